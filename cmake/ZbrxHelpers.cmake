@@ -1,0 +1,63 @@
+# Shared build helpers: one place decides warnings, sanitizers and how a test is registered.
+
+function(zbrx_apply_sanitizers)
+  if(ZBRX_SANITIZE STREQUAL "")
+    return()
+  endif()
+  if(ZBRX_SANITIZE MATCHES "thread" AND ZBRX_SANITIZE MATCHES "address")
+    message(FATAL_ERROR "ZBRX_SANITIZE: thread cannot be combined with address")
+  endif()
+  set(flags -fsanitize=${ZBRX_SANITIZE} -fno-omit-frame-pointer)
+  if(ZBRX_SANITIZE MATCHES "undefined")
+    list(APPEND flags -fno-sanitize-recover=undefined)
+  endif()
+  add_compile_options(${flags})
+  add_link_options(-fsanitize=${ZBRX_SANITIZE})
+endfunction()
+
+function(zbrx_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+endfunction()
+
+# zbrx_add_library(<folder> LINKS <targets...>)
+# Builds src/<folder> into the static library zbrx_<folder>; includes are written "folder/file.h".
+function(zbrx_add_library folder)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(target zbrx_${folder})
+  if(NOT sources)
+    # A folder whose classes have not arrived yet still gives a linkable library.
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    file(WRITE ${sources} "")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  zbrx_target_defaults(${target})
+endfunction()
+
+# zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>])
+# <name>.cpp in the current folder becomes a QtTest executable registered with CTest.
+function(zbrx_add_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${name}.cpp ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+      ZBRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  zbrx_target_defaults(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8"
+      TIMEOUT 300)
+endfunction()
+
+# zbrx_add_tool(<name> SOURCES <sources...> LIBS <targets...>)
+function(zbrx_add_tool name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  zbrx_target_defaults(${name})
+endfunction()
