@@ -30,10 +30,13 @@ int encodingCodeUnitSize(EncodingType type);
 int encodingByteOrder(EncodingType type); // 0 little-endian, 1 big-endian, 2 not fixed
 CharVec toByteVector(const QByteArray &bytes);
 QString decodeBytes(CharVec bytes, EncodingType type, QTextCodec *codec = nullptr);
+// state.invalidChars counts invalid and unmappable input (U+FFFD from the legacy codecs, lone
+// surrogates from UTF-16/32), also where the codec itself does not count.
 bool decodeBytesWithState(EncodingType type, const CharVec &bytes, QString &out,
                           QTextCodec::ConverterState &state);
-// The codec behind an encoding, or null when this machine has none for it. UTF-8 and
-// Latin-1 need none: callers that decode those take the direct paths.
+// The codec behind an encoding (AUTO gives UTF-8's), or null when this machine has none for it
+// or the value is no encoding. The one check before an encoding is accepted for a file: without
+// a codec, decodeBytes gives empty texts rather than guessing UTF-8.
 QTextCodec *codecForEncoding(EncodingType type);
 
 // Line endings
