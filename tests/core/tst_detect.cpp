@@ -1,0 +1,573 @@
+#include "core/gziputils.h"
+#include "core/utilities_detection.h"
+#include "core/utilities_fileparams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+#include <vector>
+
+using namespace Utilities;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray encoded(const QString &text, EncodingType type)
+{
+    QTextCodec *codec = codecForEncoding(type);
+    return codec ? codec->fromUnicode(text) : QByteArray();
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray out;
+    for (QChar c : text)
+        out += char(c.unicode() & 0xFF), out += char(c.unicode() >> 8);
+    return out;
+}
+
+QByteArray utf16be(const QString &text)
+{
+    QByteArray out;
+    for (QChar c : text)
+        out += char(c.unicode() >> 8), out += char(c.unicode() & 0xFF);
+    return out;
+}
+
+QByteArray utf32(const QByteArray &ascii, bool littleEndian)
+{
+    QByteArray out;
+    for (char c : ascii)
+        out += littleEndian ? QByteArray(1, c) + QByteArray(3, '\0')
+                            : QByteArray(3, '\0') + QByteArray(1, c);
+    return out;
+}
+
+// Windows-1252 text with accented letters, curly quotes and the euro sign, from a fixed seed.
+QByteArray windows1252Text(quint32 seed, qsizetype size)
+{
+    static const char *const words[] = { "caf\xe9",
+                                         "cr\xe8me",
+                                         "\x93quoted\x94",
+                                         "\x80 12",
+                                         "na\xefve",
+                                         "fa\xe7"
+                                         "ade",
+                                         "plain",
+                                         "r\xe9sum\xe9" };
+    QRandomGenerator random(seed);
+    QByteArray out;
+    while (out.size() < size) {
+        out += words[random.bounded(8)];
+        out += QByteArray::number(random.bounded(100000));
+        out += random.bounded(6) == 0 ? '\n' : ';';
+    }
+    out.truncate(size);
+    return out;
+}
+
+bool isContinuation(char b)
+{
+    return (uchar(b) & 0xC0) == 0x80;
+}
+
+int utf8Length(char lead)
+{
+    const uchar b = uchar(lead);
+    return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+}
+
+// UTF-8 text longer than the sample whose sample boundary falls after bytesBeforeCut bytes of
+// a charLength-byte character; empty when no shift of the text gives that.
+QByteArray utf8CutAtSample(const QString &unit, int charLength, int bytesBeforeCut)
+{
+    QByteArray body;
+    const QByteArray unitBytes = unit.toUtf8();
+    while (body.size() < encodingSampleSize + 4096)
+        body += unitBytes;
+    for (int shift = 0; shift < 16; ++shift) {
+        const QByteArray bytes = QByteArray(shift, 'x') + body;
+        qsizetype start = encodingSampleSize;
+        while (start > 0 && isContinuation(bytes[start]))
+            --start;
+        if (utf8Length(bytes[start]) == charLength && encodingSampleSize - start == bytesBeforeCut)
+            return bytes;
+    }
+    return QByteArray();
+}
+
+// Points the system's temporary folder at an empty folder for as long as it lives.
+class TempFolderRedirect
+{
+public:
+    explicit TempFolderRedirect(const QString &folder)
+        : previous(qgetenv("TMPDIR"))
+        , hadPrevious(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TempFolderRedirect()
+    {
+        if (hadPrevious)
+            qputenv("TMPDIR", previous);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    QByteArray previous;
+    bool hadPrevious;
+};
+
+} // namespace
+
+class TestDetect : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // First, so that the candidate list and the codecs are first built from several threads.
+    void concurrentFirstUse();
+
+    void detectEncoding_data();
+    void detectEncoding();
+    void utf8CutAtSampleEnd_data();
+    void utf8CutAtSampleEnd();
+    void detectFileEncoding_data();
+    void detectFileEncoding();
+    void gzipDetectedFromHead_data();
+    void gzipDetectedFromHead();
+    void legacyCandidateList();
+    void legacyTiesKeepEarlierCandidate();
+    void legacyCodecInvalidCountProbe();
+    void scoreDecodedText_data();
+    void scoreDecodedText();
+    void startsWithBytes_data();
+    void startsWithBytes();
+    void detectDelimiter_data();
+    void detectDelimiter();
+    void detectTextDelimiter_data();
+    void detectTextDelimiter();
+};
+
+void TestDetect::concurrentFirstUse()
+{
+    const QByteArray latin = windows1252Text(3, 4000);
+    const QByteArray sjis = encoded(QStringLiteral("こんにちは、世界。カタカナ"), SHIFT_JIS);
+    QVERIFY(!sjis.isEmpty());
+    std::vector<EncodingType> results(16, NO_ENCODING);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < results.size(); ++i) {
+        threads.emplace_back(
+            [&, i] { results[i] = Utilities::detectEncoding(i % 2 ? latin : sjis); });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    for (size_t i = 0; i < results.size(); ++i)
+        QCOMPARE(results[i], i % 2 ? WINDOWS_1252 : SHIFT_JIS);
+}
+
+void TestDetect::detectEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<EncodingType>("expected");
+
+    QTest::newRow("empty") << QByteArray() << UTF8;
+    QTest::newRow("UTF-8 BOM alone") << QByteArray("\xEF\xBB\xBF") << UTF8;
+    QTest::newRow("UTF-16LE BOM alone") << QByteArray("\xFF\xFE") << UTF16LE;
+    QTest::newRow("UTF-16BE BOM alone") << QByteArray("\xFE\xFF") << UTF16BE;
+    QTest::newRow("UTF-32LE BOM wins over UTF-16LE")
+        << QByteArray("\xFF\xFE\x00\x00", 4) + utf32("ab", true) << UTF32LE;
+    QTest::newRow("UTF-32BE BOM") << QByteArray("\x00\x00\xFE\xFF", 4) << UTF32BE;
+    QTest::newRow("UTF-16LE BOM before UTF-16 text")
+        << QByteArray("\xFF\xFE") + utf16le("a;b") << UTF16LE;
+    QTest::newRow("pure ASCII") << QByteArray("a,b,c\n1,2,3\n") << UTF8;
+    QTest::newRow("ASCII with a lone escape") << QByteArray("a\x1B"
+                                                            "b\x1B")
+                                              << UTF8;
+    QTest::newRow("escape dollar") << QByteArray("abc\x1B$B$3$s\x1B(B") << ISO_2022_JP;
+    QTest::newRow("escape parenthesis at the end") << QByteArray("plain\x1B(") << ISO_2022_JP;
+    QTest::newRow("UTF-16LE of 15 characters is too short") << utf16le("abcdefghijklmno") << UTF8;
+    QTest::newRow("UTF-16LE of 16 characters") << utf16le("abcdefghijklmnop") << UTF16LE;
+    QTest::newRow("UTF-16BE of 16 characters") << utf16be("abcdefghijklmnop") << UTF16BE;
+    QTest::newRow("UTF-32LE of 8 characters") << utf32("abcdefgh", true) << UTF32LE;
+    QTest::newRow("UTF-32LE of 7 characters") << utf32("abcdefg", true) << UTF8;
+    QTest::newRow("UTF-32BE of 8 characters") << utf32("abcdefgh", false) << UTF32BE;
+    QTest::newRow("UTF-8 accented") << QStringLiteral("café;crème\n").toUtf8() << UTF8;
+    QTest::newRow("Latin-1 accents tie and keep Windows-1252")
+        << QByteArray("caf\xe9;cr\xe8me;fa\xe7"
+                      "ade\n")
+        << WINDOWS_1252;
+    QTest::newRow("Windows-1252 text") << windows1252Text(31, 2000) << WINDOWS_1252;
+    QTest::newRow("Shift-JIS Japanese")
+        << encoded(QStringLiteral("名前,こんにちは,カタカナ\n"), SHIFT_JIS) << SHIFT_JIS;
+    QTest::newRow("high byte among zero bytes scores below 25")
+        << QByteArray("\x81\x00\x00\x00\x00\x00", 6) << UTF8;
+}
+
+void TestDetect::detectEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(EncodingType, expected);
+    QCOMPARE(Utilities::detectEncoding(bytes), expected);
+}
+
+void TestDetect::utf8CutAtSampleEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+
+    const QString cyrillic = QStringLiteral("Привет,мир;данные\n");
+    const QString cjk = QStringLiteral("東京都,大阪府;数据\n");
+    const QString emoji = QStringLiteral("😀😁😂😃,x\n");
+    QTest::newRow("Cyrillic cut after the lead byte") << utf8CutAtSample(cyrillic, 2, 1) << true;
+    QTest::newRow("CJK cut after one byte") << utf8CutAtSample(cjk, 3, 1) << true;
+    QTest::newRow("CJK cut after two bytes") << utf8CutAtSample(cjk, 3, 2) << true;
+    QTest::newRow("four-byte character cut after three bytes")
+        << utf8CutAtSample(emoji, 4, 3) << true;
+
+    const QByteArray ascii(encodingSampleSize - 1, 'a');
+    QTest::newRow("ASCII then a cut two-byte character") << ascii + "\xD0\x90rest" << true;
+    QByteArray invalidInside = ascii + "\xD0\x90rest";
+    invalidInside[100] = char(0xE9);
+    QTest::newRow("invalid byte inside a cut sample") << invalidInside << false;
+    QTest::newRow("cut tail that can never complete")
+        << QByteArray(encodingSampleSize - 2, 'a') + "\xE0\x80" + "abc" << false;
+    QTest::newRow("file ends inside a character at the sample size") << ascii + "\xD0" << false;
+}
+
+// The sample boundary falls inside a character most of the time for Cyrillic or CJK text; only
+// a file that really ends in half a character, or holds an invalid sequence, is not UTF-8.
+void TestDetect::utf8CutAtSampleEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QVERIFY(!bytes.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString plain = dir.filePath("cut.csv");
+    QVERIFY(writeFile(plain, bytes));
+    QCOMPARE(Utilities::detectFileEncoding(plain) == UTF8, utf8);
+
+    const QString packed = dir.filePath("cut.csv.gz");
+    QVERIFY(GzipUtils::compressFile(plain, packed));
+    QCOMPARE(Utilities::detectFileEncoding(packed) == UTF8, utf8);
+
+    // Without knowing that more follows, the same sample is taken for a legacy code page.
+    const QByteArray sample = bytes.first(qMin(bytes.size(), encodingSampleSize));
+    QVERIFY(Utilities::detectEncoding(sample, false) != UTF8);
+}
+
+void TestDetect::detectFileEncoding_data()
+{
+    QTest::addColumn<QString>("name");     // empty: the empty path
+    QTest::addColumn<QByteArray>("bytes"); // null: the file is not made
+    QTest::addColumn<EncodingType>("expected");
+
+    QTest::newRow("empty path") << QString() << QByteArray() << UTF8;
+    QTest::newRow("missing file") << "missing.csv" << QByteArray() << UTF8;
+    QTest::newRow("empty file") << "empty.csv" << QByteArray("") << UTF8;
+    QTest::newRow("UTF-8 BOM only") << "bom.csv" << QByteArray("\xEF\xBB\xBF") << UTF8;
+    QTest::newRow("UTF-16LE BOM only") << "bom16.csv" << QByteArray("\xFF\xFE") << UTF16LE;
+    QTest::newRow("Windows-1252") << "w.csv" << windows1252Text(5, 3000) << WINDOWS_1252;
+    QTest::newRow("UTF-16LE without BOM")
+        << "u16.csv" << utf16le(QStringLiteral("name;value\nalpha;1\nbeta;2\n")) << UTF16LE;
+    QTest::newRow("escape beyond the sample is not seen")
+        << "late.csv" << QByteArray(encodingSampleSize, 'a') + "\x1B$B" << UTF8;
+}
+
+void TestDetect::detectFileEncoding()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(EncodingType, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    if (!bytes.isNull())
+        QVERIFY(writeFile(path, bytes));
+    QCOMPARE(Utilities::detectFileEncoding(path), expected);
+}
+
+void TestDetect::gzipDetectedFromHead_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("damage"); // "", "tail", "head", "not packed", "missing"
+    QTest::addColumn<EncodingType>("expected");
+
+    const QByteArray bom16
+        = QByteArray("\xFF\xFE") + utf16le(QStringLiteral("name;value\nalpha;1\n"));
+    const QByteArray big1252 = windows1252Text(23, 1500000);
+    QTest::newRow("packed UTF-16LE") << bom16 << "" << UTF16LE;
+    QTest::newRow("packed Windows-1252") << windows1252Text(29, 5000) << "" << WINDOWS_1252;
+    QTest::newRow("valid head, corrupt tail") << big1252 << "tail" << WINDOWS_1252;
+    QTest::newRow("corrupt head") << big1252 << "head" << UTF8;
+    QTest::newRow("gz name on plain UTF-16LE") << bom16 << "not packed" << UTF16LE;
+    QTest::newRow("missing gz file") << bom16 << "missing" << UTF8;
+}
+
+void TestDetect::gzipDetectedFromHead()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, damage);
+    QFETCH(EncodingType, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir(root.path()).mkdir("tmp");
+    QDir(root.path()).mkdir("files");
+    const QString tempFolder = root.filePath("tmp");
+    const QString plainPath = root.filePath("files/table.csv");
+    const QString packed = root.filePath("files/table.csv.gz");
+    QVERIFY(writeFile(plainPath, plain));
+    if (damage == "not packed") {
+        QVERIFY(writeFile(packed, plain));
+    } else if (damage != "missing") {
+        QVERIFY(GzipUtils::compressFile(plainPath, packed));
+        QByteArray gz = readFile(packed);
+        if (damage == "tail") {
+            // Far beyond the compressed bytes that the head needs.
+            QVERIFY(gz.size() > 200000);
+            for (qsizetype i = gz.size() * 4 / 5; i < gz.size() * 4 / 5 + 64; ++i)
+                gz[i] = char(0xA5);
+        } else if (damage == "head") {
+            gz[10] = char(0xFF); // reserved block type
+        }
+        QVERIFY(writeFile(packed, gz));
+        if (!damage.isEmpty())
+            QVERIFY(!GzipUtils::decompressFile(packed, root.filePath("files/out.csv")));
+    }
+
+    TempFolderRedirect redirect(tempFolder);
+    QCOMPARE(QDir::tempPath(), tempFolder);
+    QCOMPARE(Utilities::detectFileEncoding(packed), expected);
+    QVERIFY(QDir(tempFolder)
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void TestDetect::legacyCandidateList()
+{
+    const QList<EncodingType> expected {
+        WINDOWS_1252, ISO8859_1,    WINDOWS_1250, ISO8859_2,    WINDOWS_1251, KOI8_R,
+        KOI8_U,       WINDOWS_1253, ISO8859_7,    WINDOWS_1254, ISO8859_9,    WINDOWS_1255,
+        ISO8859_8,    WINDOWS_1256, ISO8859_6,    WINDOWS_1257, WINDOWS_1258, ISO8859_3,
+        ISO8859_4,    ISO8859_5,    ISO8859_10,   ISO8859_13,   ISO8859_14,   ISO8859_15,
+        ISO8859_16,   SHIFT_JIS,    EUC_JP,       ISO_2022_JP,  BIG5,         BIG5_HKSCS,
+        GB18030,      WINDOWS_949,  EUC_KR
+    };
+    QCOMPARE(legacyEncodingCandidates(), expected);
+    QCOMPARE(&legacyEncodingCandidates(), &legacyEncodingCandidates());
+}
+
+void TestDetect::legacyTiesKeepEarlierCandidate()
+{
+    // Plain accented Latin letters decode alike in Windows-1252, ISO 8859-1 and ISO 8859-15.
+    const QByteArray bytes("na\xefve;caf\xe9");
+    QTextCodec::ConverterState a;
+    QTextCodec::ConverterState b;
+    QString textA;
+    QString textB;
+    QVERIFY(decodeBytesWithState(WINDOWS_1252, toByteVector(bytes), textA, a));
+    QVERIFY(decodeBytesWithState(ISO8859_1, toByteVector(bytes), textB, b));
+    QCOMPARE(Utilities::scoreDecodedText(WINDOWS_1252, bytes, textA, a),
+             Utilities::scoreDecodedText(ISO8859_1, bytes, textB, b));
+    QCOMPARE(guessLegacyEncoding(bytes), WINDOWS_1252);
+    QCOMPARE(guessLegacyEncoding(QByteArray("\x81\x00\x00\x00", 4)), UTF8);
+}
+
+// Records how each legacy codec reports bytes it cannot decode: the ICU-backed codecs replace
+// them (U+FFFD, or U+001A in single-byte code pages) without counting, so the detection relies
+// on decodeBytesWithState counting one invalid sequence per U+FFFD.
+void TestDetect::legacyCodecInvalidCountProbe()
+{
+    const QByteArray bytes("a\x80\x81\x8d\xa0\xfe\xff\xff"
+                           "z");
+    for (EncodingType type : legacyEncodingCandidates()) {
+        QTextCodec *codec = codecForEncoding(type);
+        if (!codec) {
+            qInfo("%-14s no codec", qPrintable(encodingTypeToCodecName(type)));
+            continue;
+        }
+        QTextCodec::ConverterState raw;
+        const QString rawText = codec->toUnicode(bytes.constData(), int(bytes.size()), &raw);
+        QString text;
+        QTextCodec::ConverterState counted;
+        QVERIFY(decodeBytesWithState(type, toByteVector(bytes), text, counted));
+        const qsizetype replacements = text.count(QChar::ReplacementCharacter);
+        qInfo("%-14s codec invalid %lld, remaining %lld, U+FFFD %lld, U+001A %lld; counted "
+              "invalid %lld",
+              qPrintable(encodingTypeToCodecName(type)), qlonglong(raw.invalidChars),
+              qlonglong(raw.remainingChars), qlonglong(rawText.count(QChar::ReplacementCharacter)),
+              qlonglong(rawText.count(QChar(0x1A))), qlonglong(counted.invalidChars));
+        QVERIFY2(counted.invalidChars >= replacements, qPrintable(codec->name()));
+    }
+    // Bytes these multi-byte codecs reject are counted. (Big5 and Windows-949, which also
+    // answers to EUC-KR, map such bytes to private-use characters instead, as Windows does.)
+    for (EncodingType type : { SHIFT_JIS, EUC_JP, ISO_2022_JP, BIG5_HKSCS, GB18030 }) {
+        QString text;
+        QTextCodec::ConverterState state;
+        QVERIFY(decodeBytesWithState(type,
+                                     toByteVector(QByteArray("a\xff\xff"
+                                                             "b")),
+                                     text, state));
+        QVERIFY2(state.invalidChars > 0, qPrintable(encodingTypeToCodecName(type)));
+    }
+}
+
+void TestDetect::scoreDecodedText_data()
+{
+    QTest::addColumn<EncodingType>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("invalid");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<double>("score");
+
+    QTest::newRow("empty text") << WINDOWS_1252 << QByteArray() << QString() << 0 << 0 << -1000.0;
+    // W 2, S 1, L 2 of 3.
+    QTest::newRow("shares of words and symbols")
+        << WINDOWS_1252 << QByteArray("ab,") << QStringLiteral("ab,") << 0 << 0
+        << 125.0 * 2 / 3 + 15.0 / 3 + 8.0 * 2 / 3;
+    // Euro: S and P; A grave: W, L and X.
+    QTest::newRow("Windows punctuation and Latin letters count plainly")
+        << WINDOWS_1252 << QByteArray("\x80\xc0") << QStringLiteral("€À") << 0 << 0
+        << 125.0 / 2 + 15.0 / 2 + 8.0 / 2 + 8 + 3;
+    // W 1, L 1 of 4; R, Z and C each once; one invalid and two remaining from the state.
+    QTest::newRow("penalties") << WINDOWS_1252 << QByteArray("xxxx")
+                               << QStringLiteral(u"\uFFFD\u0000\u0001a") << 1 << 2
+                               << 125.0 / 4 + 8.0 / 4 - 80 - 80 - 60 - 50 - 20;
+    QTest::newRow("C1 control and tab") << WINDOWS_1252 << QByteArray("xx")
+                                        << QStringLiteral(u"\u0085\t") << 0 << 0 << 125.0 / 2 - 20;
+    // d 1 (82 A0), k1 1 (B1), b 3 (80, FD, 81 at the end); H, K and Han once each.
+    QTest::newRow("Shift-JIS byte walk and kana")
+        << SHIFT_JIS << QByteArray("\x82\xa0\xb1\x80\xfd\x81") << QStringLiteral("あア漢") << 0 << 0
+        << 125.0 + 8.0 + 18 + 6 - 120 + 10 + 10 + 5;
+    QTest::newRow("EUC-JP kana bonus") << EUC_JP << QByteArray("xx") << QStringLiteral("あア漢")
+                                       << 0 << 0 << 125.0 + 8.0 + 8 + 8 + 4;
+    QTest::newRow("ISO 2022-JP kana bonus")
+        << ISO_2022_JP << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
+        << 125.0 + 8.0 + 8 + 8 + 4;
+    QTest::newRow("no kana bonus elsewhere")
+        << GB18030 << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0 << 125.0 + 8.0;
+}
+
+void TestDetect::scoreDecodedText()
+{
+    QFETCH(EncodingType, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, invalid);
+    QFETCH(int, remaining);
+    QFETCH(double, score);
+    QTextCodec::ConverterState state;
+    state.invalidChars = invalid;
+    state.remainingChars = remaining;
+    QVERIFY2(qAbs(Utilities::scoreDecodedText(type, bytes, text, state) - score) < 1e-9,
+             qPrintable(QString::number(Utilities::scoreDecodedText(type, bytes, text, state))));
+}
+
+void TestDetect::startsWithBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("sequence");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("prefix") << QByteArray("\xEF\xBB\xBFx") << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("equal") << QByteArray("\xFF\xFE") << QByteArray("\xFF\xFE") << true;
+    QTest::newRow("shorter than the sequence")
+        << QByteArray("\xFF\xFE") << QByteArray("\xFF\xFE\x00\x00", 4) << false;
+    QTest::newRow("different") << QByteArray("\xFE\xFF") << QByteArray("\xFF\xFE") << false;
+    QTest::newRow("empty sequence") << QByteArray("a") << QByteArray() << true;
+}
+
+void TestDetect::startsWithBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, sequence);
+    QFETCH(bool, starts);
+    QCOMPARE(Utilities::startsWithBytes(bytes, sequence), starts);
+}
+
+void TestDetect::detectDelimiter_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
+    QTest::addColumn<bool>("emptyPath");
+    QTest::addColumn<QString>("delimiter");
+
+    QTest::newRow("empty path") << QByteArray() << true << ",";
+    QTest::newRow("missing file") << QByteArray() << false << ",";
+    QTest::newRow("empty file") << QByteArray("") << false << ",";
+    QTest::newRow("no candidate") << QByteArray("abc def\nghi\n") << false << ",";
+    QTest::newRow("3 commas tie 3 tabs") << QByteArray("a,b,c,d\ta\tb\tc") << false << ",";
+    QTest::newRow("4 semicolons beat 3 tabs") << QByteArray("a;b;c;d;e\ta\tb\tc") << false << ";";
+    QTest::newRow("pipe") << QByteArray("a|b|c\n1|2|3,4\n") << false << "|";
+    QTest::newRow("caret") << QByteArray("a^b^c") << false << "^";
+    QTest::newRow("unit separator") << QByteArray("a\x1F"
+                                                  "b\x1F"
+                                                  "c")
+                                    << false << "\x1F";
+    QTest::newRow("quoting ignored") << QByteArray("\"a;b;c\",d\n") << false << ";";
+    QTest::newRow("last sampled byte counts")
+        << QByteArray(delimiterSampleSize - 1, 'a') + ";" << false << ";";
+    QTest::newRow("bytes beyond the sample ignored")
+        << QByteArray("a,b\n") + QByteArray(delimiterSampleSize - 4, 'a') + QByteArray(50, '\t')
+        << false << ",";
+}
+
+void TestDetect::detectDelimiter()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, emptyPath);
+    QFETCH(QString, delimiter);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = emptyPath ? QString() : dir.filePath("t.csv");
+    if (!bytes.isNull())
+        QVERIFY(writeFile(path, bytes));
+    QCOMPARE(Utilities::detectDelimiter(path), delimiter);
+}
+
+void TestDetect::detectTextDelimiter_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QChar>("delimiter");
+
+    QTest::newRow("two of three lines hold one semicolon")
+        << QByteArray("a;b\nc;d\ne") << QChar(';');
+    QTest::newRow("comma first, semicolon only ties") << QByteArray("a,b;c\nd;e,f") << QChar(',');
+    QTest::newRow("empty") << QByteArray() << QChar('\t');
+    QTest::newRow("blank lines only") << QByteArray("\n  \n\t\n") << QChar('\t');
+    QTest::newRow("tabs") << QByteArray("a\tb\nc\td\n") << QChar('\t');
+    QTest::newRow("trailing blank lines dropped")
+        << QByteArray("a|b|c\nd|e|f\n\n  \n\n") << QChar('|');
+    QTest::newRow("CR LF lines") << QByteArray("a,b\r\nc,d\r\n") << QChar(',');
+    QTest::newRow("less than half agree") << QByteArray("a;b\nc\nd\ne;f;g") << QChar('\t');
+    QTest::newRow("larger agreeing set wins later")
+        << QByteArray("a,b;c\nd,e,f;g\nh;i") << QChar(';');
+    QTest::newRow("no delimiter at all") << QByteArray("abc\ndef\n") << QChar('\t');
+}
+
+void TestDetect::detectTextDelimiter()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QChar, delimiter);
+    QCOMPARE(Utilities::detectTextDelimiter(bytes), delimiter);
+}
+
+QTEST_GUILESS_MAIN(TestDetect)
+
+#include "tst_detect.moc"
