@@ -49,8 +49,19 @@ function(zbrx_add_test name)
       ZBRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   zbrx_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
+  # TZ and LANG come from the caller (scripts/test.sh sets UTC and C.UTF-8), so a suite can
+  # be run again under another zone or locale without rebuilding.
   set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      TIMEOUT 300)
+endfunction()
+
+# zbrx_add_test_variant(<test> <suffix> <VAR=value>...)
+# Runs an existing test executable once more under other environment values.
+function(zbrx_add_test_variant name suffix)
+  add_test(NAME ${name}_${suffix} COMMAND ${name})
+  set_tests_properties(${name}_${suffix} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARGN}"
       TIMEOUT 300)
 endfunction()
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   qt6-base-dev qt6-5compat-dev qt6-svg-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
   libgl-dev libzip-dev zlib1g-dev libsodium-dev
-  cmake ninja-build g++ ccache xvfb xauth
+  cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
 )
 
 missing=()
