@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace Utilities {
+
+// Scores how well the pattern's non-space characters match the text in order, ignoring case.
+// score is -1 for no match, else 0 or more (higher is better); positions are the matched
+// UTF-16 indexes into the full text, one per non-space pattern character, strictly increasing.
+void fuzzyMatch(QString pattern, const QString &text, int &score, QList<int> &positions);
+
+// The scorer behind fuzzyMatch, for a pattern and text without spaces.
+void fuzzyScore(const QString &pattern, const QString &text, int &score, QList<int> &positions);
+
+QString highlightStartTag(const QString &colorName);
+QString wrapText(const QString &text, const QString &prefix, const QString &suffix);
+
+// Encloses each run of adjacent positions in startTag/endTag, then wraps the whole in
+// prefix/suffix. Positions outside the text or not strictly increasing are ignored.
+QString highlightPositions(const QString &text, const QList<int> &positions, const QString &prefix,
+                           const QString &suffix, const QString &startTag, const QString &endTag);
+
+} // namespace Utilities
