@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   qt6-base-dev qt6-5compat-dev qt6-svg-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
-  libgl-dev libzip-dev zlib1g-dev libsodium-dev
+  libgl-dev libzip-dev zlib1g-dev libsodium-dev pkg-config
   cmake ninja-build g++ ccache xvfb xauth
 )
 
