@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "support/zoneswitch.h"
+
 #include <ctime>
 #include <iterator>
 #include <thread>
@@ -16,30 +18,6 @@ QString marks(const char *shape)
 {
     return QString::fromLatin1(shape).replace(QLatin1Char('#'), QLatin1Char('?'));
 }
-
-class ZoneSwitch
-{
-public:
-    explicit ZoneSwitch(const QByteArray &zone)
-        : hadOld(qEnvironmentVariableIsSet("TZ"))
-        , old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneSwitch()
-    {
-        if (hadOld)
-            qputenv("TZ", old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool hadOld;
-    QByteArray old;
-};
 
 // ---- A plain reference of recognition: QString replacements and the regular expressions
 // written out as they are described, used to check the in-place implementation.

@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "support/zoneswitch.h"
+
 #include <ctime>
 
 namespace {
@@ -18,31 +20,6 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
-
-// Switches the process's local zone for one test and puts the old one back afterwards.
-class ZoneSwitch
-{
-public:
-    explicit ZoneSwitch(const QByteArray &zone)
-        : hadOld(qEnvironmentVariableIsSet("TZ"))
-        , old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneSwitch()
-    {
-        if (hadOld)
-            qputenv("TZ", old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool hadOld;
-    QByteArray old;
-};
 
 class PrefixTranslator : public QTranslator
 {

@@ -8,24 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/testfiles.h"
+
 #include <thread>
 #include <vector>
 
 using namespace Utilities;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray encoded(const QString &text, EncodingType type)
 {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/testfiles.h"
+
 #include <zlib.h>
 
 using GzipUtils::TestFailure;
@@ -13,20 +15,6 @@ using GzipUtils::TestFailure;
 Q_DECLARE_METATYPE(GzipUtils::TestFailure)
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
 
 QStringList entries(const QString &folder)
 {
