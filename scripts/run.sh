@@ -3,13 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/deps.sh
-
 build_dir=${ZBRX_BUILD_DIR:-build}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
-cmake --build "$build_dir" -j"$(nproc)"
+ZBRX_BUILD_DIR=$build_dir ./scripts/build.sh
 
 if [ -x "$build_dir/src/app/zelbrix" ]; then
   exec "$build_dir/src/app/zelbrix" "$@"
