@@ -9,8 +9,8 @@
 // The default file parameters of one file extension: one row of "File Extensions.csv".
 struct ExtensionData {
     QString extension; // without the leading dot; "(none)" for files without one
-    QString delimiter;
-    QString saveDelimiter;
+    QString delimiter = QStringLiteral(",");
+    QString saveDelimiter = QStringLiteral(",");
     LineEndingType lineEnding = WINDOWS;
     EncodingType encoding = UTF8;
     ParsingStandard parsingStandard = RFC_4180;
