@@ -1,0 +1,107 @@
+#include "recovery/recoveryfiles.h"
+
+#include "recovery/recoveryerror.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 pieceSize = 1048576;
+constexpr int lockTimeoutMs = 200;
+constexpr int writeAttempts = 5;
+constexpr unsigned long retryDelayMs = 50;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Recovery", text);
+}
+
+void reportProgress(const RecoveryProgressCallback &progress, int percent)
+{
+    if (progress && !progress(percent))
+        throw RecoveryError::canceled();
+}
+
+// Failures that another process holding the file for a moment (a virus scanner, an indexer, a
+// backup) typically causes, and that a short wait can get past.
+bool isTransient(QFileDevice::FileError error)
+{
+    return error == QFileDevice::PermissionsError || error == QFileDevice::RenameError
+        || error == QFileDevice::OpenError;
+}
+
+} // namespace
+
+QString recoveryFileError(const QString &path, const QString &error)
+{
+    return tr("Recovery file \"%1\": %2").arg(path, error);
+}
+
+QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallback &progress)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RecoveryError(recoveryFileError(path, file.errorString()));
+
+    const qint64 size = file.size();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qint64 position = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), pieceSize);
+        if (got < 0 || (got == 0 && file.error() != QFileDevice::NoError))
+            throw RecoveryError(recoveryFileError(path, file.errorString()));
+        if (got == 0)
+            break;
+        hash.addData(QByteArrayView(piece.constData(), got));
+        position += got;
+        // A file that grew while it was read still reports no more than 100.
+        reportProgress(progress,
+                       int(std::min<qint64>(position * 100 / std::max<qint64>(size, 1), 100)));
+    }
+    if (position == 0)
+        reportProgress(progress, 100);
+    return hash.result();
+}
+
+void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writer,
+                             const RecoveryProgressCallback &progress)
+{
+    QLockFile lock(path + QLatin1String(".lock"));
+    // Never stale by age: a snapshot of a huge table may take long. A lock left by a process that
+    // no longer runs is still taken over.
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(lockTimeoutMs))
+        throw RecoveryError(tr("Could not lock the recovery file for writing: %1").arg(path));
+
+    for (int attempt = 1;; ++attempt) {
+        reportProgress(progress, -1);
+
+        QSaveFile file(path);
+        QString failure;
+        if (file.open(QIODevice::WriteOnly)) {
+            try {
+                writer(file);
+            } catch (const RecoveryError &error) {
+                file.cancelWriting();
+                throw RecoveryError(recoveryFileError(path, error.message()));
+            }
+            if (file.commit())
+                return;
+            failure = tr("Could not replace the file: %1").arg(file.errorString());
+        } else {
+            failure = tr("Could not open the file for writing: %1").arg(file.errorString());
+        }
+
+        if (attempt >= writeAttempts || !isTransient(file.error()))
+            throw RecoveryError(recoveryFileError(path, failure));
+        QThread::msleep(retryDelayMs);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// Progress of a recovery operation: a percentage from 0 to 100, or -1 for a call that carries no
+// value and only lets the caller cancel. Returning false cancels; an empty callback never does.
+using RecoveryProgressCallback = std::function<bool(int percent)>;
+
+// Writes a whole file onto the given device; throws RecoveryError on failure.
+using RecoveryFileWriter = std::function<void(QIODevice &device)>;
+
+// "Recovery file "<path>": <error>".
+QString recoveryFileError(const QString &path, const QString &error);
+
+// SHA-256 of the whole file, read in 1 MiB pieces; throws RecoveryError.
+QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallback &progress = {});
+
+// Replaces the file at the path atomically with what the writer writes, under "<path>.lock".
+// Throws RecoveryError; on failure the file that stood at the path is left as it was.
+void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writer,
+                             const RecoveryProgressCallback &progress = {});

@@ -1,0 +1,520 @@
+#include "table/abstractdatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+
+#include <QDir>
+#include <QTextCodec>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Encodings whose bytes this class writes and reads without a codec.
+bool needsNoCodec(int encoding)
+{
+    return (encoding >= UTF8 && encoding <= ISO8859_1) || encoding == AUTO;
+}
+
+// The ISO-2022-JP codec may end a text inside a shifted set; text pasted between ASCII
+// delimiters must return to ASCII, or the reader takes what follows for kanji.
+bool endsShifted(const QByteArray &bytes)
+{
+    bool shifted = false;
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
+        if (bytes[i] != '\x1b')
+            continue;
+        if (bytes[i + 1] == '$')
+            shifted = true;
+        else if (bytes[i + 1] == '(')
+            shifted = bytes[i + 2] == 'I';
+    }
+    return shifted;
+}
+
+void appendUnit(CharVec &out, char32_t code, int unitSize, bool bigEndian)
+{
+    for (int i = 0; i < unitSize; ++i) {
+        const int shift = bigEndian ? 8 * (unitSize - 1 - i) : 8 * i;
+        out.push_back(char((code >> shift) & 0xFF));
+    }
+}
+
+const char utf8Bom[] = { '\xEF', '\xBB', '\xBF' };
+const char utf16BeBom[] = { '\xFE', '\xFF' };
+const char utf16LeBom[] = { '\xFF', '\xFE' };
+const char utf32BeBom[] = { '\0', '\0', '\xFE', '\xFF' };
+const char utf32LeBom[] = { '\xFF', '\xFE', '\0', '\0' };
+
+bool startsWith(const char *data, qint64 size, const char *mark, qint64 markSize)
+{
+    return size >= markSize && std::memcmp(data, mark, size_t(markSize)) == 0;
+}
+
+} // namespace
+
+AbstractDataContainer::AbstractDataContainer()
+{
+    rebuildEncodedSpecialChars();
+}
+
+AbstractDataContainer::~AbstractDataContainer() = default;
+
+std::vector<int> AbstractDataContainer::emptyRows(int, int, const std::vector<int> &) const
+{
+    return {};
+}
+
+std::vector<int> AbstractDataContainer::emptyCols(int, int, const std::vector<int> &) const
+{
+    return {};
+}
+
+int AbstractDataContainer::trailingEmptyRowCount() const
+{
+    return -1;
+}
+
+int AbstractDataContainer::trailingEmptyColCount() const
+{
+    return -1;
+}
+
+bool AbstractDataContainer::setCellBytes(int, int, CharVec)
+{
+    return false;
+}
+
+bool AbstractDataContainer::setRowCount(int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::setColCount(int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::clear()
+{
+    return false;
+}
+
+void AbstractDataContainer::rowData(std::vector<CharVec> &, int, bool, int,
+                                    const std::vector<int> &) const
+{ }
+
+void AbstractDataContainer::colData(std::vector<CharVec> &, int, bool, int,
+                                    const std::vector<int> &) const
+{ }
+
+void AbstractDataContainer::setRowData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::setColData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertRowWithData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertColWithData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertRowsWithData(int, std::vector<std::vector<CharVec>>) { }
+
+void AbstractDataContainer::insertColsWithData(int, std::vector<std::vector<CharVec>>) { }
+
+bool AbstractDataContainer::insertRows(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::insertCols(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::removeRows(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::removeCols(int, int)
+{
+    return false;
+}
+
+void AbstractDataContainer::copyRow(int, int) { }
+
+void AbstractDataContainer::copyCol(int, int) { }
+
+int AbstractDataContainer::rawRowIndex(int position) const
+{
+    return position;
+}
+
+int AbstractDataContainer::rawColIndex(int position) const
+{
+    return position;
+}
+
+void AbstractDataContainer::setRawRowIndex(int, int) { }
+
+void AbstractDataContainer::setRawColIndex(int, int) { }
+
+bool AbstractDataContainer::insertRawRow(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::insertRawCol(int, int)
+{
+    return false;
+}
+
+void AbstractDataContainer::moveRow(int, int) { }
+
+void AbstractDataContainer::moveCol(int, int) { }
+
+void AbstractDataContainer::permuteRows(const std::vector<int> &) { }
+
+void AbstractDataContainer::permuteCols(const std::vector<int> &) { }
+
+void AbstractDataContainer::setFilePath(const QString &path)
+{
+    storedFilePath = path;
+}
+
+QString AbstractDataContainer::filePath() const
+{
+    return storedFilePath;
+}
+
+void AbstractDataContainer::setDelimiters(const QString &open, const QString &save)
+{
+    delimiterOpen = open;
+    delimiterSave = save;
+    rebuildEncodedSpecialChars();
+}
+
+void AbstractDataContainer::setLineEnding(LineEndingType type)
+{
+    lineEnding = type;
+}
+
+bool AbstractDataContainer::setEncoding(EncodingType type)
+{
+    encoding = type;
+    codeUnitSize = Utilities::encodingCodeUnitSize(type);
+    codec = needsNoCodec(type) ? nullptr : Utilities::codecForEncoding(type);
+    rebuildEncodedSpecialChars();
+    return encodingUsable();
+}
+
+void AbstractDataContainer::setParsingStandard(ParsingStandard standard)
+{
+    parsingStandard = standard;
+}
+
+void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value)
+{
+    saveWithTrailingDelimiters = value;
+}
+
+void AbstractDataContainer::setCancelled(bool value)
+{
+    cancelled.store(value);
+}
+
+bool AbstractDataContainer::encodingUsable() const
+{
+    return needsNoCodec(encoding) || codec != nullptr;
+}
+
+bool AbstractDataContainer::bigEndianUnits() const
+{
+    switch (encoding) {
+    case UTF16BE:
+    case UTF16FEFF:
+    case UTF32BE:
+    case UTF32FEFF:
+        return true;
+    case UTF16:
+        return hasBom && bomBytes.size() == 2 && bomBytes[0] == '\xFE';
+    case UTF32:
+        return hasBom && bomBytes.size() == 4 && bomBytes[0] == '\0';
+    default:
+        return false;
+    }
+}
+
+void AbstractDataContainer::rebuildEncodedSpecialChars()
+{
+    codeUnitSize = Utilities::encodingCodeUnitSize(EncodingType(encoding));
+    const bool bigEndian = bigEndianUnits();
+    auto unit = [&](char32_t code) {
+        CharVec out;
+        appendUnit(out, code, codeUnitSize, bigEndian);
+        return out;
+    };
+    encodedCR = unit(U'\r');
+    encodedLF = unit(U'\n');
+    encodedRS = unit(U'\x1e');
+    encodedQuote = unit(U'"');
+    encodedDoubledQuote = encodedQuote;
+    encodedDoubledQuote.insert(encodedDoubledQuote.end(), encodedQuote.begin(), encodedQuote.end());
+    encodedDelimiterOpen = encodeText(delimiterOpen);
+    encodedDelimiterSave = encodeText(delimiterSave);
+    delimiterOpenByte = encodedDelimiterOpen.size() == 1 ? encodedDelimiterOpen[0] : '\0';
+    delimiterSaveByte = encodedDelimiterSave.size() == 1 ? encodedDelimiterSave[0] : '\0';
+}
+
+CharVec AbstractDataContainer::encodeText(const QString &text) const
+{
+    CharVec out;
+    if (text.isEmpty())
+        return out;
+    const int unitSize = Utilities::encodingCodeUnitSize(EncodingType(encoding));
+    if (unitSize == 2) {
+        const bool bigEndian = bigEndianUnits();
+        out.reserve(size_t(text.size()) * 2);
+        for (const QChar ch : text)
+            appendUnit(out, ch.unicode(), 2, bigEndian);
+        return out;
+    }
+    if (unitSize == 4) {
+        const bool bigEndian = bigEndianUnits();
+        const QList<uint> codes = text.toUcs4();
+        out.reserve(size_t(codes.size()) * 4);
+        for (const uint code : codes)
+            appendUnit(out, code, 4, bigEndian);
+        return out;
+    }
+    QByteArray bytes;
+    if (encoding == UTF8 || encoding == AUTO)
+        bytes = text.toUtf8();
+    else if (encoding == ISO8859_1)
+        bytes = text.toLatin1();
+    else if (codec)
+        bytes = codec->fromUnicode(text);
+    else
+        return out;
+    if (encoding == ISO_2022_JP && endsShifted(bytes))
+        bytes += "\x1b(B";
+    out.assign(bytes.constBegin(), bytes.constEnd());
+    return out;
+}
+
+CharVec AbstractDataContainer::encodingBomBytes(EncodingType type)
+{
+    switch (type) {
+    case UTF8:
+        return CharVec(std::begin(utf8Bom), std::end(utf8Bom));
+    case UTF16BE:
+    case UTF16FEFF:
+        return CharVec(std::begin(utf16BeBom), std::end(utf16BeBom));
+    case UTF16LE:
+    case UTF16FFFE:
+        return CharVec(std::begin(utf16LeBom), std::end(utf16LeBom));
+    case UTF32BE:
+    case UTF32FEFF:
+        return CharVec(std::begin(utf32BeBom), std::end(utf32BeBom));
+    case UTF32LE:
+    case UTF32FFFE:
+        return CharVec(std::begin(utf32LeBom), std::end(utf32LeBom));
+    default:
+        return {};
+    }
+}
+
+int AbstractDataContainer::matchBom(const char *data, qint64 size, EncodingType type)
+{
+    const CharVec mark = encodingBomBytes(type);
+    if (mark.empty() || !startsWith(data, size, mark.data(), qint64(mark.size())))
+        return 0;
+    return int(mark.size());
+}
+
+int AbstractDataContainer::skipBom(const CharVec &bytes, bool remember)
+{
+    return skipBom(bytes.data(), qint64(bytes.size()), remember);
+}
+
+int AbstractDataContainer::skipBom(const char *data, qint64 size, bool remember)
+{
+    auto found = [&](const char *mark, int length) {
+        if (remember)
+            setBom(true, CharVec(mark, mark + length));
+        return length;
+    };
+    if (encoding == UTF16) {
+        if (startsWith(data, size, utf16BeBom, 2))
+            return found(utf16BeBom, 2);
+        if (startsWith(data, size, utf16LeBom, 2))
+            return found(utf16LeBom, 2);
+        return 0;
+    }
+    if (encoding == UTF32) {
+        if (startsWith(data, size, utf32BeBom, 4))
+            return found(utf32BeBom, 4);
+        if (startsWith(data, size, utf32LeBom, 4))
+            return found(utf32LeBom, 4);
+        return 0;
+    }
+    const int length = matchBom(data, size, EncodingType(encoding));
+    if (length > 0 && remember)
+        setBom(true, encodingBomBytes(EncodingType(encoding)));
+    return length;
+}
+
+void AbstractDataContainer::setBom(bool present, const CharVec &bytes)
+{
+    hasBom = present;
+    bomBytes = bytes;
+}
+
+void AbstractDataContainer::recordLineEnding(char ch, char next)
+{
+    if (ch == '\r')
+        lineEndingsSeen |= next == '\n' ? 1 : 2;
+    else if (ch == '\n')
+        lineEndingsSeen |= 2;
+    else if (ch == '\x1e')
+        lineEndingsSeen |= 4;
+}
+
+void AbstractDataContainer::recordLineEndingMultiByte(const char *unit, const char *nextUnit)
+{
+    const size_t size = encodedCR.size();
+    auto is = [size](const char *bytes, const CharVec &what) {
+        return bytes && std::memcmp(bytes, what.data(), size) == 0;
+    };
+    if (is(unit, encodedCR))
+        lineEndingsSeen |= is(nextUnit, encodedLF) ? 1 : 2;
+    else if (is(unit, encodedLF))
+        lineEndingsSeen |= 2;
+    else if (is(unit, encodedRS))
+        lineEndingsSeen |= 4;
+}
+
+void AbstractDataContainer::recordLineEndingType(LineEndingType type)
+{
+    if (type == WINDOWS)
+        lineEndingsSeen |= 1;
+    else if (type >= UNIX && type <= LINUX)
+        lineEndingsSeen |= 2;
+    else if (type == RECORD_SEPARATOR)
+        lineEndingsSeen |= 4;
+}
+
+QList<LineEndingType> AbstractDataContainer::lineEndingsFound() const
+{
+    QList<LineEndingType> found;
+    if (lineEndingsSeen & 1)
+        found << WINDOWS;
+    if (lineEndingsSeen & 2)
+        found << UNIX;
+    if (lineEndingsSeen & 4)
+        found << RECORD_SEPARATOR;
+    return found;
+}
+
+qint64 AbstractDataContainer::findBytes(const CharVec &bytes, const CharVec &pattern, qint64 start)
+{
+    if (pattern.empty() || start < 0 || start > qint64(bytes.size()))
+        return -1;
+    const auto it = std::search(bytes.begin() + start, bytes.end(), pattern.begin(), pattern.end());
+    return it == bytes.end() ? -1 : qint64(it - bytes.begin());
+}
+
+void AbstractDataContainer::replaceAllBytes(CharVec &bytes, const CharVec &pattern,
+                                            const CharVec &replacement)
+{
+    qint64 match = findBytes(bytes, pattern, 0);
+    if (match < 0)
+        return;
+    // One pass into a new vector gives the same result as replacing from the last match
+    // backwards, without moving the tail once per match.
+    CharVec out;
+    out.reserve(bytes.size());
+    qint64 copied = 0;
+    while (match >= 0) {
+        out.insert(out.end(), bytes.begin() + copied, bytes.begin() + match);
+        out.insert(out.end(), replacement.begin(), replacement.end());
+        copied = match + qint64(pattern.size());
+        match = findBytes(bytes, pattern, copied);
+    }
+    out.insert(out.end(), bytes.begin() + copied, bytes.end());
+    bytes.swap(out);
+}
+
+void AbstractDataContainer::replaceAllWithByte(CharVec &bytes, const CharVec &pattern,
+                                               char replacement)
+{
+    replaceAllBytes(bytes, pattern, CharVec { replacement });
+}
+
+bool AbstractDataContainer::bytesEqual(const CharVec &a, const CharVec &b)
+{
+    return a == b;
+}
+
+void AbstractDataContainer::copySpecialChars(CharVec &delimiterOpenOut, CharVec &delimiterSaveOut,
+                                             CharVec &cr, CharVec &lf, CharVec &rs, CharVec &quote,
+                                             CharVec &doubledQuote) const
+{
+    delimiterOpenOut = encodedDelimiterOpen;
+    delimiterSaveOut = encodedDelimiterSave;
+    cr = encodedCR;
+    lf = encodedLF;
+    rs = encodedRS;
+    quote = encodedQuote;
+    doubledQuote = encodedDoubledQuote;
+}
+
+QString AbstractDataContainer::stripFilePathFromError(const QString &detail,
+                                                      const QString &fallback) const
+{
+    QString text = detail;
+    if (text.isEmpty() || text == QLatin1String("Unknown error"))
+        text = fallback;
+    auto removePath = [&text](const QString &path) {
+        if (path.isEmpty())
+            return;
+        text.remove(QLatin1Char('"') + path + QLatin1Char('"'));
+        text.remove(QStringLiteral("'%1'").arg(path));
+        text.remove(path);
+    };
+    removePath(storedFilePath);
+    const QString native = QDir::toNativeSeparators(storedFilePath);
+    if (native != storedFilePath)
+        removePath(native);
+    text = text.simplified();
+    text.replace(QLatin1String(" ,"), QLatin1String(","));
+    text.replace(QLatin1String(" ."), QLatin1String("."));
+    text.replace(QLatin1String(" :"), QLatin1String(":"));
+    text.replace(QLatin1String(" ;"), QLatin1String(";"));
+    if (text.isEmpty())
+        text = fallback.simplified();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!'))
+           || text.endsWith(QLatin1Char('?')))
+        text.chop(1);
+    text = text.trimmed();
+    if (!text.isEmpty())
+        text += QLatin1Char('.');
+    return text;
+}
+
+void AbstractDataContainer::emitLoadProgress(int current, int total, int mib)
+{
+    progressHandshake(progressMutex, progressCondition,
+                      [&] { Q_EMIT loadProgressUpdateSignal(current, total, mib); });
+}
+
+void AbstractDataContainer::emitSaveProgress(int current, int total, int mib)
+{
+    progressHandshake(progressMutex, progressCondition,
+                      [&] { Q_EMIT saveProgressUpdateSignal(current, total, mib); });
+}
+
+void AbstractDataContainer::pauseWhileHolding(unsigned long ms)
+{
+    QThread::msleep(ms);
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/charvec.h"
+#include "core/fileparams.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <vector>
+
+class QTextCodec;
+
+// The storage of one open table: every cell as bytes in the file's own encoding, the file's
+// parameters, and load and save progress. Derived classes hold the cells.
+class AbstractDataContainer : public QObject
+{
+    Q_OBJECT
+
+public:
+    AbstractDataContainer();
+    ~AbstractDataContainer() override;
+
+    // Cells, counts and structure. Rows and columns are positions; a raw index is the
+    // storage's own number behind a position. A column (row) list goes with a mode:
+    // 0 only the listed ones, 1 all but the listed ones, 2 all.
+    virtual CharVec cellBytes(int row, int col, bool raw = false) const = 0;
+    virtual bool isCellNonEmpty(int row, int col, bool raw = false) const = 0;
+    virtual int rowCount() const = 0;
+    virtual int colCount() const = 0;
+    virtual int rowLength(int row) const = 0;
+    virtual std::vector<int> emptyRows(int firstCol, int mode, const std::vector<int> &cols) const;
+    virtual std::vector<int> emptyCols(int firstRow, int mode, const std::vector<int> &rows) const;
+    virtual int trailingEmptyRowCount() const;
+    virtual int trailingEmptyColCount() const;
+    virtual bool setCellBytes(int row, int col, CharVec bytes);
+    virtual bool setRowCount(int count);
+    virtual bool setColCount(int count);
+    virtual bool clear();
+    virtual void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                         const std::vector<int> &cols) const;
+    virtual void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                         const std::vector<int> &rows) const;
+    virtual void setRowData(int row, std::vector<CharVec> data);
+    virtual void setColData(int col, std::vector<CharVec> data);
+    virtual void insertRowWithData(int position, std::vector<CharVec> data);
+    virtual void insertColWithData(int position, std::vector<CharVec> data);
+    virtual void insertRowsWithData(int position, std::vector<std::vector<CharVec>> data);
+    virtual void insertColsWithData(int position, std::vector<std::vector<CharVec>> data);
+    virtual bool insertRows(int position, int count);
+    virtual bool insertCols(int position, int count);
+    virtual bool removeRows(int position, int count);
+    virtual bool removeCols(int position, int count);
+    virtual void copyRow(int from, int to);
+    virtual void copyCol(int from, int to);
+    virtual int rawRowIndex(int position) const;
+    virtual int rawColIndex(int position) const;
+    virtual void setRawRowIndex(int position, int rawIndex);
+    virtual void setRawColIndex(int position, int rawIndex);
+    virtual bool insertRawRow(int position, int rawIndex);
+    virtual bool insertRawCol(int position, int rawIndex);
+    virtual void moveRow(int from, int to);
+    virtual void moveCol(int from, int to);
+    virtual void permuteRows(const std::vector<int> &order);
+    virtual void permuteCols(const std::vector<int> &order);
+    virtual bool saveAs(const QString &path, bool flag, bool transposed,
+                        const std::vector<int> &skipRows, const std::vector<int> &skipCols)
+        = 0;
+    virtual bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
+                      const std::vector<int> &skipCols)
+        = 0;
+
+    // File parameters.
+    virtual void setFilePath(const QString &path);
+    virtual QString filePath() const;
+    virtual void setDelimiters(const QString &open, const QString &save);
+    virtual void setLineEnding(LineEndingType type);
+    // Stores the encoding even when it cannot be used, so that a load refuses it instead of
+    // reading the file in the previous one; false when this machine has no codec for it.
+    virtual bool setEncoding(EncodingType type);
+    virtual void setParsingStandard(ParsingStandard standard);
+    virtual void setSaveWithTrailingDelimiters(bool value);
+    virtual void setCancelled(bool value);
+
+    virtual void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) = 0;
+    virtual void rowCsvBytes(CharVec &out, int row, int mode,
+                             const std::vector<int> &cols) const = 0;
+    virtual void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) = 0;
+    virtual void colCsvBytes(CharVec &out, int col, int mode,
+                             const std::vector<int> &rows) const = 0;
+
+    // Shared by every storage class.
+    void rebuildEncodedSpecialChars();
+    // Empty for an empty text and for an encoding without a codec (never UTF-8 in its place).
+    CharVec encodeText(const QString &text) const;
+    static CharVec encodingBomBytes(EncodingType type);
+    static int matchBom(const char *data, qint64 size, EncodingType type);
+    int skipBom(const CharVec &bytes, bool remember);
+    int skipBom(const char *data, qint64 size, bool remember);
+    void setBom(bool present, const CharVec &bytes);
+    void recordLineEnding(char ch, char next);
+    void recordLineEndingMultiByte(const char *unit, const char *nextUnit);
+    void recordLineEndingType(LineEndingType type);
+    QList<LineEndingType> lineEndingsFound() const;
+    static qint64 findBytes(const CharVec &bytes, const CharVec &pattern, qint64 start);
+    static void replaceAllBytes(CharVec &bytes, const CharVec &pattern, const CharVec &replacement);
+    static void replaceAllWithByte(CharVec &bytes, const CharVec &pattern, char replacement);
+    static bool bytesEqual(const CharVec &a, const CharVec &b);
+    void copySpecialChars(CharVec &delimiterOpen, CharVec &delimiterSave, CharVec &cr, CharVec &lf,
+                          CharVec &rs, CharVec &quote, CharVec &doubledQuote) const;
+    QString stripFilePathFromError(const QString &detail, const QString &fallback) const;
+    // True when text can be written in the encoding and its bytes read back: the Unicode
+    // forms, Latin-1, and every encoding this machine has a codec for.
+    bool encodingUsable() const;
+    // The codec behind `encoding` (null for the Unicode forms and Latin-1, which need none).
+    QTextCodec *textCodec() const { return codec; }
+
+    // The one progress hand-shake of every report: with a lent mutex, lock it, emit, wait at
+    // most 1 ms for the receiver's wakeAll, unlock; without one, just emit.
+    // The start of a large load also pauses while it holds the mutex (pauseMs).
+    template<typename Emit>
+    static void progressHandshake(QMutex *mutex, QWaitCondition *condition, Emit &&emitSignal,
+                                  unsigned long pauseMs = 0)
+    {
+        if (mutex && condition) {
+            QMutexLocker locker(mutex);
+            emitSignal();
+            condition->wait(mutex, 1);
+            if (pauseMs > 0)
+                pauseWhileHolding(pauseMs);
+        } else {
+            emitSignal();
+        }
+    }
+    void emitLoadProgress(int current, int total, int mib);
+    void emitSaveProgress(int current, int total, int mib);
+
+    int fileHandlingMode = 4;
+    std::atomic_bool cancelled { false };
+    bool preview = false;
+    int rowLimit = 2147483647;
+    QString storedFilePath;
+    QString delimiterOpen = QStringLiteral(",");
+    QString delimiterSave = QStringLiteral(",");
+    char delimiterOpenByte = ',';
+    char delimiterSaveByte = ',';
+    int lineEnding = WINDOWS;
+    int encoding = UTF8;
+    int parsingStandard = RFC_4180;
+    int codeUnitSize = 1;
+    CharVec encodedDelimiterOpen { ',' };
+    CharVec encodedDelimiterSave { ',' };
+    CharVec encodedCR { '\r' };
+    CharVec encodedLF { '\n' };
+    CharVec encodedRS { '\x1e' };
+    CharVec encodedQuote { '"' };
+    CharVec encodedDoubledQuote { '"', '"' };
+    QMutex *progressMutex = nullptr;
+    QWaitCondition *progressCondition = nullptr;
+    bool reportSaveProgress = false;
+    bool saveWithTrailingDelimiters = true;
+    bool hasBom = false;
+    bool writeBom = false;
+    CharVec bomBytes;
+    QString errorText;
+    int lineEndingsSeen = 0;
+    // The reason of the last failed load without the file path, empty after a success and
+    // after a cancel.
+    QString loadErrorText;
+    // The last load kept only part of the file (row limit, preview, a cut partial code unit):
+    // saving it over the whole file would lose the rest.
+    bool partialLoad = false;
+
+public Q_SLOTS:
+    virtual bool loadCSV() = 0;
+
+Q_SIGNALS:
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int current, int total, int mib);
+    void loadFinishedSignal();
+    void startSaveProgressUpdateSignal();
+    void saveProgressUpdateSignal(int current, int total, int mib);
+    // Every load that returns false emits this once; the reason is empty for a cancel.
+    void loadFailedSignal(const QString &reason);
+
+protected:
+    static void pauseWhileHolding(unsigned long ms);
+    // For UTF16 and UTF32, whose byte order a mark decides: big-endian after a big-endian
+    // mark, little-endian otherwise.
+    bool bigEndianUnits() const;
+
+private:
+    QTextCodec *codec = nullptr;
+};

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/charvec.h"
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// The record of one batch of overlay changes: for every block the batch touched, the block's
+// extents and representation before its first change, and for every cell the overlay index it
+// had before its first change, in the order the cells were first changed.
+struct OverlayJournal
+{
+    struct Entry
+    {
+        qint32 cellKey = 0;
+        quint32 previousIndex = 0xFFFFFFFFu;
+    };
+    struct Record
+    {
+        quint64 blockKey = 0;
+        qint32 rowExtent = 0;
+        qint32 colExtent = 0;
+        bool thin = false;
+        std::vector<Entry> entries;
+    };
+
+    std::vector<Record> records;
+
+    bool isEmpty() const { return records.empty(); }
+};
+
+// Overlay indexes of edited cells of the loaded area, in blocks of 1024 x 1024 raw cells.
+// A settled block is either a column-major grid sized to the cells used, or, when only a few
+// slots of a large grid would be used, a hash of its used cells. Changes made inside a batch
+// collect in a pending map and are folded into the blocks once, when the outermost batch ends.
+class CellOverlay
+{
+public:
+    static constexpr quint32 noEntry = 0xFFFFFFFFu;
+    static constexpr int blockSize = 1024;
+    // Grids up to this many slots (16 KiB) are always dense.
+    static constexpr quint64 denseAlwaysSlots = 4096;
+    // A dense grid turns thin when fewer than one slot in this many is used; a thin block
+    // turns dense when at least one slot in thinToDenseRatio is used. The gap keeps a block
+    // from switching back and forth.
+    static constexpr quint64 denseToThinRatio = 32;
+    static constexpr quint64 thinToDenseRatio = 8;
+
+    struct BlockState
+    {
+        bool exists = false;
+        int rowExtent = 0;
+        int colExtent = 0;
+        bool thin = false;
+        quint32 usedCount = 0;
+    };
+
+    static quint64 blockKey(int row, int col)
+    {
+        return (quint64(quint32(row) / blockSize) << 32) | (quint32(col) / blockSize);
+    }
+    static quint32 cellKey(int row, int col)
+    {
+        return (quint32(row) % blockSize) + (quint32(col) % blockSize) * blockSize;
+    }
+    static int rowOf(quint64 blockKey, quint32 cellKey)
+    {
+        return int(quint32(blockKey >> 32) * blockSize + cellKey % blockSize);
+    }
+    static int colOf(quint64 blockKey, quint32 cellKey)
+    {
+        return int(quint32(blockKey) * blockSize + cellKey / blockSize);
+    }
+
+    // The cell's overlay index, or noEntry.
+    quint32 lookup(int row, int col) const
+    {
+        if (row < 0 || col < 0)
+            return noEntry;
+        const quint64 bk = blockKey(row, col);
+        const quint32 ck = cellKey(row, col);
+        if (!pending.empty()) {
+            const auto block = pending.find(bk);
+            if (block != pending.end()) {
+                const auto cell = block->second.find(ck);
+                if (cell != block->second.end())
+                    return cell->second;
+            }
+        }
+        const auto found = blocks.find(bk);
+        if (found == blocks.end())
+            return noEntry;
+        const Block &block = found->second;
+        const int ro = row % blockSize;
+        const int co = col % blockSize;
+        if (ro >= block.rowExtent || co >= block.colExtent)
+            return noEntry;
+        if (!block.thin)
+            return block.grid[std::size_t(co)][std::size_t(ro)];
+        const auto cell = block.cells.find(ck);
+        return cell == block.cells.end() ? noEntry : cell->second;
+    }
+
+    // noEntry removes the cell's entry. False (nothing changed) for a negative coordinate.
+    bool set(int row, int col, quint32 index);
+    // Points the cell at the value about to be appended as the valueCount-th one. Refused
+    // (false, nothing changed) when that position would be noEntry or beyond: the index
+    // space is exhausted.
+    bool setNewIndex(int row, int col, std::size_t valueCount);
+
+    // The column's entries as (raw row, overlay index), rows ascending, as the open batch
+    // sees them.
+    std::vector<std::pair<int, quint32>> columnEntries(int col) const;
+
+    void beginBatch();
+    // Closes one batch level. Records, when given, are restored: each recorded cell gets its
+    // recorded index and each recorded block its recorded extents and representation. The
+    // restore's own changes are journaled like any others, so the returned journal takes a
+    // later redo back to the layout before this batch. Returns the journal of the batch when
+    // the outermost level closes, else an empty journal.
+    OverlayJournal endBatch(const OverlayJournal &records = OverlayJournal());
+    // Undo and redo: the caller has written the cells back inside an open batch. Where a
+    // cell's current value and its recorded index differ, the bytes move to the recorded
+    // index, and the batch closes restoring the journal. Returns the closed batch's journal.
+    OverlayJournal applyJournal(const OverlayJournal &journal, std::vector<CharVec> &values);
+    // Folds pending changes (after restoring records, when given) into the blocks.
+    void compact(const OverlayJournal &records = OverlayJournal());
+
+    int batchDepth() const { return depth; }
+    bool isEmpty() const { return blocks.empty() && pending.empty(); }
+    void clear();
+    // The settled blocks of another overlay; no pending changes, journal or open batch.
+    void adoptSettled(const CellOverlay &other);
+
+    BlockState blockState(quint64 blockKey) const;
+    std::vector<quint64> blockKeys() const;
+
+private:
+    struct Block
+    {
+        int rowExtent = 0;
+        int colExtent = 0;
+        quint32 used = 0;
+        bool thin = false;
+        std::vector<std::vector<quint32>> grid;
+        std::unordered_map<quint32, quint32> cells;
+    };
+    struct Restore
+    {
+        int rowExtent = 0;
+        int colExtent = 0;
+        bool thin = false;
+    };
+    using CellMap = std::unordered_map<quint32, quint32>;
+
+    void change(int row, int col, quint32 index, quint32 current);
+    OverlayJournal::Record &journalRecord(quint64 blockKey);
+    void applyRecords(const OverlayJournal &records);
+    void fold();
+    void foldBlock(quint64 blockKey, const CellMap *changes, const Restore *restore);
+    static bool preferThin(const Block &block);
+    static void resize(Block &block, int rows, int cols);
+    static void put(Block &block, quint32 cellKey, quint32 index);
+    static void toThin(Block &block);
+    static void toDense(Block &block);
+
+    std::unordered_map<quint64, Block> blocks;
+    std::unordered_map<quint64, CellMap> pending;
+    // Extents a restore asked for, applied when the pending changes are folded.
+    std::unordered_map<quint64, Restore> pendingRestores;
+    std::vector<OverlayJournal::Record> journal;
+    std::unordered_map<quint64, std::size_t> journalIndex;
+    // Cells already recorded in this batch, as (raw row << 32) | raw column, so that a
+    // compaction inside the batch does not record a cell twice.
+    std::unordered_set<quint64> journaledCells;
+    int depth = 0;
+};

@@ -1,0 +1,636 @@
+// The loaders of EditableDataContainer: dispatch, the whole-file frame, the streaming
+// long-delimiter loader, and the state machine they share (csvloadrun.h).
+
+#include "table/csvloadrun.h"
+#include "table/editabledatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+namespace CsvScan {
+
+Charset charsetFor(int encoding)
+{
+    switch (encoding) {
+    case WINDOWS_949:
+    case SHIFT_JIS:
+    case BIG5_HKSCS:
+    case BIG5:
+    case GB18030:
+        return Charset::DoubleByte;
+    case ISO_2022_JP:
+        return Charset::Iso2022Jp;
+    default:
+        // UTF-8, the ISO 8859 and Windows code pages, KOI8 and the EUC codecs (whose trail
+        // bytes are all 80 or above): an ASCII byte is always a character of its own.
+        return Charset::Plain;
+    }
+}
+
+DoubleByteTables doubleByteTables(int encoding)
+{
+    DoubleByteTables t;
+    auto mark = [](bool *table, int low, int high) {
+        for (int b = low; b <= high; ++b)
+            table[b] = true;
+    };
+    switch (encoding) {
+    case SHIFT_JIS:
+        mark(t.lead, 0x81, 0x9F);
+        mark(t.lead, 0xE0, 0xFC);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0x80, 0xFC);
+        break;
+    case BIG5:
+    case BIG5_HKSCS:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0xA1, 0xFE);
+        break;
+    case GB18030:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0x80, 0xFE);
+        t.fourByte = true;
+        break;
+    case WINDOWS_949:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x41, 0x5A);
+        mark(t.trail, 0x61, 0x7A);
+        mark(t.trail, 0x81, 0xFE);
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+} // namespace CsvScan
+
+namespace {
+
+constexpr qint64 mebibyte = 1048576;
+
+QString tooManyRowsText()
+{
+    return AbstractDataContainer::tr("The file has more rows than a table can hold (%1).")
+        .arg(INT_MAX);
+}
+
+} // namespace
+
+CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unitSize,
+                       int delimiterLength, bool quotingOn, bool rowProgress, int mebibytes,
+                       int &last)
+    : c(container)
+    , offsets(container.columnOffsets)
+    , total(totalBytes)
+    , unit(unitSize)
+    , delimLen(delimiterLength)
+    , quoting(quotingOn)
+    , reporting(rowProgress)
+    , mib(mebibytes)
+    , lastPercent(last)
+    , progressThreshold(rowProgress ? -1 : LLONG_MAX)
+    , rowCap(std::min<qint64>(INT_MAX, qint64(std::max(container.rowLimit, -1)) + 1))
+{
+    cols = offsets.data();
+    columnCount = qint64(offsets.size());
+    base = container.blockBases.empty() ? 0 : container.blockBases.back();
+}
+
+CsvLoadRun::Outcome CsvLoadRun::fail(const QString &text)
+{
+    error = text;
+    return Outcome::Failed;
+}
+
+CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
+{
+    if (rowsStored > c.rowLimit)
+        return Outcome::RowLimit;
+    if (rowsStored == INT_MAX)
+        return fail(tooManyRowsText());
+    if (c.cancelled.load(std::memory_order_relaxed))
+        return Outcome::Cancelled;
+    if (p > progressThreshold)
+        reportRowProgress(p);
+    if (rowsStored > 0 && (rowsStored & (EditableDataContainer::blockRows - 1)) == 0) {
+        c.blockBases.push_back(p);
+        base = p;
+    }
+    return Outcome::Running;
+}
+
+void CsvLoadRun::reportRowProgress(qint64 p)
+{
+    progressThreshold += 8388608;
+    int percent = total > 0 ? int(std::min(p, total) * 95 / total) : 95;
+    percent = std::clamp(percent, 1, 95);
+    if (percent > lastPercent) {
+        lastPercent = percent;
+        c.emitLoadProgress(percent, 100, mib);
+    }
+}
+
+CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
+{
+    if (!EditableDataContainer::blockSpanFits(base, rowEnd))
+        return fail(AbstractDataContainer::tr(
+            "The file cannot be loaded: 1024 of its rows in a row span 4 GiB or more."));
+    if (cell >= columnCount && !addColumn())
+        return Outcome::Failed;
+    const quint32 end = quint32(rowEnd - base);
+    for (qint64 k = cell; k < columnCount; ++k)
+        push(cols[k], end);
+    maxCells = std::max(maxCells, int(cell));
+    cell = 0;
+    ++rowsStored;
+    lastRowEnd = rowEnd;
+    if (rowsStored == 100)
+        reserveAll();
+    return Outcome::Running;
+}
+
+bool CsvLoadRun::addColumn()
+{
+    // columnOffsets holds one vector more than the table has columns.
+    if (columnCount >= INT_MAX) {
+        error
+            = AbstractDataContainer::tr("A row of the file has more cells than a table can hold.");
+        return false;
+    }
+    std::vector<quint32> v;
+    if (estimate > 0) {
+        try {
+            v.reserve(size_t(std::max<qint64>(estimate, rowsStored + 1)));
+        } catch (const std::bad_alloc &) { }
+    }
+    // Earlier rows end before this column: they read its cells as missing.
+    if (columnCount > 0) {
+        const std::vector<quint32> &last = cols[columnCount - 1];
+        v.insert(v.end(), last.begin(), last.begin() + rowsStored);
+    }
+    offsets.push_back(std::move(v));
+    cols = offsets.data();
+    columnCount = qint64(offsets.size());
+    return true;
+}
+
+void CsvLoadRun::grow(std::vector<quint32> &v)
+{
+    const qint64 size = qint64(v.size());
+    qint64 want = size + size / 2 + 1024;
+    if (rowsStored > 0 && lastRowEnd > 0)
+        want = std::max(
+            want, EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap));
+    want = std::min<qint64>(want, qint64(INT_MAX) + 1);
+    if (want <= size)
+        want = size + 1;
+    try {
+        v.reserve(size_t(want));
+    } catch (const std::bad_alloc &) {
+        // The estimate is a hint; a tighter step may still fit.
+        v.reserve(size_t(size + size / 8 + 1));
+    }
+}
+
+void CsvLoadRun::reserveAll()
+{
+    estimate = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
+    if (estimate <= 0)
+        return;
+    for (qint64 k = 0; k < columnCount; ++k) {
+        if (qint64(cols[k].capacity()) >= estimate)
+            continue;
+        try {
+            cols[k].reserve(size_t(estimate));
+        } catch (const std::bad_alloc &) {
+            return;
+        }
+    }
+}
+
+qint64 EditableDataContainer::estimateRowCount(qint64 totalBytes, qint64 bytesConsumed,
+                                               qint64 rowsStored, qint64 rowCap)
+{
+    if (rowsStored <= 0 || bytesConsumed <= 0 || totalBytes <= 0 || rowCap <= 0)
+        return 0;
+    __int128 estimate
+        = (static_cast<__int128>(totalBytes) * rowsStored + bytesConsumed - 1) / bytesConsumed;
+    estimate = std::max<__int128>(estimate, rowsStored);
+    estimate = std::min<__int128>(estimate, INT_MAX);
+    estimate += (estimate * 15 + 99) / 100;
+    return qint64(std::min<__int128>(estimate, std::min<qint64>(rowCap, INT_MAX)));
+}
+
+// ---- Entry points ----
+
+bool EditableDataContainer::loadCSV()
+{
+    return runGuarded([this] { return dispatchLoad(); });
+}
+
+bool EditableDataContainer::loadCSVLongDelimiter()
+{
+    return runGuarded([this] { return loadLongDelimiterStream(); });
+}
+
+bool EditableDataContainer::loadCSVNoDelimiter()
+{
+    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiter); });
+}
+
+bool EditableDataContainer::loadCSVMultiByte()
+{
+    return runGuarded([this] {
+        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+            return loadLongDelimiterStream();
+        if (encodedDelimiterOpen.empty())
+            return loadWholeFile(WholeFileKind::NoDelimiterMultiByte);
+        return loadWholeFile(WholeFileKind::MultiByte);
+    });
+}
+
+bool EditableDataContainer::loadCSVNoDelimiterMultiByte()
+{
+    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiterMultiByte); });
+}
+
+// Every entry point: the parameters checked once, every failure turned into false with a
+// reason and the failure signal, and no exception let out of the slot.
+bool EditableDataContainer::runGuarded(const std::function<bool()> &load)
+{
+    if (loadDepth > 0)
+        return load();
+    ++loadDepth;
+    loadErrorText.clear();
+    partialLoad = false;
+    bool ok = false;
+    try {
+        lineEndingsSeen = 0;
+        setBom(false, {});
+        rebuildEncodedSpecialChars();
+        if (!encodingUsable()) {
+            const QString name = Utilities::encodingTypeToString(EncodingType(encoding), true);
+            ok = failLoad(AbstractDataContainer::tr(
+                              "The encoding %1 is not available on this system, so the file "
+                              "cannot be read in it.")
+                              .arg(name.isEmpty() ? QString::number(encoding) : name));
+        } else {
+            ok = load();
+        }
+    } catch (const std::bad_alloc &) {
+        ok = failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    } catch (const std::exception &) {
+        ok = failLoad(AbstractDataContainer::tr("The file could not be loaded."));
+    } catch (...) {
+        ok = failLoad(AbstractDataContainer::tr("The file could not be loaded."));
+    }
+    --loadDepth;
+    if (!ok) {
+        const bool wasCancelled = cancelled.load() && loadErrorText.isEmpty();
+        if (!wasCancelled && loadErrorText.isEmpty())
+            loadErrorText = AbstractDataContainer::tr("The file could not be loaded.");
+        // What a failed load leaves is part of a table at best: let its memory go now.
+        try {
+            reset();
+        } catch (...) { }
+        partialLoad = true;
+        Q_EMIT loadFailedSignal(loadErrorText);
+    }
+    return ok;
+}
+
+bool EditableDataContainer::failLoad(const QString &reason)
+{
+    loadErrorText = reason;
+    return false;
+}
+
+bool EditableDataContainer::dispatchLoad()
+{
+    if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+        return loadCSVLongDelimiter();
+    if (codeUnitSize > 1)
+        return loadCSVMultiByte();
+    if (encodedDelimiterOpen.empty())
+        return loadCSVNoDelimiter();
+    return loadWholeFile(WholeFileKind::OneByte);
+}
+
+void EditableDataContainer::startLoadProgress(bool pause)
+{
+    progressHandshake(
+        progressMutex, progressCondition, [this] { Q_EMIT startProgressUpdateSignal(); },
+        pause ? 500 : 0);
+}
+
+namespace {
+
+QString openFailureText(const EditableDataContainer &container, const QFile &file)
+{
+    return AbstractDataContainer::tr("The file could not be opened: %1")
+        .arg(container.stripFilePathFromError(file.errorString(),
+                                              AbstractDataContainer::tr("unknown reason")));
+}
+
+CsvScan::Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
+{
+    CsvScan::Specials s;
+    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
+    if (s.hasDelimiter)
+        s.delimiter = c.encodedDelimiterOpen;
+    s.cr = c.encodedCR;
+    s.lf = c.encodedLF;
+    s.rs = c.encodedRS;
+    s.quote = c.encodedQuote;
+    return s;
+}
+
+template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
+{
+    CsvLoadRun::Outcome o = run.feed(scanner, end);
+    if (o == CsvLoadRun::Outcome::Running)
+        o = run.finishInput(scanner, end);
+    return o;
+}
+
+} // namespace
+
+bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
+{
+    QFile file(storedFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failLoad(openFailureText(*this, file));
+    // Reset before anything else: a file that became empty must not keep the old table.
+    reset();
+    fileSize = file.size();
+    if (fileSize <= 0) {
+        fileSize = 0;
+        file.close();
+        finishLoad(0, 0, false, 0);
+        return true;
+    }
+    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    bool reporting = false;
+    if (preview)
+        mib = std::min(mib, 5);
+    else
+        reporting = fileSize >= progressMinimumBytes;
+    if (reporting)
+        startLoadProgress(true);
+
+    const bool multiByte
+        = kind == WholeFileKind::MultiByte || kind == WholeFileKind::NoDelimiterMultiByte;
+    const int unit = multiByte ? codeUnitSize : 1;
+    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && toRead >= unit)
+        toRead -= toRead % unit;
+    partialLoad = toRead < fileSize;
+
+    int lastPercent = 0;
+    QString readError;
+    const bool read = readFileIntoBuffer(
+        file, buffer, toRead, [this] { return cancelled.load(); }, reporting, this, progressMutex,
+        progressCondition, lastPercent, mib, &readError);
+    file.close();
+    if (!read) {
+        if (cancelled.load())
+            return false;
+        // Never a table that holds only part of the file: a save would replace the file by it.
+        return failLoad(readError.isEmpty()
+                            ? AbstractDataContainer::tr("The file could not be read completely.")
+                            : stripFilePathFromError(readError, QString()));
+    }
+    if (buffer.empty()) {
+        finishLoad(0, 0, false, mib);
+        return true;
+    }
+
+    const int start = skipBom(buffer, true);
+    if (hasBom && (encoding == UTF16 || encoding == UTF32))
+        rebuildEncodedSpecialChars();
+    blockBases.push_back(start);
+
+    const qint64 length = qint64(buffer.size());
+    const bool withDelimiter = kind == WholeFileKind::OneByte || kind == WholeFileKind::MultiByte;
+    const bool quoting = withDelimiter && parsingStandard != DELIMITER;
+    const CsvScan::Specials specials = specialsOf(*this, withDelimiter);
+    CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
+    run.startAt(start);
+
+    CsvLoadRun::Outcome outcome;
+    const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
+    if (unit == 1 && charset == CsvScan::Charset::Plain) {
+        CsvScan::PlainScanner scanner(buffer.data(), length, specials);
+        outcome = parseAll(run, scanner, length);
+    } else if (unit == 1) {
+        CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
+        outcome = parseAll(run, scanner, length);
+    } else {
+        // Only whole units are parsed (a file shorter than one unit gives no row).
+        const qint64 end = start + (length - start) / unit * unit;
+        if (end < length)
+            partialLoad = true;
+        if (unit == 2) {
+            CsvScan::GenericScanner<2> scanner(buffer.data(), end, specials, charset, encoding);
+            outcome = parseAll(run, scanner, end);
+        } else {
+            CsvScan::GenericScanner<4> scanner(buffer.data(), end, specials, charset, encoding);
+            outcome = parseAll(run, scanner, end);
+        }
+    }
+    lineEndingsSeen |= run.lineEndingBits();
+    switch (outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        return failLoad(run.errorText());
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        break;
+    }
+    if (reporting && lastPercent < 95) {
+        lastPercent = 95;
+        emitLoadProgress(95, 100, mib);
+    }
+    finishLoad(run.rows(), run.columns(), reporting, mib);
+    return true;
+}
+
+bool EditableDataContainer::loadLongDelimiterStream()
+{
+    reset();
+    QFile file(storedFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failLoad(openFailureText(*this, file));
+    fileSize = std::max<qint64>(file.size(), 0);
+    delimiterLength = int(encodedDelimiterOpen.size());
+    const int unit = codeUnitSize;
+    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && toRead >= unit)
+        toRead -= toRead % unit;
+    partialLoad = toRead < fileSize;
+    const bool reporting = !preview && fileSize >= progressMinimumBytes;
+    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    if (preview)
+        mib = std::min(mib, 5);
+    if (reporting)
+        Q_EMIT startProgressUpdateSignal();
+    if (toRead == 0) {
+        finishLoad(0, 0, reporting, mib);
+        return true;
+    }
+    // The whole input is kept, so it is reserved once: chunks are appended in place.
+    buffer.reserve(size_t(toRead));
+    blockBases.push_back(0);
+
+    const qint64 chunk = std::min(toRead, longDelimiterChunkBytes);
+    // Enough bytes held back at a chunk's end for any token (and any character of a
+    // four-byte sequence) to be seen whole.
+    const qint64 margin = std::max<qint64>({ delimiterLength, 2 * qint64(unit), 4 });
+    const bool quoting = parsingStandard != DELIMITER;
+    const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
+    int lastPercent = 0;
+    CsvLoadRun run(*this, toRead, unit, delimiterLength, quoting, false, mib, lastPercent);
+
+    qint64 firstUnit = 0;
+    auto stream = [&](auto &scanner) -> CsvLoadRun::Outcome {
+        bool first = true;
+        for (;;) {
+            if (cancelled.load())
+                return CsvLoadRun::Outcome::Cancelled;
+            const qint64 have = qint64(buffer.size());
+            const qint64 want = std::min(chunk, toRead - have);
+            buffer.resize(size_t(have + want));
+            qint64 got = 0;
+            while (got < want) {
+                const qint64 n = file.read(buffer.data() + have + got, want - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            if (got < want) {
+                buffer.resize(size_t(have + got));
+                QString detail = file.errorString();
+                if (detail == QLatin1String("Unknown error"))
+                    detail.clear();
+                loadErrorText = stripFilePathFromError(
+                    AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
+                                              "bytes)")
+                            .arg(have + got)
+                            .arg(toRead)
+                        + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail),
+                    QString());
+                return CsvLoadRun::Outcome::Failed;
+            }
+            const qint64 available = qint64(buffer.size());
+            if (first) {
+                first = false;
+                const int start = skipBom(buffer, true);
+                firstUnit = start;
+                if (hasBom && (encoding == UTF16 || encoding == UTF32))
+                    rebuildEncodedSpecialChars();
+                scanner.setSpecials(specialsOf(*this, true));
+                blockBases[0] = start;
+                run.startAt(start);
+            }
+            scanner.setAvailable(available);
+            const bool last = available >= toRead;
+            // At the end only whole units are parsed (an input shorter than one gives no row).
+            const qint64 limit
+                = last ? firstUnit + (available - firstUnit) / unit * unit : available - margin;
+            const CsvLoadRun::Outcome o = run.feed(scanner, limit);
+            if (o != CsvLoadRun::Outcome::Running)
+                return o;
+            if (reporting) {
+                int p = int(std::min(toRead, available) * 95 / toRead);
+                p = std::clamp(p, 1, 95);
+                if (p > lastPercent) {
+                    lastPercent = p;
+                    emitLoadProgress(p, 100, mib);
+                }
+            }
+            if (last) {
+                if (limit < available)
+                    partialLoad = true;
+                return run.finishInput(scanner, limit);
+            }
+        }
+    };
+
+    const CsvScan::Specials specials = specialsOf(*this, true);
+    CsvLoadRun::Outcome outcome;
+    if (unit == 1) {
+        CsvScan::GenericScanner<1> scanner(buffer.data(), 0, specials, charset, encoding);
+        outcome = stream(scanner);
+    } else if (unit == 2) {
+        CsvScan::GenericScanner<2> scanner(buffer.data(), 0, specials, charset, encoding);
+        outcome = stream(scanner);
+    } else {
+        CsvScan::GenericScanner<4> scanner(buffer.data(), 0, specials, charset, encoding);
+        outcome = stream(scanner);
+    }
+    file.close();
+    lineEndingsSeen |= run.lineEndingBits();
+    switch (outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        if (loadErrorText.isEmpty())
+            loadErrorText = run.errorText();
+        return false;
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        break;
+    }
+    finishLoad(run.rows(), run.columns(), reporting, mib);
+    return true;
+}
+
+void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)
+{
+    if (reporting)
+        emitLoadProgress(96, 100, mib);
+    loadParsingStandard = parsingStandard;
+    loadedRowCount = currentRowCount = rawRowCount = rows;
+    loadedColCount = currentColCount = rawColCount = cols;
+    columnOffsets.resize(size_t(cols) + 1);
+    // A reservation far above what the rows needed (the first rows were much shorter than
+    // the rest) is given back; the usual 15 % headroom is never touched and costs nothing.
+    for (std::vector<quint32> &vector : columnOffsets) {
+        if (vector.capacity() > vector.size() + vector.size() / 2 + 65536) {
+            try {
+                vector.shrink_to_fit();
+            } catch (const std::bad_alloc &) { }
+        }
+    }
+    if (blockBases.empty())
+        blockBases.push_back(hasBom ? qint64(bomBytes.size()) : 0);
+    baseCellCounts.assign(size_t(cols), 0);
+    baseCellByteSums.assign(size_t(cols), 0);
+    addedRowsBaseCellCounts.assign(size_t(cols), 0);
+    addedRowsBaseCellByteSums.assign(size_t(cols), 0);
+    addedColsCellCounts.clear();
+    addedColsCellByteSums.clear();
+    addedRowsAddedColsCellCounts.clear();
+    addedRowsAddedColsCellByteSums.clear();
+    overlayValues.clear();
+    rowMapping.setIdentity(rows);
+    if (reporting)
+        emitLoadProgress(98, 100, mib);
+    colMapping.setIdentity(cols);
+    if (reporting)
+        emitLoadProgress(100, 100, mib);
+    Q_EMIT loadFinishedSignal();
+}
