@@ -1,11 +1,14 @@
 // Developer probe: loads a file through the storage containers and tells what the load found.
 
+#include "core/gziputils.h"
+#include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
 #include "table/editabledatacontainer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
@@ -89,7 +92,7 @@ void printJson(const EditableDataContainer &container)
             if (c > 0)
                 out.push_back(',');
             appendJsonString(out,
-                             Utilities::decodeBytes(container.rawCellBytes(r, c), encoding, codec));
+                             Utilities::decodeBytes(container.cellBytes(r, c), encoding, codec));
         }
         out.push_back(']');
         if (out.size() > (1 << 20)) {
@@ -99,6 +102,116 @@ void printJson(const EditableDataContainer &container)
     }
     out += "]}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Edits and saves run after the load, in the order they stand on the command line, which
+// QCommandLineParser does not keep.
+struct Action
+{
+    QString name;
+    QString value;
+};
+
+QList<Action> orderedActions(const QStringList &arguments)
+{
+    static const QStringList names { QStringLiteral("set"), QStringLiteral("insert-rows"),
+                                     QStringLiteral("standard"), QStringLiteral("save-as") };
+    QList<Action> actions;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1String("--")))
+            continue;
+        const QString body = argument.mid(2);
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? body : body.left(equals);
+        if (!names.contains(name))
+            continue;
+        if (equals >= 0)
+            actions.append({ name, body.mid(equals + 1) });
+        else if (i + 1 < arguments.size())
+            actions.append({ name, arguments.at(++i) });
+    }
+    return actions;
+}
+
+// "R,C=TEXT" with 0-based indexes.
+bool parseSet(const QString &value, int &row, int &col, QString &text)
+{
+    const qsizetype equals = value.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return false;
+    const QStringList place = value.left(equals).split(QLatin1Char(','));
+    bool rowOk = false;
+    bool colOk = false;
+    if (place.size() == 2) {
+        row = place.at(0).trimmed().toInt(&rowOk);
+        col = place.at(1).trimmed().toInt(&colOk);
+    }
+    text = value.mid(equals + 1);
+    return rowOk && colOk && row >= 0 && col >= 0;
+}
+
+// "P:N": N rows inserted before position P.
+bool parseInsert(const QString &value, int &position, int &count)
+{
+    const QStringList parts = value.split(QLatin1Char(':'));
+    bool positionOk = false;
+    bool countOk = false;
+    if (parts.size() == 2) {
+        position = parts.at(0).trimmed().toInt(&positionOk);
+        count = parts.at(1).trimmed().toInt(&countOk);
+    }
+    return positionOk && countOk && position >= 0 && count >= 0;
+}
+
+// Applies the actions; returns the exit code (0 when all succeeded).
+int runActions(EditableDataContainer &container, const QList<Action> &actions)
+{
+    for (const Action &action : actions) {
+        if (action.name == QLatin1String("set")) {
+            int row = 0;
+            int col = 0;
+            QString text;
+            if (!parseSet(action.value, row, col, text)) {
+                std::fprintf(stderr, "--set takes ROW,COL=TEXT\n");
+                return 2;
+            }
+            if (!container.setCellBytes(row, col, container.encodeText(text))) {
+                std::fprintf(stderr, "--set %s: the cell could not be written\n",
+                             qPrintable(action.value));
+                return 1;
+            }
+        } else if (action.name == QLatin1String("insert-rows")) {
+            int position = 0;
+            int count = 0;
+            if (!parseInsert(action.value, position, count)) {
+                std::fprintf(stderr, "--insert-rows takes POSITION:COUNT\n");
+                return 2;
+            }
+            if (!container.insertRows(position, count)) {
+                std::fprintf(stderr, "--insert-rows %s: the rows could not be inserted\n",
+                             qPrintable(action.value));
+                return 1;
+            }
+        } else if (action.name == QLatin1String("standard")) {
+            const ParsingStandard standard = Utilities::stringToParsingStandard(action.value);
+            if (standard == NO_STANDARD) {
+                std::fprintf(stderr, "unknown parsing standard: %s\n", qPrintable(action.value));
+                return 2;
+            }
+            container.setParsingStandard(standard);
+        } else if (action.name == QLatin1String("save-as")) {
+            const QString path = QFileInfo(action.value).absoluteFilePath();
+            if (!container.saveAs(path, false, false, {}, {})) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(action.value),
+                             qPrintable(container.errorText));
+                return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -128,7 +241,14 @@ int main(int argc, char *argv[])
           QStringLiteral("N") },
         { QStringLiteral("json"),
           QStringLiteral("Print {\"rows\":R,\"cols\":C,\"cells\":[[...],...]} with every "
-                         "cell's stored bytes as text.") },
+                         "cell as text.") },
+        { QStringLiteral("set"), QStringLiteral("After the load: write TEXT into cell R,C."),
+          QStringLiteral("R,C=TEXT") },
+        { QStringLiteral("insert-rows"),
+          QStringLiteral("After the load: insert N empty rows before row P."),
+          QStringLiteral("P:N") },
+        { QStringLiteral("save-as"), QStringLiteral("After the load: save the table to FILE."),
+          QStringLiteral("FILE") },
     });
     parser.process(app);
 
@@ -152,23 +272,25 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const QString path = QFileInfo(files.first()).absoluteFilePath();
     QString delimiter = QStringLiteral(",");
     if (parser.isSet(QStringLiteral("delimiter"))) {
         const QString text = parser.value(QStringLiteral("delimiter"));
-        if (text.trimmed().compare(QLatin1String("(auto)"), Qt::CaseInsensitive) == 0) {
-            std::fprintf(stderr, "delimiter detection is not built yet; name the delimiter\n");
-            return 2;
-        }
-        Utilities::parseDelimiterText(text, delimiter);
+        if (text.trimmed().compare(QLatin1String("(auto)"), Qt::CaseInsensitive) == 0)
+            delimiter = Utilities::detectDelimiter(path);
+        else
+            Utilities::parseDelimiterText(text, delimiter);
     }
     EncodingType encoding = UTF8;
     if (parser.isSet(QStringLiteral("encoding"))) {
         encoding = Utilities::stringToEncodingType(parser.value(QStringLiteral("encoding")));
-        if (encoding == NO_ENCODING || encoding == AUTO) {
-            std::fprintf(stderr, "%s: name an encoding (detection is not built yet)\n",
+        if (encoding == NO_ENCODING) {
+            std::fprintf(stderr, "unknown encoding: %s\n",
                          qPrintable(parser.value(QStringLiteral("encoding"))));
             return 2;
         }
+        if (encoding == AUTO)
+            encoding = Utilities::detectFileEncoding(path);
     }
     ParsingStandard standard = RFC_4180;
     if (parser.isSet(QStringLiteral("standard"))) {
@@ -193,7 +315,18 @@ int main(int argc, char *argv[])
     container.fileHandlingMode = handlingMode;
     container.preview = handlingMode == PREVIEW;
     container.rowLimit = rowLimit;
-    container.setFilePath(QFileInfo(files.first()).absoluteFilePath());
+    // A packed file is unpacked first, as the table document does before it loads one.
+    QTemporaryDir unpackDir;
+    QString loadPath = path;
+    if (GzipUtils::isGzipFile(path)) {
+        loadPath = unpackDir.filePath(QStringLiteral("unpacked.csv"));
+        QString error;
+        if (!unpackDir.isValid() || !GzipUtils::decompressFile(path, loadPath, &error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()), qPrintable(error));
+            return 1;
+        }
+    }
+    container.setFilePath(loadPath);
     container.setDelimiters(delimiter, delimiter);
     container.setEncoding(encoding);
     container.setParsingStandard(standard);
@@ -204,6 +337,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()), qPrintable(reason));
         return 1;
     }
+
+    if (const int code = runActions(container, orderedActions(app.arguments())); code != 0)
+        return code;
 
     if (parser.isSet(QStringLiteral("json"))) {
         printJson(container);

@@ -1,6 +1,7 @@
 #include "table/abstractdatacontainer.h"
 
 #include "core/utilities_fileparams.h"
+#include "table/csvwriter.h"
 
 #include <QDir>
 #include <QTextCodec>
@@ -467,6 +468,15 @@ void AbstractDataContainer::copySpecialChars(CharVec &delimiterOpenOut, CharVec 
     rs = encodedRS;
     quote = encodedQuote;
     doubledQuote = encodedDoubledQuote;
+}
+
+void AbstractDataContainer::appendCsvCell(CharVec &line, const CharVec &cell,
+                                          const CharVec &delimiter, const CharVec &cr,
+                                          const CharVec &lf, const CharVec &rs,
+                                          const CharVec &quote, const CharVec &doubledQuote) const
+{
+    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, delimiter, cr,
+                             lf, rs, quote, doubledQuote, codeUnitSize);
 }
 
 QString AbstractDataContainer::stripFilePathFromError(const QString &detail,

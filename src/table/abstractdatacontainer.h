@@ -111,6 +111,10 @@ public:
     static bool bytesEqual(const CharVec &a, const CharVec &b);
     void copySpecialChars(CharVec &delimiterOpen, CharVec &delimiterSave, CharVec &cr, CharVec &lf,
                           CharVec &rs, CharVec &quote, CharVec &doubledQuote) const;
+    // Appends one cell, quoted as parsingStandard needs it, and then the delimiter.
+    void appendCsvCell(CharVec &line, const CharVec &cell, const CharVec &delimiter,
+                       const CharVec &cr, const CharVec &lf, const CharVec &rs,
+                       const CharVec &quote, const CharVec &doubledQuote) const;
     QString stripFilePathFromError(const QString &detail, const QString &fallback) const;
     // True when text can be written in the encoding and its bytes read back: the Unicode
     // forms, Latin-1, and every encoding this machine has a codec for.

@@ -14,18 +14,6 @@ EditableDataContainer::EditableDataContainer() = default;
 
 EditableDataContainer::~EditableDataContainer() = default;
 
-// Cell reads with unquoting and the writer come with the cell-edit and save work; until then
-// these answer "nothing" and never claim to have done anything.
-CharVec EditableDataContainer::cellBytes(int, int, bool) const
-{
-    return {};
-}
-
-bool EditableDataContainer::isCellNonEmpty(int, int, bool) const
-{
-    return false;
-}
-
 int EditableDataContainer::rowCount() const
 {
     return currentRowCount;
@@ -55,39 +43,6 @@ int EditableDataContainer::rawRowIndex(int position) const
 int EditableDataContainer::rawColIndex(int position) const
 {
     return colMapping.mapOrSelf(position);
-}
-
-bool EditableDataContainer::saveAs(const QString &, bool, bool, const std::vector<int> &,
-                                   const std::vector<int> &)
-{
-    errorText = AbstractDataContainer::tr("Saving is not available in this build.");
-    return false;
-}
-
-bool EditableDataContainer::save(bool, bool, const std::vector<int> &, const std::vector<int> &)
-{
-    errorText = AbstractDataContainer::tr("Saving is not available in this build.");
-    return false;
-}
-
-void EditableDataContainer::rowCsvBytes(CharVec &out, int, int, const std::vector<int> &)
-{
-    out.clear();
-}
-
-void EditableDataContainer::rowCsvBytes(CharVec &out, int, int, const std::vector<int> &) const
-{
-    out.clear();
-}
-
-void EditableDataContainer::colCsvBytes(CharVec &out, int, int, const std::vector<int> &)
-{
-    out.clear();
-}
-
-void EditableDataContainer::colCsvBytes(CharVec &out, int, int, const std::vector<int> &) const
-{
-    out.clear();
 }
 
 bool EditableDataContainer::fileBytes(CharVec &out) const
@@ -210,6 +165,7 @@ void EditableDataContainer::reset()
     CharVec().swap(buffer);
     std::vector<qint64>().swap(blockBases);
     std::vector<std::vector<quint32>>().swap(columnOffsets);
+    overlay.clear();
     std::vector<CharVec>().swap(overlayValues);
     std::vector<std::vector<CharVec>>().swap(addedColsOfBaseRows);
     std::vector<std::vector<CharVec>>().swap(addedRowsBaseCols);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/abstractdatacontainer.h"
+#include "table/celloverlay.h"
 #include "table/indexmapping.h"
 
 #include <QByteArray>
@@ -61,6 +62,109 @@ public:
     CharVec rawCellBytes(int rawRow, int rawCol) const;
     bool adoptFileBytes(const EditableDataContainer &other);
     void reset();
+
+    // Writing and saving
+    // Keeps the byte-exact copy of the loaded file that recovery snapshots refer to; true when
+    // it is in place or not needed, RecoveryError when it cannot be written.
+    virtual bool preserveRecoveryBaseline(const std::function<bool(int)> &progress);
+    // A save could not keep the recovery baseline, so the snapshots taken since refer to a copy
+    // that does not exist. Cleared by the next kept baseline and by a reset.
+    bool recoveryBaselineFailed() const;
+    QString recoveryBaselineFailureText() const;
+    // True when the table holds only part of its file and writing to path would replace the
+    // file it was loaded from (paths compared after resolving links).
+    bool savingWouldTruncateSource(const QString &path) const;
+    bool baselineFailure = false;
+    QString baselineFailureMessage;
+    quint64 baselineFailureVersion = 0;
+
+    // Cell reads and edits
+    std::vector<int> emptyRows(int firstCol, int mode, const std::vector<int> &cols) const override;
+    std::vector<int> emptyCols(int firstRow, int mode, const std::vector<int> &rows) const override;
+    int trailingEmptyRowCount() const override;
+    int trailingEmptyColCount() const override;
+    // False for a negative index, and when the cell would need a new overlay entry while the
+    // overlay's index space is used up; nothing changes then.
+    bool setCellBytes(int row, int col, CharVec bytes) override;
+    bool setRowCount(int count) override;
+    bool setColCount(int count) override;
+    bool clear() override;
+    void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                 const std::vector<int> &cols) const override;
+    void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                 const std::vector<int> &rows) const override;
+    void setRowData(int row, std::vector<CharVec> data) override;
+    void setColData(int col, std::vector<CharVec> data) override;
+    // A field as the reader shows it: the enclosing quotes dropped and doubled quotes made
+    // single, unless standard is Delimiter Only. Works in place on the given bytes.
+    static CharVec unquoteCell(CharVec bytes, int standard, int unitSize, const CharVec &quote,
+                               const CharVec &doubledQuote);
+    // A raw cell of any area as stored: edited or added bytes, else the loaded bytes quoted.
+    CharVec storedCellBytes(int rawRow, int rawCol) const;
+    // The write of one raw cell, keeping the per-column statistics. A base cell keeps an
+    // overlay entry unless the bytes are what its loaded field reads as. False (nothing
+    // changed) for a negative index or when a new overlay entry is refused.
+    bool writeStoredCell(int rawRow, int rawCol, CharVec bytes);
+    // Drops a base cell's edit so that it reads as loaded again; false outside the base area.
+    bool revertBaseCell(int rawRow, int rawCol);
+    // Closes the caller's batch restoring the journal's overlay layout; see CellOverlay.
+    OverlayJournal applyOverlayJournal(const OverlayJournal &journal);
+    // Makes this container a copy of source; mode is EDIT or STREAM_EDIT, else false.
+    bool adoptState(const EditableDataContainer &source, int mode);
+    // Appends fresh raw rows (columns) to the mapping until it reaches the position and raises
+    // the count to cover it; false, with nothing changed, when the raw indexes would overflow.
+    bool growRowsToReach(int row);
+    bool growColsToReach(int col);
+
+    CellOverlay overlay;
+    // Values the overlay may hold before new entries are refused. Only tests lower it.
+    std::size_t overlayIndexSpace = CellOverlay::noEntry;
+
+    // Structure edits
+    // Receives the fraction done (0 to 1); false asks the operation to stop.
+    using FractionProgress = std::function<bool(float)>;
+    // Cells of one removed row as (column position, bytes).
+    using CapturedCells = std::vector<std::pair<int, CharVec>>;
+    void insertRowWithData(int position, std::vector<CharVec> data) override;
+    void insertColWithData(int position, std::vector<CharVec> data) override;
+    void insertRowsWithData(int position, std::vector<std::vector<CharVec>> data) override;
+    void insertColsWithData(int position, std::vector<std::vector<CharVec>> data) override;
+    bool insertRows(int position, int count) override;
+    bool insertCols(int position, int count) override;
+    bool removeRows(int position, int count) override;
+    bool removeCols(int position, int count) override;
+    void copyRow(int from, int to) override;
+    void copyCol(int from, int to) override;
+    void setRawRowIndex(int position, int rawIndex) override;
+    void setRawColIndex(int position, int rawIndex) override;
+    bool insertRawRow(int position, int rawIndex) override;
+    bool insertRawCol(int position, int rawIndex) override;
+    void moveRow(int from, int to) override;
+    void moveCol(int from, int to) override;
+    // Only a true permutation of the positions is applied; any other list changes nothing.
+    void permuteRows(const std::vector<int> &order) override;
+    void permuteCols(const std::vector<int> &order) override;
+    // Blocks of (position, count). False, with mapping and counts untouched, when the callback
+    // asked to stop.
+    bool insertRowsByBlocks(const IntPairVec &blocks, const FractionProgress &progress);
+    bool insertColsByBlocks(const IntPairVec &blocks, const FractionProgress &progress);
+    // Blocks of (first, last), both included; removed, when given, receives the count covered.
+    bool removeRowsByBlocks(const IntPairVec &blocks, const FractionProgress &progress,
+                            int *removed = nullptr);
+    bool removeColsByBlocks(const IntPairVec &blocks, const FractionProgress &progress,
+                            int *removed = nullptr);
+    bool captureRemovedRowCells(int row, int &rawRow, CapturedCells &baseCells,
+                                CapturedCells &addedCells) const;
+    bool releaseRemovedRowCells(int rawRow, const CapturedCells &baseCells,
+                                const CapturedCells &addedCells);
+    // False also when a cell could not be written back (the overlay's index space is used up).
+    bool restoreRemovedRowCells(int rawRow, const CapturedCells &baseCells,
+                                const CapturedCells &addedCells);
+    bool isLoadedRow(int row) const;
+    bool releaseRemovedColCells(int rawCol);
+    // Frees added raw columns that no column maps to and renumbers those above them. Once the
+    // first report (0) is answered the deletion runs to the end: all listed columns or none.
+    bool deleteDataCols(const std::vector<int> &cols, const FractionProgress &progress);
 
     // Reads length bytes into buffer in pieces of 64 MiB, polling cancelCheck between pieces
     // and reporting the first 5 % of a load's progress. False on cancel, on a failed

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // Maps row or column positions to raw storage indexes. Positions are kept in chunks of 4096;
@@ -48,6 +50,31 @@ public:
     // The identity over n positions: one chunk without explicit values per 4096 positions.
     void setIdentity(int n);
 
+    // Edits. Each keeps every chunk's explicit list minimal: it never ends in a value that
+    // its predecessor + 1 would give implicitly, and it never holds a single value. Edits
+    // that change the layout rebuild the mapping from pieces of the old one.
+    // Inserts start, start + 1, ... (length values) before position (clamped into 0 .. size).
+    void insertRun(int position, int start, int length);
+    // Removes length positions from position on; the part outside the mapping is ignored.
+    void erase(int position, int length);
+    // The entry at from ends at to; those between shift by one towards from. Both must lie
+    // inside the mapping, else nothing changes.
+    void move(int from, int to);
+    // Entry index (inside the mapping) becomes value; its neighbours keep theirs.
+    void set(int index, int value);
+    // Keeps the first n positions; nothing for n at or beyond the size.
+    void truncate(int n);
+    // Writes out the chunk's run until its explicit list holds n values (at most chunkSize).
+    static void materializeChunk(Chunk &chunk, int n);
+    // Drops explicit values that the run gives anyway; a single value becomes the base.
+    static void compressChunk(Chunk &chunk);
+    static bool chunkIsMinimal(const Chunk &chunk);
+    // Positions covered by chunk k.
+    int chunkEntries(int k) const { return std::min(chunkSize, count - k * chunkSize); }
+
     std::vector<Chunk> chunks;
     int count = 0;
 };
+
+// Blocks of indexes: (position, count) for insertion, (first, last) inclusive for removal.
+using IntPairVec = std::vector<std::pair<int, int>>;

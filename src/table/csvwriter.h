@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/charvec.h"
+#include "core/fileparams.h"
+
+#include <QtGlobal>
+
+class AbstractDataContainer;
+
+// Quoting of written cells and the byte searches behind it. Every search here looks only at
+// code-unit boundaries (counted from the first byte given): in UTF-16 and UTF-32 the bytes of
+// one character can spell a quote or a delimiter across a boundary ("∀一" in UTF-16LE is
+// 00 22 00 4E), and a match there is no character of the text.
+namespace CsvWriter {
+
+// The encoded special characters a line is built with, copied once per line.
+struct SpecialBytes
+{
+    CharVec delimiter;
+    CharVec cr;
+    CharVec lf;
+    CharVec rs;
+    CharVec quote;
+    CharVec doubledQuote;
+};
+
+// First position at or after start, on a unit boundary, where the pattern begins; -1 when
+// there is none, the pattern is empty or start lies outside the data.
+qint64 findBytes(const char *data, qint64 size, const char *pattern, qint64 patternSize,
+                 qint64 start, int unitSize);
+qint64 findBytes(const CharVec &bytes, const CharVec &pattern, qint64 start, int unitSize);
+
+// Every unit-aligned occurrence of the pattern replaced, searching on after each match.
+void replaceAllBytes(CharVec &bytes, const CharVec &pattern, const CharVec &replacement,
+                     int unitSize);
+// The same, appending the result to out instead of changing the data (no temporary copy).
+void appendReplacingAll(CharVec &out, const char *data, qint64 size, const CharVec &pattern,
+                        const CharVec &replacement, int unitSize);
+
+// True when a delimiter longer than one unit could be read across the end of the cell and the
+// delimiter that follows it: the cell's last n bytes are the delimiter's first n, and the
+// delimiter's first (length - n) bytes are its last (length - n).
+bool mergesWithDelimiter(const char *cell, qint64 size, const CharVec &delimiter, int unitSize);
+
+// Whether a cell is written between quotes under the standard. Sparse Quotes and ASCII
+// Separated Values also quote a cell that begins with the quote, because the reader opens a
+// quoted field there; ASCII Separated Values quotes exactly when Sparse Quotes does, because
+// the reader ends a row at CR and LF under every standard. Delimiter Only never quotes.
+bool needsQuoting(const char *cell, qint64 size, int standard, const SpecialBytes &chars,
+                  int unitSize);
+bool needsQuoting(const char *cell, qint64 size, int standard, const CharVec &delimiter,
+                  const CharVec &cr, const CharVec &lf, const CharVec &rs, const CharVec &quote,
+                  int unitSize);
+
+// Appends the cell, quoted when the standard needs it (inner quotes doubled), and then the
+// delimiter. With an empty delimiter the cell goes out unchanged and nothing follows it.
+void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
+                   const SpecialBytes &chars, int unitSize);
+inline void appendCsvCell(CharVec &line, const CharVec &cell, int standard,
+                          const SpecialBytes &chars, int unitSize)
+{
+    appendCsvCell(line, cell.data(), qint64(cell.size()), standard, chars, unitSize);
+}
+// The same with the special characters one by one, as a storage keeps them.
+void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
+                   const CharVec &delimiter, const CharVec &cr, const CharVec &lf,
+                   const CharVec &rs, const CharVec &quote, const CharVec &doubledQuote,
+                   int unitSize);
+
+// The save delimiter and special characters of a storage, copied for one line.
+SpecialBytes containerSpecialBytes(const AbstractDataContainer &container);
+// Appends the row end: CR LF for WINDOWS, RS for RECORD_SEPARATOR, LF for every other value.
+void appendCsvLineEnding(CharVec &line, int lineEnding, const SpecialBytes &chars);
+// Ends a line of cells: drops the delimiter that followed the last cell (when the line is at
+// least that long) and appends the row end.
+void endCsvLine(CharVec &line, int lineEnding, const SpecialBytes &chars);
+
+} // namespace CsvWriter
