@@ -2,8 +2,11 @@
 
 #include "core/utilities_fileparams.h"
 #include "table/csvwriter.h"
+#include "table/indexselection.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextCodec>
 #include <QThread>
 
@@ -522,6 +525,119 @@ void AbstractDataContainer::emitSaveProgress(int current, int total, int mib)
 {
     progressHandshake(progressMutex, progressCondition,
                       [&] { Q_EMIT saveProgressUpdateSignal(current, total, mib); });
+}
+
+QString AbstractDataContainer::comparablePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString AbstractDataContainer::partialSourceSaveText()
+{
+    return AbstractDataContainer::tr(
+        "Only part of this file was loaded, so saving it under its own name would cut the "
+        "file down to that part. Save it under another name.");
+}
+
+bool AbstractDataContainer::commitSaveFile(QSaveFile &file)
+{
+    return file.commit();
+}
+
+bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, bool transposed,
+                                     const std::vector<int> &skipRows,
+                                     const std::vector<int> &skipCols,
+                                     const CsvLineWriter &lineWriter)
+{
+    const int mib = int(std::max<qint64>(sourceSize, 0) / 1048576);
+    if (reportSaveProgress)
+        progressHandshake(progressMutex, progressCondition,
+                          [&] { Q_EMIT startSaveProgressUpdateSignal(); });
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The file could not be opened for writing."));
+        return false;
+    }
+    auto writeFailed = [&] {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The file could not be written completely."));
+        file.cancelWriting();
+        return false;
+    };
+
+    CharVec mark;
+    if (writeBom)
+        mark = encodingBomBytes(EncodingType(encoding));
+    // UTF16 and UTF32 name no byte order; the mark read from the file decided it, and the
+    // bytes are written in that order. Only a mark tells a reader that the units are
+    // big-endian, so those files always get theirs back.
+    if (encoding == UTF16 || encoding == UTF32) {
+        const bool bigEndian = bigEndianUnits();
+        if (writeBom || bigEndian)
+            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+                                                      : (bigEndian ? UTF32BE : UTF32LE));
+    }
+    if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
+        return writeFailed();
+
+    const std::vector<int> leftOutRows = IndexSelection::sortedList(skipRows);
+    const std::vector<int> leftOutCols = IndexSelection::sortedList(skipCols);
+    const int count = transposed ? colCount() : rowCount();
+    const std::vector<int> &leftOut = transposed ? leftOutCols : leftOutRows;
+    const std::vector<int> &otherLeftOut = transposed ? leftOutRows : leftOutCols;
+    const int percentBase = std::max(count, 1);
+    int lastPercent = 0;
+    bool readOk = true;
+    bool writeOk = true;
+    CharVec line;
+    IndexSelection::forEachChosen(0, count, 1, leftOut, [&](int index) {
+        if (!lineWriter(line, index, otherLeftOut)) {
+            readOk = false;
+            return false;
+        }
+        // A line with no cell chosen is no line of the file.
+        if (line.empty())
+            return true;
+        if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
+            writeOk = false;
+            return false;
+        }
+        if (reportSaveProgress) {
+            const int percent
+                = std::clamp(int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
+            if (percent > lastPercent) {
+                lastPercent = percent;
+                emitSaveProgress(percent, 100, mib);
+            }
+        }
+        return true;
+    });
+    if (!readOk) {
+        errorText = AbstractDataContainer::tr(
+            "The file could not be read completely, so the table was not saved.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!writeOk)
+        return writeFailed();
+
+    if (!commitSaveFile(file)) {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The temporary save file could not replace the original "
+                                      "file."));
+        return false;
+    }
+    if (reportSaveProgress && lastPercent < 100)
+        emitSaveProgress(100, 100, mib);
+    errorText.clear();
+    return true;
 }
 
 void AbstractDataContainer::pauseWhileHolding(unsigned long ms)

@@ -10,8 +10,10 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
+class QSaveFile;
 class QTextCodec;
 
 // The storage of one open table: every cell as bytes in the file's own encoding, the file's
@@ -141,6 +143,8 @@ public:
     }
     void emitLoadProgress(int current, int total, int mib);
     void emitSaveProgress(int current, int total, int mib);
+    // Replaces the saved file with the written one; a test may make it fail.
+    virtual bool commitSaveFile(QSaveFile &file);
 
     int fileHandlingMode = 4;
     std::atomic_bool cancelled { false };
@@ -195,6 +199,21 @@ protected:
     // For UTF16 and UTF32, whose byte order a mark decides: big-endian after a big-endian
     // mark, little-endian otherwise.
     bool bigEndianUnits() const;
+
+    // Builds the bytes of one saved line: the row (the column when transposed) at index, without
+    // the cells of the other direction listed in leftOut. False when the cells could not be read.
+    using CsvLineWriter
+        = std::function<bool(CharVec &line, int index, const std::vector<int> &leftOut)>;
+    // The save of every storage: the table goes through a QSaveFile at path, so a failed save
+    // leaves the file on disk as it was. Skipped rows and columns are left out; progress counts
+    // lines, in mebibytes of sourceSize. False with errorText set when the save failed.
+    bool writeCsv(const QString &path, qint64 sourceSize, bool transposed,
+                  const std::vector<int> &skipRows, const std::vector<int> &skipCols,
+                  const CsvLineWriter &lineWriter);
+    // A path two names of one file share: canonical when the file exists, cleaned otherwise.
+    static QString comparablePath(const QString &path);
+    // Why a partly loaded table is not saved over its own source.
+    static QString partialSourceSaveText();
 
 private:
     QTextCodec *codec = nullptr;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -87,11 +86,6 @@ QString EditableDataContainer::sourceFilePath() const
 bool EditableDataContainer::adoptFileBytes(const EditableDataContainer &other)
 {
     return other.fileBytes(buffer);
-}
-
-bool EditableDataContainer::commitSaveFile(QSaveFile &file)
-{
-    return file.commit();
 }
 
 bool EditableDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const

@@ -13,7 +13,6 @@
 #include <vector>
 
 class QIODevice;
-class QSaveFile;
 
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
 // cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows.
@@ -54,7 +53,6 @@ public:
     virtual bool loadCSVNoDelimiter();
     virtual bool loadCSVMultiByte();
     virtual bool loadCSVNoDelimiterMultiByte();
-    virtual bool commitSaveFile(QSaveFile &file);
 
     // The stored bytes of a loaded cell, still quoted as in the file; false (or no bytes) for
     // a cell outside the loaded area or missing from its row.

@@ -1,4 +1,5 @@
 #include "table/editabledatacontainer.h"
+#include "table/indexselection.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,45 +7,7 @@
 
 namespace {
 
-// Calls visit(index) for each chosen index of [0, end): mode 0 the listed ones in list order,
-// mode 1 those from start on that are not listed, any other mode (and mode 1 without a list)
-// all from start on. visit returns false to stop; the result says whether it ran to the end.
-template<typename Visit>
-bool forEachChosen(int start, int end, int mode, const std::vector<int> &list, Visit visit)
-{
-    if (mode == 0) {
-        for (const int index : list) {
-            if (!visit(index))
-                return false;
-        }
-        return true;
-    }
-    start = std::max(start, 0);
-    if (mode != 1 || list.empty()) {
-        for (int index = start; index < end; ++index) {
-            if (!visit(index))
-                return false;
-        }
-        return true;
-    }
-    std::vector<int> sortedCopy;
-    const std::vector<int> *skip = &list;
-    if (!std::is_sorted(list.begin(), list.end())) {
-        sortedCopy = list;
-        std::sort(sortedCopy.begin(), sortedCopy.end());
-        skip = &sortedCopy;
-    }
-    auto next = skip->begin();
-    for (int index = start; index < end; ++index) {
-        while (next != skip->end() && *next < index)
-            ++next;
-        if (next != skip->end() && *next == index)
-            continue;
-        if (!visit(index))
-            return false;
-    }
-    return true;
-}
+using IndexSelection::forEachChosen;
 
 // Whether growing a mapping of mapped positions and rawCount handed-out raw indexes to cover
 // position keeps every count and raw index within int.

@@ -4,16 +4,16 @@
 #include "recovery/recoveryerror.h"
 #include "table/csvwriter.h"
 #include "table/editabledatacontainer.h"
+#include "table/indexselection.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+using IndexSelection::forEachChosen;
 
 // One cell as cellBytes reads it, passed to the writer. An unedited loaded cell that cannot be
 // a quoted field is handed over straight from the buffer: its unquoting would change nothing,
@@ -49,47 +49,6 @@ void appendCell(const EditableDataContainer &container, CharVec &line, int row, 
     CsvWriter::appendCsvCell(line, container.cellBytes(row, col), standard, chars, unitSize);
 }
 
-// Walks 0 .. count - 1 in the order a mode asks for, calling visit for each index taken.
-template<typename Visit>
-void forEachIndex(int count, int mode, const std::vector<int> &list, Visit &&visit)
-{
-    if (mode == 0) {
-        for (const int index : list)
-            visit(index);
-        return;
-    }
-    if (mode != 1 || list.empty()) {
-        for (int index = 0; index < count; ++index)
-            visit(index);
-        return;
-    }
-    // The list is sorted; a walking cursor keeps this one pass.
-    size_t next = 0;
-    for (int index = 0; index < count; ++index) {
-        while (next < list.size() && list[next] < index)
-            ++next;
-        if (next < list.size() && list[next] == index)
-            continue;
-        visit(index);
-    }
-}
-
-// The callers promise sorted lists; a list that is not is sorted here rather than trusted.
-std::vector<int> sortedList(const std::vector<int> &list)
-{
-    std::vector<int> sorted = list;
-    if (!std::is_sorted(sorted.begin(), sorted.end()))
-        std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-QString comparablePath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 } // namespace
 
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -102,9 +61,10 @@ void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
     const int limit = saveWithTrailingDelimiters ? colCount() : rowLength(row);
     const int tableCols = colCount();
     const int rawRow = rawRowIndex(row);
-    forEachIndex(limit, mode, cols, [&](int col) {
+    forEachChosen(0, limit, mode, cols, [&](int col) {
         const int rawCol = col >= 0 && col < tableCols ? rawColIndex(col) : -1;
         appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
 }
@@ -124,9 +84,10 @@ void EditableDataContainer::colCsvBytes(CharVec &out, int col, int mode,
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const int tableRows = rowCount();
     const int rawCol = rawColIndex(col);
-    forEachIndex(tableRows, mode, rows, [&](int row) {
+    forEachChosen(0, tableRows, mode, rows, [&](int row) {
         const int rawRow = row >= 0 && row < tableRows ? rawRowIndex(row) : -1;
         appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
 }
@@ -175,90 +136,22 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
         return false;
     }
     if (savingWouldTruncateSource(path)) {
-        errorText = AbstractDataContainer::tr(
-            "Only part of this file was loaded, so saving it under its own name would cut the "
-            "file down to that part. Save it under another name.");
+        errorText = partialSourceSaveText();
         return false;
     }
 
-    const int mib = int(std::max<qint64>(fileSize, 0) / 1048576);
-    if (reportSaveProgress)
-        progressHandshake(progressMutex, progressCondition,
-                          [&] { Q_EMIT startSaveProgressUpdateSignal(); });
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The file could not be opened for writing."));
-        return false;
-    }
-    auto writeFailed = [&] {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The file could not be written completely."));
-        file.cancelWriting();
-        return false;
-    };
-
-    CharVec mark;
-    if (writeBom)
-        mark = encodingBomBytes(EncodingType(encoding));
-    // UTF16 and UTF32 name no byte order; the mark read from the file decided it. Only a mark
-    // tells a reader that the units are big-endian, so those files always get theirs back.
-    if (encoding == UTF16 || encoding == UTF32) {
-        const bool bigEndian = bigEndianUnits();
-        if (writeBom || bigEndian)
-            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
-                                                      : (bigEndian ? UTF32BE : UTF32LE));
-    }
-    if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
-        return writeFailed();
-
-    const std::vector<int> leftOutRows = sortedList(skipRows);
-    const std::vector<int> leftOutCols = sortedList(skipCols);
-    const int count = transposed ? colCount() : rowCount();
-    const std::vector<int> &leftOut = transposed ? leftOutCols : leftOutRows;
-    const std::vector<int> &otherLeftOut = transposed ? leftOutRows : leftOutCols;
-    const int percentBase = std::max(count, 1);
-    int lastPercent = 0;
-    bool ok = true;
-    CharVec line;
-    forEachIndex(count, 1, leftOut, [&](int index) {
-        if (!ok)
-            return;
-        if (transposed)
-            colCsvBytes(line, index, 1, otherLeftOut);
-        else
-            rowCsvBytes(line, index, 1, otherLeftOut);
-        if (!line.empty() && file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
-            ok = false;
-            return;
-        }
-        if (reportSaveProgress) {
-            const int percent
-                = std::clamp(int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
-            if (percent > lastPercent) {
-                lastPercent = percent;
-                emitSaveProgress(percent, 100, mib);
-            }
-        }
-    });
-    if (!ok)
-        return writeFailed();
-
-    if (!commitSaveFile(file)) {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The temporary save file could not replace the original "
-                                      "file."));
-        return false;
-    }
-    savedSinceLoad = true;
-    if (reportSaveProgress && lastPercent < 100)
-        emitSaveProgress(100, 100, mib);
-    errorText.clear();
-    return true;
+    const bool written
+        = writeCsv(path, fileSize, transposed, skipRows, skipCols,
+                   [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+                       if (transposed)
+                           colCsvBytes(line, index, 1, leftOut);
+                       else
+                           rowCsvBytes(line, index, 1, leftOut);
+                       return true;
+                   });
+    if (written)
+        savedSinceLoad = true;
+    return written;
 }
 
 bool EditableDataContainer::saveAs(const QString &path, bool flag, bool transposed,

@@ -6,12 +6,11 @@
 
 #include "core/utilities_fileparams.h"
 #include "table/csvloadrun.h"
+#include "table/csvwriter.h"
 #include "table/editabledatacontainer.h"
+#include "table/indexselection.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -31,6 +30,8 @@ struct ReadOnlyDataContainer::WalkSetup
 };
 
 namespace {
+
+using IndexSelection::forEachChosen;
 
 constexpr qint64 mebibyte = 1048576;
 
@@ -394,65 +395,6 @@ void walkRead(Scanner &scanner, ReadSink &sink, const char *, qint64 length, boo
     FieldWalk<ReadSink> walk(sink, unit, delimiterLength, quoting, CellStart);
     if (walk.feed(scanner, length))
         walk.finish(scanner, length, atEof);
-}
-
-// Calls visit(index) for each index that a mode chooses out of [0, count): 0 the listed ones
-// in list order, 1 every index not listed (ascending), any other mode (and 1 without a list)
-// every index.
-template<typename Visit>
-bool forEachChosen(qint64 count, int mode, const std::vector<int> &list, Visit &&visit)
-{
-    if (mode == 0) {
-        for (const int index : list) {
-            if (!visit(index))
-                return false;
-        }
-        return true;
-    }
-    if (mode != 1 || list.empty()) {
-        for (qint64 index = 0; index < count; ++index) {
-            if (!visit(int(index)))
-                return false;
-        }
-        return true;
-    }
-    std::vector<int> sortedCopy;
-    const std::vector<int> *skip = &list;
-    if (!std::is_sorted(list.begin(), list.end())) {
-        sortedCopy = list;
-        std::sort(sortedCopy.begin(), sortedCopy.end());
-        skip = &sortedCopy;
-    }
-    auto next = skip->begin();
-    for (qint64 index = 0; index < count; ++index) {
-        while (next != skip->end() && *next < index)
-            ++next;
-        if (next != skip->end() && *next == index)
-            continue;
-        if (!visit(int(index)))
-            return false;
-    }
-    return true;
-}
-
-std::vector<int> sortedList(const std::vector<int> &list)
-{
-    std::vector<int> sorted = list;
-    if (!std::is_sorted(sorted.begin(), sorted.end()))
-        std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-QString comparablePath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-void appendBytes(CharVec &out, const CharVec &bytes)
-{
-    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 // Per-thread scratch of the cell reads: a read allocates only the cells it returns.
@@ -960,7 +902,7 @@ void ReadOnlyDataContainer::rowData(std::vector<CharVec> &out, int row, bool raw
         return;
     ReadScratch &s = scratch();
     if (stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
-        forEachChosen(loadedCols, mode, cols, [&](int col) {
+        forEachChosen(0, loadedCols, mode, cols, [&](int col) {
             CharVec cell;
             if (col >= 0 && col < loadedCols) {
                 const qint64 *span = s.spans.data() + 2 * col;
@@ -979,7 +921,7 @@ void ReadOnlyDataContainer::colData(std::vector<CharVec> &out, int col, bool raw
     out.clear();
     if (col < 0 || col >= loadedCols)
         return;
-    forEachChosen(loadedRows, mode, rows, [&](int row) {
+    forEachChosen(0, loadedRows, mode, rows, [&](int row) {
         out.push_back(cellBytes(row, col, raw));
         return true;
     });
@@ -992,25 +934,6 @@ bool ReadOnlyDataContainer::sameWritingAsIndex() const
     return encodedDelimiterSave == indexDelimiter && parsingStandard == indexStandard;
 }
 
-namespace {
-
-void finishLine(CharVec &line, int lineEnding, const AbstractDataContainer &c)
-{
-    const size_t delimiter = c.encodedDelimiterSave.size();
-    if (delimiter > 0 && line.size() >= delimiter)
-        line.resize(line.size() - delimiter);
-    if (lineEnding == RECORD_SEPARATOR) {
-        appendBytes(line, c.encodedRS);
-    } else if (lineEnding == WINDOWS) {
-        appendBytes(line, c.encodedCR);
-        appendBytes(line, c.encodedLF);
-    } else {
-        appendBytes(line, c.encodedLF);
-    }
-}
-
-} // namespace
-
 bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
                                     const std::vector<int> &cols) const
 {
@@ -1018,13 +941,14 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
     int fileRow = 0;
     if (!fileRowOf(row, false, fileRow))
         return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const bool copy = sameWritingAsIndex();
     ReadScratch &s = scratch();
     bool ok = true;
     bool any = false;
     bool haveStretch = false;
     CharVec cell;
-    forEachChosen(loadedCols, mode, cols, [&](int col) {
+    forEachChosen(0, loadedCols, mode, cols, [&](int col) {
         if (!haveStretch) {
             haveStretch = true;
             if (!stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
@@ -1044,12 +968,11 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
         if (copy) {
             if (size > 0)
                 line.insert(line.end(), data, data + size);
-            appendBytes(line, encodedDelimiterSave);
+            line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
         } else {
             cell.assign(data, data + size);
             cell = presentCell(std::move(cell));
-            appendCsvCell(line, cell, encodedDelimiterSave, encodedCR, encodedLF, encodedRS,
-                          encodedQuote, encodedDoubledQuote);
+            CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
         }
         return true;
     });
@@ -1059,7 +982,7 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
         return false;
     }
     if (any)
-        finishLine(line, lineEnding, *this);
+        CsvWriter::endCsvLine(line, lineEnding, chars);
     return true;
 }
 
@@ -1070,10 +993,11 @@ bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
     int fileCol = 0;
     if (!fileColOf(col, false, fileCol))
         return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     bool ok = true;
     bool any = false;
     CharVec cell;
-    forEachChosen(loadedRows, mode, rows, [&](int row) {
+    forEachChosen(0, loadedRows, mode, rows, [&](int row) {
         any = true;
         int fileRow = 0;
         cell.clear();
@@ -1082,8 +1006,7 @@ bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
             return false;
         }
         cell = presentCell(std::move(cell));
-        appendCsvCell(line, cell, encodedDelimiterSave, encodedCR, encodedLF, encodedRS,
-                      encodedQuote, encodedDoubledQuote);
+        CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
         return true;
     });
     if (!ok) {
@@ -1091,7 +1014,7 @@ bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
         return false;
     }
     if (any)
-        finishLine(line, lineEnding, *this);
+        CsvWriter::endCsvLine(line, lineEnding, chars);
     return true;
 }
 
@@ -1138,9 +1061,7 @@ bool ReadOnlyDataContainer::save(bool, bool transposed, const std::vector<int> &
     }
     if (partialLoad && !sourcePath.isEmpty()
         && comparablePath(sourcePath) == comparablePath(path)) {
-        errorText = AbstractDataContainer::tr(
-            "Only part of this file was loaded, so saving it under its own name would cut the "
-            "file down to that part. Save it under another name.");
+        errorText = partialSourceSaveText();
         return false;
     }
     const qint64 cellsToRead = qint64(loadedRows) * loadedCols;
@@ -1151,93 +1072,11 @@ bool ReadOnlyDataContainer::save(bool, bool transposed, const std::vector<int> &
         return false;
     }
 
-    const int mib = int(std::max<qint64>(fileSize, 0) / mebibyte);
-    if (reportSaveProgress)
-        progressHandshake(progressMutex, progressCondition,
-                          [&] { Q_EMIT startSaveProgressUpdateSignal(); });
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The file could not be opened for writing."));
-        return false;
-    }
-    auto writeFailed = [&] {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The file could not be written completely."));
-        file.cancelWriting();
-        return false;
-    };
-
-    CharVec mark;
-    if (writeBom)
-        mark = encodingBomBytes(EncodingType(encoding));
-    // The bytes are copied in the file's own unit order; only a mark tells a reader that
-    // UTF16 or UTF32 units are big-endian.
-    if (encoding == UTF16 || encoding == UTF32) {
-        const bool bigEndian = bigEndianUnits();
-        if (writeBom || bigEndian)
-            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
-                                                      : (bigEndian ? UTF32BE : UTF32LE));
-    }
-    if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
-        return writeFailed();
-
-    const std::vector<int> leftOutRows = sortedList(skipRows);
-    const std::vector<int> leftOutCols = sortedList(skipCols);
-    const int count = transposed ? loadedCols : loadedRows;
-    const std::vector<int> &leftOut = transposed ? leftOutCols : leftOutRows;
-    const std::vector<int> &otherLeftOut = transposed ? leftOutRows : leftOutCols;
-    const int percentBase = std::max(count, 1);
-    int lastPercent = 0;
-    bool readOk = true;
-    bool writeOk = true;
-    CharVec line;
-    forEachChosen(count, 1, leftOut, [&](int index) {
-        const bool built = transposed ? colLine(line, index, 1, otherLeftOut)
-                                      : rowLine(line, index, 1, otherLeftOut);
-        if (!built) {
-            readOk = false;
-            return false;
-        }
-        if (line.empty())
-            return true;
-        if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
-            writeOk = false;
-            return false;
-        }
-        if (reportSaveProgress) {
-            const int percent
-                = std::clamp(int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
-            if (percent > lastPercent) {
-                lastPercent = percent;
-                emitSaveProgress(percent, 100, mib);
-            }
-        }
-        return true;
-    });
-    if (!readOk) {
-        errorText = AbstractDataContainer::tr(
-            "The file could not be read completely, so the table was not saved.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!writeOk)
-        return writeFailed();
-
-    if (!file.commit()) {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The temporary save file could not replace the original "
-                                      "file."));
-        return false;
-    }
-    if (reportSaveProgress && lastPercent < 100)
-        emitSaveProgress(100, 100, mib);
-    errorText.clear();
-    return true;
+    return writeCsv(path, fileSize, transposed, skipRows, skipCols,
+                    [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+                        return transposed ? colLine(line, index, 1, leftOut)
+                                          : rowLine(line, index, 1, leftOut);
+                    });
 }
 
 bool ReadOnlyDataContainer::saveAs(const QString &path, bool flag, bool transposed,

@@ -4,6 +4,8 @@
 #include "core/utilities_fileparams.h"
 #include "table/editabledatacontainer.h"
 
+#include "support/testfiles.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -119,11 +121,7 @@ void TestLoaderBasic::init()
 
 QString TestLoaderBasic::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
+    return writeFileIn(*m_dir, name, bytes);
 }
 
 // A little over 24 MiB, the size from which loads report progress.

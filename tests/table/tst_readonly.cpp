@@ -5,6 +5,8 @@
 #include "table/editabledatacontainer.h"
 #include "table/readonlydatacontainer.h"
 
+#include "support/testfiles.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
@@ -140,11 +142,7 @@ void TestReadOnly::init()
 
 QString TestReadOnly::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
+    return writeFileIn(*m_dir, name, bytes);
 }
 
 std::unique_ptr<ReadOnlyDataContainer> TestReadOnly::loadReadOnly(const QByteArray &bytes,
