@@ -4,6 +4,7 @@
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
 #include "table/editabledatacontainer.h"
+#include "table/readonlydatacontainer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,7 +53,7 @@ void appendJsonString(std::string &out, const QString &text)
 }
 
 // A UTF-16 or UTF-32 file opened without a byte order takes it from its byte-order mark.
-EncodingType effectiveEncoding(const EditableDataContainer &container)
+EncodingType effectiveEncoding(const AbstractDataContainer &container)
 {
     const EncodingType encoding = EncodingType(container.encoding);
     const CharVec &bom = container.bomBytes;
@@ -76,7 +78,7 @@ QString lineEndingNames(const QList<LineEndingType> &endings)
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
 }
 
-void printJson(const EditableDataContainer &container)
+void printJson(const AbstractDataContainer &container)
 {
     const EncodingType encoding = effectiveEncoding(container);
     QTextCodec *codec = Utilities::codecForEncoding(encoding);
@@ -167,7 +169,7 @@ bool parseInsert(const QString &value, int &position, int &count)
 }
 
 // Applies the actions; returns the exit code (0 when all succeeded).
-int runActions(EditableDataContainer &container, const QList<Action> &actions)
+int runActions(AbstractDataContainer &container, const QList<Action> &actions)
 {
     for (const Action &action : actions) {
         if (action.name == QLatin1String("set")) {
@@ -262,14 +264,28 @@ int main(int argc, char *argv[])
         ? parser.value(QStringLiteral("mode")).trimmed().toLower()
         : QStringLiteral("edit");
     FileHandlingModeType handlingMode = EDIT;
-    if (mode == QLatin1String("stream") || mode == QLatin1String("readonly")) {
+    if (mode == QLatin1String("stream")) {
         std::fprintf(stderr, "mode %s: that storage is not built yet\n", qPrintable(mode));
         return 2;
+    } else if (mode == QLatin1String("readonly")) {
+        handlingMode = READ_ONLY;
     } else if (mode == QLatin1String("preview")) {
         handlingMode = PREVIEW;
     } else if (mode != QLatin1String("edit")) {
         std::fprintf(stderr, "--mode takes edit, stream, readonly or preview\n");
         return 2;
+    }
+
+    const QList<Action> actions = orderedActions(app.arguments());
+    if (handlingMode == READ_ONLY) {
+        for (const Action &action : actions) {
+            if (action.name == QLatin1String("set")
+                || action.name == QLatin1String("insert-rows")) {
+                std::fprintf(stderr, "--%s: a table opened read-only accepts no edit\n",
+                             qPrintable(action.name));
+                return 2;
+            }
+        }
     }
 
     const QString path = QFileInfo(files.first()).absoluteFilePath();
@@ -311,7 +327,17 @@ int main(int argc, char *argv[])
         }
     }
 
-    EditableDataContainer container;
+    std::unique_ptr<AbstractDataContainer> storage;
+    ReadOnlyDataContainer *readOnly = nullptr;
+    EditableDataContainer *editable = nullptr;
+    if (handlingMode == READ_ONLY) {
+        storage = std::make_unique<ReadOnlyDataContainer>();
+        readOnly = static_cast<ReadOnlyDataContainer *>(storage.get());
+    } else {
+        storage = std::make_unique<EditableDataContainer>();
+        editable = static_cast<EditableDataContainer *>(storage.get());
+    }
+    AbstractDataContainer &container = *storage;
     container.fileHandlingMode = handlingMode;
     container.preview = handlingMode == PREVIEW;
     container.rowLimit = rowLimit;
@@ -338,7 +364,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (const int code = runActions(container, orderedActions(app.arguments())); code != 0)
+    if (const int code = runActions(container, actions); code != 0)
         return code;
 
     if (parser.isSet(QStringLiteral("json"))) {
@@ -349,7 +375,7 @@ int main(int argc, char *argv[])
     const qint64 rows = container.rowCount();
     const qint64 cols = container.colCount();
     std::printf("file: %s (%lld bytes)\n", qPrintable(files.first()),
-                static_cast<long long>(container.fileSize));
+                static_cast<long long>(readOnly ? readOnly->fileSize : editable->fileSize));
     std::printf("mode: %s\n", qPrintable(Utilities::fileHandlingModeTypeToString(handlingMode)));
     std::printf("encoding: %s%s\n", qPrintable(Utilities::encodingTypeToString(encoding)),
                 container.hasBom ? ", with byte-order mark" : "");
@@ -360,6 +386,9 @@ int main(int argc, char *argv[])
         qPrintable(Utilities::parsingStandardToString(ParsingStandard(container.parsingStandard))));
     if (rowLimit == 2147483647)
         std::printf("row limit: none\n");
+    else if (readOnly)
+        std::printf("row limit: %d, not applied: the read-only storage indexes the whole file\n",
+                    rowLimit);
     else
         std::printf("row limit: %d (keeps %lld rows)\n", rowLimit,
                     static_cast<long long>(rowLimit) + 1);
@@ -368,5 +397,7 @@ int main(int argc, char *argv[])
     std::printf("line endings seen: %s\n",
                 qPrintable(lineEndingNames(container.lineEndingsFound())));
     std::printf("partial load: %s\n", container.partialLoad ? "yes" : "no");
+    if (readOnly)
+        std::printf("checkpoints: %lld\n", static_cast<long long>(readOnly->checkpointCount()));
     return 0;
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+// Helpers shared by the benchmarks: peak resident memory and plain file reads.
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace BenchSupport {
+
+inline constexpr qint64 pieceBytes = qint64(64) << 20;
+
+// Peak resident memory in bytes (VmHWM), or -1 when /proc gives none.
+inline qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            const QByteArray kb = line.mid(6).trimmed().split(' ').value(0);
+            return kb.toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+// Writing "5" to clear_refs sets the peak back to the memory in use now (Linux 4.0 and later).
+inline bool resetPeakResident()
+{
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, "5", 1) == 1;
+    ::close(fd);
+    return ok;
+}
+
+// Reads the whole file with read(2) in 64 MiB pieces into one buffer of the file's size: the
+// same work a loader's own read does, without its parsing. buffer == nullptr reads every
+// piece into one reused 64 MiB buffer instead (warming the page cache costs no memory).
+inline bool readWhole(const QString &path, qint64 size, char *buffer)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    std::unique_ptr<char[]> piece;
+    if (!buffer)
+        piece.reset(new char[pieceBytes]);
+    qint64 done = 0;
+    bool ok = true;
+    while (done < size) {
+        const size_t want = size_t(qMin(pieceBytes, size - done));
+        const ssize_t got = ::read(fd, buffer ? buffer + done : piece.get(), want);
+        if (got <= 0) {
+            ok = false;
+            break;
+        }
+        done += got;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace BenchSupport
