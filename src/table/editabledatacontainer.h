@@ -3,6 +3,7 @@
 #include "table/abstractdatacontainer.h"
 #include "table/celloverlay.h"
 #include "table/indexmapping.h"
+#include "table/removedcols.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -163,6 +164,32 @@ public:
     // Frees added raw columns that no column maps to and renumbers those above them. Once the
     // first report (0) is answered the deletion runs to the end: all listed columns or none.
     bool deleteDataCols(const std::vector<int> &cols, const FractionProgress &progress);
+
+    // Removed-column capture
+    using RemovedColProfile = ::RemovedColProfile;
+    using RemovedColSegment = ::RemovedColSegment;
+    // Receives the units (rows or items) done; false asks the operation to stop.
+    using UnitsProgress = std::function<bool(qint64)>;
+    // From the per-column statistics alone; false when the column maps to no raw column.
+    bool profileRemovedCol(int col, RemovedColProfile &profile) const;
+    // A profile is used only when it describes this column. Stopped, the outputs are empty.
+    bool collectLeftRemovedColData(int col, int &rawCol, RemovedOverlayCells &overlayCells,
+                                   RemovedColSegment &addedRows, int *overlayRows = nullptr,
+                                   const RemovedColProfile *profile = nullptr,
+                                   const UnitsProgress &progress = {},
+                                   bool *stopped = nullptr) const;
+    bool collectRightRemovedColData(int col, RemovedColSegment &loadedRows,
+                                    RemovedColSegment &addedRows,
+                                    const RemovedColProfile *profile = nullptr,
+                                    const UnitsProgress &progress = {},
+                                    bool *stopped = nullptr) const;
+    // Stopped, every cell written so far is taken back: the container is as before the call.
+    bool restoreLeftRemovedColData(int rawCol, const RemovedOverlayCells &overlayCells,
+                                   const RemovedColSegment &addedRows,
+                                   const UnitsProgress &progress = {}, bool *stopped = nullptr);
+    bool restoreRightRemovedColData(int col, const RemovedColSegment &loadedRows,
+                                    const RemovedColSegment &addedRows,
+                                    const UnitsProgress &progress = {}, bool *stopped = nullptr);
 
     // Reads length bytes into buffer in pieces of 64 MiB, polling cancelCheck between pieces
     // and reporting the first 5 % of a load's progress. False on cancel, on a failed
