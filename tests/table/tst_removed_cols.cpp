@@ -2,6 +2,7 @@
 // column statistics, dense or sparse segments, progress and stopping, and capture, removal,
 // release or deletion and restore on random tables checked against a vector-of-rows model.
 
+#include "support/containerfixture.h"
 #include "table/editabledatacontainer.h"
 
 #include <QFile>
@@ -169,45 +170,25 @@ private:
     // added column at position 3 filled in both.
     bool editedFixture(EditableDataContainer &c, int addedRows);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    int m_files = 0;
+    std::unique_ptr<ContainerFixture> m_fixture;
 };
 
 void TestRemovedCols::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    qputenv("ZBRX_RUN_ROOT", m_dir->path().toLocal8Bit());
+    m_fixture = std::make_unique<ContainerFixture>();
+    QVERIFY(m_fixture->isValid());
+    qputenv("ZBRX_RUN_ROOT", m_fixture->path().toLocal8Bit());
 }
 
 bool TestRemovedCols::load(EditableDataContainer &c, const QByteArray &csv)
 {
-    const QString path = m_dir->filePath(QStringLiteral("table%1.csv").arg(++m_files));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size())
-        return false;
-    file.close();
-    c.setFilePath(path);
-    return c.loadCSV();
+    return m_fixture->load(c, csv);
 }
 
 bool TestRemovedCols::loadGrid(EditableDataContainer &c, int rows, int cols, Table *model)
 {
-    QByteArray csv;
-    Table table(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(cols)));
-    for (int r = 0; r < rows; ++r) {
-        for (int col = 0; col < cols; ++col) {
-            const std::string cell = "r" + std::to_string(r) + "c" + std::to_string(col);
-            table[size_t(r)][size_t(col)] = cell;
-            if (col > 0)
-                csv += ',';
-            csv += cell.c_str();
-        }
-        csv += '\n';
-    }
-    if (model)
-        *model = table;
-    return load(c, csv) && c.rowCount() == rows && c.colCount() == cols;
+    return load(c, ContainerFixture::gridCsv(rows, cols, model)) && c.rowCount() == rows
+        && c.colCount() == cols;
 }
 
 bool TestRemovedCols::editedFixture(EditableDataContainer &c, int addedRows)

@@ -3,6 +3,7 @@
 // removed-row capture, release and restore, and deleting added raw columns. Tables are
 // loaded through the real loader and checked against a plain vector-of-rows model.
 
+#include "support/containerfixture.h"
 #include "table/editabledatacontainer.h"
 
 #include <QFile>
@@ -317,43 +318,24 @@ private:
     // Loads rows x cols cells "r<row>c<col>" (row-major names, so positions are visible).
     bool loadGrid(EditableDataContainer &c, int rows, int cols, Table *model = nullptr);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    int m_files = 0;
+    std::unique_ptr<ContainerFixture> m_fixture;
 };
 
 void TestStorageStructure::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    qputenv("ZBRX_RUN_ROOT", m_dir->path().toLocal8Bit());
+    m_fixture = std::make_unique<ContainerFixture>();
+    QVERIFY(m_fixture->isValid());
+    qputenv("ZBRX_RUN_ROOT", m_fixture->path().toLocal8Bit());
 }
 
 bool TestStorageStructure::load(EditableDataContainer &c, const QByteArray &csv)
 {
-    const QString path = m_dir->filePath(QStringLiteral("table%1.csv").arg(++m_files));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size())
-        return false;
-    file.close();
-    c.setFilePath(path);
-    return c.loadCSV();
+    return m_fixture->load(c, csv);
 }
 
 bool TestStorageStructure::loadGrid(EditableDataContainer &c, int rows, int cols, Table *model)
 {
-    QByteArray csv;
-    Table table(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(cols)));
-    for (int r = 0; r < rows; ++r) {
-        for (int col = 0; col < cols; ++col) {
-            const std::string cell = "r" + std::to_string(r) + "c" + std::to_string(col);
-            table[size_t(r)][size_t(col)] = cell;
-            csv += (col ? "," : "") + QByteArray::fromStdString(cell);
-        }
-        csv += '\n';
-    }
-    if (model)
-        *model = table;
-    return load(c, csv);
+    return load(c, ContainerFixture::gridCsv(rows, cols, model));
 }
 
 void TestStorageStructure::insertAndRemoveBounds()
