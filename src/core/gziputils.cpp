@@ -36,6 +36,34 @@ void setError(QString *errorText, const QString &message)
         *errorText = message;
 }
 
+// Closes the gzip handle, then replaces the destination only when every step succeeded; the
+// handle is closed first because zlib reports a truncated or unflushed stream only there.
+// The messages take the file's path as %1 and zlib's code or the system's reason as %2.
+bool closeAndCommit(gzFile gz, QSaveFile &output, bool ok, TestFailure forced, QString *errorText,
+                    const char *finalizeMessage, const QString &finalizePath,
+                    const char *commitMessage, const QString &commitPath)
+{
+    int closeResult = gzclose(gz);
+    if (forced == TestFailure::Finalize && closeResult == Z_OK)
+        closeResult = Z_ERRNO;
+    if (closeResult != Z_OK && ok) {
+        setError(errorText, tr(finalizeMessage).arg(finalizePath, QString::number(closeResult)));
+        ok = false;
+    }
+    if (!ok) {
+        output.cancelWriting();
+        return false;
+    }
+
+    if (forced == TestFailure::Commit)
+        output.cancelWriting();
+    if (!output.commit()) {
+        setError(errorText, tr(commitMessage).arg(commitPath, output.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void setTestFailure(TestFailure failure)
@@ -148,30 +176,12 @@ bool compressFile(const QString &inputPath, const QString &outputPath, QString *
     }
 
     input.close();
-    int closeResult = gzclose(gz);
-    if (forced == TestFailure::Finalize && closeResult == Z_OK)
-        closeResult = Z_ERRNO;
-    if (closeResult != Z_OK && ok) {
-        setError(errorText,
-                 tr("Failed to finalize gzip output '%1' (zlib error %2).")
-                     .arg(outputPath)
-                     .arg(closeResult));
-        ok = false;
-    }
-    if (!ok) {
-        output.cancelWriting();
-        return false;
-    }
-
-    if (forced == TestFailure::Commit)
-        output.cancelWriting();
-    if (!output.commit()) {
-        setError(errorText,
-                 tr("Failed to replace '%1' with the gzip output: %2")
-                     .arg(outputPath, output.errorString()));
-        return false;
-    }
-    return true;
+    return closeAndCommit(
+        gz, output, ok, forced, errorText,
+        QT_TRANSLATE_NOOP("GzipUtils", "Failed to finalize gzip output '%1' (zlib error %2)."),
+        outputPath,
+        QT_TRANSLATE_NOOP("GzipUtils", "Failed to replace '%1' with the gzip output: %2"),
+        outputPath);
 }
 
 bool decompressFile(const QString &gzipPath, const QString &outputPath, QString *errorText)
@@ -231,32 +241,12 @@ bool decompressFile(const QString &gzipPath, const QString &outputPath, QString 
         }
     }
 
-    // A truncated stream only shows here (zlib reports it when the handle closes), so the
-    // destination may be replaced only after this.
-    int closeResult = gzclose(gz);
-    if (forced == TestFailure::Finalize && closeResult == Z_OK)
-        closeResult = Z_ERRNO;
-    if (closeResult != Z_OK && ok) {
-        setError(errorText,
-                 tr("Failed to finalize gzip read for '%1' (zlib error %2).")
-                     .arg(gzipPath)
-                     .arg(closeResult));
-        ok = false;
-    }
-    if (!ok) {
-        output.cancelWriting();
-        return false;
-    }
-
-    if (forced == TestFailure::Commit)
-        output.cancelWriting();
-    if (!output.commit()) {
-        setError(errorText,
-                 tr("Failed while writing decompressed output '%1': %2")
-                     .arg(outputPath, output.errorString()));
-        return false;
-    }
-    return true;
+    return closeAndCommit(
+        gz, output, ok, forced, errorText,
+        QT_TRANSLATE_NOOP("GzipUtils", "Failed to finalize gzip read for '%1' (zlib error %2)."),
+        gzipPath,
+        QT_TRANSLATE_NOOP("GzipUtils", "Failed while writing decompressed output '%1': %2"),
+        outputPath);
 }
 
 } // namespace GzipUtils
