@@ -644,3 +644,35 @@ void AbstractDataContainer::pauseWhileHolding(unsigned long ms)
 {
     QThread::msleep(ms);
 }
+
+bool AbstractDataContainer::runLoadGuarded(const std::function<bool()> &load,
+                                           const std::function<void()> &discardPartial)
+{
+    loadErrorText.clear();
+    partialLoad = false;
+    bool ok = false;
+    try {
+        ok = load();
+    } catch (const std::bad_alloc &) {
+        ok = failLoad(tr("There is not enough memory to load this file."));
+    } catch (...) {
+        ok = failLoad(tr("The file could not be loaded."));
+    }
+    if (ok)
+        return true;
+    const bool wasCancelled = cancelled.load() && loadErrorText.isEmpty();
+    if (!wasCancelled && loadErrorText.isEmpty())
+        loadErrorText = tr("The file could not be loaded.");
+    try {
+        discardPartial();
+    } catch (...) { }
+    partialLoad = true;
+    Q_EMIT loadFailedSignal(loadErrorText);
+    return false;
+}
+
+bool AbstractDataContainer::failLoad(const QString &reason)
+{
+    loadErrorText = reason;
+    return false;
+}

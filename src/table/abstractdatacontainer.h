@@ -210,6 +210,13 @@ protected:
     bool writeCsv(const QString &path, qint64 sourceSize, bool transposed,
                   const std::vector<int> &skipRows, const std::vector<int> &skipCols,
                   const CsvLineWriter &lineWriter);
+    // The frame of every load: no exception leaves it, and a load that ends without success
+    // gives a reason in loadErrorText (empty for a cancel), lets discardPartial free what it
+    // built, marks the table partial and emits loadFailedSignal, so an owner never waits.
+    bool runLoadGuarded(const std::function<bool()> &load,
+                        const std::function<void()> &discardPartial);
+    // Records why the load failed; returns false for the caller to pass on.
+    bool failLoad(const QString &reason);
     // A path two names of one file share: canonical when the file exists, cleaned otherwise.
     static QString comparablePath(const QString &path);
     // Why a partly loaded table is not saved over its own source.

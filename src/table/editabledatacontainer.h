@@ -263,7 +263,6 @@ private:
     bool dispatchLoad();
     bool loadWholeFile(WholeFileKind kind);
     bool loadLongDelimiterStream();
-    bool failLoad(const QString &reason);
     bool runGuarded(const std::function<bool()> &load);
     void startLoadProgress(bool pause);
     void finishLoad(int rows, int cols, bool reporting, int mib);

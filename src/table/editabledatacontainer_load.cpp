@@ -269,48 +269,27 @@ bool EditableDataContainer::runGuarded(const std::function<bool()> &load)
     if (loadDepth > 0)
         return load();
     ++loadDepth;
-    loadErrorText.clear();
-    partialLoad = false;
-    bool ok = false;
-    try {
-        lineEndingsSeen = 0;
-        setBom(false, {});
-        rebuildEncodedSpecialChars();
-        if (!encodingUsable()) {
-            const QString name = Utilities::encodingTypeToString(EncodingType(encoding), true);
-            ok = failLoad(AbstractDataContainer::tr(
-                              "The encoding %1 is not available on this system, so the file "
-                              "cannot be read in it.")
-                              .arg(name.isEmpty() ? QString::number(encoding) : name));
-        } else {
-            ok = load();
-        }
-    } catch (const std::bad_alloc &) {
-        ok = failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
-    } catch (const std::exception &) {
-        ok = failLoad(AbstractDataContainer::tr("The file could not be loaded."));
-    } catch (...) {
-        ok = failLoad(AbstractDataContainer::tr("The file could not be loaded."));
-    }
-    --loadDepth;
-    if (!ok) {
-        const bool wasCancelled = cancelled.load() && loadErrorText.isEmpty();
-        if (!wasCancelled && loadErrorText.isEmpty())
-            loadErrorText = AbstractDataContainer::tr("The file could not be loaded.");
+    const bool ok = runLoadGuarded(
+        [&] {
+            lineEndingsSeen = 0;
+            setBom(false, {});
+            rebuildEncodedSpecialChars();
+            if (!encodingUsable()) {
+                const QString name = Utilities::encodingTypeToString(EncodingType(encoding), true);
+                return failLoad(AbstractDataContainer::tr(
+                                    "The encoding %1 is not available on this system, so the "
+                                    "file cannot be read in it.")
+                                    .arg(name.isEmpty() ? QString::number(encoding) : name));
+            }
+            return load();
+        },
         // What a failed load leaves is part of a table at best: let its memory go now.
-        try {
+        [this] {
+            loadDepth = 0;
             reset();
-        } catch (...) { }
-        partialLoad = true;
-        Q_EMIT loadFailedSignal(loadErrorText);
-    }
+        });
+    loadDepth = 0;
     return ok;
-}
-
-bool EditableDataContainer::failLoad(const QString &reason)
-{
-    loadErrorText = reason;
-    return false;
 }
 
 bool EditableDataContainer::dispatchLoad()

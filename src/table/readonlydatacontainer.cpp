@@ -432,32 +432,8 @@ ReadOnlyDataContainer::~ReadOnlyDataContainer()
 
 bool ReadOnlyDataContainer::loadCSV()
 {
-    loadErrorText.clear();
-    partialLoad = false;
-    bool ok = false;
-    try {
-        ok = runScan();
-    } catch (const std::bad_alloc &) {
-        ok = failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
-    } catch (...) {
-        ok = failLoad(AbstractDataContainer::tr("The file could not be loaded."));
-    }
-    if (!ok) {
-        const bool wasCancelled = cancelled.load() && loadErrorText.isEmpty();
-        if (!wasCancelled && loadErrorText.isEmpty())
-            loadErrorText = AbstractDataContainer::tr("The file could not be loaded.");
-        // A half-built index would answer reads inconsistently; a failed load serves none.
-        clearIndex();
-        partialLoad = true;
-        Q_EMIT loadFailedSignal(loadErrorText);
-    }
-    return ok;
-}
-
-bool ReadOnlyDataContainer::failLoad(const QString &reason)
-{
-    loadErrorText = reason;
-    return false;
+    // A half-built index would answer reads inconsistently; a failed load serves none.
+    return runLoadGuarded([this] { return runScan(); }, [this] { clearIndex(); });
 }
 
 void ReadOnlyDataContainer::clearIndex()

@@ -115,7 +115,6 @@ private:
     template<class Source>
     bool scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin, int pass,
                   qint64 &rows, qint64 &cols);
-    bool failLoad(const QString &reason);
     void clearIndex();
 
     // One read path for every cell: the line-break rule of one-byte units, then the
