@@ -22,24 +22,13 @@
 
 namespace {
 
+using BenchSupport::mib;
+using BenchSupport::nextRandom;
+
 constexpr int columns = 12;
 constexpr qint64 defaultSize = qint64(512) << 20;
 constexpr int cellReads = 200000;
 constexpr int rowReads = 50000;
-
-double mib(double bytes)
-{
-    return bytes / 1048576.0;
-}
-
-// splitmix64, so that every run reads the same cells.
-quint64 nextRandom(quint64 &state)
-{
-    quint64 z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // The peak of one step: reset before it where the kernel allows, read after it.
 struct PeakWindow

@@ -4,6 +4,7 @@
 //   save: <MiB/s> MiB/s, reads <edited>/s edited, <unedited>/s unedited
 // Usage: zbrx_bench_storage_save [--rows N] [--keep DIR]
 
+#include "benchsupport.h"
 #include "csvgenerator.h"
 #include "table/editabledatacontainer.h"
 
@@ -20,21 +21,10 @@
 
 namespace {
 
+using BenchSupport::mib;
+using BenchSupport::nextRandom;
+
 constexpr int columns = 10;
-
-double mib(double bytes)
-{
-    return bytes / 1048576.0;
-}
-
-// splitmix64, so that the edited cells are the same in every run.
-quint64 nextRandom(quint64 &state)
-{
-    quint64 z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Writes generated rows until at least rows of them are in the file.
 bool generate(const QString &path, qint64 rows)

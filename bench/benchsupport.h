@@ -66,4 +66,18 @@ inline bool readWhole(const QString &path, qint64 size, char *buffer)
     return ok;
 }
 
+inline double mib(double bytes)
+{
+    return bytes / 1048576.0;
+}
+
+// splitmix64: the same sequence on every run, so runs pick the same cells.
+inline quint64 nextRandom(quint64 &state)
+{
+    quint64 z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 } // namespace BenchSupport
