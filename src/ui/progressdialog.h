@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProgressDialog>
+
+class QPushButton;
+
+// The frameless, application-modal progress dialog of long operations. It appears only when an
+// operation outlasts its minimum duration, and a press of Cancel leaves it open so that the
+// operation can show that it is stopping and close it itself.
+class ProgressDialog : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    // The window type is always Dialog; hints in flags (stay on top, ...) are kept.
+    ProgressDialog(const QString &label, const QString &cancelText, int minimum, int maximum,
+                   bool cancelDisabled = false, QWidget *parent = nullptr,
+                   Qt::WindowFlags flags = Qt::WindowFlags());
+
+    QPushButton *cancelButton() const { return m_cancelButton; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool cancelAllowed() const;
+
+    QPushButton *m_cancelButton = nullptr;
+};
