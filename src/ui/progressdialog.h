@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QProgressDialog>
-
-class QPushButton;
+#include <QPushButton>
 
 // The frameless, application-modal progress dialog of long operations. It appears only when an
 // operation outlasts its minimum duration, and a press of Cancel leaves it open so that the
@@ -26,5 +26,6 @@ protected:
 private:
     bool cancelAllowed() const;
 
-    QPushButton *m_cancelButton = nullptr;
+    // QProgressDialog deletes its button when it is replaced or its text set to null.
+    QPointer<QPushButton> m_cancelButton;
 };
