@@ -21,10 +21,9 @@ struct FindReplaceQuery
     // previewReplace only steers the caller, so two queries that differ in it match the same.
     bool operator==(const FindReplaceQuery &other) const
     {
-        return mode == other.mode && findText == other.findText
-            && replaceText == other.replaceText && fileFilter == other.fileFilter
-            && caseSensitive == other.caseSensitive && wholeWord == other.wholeWord
-            && wholeCell == other.wholeCell && regex == other.regex
+        return mode == other.mode && findText == other.findText && replaceText == other.replaceText
+            && fileFilter == other.fileFilter && caseSensitive == other.caseSensitive
+            && wholeWord == other.wholeWord && wholeCell == other.wholeCell && regex == other.regex
             && inSelectedCells == other.inSelectedCells
             && highlightMatches == other.highlightMatches;
     }

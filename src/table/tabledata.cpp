@@ -48,8 +48,7 @@ TableData::TableData(QObject *parent)
     syncWorker = new TableDataWorker();
 
     connectJobFrame();
-    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater,
-            Qt::UniqueConnection);
+    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
 }
 
 TableData::~TableData()

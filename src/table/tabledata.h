@@ -106,8 +106,7 @@ public:
     bool setCellData(int row, int col, const QString &text);
     bool setRawCellData(int row, int col, const QString &text, bool ignoreTransposition = false);
     bool hasCellData(int row, int col) const;
-    Range getNextCellWithData(const Range &start, int direction, int spanFirst,
-                              int spanLast) const;
+    Range getNextCellWithData(const Range &start, int direction, int spanFirst, int spanLast) const;
 
     // Jobs
     bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
@@ -252,15 +251,15 @@ Q_SIGNALS:
                              const TableData *data);
     void findNextMatchInSelectionSignal(Range *result, FindReplaceQuery query,
                                         Range referenceCellRaw, bool includeCurrentCell,
-                                        RangeVector *selectionRaw,
-                                        std::vector<int> *matchIndices, const TableData *data);
+                                        RangeVector *selectionRaw, std::vector<int> *matchIndices,
+                                        const TableData *data);
     void findPrevMatchSignal(Range *result, FindReplaceQuery query, Range referenceCellRaw,
                              bool includeCurrentCell, std::vector<int> *matchIndices,
                              const TableData *data);
     void findPrevMatchInSelectionSignal(Range *result, FindReplaceQuery query,
                                         Range referenceCellRaw, bool includeCurrentCell,
-                                        RangeVector *selectionRaw,
-                                        std::vector<int> *matchIndices, const TableData *data);
+                                        RangeVector *selectionRaw, std::vector<int> *matchIndices,
+                                        const TableData *data);
     void findAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
     void findAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
                                   RangeVector *selectionRaw, const TableData *data);

@@ -137,8 +137,7 @@ void TableData::startAsyncLoad()
     loadThread = QThread::create([this, loading, home, serial] {
         try {
             loading->loadCSV();
-        } catch (...) {
-        }
+        } catch (...) { }
         if (home && loading->thread() != home)
             loading->moveToThread(home);
         QMetaObject::invokeMethod(
@@ -262,10 +261,13 @@ void TableData::removeGzipTempFile()
 
 QString TableData::createTempFile(const QString &nameTemplate, QString *error)
 {
-    const QString fullTemplate = QDir(QDir::tempPath()).filePath(nameTemplate);
+    // A temporary folder that does not exist reads as an empty path, which would put the copy
+    // of the user's data in the current folder.
+    const QString folder = QDir::tempPath();
+    const QString fullTemplate = QDir(folder).filePath(nameTemplate);
     QTemporaryFile file(fullTemplate);
     file.setAutoRemove(false);
-    if (!file.open()) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !file.open()) {
         if (error)
             *error = tr("Failed to create temp file '%1'.").arg(fullTemplate);
         return QString();
@@ -303,8 +305,7 @@ bool TableData::saveCurrentFile(bool keepFlag, bool visibleOnly)
     return saveTo(filePath(), keepFlag, visibleOnly, false);
 }
 
-bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOnly,
-                       bool asNewPath)
+bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath)
 {
     StatusBarStatsInvalidationGuard guard(this);
     saveError.clear();
@@ -431,8 +432,8 @@ bool TableData::setFileHandlingMode(FileHandlingModeType mode)
     if (!old)
         return false;
 
-    EditableDataContainer *fresh = mode == STREAM_EDIT ? new StreamEditDataContainer()
-                                                       : new EditableDataContainer();
+    EditableDataContainer *fresh
+        = mode == STREAM_EDIT ? new StreamEditDataContainer() : new EditableDataContainer();
     fresh->progressMutex = loadMutex;
     fresh->progressCondition = loadWaitCondition;
     if (!fresh->adoptState(*old, mode)) {

@@ -46,22 +46,18 @@ void TableData::connectJobFrame()
             &TableDataWorker::setDuplicateColsDataEditableRaw, q);
     connect(this, &TableData::deleteDataColsEditableSignal, w,
             &TableDataWorker::deleteDataColsEditable, q);
-    connect(this, &TableData::insertRowsByBlocksSignal, w, &TableDataWorker::insertRowsByBlocks,
-            q);
+    connect(this, &TableData::insertRowsByBlocksSignal, w, &TableDataWorker::insertRowsByBlocks, q);
     connect(this, &TableData::duplicateRowsByRawPairsSignal, w,
             &TableDataWorker::duplicateRowsByRawPairs, q);
     connect(this, &TableData::duplicateColsByRawPairsSignal, w,
             &TableDataWorker::duplicateColsByRawPairs, q);
-    connect(this, &TableData::insertColsByBlocksSignal, w, &TableDataWorker::insertColsByBlocks,
-            q);
+    connect(this, &TableData::insertColsByBlocksSignal, w, &TableDataWorker::insertColsByBlocks, q);
     connect(this, &TableData::captureRemovedRowsDataSignal, w,
             &TableDataWorker::captureRemovedRowsData, q);
-    connect(this, &TableData::removeRowsByBlocksSignal, w, &TableDataWorker::removeRowsByBlocks,
-            q);
+    connect(this, &TableData::removeRowsByBlocksSignal, w, &TableDataWorker::removeRowsByBlocks, q);
     connect(this, &TableData::restoreRemovedRowsByBlocksSignal, w,
             &TableDataWorker::restoreRemovedRowsByBlocks, q);
-    connect(this, &TableData::removeColsByBlocksSignal, w, &TableDataWorker::removeColsByBlocks,
-            q);
+    connect(this, &TableData::removeColsByBlocksSignal, w, &TableDataWorker::removeColsByBlocks, q);
     connect(this, &TableData::captureRemovedColsDataSignal, w,
             &TableDataWorker::captureRemovedColsData, q);
     connect(this, &TableData::restoreRemovedColsDataSignal, w,
@@ -73,8 +69,7 @@ void TableData::connectJobFrame()
     connect(this, &TableData::findPrevMatchInSelectionSignal, w,
             &TableDataWorker::findPrevMatchInSelection, q);
     connect(this, &TableData::findAllSignal, w, &TableDataWorker::findAll, q);
-    connect(this, &TableData::findAllInSelectionSignal, w, &TableDataWorker::findAllInSelection,
-            q);
+    connect(this, &TableData::findAllInSelectionSignal, w, &TableDataWorker::findAllInSelection, q);
     connect(this, &TableData::replaceAllSignal, w, &TableDataWorker::replaceAll, q);
     connect(this, &TableData::replaceAllInSelectionSignal, w,
             &TableDataWorker::replaceAllInSelection, q);
@@ -115,8 +110,7 @@ void TableData::connectJobFrame()
 }
 
 bool TableData::runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
-                       const std::function<void()> &request,
-                       const std::function<void()> &syncCall)
+                       const std::function<void()> &request, const std::function<void()> &syncCall)
 {
     if (resultFlag)
         *resultFlag = false;

@@ -45,7 +45,9 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
         record.rawRow = row;
         record.storageRow = -1;
         record.kind = 0;
-        data->container->rowData(record.cells, row, false, 2, noCols);
+        // A row outside the table has no cells, whatever the storage pads a read with.
+        if (row >= 0 && row < data->container->rowCount())
+            data->container->rowData(record.cells, row, false, 2, noCols);
         removedRows->push_back(std::move(record));
         if (isProgressDue() && !updateProgress(float(i) / n)) {
             fail();
@@ -62,8 +64,8 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
 // Jobs without a body answer at once with false, so that a request never leaves its runner
 // waiting.
 
-void TableDataWorker::getSortIndexes(std::vector<int> *, int, Axis, SortType, int,
-                                     DateOrderingType, const TableData *)
+void TableDataWorker::getSortIndexes(std::vector<int> *, int, Axis, SortType, int, DateOrderingType,
+                                     const TableData *)
 {
     Q_EMIT getSortIndexesFinishedSignal(false);
 }
@@ -148,8 +150,7 @@ void TableDataWorker::findNextMatch(Range *, FindReplaceQuery, Range, bool, std:
 }
 
 void TableDataWorker::findNextMatchInSelection(Range *, FindReplaceQuery, Range, bool,
-                                               RangeVector *, std::vector<int> *,
-                                               const TableData *)
+                                               RangeVector *, std::vector<int> *, const TableData *)
 {
     Q_EMIT findNextMatchFinishedSignal(false);
 }
@@ -161,8 +162,7 @@ void TableDataWorker::findPrevMatch(Range *, FindReplaceQuery, Range, bool, std:
 }
 
 void TableDataWorker::findPrevMatchInSelection(Range *, FindReplaceQuery, Range, bool,
-                                               RangeVector *, std::vector<int> *,
-                                               const TableData *)
+                                               RangeVector *, std::vector<int> *, const TableData *)
 {
     Q_EMIT findPrevMatchFinishedSignal(false);
 }
