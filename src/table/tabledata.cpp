@@ -118,7 +118,8 @@ int TableData::getVisibleColCount(bool ignoreTransposition) const
 
 int TableData::getNumTrailingEmptyRows(bool ignoreTransposition) const
 {
-    if (!container)
+    // During an asynchronous load the storage belongs to the load thread.
+    if (!container || loadRunning)
         return 0;
     return transposed && !ignoreTransposition ? container->trailingEmptyColCount()
                                               : container->trailingEmptyRowCount();
@@ -126,7 +127,8 @@ int TableData::getNumTrailingEmptyRows(bool ignoreTransposition) const
 
 int TableData::getNumTrailingEmptyCols(bool ignoreTransposition) const
 {
-    if (!container)
+    // During an asynchronous load the storage belongs to the load thread.
+    if (!container || loadRunning)
         return 0;
     return transposed && !ignoreTransposition ? container->trailingEmptyRowCount()
                                               : container->trailingEmptyColCount();
@@ -147,7 +149,7 @@ QString TableData::filePath() const
 std::vector<int> TableData::getLineEndingsFound() const
 {
     std::vector<int> found;
-    if (!container)
+    if (!container || loadRunning)
         return found;
     for (const LineEndingType type : container->lineEndingsFound())
         found.push_back(int(type));

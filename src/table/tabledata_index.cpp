@@ -186,7 +186,8 @@ bool TableData::hasCellData(int row, int col) const
     int dataCol = getRawColIndex(col, false);
     if (transposed)
         std::swap(dataRow, dataCol);
-    if (dataRow < 0 || dataCol < 0)
+    // Bounded by the document's counts, which stay 0 while a load owns the storage.
+    if (dataRow < 0 || dataRow >= rowCount || dataCol < 0 || dataCol >= colCount)
         return false;
     return container->isCellNonEmpty(dataRow, dataCol);
 }

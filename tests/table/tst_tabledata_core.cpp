@@ -54,6 +54,7 @@ class TestTableDataCore : public QObject
 private Q_SLOTS:
     void freshDocumentDefaults();
     void transposedCounts();
+    void trailingCountsFollowTransposition();
     void nestedGuardsEmitOnce_data();
     void nestedGuardsEmitOnce();
     void setEncodingConvertsCells_data();
@@ -127,6 +128,24 @@ void TestTableDataCore::transposedCounts()
     data.toggleTranspose();
     QCOMPARE(sizes.count(), 1);
     QCOMPARE(sizes.at(0), QVariantList({ 3, 5, 2, 5 }));
+}
+
+void TestTableDataCore::trailingCountsFollowTransposition()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("t.csv"), "a,b,,\n,,,\n"));
+    QCOMPARE(data.getDataRowCount(), 2);
+    QCOMPARE(data.getDataColCount(), 4);
+    // Hidden entries do not count; the storage's trailing runs do.
+    data.hiddenRows = { 0 };
+    QCOMPARE(data.getNumTrailingEmptyRows(), 1);
+    QCOMPARE(data.getNumTrailingEmptyCols(), 2);
+    data.toggleTranspose();
+    QCOMPARE(data.getNumTrailingEmptyRows(), 2);
+    QCOMPARE(data.getNumTrailingEmptyCols(), 1);
+    QCOMPARE(data.getNumTrailingEmptyRows(true), 1);
+    QCOMPARE(data.getNumTrailingEmptyCols(true), 2);
 }
 
 void TestTableDataCore::nestedGuardsEmitOnce_data()
