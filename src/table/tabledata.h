@@ -1,0 +1,318 @@
+#pragma once
+
+#include "core/charvec.h"
+#include "core/fileparams.h"
+#include "core/range.h"
+#include "core/settingenums.h"
+#include "core/utilities_references.h"
+#include "table/editabledatacontainer.h"
+#include "table/findreplacequery.h"
+#include "table/sortkeytypes.h"
+#include "table/statusbarstatsstate.h"
+#include "table/tabledatarecords.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QRegularExpression>
+#include <QString>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <array>
+#include <atomic>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AbstractDataContainer;
+class QTextCodec;
+class TableDataWorker;
+
+// The data layer of one open table: owns the storage, decodes and encodes cell text, maps
+// visible indexes to data indexes around hidden rows, hidden columns and transposition, loads
+// and saves the file, and runs long jobs on its worker thread.
+class TableData : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How the last load ended; readable when loadFinishedSignal() arrives.
+    enum class LoadResult { Ok, Failed, Cancelled };
+
+    // Writes at or past this index are refused: growth adds one to the index, and the storage
+    // keeps room for buffer rows behind the last one.
+    static constexpr int maxTableIndex = INT_MAX - (1 << 20);
+    static constexpr qint64 defaultLargeFileThreshold = 25165824;
+    static constexpr qint64 gzipCopyPieceBytes = 1048576;
+
+    explicit TableData(QObject *parent = nullptr);
+    ~TableData() override;
+
+    // Counts
+    int getDataRowCount(bool ignoreTransposition = false) const;
+    int getDataColCount(bool ignoreTransposition = false) const;
+    int getVisibleRowCount(bool ignoreTransposition = false) const;
+    int getVisibleColCount(bool ignoreTransposition = false) const;
+    int getNumTrailingEmptyRows(bool ignoreTransposition = false) const;
+    int getNumTrailingEmptyCols(bool ignoreTransposition = false) const;
+
+    void toggleTranspose();
+    QString filePath() const;
+    std::vector<int> getLineEndingsFound() const;
+
+    // File parameters
+    void setDelimiters(const QString &open, const QString &save);
+    // False, with encoding, codec and cell bytes unchanged, when no codec serves the encoding.
+    bool setEncoding(EncodingType newEncoding, bool convertData);
+    void setLineEnding(LineEndingType type);
+    void setParsingStandard(ParsingStandard standard);
+    void setSaveWithTrailingDelimiters(bool value);
+    void setWriteBom(bool value);
+    void setIgnoreTransposeWhenSaving(bool value);
+    void setExtension(const QString &value);
+    void setLoadWaitObjects(QMutex *mutex, QWaitCondition *condition);
+    void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+
+    // Text to cell bytes by the document's encoding; decoding always goes through the codec.
+    CharVec encodeText(const QString &text) const;
+    QString decodeBytes(const CharVec &bytes) const;
+
+    // Loading and saving
+    void load(const QString &path, bool async, bool readOnlyMode, const QString &openDelimiter,
+              const QString &saveDelimiter, EncodingType encoding, ParsingStandard standard,
+              int rowLimit, bool previewMode, FileHandlingModeType mode);
+    bool cancelLoad();
+    bool save(const QString &path, bool keepFlag, bool visibleOnly);
+    bool saveCurrentFile(bool keepFlag, bool visibleOnly);
+    bool isLargeFile(const QString &path) const;
+    bool setFileHandlingMode(FileHandlingModeType mode);
+    static QString createTempFile(const QString &nameTemplate, QString *error = nullptr);
+    void removeGzipTempFile();
+    void stopLoadThread(bool cancel);
+
+    // Indexes and cells
+    int getRawRowIndex(int visibleRow, bool ignoreTransposition = false) const;
+    int getRawColIndex(int visibleCol, bool ignoreTransposition = false) const;
+    int getVisibleRowIndex(int rawRow, bool nearest, bool ignoreTransposition = false) const;
+    int getVisibleColIndex(int rawCol, bool nearest, bool ignoreTransposition = false) const;
+    void getHiddenRows(std::vector<int> &out, bool ignoreTransposition = false) const;
+    void getHiddenCols(std::vector<int> &out, bool ignoreTransposition = false) const;
+    QVariant getCellData(int row, int col) const;
+    QVariant getRawCellData(int rawRow, int rawCol) const;
+    CharVec getRawCellBytes(int rawRow, int rawCol, bool fileOrder = false) const;
+    bool setCellData(int row, int col, const QString &text);
+    bool setRawCellData(int row, int col, const QString &text, bool ignoreTransposition = false);
+    bool hasCellData(int row, int col) const;
+    Range getNextCellWithData(const Range &start, int direction, int spanFirst, int spanLast) const;
+
+    // Jobs
+    bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
+                                const std::vector<int> &rawRowsToCapture, bool async);
+    void resetSortState();
+
+    // Members, in the order the document keeps them.
+    std::shared_ptr<StatusBarStatsState> statusBarStatsState;
+    AbstractDataContainer *container = nullptr;
+    int readOnly = 2;
+    int rowCount = 0;
+    int colCount = 0;
+    bool transposed = false;
+    std::vector<int> hiddenRows;
+    std::vector<int> hiddenCols;
+    QString wordSeparators;
+    std::array<bool, 256> wordSeparatorTable {};
+    QMutex *loadMutex = nullptr;
+    QWaitCondition *loadWaitCondition = nullptr;
+    bool saveWithTrailingDelimiters = true;
+    QString saveError;
+    bool ignoreTransposeWhenSaving = false;
+    bool hadBom = false;
+    CharVec bomBytes;
+    bool writeBom = false;
+    bool caseSensitiveSorting = true;
+    FindReplaceQuery findQueryCache;
+    QString findRegexPattern;
+    QRegularExpression findRegex;
+    bool findRegexCached = false;
+    bool findRegexValid = false;
+    QString extension = QStringLiteral("csv");
+    QString openDelimiter = QStringLiteral(",");
+    QString saveDelimiter = QStringLiteral(",");
+    LineEndingType lineEnding = WINDOWS;
+    EncodingType encoding = UTF8;
+    ParsingStandard parsingStandard = RFC_4180;
+    QByteArray codecName = QByteArrayLiteral("UTF-8");
+    QTextCodec *codec = nullptr;
+    QString gzipSourcePath;
+    QString gzipTempPath;
+    QThread *loadThread = nullptr;
+    bool loadRunning = false;
+    bool largeSaveRunning = false;
+    QThread workerThread;
+    TableDataWorker *worker = nullptr;
+    TableDataWorker *syncWorker = nullptr;
+    std::shared_ptr<QMutex> cancelMutex;
+    std::shared_ptr<bool> cancelFlag;
+    bool rowSortIncomplete = false;
+    bool duplicateColsResult = false;
+    bool deleteDataColsResult = false;
+    bool insertRowsByBlocksResult = false;
+    bool duplicateRowsByRawPairsResult = false;
+    bool duplicateColsByRawPairsResult = false;
+    bool insertColsByBlocksResult = false;
+    bool captureRemovedRowsResult = false;
+    bool removeRowsByBlocksResult = false;
+    bool restoreRemovedRowsByBlocksResult = false;
+    bool removeColsByBlocksResult = false;
+    bool captureRemovedColsResult = false;
+    bool restoreRemovedColsResult = false;
+
+    // Load outcome: Failed and Cancelled leave an empty document whose container has no path,
+    // so nothing is saved over the file; loadErrorPath keeps the path that was tried.
+    LoadResult loadResult = LoadResult::Ok;
+    QString loadError;
+    QString loadErrorPath;
+    // The storage's own reason, without the path, when it gave one.
+    QString loadErrorDetail;
+    // Size from which a file counts as large; only tests lower it.
+    qint64 largeFileThreshold = defaultLargeFileThreshold;
+
+public Q_SLOTS:
+    void onLoadFinished();
+
+    void onGetSortIndexesFinished(bool completed);
+    void onDuplicateColsFinished(bool completed);
+    void onDeleteDataColsFinished(bool completed);
+    void onInsertRowsByBlocksFinished(bool completed);
+    void onDuplicateRowsByRawPairsFinished(bool completed);
+    void onDuplicateColsByRawPairsFinished(bool completed);
+    void onInsertColsByBlocksFinished(bool completed);
+    void onCaptureRemovedRowsFinished(bool completed);
+    void onRemoveRowsByBlocksFinished(bool completed);
+    void onRestoreRemovedRowsByBlocksFinished(bool completed);
+    void onRemoveColsByBlocksFinished(bool completed);
+    void onCaptureRemovedColsFinished(bool completed);
+    void onRestoreRemovedColsFinished(bool completed);
+    void onFindNextMatchFinished(bool completed);
+    void onFindPrevMatchFinished(bool completed);
+    void onFindAllFinished(bool completed);
+    void onReplaceAllFinished(bool completed);
+
+Q_SIGNALS:
+    void statusBarStatsInvalidatedSignal();
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void loadFinishedSignal();
+    void startSaveProgressUpdateSignal();
+    void saveProgressUpdateSignal(int current, int total, int mib);
+    void saveStartedSignal(QString filepath);
+    void saveFinishedSignal(QString filepath);
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows,
+                                int num_model_cols);
+    void updateProgressSignal(float proportion);
+
+    // Job requests, handed queued to the worker thread.
+    void getSortIndexesSignal(std::vector<int> *indexes, int line, Axis axis, SortType order,
+                              int headerCount, DateOrderingType dateOrdering,
+                              const TableData *data);
+    void resetSortStateSignal();
+    void duplicateColsEditableSignal(std::vector<std::vector<CharVec>> *cols,
+                                     const std::vector<int> *rawCols, const TableData *data);
+    void setDuplicateColsDataEditableSignal(const std::vector<std::vector<CharVec>> *cols,
+                                            const std::vector<int> *rawCols, TableData *data);
+    void setDuplicateColsDataEditableRawSignal(const std::vector<std::vector<CharVec>> *cols,
+                                               const std::vector<int> *rawCols, TableData *data);
+    void deleteDataColsEditableSignal(const std::vector<int> *dataCols,
+                                      EditableDataContainer *dataContainer);
+    void insertRowsByBlocksSignal(const IntPairVec *blocks, TableData *data);
+    void duplicateRowsByRawPairsSignal(const IntPairVec *pairs, TableData *data);
+    void duplicateColsByRawPairsSignal(const IntPairVec *pairs, TableData *data);
+    void insertColsByBlocksSignal(const IntPairVec *blocks, TableData *data);
+    void captureRemovedRowsDataSignal(std::vector<RemovedRowData> *removedRows,
+                                      const std::vector<int> *rawRowsToCapture,
+                                      const TableData *data);
+    void removeRowsByBlocksSignal(const std::vector<RemovedRowData> *removedRows,
+                                  const IntPairVec *rowIndexPairsRaw, TableData *data);
+    void restoreRemovedRowsByBlocksSignal(const std::vector<RemovedRowData> *removedRows,
+                                          const IntPairVec *rowIndexPairsRaw, TableData *data);
+    void removeColsByBlocksSignal(const IntPairVec *blocks, TableData *data);
+    void captureRemovedColsDataSignal(
+        std::vector<RemovedColData> *removedCols, const std::vector<int> *rawColsToCapture,
+        const std::vector<EditableDataContainer::RemovedColProfile> *removedColProfiles,
+        const std::vector<RemovedColWorkProfile> *removedColWorkProfiles, bool saveAfterEachEdit,
+        const TableData *data);
+    void restoreRemovedColsDataSignal(const std::vector<RemovedColData> *removedCols,
+                                      TableData *data);
+    void findNextMatchSignal(Range *result, FindReplaceQuery query, Range referenceCellRaw,
+                             bool includeCurrentCell, std::vector<int> *matchIndices,
+                             const TableData *data);
+    void findNextMatchInSelectionSignal(Range *result, FindReplaceQuery query,
+                                        Range referenceCellRaw, bool includeCurrentCell,
+                                        RangeVector *selectionRaw, std::vector<int> *matchIndices,
+                                        const TableData *data);
+    void findPrevMatchSignal(Range *result, FindReplaceQuery query, Range referenceCellRaw,
+                             bool includeCurrentCell, std::vector<int> *matchIndices,
+                             const TableData *data);
+    void findPrevMatchInSelectionSignal(Range *result, FindReplaceQuery query,
+                                        Range referenceCellRaw, bool includeCurrentCell,
+                                        RangeVector *selectionRaw, std::vector<int> *matchIndices,
+                                        const TableData *data);
+    void findAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
+    void findAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
+                                  RangeVector *selectionRaw, const TableData *data);
+    void replaceAllSignal(FindResultVector *result, FindReplaceQuery query, const TableData *data);
+    void replaceAllInSelectionSignal(FindResultVector *result, FindReplaceQuery query,
+                                     RangeVector *selectionRaw, const TableData *data);
+
+    // Job ends, each quitting the local loop its runner waits in.
+    void endGetSortIndexesLoopSignal();
+    void endDuplicateColsLoopSignal();
+    void endDeleteDataColsLoopSignal();
+    void endInsertRowsByBlocksLoopSignal();
+    void endDuplicateRowsByRawPairsLoopSignal();
+    void endDuplicateColsByRawPairsLoopSignal();
+    void endInsertColsByBlocksLoopSignal();
+    void endCaptureRemovedRowsLoopSignal();
+    void endRemoveRowsByBlocksLoopSignal();
+    void endRestoreRemovedRowsByBlocksLoopSignal();
+    void endRemoveColsByBlocksLoopSignal();
+    void endCaptureRemovedColsLoopSignal();
+    void endRestoreRemovedColsLoopSignal();
+    void endFindNextMatchLoopSignal();
+    void endFindPrevMatchLoopSignal();
+    void endFindAllLoopSignal();
+    void endReplaceAllLoopSignal();
+
+private:
+    using EndLoopSignal = void (TableData::*)();
+
+    void emitTableSize();
+    void connectSaveProgress(AbstractDataContainer *target);
+    void connectJobFrame();
+    // The one way every job runs: asynchronously on `worker` behind a local event loop that
+    // the job's end-loop signal quits, or directly on `syncWorker`. Returns the result flag.
+    bool runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
+                const std::function<void()> &request, const std::function<void()> &syncCall);
+
+    // Loading
+    void startAsyncLoad();
+    // The end of every load, whatever the storage's load returned.
+    void finishLoad();
+    void failLoadEarly(const QString &attemptedPath, const QString &error);
+    bool saveTo(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath);
+    bool saveGzip(const QString &destination, bool visibleOnly, bool switchPath,
+                  bool writeTransposed);
+    AbstractDataContainer *createContainer(bool readOnlyMode, FileHandlingModeType mode) const;
+
+    // Count of started loads; an asynchronous load's completion carries its number, so one
+    // that a newer load replaced is ignored.
+    quint64 loadSerial = 0;
+    // Set on the load thread when the storage reports a complete load.
+    std::shared_ptr<std::atomic_bool> loadCompleted;
+    // A load that ended before the storage ran (gzip or encoding failure).
+    bool loadFailedEarly = false;
+    QString attemptedLoadPath;
+};
