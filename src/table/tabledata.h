@@ -6,8 +6,8 @@
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
 #include "table/editabledatacontainer.h"
-#include "table/findreplacequery.h"
-#include "table/sortkeytypes.h"
+#include "core/findreplacequery.h"
+#include "core/sortkeytypes.h"
 #include "table/statusbarstatsstate.h"
 #include "table/tabledatarecords.h"
 

@@ -6,8 +6,8 @@
 #include "core/utilities_references.h"
 #include "core/worker.h"
 #include "table/editabledatacontainer.h"
-#include "table/findreplacequery.h"
-#include "table/sortkeytypes.h"
+#include "core/findreplacequery.h"
+#include "core/sortkeytypes.h"
 #include "table/tabledatarecords.h"
 
 #include <QHash>
