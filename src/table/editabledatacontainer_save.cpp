@@ -1,7 +1,7 @@
 // Writing the table back as delimited text: one row or column as a line, and the whole table
 // through a QSaveFile, so that a failed save leaves the file on disk as it was.
 
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 #include "table/csvwriter.h"
 #include "table/editabledatacontainer.h"
 #include "table/indexselection.h"

@@ -1,7 +1,7 @@
 // Writing tables back as delimited text: quoting per standard, rows and columns as lines, and
 // the safe save that leaves the old file as it was whenever it fails.
 
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 #include "table/csvwriter.h"
 #include "table/editabledatacontainer.h"
 

@@ -1,6 +1,6 @@
-#include "recovery/recoveryarchive.h"
+#include "core/recoveryarchive.h"
 
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 
 #include <QCryptographicHash>
 #include <QIODevice>

@@ -1,6 +1,6 @@
-#include "recovery/recoveryfiles.h"
+#include "core/recoveryfiles.h"
 
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "recovery/recoveryarchive.h"
-#include "recovery/recoveryerror.h"
-#include "recovery/recoveryfiles.h"
+#include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
+#include "core/recoveryfiles.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 
 #include <QCoreApplication>
 
