@@ -69,8 +69,29 @@ public:
             fail();
     }
 
+    // A fixed-size field must lie before the trailer: reaching into it is a cut-off body.
+    void need(qint64 bytes)
+    {
+        if (archive.bytesLeft() < bytes)
+            archive.setStatus(QDataStream::ReadPastEnd);
+        archive.checkStatus();
+    }
+
+    qint64 count(quint64 maximum, quint64 elementSize)
+    {
+        need(8);
+        return archive.readCount(maximum, elementSize);
+    }
+
+    QByteArray byteArray(quint64 maximumLength)
+    {
+        need(8);
+        return archive.readByteArray(maximumLength);
+    }
+
     qint32 int32()
     {
+        need(4);
         qint32 value = 0;
         archive >> value;
         return value;
@@ -118,8 +139,8 @@ public:
     // loaded columns anyway (added rows of base columns, which edits size to them).
     Table readTable(quint64 maximumLists, quint64 maximumCells, bool chargeEmptyCells)
     {
-        const qint64 lists = archive.readCount(maximumLists, 0);
-        const qint64 rows = archive.readCount(quint64(lists), 20);
+        const qint64 lists = count(maximumLists, 0);
+        const qint64 rows = count(quint64(lists), 20);
         spendPadding(lists - rows);
         Table table(static_cast<std::size_t>(lists));
         qint64 previousRow = -1;
@@ -128,8 +149,8 @@ public:
             archive.checkStatus();
             require(row > previousRow && row < lists);
             previousRow = row;
-            const qint64 length = archive.readCount(maximumCells, 0);
-            const qint64 cells = archive.readCount(quint64(length), 12);
+            const qint64 length = count(maximumCells, 0);
+            const qint64 cells = count(quint64(length), 12);
             if (chargeEmptyCells)
                 spendPadding(length - cells);
             std::vector<CharVec> &list = table[std::size_t(row)];
@@ -140,7 +161,7 @@ public:
                 archive.checkStatus();
                 require(index > previousCell && index < length);
                 previousCell = index;
-                const QByteArray bytes = archive.readByteArray(maximumCellBytes);
+                const QByteArray bytes = byteArray(maximumCellBytes);
                 list[std::size_t(index)].assign(bytes.constData(),
                                                 bytes.constData() + bytes.size());
             }
@@ -356,11 +377,11 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
     rowMapping = reader.readMapping(rows, rawRows);
     colMapping = reader.readMapping(cols, rawCols);
 
-    const qint64 valueCount = archive.readCount(maximumOverlayValues, 8);
+    const qint64 valueCount = reader.count(maximumOverlayValues, 8);
     std::vector<CharVec> values;
     values.reserve(std::size_t(valueCount));
     for (qint64 i = 0; i < valueCount; ++i) {
-        const QByteArray bytes = archive.readByteArray(maximumCellBytes);
+        const QByteArray bytes = reader.byteArray(maximumCellBytes);
         values.emplace_back(bytes.constData(), bytes.constData() + bytes.size());
     }
     overlayValues.swap(values);
@@ -369,7 +390,7 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
     reader.require(reader.int32() == blockSize);
     const quint64 maximumBlocks
         = (quint64(loadedCols) / blockSize + 1) * (quint64(loadedRows) / blockSize + 1);
-    const qint64 blockCount = archive.readCount(maximumBlocks, 17);
+    const qint64 blockCount = reader.count(maximumBlocks, 17);
     overlay.clear();
     std::vector<quint32> grid;
     QByteArray column;
@@ -378,6 +399,7 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
         qint32 rowExtent = 0;
         qint32 colExtent = 0;
         qint8 encoding = 0;
+        reader.need(21);
         archive >> key >> rowExtent >> colExtent >> encoding;
         archive.checkStatus();
         const qint64 firstRow = qint64(quint32(quint64(key) >> 32)) * blockSize;
@@ -392,7 +414,7 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
             grid[std::size_t(co) * std::size_t(rowExtent) + std::size_t(ro)] = index;
         };
         if (encoding == 1) {
-            const qint64 used = archive.readCount(quint64(rowExtent) * quint64(colExtent), 8);
+            const qint64 used = reader.count(quint64(rowExtent) * quint64(colExtent), 8);
             qint64 previousKey = -1;
             for (qint64 i = 0; i < used; ++i) {
                 const qint32 cellKey = reader.int32();
@@ -407,6 +429,7 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
         } else {
             column.resize(qsizetype(rowExtent) * 4);
             for (int co = 0; co < colExtent; ++co) {
+                reader.need(column.size());
                 if (archive.readRawData(column.data(), int(column.size())) != column.size())
                     archive.setStatus(QDataStream::ReadPastEnd);
                 archive.checkStatus();
