@@ -241,15 +241,18 @@ void TestRecoveryState::roundTripAfterRandomEdits_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("edits");
-    QTest::newRow("few edits") << 11u << 20;
-    QTest::newRow("many edits") << 20261221u << 400;
-    QTest::newRow("structure heavy") << 777u << 250;
+    // Whether the edits reach every record kind: sparse and dense blocks and all three tables.
+    QTest::addColumn<bool>("everyRecord");
+    QTest::newRow("few edits") << 11u << 20 << false;
+    QTest::newRow("many edits") << 20261221u << 400 << true;
+    QTest::newRow("another seed") << 777u << 250 << false;
 }
 
 void TestRecoveryState::roundTripAfterRandomEdits()
 {
     QFETCH(quint32, seed);
     QFETCH(int, edits);
+    QFETCH(bool, everyRecord);
     const QString seedText = QStringLiteral("seed %1").arg(seed);
 
     Model model;
@@ -258,6 +261,15 @@ void TestRecoveryState::roundTripAfterRandomEdits()
     EditableDataContainer original;
     original.setFilePath(file);
     QVERIFY(original.loadCSV());
+
+    // The last row block edited in full: a dense block record whatever follows.
+    for (int r = 2048; r < 2100; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const std::string value = "p" + std::to_string(r) + "_" + std::to_string(c);
+            QVERIFY(original.setCellBytes(r, c, bytesOf(value)));
+            model[std::size_t(r)][std::size_t(c)] = value;
+        }
+    }
 
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return n <= 0 ? 0 : int(random() % unsigned(n)); };
@@ -271,7 +283,7 @@ void TestRecoveryState::roundTripAfterRandomEdits()
         case 1:
         case 2: {
             // A cell anywhere, also a little beyond the table, so that rows and columns grow.
-            const int r = pick(rows + 3);
+            const int r = pick(4) == 0 ? std::max(rows - 2, 0) + pick(4) : pick(rows + 3);
             const int c = pick(width + 2);
             const std::string value
                 = pick(5) == 0 ? std::string() : "v" + std::to_string(step) + "\"q";
@@ -358,6 +370,26 @@ void TestRecoveryState::roundTripAfterRandomEdits()
         }
         QVERIFY2(cellsOf(original) == model,
                  qPrintable(seedText + QStringLiteral(": edit %1 of kind %2").arg(step).arg(op)));
+    }
+
+    if (everyRecord) {
+        int sparse = 0;
+        int dense = 0;
+        for (const quint64 key : original.overlay.blockKeys()) {
+            const CellOverlay::BlockState state = original.overlay.blockState(key);
+            const quint64 used = original.overlay.blockEntries(key).size();
+            ++(used * 8 < quint64(state.rowExtent) * quint64(state.colExtent) * 4 ? sparse : dense);
+        }
+        const auto holdsCells = [](const std::vector<std::vector<CharVec>> &table) {
+            return std::any_of(table.begin(), table.end(), [](const std::vector<CharVec> &list) {
+                return std::any_of(list.begin(), list.end(),
+                                   [](const CharVec &cell) { return !cell.empty(); });
+            });
+        };
+        QVERIFY2(sparse > 0 && dense > 0, qPrintable(seedText));
+        QVERIFY2(holdsCells(original.addedColsOfBaseRows), qPrintable(seedText));
+        QVERIFY2(holdsCells(original.addedRowsBaseCols), qPrintable(seedText));
+        QVERIFY2(holdsCells(original.addedRowsAddedCols), qPrintable(seedText));
     }
 
     const QByteArray body = writeBody(original);
