@@ -399,7 +399,7 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
         qint32 rowExtent = 0;
         qint32 colExtent = 0;
         qint8 encoding = 0;
-        reader.need(21);
+        reader.need(17);
         archive >> key >> rowExtent >> colExtent >> encoding;
         archive.checkStatus();
         const qint64 firstRow = qint64(quint32(quint64(key) >> 32)) * blockSize;

@@ -216,6 +216,7 @@ private Q_SLOTS:
     void roundTripAfterRandomEdits_data();
     void roundTripAfterRandomEdits();
     void handMadeBodyIsAccepted();
+    void farAddedCellRoundTrips();
     void rejectsBody_data();
     void rejectsBody();
     void rejectsDuplicateBlockKey();
@@ -417,6 +418,33 @@ void TestRecoveryState::handMadeBodyIsAccepted()
     QCOMPARE(textOf(c.cellBytes(1, 1)), std::string("d"));
     QCOMPARE(c.baseCellCounts[0], 1);
     QCOMPARE(c.baseCellByteSums[0], quint64(1));
+}
+
+void TestRecoveryState::farAddedCellRoundTrips()
+{
+    // Hundreds of thousands of empty row lists and cells before the one edit: within the bound
+    // on empty lists, so a real table of this shape restores.
+    const QString file = fixture.writeCsv("a,b\nc,d\n");
+    EditableDataContainer original;
+    original.setFilePath(file);
+    QVERIFY(original.loadCSV());
+    QVERIFY(original.setCellBytes(300000, 1, bytesOf("far")));
+    QVERIFY(original.setCellBytes(1, 200000, bytesOf("wide")));
+    QVERIFY(original.setCellBytes(300001, 200001, bytesOf("corner")));
+    const QByteArray body = writeBody(original);
+    QVERIFY(body.size() < 4096);
+
+    EditableDataContainer restored;
+    restored.setFilePath(file);
+    QVERIFY(restored.loadCSV());
+    QCOMPARE(readBody(restored, body), QString());
+    QCOMPARE(restored.rowCount(), 300002);
+    QCOMPARE(restored.colCount(), 200002);
+    QCOMPARE(textOf(restored.cellBytes(300000, 1)), std::string("far"));
+    QCOMPARE(textOf(restored.cellBytes(1, 200000)), std::string("wide"));
+    QCOMPARE(textOf(restored.cellBytes(300001, 200001)), std::string("corner"));
+    QCOMPARE(restored.addedRowsBaseCols.size(), original.addedRowsBaseCols.size());
+    QCOMPARE(writeBody(restored), body);
 }
 
 void TestRecoveryState::rejectsBody_data()
