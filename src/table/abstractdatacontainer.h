@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QIODevice;
 class QSaveFile;
 class QTextCodec;
 
@@ -145,6 +146,16 @@ public:
     void emitSaveProgress(int current, int total, int mib);
     // Replaces the saved file with the written one; a test may make it fail.
     virtual bool commitSaveFile(QSaveFile &file);
+
+    // Recovery state
+    // The whole table as delimited text into any device: with quoteAll every cell quoted,
+    // lines ended by LF and "," for an empty save delimiter, else the storage's own lines.
+    // Throws RecoveryError (a short write, or a false answer of the callback).
+    void writeCsv(QIODevice &device, bool transposed, const std::function<bool(int)> &progress,
+                  bool quoteAll) const;
+    // The byte-order mark a written file starts with.
+    CharVec saveBomBytes() const;
+    // End of recovery state
 
     int fileHandlingMode = 4;
     std::atomic_bool cancelled { false };

@@ -140,6 +140,18 @@ public:
     BlockState blockState(quint64 blockKey) const;
     std::vector<quint64> blockKeys() const;
 
+    // Recovery state
+    // Adds a settled block from a column-major grid of rowExtent x colExtent slots (noEntry
+    // for an empty one), held as the overlay would hold it after its own edits. False, with
+    // nothing changed, inside a batch, for a key already present or outside the index space,
+    // extents outside 1 to 1024, a grid of another size, or a grid without any index.
+    bool insertDenseBlock(quint64 blockKey, int rowExtent, int colExtent,
+                          const std::vector<quint32> &grid);
+    // The used slots of a settled block as (cell key, index), cell keys ascending: column by
+    // column, and within a column by ascending row.
+    std::vector<std::pair<quint32, quint32>> blockEntries(quint64 blockKey) const;
+    // End of recovery state
+
 private:
     struct Block
     {

@@ -142,7 +142,7 @@ QJsonObject EditableDataContainer::currentLoadParameters() const
 void EditableDataContainer::reset()
 {
     ++version;
-    sourceDigest.clear();
+    sourceDigestValue.clear();
     runningHash.reset();
     bytesHashed = 0;
     savedSinceLoad = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QIODevice;
+class RecoveryArchive;
 
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
 // cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows.
@@ -191,6 +192,24 @@ public:
                                     const RemovedColSegment &addedRows,
                                     const UnitsProgress &progress = {}, bool *stopped = nullptr);
 
+    // Recovery state
+    // The file parameters as a snapshot records them. Applying throws RecoveryError for an
+    // encoding, standard or line ending out of range (automatic detection included).
+    QJsonObject fileParametersToJson() const;
+    void applyFileParametersJson(const QJsonObject &parameters);
+    // Every edit since the load, as a difference over the loaded file. Both throw
+    // RecoveryError. Writing refuses an open overlay batch and changes nothing; reading needs
+    // the same baseline loaded and replaces mappings, overlay, added tables and counts.
+    void writeRecoveryState(RecoveryArchive &archive) const;
+    void readRecoveryState(RecoveryArchive &archive);
+    void setRecoveryBaselinePaths(const QString &sourcePath, const QString &baselinePath);
+    // The SHA-256 of the loaded bytes, computed first when it is not known; throws
+    // RecoveryError (a false answer of the callback cancels).
+    QByteArray sourceDigest(const std::function<bool(int)> &progress = {});
+    // Known digest of the loaded bytes, empty until a load or a baseline copy gives it.
+    QByteArray sourceDigestValue;
+    // End of recovery state
+
     // Reads length bytes into buffer in pieces of 64 MiB, polling cancelCheck between pieces
     // and reporting the first 5 % of a load's progress. False on cancel, on a failed
     // allocation (buffer left empty) and on a short read (buffer cut to what was read); error,
@@ -245,7 +264,6 @@ public:
     bool savedSinceLoad = false;
     QString recoverySourcePath;
     QString recoveryBaselinePath;
-    QByteArray sourceDigest;
     QJsonObject loadParameters;
     QCryptographicHash runningHash { QCryptographicHash::Sha256 };
     quint64 bytesHashed = 0;

@@ -585,7 +585,7 @@ bool EditableDataContainer::adoptState(const EditableDataContainer &source, int 
     savedSinceLoad = source.savedSinceLoad;
     recoverySourcePath = source.recoverySourcePath;
     recoveryBaselinePath = source.recoveryBaselinePath;
-    sourceDigest = source.sourceDigest;
+    sourceDigestValue = source.sourceDigestValue;
     loadParameters = source.loadParameters;
     return true;
 }

@@ -193,9 +193,3 @@ QString EditableDataContainer::recoveryBaselineFailureText() const
 {
     return recoveryBaselineFailed() ? baselineFailureMessage : QString();
 }
-
-// Keeping the baseline arrives with the recovery state; until then there is nothing to keep.
-bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(int)> &)
-{
-    return true;
-}

@@ -948,7 +948,7 @@ void TestStorageEdit::adoptStateReadsIdentically()
     QVERIFY(source.setRowCount(6));
     source.preserveBeforeSave = true;
     source.recoveryBaselinePath = QStringLiteral("baseline");
-    source.sourceDigest = "digest";
+    source.sourceDigestValue = "digest";
 
     EditableDataContainer copy;
     QVERIFY(load(copy, "other,table\n"));
@@ -970,7 +970,7 @@ void TestStorageEdit::adoptStateReadsIdentically()
     QCOMPARE(copy.filePath(), source.filePath());
     QVERIFY(copy.preserveBeforeSave);
     QCOMPARE(copy.recoveryBaselinePath, QStringLiteral("baseline"));
-    QCOMPARE(copy.sourceDigest, Bytes("digest"));
+    QCOMPARE(copy.sourceDigestValue, Bytes("digest"));
     QCOMPARE(copy.overlay.batchDepth(), 0);
 
     // The two go their own ways afterwards.
