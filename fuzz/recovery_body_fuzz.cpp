@@ -3,8 +3,8 @@
 
 #include "recovery_body_fuzz.h"
 
-#include "recovery/recoveryarchive.h"
-#include "recovery/recoveryerror.h"
+#include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
 #include "table/editabledatacontainer.h"
 
 #include <QBuffer>

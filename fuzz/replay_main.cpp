@@ -7,7 +7,7 @@
 
 #include "recovery_body_fuzz.h"
 
-#include "recovery/recoveryarchive.h"
+#include "core/recoveryarchive.h"
 #include "table/editabledatacontainer.h"
 
 #include <QBuffer>

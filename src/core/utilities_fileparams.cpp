@@ -34,8 +34,8 @@ QString trimLong(const QString &text)
     return text.size() > 1 ? text.trimmed() : text;
 }
 
-const char *const autoText = QT_TRANSLATE_NOOP("Utilities", "(auto)");
-const char *const autoDelimiterText = QT_TRANSLATE_NOOP("DelimiterOptions", "(auto)");
+constexpr const char *autoText = QT_TRANSLATE_NOOP("Utilities", "(auto)");
+constexpr const char *autoDelimiterText = QT_TRANSLATE_NOOP("DelimiterOptions", "(auto)");
 
 constexpr int encodingCount = 45; // 0 to 44, AUTO included
 

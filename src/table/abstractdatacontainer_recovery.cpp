@@ -1,6 +1,6 @@
 // The whole table as delimited text into any device, for snapshots of tables without a file.
 
-#include "recovery/recoveryerror.h"
+#include "core/recoveryerror.h"
 #include "table/abstractdatacontainer.h"
 #include "table/csvwriter.h"
 

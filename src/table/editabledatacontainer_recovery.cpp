@@ -1,9 +1,9 @@
 // The container's part of a crash-recovery snapshot: the file parameters, the body of every
 // edit since the load, the baseline copy of the loaded file and the digest that ties them.
 
-#include "recovery/recoveryarchive.h"
-#include "recovery/recoveryerror.h"
-#include "recovery/recoveryfiles.h"
+#include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
+#include "core/recoveryfiles.h"
 #include "table/editabledatacontainer.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "recovery/recoveryarchive.h"
-#include "recovery/recoveryerror.h"
+#include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
 #include "support/containerfixture.h"
 #include "support/testfiles.h"
 #include "table/editabledatacontainer.h"
