@@ -102,7 +102,8 @@ public:
                 cls = Cls(table[uint8_t(d[p])]);
                 return p;
             }
-            pos = b + 64;
+            // Never past limit: the bytes beyond it may not have been read yet.
+            pos = std::min(b + 64, limit);
         }
     }
 
@@ -125,7 +126,7 @@ public:
                 }
                 return p;
             }
-            pos = b + 64;
+            pos = std::min(b + 64, limit);
         }
     }
 
@@ -151,7 +152,8 @@ private:
         }
         alignas(16) char tail[64] = {};
         const qint64 from = std::max(b, lo);
-        std::memcpy(tail + (from - b), d + from, size_t(len - from));
+        const qint64 to = std::min(b + 64, len);
+        std::memcpy(tail + (from - b), d + from, size_t(to - from));
         computeMasks(tail);
         uint64_t valid = len - b >= 64 ? ~uint64_t(0) : (uint64_t(1) << (len - b)) - 1;
         valid &= ~uint64_t(0) << (from - b);

@@ -268,7 +268,8 @@ protected:
     // The long-delimiter parse of size bytes from read, after reset and open; keepBytes
     // keeps them in buffer, otherwise only the running hash sees them.
     bool parseLongDelimiter(qint64 size, const std::function<qint64(char *, qint64)> &read,
-                            const std::function<QString()> &readError, bool keepBytes);
+                            const std::function<QString()> &readError, bool keepBytes,
+                            qint64 chunkBytes = longDelimiterChunkBytes);
     // End of stream-edit support
 
 private:

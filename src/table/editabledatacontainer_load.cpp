@@ -467,7 +467,7 @@ bool EditableDataContainer::loadLongDelimiterStream()
 bool EditableDataContainer::parseLongDelimiter(qint64 size,
                                                const std::function<qint64(char *, qint64)> &read,
                                                const std::function<QString()> &readError,
-                                               bool keepBytes)
+                                               bool keepBytes, qint64 chunkBytes)
 {
     fileSize = std::max<qint64>(size, 0);
     delimiterLength = int(encodedDelimiterOpen.size());
@@ -498,7 +498,7 @@ bool EditableDataContainer::parseLongDelimiter(qint64 size,
     input.read = read;
     input.readError = readError;
     input.toRead = toRead;
-    input.blockBytes = std::min(toRead, longDelimiterChunkBytes);
+    input.blockBytes = std::max<qint64>(1, std::min(toRead, chunkBytes));
     input.unit = unit;
     input.keepBytes = keepBytes;
     input.hash = !preview;

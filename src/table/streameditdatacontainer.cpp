@@ -514,7 +514,7 @@ bool StreamEditDataContainer::loadLongDelimiter()
             std::lock_guard<std::mutex> lock(sourceLock);
             return sourceFile.errorString();
         },
-        false);
+        false, std::max<qint64>(1, std::min(loadBlockBytes, longDelimiterChunkBytes)));
     std::lock_guard<std::mutex> lock(sourceLock);
     sourceFile.seek(0);
     return ok;
@@ -543,9 +543,9 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     if (unit > 1 && toRead >= unit)
         toRead -= toRead % unit;
     partialLoad = toRead < fileSize;
-    qint64 block = std::max<qint64>(1, std::min(toRead, preview ? previewBytes : blockBytes));
-    if (unit > 1 && block > unit)
-        block -= block % unit;
+    qint64 block = std::max<qint64>(1, std::min(toRead, preview ? previewBytes : loadBlockBytes));
+    if (unit > 1 && toRead >= unit)
+        block = std::max<qint64>(unit, block - block % unit);
     delimiterLength = unit;
     blockBases.push_back(0);
 

@@ -84,6 +84,9 @@ public:
 
     QString streamSourcePath;
     QString switchFilePath;
+    // The block a load reads at a time (the long-delimiter parse reads at most its own
+    // chunk). Only tests lower it, to parse across many block ends.
+    qint64 loadBlockBytes = blockBytes;
 
 public Q_SLOTS:
     bool loadCSV() override;
