@@ -546,8 +546,7 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
     const qint64 unit = in.unit;
     // Enough bytes held back at a block's end for any token (and any character of a
     // four-byte sequence) to be seen whole.
-    const qint64 margin
-        = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
+    const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
     CharVec ownWindow;
     CharVec &window = in.keepBytes ? c.buffer : ownWindow;
     if (!in.keepBytes)
@@ -603,8 +602,7 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
         }
         if (first) {
             first = false;
-            const int start
-                = c.skipBom(window.data(), std::min<qint64>(4, readEnd - origin), true);
+            const int start = c.skipBom(window.data(), std::min<qint64>(4, readEnd - origin), true);
             firstUnit = start;
             if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
                 c.rebuildEncodedSpecialChars();
@@ -647,8 +645,8 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
 
 } // namespace
 
-CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run,
-                              const CsvStreamInput &in, int &lastPercent, QString &error)
+CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
+                              int &lastPercent, QString &error)
 {
     const CsvScan::Specials specials = specialsOf(c, in.withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);

@@ -67,9 +67,9 @@ void TestStorageConformance::sameReadsEverywhere_data()
         << comma << int(UTF16LE);
     QTest::newRow("two-character delimiter")
         << QByteArray("a;;b;;\"c;;d\"\ne;;\"f\"\"g\"\n;;h\n") << QStringLiteral(";;") << int(UTF8);
-    QTest::newRow("wide characters in UTF-8")
-        << QByteArray("\"\xE2\x88\x80\xE4\xB8\x80\",\xE2\x88\x80\n\xE4\xB8\x80,\"\"\"\xE2\x88\x80\"\"\"\n")
-        << comma << int(UTF8);
+    QTest::newRow("wide characters in UTF-8") << QByteArray(
+        "\"\xE2\x88\x80\xE4\xB8\x80\",\xE2\x88\x80\n\xE4\xB8\x80,\"\"\"\xE2\x88\x80\"\"\"\n")
+                                              << comma << int(UTF8);
     QTest::newRow("wide characters in UTF-16LE, quoted")
         << utf16le(QStringLiteral("\"\u2200\u4E00\",\u4E00\n\"\"\"\u2200\"\"\",x\n")) << comma
         << int(UTF16LE);

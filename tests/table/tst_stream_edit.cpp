@@ -166,7 +166,8 @@ void TestStreamEdit::readsCellsFromTheFile_data()
         << QByteArray("a,\"b,c\"\r\n\"x\r\ny\",\"say \"\"hi\"\"\"\r\n") << Params();
     QTest::newRow("short rows and a trailing delimiter")
         << QByteArray("a,b,c\nd\ne,\n") << Params();
-    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF\xE2\x88\x80,\xE4\xB8\x80\n") << Params();
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF\xE2\x88\x80,\xE4\xB8\x80\n")
+                                << Params();
     QTest::newRow("UTF-16LE with a quoted pair of wide characters")
         << utf16le(QStringLiteral("\"\u2200\u4E00\",b\r\nc,\"d\"\"e\"\n")) << utf16;
     QTest::newRow("two-character delimiter") << QByteArray("a::b::\"c::d\"\ne::f\n") << twoChar;
@@ -224,11 +225,12 @@ void TestStreamEdit::parsesAcrossBlockEnds()
     QFETCH(qint64, block);
     const unsigned seed = 20261221u + unsigned(block);
     std::mt19937 rng(seed);
-    const QStringList pieces { QStringLiteral("a"),       QStringLiteral("\""),
-                               QStringLiteral("\r\n"),    QStringLiteral("\n"),
-                               QStringLiteral("\r"),      QStringLiteral(","),
-                               QStringLiteral("::"),      QStringLiteral(":"),
-                               QStringLiteral("\u2200\u4E00"), QStringLiteral("xyz") };
+    const QStringList pieces {
+        QStringLiteral("a"),  QStringLiteral("\""), QStringLiteral("\r\n"),
+        QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral(","),
+        QStringLiteral("::"), QStringLiteral(":"),  QStringLiteral("\u2200\u4E00"),
+        QStringLiteral("xyz")
+    };
     QString text;
     for (int i = 0; i < 600; ++i)
         text += pieces[int(rng() % unsigned(pieces.size()))];
@@ -580,7 +582,8 @@ void TestStreamEdit::switchKeepsCellsAndRemovesFile()
     QCOMPARE(QFileInfo(switchPath).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
     QVERIFY(QFileInfo(switchPath).fileName().startsWith(QLatin1String("zelbrix_stream_switch_")));
     QVERIFY(switchPath.endsWith(QLatin1String(".csv")));
-    QCOMPARE(QFileInfo(switchPath).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    QCOMPARE(QFileInfo(switchPath).permissions()
+                 & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
     QCOMPARE(readFile(switchPath), bytesOf(memory.buffer));
     QVERIFY(stream->buffer.empty());
