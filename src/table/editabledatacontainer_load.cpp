@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <thread>
 
 namespace CsvScan {
 
@@ -556,7 +557,21 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
     qint64 keepFrom = 0;
     qint64 firstUnit = 0;
     bool first = true;
+    // A block is hashed on a thread of its own while it is parsed; the hasher is done with
+    // it before the window is written again.
+    std::thread hasher;
+    struct Join
+    {
+        std::thread &thread;
+        ~Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtEnd { hasher };
     for (;;) {
+        if (hasher.joinable())
+            hasher.join();
         if (c.cancelled.load())
             return CsvLoadRun::Outcome::Cancelled;
         const qint64 want = std::min(in.blockBytes, in.toRead - readEnd);
@@ -581,8 +596,9 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
             got += n;
         }
         if (in.hash && got > 0) {
-            c.runningHash.addData(QByteArrayView(dest, got));
             c.bytesHashed += quint64(got);
+            const QByteArrayView piece(dest, got);
+            hasher = std::thread([&c, piece] { c.runningHash.addData(piece); });
         }
         readEnd += got;
         if (got < want) {

@@ -263,7 +263,7 @@ bool StreamEditDataContainer::openSource(const QString &path)
     sourceStale = false;
     reopenBlocked = false;
     sourceFile.setFileName(path);
-    if (path.isEmpty() || !sourceFile.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         streamSourcePath.clear();
         sourceFile.setFileName(QString());
         sourceSize = -1;
@@ -319,7 +319,7 @@ bool StreamEditDataContainer::reopenLocked() const
     if (reopenBlocked || sourceStale || streamSourcePath.isEmpty())
         return false;
     sourceFile.setFileName(streamSourcePath);
-    if (!sourceFile.open(QIODevice::ReadOnly)) {
+    if (!sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         sourceFile.setFileName(QString());
         return false;
     }
