@@ -382,7 +382,11 @@ bool StreamEditDataContainer::writeSwitchFile(const CharVec &bytes)
 {
     closeSource();
     removeSwitchFile();
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/zelbrix_stream_switch_XXXXXX.csv"));
+    // An unusable temporary folder gives an empty path, which must not put the file elsewhere.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile file(folder + QStringLiteral("/zelbrix_stream_switch_XXXXXX.csv"));
     file.setAutoRemove(false);
     if (!file.open())
         return false;

@@ -134,6 +134,8 @@ private Q_SLOTS:
 
     void switchKeepsCellsAndRemovesFile();
     void switchOfEmptyTable();
+    void failedSwitchFileResetsStorage();
+    void largeLoadReportsInSteps();
     void fileBytesFailsOnShortSource();
 
 private:
@@ -628,6 +630,55 @@ void TestStreamEdit::switchOfEmptyTable()
     CharVec all;
     QVERIFY(stream.fileBytes(all));
     QVERIFY(all.empty());
+}
+
+void TestStreamEdit::failedSwitchFileResetsStorage()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\n");
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    // A temporary folder that is a file: nothing can be created in it, whoever runs the test.
+    const QString notAFolder = write(QStringLiteral("not-a-folder"), "x");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    StreamEditDataContainer stream;
+    const bool switched = stream.adoptState(memory, STREAM_EDIT);
+    qputenv("TMPDIR", oldTemp);
+    QVERIFY(!switched);
+    QVERIFY(stream.switchFilePath.isEmpty());
+    QVERIFY(stream.streamSourcePath.isEmpty());
+    QCOMPARE(stream.rowCount(), 0);
+    QCOMPARE(memory.rowCount(), 1);
+}
+
+void TestStreamEdit::largeLoadReportsInSteps()
+{
+    const QByteArray row("0123456789,abcdefghij,\"quoted, with comma\"\r\n");
+    QByteArray bytes;
+    bytes.reserve(int(EditableDataContainer::progressMinimumBytes) + row.size());
+    while (bytes.size() < EditableDataContainer::progressMinimumBytes)
+        bytes += row;
+    const QString path = write(QStringLiteral("large.csv"), bytes);
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    // Blocks of 1 MiB: progress crosses many block ends.
+    stream.loadBlockBytes = 1048576;
+    QSignalSpy started(&stream, &AbstractDataContainer::startProgressUpdateSignal);
+    QSignalSpy progress(&stream, &AbstractDataContainer::loadProgressUpdateSignal);
+    QVERIFY(stream.loadCSV());
+    QCOMPARE(started.count(), 1);
+    const int total = int(bytes.size() / 8388608 + 1);
+    // One report per 8 MiB step that a row starts in; none after the last row.
+    QCOMPARE(progress.count(), int((bytes.size() - row.size()) / 8388608 + 1));
+    for (int k = 0; k < progress.count(); ++k) {
+        QCOMPARE(progress.at(k).at(0).toInt(), k);
+        QCOMPARE(progress.at(k).at(1).toInt(), total);
+        QCOMPARE(progress.at(k).at(2).toInt(), int(bytes.size() / 1048576));
+    }
+    QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
+    QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
+    QCOMPARE(stream.sourceDigest, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
 }
 
 void TestStreamEdit::fileBytesFailsOnShortSource()
