@@ -134,6 +134,7 @@ private Q_SLOTS:
 
     void switchKeepsCellsAndRemovesFile();
     void switchOfEmptyTable();
+    void saveFromSwitchedInDropsSwitchFile();
     void failedSwitchFileResetsStorage();
     void largeLoadReportsInSteps();
     void fileBytesFailsOnShortSource();
@@ -630,6 +631,25 @@ void TestStreamEdit::switchOfEmptyTable()
     CharVec all;
     QVERIFY(stream.fileBytes(all));
     QVERIFY(all.empty());
+}
+
+void TestStreamEdit::saveFromSwitchedInDropsSwitchFile()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    QVERIFY(memory.setCellBytes(1, 0, vecOf("edited")));
+    StreamEditDataContainer stream;
+    QVERIFY(stream.adoptState(memory, STREAM_EDIT));
+    const QString switchPath = stream.switchFilePath;
+    QVERIFY(QFile::exists(switchPath));
+    QVERIFY2(stream.save(false, false, {}, {}), qPrintable(stream.errorText));
+    QVERIFY(!QFile::exists(switchPath));
+    QVERIFY(stream.switchFilePath.isEmpty());
+    QCOMPARE(stream.sourceFilePath(), path);
+    QCOMPARE(bytesOf(stream.cellBytes(1, 0)), QByteArray("edited"));
+    QCOMPARE(readFile(path), QByteArray("a,b\r\nedited,d\r\n"));
 }
 
 void TestStreamEdit::failedSwitchFileResetsStorage()
