@@ -1,15 +1,18 @@
 // Storage index benchmark: a generated CSV (12 columns, quoted cells holding delimiters,
-// doubled quotes and line breaks) is indexed by the read-only storage, both passes, and loaded
-// by the in-memory storage for reference; then random single-cell and whole-row reads are timed
-// on the read-only storage. MiB is 2^20 bytes throughout. The last line is read by scripts:
-//   storage_index: readonly <MiB/s> MiB/s, edit load <MiB/s> MiB/s, <cells>/s cells,
-//   <rows>/s rows, peak <MiB> MiB readonly, <MiB> MiB edit
+// doubled quotes and line breaks) is indexed by the read-only storage, both passes, and by the
+// stream-edit storage, and loaded by the in-memory storage for reference; then random
+// single-cell and whole-row reads are timed on the two storages that read cells from the file.
+// MiB is 2^20 bytes throughout. The last line is read by scripts:
+//   storage_index: readonly <MiB/s> MiB/s, stream <MiB/s> MiB/s, edit load <MiB/s> MiB/s,
+//   readonly <cells>/s cells <rows>/s rows, stream <cells>/s cells <rows>/s rows,
+//   peak <MiB> MiB readonly, <MiB> MiB stream, <MiB> MiB edit
 // Usage: zbrx_bench_storage_index [--size BYTES]
 
 #include "benchsupport.h"
 #include "csvgenerator.h"
 #include "table/editabledatacontainer.h"
 #include "table/readonlydatacontainer.h"
+#include "table/streameditdatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,6 +49,35 @@ struct PeakWindow
     }
     qint64 peak() const { return BenchSupport::peakResidentBytes(); }
 };
+
+// Random single cells, then random whole rows; the rates per second.
+void timeReads(const AbstractDataContainer &container, double &cellsPerSecond,
+               double &rowsPerSecond)
+{
+    const qint64 rows = container.rowCount();
+    const qint64 cols = container.colCount();
+    quint64 state = 12345;
+    quint64 bytes = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < cellReads; ++i) {
+        const int r = int(nextRandom(state) % quint64(rows));
+        const int c = int(nextRandom(state) % quint64(cols));
+        bytes += container.cellBytes(r, c).size();
+    }
+    cellsPerSecond = cellReads / (std::max<qint64>(1, timer.nsecsElapsed()) / 1e9);
+    std::vector<CharVec> rowCells;
+    timer.restart();
+    for (int i = 0; i < rowReads; ++i) {
+        const int r = int(nextRandom(state) % quint64(rows));
+        container.rowData(rowCells, r, false, 2, {});
+        for (const CharVec &cell : rowCells)
+            bytes += cell.size();
+    }
+    rowsPerSecond = rowReads / (std::max<qint64>(1, timer.nsecsElapsed()) / 1e9);
+    if (bytes == 0)
+        std::fprintf(stderr, "(no bytes read)\n");
+}
 
 } // namespace
 
@@ -134,26 +166,7 @@ int main(int argc, char *argv[])
                         * sizeof(ReadOnlyDataContainer::CellCheckpoint)));
         window.print("read-only index");
 
-        quint64 state = 12345;
-        quint64 bytes = 0;
-        timer.restart();
-        for (int i = 0; i < cellReads; ++i) {
-            const int r = int(nextRandom(state) % quint64(rows));
-            const int c = int(nextRandom(state) % quint64(cols));
-            bytes += container.cellBytes(r, c).size();
-        }
-        cellsPerSecond = cellReads / (std::max<qint64>(1, timer.nsecsElapsed()) / 1e9);
-        std::vector<CharVec> rowCells;
-        timer.restart();
-        for (int i = 0; i < rowReads; ++i) {
-            const int r = int(nextRandom(state) % quint64(rows));
-            container.rowData(rowCells, r, false, 2, {});
-            for (const CharVec &cell : rowCells)
-                bytes += cell.size();
-        }
-        rowsPerSecond = rowReads / (std::max<qint64>(1, timer.nsecsElapsed()) / 1e9);
-        if (bytes == 0)
-            std::fprintf(stderr, "(no bytes read)\n");
+        timeReads(container, cellsPerSecond, rowsPerSecond);
         std::printf("read-only reads: %.0f random cells/s, %.0f random whole rows/s (%d and %d "
                     "reads)\n",
                     cellsPerSecond, rowsPerSecond, cellReads, rowReads);
@@ -161,7 +174,35 @@ int main(int argc, char *argv[])
         window.print("read-only index and reads");
     }
 
-    std::printf("stream edit index: not built yet\n");
+    double streamMibs = 0;
+    double streamCells = 0;
+    double streamRows = 0;
+    qint64 streamPeak = 0;
+    {
+        const PeakWindow window;
+        StreamEditDataContainer container;
+        container.setFilePath(path);
+        QElapsedTimer timer;
+        timer.start();
+        const bool loaded = container.loadCSV();
+        const qint64 indexNs = std::max<qint64>(1, timer.nsecsElapsed());
+        if (!loaded || container.rowCount() < 1 || container.colCount() < 1) {
+            std::fprintf(stderr, "stream-edit index failed: %s\n",
+                         qPrintable(container.loadErrorText));
+            return 1;
+        }
+        streamMibs = mib(fileBytes) / (indexNs / 1e9);
+        std::printf("stream-edit index: %.3f s, %.0f MiB/s, %d rows, source digest %s\n",
+                    indexNs / 1e9, streamMibs, container.rowCount(),
+                    container.sourceDigestValue.isEmpty() ? "not known" : "from the load");
+        window.print("stream-edit index");
+        timeReads(container, streamCells, streamRows);
+        std::printf("stream-edit reads: %.0f random cells/s, %.0f random whole rows/s (%d and %d "
+                    "reads)\n",
+                    streamCells, streamRows, cellReads, rowReads);
+        streamPeak = window.peak();
+        window.print("stream-edit index and reads");
+    }
 
     double editMibs = 0;
     qint64 editPeak = 0;
@@ -185,9 +226,10 @@ int main(int argc, char *argv[])
         window.print("in-memory load");
     }
 
-    std::printf("storage_index: readonly %.0f MiB/s, edit load %.0f MiB/s, %.0f/s cells, "
-                "%.0f/s rows, peak %.0f MiB readonly, %.0f MiB edit\n",
-                readOnlyMibs, editMibs, cellsPerSecond, rowsPerSecond, mib(readOnlyPeak),
-                mib(editPeak));
+    std::printf("storage_index: readonly %.0f MiB/s, stream %.0f MiB/s, edit load %.0f MiB/s, "
+                "readonly %.0f/s cells %.0f/s rows, stream %.0f/s cells %.0f/s rows, "
+                "peak %.0f MiB readonly, %.0f MiB stream, %.0f MiB edit\n",
+                readOnlyMibs, streamMibs, editMibs, cellsPerSecond, rowsPerSecond, streamCells,
+                streamRows, mib(readOnlyPeak), mib(streamPeak), mib(editPeak));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/utilities_fileparams.h"
 #include "table/editabledatacontainer.h"
 #include "table/readonlydatacontainer.h"
+#include "table/streameditdatacontainer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,7 +119,8 @@ struct Action
 QList<Action> orderedActions(const QStringList &arguments)
 {
     static const QStringList names { QStringLiteral("set"), QStringLiteral("insert-rows"),
-                                     QStringLiteral("standard"), QStringLiteral("save-as") };
+                                     QStringLiteral("standard"), QStringLiteral("save-as"),
+                                     QStringLiteral("save") };
     QList<Action> actions;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -130,7 +133,9 @@ QList<Action> orderedActions(const QStringList &arguments)
         const QString name = equals < 0 ? body : body.left(equals);
         if (!names.contains(name))
             continue;
-        if (equals >= 0)
+        if (name == QLatin1String("save"))
+            actions.append({ name, QString() });
+        else if (equals >= 0)
             actions.append({ name, body.mid(equals + 1) });
         else if (i + 1 < arguments.size())
             actions.append({ name, arguments.at(++i) });
@@ -166,6 +171,80 @@ bool parseInsert(const QString &value, int &position, int &count)
         count = parts.at(1).trimmed().toInt(&countOk);
     }
     return positionOk && countOk && position >= 0 && count >= 0;
+}
+
+// Where a stream-edit table reads its unedited cells from; nothing for the other storages.
+void printSource(const AbstractDataContainer &container, const char *label)
+{
+    const auto *stream = qobject_cast<const StreamEditDataContainer *>(&container);
+    if (!stream)
+        return;
+    const QString path = stream->sourceFilePath();
+    // The file's identity as well as its name: a save over its own path puts a new file there.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(native.constData(), &info) == 0)
+        std::printf("%s: %s (file %llu)\n", label, qPrintable(path),
+                    static_cast<unsigned long long>(info.st_ino));
+    else
+        std::printf("%s: %s\n", label, qPrintable(path));
+}
+
+using CellGrid = std::vector<std::vector<CharVec>>;
+
+CellGrid cellGrid(const AbstractDataContainer &container)
+{
+    CellGrid grid(size_t(container.rowCount()));
+    for (int r = 0; r < container.rowCount(); ++r) {
+        for (int c = 0; c < container.colCount(); ++c)
+            grid[size_t(r)].push_back(container.cellBytes(r, c));
+    }
+    return grid;
+}
+
+// Moves the table through the listed storages (edit or stream) with adoptState, checking
+// after each step that every cell reads as before the first. The exit code, 0 when all kept.
+int runSwitches(std::unique_ptr<AbstractDataContainer> &storage, const QStringList &steps)
+{
+    const CellGrid before = cellGrid(*storage);
+    const int rows = storage->rowCount();
+    const int cols = storage->colCount();
+    for (const QString &rawStep : steps) {
+        const QString step = rawStep.trimmed().toLower();
+        const bool toStream = step == QLatin1String("stream");
+        if (!toStream && step != QLatin1String("edit")) {
+            std::fprintf(stderr, "--switch takes a list of edit and stream\n");
+            return 2;
+        }
+        auto *current = qobject_cast<EditableDataContainer *>(storage.get());
+        if (!current) {
+            std::fprintf(stderr, "--switch: a read-only table cannot switch\n");
+            return 2;
+        }
+        const bool isStream = qobject_cast<StreamEditDataContainer *>(current) != nullptr;
+        if (isStream == toStream)
+            continue;
+        std::unique_ptr<EditableDataContainer> next;
+        if (toStream)
+            next = std::make_unique<StreamEditDataContainer>();
+        else
+            next = std::make_unique<EditableDataContainer>();
+        if (!next->adoptState(*current, toStream ? STREAM_EDIT : EDIT)) {
+            std::fprintf(stderr, "switch to %s: the storage could not take over the table\n",
+                         qPrintable(step));
+            return 1;
+        }
+        storage = std::move(next);
+        if (storage->rowCount() != rows || storage->colCount() != cols
+            || cellGrid(*storage) != before) {
+            std::printf("switch to %s: cells changed\n", qPrintable(step));
+            return 1;
+        }
+        std::printf("switch to %s: every cell kept (%lld cells)\n", qPrintable(step),
+                    static_cast<long long>(rows) * cols);
+        printSource(*storage, "source");
+    }
+    return 0;
 }
 
 // Applies the actions; returns the exit code (0 when all succeeded).
@@ -211,6 +290,13 @@ int runActions(AbstractDataContainer &container, const QList<Action> &actions)
                              qPrintable(container.errorText));
                 return 1;
             }
+            printSource(container, "source after save");
+        } else if (action.name == QLatin1String("save")) {
+            if (!container.save(false, false, {}, {})) {
+                std::fprintf(stderr, "--save: %s\n", qPrintable(container.errorText));
+                return 1;
+            }
+            printSource(container, "source after save");
         }
     }
     return 0;
@@ -251,6 +337,12 @@ int main(int argc, char *argv[])
           QStringLiteral("P:N") },
         { QStringLiteral("save-as"), QStringLiteral("After the load: save the table to FILE."),
           QStringLiteral("FILE") },
+        { QStringLiteral("save"),
+          QStringLiteral("After the load: save the table to its own file.") },
+        { QStringLiteral("switch"),
+          QStringLiteral("After the edits: move the table through these storages (edit, "
+                         "stream) in order, checking that every cell is kept."),
+          QStringLiteral("LIST") },
     });
     parser.process(app);
 
@@ -265,8 +357,7 @@ int main(int argc, char *argv[])
         : QStringLiteral("edit");
     FileHandlingModeType handlingMode = EDIT;
     if (mode == QLatin1String("stream")) {
-        std::fprintf(stderr, "mode %s: that storage is not built yet\n", qPrintable(mode));
-        return 2;
+        handlingMode = STREAM_EDIT;
     } else if (mode == QLatin1String("readonly")) {
         handlingMode = READ_ONLY;
     } else if (mode == QLatin1String("preview")) {
@@ -333,6 +424,9 @@ int main(int argc, char *argv[])
     if (handlingMode == READ_ONLY) {
         storage = std::make_unique<ReadOnlyDataContainer>();
         readOnly = static_cast<ReadOnlyDataContainer *>(storage.get());
+    } else if (handlingMode == STREAM_EDIT) {
+        storage = std::make_unique<StreamEditDataContainer>();
+        editable = static_cast<EditableDataContainer *>(storage.get());
     } else {
         storage = std::make_unique<EditableDataContainer>();
         editable = static_cast<EditableDataContainer *>(storage.get());
@@ -364,26 +458,35 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    printSource(container, "source");
     if (const int code = runActions(container, actions); code != 0)
         return code;
+    if (parser.isSet(QStringLiteral("switch"))) {
+        const QStringList steps
+            = parser.value(QStringLiteral("switch")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (const int code = runSwitches(storage, steps); code != 0)
+            return code;
+        editable = qobject_cast<EditableDataContainer *>(storage.get());
+    }
+    const AbstractDataContainer &table = *storage;
 
     if (parser.isSet(QStringLiteral("json"))) {
-        printJson(container);
+        printJson(table);
         return 0;
     }
 
-    const qint64 rows = container.rowCount();
-    const qint64 cols = container.colCount();
+    const qint64 rows = table.rowCount();
+    const qint64 cols = table.colCount();
     std::printf("file: %s (%lld bytes)\n", qPrintable(files.first()),
                 static_cast<long long>(readOnly ? readOnly->fileSize : editable->fileSize));
     std::printf("mode: %s\n", qPrintable(Utilities::fileHandlingModeTypeToString(handlingMode)));
     std::printf("encoding: %s%s\n", qPrintable(Utilities::encodingTypeToString(encoding)),
-                container.hasBom ? ", with byte-order mark" : "");
+                table.hasBom ? ", with byte-order mark" : "");
     std::printf("delimiter: %s\n",
-                qPrintable(Utilities::delimiterToDisplayString(container.delimiterOpen)));
+                qPrintable(Utilities::delimiterToDisplayString(table.delimiterOpen)));
     std::printf(
         "standard: %s\n",
-        qPrintable(Utilities::parsingStandardToString(ParsingStandard(container.parsingStandard))));
+        qPrintable(Utilities::parsingStandardToString(ParsingStandard(table.parsingStandard))));
     if (rowLimit == 2147483647)
         std::printf("row limit: none\n");
     else if (readOnly)
@@ -394,9 +497,8 @@ int main(int argc, char *argv[])
                     static_cast<long long>(rowLimit) + 1);
     std::printf("rows: %lld\ncolumns: %lld\ncells: %lld\n", static_cast<long long>(rows),
                 static_cast<long long>(cols), static_cast<long long>(rows * cols));
-    std::printf("line endings seen: %s\n",
-                qPrintable(lineEndingNames(container.lineEndingsFound())));
-    std::printf("partial load: %s\n", container.partialLoad ? "yes" : "no");
+    std::printf("line endings seen: %s\n", qPrintable(lineEndingNames(table.lineEndingsFound())));
+    std::printf("partial load: %s\n", table.partialLoad ? "yes" : "no");
     if (readOnly)
         std::printf("checkpoints: %lld\n", static_cast<long long>(readOnly->checkpointCount()));
     return 0;

@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -49,6 +52,15 @@ struct Specials
     CharVec delimiter;
     CharVec cr, lf, rs, quote;
 };
+
+// A pointer that indexes a window of the file by absolute position: data holds the byte of
+// position origin. Only positions inside the window are ever read through it. The arithmetic
+// goes through integers, as the pointer itself may lie before the window's allocation.
+inline const char *windowBase(const char *data, qint64 origin)
+{
+    return reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(data)
+                                          - std::uintptr_t(origin));
+}
 
 // The fast scanner: every ASCII byte is a character and the delimiter is one byte (or none).
 class PlainScanner
@@ -90,7 +102,8 @@ public:
                 cls = Cls(table[uint8_t(d[p])]);
                 return p;
             }
-            pos = b + 64;
+            // Never past limit: the bytes beyond it may not have been read yet.
+            pos = std::min(b + 64, limit);
         }
     }
 
@@ -113,26 +126,37 @@ public:
                 }
                 return p;
             }
-            pos = b + 64;
+            pos = std::min(b + 64, limit);
         }
     }
 
     bool lfAt(qint64 p) const { return p < len && d[p] == '\n'; }
-    Cls lastCharClass() const { return len > 0 ? Cls(table[uint8_t(d[len - 1])]) : Ordinary; }
+    Cls lastCharClass() const { return len > lo ? Cls(table[uint8_t(d[len - 1])]) : Ordinary; }
     void setAvailable(qint64 length) { len = length; }
+    // The bytes of file positions origin to end now lie at data; positions stay absolute.
+    void setWindow(const char *data, qint64 origin, qint64 end)
+    {
+        d = windowBase(data, origin);
+        lo = origin;
+        len = end;
+        cachedBlock = -1;
+    }
 
 private:
     void loadBlock(qint64 b)
     {
         cachedBlock = b;
-        if (b + 64 <= len) {
+        if (b >= lo && b + 64 <= len) {
             computeMasks(d + b);
             return;
         }
         alignas(16) char tail[64] = {};
-        std::memcpy(tail, d + b, size_t(len - b));
+        const qint64 from = std::max(b, lo);
+        const qint64 to = std::min(b + 64, len);
+        std::memcpy(tail + (from - b), d + from, size_t(to - from));
         computeMasks(tail);
-        const uint64_t valid = (uint64_t(1) << (len - b)) - 1;
+        uint64_t valid = len - b >= 64 ? ~uint64_t(0) : (uint64_t(1) << (len - b)) - 1;
+        valid &= ~uint64_t(0) << (from - b);
         structBits &= valid;
         quoteBits &= valid;
     }
@@ -174,6 +198,7 @@ private:
 
     const char *d;
     qint64 len;
+    qint64 lo = 0;
     uint8_t table[256];
     char delim;
     qint64 cachedBlock = -1;
@@ -273,13 +298,20 @@ public:
     {
         if (charset == Charset::Iso2022Jp)
             return lastCls;
-        if (lastStart < 0)
+        if (lastStart < lo)
             return Ordinary;
         if (delimiterAt(lastStart))
             return Delim;
         return unitClass(load(d + lastStart));
     }
     void setAvailable(qint64 length) { len = length; }
+    // The bytes of file positions origin to end now lie at data; positions stay absolute.
+    void setWindow(const char *data, qint64 origin, qint64 end)
+    {
+        d = windowBase(data, origin);
+        lo = origin;
+        len = end;
+    }
 
 private:
     static uint32_t load(const char *p)
@@ -421,6 +453,7 @@ private:
 
     const char *d;
     qint64 len;
+    qint64 lo = 0;
     Charset charset;
     DoubleByteTables tables;
     IsoMode isoMode = IsoAscii;
@@ -459,6 +492,13 @@ public:
     {
         pos = start;
         base = start;
+    }
+    // Row progress as (position / 8 MiB, size / 8 MiB + 1) rather than a percentage, sent at
+    // every 8 MiB step without comparing with the last report.
+    void reportInSteps(qint64 size)
+    {
+        stepProgress = true;
+        stepTotal = size;
     }
     qint64 position() const { return pos; }
     int rows() const { return rowsStored; }
@@ -540,6 +580,8 @@ private:
     int rowsStored = 0;
     int maxCells = 0;
     int lineBits = 0;
+    bool stepProgress = false;
+    qint64 stepTotal = 0;
     QString error;
 
 public:
@@ -656,3 +698,29 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
     }
     return Outcome::Running;
 }
+
+// Reads an input front to back in blocks and parses each as it arrives. Offsets, row ends
+// and block bases are absolute positions. keepBytes appends every block to the container's
+// buffer (reserved for toRead bytes); otherwise one block buffer is reused and only the few
+// bytes a token may still need are carried over.
+struct CsvStreamInput
+{
+    // Reads up to length bytes; 0 or less when nothing more can be read.
+    std::function<qint64(char *data, qint64 length)> read;
+    // The system's reason of the last failed read, if any.
+    std::function<QString()> readError;
+    qint64 toRead = 0;
+    qint64 blockBytes = 0;
+    int unit = 1;
+    bool withDelimiter = true;
+    bool keepBytes = false;
+    // Every block goes to the container's running hash as soon as it is read.
+    bool hash = false;
+    // After each block a percentage of the bytes read (1 to 95); else the run reports.
+    bool blockProgress = false;
+    int mib = 0;
+};
+
+// Failed gives the reason in error (a short read, or the run's own reason).
+CsvLoadRun::Outcome streamCsv(EditableDataContainer &container, CsvLoadRun &run,
+                              const CsvStreamInput &input, int &lastPercent, QString &error);

@@ -90,6 +90,18 @@ bool EditableDataContainer::adoptFileBytes(const EditableDataContainer &other)
 
 bool EditableDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const
 {
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!loadedCellRange(rawRow, rawCol, from, to) || to > qint64(buffer.size()))
+        return false;
+    start = from;
+    end = to;
+    return true;
+}
+
+bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &start,
+                                            qint64 &end) const
+{
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
     if (size_t(rawCol) + 1 >= columnOffsets.size())
@@ -108,7 +120,7 @@ bool EditableDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start,
     const qint64 base = blockBases[block];
     const qint64 from = base + qint64(s);
     const qint64 to = base + qint64(n) - delimiterLength;
-    if (from < 0 || to < from || to > qint64(buffer.size()))
+    if (from < 0 || to < from)
         return false;
     start = from;
     end = to;

@@ -58,10 +58,10 @@ public:
 
     // The stored bytes of a loaded cell, still quoted as in the file; false (or no bytes) for
     // a cell outside the loaded area or missing from its row.
-    bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
-    CharVec rawCellBytes(int rawRow, int rawCol) const;
-    bool adoptFileBytes(const EditableDataContainer &other);
-    void reset();
+    virtual bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    virtual CharVec rawCellBytes(int rawRow, int rawCol) const;
+    virtual bool adoptFileBytes(const EditableDataContainer &other);
+    virtual void reset();
 
     // Writing and saving
     // Keeps the byte-exact copy of the loaded file that recovery snapshots refer to; true when
@@ -274,6 +274,21 @@ public Q_SLOTS:
 protected:
     // The parameters of this load as the recovery state records them.
     QJsonObject currentLoadParameters() const;
+
+    // Stream-edit support
+    // The file positions of a loaded cell's stored bytes from the offsets alone, whatever
+    // holds those bytes; false outside the loaded area or for a cell missing from its row.
+    bool loadedCellRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    // The load frame and steps for a storage that reads its file its own way.
+    bool guardedLoad(const std::function<bool()> &load);
+    void beginLoadProgress(bool pause);
+    void endLoad(int rows, int cols, bool reporting, int mib);
+    // The long-delimiter parse of size bytes from read, after reset and open; keepBytes
+    // keeps them in buffer, otherwise only the running hash sees them.
+    bool parseLongDelimiter(qint64 size, const std::function<qint64(char *, qint64)> &read,
+                            const std::function<QString()> &readError, bool keepBytes,
+                            qint64 chunkBytes = longDelimiterChunkBytes);
+    // End of stream-edit support
 
 private:
     enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };

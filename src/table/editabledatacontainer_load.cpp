@@ -6,11 +6,13 @@
 
 #include "core/utilities_fileparams.h"
 
+#include <QByteArrayView>
 #include <QFile>
 
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <thread>
 
 namespace CsvScan {
 
@@ -130,6 +132,11 @@ CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
 void CsvLoadRun::reportRowProgress(qint64 p)
 {
     progressThreshold += 8388608;
+    if (stepProgress) {
+        c.emitLoadProgress(int(std::min<qint64>(p / 8388608, INT_MAX)),
+                           int(std::min<qint64>(stepTotal / 8388608 + 1, INT_MAX)), mib);
+        return;
+    }
     int percent = total > 0 ? int(std::min(p, total) * 95 / total) : 95;
     percent = std::clamp(percent, 1, 95);
     if (percent > lastPercent) {
@@ -451,7 +458,19 @@ bool EditableDataContainer::loadLongDelimiterStream()
     QFile file(storedFilePath);
     if (!file.open(QIODevice::ReadOnly))
         return failLoad(openFailureText(*this, file));
-    fileSize = std::max<qint64>(file.size(), 0);
+    const bool ok = parseLongDelimiter(
+        file.size(), [&file](char *data, qint64 length) { return file.read(data, length); },
+        [&file] { return file.errorString(); }, true);
+    file.close();
+    return ok;
+}
+
+bool EditableDataContainer::parseLongDelimiter(qint64 size,
+                                               const std::function<qint64(char *, qint64)> &read,
+                                               const std::function<QString()> &readError,
+                                               bool keepBytes, qint64 chunkBytes)
+{
+    fileSize = std::max<qint64>(size, 0);
     delimiterLength = int(encodedDelimiterOpen.size());
     const int unit = codeUnitSize;
     qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
@@ -469,104 +488,31 @@ bool EditableDataContainer::loadLongDelimiterStream()
         return true;
     }
     // The whole input is kept, so it is reserved once: chunks are appended in place.
-    buffer.reserve(size_t(toRead));
+    if (keepBytes)
+        buffer.reserve(size_t(toRead));
     blockBases.push_back(0);
 
-    const qint64 chunk = std::min(toRead, longDelimiterChunkBytes);
-    // Enough bytes held back at a chunk's end for any token (and any character of a
-    // four-byte sequence) to be seen whole.
-    const qint64 margin = std::max<qint64>({ delimiterLength, 2 * qint64(unit), 4 });
-    const bool quoting = parsingStandard != DELIMITER;
-    const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
     int lastPercent = 0;
-    CsvLoadRun run(*this, toRead, unit, delimiterLength, quoting, false, mib, lastPercent);
-
-    qint64 firstUnit = 0;
-    auto stream = [&](auto &scanner) -> CsvLoadRun::Outcome {
-        bool first = true;
-        for (;;) {
-            if (cancelled.load())
-                return CsvLoadRun::Outcome::Cancelled;
-            const qint64 have = qint64(buffer.size());
-            const qint64 want = std::min(chunk, toRead - have);
-            buffer.resize(size_t(have + want));
-            qint64 got = 0;
-            while (got < want) {
-                const qint64 n = file.read(buffer.data() + have + got, want - got);
-                if (n <= 0)
-                    break;
-                got += n;
-            }
-            if (got < want) {
-                buffer.resize(size_t(have + got));
-                QString detail = file.errorString();
-                if (detail == QLatin1String("Unknown error"))
-                    detail.clear();
-                loadErrorText = stripFilePathFromError(
-                    AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
-                                              "bytes)")
-                            .arg(have + got)
-                            .arg(toRead)
-                        + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail),
-                    QString());
-                return CsvLoadRun::Outcome::Failed;
-            }
-            const qint64 available = qint64(buffer.size());
-            if (first) {
-                first = false;
-                const int start = skipBom(buffer, true);
-                firstUnit = start;
-                if (hasBom && (encoding == UTF16 || encoding == UTF32))
-                    rebuildEncodedSpecialChars();
-                scanner.setSpecials(specialsOf(*this, true));
-                blockBases[0] = start;
-                run.startAt(start);
-            }
-            scanner.setAvailable(available);
-            const bool last = available >= toRead;
-            // At the end only whole units are parsed (an input shorter than one gives no row).
-            const qint64 limit
-                = last ? firstUnit + (available - firstUnit) / unit * unit : available - margin;
-            const CsvLoadRun::Outcome o = run.feed(scanner, limit);
-            if (o != CsvLoadRun::Outcome::Running)
-                return o;
-            if (reporting) {
-                int p = int(std::min(toRead, available) * 95 / toRead);
-                p = std::clamp(p, 1, 95);
-                if (p > lastPercent) {
-                    lastPercent = p;
-                    emitLoadProgress(p, 100, mib);
-                }
-            }
-            if (last) {
-                if (limit < available)
-                    partialLoad = true;
-                return run.finishInput(scanner, limit);
-            }
-        }
-    };
-
-    const CsvScan::Specials specials = specialsOf(*this, true);
-    CsvLoadRun::Outcome outcome;
-    if (unit == 1) {
-        CsvScan::GenericScanner<1> scanner(buffer.data(), 0, specials, charset, encoding);
-        outcome = stream(scanner);
-    } else if (unit == 2) {
-        CsvScan::GenericScanner<2> scanner(buffer.data(), 0, specials, charset, encoding);
-        outcome = stream(scanner);
-    } else {
-        CsvScan::GenericScanner<4> scanner(buffer.data(), 0, specials, charset, encoding);
-        outcome = stream(scanner);
-    }
-    file.close();
+    CsvLoadRun run(*this, toRead, unit, delimiterLength, parsingStandard != DELIMITER, false, mib,
+                   lastPercent);
+    CsvStreamInput input;
+    input.read = read;
+    input.readError = readError;
+    input.toRead = toRead;
+    input.blockBytes = std::max<qint64>(1, std::min(toRead, chunkBytes));
+    input.unit = unit;
+    input.keepBytes = keepBytes;
+    input.hash = !preview;
+    input.blockProgress = reporting;
+    input.mib = mib;
+    QString error;
+    const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
     lineEndingsSeen |= run.lineEndingBits();
     switch (outcome) {
     case CsvLoadRun::Outcome::Cancelled:
         return false;
     case CsvLoadRun::Outcome::Failed:
-        if (loadErrorText.isEmpty())
-            loadErrorText = run.errorText();
-        return false;
+        return failLoad(error);
     case CsvLoadRun::Outcome::RowLimit:
         partialLoad = true;
         break;
@@ -575,6 +521,165 @@ bool EditableDataContainer::loadLongDelimiterStream()
     }
     finishLoad(run.rows(), run.columns(), reporting, mib);
     return true;
+}
+
+bool EditableDataContainer::guardedLoad(const std::function<bool()> &load)
+{
+    return runGuarded(load);
+}
+
+void EditableDataContainer::beginLoadProgress(bool pause)
+{
+    startLoadProgress(pause);
+}
+
+void EditableDataContainer::endLoad(int rows, int cols, bool reporting, int mib)
+{
+    finishLoad(rows, cols, reporting, mib);
+}
+
+namespace {
+
+template<class Scanner>
+CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanner &scanner,
+                               const CsvStreamInput &in, int &lastPercent, QString &error)
+{
+    const qint64 unit = in.unit;
+    // Enough bytes held back at a block's end for any token (and any character of a
+    // four-byte sequence) to be seen whole.
+    const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
+    CharVec ownWindow;
+    CharVec &window = in.keepBytes ? c.buffer : ownWindow;
+    if (!in.keepBytes)
+        window.resize(size_t(in.blockBytes + 2 * margin));
+    qint64 origin = 0; // the file position of window[0]
+    qint64 readEnd = 0;
+    qint64 keepFrom = 0;
+    qint64 firstUnit = 0;
+    bool first = true;
+    // A block is hashed on a thread of its own while it is parsed; the hasher is done with
+    // it before the window is written again.
+    std::thread hasher;
+    struct Join
+    {
+        std::thread &thread;
+        ~Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtEnd { hasher };
+    for (;;) {
+        if (hasher.joinable())
+            hasher.join();
+        if (c.cancelled.load())
+            return CsvLoadRun::Outcome::Cancelled;
+        const qint64 want = std::min(in.blockBytes, in.toRead - readEnd);
+        char *dest = nullptr;
+        if (in.keepBytes) {
+            window.resize(size_t(readEnd + want));
+            dest = window.data() + readEnd;
+        } else {
+            const qint64 carry = readEnd - keepFrom;
+            if (carry > 0 && keepFrom > origin)
+                std::memmove(window.data(), window.data() + (keepFrom - origin), size_t(carry));
+            origin = keepFrom;
+            if (qint64(window.size()) < carry + want)
+                window.resize(size_t(carry + want));
+            dest = window.data() + carry;
+        }
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 n = in.read(dest + got, want - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (in.hash && got > 0) {
+            c.bytesHashed += quint64(got);
+            const QByteArrayView piece(dest, got);
+            hasher = std::thread([&c, piece] { c.runningHash.addData(piece); });
+        }
+        readEnd += got;
+        if (got < want) {
+            if (in.keepBytes)
+                window.resize(size_t(readEnd));
+            QString detail = in.readError ? in.readError() : QString();
+            if (detail == QLatin1String("Unknown error"))
+                detail.clear();
+            error = c.stripFilePathFromError(
+                AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
+                                          "bytes)")
+                        .arg(readEnd)
+                        .arg(in.toRead)
+                    + (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail),
+                QString());
+            return CsvLoadRun::Outcome::Failed;
+        }
+        if (first) {
+            first = false;
+            const int start = c.skipBom(window.data(), std::min<qint64>(4, readEnd - origin), true);
+            firstUnit = start;
+            if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
+                c.rebuildEncodedSpecialChars();
+                if constexpr (requires { scanner.setSpecials(specialsOf(c, true)); })
+                    scanner.setSpecials(specialsOf(c, in.withDelimiter));
+            }
+            c.blockBases[0] = start;
+            run.startAt(start);
+        }
+        scanner.setWindow(window.data(), origin, readEnd);
+        const bool last = readEnd >= in.toRead;
+        // At the end only whole units are parsed (an input shorter than one gives no row).
+        const qint64 limit
+            = last ? firstUnit + (readEnd - firstUnit) / unit * unit : readEnd - margin;
+        const CsvLoadRun::Outcome o = run.feed(scanner, limit);
+        if (o != CsvLoadRun::Outcome::Running) {
+            if (o == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return o;
+        }
+        if (in.blockProgress) {
+            int p = int(std::min(in.toRead, readEnd) * 95 / in.toRead);
+            p = std::clamp(p, 1, 95);
+            if (p > lastPercent) {
+                lastPercent = p;
+                c.emitLoadProgress(p, 100, in.mib);
+            }
+        }
+        if (last) {
+            if (limit < readEnd)
+                c.partialLoad = true;
+            const CsvLoadRun::Outcome end = run.finishInput(scanner, limit);
+            if (end == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return end;
+        }
+        keepFrom = std::max(origin, std::min(run.position(), limit) - margin);
+    }
+}
+
+} // namespace
+
+CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
+                              int &lastPercent, QString &error)
+{
+    const CsvScan::Specials specials = specialsOf(c, in.withDelimiter);
+    const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
+    if (in.unit == 2) {
+        CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    if (in.unit == 4) {
+        CsvScan::GenericScanner<4> scanner(nullptr, 0, specials, charset, c.encoding);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    if (charset == CsvScan::Charset::Plain && specials.delimiter.size() <= 1) {
+        CsvScan::PlainScanner scanner(nullptr, 0, specials);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    CsvScan::GenericScanner<1> scanner(nullptr, 0, specials, charset, c.encoding);
+    return streamWith(c, run, scanner, in, lastPercent, error);
 }
 
 void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)
@@ -605,6 +710,9 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     addedRowsAddedColsCellCounts.clear();
     addedRowsAddedColsCellByteSums.clear();
     overlayValues.clear();
+    // A load that fed every byte of the file to the running hash knows its digest already.
+    if (!preview && bytesHashed == quint64(std::max<qint64>(fileSize, 0)))
+        sourceDigestValue = runningHash.result();
     rowMapping.setIdentity(rows);
     if (reporting)
         emitLoadProgress(98, 100, mib);
