@@ -5,6 +5,7 @@
 #include "table/tabledata.h"
 
 #include <algorithm>
+#include <climits>
 
 // The structure jobs of a table document: inserting and removing blocks of rows and columns,
 // restoring removed ones, capturing removed columns, freeing removed added columns and the
@@ -16,6 +17,62 @@ namespace {
 
 // Cells between two looks at the cancel flag and the progress clock in the cell loops.
 constexpr int cellCheckEvery = 1024;
+
+// Puts the storage rows of kind 1 to 3 records back in one pass over the row mapping. The
+// storage offers only a one-row reinsertion, which rebuilds the mapping each time: a restore
+// of thousands of rows in a table of millions would take minutes. The records' rows must be
+// strictly ascending, each one at most the row count it finds, and all must be whole;
+// otherwise nothing changes and the caller goes row by row.
+bool reinsertStorageRowsInOnePass(TableData &data, EditableDataContainer &storage,
+                                  const std::vector<RemovedRowData> &records)
+{
+    IndexMapping &mapping = storage.rowMapping;
+    const int oldCount = data.rowCount;
+    if (records.empty() || mapping.size() != storage.currentRowCount
+        || storage.currentRowCount != oldCount
+        || qint64(oldCount) + qint64(records.size()) >= qint64(TableData::maxTableIndex))
+        return false;
+    int previous = -1;
+    int rawCount = storage.rawRowCount;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RemovedRowData &record = records[i];
+        if (record.kind < 1 || record.kind > 3 || record.storageRow < 0
+            || record.storageRow == INT_MAX || record.rawRow <= previous
+            || qint64(record.rawRow) > qint64(oldCount) + qint64(i))
+            return false;
+        previous = record.rawRow;
+        rawCount = std::max(rawCount, record.storageRow + 1);
+    }
+    IndexMapping next;
+    next.reserve(oldCount + int(records.size()));
+    int copied = 0;
+    int inserted = 0;
+    for (const RemovedRowData &record : records) {
+        // The old rows before this one: its final row less the rows put back before it.
+        const int upTo = record.rawRow - inserted;
+        next.appendRange(mapping, copied, upTo - copied);
+        copied = upTo;
+        next.appendRun(record.storageRow, 1);
+        ++inserted;
+    }
+    next.appendRange(mapping, copied, oldCount - copied);
+
+    // An old hidden row h moves up by the rows put back at old positions at or before it.
+    std::vector<int> hidden;
+    hidden.reserve(data.hiddenRows.size());
+    std::size_t cursor = 0;
+    for (const int h : data.hiddenRows) {
+        while (cursor < records.size() && records[cursor].rawRow - int(cursor) <= h)
+            ++cursor;
+        hidden.push_back(h + int(cursor));
+    }
+    mapping = std::move(next);
+    storage.currentRowCount = oldCount + inserted;
+    storage.rawRowCount = rawCount;
+    data.hiddenRows = std::move(hidden);
+    data.rowCount = oldCount + inserted;
+    return true;
+}
 
 } // namespace
 
@@ -162,6 +219,22 @@ void TableDataWorker::restoreRemovedRowsByBlocks(const std::vector<RemovedRowDat
     }
     StatusBarStatsInvalidationGuard guard(data);
     const std::vector<RemovedRowData> &records = *removedRows;
+    qint64 wanted = 0;
+    for (const auto &[first, last] : *rowIndexPairsRaw)
+        wanted += std::max<qint64>(0, qint64(last) - first + 1);
+    if (!data->transposed && wanted == qint64(records.size())
+        && reinsertStorageRowsInOnePass(*data, *storage, records)) {
+        bool ok = true;
+        for (const RemovedRowData &record : records) {
+            if (record.kind != 1)
+                ok = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                     record.addedCells)
+                    && ok;
+        }
+        updateProgress(1.0f);
+        Q_EMIT restoreRemovedRowsByBlocksFinishedSignal(ok);
+        return;
+    }
     const float n = float(std::max<std::size_t>(rowIndexPairsRaw->size(), 1));
     std::size_t a = 0;
     std::size_t i = 0;

@@ -7,6 +7,7 @@
 #include "table/tabledata.h"
 #include "table/tabledataworker.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <atomic>
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void columnCaptureListsMustMatch();
     void reinsertRefusesTransposed();
     void reinsertedRowIsNotHidden();
+    void randomRowRoundTrips();
 };
 
 void TestTableDataCapture::rowRoundTrip_data()
@@ -460,6 +462,58 @@ void TestTableDataCapture::reinsertedRowIsNotHidden()
     QVERIFY(data.restoreRemovedRowsByBlocks(records, { { 2, 2 } }, false));
     QCOMPARE(data.hiddenRows, IntVec({ 4 }));
     QCOMPARE(TableDataFixture::text(data, 2, 1), QStringLiteral("r2c1"));
+}
+
+void TestTableDataCapture::randomRowRoundTrips()
+{
+    const quint32 seed = 20261221;
+    QRandomGenerator random(seed);
+    TableDataFixture fixture;
+    for (int round = 0; round < 30; ++round) {
+        const QByteArray what
+            = "seed " + QByteArray::number(seed) + ", round " + QByteArray::number(round);
+        TableData data;
+        TableDataFixture::loadSync(
+            data, fixture.write(QStringLiteral("r.csv"), TableDataFixture::gridCsv(40, 3)));
+        for (int e = 0; e < 12; ++e)
+            data.setRawCellData(int(random.bounded(44)), int(random.bounded(5)),
+                                QStringLiteral("e%1").arg(e));
+        std::vector<int> hide;
+        for (int h = 0; h < 8; ++h)
+            hide.push_back(int(random.bounded(data.rowCount)));
+        data.hideRows(hide);
+        IntPairVec blocks;
+        int at = int(random.bounded(4));
+        while (at < data.rowCount) {
+            const int last = std::min(data.rowCount - 1, at + int(random.bounded(3)));
+            blocks.emplace_back(at, last);
+            at = last + 2 + int(random.bounded(6));
+        }
+        const bool byStorage = round % 3 != 0;
+        const IntVec rows = rowsOf(blocks);
+        std::vector<RemovedRowData> records;
+        if (byStorage)
+            records = storageRecords(data, rows);
+        else
+            QVERIFY2(data.captureRemovedRowsData(records, rows, false), what.constData());
+        const View before = view(data);
+        const bool async = round % 2 == 0;
+        QVERIFY2(data.removeRowsByBlocks(records, blocks, async), what.constData());
+        QVERIFY2(view(data) == withoutRows(before, rows), what.constData());
+        QVERIFY2(data.restoreRemovedRowsByBlocks(records, blocks, async), what.constData());
+        // Put-back rows are not hidden.
+        View expected = before;
+        IntVec hidden;
+        for (const int h : before.hiddenRows) {
+            if (!std::binary_search(rows.begin(), rows.end(), h))
+                hidden.push_back(h);
+        }
+        expected.hiddenRows = hidden;
+        QVERIFY2(
+            view(data) == expected,
+            QByteArray(what + "\ngot " + describe(view(data)) + "\nwanted " + describe(expected))
+                .constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTableDataCapture)
