@@ -113,6 +113,88 @@ public:
                                 const std::vector<int> &rawRowsToCapture, bool async);
     void resetSortState();
 
+    // Structure, capture, hidden sections, copies and moves
+    // Every structure change needs a storage whose structure can change; the read-only storage
+    // ignores structure calls, so with it every insert, removal, restore, copy and move below
+    // returns false and changes nothing. Hiding and showing work with every storage.
+    using FractionCallback = std::function<bool(float)>;
+    EditableDataContainer *editableContainer() const;
+    bool insertRows(int visibleRow, int count, bool ignoreTransposition = false);
+    bool insertCols(int visibleCol, int count, bool ignoreTransposition = false);
+    bool insertRawRows(int row, int count, bool ignoreTransposition = false);
+    bool insertRawCols(int col, int count, bool ignoreTransposition = false);
+    bool insertRawRowBlocks(const IntPairVec &blocks, bool ignoreTransposition = false,
+                            const FractionCallback &progress = {});
+    bool insertRawColBlocks(const IntPairVec &blocks, bool ignoreTransposition = false,
+                            const FractionCallback &progress = {});
+    bool removeRows(int visibleRow, int count, bool ignoreTransposition = false);
+    bool removeCols(int visibleCol, int count, bool ignoreTransposition = false);
+    bool removeRawRows(int row, int count, bool ignoreTransposition = false);
+    bool removeRawCols(int col, int count, bool ignoreTransposition = false);
+    bool removeRawRowBlocks(const IntPairVec &blocks, bool ignoreTransposition = false);
+    bool removeRawColBlocks(const IntPairVec &blocks, bool ignoreTransposition = false);
+    bool insertRowsByBlocks(const IntPairVec &blocks, bool async);
+    bool insertColsByBlocks(const IntPairVec &blocks, bool async);
+    bool removeColsByBlocks(const IntPairVec &blocks, bool async);
+    void clearData();
+    // Blocks of (first, last) in any order, clamped to [0, count), sorted and joined where
+    // they overlap or touch; covered receives the number of indexes they hold.
+    static IntPairVec normalizeRemovalBlocks(const IntPairVec &blocks, int count, int &covered);
+    // Rule 2 for one hidden list: entries inside the sorted, disjoint blocks leave it, the
+    // others move down by the sizes of the blocks below them.
+    static void dropRemovedFromHidden(std::vector<int> &hidden, const IntPairVec &blocks);
+
+    bool removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                            const IntPairVec &rowIndexPairsRaw, bool async);
+    bool restoreRemovedRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                                    const IntPairVec &rowIndexPairsRaw, bool async);
+    bool captureRemovedColsData(
+        std::vector<RemovedColData> &removedCols, const std::vector<int> &rawColsToCapture,
+        const std::vector<EditableDataContainer::RemovedColProfile> &removedColProfiles,
+        const std::vector<RemovedColWorkProfile> &removedColWorkProfiles, bool saveAfterEachEdit,
+        bool async);
+    bool restoreRemovedColsData(const std::vector<RemovedColData> &removedCols, bool async);
+    bool deleteDataCols(const std::vector<int> &storageCols, bool async);
+    bool insertRawRow(int row, const std::vector<CharVec> &cells, bool ignoreTransposition = false);
+    bool insertRawCol(int col, const std::vector<CharVec> &cells, bool ignoreTransposition = false);
+    bool reinsertRawRow(int row, int storageRow, bool ignoreTransposition = false);
+    bool reinsertRawCol(int col, int storageCol, bool ignoreTransposition = false);
+    // Test seam: runs inside the row-removal job after the edits of the removed rows are off
+    // their storage rows and before the storage removes them.
+    std::function<void()> rowRemovalResetHook;
+
+    // mask: 0 only the listed indexes, 1 all but the listed ones, 2 all, 3 all but the hidden
+    // ones. indexType 1 answers visible indexes of the displayed axis, any other data indexes.
+    void hideRows(const std::vector<int> &rows, bool ignoreTransposition = false);
+    void hideCols(const std::vector<int> &cols, bool ignoreTransposition = false);
+    void showRows(const std::vector<int> &rows, bool ignoreTransposition = false);
+    void showCols(const std::vector<int> &cols, bool ignoreTransposition = false);
+    void showAllRows(bool ignoreTransposition = false);
+    void showAllCols(bool ignoreTransposition = false);
+    std::vector<int> getEmptyRows(int firstCol, int indexType, int mask,
+                                  const std::vector<int> &cols,
+                                  bool ignoreTransposition = false) const;
+    std::vector<int> getEmptyCols(int firstRow, int indexType, int mask,
+                                  const std::vector<int> &rows,
+                                  bool ignoreTransposition = false) const;
+
+    bool duplicateRow(int visibleRow, int offset, bool ignoreTransposition = false);
+    bool duplicateCol(int visibleCol, int offset, bool ignoreTransposition = false);
+    bool moveRow(int visibleRow, int offset, bool ignoreTransposition = false);
+    bool moveCol(int visibleCol, int offset, bool ignoreTransposition = false);
+    bool duplicateRawRowPairs(const IntPairVec &pairs, bool ignoreTransposition = false,
+                              const FractionCallback &progress = {});
+    bool duplicateRawColPairs(const IntPairVec &pairs, bool ignoreTransposition = false,
+                              const FractionCallback &progress = {});
+    bool duplicateRowsByRawPairs(const IntPairVec &pairs, bool async);
+    bool duplicateColsByRawPairs(const IntPairVec &pairs, bool async);
+    bool duplicateCols(std::vector<std::vector<CharVec>> &duplicatedColsData,
+                       const std::vector<int> &sourceColsModel, bool async);
+    bool setDuplicateColsData(const std::vector<int> &targetColsRaw,
+                              const std::vector<std::vector<CharVec>> &duplicatedColsData,
+                              bool async);
+    // End of structure, capture, hidden sections, copies and moves
+
     // Members, in the order the document keeps them.
     std::shared_ptr<StatusBarStatsState> statusBarStatsState;
     AbstractDataContainer *container = nullptr;

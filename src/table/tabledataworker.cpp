@@ -45,9 +45,13 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
         record.rawRow = row;
         record.storageRow = -1;
         record.kind = 0;
-        // A row outside the table has no cells, whatever the storage pads a read with.
-        if (row >= 0 && row < data->container->rowCount())
+        // A displayed row of a transposed table is a data column, and its restore puts back
+        // the cells of that column. A row outside the table has no cells, whatever the
+        // storage pads a read with.
+        if (!data->transposed && row >= 0 && row < data->container->rowCount())
             data->container->rowData(record.cells, row, false, 2, noCols);
+        else if (data->transposed && row >= 0 && row < data->container->colCount())
+            data->container->colData(record.cells, row, false, 2, noCols);
         removedRows->push_back(std::move(record));
         if (isProgressDue() && !updateProgress(float(i) / n)) {
             fail();
@@ -68,79 +72,6 @@ void TableDataWorker::getSortIndexes(std::vector<int> *, int, Axis, SortType, in
                                      const TableData *)
 {
     Q_EMIT getSortIndexesFinishedSignal(false);
-}
-
-void TableDataWorker::duplicateColsEditable(std::vector<std::vector<CharVec>> *,
-                                            const std::vector<int> *, const TableData *)
-{
-    Q_EMIT duplicateColsFinishedSignal(false);
-}
-
-void TableDataWorker::setDuplicateColsDataEditable(const std::vector<std::vector<CharVec>> *,
-                                                   const std::vector<int> *, TableData *)
-{
-    Q_EMIT duplicateColsFinishedSignal(false);
-}
-
-void TableDataWorker::setDuplicateColsDataEditableRaw(const std::vector<std::vector<CharVec>> *,
-                                                      const std::vector<int> *, TableData *)
-{
-    Q_EMIT duplicateColsFinishedSignal(false);
-}
-
-void TableDataWorker::deleteDataColsEditable(const std::vector<int> *, EditableDataContainer *)
-{
-    Q_EMIT deleteDataColsFinishedSignal(false);
-}
-
-void TableDataWorker::insertRowsByBlocks(const IntPairVec *, TableData *)
-{
-    Q_EMIT insertRowsByBlocksFinishedSignal(false);
-}
-
-void TableDataWorker::duplicateRowsByRawPairs(const IntPairVec *, TableData *)
-{
-    Q_EMIT duplicateRowsByRawPairsFinishedSignal(false);
-}
-
-void TableDataWorker::duplicateColsByRawPairs(const IntPairVec *, TableData *)
-{
-    Q_EMIT duplicateColsByRawPairsFinishedSignal(false);
-}
-
-void TableDataWorker::insertColsByBlocks(const IntPairVec *, TableData *)
-{
-    Q_EMIT insertColsByBlocksFinishedSignal(false);
-}
-
-void TableDataWorker::removeRowsByBlocks(const std::vector<RemovedRowData> *, const IntPairVec *,
-                                         TableData *)
-{
-    Q_EMIT removeRowsByBlocksFinishedSignal(false);
-}
-
-void TableDataWorker::restoreRemovedRowsByBlocks(const std::vector<RemovedRowData> *,
-                                                 const IntPairVec *, TableData *)
-{
-    Q_EMIT restoreRemovedRowsByBlocksFinishedSignal(false);
-}
-
-void TableDataWorker::removeColsByBlocks(const IntPairVec *, TableData *)
-{
-    Q_EMIT removeColsByBlocksFinishedSignal(false);
-}
-
-void TableDataWorker::captureRemovedColsData(
-    std::vector<RemovedColData> *, const std::vector<int> *,
-    const std::vector<EditableDataContainer::RemovedColProfile> *,
-    const std::vector<RemovedColWorkProfile> *, bool, const TableData *)
-{
-    Q_EMIT captureRemovedColsFinishedSignal(false);
-}
-
-void TableDataWorker::restoreRemovedColsData(const std::vector<RemovedColData> *, TableData *)
-{
-    Q_EMIT restoreRemovedColsFinishedSignal(false);
 }
 
 void TableDataWorker::findNextMatch(Range *, FindReplaceQuery, Range, bool, std::vector<int> *,

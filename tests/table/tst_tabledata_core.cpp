@@ -382,11 +382,12 @@ void TestTableDataCore::cancelFlagSetBeforehand()
 void TestTableDataCore::unbuiltJobsAnswerFalse()
 {
     TableData data;
-    // A request whose job has no body is answered, so a loop waiting for it ends.
+    // A request the job cannot serve (here: without its document) is answered, so a loop
+    // waiting for it ends.
     IntPairVec blocks { { 0, 1 } };
     data.insertRowsByBlocksResult = true;
     QSignalSpy ended(&data, &TableData::endInsertRowsByBlocksLoopSignal);
-    Q_EMIT data.insertRowsByBlocksSignal(&blocks, &data);
+    Q_EMIT data.insertRowsByBlocksSignal(&blocks, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 10000);
     QVERIFY(!data.insertRowsByBlocksResult);
 
