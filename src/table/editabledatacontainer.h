@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -139,6 +140,11 @@ public:
     void setRawColIndex(int position, int rawIndex) override;
     bool insertRawRow(int position, int rawIndex) override;
     bool insertRawCol(int position, int rawIndex) override;
+    // Puts raw rows back at their final positions in one pass over the mapping, where one
+    // insertRawRow per row would rebuild it each time. Each placement is (position, raw index);
+    // positions strictly ascending, each at most the row count it finds. False, with nothing
+    // changed, for any other list.
+    bool insertRawRows(const std::vector<std::pair<int, int>> &placements);
     void moveRow(int from, int to) override;
     void moveCol(int from, int to) override;
     // Only a true permutation of the positions is applied; any other list changes nothing.

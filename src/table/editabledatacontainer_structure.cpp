@@ -329,6 +329,41 @@ bool EditableDataContainer::insertRawCol(int position, int rawIndex)
     return insertRawIndex(colMapping, currentColCount, rawColCount, position, rawIndex);
 }
 
+bool EditableDataContainer::insertRawRows(const std::vector<std::pair<int, int>> &placements)
+{
+    const int oldCount = currentRowCount;
+    if (placements.empty() || rowMapping.size() != oldCount
+        || qint64(oldCount) + qint64(placements.size()) >= qint64(INT_MAX))
+        return false;
+    int previous = -1;
+    int rawCount = rawRowCount;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto [position, raw] = placements[i];
+        if (raw < 0 || raw == INT_MAX || position <= previous
+            || qint64(position) > qint64(oldCount) + qint64(i))
+            return false;
+        previous = position;
+        rawCount = std::max(rawCount, raw + 1);
+    }
+    IndexMapping next;
+    next.reserve(oldCount + int(placements.size()));
+    int copied = 0;
+    int inserted = 0;
+    for (const auto &[position, raw] : placements) {
+        // The old rows before this one: its final position less the rows put back before it.
+        const int upTo = position - inserted;
+        next.appendRange(rowMapping, copied, upTo - copied);
+        copied = upTo;
+        next.appendRun(raw, 1);
+        ++inserted;
+    }
+    next.appendRange(rowMapping, copied, oldCount - copied);
+    rowMapping = std::move(next);
+    currentRowCount = oldCount + inserted;
+    rawRowCount = rawCount;
+    return true;
+}
+
 void EditableDataContainer::moveRow(int from, int to)
 {
     rowMapping.move(from, to);

@@ -18,46 +18,27 @@ namespace {
 // Cells between two looks at the cancel flag and the progress clock in the cell loops.
 constexpr int cellCheckEvery = 1024;
 
-// Puts the storage rows of kind 1 to 3 records back in one pass over the row mapping. The
-// storage offers only a one-row reinsertion, which rebuilds the mapping each time: a restore
-// of thousands of rows in a table of millions would take minutes. The records' rows must be
-// strictly ascending, each one at most the row count it finds, and all must be whole;
+// Puts the storage rows of kind 1 to 3 records back in one storage call, and moves the hidden
+// rows below them down. The records must be whole and their rows strictly ascending;
 // otherwise nothing changes and the caller goes row by row.
 bool reinsertStorageRowsInOnePass(TableData &data, EditableDataContainer &storage,
                                   const std::vector<RemovedRowData> &records)
 {
-    IndexMapping &mapping = storage.rowMapping;
     const int oldCount = data.rowCount;
-    if (records.empty() || mapping.size() != storage.currentRowCount
-        || storage.currentRowCount != oldCount
+    if (records.empty() || storage.rowCount() != oldCount
         || qint64(oldCount) + qint64(records.size()) >= qint64(TableData::maxTableIndex))
         return false;
-    int previous = -1;
-    int rawCount = storage.rawRowCount;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const RemovedRowData &record = records[i];
-        if (record.kind < 1 || record.kind > 3 || record.storageRow < 0
-            || record.storageRow == INT_MAX || record.rawRow <= previous
-            || qint64(record.rawRow) > qint64(oldCount) + qint64(i))
-            return false;
-        previous = record.rawRow;
-        rawCount = std::max(rawCount, record.storageRow + 1);
-    }
-    IndexMapping next;
-    next.reserve(oldCount + int(records.size()));
-    int copied = 0;
-    int inserted = 0;
+    std::vector<std::pair<int, int>> placements;
+    placements.reserve(records.size());
     for (const RemovedRowData &record : records) {
-        // The old rows before this one: its final row less the rows put back before it.
-        const int upTo = record.rawRow - inserted;
-        next.appendRange(mapping, copied, upTo - copied);
-        copied = upTo;
-        next.appendRun(record.storageRow, 1);
-        ++inserted;
+        if (record.kind < 1 || record.kind > 3)
+            return false;
+        placements.emplace_back(record.rawRow, record.storageRow);
     }
-    next.appendRange(mapping, copied, oldCount - copied);
+    if (!storage.insertRawRows(placements))
+        return false;
 
-    // An old hidden row h moves up by the rows put back at old positions at or before it.
+    // An old hidden row h moves down by the rows put back at old positions at or before it.
     std::vector<int> hidden;
     hidden.reserve(data.hiddenRows.size());
     std::size_t cursor = 0;
@@ -66,11 +47,8 @@ bool reinsertStorageRowsInOnePass(TableData &data, EditableDataContainer &storag
             ++cursor;
         hidden.push_back(h + int(cursor));
     }
-    mapping = std::move(next);
-    storage.currentRowCount = oldCount + inserted;
-    storage.rawRowCount = rawCount;
     data.hiddenRows = std::move(hidden);
-    data.rowCount = oldCount + inserted;
+    data.rowCount = storage.rowCount();
     return true;
 }
 

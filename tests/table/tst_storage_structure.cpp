@@ -193,15 +193,17 @@ template<typename T> void permuteEntries(std::vector<T> &v, const std::vector<in
 }
 
 // Kept, sorted and merged (position, count) blocks as the by-blocks insert reads them.
-std::vector<std::pair<int, int>> insertBlocks(const IntPairVec &blocks, int count)
+using Placements = std::vector<std::pair<int, int>>;
+
+Placements insertBlocks(const IntPairVec &blocks, int count)
 {
-    std::vector<std::pair<int, int>> kept;
+    Placements kept;
     for (const auto &[p, n] : blocks) {
         if (p >= 0 && p <= count && n > 0)
             kept.emplace_back(p, n);
     }
     std::sort(kept.begin(), kept.end());
-    std::vector<std::pair<int, int>> merged;
+    Placements merged;
     for (const auto &b : kept) {
         if (!merged.empty() && merged.back().first == b.first)
             merged.back().second += b.second;
@@ -295,6 +297,9 @@ private Q_SLOTS:
     void permuteRefusesWrongLists_data();
     void permuteRefusesWrongLists();
     void permuteColumns();
+    void insertRawRowsRestoresRemovedRows();
+    void insertRawRowsRefusesWrongLists_data();
+    void insertRawRowsRefusesWrongLists();
     void insertByBlocks();
     void removeByBlocks();
     void stopLeavesEverything_data();
@@ -492,6 +497,43 @@ void TestStorageStructure::permuteColumns()
     c.permuteRows({ 1, 0 });
     permuteEntries(model, { 1, 0 });
     QCOMPARE(compareTable(c, model), QString());
+}
+
+void TestStorageStructure::insertRawRowsRestoresRemovedRows()
+{
+    EditableDataContainer c;
+    Table model;
+    QVERIFY(loadGrid(c, 6, 2, &model));
+    const int raw1 = c.rawRowIndex(1);
+    const int raw4 = c.rawRowIndex(4);
+    QVERIFY(c.removeRows(4, 1));
+    QVERIFY(c.removeRows(1, 1));
+    QCOMPARE(c.rowCount(), 4);
+    QVERIFY(c.insertRawRows({ { 1, raw1 }, { 4, raw4 } }));
+    QCOMPARE(compareTable(c, model), QString());
+    QCOMPARE(layoutFault(c), QString());
+}
+
+void TestStorageStructure::insertRawRowsRefusesWrongLists_data()
+{
+    QTest::addColumn<Placements>("placements");
+    QTest::newRow("empty") << Placements {};
+    QTest::newRow("descending") << Placements { { 2, 0 }, { 1, 1 } };
+    QTest::newRow("same position twice") << Placements { { 1, 0 }, { 1, 1 } };
+    QTest::newRow("past the end") << Placements { { 6, 0 } };
+    QTest::newRow("negative raw") << Placements { { 0, -1 } };
+    QTest::newRow("negative position") << Placements { { -1, 0 } };
+}
+
+void TestStorageStructure::insertRawRowsRefusesWrongLists()
+{
+    QFETCH(Placements, placements);
+    EditableDataContainer c;
+    Table model;
+    QVERIFY(loadGrid(c, 5, 2, &model));
+    QVERIFY(!c.insertRawRows(placements));
+    QCOMPARE(compareTable(c, model), QString());
+    QCOMPARE(layoutFault(c), QString());
 }
 
 void TestStorageStructure::insertByBlocks()
