@@ -64,12 +64,6 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
 // Jobs without a body answer at once with false, so that a request never leaves its runner
 // waiting.
 
-void TableDataWorker::getSortIndexes(std::vector<int> *, int, Axis, SortType, int, DateOrderingType,
-                                     const TableData *)
-{
-    Q_EMIT getSortIndexesFinishedSignal(false);
-}
-
 void TableDataWorker::duplicateColsEditable(std::vector<std::vector<CharVec>> *,
                                             const std::vector<int> *, const TableData *)
 {
@@ -141,50 +135,4 @@ void TableDataWorker::captureRemovedColsData(
 void TableDataWorker::restoreRemovedColsData(const std::vector<RemovedColData> *, TableData *)
 {
     Q_EMIT restoreRemovedColsFinishedSignal(false);
-}
-
-void TableDataWorker::findNextMatch(Range *, FindReplaceQuery, Range, bool, std::vector<int> *,
-                                    const TableData *)
-{
-    Q_EMIT findNextMatchFinishedSignal(false);
-}
-
-void TableDataWorker::findNextMatchInSelection(Range *, FindReplaceQuery, Range, bool,
-                                               RangeVector *, std::vector<int> *, const TableData *)
-{
-    Q_EMIT findNextMatchFinishedSignal(false);
-}
-
-void TableDataWorker::findPrevMatch(Range *, FindReplaceQuery, Range, bool, std::vector<int> *,
-                                    const TableData *)
-{
-    Q_EMIT findPrevMatchFinishedSignal(false);
-}
-
-void TableDataWorker::findPrevMatchInSelection(Range *, FindReplaceQuery, Range, bool,
-                                               RangeVector *, std::vector<int> *, const TableData *)
-{
-    Q_EMIT findPrevMatchFinishedSignal(false);
-}
-
-void TableDataWorker::findAll(FindResultVector *, FindReplaceQuery, const TableData *)
-{
-    Q_EMIT findAllFinishedSignal(false);
-}
-
-void TableDataWorker::findAllInSelection(FindResultVector *, FindReplaceQuery, RangeVector *,
-                                         const TableData *)
-{
-    Q_EMIT findAllFinishedSignal(false);
-}
-
-void TableDataWorker::replaceAll(FindResultVector *, FindReplaceQuery, const TableData *)
-{
-    Q_EMIT replaceAllFinishedSignal(false);
-}
-
-void TableDataWorker::replaceAllInSelection(FindResultVector *, FindReplaceQuery, RangeVector *,
-                                            const TableData *)
-{
-    Q_EMIT replaceAllFinishedSignal(false);
 }
