@@ -72,8 +72,8 @@ bool itemHolds(const FilterData &filter, const QString &text, const std::vector<
             pos = d + segment.value.size();
         } else {
             const QRegularExpressionMatch match = numberPattern().match(text, pos);
-            const QString number = match.hasMatch() ? match.captured(QStringLiteral("num"))
-                                                    : QString();
+            const QString number
+                = match.hasMatch() ? match.captured(QStringLiteral("num")) : QString();
             d = match.hasMatch() ? match.capturedStart() : -1;
             if (d < 0 || !numberMatchesFilterTerm(number, segment)) {
                 if (!negated)

@@ -81,9 +81,8 @@ bool TableData::matchText(const FindReplaceQuery &query, const QString &text,
     }
 
     const qsizetype length = query.findText.size();
-    const auto isSeparator = [this](QChar c) {
-        return c.unicode() < 256 && wordSeparatorTable[c.unicode()];
-    };
+    const auto isSeparator
+        = [this](QChar c) { return c.unicode() < 256 && wordSeparatorTable[c.unicode()]; };
     bool found = false;
     qsizetype from = 0;
     while (from <= text.size()) {
@@ -164,7 +163,7 @@ FindResultVector TableData::findAll(const FindReplaceQuery &query)
     FindResultVector result;
     runJob(
         true, nullptr, &TableData::endFindAllLoopSignal,
-        [&] { Q_EMIT findAllSignal(&result, query, this); }, [] { });
+        [&] { Q_EMIT findAllSignal(&result, query, this); }, [] {});
     return result;
 }
 
@@ -175,7 +174,7 @@ FindResultVector TableData::findAllInSelection(const FindReplaceQuery &query,
     RangeVector selection = selectionRaw;
     runJob(
         true, nullptr, &TableData::endFindAllLoopSignal,
-        [&] { Q_EMIT findAllInSelectionSignal(&result, query, &selection, this); }, [] { });
+        [&] { Q_EMIT findAllInSelectionSignal(&result, query, &selection, this); }, [] {});
     return result;
 }
 
@@ -184,7 +183,7 @@ FindResultVector TableData::replaceAll(const FindReplaceQuery &query)
     FindResultVector result;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,
-        [&] { Q_EMIT replaceAllSignal(&result, query, this); }, [] { });
+        [&] { Q_EMIT replaceAllSignal(&result, query, this); }, [] {});
     return result;
 }
 
@@ -195,7 +194,7 @@ FindResultVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
     RangeVector selection = selectionRaw;
     runJob(
         true, nullptr, &TableData::endReplaceAllLoopSignal,
-        [&] { Q_EMIT replaceAllInSelectionSignal(&result, query, &selection, this); }, [] { });
+        [&] { Q_EMIT replaceAllInSelectionSignal(&result, query, &selection, this); }, [] {});
     return result;
 }
 
@@ -206,8 +205,10 @@ Range TableData::findNextMatch(const FindReplaceQuery &query, const Range &start
     std::vector<int> found;
     runJob(
         true, nullptr, &TableData::endFindNextMatchLoopSignal,
-        [&] { Q_EMIT findNextMatchSignal(&result, query, start, includeCurrentCell, &found, this); },
-        [] { });
+        [&] {
+            Q_EMIT findNextMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+        },
+        [] {});
     if (positions)
         *positions = found;
     return result;
@@ -226,7 +227,7 @@ Range TableData::findNextMatchInSelection(const FindReplaceQuery &query, const R
             Q_EMIT findNextMatchInSelectionSignal(&result, query, start, includeCurrentCell,
                                                   &selection, &found, this);
         },
-        [] { });
+        [] {});
     if (positions)
         *positions = found;
     return result;
@@ -239,8 +240,10 @@ Range TableData::findPrevMatch(const FindReplaceQuery &query, const Range &start
     std::vector<int> found;
     runJob(
         true, nullptr, &TableData::endFindPrevMatchLoopSignal,
-        [&] { Q_EMIT findPrevMatchSignal(&result, query, start, includeCurrentCell, &found, this); },
-        [] { });
+        [&] {
+            Q_EMIT findPrevMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+        },
+        [] {});
     if (positions)
         *positions = found;
     return result;
@@ -259,7 +262,7 @@ Range TableData::findPrevMatchInSelection(const FindReplaceQuery &query, const R
             Q_EMIT findPrevMatchInSelectionSignal(&result, query, start, includeCurrentCell,
                                                   &selection, &found, this);
         },
-        [] { });
+        [] {});
     if (positions)
         *positions = found;
     return result;

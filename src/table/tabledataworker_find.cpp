@@ -120,8 +120,8 @@ std::vector<Range> flattenSelection(const TableData *data, const RangeVector *se
     std::vector<Range> cells;
     if (!selection)
         return cells;
-    const std::vector<RangeVector> lists
-        = data->transposed ? data->getCellListsByCol(*selection) : data->getCellListsByRow(*selection);
+    const std::vector<RangeVector> lists = data->transposed ? data->getCellListsByCol(*selection)
+                                                            : data->getCellListsByRow(*selection);
     for (const RangeVector &list : lists)
         cells.insert(cells.end(), list.begin(), list.end());
     return cells;
@@ -289,8 +289,8 @@ void TableDataWorker::findNextMatch(Range *result, FindReplaceQuery query, Range
         return;
     }
     FindWalk walk(this, query, data);
-    const WalkEnd end = walkTable(walk, referenceCellRaw, includeCurrentCell, true, result,
-                                  matchIndices);
+    const WalkEnd end
+        = walkTable(walk, referenceCellRaw, includeCurrentCell, true, result, matchIndices);
     if (end != WalkEnd::Found)
         *result = Range();
     Q_EMIT findNextMatchFinishedSignal(end != WalkEnd::Canceled);
@@ -311,8 +311,8 @@ void TableDataWorker::findPrevMatch(Range *result, FindReplaceQuery query, Range
         return;
     }
     FindWalk walk(this, query, data);
-    const WalkEnd end = walkTable(walk, referenceCellRaw, includeCurrentCell, false, result,
-                                  matchIndices);
+    const WalkEnd end
+        = walkTable(walk, referenceCellRaw, includeCurrentCell, false, result, matchIndices);
     if (end != WalkEnd::Found)
         *result = Range();
     Q_EMIT findPrevMatchFinishedSignal(end != WalkEnd::Canceled);

@@ -48,7 +48,8 @@ void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector
     cells.resize(fileCells.size());
     for (std::size_t i = 0; i < fileCells.size(); ++i) {
         std::size_t from = i;
-        if (i < cellOrder.size() && cellOrder[i] >= 0 && std::size_t(cellOrder[i]) < fileCells.size())
+        if (i < cellOrder.size() && cellOrder[i] >= 0
+            && std::size_t(cellOrder[i]) < fileCells.size())
             from = std::size_t(cellOrder[i]);
         cells[i] = fileCells[from];
     }
@@ -56,9 +57,9 @@ void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector
 
 } // namespace
 
-void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis axis,
-                                     SortType order, int headerCount,
-                                     DateOrderingType dateOrdering, const TableData *data)
+void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis axis, SortType order,
+                                     int headerCount, DateOrderingType dateOrdering,
+                                     const TableData *data)
 {
     startProgressTimer();
     if (!indexes) {
@@ -72,7 +73,10 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     }
     const bool keyIsColumn = (axis == Axis::Row) != data->transposed;
     std::vector<CharVec> cells;
-    readKeyLine(data, line, keyIsColumn, cells);
+    // The editable store answers a line past its end with empty cells; such a line has none.
+    const int lineCount = keyIsColumn ? data->container->colCount() : data->container->rowCount();
+    if (line >= 0 && line < lineCount)
+        readKeyLine(data, line, keyIsColumn, cells);
     if (cells.empty()) {
         Q_EMIT getSortIndexesFinishedSignal(false);
         return;
