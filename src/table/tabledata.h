@@ -167,8 +167,8 @@ public:
 
     std::vector<RangeVector> getCellListsByRow(const RangeVector &selectionRaw) const;
     std::vector<RangeVector> getCellListsByCol(const RangeVector &selectionRaw) const;
-    static std::vector<RangeVector> collectRangeCells(const std::vector<Range> &ranges, int rowBound,
-                                                      int colBound,
+    static std::vector<RangeVector> collectRangeCells(const std::vector<Range> &ranges,
+                                                      int rowBound, int colBound,
                                                       const std::vector<int> &hiddenRowList,
                                                       const std::vector<int> &hiddenColList,
                                                       bool byRows);

@@ -102,7 +102,8 @@ public:
     // False once cancelled.
     bool progress(qint64 visited, qint64 total)
     {
-        if (!worker->isProgressDue())
+        // Reading the clock for every cell costs more than matching many of them.
+        if ((ticks++ & 63) != 0 || !worker->isProgressDue())
             return true;
         return worker->updateProgress(float(double(visited) / double(std::max<qint64>(total, 1))));
     }
@@ -111,6 +112,7 @@ public:
     const FindReplaceQuery &query;
     const TableData *data;
     JobExpression job;
+    quint32 ticks = 0;
 };
 
 enum class WalkEnd { Found, NotFound, Canceled };

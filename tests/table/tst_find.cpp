@@ -550,12 +550,12 @@ void TestFind::cancelDuringFindAll()
     auto flag = std::make_shared<bool>(false);
     auto mutex = std::make_shared<QMutex>();
     data.setCancelFlag(flag, mutex);
-    // Each reading of the clock moves it by a second, so every cell is due a report; the
-    // Cancel button is pressed at the 100th reading, in the middle of the walk.
+    // Each reading of the clock moves it by a second, so every look at the clock finds a report
+    // due; the Cancel button is pressed at the 5th reading, in the middle of the walk.
     auto readings = std::make_shared<std::atomic<int>>(0);
     data.worker->setProgressClock([readings, flag, mutex] {
         const int n = ++*readings;
-        if (n == 100) {
+        if (n == 5) {
             QMutexLocker lock(mutex.get());
             *flag = true;
         }
@@ -566,7 +566,7 @@ void TestFind::cancelDuringFindAll()
     QVERIFY(result.empty());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
-    QVERIFY(readings->load() >= 100);
+    QVERIFY(readings->load() >= 5);
     data.worker->setProgressClock({});
 }
 
