@@ -25,6 +25,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class AbstractDataContainer;
@@ -194,6 +195,74 @@ public:
                               const std::vector<std::vector<CharVec>> &duplicatedColsData,
                               bool async);
     // End of structure, capture, hidden sections, copies and moves
+
+    // Find, replace and sort
+    // The sort permutation of one key line (a raw index in the displayed orientation); false
+    // when there is no key cell or the job was cancelled, and indexes is then empty.
+    bool getSortIndexes(std::vector<int> &indexes, int index, Axis axis, SortType order,
+                        int headerCount, DateOrderingType dateOrdering, bool async);
+    void sortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    void sortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    void unsortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    void unsortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
+
+    bool findTextMatches(const FindReplaceQuery &query, const QString &text,
+                         std::vector<int> *positions = nullptr) const;
+    // A copy of the cached expression, to be matched outside the cache's lock.
+    QRegularExpression getQueryRegex(const FindReplaceQuery &query, bool &valid) const;
+    // The matcher with an expression fetched once for many cells.
+    bool matchText(const FindReplaceQuery &query, const QString &text,
+                   const QRegularExpression &expression, bool expressionValid,
+                   std::vector<int> *positions) const;
+    bool cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const;
+    bool cellMatchPositions(const FindReplaceQuery &query, int row, int col,
+                            std::vector<int> &positions) const;
+    Range replaceInCell(const Range &match, const FindReplaceQuery &query,
+                        const std::vector<int> &positions, bool allOccurrences) const;
+    // The text of a cell at raw indexes of the displayed orientation.
+    QString rawCellText(int rawRow, int rawCol) const;
+
+    FindResultVector findAll(const FindReplaceQuery &query);
+    FindResultVector findAllInSelection(const FindReplaceQuery &query,
+                                        const RangeVector &selectionRaw);
+    Range findNextMatch(const FindReplaceQuery &query, const Range &start, bool includeCurrentCell,
+                        std::vector<int> *positions = nullptr);
+    Range findNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                   bool includeCurrentCell, const RangeVector &selectionRaw,
+                                   std::vector<int> *positions = nullptr);
+    Range findPrevMatch(const FindReplaceQuery &query, const Range &start, bool includeCurrentCell,
+                        std::vector<int> *positions = nullptr);
+    Range findPrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                   bool includeCurrentCell, const RangeVector &selectionRaw,
+                                   std::vector<int> *positions = nullptr);
+    FindResultVector replaceAll(const FindReplaceQuery &query);
+    FindResultVector replaceAllInSelection(const FindReplaceQuery &query,
+                                           const RangeVector &selectionRaw);
+    Range replaceNextMatch(const FindReplaceQuery &query, const Range &start,
+                           bool includeCurrentCell);
+    Range replaceNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                      bool includeCurrentCell, const RangeVector &selectionRaw);
+    Range replacePrevMatch(const FindReplaceQuery &query, const Range &start,
+                           bool includeCurrentCell);
+    Range replacePrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                      bool includeCurrentCell, const RangeVector &selectionRaw);
+
+    std::vector<RangeVector> getCellListsByRow(const RangeVector &selectionRaw) const;
+    std::vector<RangeVector> getCellListsByCol(const RangeVector &selectionRaw) const;
+    static std::vector<RangeVector> collectRangeCells(const std::vector<Range> &ranges,
+                                                      int rowBound, int colBound,
+                                                      const std::vector<int> &hiddenRowList,
+                                                      const std::vector<int> &hiddenColList,
+                                                      bool byRows);
+    Range getVisibleRange(const Range &range, bool nearest) const;
+    bool isRowHidden(int rawRow, bool ignoreTransposition = false) const;
+    bool isColHidden(int rawCol, bool ignoreTransposition = false) const;
+    // The raw index of every visible row and column of the displayed orientation, in order.
+    void getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const;
+
+    // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
+    mutable std::mutex findCacheMutex;
+    // End of find, replace and sort
 
     // Members, in the order the document keeps them.
     std::shared_ptr<StatusBarStatsState> statusBarStatsState;

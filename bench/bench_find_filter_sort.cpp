@@ -1,0 +1,137 @@
+// Find and sort at table-document level: a generated CSV (id, an integer below 10^9, a decimal
+// with two places, an eight-letter lower-case word; fixed seed) is loaded in Edit mode, then a
+// row sort by the integer column (sort job plus reorder) and a find-all of "qz" run as
+// asynchronous jobs, as the model will run them. The column-filter step joins when the model
+// does.
+// Usage: bench_find_filter_sort [--rows N] (10,000,000 by default)
+
+#include "benchsupport.h"
+#include "table/tabledata.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BenchSupport::mib;
+using BenchSupport::nextRandom;
+
+constexpr qint64 defaultRows = 10000000;
+constexpr quint64 seed = 20261221;
+
+bool generate(const QString &path, qint64 rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    quint64 state = seed;
+    std::string block;
+    block.reserve(1 << 22);
+    char line[96];
+    for (qint64 r = 0; r < rows; ++r) {
+        const quint64 integer = nextRandom(state) % 1000000000ull;
+        const quint64 cents = nextRandom(state) % 10000000ull;
+        char word[9];
+        quint64 letters = nextRandom(state);
+        for (int i = 0; i < 8; ++i) {
+            word[i] = char('a' + letters % 26);
+            letters /= 26;
+        }
+        word[8] = 0;
+        const int n = std::snprintf(
+            line, sizeof line, "%lld,%llu,%llu.%02llu,%s\n", static_cast<long long>(r),
+            static_cast<unsigned long long>(integer), static_cast<unsigned long long>(cents / 100),
+            static_cast<unsigned long long>(cents % 100), word);
+        block.append(line, std::size_t(n));
+        if (block.size() >= (1u << 22)) {
+            if (file.write(block.data(), qint64(block.size())) != qint64(block.size()))
+                return false;
+            block.clear();
+        }
+    }
+    return file.write(block.data(), qint64(block.size())) == qint64(block.size());
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    qint64 rows = defaultRows;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        bool ok = true;
+        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
+            rows = args[++i].toLongLong(&ok);
+        if (!ok || rows < 1 || rows > 2000000000) {
+            std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N]\n");
+            return 2;
+        }
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.csv"));
+    QElapsedTimer timer;
+    timer.start();
+    if (!dir.isValid() || !generate(path, rows)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("rows %lld, file %.1f MiB, generated in %.2f s\n", static_cast<long long>(rows),
+                mib(double(QFileInfo(path).size())), seconds(timer));
+
+    TableData data;
+    timer.restart();
+    data.load(path, false, false, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+              2147483647, false, EDIT);
+    if (data.loadResult != TableData::LoadResult::Ok || data.getDataRowCount() != rows) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(data.loadError));
+        return 1;
+    }
+    std::printf("load (Edit mode): %.2f s, peak %.1f MiB\n", seconds(timer),
+                mib(double(BenchSupport::peakResidentBytes())));
+
+    timer.restart();
+    std::vector<int> permutation;
+    const bool sorted
+        = data.getSortIndexes(permutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);
+    const double sortIndexSeconds = seconds(timer);
+    if (!sorted) {
+        std::fprintf(stderr, "sort job failed\n");
+        return 1;
+    }
+    data.sortRows(permutation);
+    const double sortSeconds = seconds(timer);
+    bool ordered = true;
+    for (int r = 1; r < 1000 && r < data.getDataRowCount(); ++r)
+        ordered = ordered
+            && data.getRawCellData(r - 1, 1).toString().toLongLong()
+                <= data.getRawCellData(r, 1).toString().toLongLong();
+    std::printf("row sort by the integer column: %.2f s (sort job %.2f s, reorder %.2f s)%s\n",
+                sortSeconds, sortIndexSeconds, sortSeconds - sortIndexSeconds,
+                ordered ? "" : " NOT ORDERED");
+    std::printf("peak after sort: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+
+    FindReplaceQuery query;
+    query.mode = 0;
+    query.findText = QStringLiteral("qz");
+    timer.restart();
+    const FindResultVector found = data.findAll(query);
+    std::printf("findAll \"qz\": %.2f s, %lld matching cells (%.2f %% of the rows)\n",
+                seconds(timer), static_cast<long long>(found.size()),
+                100.0 * double(found.size()) / double(rows));
+    std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+    return ordered ? 0 : 1;
+}

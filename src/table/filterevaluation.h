@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/filterdata.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+// The test of one cell text against a compiled filter, and the numeric comparison behind it,
+// which stays exact for numbers with more digits than a double holds.
+namespace FilterEvaluation {
+
+// Number texts up to this length are compared as doubles; longer ones as normalised digits.
+inline constexpr int maxExactNumberLength = 16;
+
+// Finds a number inside a cell; its capture "num" is the number. One compiled copy per
+// thread, so that filter jobs and the GUI thread never share one.
+const QRegularExpression &numberPattern();
+
+bool filterAcceptsText(const FilterData &filter, const QString &text);
+bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term);
+// Rewrites a number text as sign, one non-zero digit, ".", digits, "E", signed exponent
+// (123.4500 becomes +1.2345E+2, zero becomes +0.0E+0).
+void normalizeScientificNumber(QString &text);
+
+} // namespace FilterEvaluation
