@@ -17,6 +17,11 @@ endfunction()
 
 function(zbrx_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GCC" OR CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 at -O3 reports impossible overlaps inside std::string concatenation (its bug
+    # 105329); a Release build must not fail on the standard library's own code.
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
 
