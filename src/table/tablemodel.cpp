@@ -141,13 +141,11 @@ bool TableModel::insertRows(int row, int count, const QModelIndex &parent)
     if (count <= 0)
         return false;
     row = std::min(row, displayRowCount);
-    if (!layoutNotificationsSuppressed)
-        Q_EMIT layoutAboutToBeChanged();
     beginInsertRows(parent, row, row + count - 1);
     displayRowCount += count;
     endInsertRows();
     if (!layoutNotificationsSuppressed)
-        Q_EMIT layoutChanged();
+        announceLayoutChange();
     return true;
 }
 
@@ -163,13 +161,11 @@ bool TableModel::insertColumns(int column, int count, const QModelIndex &parent)
     if (count <= 0)
         return false;
     column = std::min(column, displayColCount);
-    if (!layoutNotificationsSuppressed)
-        Q_EMIT layoutAboutToBeChanged();
     beginInsertColumns(parent, column, column + count - 1);
     displayColCount += count;
     endInsertColumns();
     if (!layoutNotificationsSuppressed)
-        Q_EMIT layoutChanged();
+        announceLayoutChange();
     return true;
 }
 
@@ -206,6 +202,14 @@ bool TableModel::removeColumns(int column, int count, const QModelIndex &parent)
     displayColCount -= count;
     endRemoveColumns();
     return true;
+}
+
+void TableModel::announceLayoutChange()
+{
+    // After the insertion or removal, never around it: an item model may not announce rows
+    // while a layout change is open, and views lose their place when it does.
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
 }
 
 int TableModel::getVisibleRowCount() const
@@ -518,8 +522,7 @@ void TableModel::enforceTableSize()
         displayColCount = cols;
         endResetModel();
     } else {
-        Q_EMIT layoutAboutToBeChanged();
-        // The overrides announce the change themselves; one layout bracket covers both axes.
+        // The overrides announce the rows and columns; one layout notice follows for both.
         const bool oldSuppressed = layoutNotificationsSuppressed;
         layoutNotificationsSuppressed = true;
         if (rows > displayRowCount)
@@ -531,7 +534,7 @@ void TableModel::enforceTableSize()
         else if (cols < displayColCount)
             removeColumns(cols, displayColCount - cols);
         layoutNotificationsSuppressed = oldSuppressed;
-        Q_EMIT layoutChanged();
+        announceLayoutChange();
     }
     sizeOnlyResize = oldSizeOnly;
 

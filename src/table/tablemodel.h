@@ -419,6 +419,7 @@ private:
     {
         return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
     }
+    void announceLayoutChange();
     void onStatusBarStatsInvalidated();
     // Empties the model's filter and hidden-section lists before a load.
     void clearFiltersAndHidden();
