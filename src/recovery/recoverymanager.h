@@ -1,11 +1,11 @@
 #pragma once
 
+#include "table/tablemodel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-class TableModel;
 
 // Keeps the crash-recovery snapshots of one table view's table. It registers itself with the
 // view's model for its whole life, and the model tells it about loads, saves and path changes.
