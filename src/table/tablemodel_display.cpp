@@ -38,8 +38,8 @@ bool containsIndex(const std::vector<int> &list, int value)
 }
 
 // Whether the range holds a cell of the section within the displayed bounds that it does not
-// exclude. A section is a column (rowsAxis false) or a row; "cross" is the other axis, whose
-// last displayed index is lastCross.
+// exclude. A section is a column (rowsAxis false) or a row; the cross axis is the other one,
+// and lastCross its last displayed index.
 bool touchesSection(const Range &r, int section, int lastCross, bool rowsAxis)
 {
     const int crossStart = rowsAxis ? r.startCol : r.startRow;
@@ -48,23 +48,17 @@ bool touchesSection(const Range &r, int section, int lastCross, bool rowsAxis)
     const int lineEnd = rowsAxis ? r.endRow : r.endCol;
     const std::vector<int> &excludedLines = rowsAxis ? r.excludedRows : r.excludedCols;
     const std::vector<int> &excludedCross = rowsAxis ? r.excludedCols : r.excludedRows;
-    // The range type that spans many sections at one cross position, and the one that spans
-    // many cross positions in one section.
+    // The range type that covers many sections at one cross position (a Row range for
+    // columns), and the one that covers many cross positions of one section.
     const RangeType along = rowsAxis ? RangeType::Column : RangeType::Row;
     const RangeType across = rowsAxis ? RangeType::Row : RangeType::Column;
-    const int col = section;
-    const int start = crossStart;
-    const int end = crossEnd;
-    const int startLine = lineStart;
-    const int endLine = lineEnd;
-    const int lastRow = lastCross;
 
-    auto someCrossFree = [&](int first, int last) {
+    const auto someCrossFree = [&](int first, int last) {
         first = std::max(first, 0);
-        last = std::min(last, lastRow);
+        last = std::min(last, lastCross);
         if (first > last)
             return false;
-        // Fewer exclusions than positions means one is free; else test each position.
+        // Fewer exclusions than positions leave one free.
         if (qint64(excludedCross.size()) < qint64(last) - first + 1)
             return true;
         for (int i = first; i <= last; ++i) {
@@ -73,30 +67,19 @@ bool touchesSection(const Range &r, int section, int lastCross, bool rowsAxis)
         }
         return false;
     };
+    const auto sectionInLines = [&] {
+        return section >= std::max(lineStart, 0) && section <= lineEnd
+            && !containsIndex(excludedLines, section);
+    };
 
-    switch (r.type) {
-    case RangeType::Cell:
-        return startLine == col && start >= 0 && start <= lastRow;
-    default:
-        break;
-    }
-    if (r.type == along) {
-        if (start < 0 || start > lastRow)
-            return false;
-        if (col < std::max(startLine, 0) || col > endLine)
-            return false;
-        return !containsIndex(excludedLines, col);
-    }
-    if (r.type == across) {
-        if (startLine != col)
-            return false;
-        return someCrossFree(start, end);
-    }
-    if (r.type == RangeType::Block) {
-        if (col < std::max(startLine, 0) || col > endLine || containsIndex(excludedLines, col))
-            return false;
-        return someCrossFree(start, end);
-    }
+    if (r.type == RangeType::Cell)
+        return lineStart == section && crossStart >= 0 && crossStart <= lastCross;
+    if (r.type == along)
+        return crossStart >= 0 && crossStart <= lastCross && sectionInLines();
+    if (r.type == across)
+        return lineStart == section && someCrossFree(crossStart, crossEnd);
+    if (r.type == RangeType::Block)
+        return sectionInLines() && someCrossFree(crossStart, crossEnd);
     return false;
 }
 
