@@ -1,7 +1,6 @@
 #include "table/tablemodel.h"
 
 #include "core/utilities_fonts.h"
-#include "recovery/recoverymanager.h"
 #include "table/tablemodelworker.h"
 #include "ui/progressdialog.h"
 
@@ -320,8 +319,7 @@ void TableModel::setFilePath(const QString &path)
 {
     if (tableData.container)
         tableData.container->setFilePath(path);
-    if (recoveryManager)
-        recoveryManager->filepathChanged();
+    recoveryFilepathChanged();
 }
 
 void TableModel::setSaveAfterEachEdit(bool value)

@@ -420,6 +420,11 @@ private:
         return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
     }
     void announceLayoutChange();
+    // The calls into the recovery manager, each doing nothing without one.
+    void recoveryBeginNewLoad();
+    bool recoveryBeforeSave(const QString &targetPath);
+    void recoveryAfterSave(bool saved, bool visibleOnly);
+    void recoveryFilepathChanged();
     void onStatusBarStatsInvalidated();
     // Empties the model's filter and hidden-section lists before a load.
     void clearFiltersAndHidden();

@@ -1,5 +1,4 @@
 #include "core/utilities_detection.h"
-#include "recovery/recoverymanager.h"
 #include "table/tablemodel.h"
 
 #include <climits>
@@ -8,8 +7,7 @@ void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType 
                           const QString &openDelimiterText, const QString &saveDelimiterText,
                           EncodingType fileEncoding, ParsingStandard standard, int rowLimit)
 {
-    if (recoveryManager)
-        recoveryManager->beginNewLoad();
+    recoveryBeginNewLoad();
     if (fileEncoding == AUTO)
         fileEncoding = Utilities::detectFileEncoding(path);
 
@@ -136,21 +134,19 @@ bool TableModel::setFileHandlingMode(FileHandlingModeType mode)
 
 bool TableModel::save(const QString &path, bool keepFlag, bool visibleOnly)
 {
-    if (recoveryManager && !recoveryManager->beforeSave(path))
+    if (!recoveryBeforeSave(path))
         return false;
     const bool saved = tableData.save(path, keepFlag, visibleOnly);
-    if (recoveryManager)
-        recoveryManager->afterSave(saved, visibleOnly);
+    recoveryAfterSave(saved, visibleOnly);
     return saved;
 }
 
 bool TableModel::saveCurrentFile(bool keepFlag, bool visibleOnly)
 {
-    if (recoveryManager && !recoveryManager->beforeSave(QString()))
+    if (!recoveryBeforeSave(QString()))
         return false;
     const bool saved = tableData.saveCurrentFile(keepFlag, visibleOnly);
-    if (recoveryManager)
-        recoveryManager->afterSave(saved, visibleOnly);
+    recoveryAfterSave(saved, visibleOnly);
     return saved;
 }
 
@@ -159,10 +155,9 @@ void TableModel::runAutoSave()
     if (!saveAfterEachEdit || filePath().isEmpty())
         return;
     bool saved = false;
-    if (!recoveryManager || recoveryManager->beforeSave(QString())) {
+    if (recoveryBeforeSave(QString())) {
         saved = tableData.saveCurrentFile(false, false);
-        if (recoveryManager)
-            recoveryManager->afterSave(saved, false);
+        recoveryAfterSave(saved, false);
     }
     if (saved)
         Q_EMIT undoStackCleanChangedSignal(true);
