@@ -278,3 +278,19 @@ void TableData::setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex
     if (syncWorker)
         syncWorker->setSharedState(flag, mutex);
 }
+
+void TableData::clear()
+{
+    if (loadRunning)
+        return;
+    StatusBarStatsInvalidationGuard guard(this);
+    if (container) {
+        const QString path = container->filePath();
+        container->clear();
+        container->setFilePath(path);
+    }
+    rowCount = 0;
+    colCount = 0;
+    hiddenRows.clear();
+    hiddenCols.clear();
+}

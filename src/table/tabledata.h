@@ -109,6 +109,10 @@ public:
     bool hasCellData(int row, int col) const;
     Range getNextCellWithData(const Range &start, int direction, int spanFirst, int spanLast) const;
 
+    // Emptying for the table model: the cells, the counts and the hidden lists go; the file
+    // path and the file parameters stay. Nothing while a load owns the storage.
+    void clear();
+
     // Jobs
     bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
                                 const std::vector<int> &rawRowsToCapture, bool async);

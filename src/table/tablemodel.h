@@ -1,0 +1,440 @@
+#pragma once
+
+#include "core/context.h"
+#include "core/filterdata.h"
+#include "core/findreplacequery.h"
+#include "core/progressplan.h"
+#include "core/range.h"
+#include "core/settingenums.h"
+#include "core/utilities_references.h"
+#include "table/rangelookup.h"
+#include "table/rangesize.h"
+#include "table/sortkey.h"
+#include "table/tabledata.h"
+#include "table/tablemodelrecords.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
+
+class ProgressDialog;
+class RecoveryManager;
+class TableModelWorker;
+
+// The item model of one open table: the displayed size around the table document, what each
+// cell and header shows, opening and saving, and the long cell operations with their progress
+// dialog. The selection is the model's own; Qt's item selection is not used.
+class TableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TableModel(bool createdForView, QObject *parent = nullptr);
+    ~TableModel() override;
+
+    // Item-model interface
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    bool setDataSilently(const QModelIndex &index, const QVariant &value);
+
+    // Queries
+    int getVisibleRowCount() const;
+    int getVisibleColCount() const;
+    int getDataRowCount() const;
+    int getDataColCount() const;
+    QString filePath() const;
+    QString getFileName() const;
+    std::vector<FilterData> getFilters() const { return filters; }
+    QVariant rawCellData(const QModelIndex &index) const;
+    void notifyTableSizeChanged();
+
+    // Display
+    QVariant getDisplayedCellData(int row, int col) const;
+    static QString toDisplayText(const QVariant &value);
+    int displayColToUserCol(int col) const;
+    bool isSectionFiltered(int section, Qt::Orientation orientation) const;
+    const FilterData *getSectionFilter(int section, Qt::Orientation orientation) const;
+    bool isHeaderSectionSelected(int section, Qt::Orientation orientation) const;
+    bool isInPendingSelection(int row, int col) const;
+    bool isCellSelected(int row, int col) const;
+    bool isCellSelectedOrPending(int row, int col) const;
+    // Each channel int(a * (1 - t) + b * t + 0.5), t clamped to [0, 1].
+    static QColor blendColors(const QColor &a, const QColor &b, float t);
+
+    // Setters
+    bool setDelimiters(const QString &open, const QString &save);
+    bool setEncoding(EncodingType value);
+    bool setLineEnding(LineEndingType value);
+    bool setParsingStandard(ParsingStandard value);
+    bool setWriteBom(bool value);
+    void setSaveWithTrailingDelimiters(bool value);
+    void setIgnoreTransposeWhenSaving(bool value);
+    bool setExtension(const QString &value);
+    void setFilePath(const QString &path);
+    bool setFileHandlingMode(FileHandlingModeType mode);
+    void setSaveAfterEachEdit(bool value);
+    void setMinNumRows(int n);
+    void setMinNumCols(int n);
+    void setNumBufferRows(int n);
+    void setNumBufferCols(int n);
+    void setNumHeaderRows(int n);
+    void setNumHeaderCols(int n);
+    void setPreviewMode(bool value);
+    void setTableFont(const QFont &font);
+    void setTableFontPixelSize(int size);
+    void setHeaderFontPointSize(int size);
+    void setHighlightedSectionColor(const QColor &color);
+    bool requestDelimiterChange(const QString &delimiter);
+    bool requestEncodingChange(EncodingType value);
+    bool requestLineEndingChange(LineEndingType value);
+    bool requestParsingStandardChange(ParsingStandard value);
+    bool requestWriteBomChange(bool value);
+    bool clear();
+    void enforceTableSize();
+
+    // Selection pieces the display needs
+    void rebuildSelectionIndex();
+    void rebuildFindReplaceMatchLookup();
+    void emitMainCellChanged();
+
+    // Opening and saving
+    void loadFile(const QString &path, bool async, FileHandlingModeType mode,
+                  const QString &openDelimiter, const QString &saveDelimiter, EncodingType encoding,
+                  ParsingStandard standard, int rowLimit);
+    bool cancelLoad(bool userRequest);
+    bool reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
+    bool reloadFile(const QString &delimiter);
+    bool save(const QString &path, bool keepFlag, bool visibleOnly);
+    bool saveCurrentFile(bool keepFlag, bool visibleOnly);
+    void runAutoSave();
+
+    // Cell operations
+    void initCellOperation(const QString &label, std::vector<int> steps, bool disableCancel,
+                           bool disableWindows);
+    void closeCellOperation();
+    bool isCellOperationCanceled() const;
+    void disableCellOperationCancel();
+    void requestCellOperationCancel(bool showCancelling, bool reapply);
+    void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+
+    // Conversions between data (0), visible (1) and user (2) indexes
+    Range getVisibleRange(Range range) const;
+    Range getVisibleRangeNearest(Range range, bool nearestStart) const;
+    Range getRawRange(Range range) const;
+    Range getRawRangeFromUser(Range range) const;
+    Range getUserRange(Range range) const;
+    Range getUserRangeFromRaw(Range range) const;
+    void getVisibleRanges(RangeVector &ranges) const;
+    void getRawRanges(RangeVector &ranges) const;
+    std::vector<int> getVisibleRows(const std::vector<int> &rows) const;
+    std::vector<int> getVisibleCols(const std::vector<int> &cols) const;
+    std::vector<int> getVisibleRowsFromUser(const std::vector<int> &rows) const;
+    std::vector<int> getVisibleColsFromUser(const std::vector<int> &cols) const;
+    std::vector<int> getRawRows(const std::vector<int> &rows) const;
+    std::vector<int> getRawCols(const std::vector<int> &cols) const;
+    std::vector<int> getUserRowsFromVisible(const std::vector<int> &rows) const;
+    std::vector<int> getUserColsFromVisible(const std::vector<int> &cols) const;
+    bool nextCellWithData(const Range &cell, Range &out, int direction, int spanStart,
+                          int spanEnd) const;
+
+    // Column names from the header row, and column labels
+    QStringList getAllColumnNames() const;
+    QStringList getColumnNames(const std::vector<int> &cols) const;
+    QString getColumnName(int col) const;
+    void getColumnNameInto(QString &out, int col) const;
+    QStringList getColumnLabels() const;
+
+    // Fields, in declaration order
+    RecoveryManager *recoveryManager = nullptr;
+    QMutex loadMutex;
+    QWaitCondition loadWaitCondition;
+    TableData tableData;
+    int displayRowCount = 0;
+    int displayColCount = 0;
+    int fileRowCount = 0;
+    int fileColCount = 0;
+    bool loadCanceled = false;
+    QRegularExpression numberPattern;
+    int maxExactNumberLength = 16;
+    QColor mainCellColor;
+    QColor selectedCellColor;
+    QColor highlightedCellColor;
+    QColor highlightedCellShade1Color;
+    QColor highlightedCellShade2Color;
+    QColor headerCellColor;
+    QColor highlightedSectionColor;
+    QColor headerCellShade1Color;
+    QColor headerCellShade2Color;
+    QColor cellColor;
+    QColor outsideDataRegionCellColor;
+    QColor outsideDataRegionHeaderCellColor;
+    QColor cellShade1Color;
+    QColor cellShade2Color;
+    QColor mainCellEmanationColor;
+    float mainCellEmanationAlpha = 0.0f;
+    QColor highlightedCellTextColor;
+    QColor headerCellTextColor;
+    QColor textColor;
+    bool shadeEveryOtherRow = false;
+    bool shadeEveryOtherCol = false;
+    bool highlightMainSelectedRow = false;
+    bool highlightMainSelectedCol = false;
+    bool fadeOutsideDataRegion = false;
+    QFont tableFont;
+    QFont boldTableFont;
+    int tableFontPixelSize = 13;
+    FileHandlingModeType fileHandlingMode = EDIT;
+    bool previewMode = false;
+    QString extension = QStringLiteral("csv");
+    QString openDelimiter = QStringLiteral(",");
+    QString saveDelimiter = QStringLiteral(",");
+    bool delimiterSetExplicitly = false;
+    LineEndingType lineEnding = WINDOWS;
+    bool lineEndingSetExplicitly = false;
+    EncodingType encoding = UTF8;
+    EncodingType loadedEncoding = UTF8;
+    bool encodingSetExplicitly = false;
+    ParsingStandard parsingStandard = RFC_4180;
+    NumberFormatType numberFormat = DOT_DECIMAL;
+    DateOrderingType dateOrdering = MDY;
+    bool parsingStandardSetExplicitly = false;
+    bool writeBom = false;
+    bool writeBomSetExplicitly = false;
+    bool loadedFromFile = false;
+    bool unicodeEncodingAtLoad = false;
+    bool bomAtLoad = false;
+    int visibleHeaderRows = 0;
+    int numHeaderRows = 0;
+    int visibleHeaderCols = 0;
+    int numHeaderCols = 0;
+    int minNumRows = 0;
+    int minNumCols = 0;
+    int numBufferRows = 0;
+    int numBufferCols = 0;
+    bool saveAfterEachEdit = false;
+    bool saveWithTrailingDelimiters = true;
+    bool ignoreTransposeWhenSaving = false;
+    bool highlightHeaderRows = true;
+    bool highlightHeaderCols = true;
+    int rowNumberOffset = 0;
+    int colNumberOffset = 0;
+    bool columnLetters = false;
+    int maxAutoFitRowHeight = 0;
+    int maxAutoFitColWidth = 0;
+    int minAutoFitColWidth = 1;
+    int minAutoFitRowHeight = 1;
+    bool autoFitRowHeight = false;
+    bool autoFitColWidth = false;
+    RangeVector selection;
+    Range mainCell;
+    RangeLookup selectionIndex;
+    Range pendingSelectionAnchor { -1, -1, 1 };
+    Range pendingSelectionCorner { -1, -1, 1 };
+    RangeVector selectionStepBase;
+    int lastSelectionStepDirection = 4;
+    std::vector<int> selectionSteps;
+    RangeVector findReplaceMatches;
+    RangeLookup findReplaceMatchLookup;
+    QHash<quint64, QVariant> findReplaceMatchValues;
+    FindReplaceQuery findReplaceQuery;
+    SortKey rowSortIndicator;
+    SortKey colSortIndicator;
+    std::vector<FilterData> filters;
+    std::vector<int> filteredOutRows;
+    std::vector<int> filteredOutCols;
+    std::vector<int> hiddenRows;
+    std::vector<int> hiddenCols;
+    IntPairVec hiddenDisabledRowBlocks;
+    IntPairVec hiddenDisabledColBlocks;
+    QThread workerThread;
+    TableModelWorker *worker = nullptr;
+    std::shared_ptr<QMutex> cancelMutex;
+    std::shared_ptr<bool> cancelFlag;
+    bool statusBarStatsActive = false;
+    bool statusBarStatsOnSeparateThread = false;
+    bool statusBarRefreshPending = false;
+    ProgressPlan progressPlan;
+    ProgressDialog *progressDialog = nullptr;
+    QList<QPointer<QWidget>> disabledWidgets;
+    bool jobCompleted = false;
+    bool incompleteChange = false;
+    bool reapplyOnCancel = true;
+    bool sizeOnlyResize = false;
+    bool layoutNotificationsSuppressed = false;
+    int headerFontPointSize = 10;
+    bool createdForView = false;
+
+public Q_SLOTS:
+    void onLoadFinished();
+    void onSaveStarted(const QString &path);
+    void onSaveFinished(const QString &path);
+    void updateProgress(float fraction);
+    void onProgressUpdateCanceled();
+    // Restarts the status-bar statistics; the computation itself arrives with its job.
+    void updateStatusBarStats(qulonglong requestId, bool separateThread);
+    void updateStatusBarStats(qulonglong requestId);
+
+Q_SIGNALS:
+    // Load and save relays
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void loadFinishedSignal();
+    void startSaveProgressUpdateSignal();
+    void saveProgressUpdateSignal(int current, int total, int mib);
+    void loadCanceledSignal();
+    // A load that failed, before loadFinishedSignal(): the path tried and why it failed.
+    void loadFailedSignal(QString path, QString message);
+    void saveStartedSignal(QString path);
+    void saveFinishedSignal(QString path);
+    void autoSaveFailedSignal(QString path, QString error);
+    void undoStackCleanChangedSignal(bool clean);
+
+    // Size and headers
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows,
+                                int num_model_cols);
+    void refreshHeadersSignal(Axis axis);
+    void concealedChangedSignal();
+    void toggleTransposeSignal();
+
+    // Selection and scrolling
+    void selectionChangedSignal();
+    void mainCellChangedSignal(Range cell);
+    void selectionSizeChangedSignal(RangeSize size);
+    void newPendingSelectionCornerSignal(Range corner);
+    void scrollToMainCellSignal(bool horizontal, bool vertical);
+    void scrollToRowSignal(int row, bool center, bool force);
+    void scrollToColSignal(int col, bool center, bool force);
+    void addContextSignal(Context context);
+    void removeContextSignal(Context context);
+
+    // File parameter requests
+    void setDelimiterSignal(QString delimiter);
+    void setLineEndingSignal(LineEndingType lineEnding);
+    void setEncodingSignal(EncodingType encoding);
+    void setParsingStandardSignal(ParsingStandard standard);
+    void setWriteBomSignal(bool writeBom);
+
+    // Status
+    void updateStatusBarSignal();
+    void updateStatsLabelSignal(QString text, qulonglong requestId);
+    void updateFindReplaceMatchesSignal();
+
+    // Cell operations
+    void closeLauncherAggresivelySignal();
+    void updateProgressSignal(float proportion);
+
+    // Worker job requests
+    void getModelWithColModelSubsetSignal(TableModel *model, TableData *data,
+                                          std::vector<int> *cols, int firstRow, int lastRow);
+    void getEdgeIndexesOfSortedColumnsSignal(std::vector<int> cols, bool skipHeader,
+                                             TableModel *model);
+    void getDuplicateRowsOrColumnsSignal(std::vector<int> *out, bool rows, int mask,
+                                         std::vector<int> *indexes, TableModel *model);
+    void isColumnAllNumbersSignal(int col, TableModel *model);
+    void applyColumnFiltersSignal(std::vector<int> *out, const std::vector<FilterData> *filters,
+                                  TableModel *model, const std::vector<int> *rows,
+                                  const std::vector<int> *cols);
+    void updateFilterViolationListSignal(std::vector<FilterData> *filters, TableModel *model);
+    void computeStatusBarStatsSignal(StatusBarStatsParams params);
+    void buildCopyMimeDataSignal(CopyMimeDataPayload *payload, bool withHeader, TableModel *model);
+    void preparePasteCellsSignal(RangeVector *out, PreparePasteCellsParams *params,
+                                 TableModel *model);
+    void prepareCellTransformSignal(RangeVector *cells, PrepareCellTransformParams *params,
+                                    TableModel *model);
+    void populateModelRangesSignal(RangeVector *ranges, bool fromData, TableModel *model);
+    void computeAutoFitRowHeightsSignal(std::vector<int> *out, AutoFitRowHeightParams *params,
+                                        TableModel *model);
+    void computeAutoFitColumnWidthsSignal(std::vector<int> *out, AutoFitColumnWidthParams *params,
+                                          TableModel *model);
+
+    // Worker loop ends
+    void endGetModelWithColModelSubsetLoopSignal();
+    void endGetEdgeIndexesOfSortedColumnsLoopSignal();
+    void endGetDuplicateRowsOrColumnsLoopSignal();
+    void endIsColumnAllNumbersSignal();
+    void endApplyColumnFiltersLoopSignal();
+    void endUpdateFilterViolationListLoopSignal();
+    void endBuildCopyMimeDataLoopSignal();
+    void endPreparePasteCellsLoopSignal();
+    void endPopulateModelRangesLoopSignal();
+    void endComputeAutoFitRowHeightsLoopSignal();
+    void endComputeAutoFitColumnWidthsLoopSignal();
+
+    // Structural notices to the view
+    void insertRowsGuiSignal(int row, int count);
+    void insertRowsGuiSignal(std::vector<int> &rows);
+    void insertColsGuiSignal(int col, int count);
+    void insertColsGuiSignal(std::vector<int> &cols);
+    void removeRowsGuiSignal(int row, int count);
+    void removeRowsGuiSignal(std::vector<int> &rows);
+    void removeColsGuiSignal(int col, int count);
+    void removeColsGuiSignal(std::vector<int> &cols);
+
+    // Row heights and column widths
+    void enforceAutoFitRowHeightsAllSignal();
+    void enforceAutoFitRowHeightsAllSignal(int firstRow);
+    void enforceAutoFitRowHeightsSignal(std::vector<int> rows);
+    void enforceAutoFitColWidthsAllSignal();
+    void enforceAutoFitColWidthsAllSignal(int firstCol);
+    void enforceAutoFitColWidthsSignal(std::vector<int> cols);
+    void resizeRowSignal(int row, int height);
+    void resizeRowsSignal(std::vector<int> rows, std::vector<int> heights);
+    void resizeRowsBeforeInsertSignal(std::vector<int> rows);
+    void resizeColSignal(int col, int width);
+    void resizeColsSignal(std::vector<int> cols, std::vector<int> widths);
+    void resizeColsBeforeInsertSignal(std::vector<int> cols);
+
+private:
+    // A data index plus a numbering offset, kept inside the int range.
+    static int addOffset(int index, int offset)
+    {
+        return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
+    }
+    void announceLayoutChange();
+    // The calls into the recovery manager, each doing nothing without one.
+    void recoveryBeginNewLoad();
+    bool recoveryBeforeSave(const QString &targetPath);
+    void recoveryAfterSave(bool saved, bool visibleOnly);
+    void recoveryFilepathChanged();
+    void onStatusBarStatsInvalidated();
+    // Empties the model's filter and hidden-section lists before a load.
+    void clearFiltersAndHidden();
+    void finishLoad();
+    void takeCanceledLoad();
+    bool isHeaderCell(int row, int col) const;
+    QString headerRowText(int col) const;
+    int columnNameRow() const;
+    void showCancelling();
+
+    // Counts the completions, so the end of a synchronous load knows whether the relay ran.
+    quint64 loadCompletions = 0;
+};
