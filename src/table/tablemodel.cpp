@@ -536,22 +536,23 @@ void TableModel::enforceTableSize()
     }
     sizeOnlyResize = oldSizeOnly;
 
-    // The main cell never points past the displayed table.
+    // The main cell never points past the displayed table. On an empty table there is no cell
+    // to move it to, and setMainRange leaves it alone.
+    Range clamped = mainCell;
+    clamped.indexType = 1;
     bool moved = false;
-    if (mainCell.startRow >= displayRowCount) {
-        mainCell.startRow = displayRowCount - 1;
-        if (mainCell.type == RangeType::Cell)
-            mainCell.endRow = mainCell.startRow;
+    if (clamped.startRow >= displayRowCount) {
+        clamped.startRow = clamped.endRow = displayRowCount - 1;
         moved = true;
     }
-    if (mainCell.startCol >= displayColCount) {
-        mainCell.startCol = displayColCount - 1;
-        if (mainCell.type == RangeType::Cell)
-            mainCell.endCol = mainCell.startCol;
+    if (clamped.startCol >= displayColCount) {
+        clamped.startCol = clamped.endCol = displayColCount - 1;
         moved = true;
     }
-    if (moved)
-        emitMainCellChanged();
+    if (moved) {
+        clamped.type = RangeType::Cell;
+        setMainRange(clamped);
+    }
 }
 
 void TableModel::onStatusBarStatsInvalidated()

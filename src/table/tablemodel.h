@@ -20,6 +20,8 @@
 #include <QList>
 #include <QMutex>
 #include <QPointer>
+#include <QRect>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
@@ -125,6 +127,62 @@ public:
     void rebuildSelectionIndex();
     void rebuildFindReplaceMatchLookup();
     void emitMainCellChanged();
+
+    // Selection and geometry
+    // False, with nothing changed, when the derived main cell has no row or column.
+    bool setMainRange(Range range);
+    void setMainRangeAndSelection(Range mainRange, RangeVector ranges, bool merge);
+    void setMainCell(Range cell);
+    void setSelection(RangeVector ranges, bool resetSteps, bool merge);
+    void addRangeToSelection(Range range);
+    void addRangesToSelection(RangeVector ranges);
+    void startSelectionAt(Range cell);
+    bool deselectCell(int row, int col);
+    void moveSelection(int rows, int cols);
+    bool setPendingSelectionCorner(Range cell, bool isAnchor);
+    void setPendingSelectionCorners(Range anchor, Range corner);
+    void normalizeSelection(bool merge);
+    void resetSelectionSteps();
+    bool checkIsSelected(const Range &range) const;
+    bool isRowSelected(int row) const;
+    bool isColumnSelected(int col) const;
+    bool hasPendingSelectionAnchor() const;
+    RangeSize getSelectionSize() const;
+    RangeSize getPendingSelectionSize() const;
+    int numSelectedCells() const;
+    int findTopRow(const RangeVector &ranges) const;
+    int findSelectionTopRow() const;
+    int findLeftCol(const RangeVector &ranges) const;
+    int findSelectionLeftCol() const;
+    int findBottomRow(const RangeVector &ranges, bool ignoreSpans) const;
+    int findRightCol(const RangeVector &ranges, bool ignoreSpans) const;
+    void findRangesBoundingBox(const RangeVector &ranges, bool ignoreRowSpans, bool ignoreColSpans,
+                               int &top, int &left, int &bottom, int &right) const;
+    void refreshCells(int row1, int col1, int row2, int col2);
+    void scrollToRow(int row, bool onlyIfOutsideView, bool keepCellOnEdge);
+    void scrollToCol(int col, bool onlyIfOutsideView, bool keepCellOnEdge);
+    void scrollToMainCell(bool horizontal, bool vertical);
+    bool selectionCoversSeveralCells() const;
+
+    QRect getRangeRect(const Range &range) const;
+    qint64 getCellCount(const RangeVector &ranges) const;
+    QRegion getRangeRegion(const Range &range) const;
+    qint64 getRegionCellCount(const RangeVector &ranges) const;
+    void getCellsColumnWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                            bool withAlternateValue) const;
+    void getSelectedCellsColumnWise(std::vector<RangeVector> &out, bool withValue,
+                                    bool withAlternateValue) const;
+    void getCellsRowWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                         bool withAlternateValue) const;
+    void getSelectedCellsRowWise(std::vector<RangeVector> &out, bool withValue,
+                                 bool withAlternateValue) const;
+    void getCellRunsRowWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                            bool withAlternateValue) const;
+    void getSelectedCellRunsRowWise(std::vector<RangeVector> &out, bool withValue,
+                                    bool withAlternateValue) const;
+    static void expandToCellRanges(const std::vector<RangeVector> &groups, RangeVector &out);
+    void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
+    // End of selection and geometry
 
     // Opening and saving
     void loadFile(const QString &path, bool async, FileHandlingModeType mode,
