@@ -184,6 +184,10 @@ private Q_SLOTS:
     void severalCellsContext();
     void previewModeKeepsSelectionEmpty();
     void enforceTableSizeMovesMainCellThroughSetMainRange();
+    void membershipQueries();
+    void refreshCellsClampsAndOrders_data();
+    void refreshCellsClampsAndOrders();
+    void scrollRequestsPassThrough();
 };
 
 void TestTableModelSelection::normalization_data()
@@ -883,6 +887,74 @@ void TestTableModelSelection::enforceTableSizeMovesMainCellThroughSetMainRange()
     QCOMPARE(empty.mainCell.startRow, 2);
     QCOMPARE(empty.mainCell.startCol, 2);
     QCOMPARE(describe(empty.selection), QStringLiteral("C(2,2)*"));
+}
+
+void TestTableModelSelection::membershipQueries()
+{
+    LoadedModel m(8, 6);
+    m.model.setSelection({ wholeRow(2), wholeColumn(4), block(5, 0, 6, 1), cell(7, 5, true) }, true,
+                         false);
+    QVERIFY(m.model.isRowSelected(2));
+    QVERIFY(!m.model.isRowSelected(5));
+    QVERIFY(m.model.isColumnSelected(4));
+    QVERIFY(!m.model.isColumnSelected(0));
+    QVERIFY(m.model.checkIsSelected(cell(6, 1)));
+    QVERIFY(m.model.checkIsSelected(Range(2, 1, 3, RangeType::Row, 1)));
+    QVERIFY(m.model.checkIsSelected(block(5, 0, 6, 0)));
+    QVERIFY(!m.model.checkIsSelected(block(5, 0, 7, 1)));
+    QVERIFY(!m.model.checkIsSelected(cell(0, 0)));
+    // A None range in the list holds nothing.
+    m.model.selection.push_back(Range(RangeType::None));
+    QVERIFY(!m.model.checkIsSelected(Range(0, 0, 3, RangeType::Row, 1)));
+}
+
+void TestTableModelSelection::refreshCellsClampsAndOrders_data()
+{
+    QTest::addColumn<QList<int>>("corners");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("inside") << QList<int> { 1, 1, 2, 3 } << QList<int> { 1, 1, 2, 3 };
+    QTest::newRow("swapped corners are ordered")
+        << QList<int> { 5, 4, 2, 1 } << QList<int> { 2, 1, 5, 4 };
+    QTest::newRow("clamped into the display")
+        << QList<int> { -3, -1, 100, 100 } << QList<int> { 0, 0, 7, 5 };
+}
+
+void TestTableModelSelection::refreshCellsClampsAndOrders()
+{
+    QFETCH(QList<int>, corners);
+    QFETCH(QList<int>, expected);
+
+    LoadedModel m(8, 6);
+    QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+    m.model.refreshCells(corners[0], corners[1], corners[2], corners[3]);
+    QCOMPARE(changed.count(), 1);
+    const QModelIndex topLeft = changed.at(0).at(0).value<QModelIndex>();
+    const QModelIndex bottomRight = changed.at(0).at(1).value<QModelIndex>();
+    QCOMPARE(
+        (QList<int> { topLeft.row(), topLeft.column(), bottomRight.row(), bottomRight.column() }),
+        expected);
+    QVERIFY(changed.at(0).at(2).value<QList<int>>().isEmpty());
+
+    TableModel empty(true);
+    QSignalSpy none(&empty, &QAbstractItemModel::dataChanged);
+    empty.refreshCells(0, 0, 1, 1);
+    QCOMPARE(none.count(), 0);
+}
+
+void TestTableModelSelection::scrollRequestsPassThrough()
+{
+    LoadedModel m(8, 6);
+    QSignalSpy rows(&m.model, &TableModel::scrollToRowSignal);
+    QSignalSpy cols(&m.model, &TableModel::scrollToColSignal);
+    QSignalSpy main(&m.model, &TableModel::scrollToMainCellSignal);
+    m.model.scrollToRow(4, true, false);
+    m.model.scrollToCol(2, false, true);
+    m.model.scrollToMainCell(true, false);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0), (QList<QVariant> { 4, true, false }));
+    QCOMPARE(cols.at(0), (QList<QVariant> { 2, false, true }));
+    QCOMPARE(main.at(0), (QList<QVariant> { true, false }));
 }
 
 QTEST_MAIN(TestTableModelSelection)
