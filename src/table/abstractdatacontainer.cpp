@@ -676,3 +676,10 @@ bool AbstractDataContainer::failLoad(const QString &reason)
     loadErrorText = reason;
     return false;
 }
+
+// Buffer reads
+void AbstractDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    out = cellBytes(row, col, raw);
+}
+// End of buffer reads

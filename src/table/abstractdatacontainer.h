@@ -31,6 +31,11 @@ public:
     // storage's own number behind a position. A column (row) list goes with a mode:
     // 0 only the listed ones, 1 all but the listed ones, 2 all.
     virtual CharVec cellBytes(int row, int col, bool raw = false) const = 0;
+    // Buffer reads
+    // The bytes cellBytes answers, written into out so that a loop over many cells can keep
+    // one buffer; out is emptied for an empty or missing cell.
+    virtual void readCellBytes(int row, int col, CharVec &out, bool raw = false) const;
+    // End of buffer reads
     virtual bool isCellNonEmpty(int row, int col, bool raw = false) const = 0;
     virtual int rowCount() const = 0;
     virtual int colCount() const = 0;

@@ -35,6 +35,9 @@ public:
     ~EditableDataContainer() override;
 
     CharVec cellBytes(int row, int col, bool raw = false) const override;
+    // Buffer reads
+    void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
+    // End of buffer reads
     bool isCellNonEmpty(int row, int col, bool raw = false) const override;
     int rowCount() const override;
     int colCount() const override;
