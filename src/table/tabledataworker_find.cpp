@@ -458,10 +458,11 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
-// The display rows (indexes into rows) in the order their cells lie in the store, or empty
-// when that is the display order already or cannot be told. After a sort the display order
-// jumps all over the store, and reading the cells in store order is many times faster.
-std::vector<int> storageRowOrder(const TableData *data, const std::vector<int> &rows)
+// The display rows (index into rows, row) in the order their cells lie in the store, or
+// empty when that is the display order already or cannot be told. After a sort the display
+// order jumps all over the store, and reading the cells in store order is many times faster.
+std::vector<std::pair<int, int>> storageRowOrder(const TableData *data,
+                                                 const std::vector<int> &rows)
 {
     if (data->transposed || rows.size() < 2)
         return {};
@@ -486,11 +487,11 @@ std::vector<int> storageRowOrder(const TableData *data, const std::vector<int> &
             return {};
         slot = int(i);
     }
-    std::vector<int> visits;
+    std::vector<std::pair<int, int>> visits;
     visits.reserve(rows.size());
     for (const int at : atStoreRow) {
         if (at >= 0)
-            visits.push_back(at);
+            visits.emplace_back(at, rows[std::size_t(at)]);
     }
     return visits;
 }
@@ -556,14 +557,14 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        const std::vector<int> visits = storageRowOrder(data, rows);
+        const std::vector<std::pair<int, int>> visits = storageRowOrder(data, rows);
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
         std::vector<qint64> displayKeys;
         const qint64 colCount = qint64(cols.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::size_t at = visits.empty() ? k : std::size_t(visits[k]);
-            const int row = rows[at];
+            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].first);
+            const int row = visits.empty() ? rows[at] : visits[k].second;
             for (std::size_t c = 0; c < cols.size(); ++c) {
                 if (!walk.progress(examined, total)) {
                     result->clear();
