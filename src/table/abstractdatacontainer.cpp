@@ -682,4 +682,9 @@ void AbstractDataContainer::readCellBytes(int row, int col, CharVec &out, bool r
 {
     out = cellBytes(row, col, raw);
 }
+
+void AbstractDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
 // End of buffer reads

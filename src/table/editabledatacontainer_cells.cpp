@@ -118,7 +118,14 @@ void EditableDataContainer::readCellBytes(int row, int col, CharVec &out, bool) 
     out.clear();
     if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
         return;
-    const int rawRow = rowMapping.mapOrSelf(row);
+    EditableDataContainer::readCellBytesAtRawRow(row, rowMapping.mapOrSelf(row), col, out);
+}
+
+void EditableDataContainer::readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const
+{
+    out.clear();
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return;
     const int rawCol = colMapping.mapOrSelf(col);
     if (rawRow < 0 || rawCol < 0)
         return;

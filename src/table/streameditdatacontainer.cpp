@@ -92,6 +92,11 @@ void StreamEditDataContainer::readCellBytes(int row, int col, CharVec &out, bool
     out = EditableDataContainer::cellBytes(row, col, raw);
 }
 
+void StreamEditDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
+
 bool StreamEditDataContainer::isCellNonEmpty(int row, int col, bool raw) const
 {
     ReadGuard guard(*this);

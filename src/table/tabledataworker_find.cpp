@@ -143,8 +143,9 @@ public:
         , prefilter(query, data)
     { }
 
-    // Reads and matches one raw cell into text; false when it does not match.
-    bool matches(int rawRow, int rawCol, std::vector<int> *positions)
+    // Reads and matches one raw cell into text; false when it does not match. storeRow is the
+    // storage's rawRowIndex of the cell's row when the caller knows it, else -1.
+    bool matches(int rawRow, int rawCol, std::vector<int> *positions, int storeRow = -1)
     {
         if (positions)
             positions->clear();
@@ -153,8 +154,12 @@ public:
             const int dataRow = data->transposed ? rawCol : rawRow;
             const int dataCol = data->transposed ? rawRow : rawCol;
             if (dataRow >= 0 && dataRow < data->rowCount && dataCol >= 0
-                && dataCol < data->colCount)
-                data->container->readCellBytes(dataRow, dataCol, bytes, false);
+                && dataCol < data->colCount) {
+                if (storeRow >= 0 && !data->transposed)
+                    data->container->readCellBytesAtRawRow(dataRow, storeRow, dataCol, bytes);
+                else
+                    data->container->readCellBytes(dataRow, dataCol, bytes, false);
+            }
         }
         if (prefilter.cannotMatch(bytes))
             return false;
@@ -458,11 +463,17 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
-// The display rows (index into rows, row) in the order their cells lie in the store, or
-// empty when that is the display order already or cannot be told. After a sort the display
-// order jumps all over the store, and reading the cells in store order is many times faster.
-std::vector<std::pair<int, int>> storageRowOrder(const TableData *data,
-                                                 const std::vector<int> &rows)
+struct RowVisit
+{
+    int at; // index into the display rows
+    int row;
+    int storeRow;
+};
+
+// The display rows in the order their cells lie in the store, or empty when that is the
+// display order already or cannot be told. After a sort the display order jumps all over the
+// store, and reading the cells in store order is many times faster.
+std::vector<RowVisit> storageRowOrder(const TableData *data, const std::vector<int> &rows)
 {
     if (data->transposed || rows.size() < 2)
         return {};
@@ -487,11 +498,12 @@ std::vector<std::pair<int, int>> storageRowOrder(const TableData *data,
             return {};
         slot = int(i);
     }
-    std::vector<std::pair<int, int>> visits;
+    std::vector<RowVisit> visits;
     visits.reserve(rows.size());
-    for (const int at : atStoreRow) {
+    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
+        const int at = atStoreRow[storeRow];
         if (at >= 0)
-            visits.emplace_back(at, rows[std::size_t(at)]);
+            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
     }
     return visits;
 }
@@ -523,9 +535,9 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             return worker->updateProgress(1.0f);
         walk.job = replaceExpression;
     }
-    const auto collect = [&](int rawRow, int rawCol) {
+    const auto collect = [&](int rawRow, int rawCol, int storeRow) {
         std::vector<int> positions;
-        if (!walk.matches(rawRow, rawCol, &positions))
+        if (!walk.matches(rawRow, rawCol, &positions, storeRow))
             return;
         const QString text = walk.cellText();
         FindResult found;
@@ -549,7 +561,7 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
                 result->clear();
                 return false;
             }
-            collect(cell.startRow, cell.startCol);
+            collect(cell.startRow, cell.startCol, -1);
             ++examined;
         }
     } else {
@@ -557,21 +569,22 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        const std::vector<std::pair<int, int>> visits = storageRowOrder(data, rows);
+        const std::vector<RowVisit> visits = storageRowOrder(data, rows);
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
         std::vector<qint64> displayKeys;
         const qint64 colCount = qint64(cols.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].first);
-            const int row = visits.empty() ? rows[at] : visits[k].second;
+            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
+            const int row = visits.empty() ? rows[at] : visits[k].row;
+            const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
             for (std::size_t c = 0; c < cols.size(); ++c) {
                 if (!walk.progress(examined, total)) {
                     result->clear();
                     return false;
                 }
                 const std::size_t before = result->size();
-                collect(row, cols[c]);
+                collect(row, cols[c], storeRow);
                 if (!visits.empty() && result->size() != before)
                     displayKeys.push_back(qint64(at) * colCount + qint64(c));
                 ++examined;

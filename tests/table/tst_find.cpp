@@ -619,7 +619,7 @@ void TestFind::invalidExpression()
     const FindReplaceQuery query = makeQuery(QStringLiteral("(a"), true, false, false, false, "x");
     QSignalSpy finished(data.worker, &TableDataWorker::replaceAllFinishedSignal);
     QVERIFY(data.replaceAll(query).empty());
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(data.findAll(query).empty());
     QCOMPARE(cellName(data.findNextMatch(query, Range(0, 0, 0), true)), QStringLiteral("none"));
@@ -654,7 +654,9 @@ void TestFind::cancelDuringFindAll()
     QSignalSpy finished(data.worker, &TableDataWorker::findAllFinishedSignal);
     const FindResultVector result = data.findAll(makeQuery(QStringLiteral("x")));
     QVERIFY(result.empty());
-    QCOMPARE(finished.count(), 1);
+    // The document's queued end of the loop is posted before the spy hears the signal on the
+    // worker thread, so the count may still be catching up.
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(readings->load() >= 5);
     data.worker->setProgressClock({});

@@ -82,8 +82,9 @@ void TestStorageConformance::bufferReadsMatchCellBytes_data()
     sameReadsEverywhere_data();
 }
 
-// One buffer carried through every cell read, as the searches and the sort do, after a load
-// and again after edits, inserted rows and a row permutation.
+// One buffer carried through every cell read, as the searches and the sort do, plain and with
+// the row's raw index given, after a load and again after edits, inserted rows and a row
+// permutation.
 void TestStorageConformance::bufferReadsMatchCellBytes()
 {
     QFETCH(QByteArray, bytes);
@@ -107,12 +108,17 @@ void TestStorageConformance::bufferReadsMatchCellBytes()
         storage.setParsingStandard(RFC_4180);
         QVERIFY(storage.loadCSV());
 
-        const auto compareAll = [&](const QByteArray &stage) {
+        const auto compareAll = [&](const QByteArray &stage) -> QByteArray {
             CharVec buffer(64, 'J');
             for (int r = -1; r <= storage.rowCount(); ++r) {
                 for (int c = -1; c <= storage.colCount(); ++c) {
                     storage.readCellBytes(r, c, buffer);
                     const QByteArray expected = bytesOf(storage.cellBytes(r, c));
+                    CharVec atRawRow(3, 'J');
+                    storage.readCellBytesAtRawRow(r, storage.rawRowIndex(r), c, atRawRow);
+                    if (bytesOf(atRawRow) != expected)
+                        return QByteArray(names[k]) + " " + stage + " at raw row ("
+                            + QByteArray::number(r) + ", " + QByteArray::number(c) + ")";
                     if (bytesOf(buffer) != expected) {
                         const QByteArray where = QByteArray(names[k]) + " " + stage + " ("
                             + QByteArray::number(r) + ", " + QByteArray::number(c)
