@@ -676,3 +676,15 @@ bool AbstractDataContainer::failLoad(const QString &reason)
     loadErrorText = reason;
     return false;
 }
+
+// Buffer reads
+void AbstractDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    out = cellBytes(row, col, raw);
+}
+
+void AbstractDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
+// End of buffer reads

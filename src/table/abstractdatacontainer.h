@@ -31,6 +31,14 @@ public:
     // storage's own number behind a position. A column (row) list goes with a mode:
     // 0 only the listed ones, 1 all but the listed ones, 2 all.
     virtual CharVec cellBytes(int row, int col, bool raw = false) const = 0;
+    // Buffer reads
+    // The bytes cellBytes answers, written into out so that a loop over many cells can keep
+    // one buffer; out is emptied for an empty or missing cell.
+    virtual void readCellBytes(int row, int col, CharVec &out, bool raw = false) const;
+    // The same for a row whose rawRowIndex the caller has already read (and the table has not
+    // changed since), so that a walk in storage order costs no second look-up.
+    virtual void readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const;
+    // End of buffer reads
     virtual bool isCellNonEmpty(int row, int col, bool raw = false) const = 0;
     virtual int rowCount() const = 0;
     virtual int colCount() const = 0;

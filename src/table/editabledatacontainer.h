@@ -35,6 +35,10 @@ public:
     ~EditableDataContainer() override;
 
     CharVec cellBytes(int row, int col, bool raw = false) const override;
+    // Buffer reads
+    void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
+    void readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const override;
+    // End of buffer reads
     bool isCellNonEmpty(int row, int col, bool raw = false) const override;
     int rowCount() const override;
     int colCount() const override;

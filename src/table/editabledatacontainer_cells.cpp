@@ -113,6 +113,43 @@ CharVec EditableDataContainer::cellBytes(int row, int col, bool) const
                        encodedQuote, encodedDoubledQuote);
 }
 
+void EditableDataContainer::readCellBytes(int row, int col, CharVec &out, bool) const
+{
+    out.clear();
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return;
+    EditableDataContainer::readCellBytesAtRawRow(row, rowMapping.mapOrSelf(row), col, out);
+}
+
+void EditableDataContainer::readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const
+{
+    out.clear();
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return;
+    const int rawCol = colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return;
+    if (rawRow >= loadedRowCount || rawCol >= loadedColCount) {
+        out = storedCellBytes(rawRow, rawCol);
+        return;
+    }
+    if (!overlay.isEmpty()) {
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        if (index < overlayValues.size()) {
+            out = overlayValues[index];
+            return;
+        }
+    }
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return;
+    out.assign(buffer.begin() + start, buffer.begin() + end);
+    // Moving the buffer through the unquoting keeps its capacity for the next cell.
+    out = unquoteCell(std::move(out), loadParsingStandard, codeUnitSize, encodedQuote,
+                      encodedDoubledQuote);
+}
+
 CharVec EditableDataContainer::storedCellBytes(int rawRow, int rawCol) const
 {
     if (rawRow < 0 || rawCol < 0)

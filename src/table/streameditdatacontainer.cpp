@@ -85,6 +85,18 @@ CharVec StreamEditDataContainer::cellBytes(int row, int col, bool raw) const
     return EditableDataContainer::cellBytes(row, col, raw);
 }
 
+// The loaded cells come from the source file, not from a buffer in memory.
+void StreamEditDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    ReadGuard guard(*this);
+    out = EditableDataContainer::cellBytes(row, col, raw);
+}
+
+void StreamEditDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
+
 bool StreamEditDataContainer::isCellNonEmpty(int row, int col, bool raw) const
 {
     ReadGuard guard(*this);

@@ -80,6 +80,12 @@ public:
     // Text to cell bytes by the document's encoding; decoding always goes through the codec.
     CharVec encodeText(const QString &text) const;
     QString decodeBytes(const CharVec &bytes) const;
+    // Buffer reads
+    // decodeBytes into a text the caller keeps from cell to cell.
+    void decodeBytesInto(const CharVec &bytes, QString &text) const;
+    // A raw cell's bytes and text, read into the caller's buffers.
+    void readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const;
+    // End of buffer reads
 
     // Loading and saving
     void load(const QString &path, bool async, bool readOnlyMode, const QString &openDelimiter,

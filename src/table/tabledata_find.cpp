@@ -4,6 +4,8 @@
 #include "table/abstractdatacontainer.h"
 #include "table/tabledataworker.h"
 
+#include <QTextCodec>
+
 #include <algorithm>
 
 namespace {
@@ -18,6 +20,48 @@ bool sortedContains(const std::vector<int> &list, int value)
 QString TableData::rawCellText(int rawRow, int rawCol) const
 {
     return decodeBytes(getRawCellBytes(rawRow, rawCol, false));
+}
+
+void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
+{
+    if (bytes.empty() || !codec) {
+        text.resize(0);
+        return;
+    }
+    // UTF-8 text that is plain ASCII and Latin-1 text decode byte for byte, which is what
+    // their codecs give; everything else goes through the codec.
+    const int mib = codec->mibEnum();
+    if (mib == 106 || mib == 4) {
+        const auto *from = reinterpret_cast<const uchar *>(bytes.data());
+        const std::size_t n = bytes.size();
+        bool widen = true;
+        if (mib == 106) {
+            uchar high = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                high |= from[i];
+            widen = high < 0x80;
+        }
+        if (widen) {
+            text.resize(qsizetype(n));
+            QChar *to = text.data();
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = QChar(ushort(from[i]));
+            return;
+        }
+    }
+    text = codec->toUnicode(bytes.data(), int(bytes.size()));
+}
+
+void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const
+{
+    bytes.clear();
+    if (container) {
+        const int dataRow = transposed ? rawCol : rawRow;
+        const int dataCol = transposed ? rawRow : rawCol;
+        if (dataRow >= 0 && dataRow < rowCount && dataCol >= 0 && dataCol < colCount)
+            container->readCellBytes(dataRow, dataCol, bytes, false);
+    }
+    decodeBytesInto(bytes, text);
 }
 
 QRegularExpression TableData::getQueryRegex(const FindReplaceQuery &query, bool &valid) const

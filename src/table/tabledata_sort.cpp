@@ -5,6 +5,8 @@
 #include "table/readonlydatacontainer.h"
 #include "table/tabledataworker.h"
 
+#include <QSemaphore>
+
 namespace {
 
 bool isPermutation(const std::vector<int> &permutation)
@@ -57,11 +59,18 @@ bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, 
                                int headerCount, DateOrderingType dateOrdering, bool async)
 {
     TableDataWorker *runner = async ? worker : syncWorker;
-    // Written on the job's own thread just before its finished signal is queued to the loop.
+    // Written on the job's own thread by the finished signal. The document's own connection
+    // to that signal was made first, so the loop may already have been told to quit when the
+    // flag is written: the semaphore makes the reader wait for it.
     bool completed = false;
+    QSemaphore written;
     const QMetaObject::Connection capture = connect(
         runner, &TableDataWorker::getSortIndexesFinishedSignal, runner,
-        [&completed](bool done) { completed = done; }, Qt::DirectConnection);
+        [&completed, &written](bool done) {
+            completed = done;
+            written.release();
+        },
+        Qt::DirectConnection);
     runJob(
         async, nullptr, &TableData::endGetSortIndexesLoopSignal,
         [&] {
@@ -72,8 +81,10 @@ bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, 
             syncWorker->getSortIndexes(&indexes, index, axis, order, headerCount, dateOrdering,
                                        this);
         });
+    // The signal is emitted once per job, right after the loop's end is queued.
+    const bool seen = written.tryAcquire(1, 30000);
     disconnect(capture);
-    return completed;
+    return seen && completed;
 }
 
 void TableData::sortRows(const std::vector<int> &permutation, bool ignoreTransposition)

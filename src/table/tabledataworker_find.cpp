@@ -4,8 +4,12 @@
 #include "table/abstractdatacontainer.h"
 #include "table/tabledata.h"
 
+#include <QTextCodec>
+
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -67,7 +71,67 @@ qint64 positionKey(int visibleRow, int visibleCol, int colCount)
     return qint64(visibleRow) * (qint64(colCount) + 1) + (visibleCol + 1);
 }
 
-// Shared walking code of the searches: the query, its expression and the progress report.
+// Tells from a cell's bytes that a plain search cannot match it, before any decoding. Only
+// for an ASCII search text in UTF-8 or Latin-1, where an ASCII character of the decoded text
+// comes from the same byte and no other byte decodes to ASCII. Without regard to case only
+// all-ASCII cells are judged, since some other characters fold to ASCII letters.
+class BytePrefilter
+{
+public:
+    BytePrefilter(const FindReplaceQuery &query, const TableData *data)
+    {
+        if (query.regex || query.findText.isEmpty() || !data->codec)
+            return;
+        const int mib = data->codec->mibEnum();
+        if (mib != 106 && mib != 4)
+            return;
+        for (const QChar c : query.findText) {
+            if (c.unicode() >= 0x80)
+                return;
+            needle.push_back(char(c.unicode()));
+        }
+        caseSensitive = query.caseSensitive;
+        if (!caseSensitive) {
+            for (char &c : needle)
+                c = foldAscii(c);
+        }
+        active = true;
+    }
+
+    bool cannotMatch(const CharVec &bytes) const
+    {
+        if (!active)
+            return false;
+        const std::string_view hay(bytes.data(), bytes.size());
+        if (caseSensitive)
+            return hay.find(needle) == std::string_view::npos;
+        for (const char c : hay) {
+            if (uchar(c) >= 0x80)
+                return false;
+        }
+        if (hay.size() < needle.size())
+            return true;
+        const std::size_t last = hay.size() - needle.size();
+        for (std::size_t at = 0; at <= last; ++at) {
+            std::size_t k = 0;
+            while (k < needle.size() && foldAscii(hay[at + k]) == needle[k])
+                ++k;
+            if (k == needle.size())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+    std::string needle;
+    bool caseSensitive = true;
+    bool active = false;
+};
+
+// Shared walking code of the searches: the query, its expression, the cell buffers and the
+// progress report.
 class FindWalk
 {
 public:
@@ -76,26 +140,52 @@ public:
         , query(query)
         , data(data)
         , job(jobExpression(query, data, false))
+        , prefilter(query, data)
     { }
+
+    // Reads and matches one raw cell into text; false when it does not match. storeRow is the
+    // storage's rawRowIndex of the cell's row when the caller knows it, else -1.
+    bool matches(int rawRow, int rawCol, std::vector<int> *positions, int storeRow = -1)
+    {
+        if (positions)
+            positions->clear();
+        bytes.clear();
+        if (data->container) {
+            const int dataRow = data->transposed ? rawCol : rawRow;
+            const int dataCol = data->transposed ? rawRow : rawCol;
+            if (dataRow >= 0 && dataRow < data->rowCount && dataCol >= 0
+                && dataCol < data->colCount) {
+                if (storeRow >= 0 && !data->transposed)
+                    data->container->readCellBytesAtRawRow(dataRow, storeRow, dataCol, bytes);
+                else
+                    data->container->readCellBytes(dataRow, dataCol, bytes, false);
+            }
+        }
+        if (prefilter.cannotMatch(bytes))
+            return false;
+        data->decodeBytesInto(bytes, text);
+        return data->matchText(query, text, job.expression, job.valid, positions);
+    }
+
+    // The text of the cell last read, as the document hands cell texts out.
+    QString cellText() const { return text.isEmpty() ? QString() : text; }
 
     // Reads and matches one raw cell; on a match fills result and positions.
     bool examine(int rawRow, int rawCol, Range *result, std::vector<int> *positions)
     {
-        const QString text = data->rawCellText(rawRow, rawCol);
-        if (!data->matchText(query, text, job.expression, job.valid, positions))
+        if (!matches(rawRow, rawCol, positions))
             return false;
         *result = Range(rawRow, rawCol, 0);
-        result->value = text;
+        result->value = cellText();
         return true;
     }
 
     bool examine(const Range &cell, Range *result, std::vector<int> *positions)
     {
-        const QString text = data->rawCellText(cell.startRow, cell.startCol);
-        if (!data->matchText(query, text, job.expression, job.valid, positions))
+        if (!matches(cell.startRow, cell.startCol, positions))
             return false;
         *result = cell;
-        result->value = text;
+        result->value = cellText();
         return true;
     }
 
@@ -112,6 +202,9 @@ public:
     const FindReplaceQuery &query;
     const TableData *data;
     JobExpression job;
+    BytePrefilter prefilter;
+    CharVec bytes;
+    QString text;
     quint32 ticks = 0;
 };
 
@@ -370,6 +463,65 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
+struct RowVisit
+{
+    int at; // index into the display rows
+    int row;
+    int storeRow;
+};
+
+// The display rows in the order their cells lie in the store, or empty when that is the
+// display order already or cannot be told. After a sort the display order jumps all over the
+// store, and reading the cells in store order is many times faster.
+std::vector<RowVisit> storageRowOrder(const TableData *data, const std::vector<int> &rows)
+{
+    if (data->transposed || rows.size() < 2)
+        return {};
+    std::vector<int> storeRows(rows.size());
+    bool ordered = true;
+    int last = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int storeRow = data->container->rawRowIndex(rows[i]);
+        if (storeRow < 0)
+            return {};
+        storeRows[i] = storeRow;
+        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
+        last = std::max(last, storeRow);
+    }
+    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
+    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
+        return {};
+    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int &slot = atStoreRow[std::size_t(storeRows[i])];
+        if (slot >= 0)
+            return {};
+        slot = int(i);
+    }
+    std::vector<RowVisit> visits;
+    visits.reserve(rows.size());
+    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
+        const int at = atStoreRow[storeRow];
+        if (at >= 0)
+            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
+    }
+    return visits;
+}
+
+// Puts results in the order of their (distinct) keys.
+void sortByKeys(FindResultVector &results, const std::vector<qint64> &keys)
+{
+    std::vector<std::pair<qint64, std::size_t>> order(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i)
+        order[i] = { keys[i], i };
+    std::sort(order.begin(), order.end());
+    FindResultVector sorted;
+    sorted.reserve(results.size());
+    for (const auto &entry : order)
+        sorted.push_back(std::move(results[entry.second]));
+    results = std::move(sorted);
+}
+
 // findAll and replaceAll over the table (selection null) or over a selection. False when
 // cancelled; result is then empty.
 bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindReplaceQuery &query,
@@ -383,11 +535,11 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             return worker->updateProgress(1.0f);
         walk.job = replaceExpression;
     }
-    const auto collect = [&](int rawRow, int rawCol) {
-        const QString text = data->rawCellText(rawRow, rawCol);
+    const auto collect = [&](int rawRow, int rawCol, int storeRow) {
         std::vector<int> positions;
-        if (!data->matchText(query, text, walk.job.expression, walk.job.valid, &positions))
+        if (!walk.matches(rawRow, rawCol, &positions, storeRow))
             return;
+        const QString text = walk.cellText();
         FindResult found;
         found.range = Range(rawRow, rawCol, 0);
         if (replacing) {
@@ -409,7 +561,7 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
                 result->clear();
                 return false;
             }
-            collect(cell.startRow, cell.startCol);
+            collect(cell.startRow, cell.startCol, -1);
             ++examined;
         }
     } else {
@@ -417,16 +569,29 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        for (const int row : rows) {
-            for (const int col : cols) {
+        const std::vector<RowVisit> visits = storageRowOrder(data, rows);
+        // Rows visited out of display order put their matches back in display order at the
+        // end, by the display position of each match.
+        std::vector<qint64> displayKeys;
+        const qint64 colCount = qint64(cols.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
+            const int row = visits.empty() ? rows[at] : visits[k].row;
+            const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
+            for (std::size_t c = 0; c < cols.size(); ++c) {
                 if (!walk.progress(examined, total)) {
                     result->clear();
                     return false;
                 }
-                collect(row, col);
+                const std::size_t before = result->size();
+                collect(row, cols[c], storeRow);
+                if (!visits.empty() && result->size() != before)
+                    displayKeys.push_back(qint64(at) * colCount + qint64(c));
                 ++examined;
             }
         }
+        if (!visits.empty())
+            sortByKeys(*result, displayKeys);
     }
     if (!worker->updateProgress(1.0f)) {
         result->clear();

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void selectionWalks();
     void transposedSearch();
     void findAllAndReplaceAll();
+    void findAllMatchesCellByCell_data();
+    void findAllMatchesCellByCell();
     void emptyFindText();
     void replaceNextEntryPoints();
     void invalidExpression();
@@ -472,6 +474,94 @@ void TestFind::findAllAndReplaceAll()
     QCOMPARE(int(words.size()), 2);
 }
 
+void TestFind::findAllMatchesCellByCell_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("wholeCell");
+    QTest::newRow("ASCII, any case") << "qz" << false << false << false;
+    QTest::newRow("ASCII, case-sensitive") << "qz" << true << false << false;
+    QTest::newRow("upper case, case-sensitive") << "QZ" << true << false << false;
+    QTest::newRow("k also folds from the Kelvin sign") << "k" << false << false << false;
+    QTest::newRow("s also folds from the long s") << "S" << false << false << false;
+    QTest::newRow("whole word") << "qz" << false << true << false;
+    QTest::newRow("whole cell") << "qz" << false << false << true;
+    QTest::newRow("one letter, case-sensitive") << "z" << true << false << false;
+    QTest::newRow("a quote") << "\"" << true << false << false;
+    QTest::newRow("non-ASCII search text") << "\u00E9" << false << false << false;
+    QTest::newRow("replacement character") << "\uFFFD" << true << false << false;
+}
+
+// find all, over a sorted table with a hidden row, in every storage and in UTF-8 and Latin-1,
+// gives what the matcher gives cell by cell in display order, texts included.
+void TestFind::findAllMatchesCellByCell()
+{
+    QFETCH(QString, find);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, wholeCell);
+    const QByteArray csv = "qz,Qz,QZ,1\n"
+                           "q\xC3z,\xE2\x84\xAA,k,5\n"
+                           "\xC5\xBF,s,S,3\n"
+                           "\"a,qz b\",cat.dog,x,2\n"
+                           "zz,\"q\"\"z\",qzqz,9\n"
+                           ",\xEF\xBB\xBFqz,e\xCC\x81\xC3\xA9,4\n"
+                           "QZ qz,\xFF\xFEqz,qz\xE2\x82,0\n";
+    const FindReplaceQuery query = makeQuery(find, false, wholeWord, wholeCell, caseSensitive);
+    const QList<FileHandlingModeType> modes { EDIT, STREAM_EDIT, READ_ONLY };
+    for (const FileHandlingModeType mode : modes) {
+        for (const EncodingType encoding : { UTF8, ISO8859_1 }) {
+            const QByteArray where = QByteArray("mode ") + QByteArray::number(int(mode))
+                + " encoding " + QByteArray::number(int(encoding));
+            TableDataFixture fixture;
+            TableData data;
+            const QString path = fixture.write(QStringLiteral("t.csv"), csv);
+            QVERIFY(!path.isEmpty());
+            TableDataFixture::loadSync(data, path, mode, encoding);
+            QVERIFY2(data.loadResult == TableData::LoadResult::Ok, where);
+            std::vector<int> permutation;
+            QVERIFY2(
+                data.getSortIndexes(permutation, 3, Axis::Row, SortType::Descending, 0, MDY, false),
+                where);
+            data.sortRows(permutation);
+            data.hiddenRows = { 2 };
+
+            QStringList expected;
+            for (int row = 0; row < data.getDataRowCount(); ++row) {
+                if (row == 2)
+                    continue;
+                for (int col = 0; col < 4; ++col) {
+                    const QString text = data.getRawCellData(row, col).toString();
+                    std::vector<int> positions;
+                    if (!data.findTextMatches(query, text, &positions))
+                        continue;
+                    QStringList at;
+                    for (const int p : positions)
+                        at << QString::number(p);
+                    expected << QStringLiteral("%1,%2 %3 @%4")
+                                    .arg(row)
+                                    .arg(col)
+                                    .arg(text, at.join(QLatin1Char(' ')));
+                }
+            }
+            QStringList found;
+            for (const FindResult &r : data.findAll(query)) {
+                QStringList at;
+                for (const int p : r.matchIndices)
+                    at << QString::number(p);
+                found << QStringLiteral("%1 %2 @%3")
+                             .arg(cellName(r.range), r.range.value.toString(),
+                                  at.join(QLatin1Char(' ')));
+            }
+            QVERIFY2(found == expected,
+                     QByteArray(where + ": " + found.join(" | ").toUtf8() + " vs "
+                                + expected.join(" | ").toUtf8())
+                         .constData());
+        }
+    }
+}
+
 void TestFind::emptyFindText()
 {
     TableDataFixture fixture;
@@ -529,7 +619,7 @@ void TestFind::invalidExpression()
     const FindReplaceQuery query = makeQuery(QStringLiteral("(a"), true, false, false, false, "x");
     QSignalSpy finished(data.worker, &TableDataWorker::replaceAllFinishedSignal);
     QVERIFY(data.replaceAll(query).empty());
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(data.findAll(query).empty());
     QCOMPARE(cellName(data.findNextMatch(query, Range(0, 0, 0), true)), QStringLiteral("none"));
@@ -564,7 +654,9 @@ void TestFind::cancelDuringFindAll()
     QSignalSpy finished(data.worker, &TableDataWorker::findAllFinishedSignal);
     const FindResultVector result = data.findAll(makeQuery(QStringLiteral("x")));
     QVERIFY(result.empty());
-    QCOMPARE(finished.count(), 1);
+    // The document's queued end of the loop is posted before the spy hears the signal on the
+    // worker thread, so the count may still be catching up.
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(readings->load() >= 5);
     data.worker->setProgressClock({});

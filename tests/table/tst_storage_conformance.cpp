@@ -46,6 +46,8 @@ class TestStorageConformance : public QObject
 private Q_SLOTS:
     void sameReadsEverywhere_data();
     void sameReadsEverywhere();
+    void bufferReadsMatchCellBytes_data();
+    void bufferReadsMatchCellBytes();
 };
 
 void TestStorageConformance::sameReadsEverywhere_data()
@@ -73,6 +75,74 @@ void TestStorageConformance::sameReadsEverywhere_data()
     QTest::newRow("wide characters in UTF-16LE, quoted")
         << utf16le(QStringLiteral("\"\u2200\u4E00\",\u4E00\n\"\"\"\u2200\"\"\",x\n")) << comma
         << int(UTF16LE);
+}
+
+void TestStorageConformance::bufferReadsMatchCellBytes_data()
+{
+    sameReadsEverywhere_data();
+}
+
+// One buffer carried through every cell read, as the searches and the sort do, plain and with
+// the row's raw index given, after a load and again after edits, inserted rows and a row
+// permutation.
+void TestStorageConformance::bufferReadsMatchCellBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, delimiter);
+    QFETCH(int, encoding);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = writeFileIn(dir, QStringLiteral("table.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    std::vector<std::unique_ptr<AbstractDataContainer>> storages;
+    storages.push_back(std::make_unique<EditableDataContainer>());
+    storages.push_back(std::make_unique<StreamEditDataContainer>());
+    storages.push_back(std::make_unique<ReadOnlyDataContainer>());
+    const char *names[] = { "Edit", "Stream Edit", "Read-Only" };
+    for (size_t k = 0; k < storages.size(); ++k) {
+        AbstractDataContainer &storage = *storages[k];
+        storage.setFilePath(path);
+        storage.setDelimiters(delimiter, delimiter);
+        storage.setEncoding(EncodingType(encoding));
+        storage.setParsingStandard(RFC_4180);
+        QVERIFY(storage.loadCSV());
+
+        const auto compareAll = [&](const QByteArray &stage) -> QByteArray {
+            CharVec buffer(64, 'J');
+            for (int r = -1; r <= storage.rowCount(); ++r) {
+                for (int c = -1; c <= storage.colCount(); ++c) {
+                    storage.readCellBytes(r, c, buffer);
+                    const QByteArray expected = bytesOf(storage.cellBytes(r, c));
+                    CharVec atRawRow(3, 'J');
+                    storage.readCellBytesAtRawRow(r, storage.rawRowIndex(r), c, atRawRow);
+                    if (bytesOf(atRawRow) != expected)
+                        return QByteArray(names[k]) + " " + stage + " at raw row ("
+                            + QByteArray::number(r) + ", " + QByteArray::number(c) + ")";
+                    if (bytesOf(buffer) != expected) {
+                        const QByteArray where = QByteArray(names[k]) + " " + stage + " ("
+                            + QByteArray::number(r) + ", " + QByteArray::number(c)
+                            + "): " + bytesOf(buffer).toHex() + " vs " + expected.toHex();
+                        return where;
+                    }
+                }
+            }
+            return QByteArray();
+        };
+        QByteArray fault = compareAll("loaded");
+        QVERIFY2(fault.isEmpty(), fault.constData());
+
+        if (!storage.setCellBytes(0, 0, CharVec { 'n', 'e', 'w' }))
+            continue; // the read-only storage takes no edits
+        QVERIFY(storage.insertRows(1, 2));
+        QVERIFY(storage.setCellBytes(1, 1, CharVec { 'a', 'd', 'd' }));
+        std::vector<int> reversed(std::size_t(storage.rowCount()));
+        for (int i = 0; i < storage.rowCount(); ++i)
+            reversed[std::size_t(i)] = storage.rowCount() - 1 - i;
+        storage.permuteRows(reversed);
+        fault = compareAll("edited");
+        QVERIFY2(fault.isEmpty(), fault.constData());
+    }
 }
 
 void TestStorageConformance::sameReadsEverywhere()
