@@ -64,7 +64,6 @@ TableModel::TableModel(bool createdForView, QObject *parent)
 
     worker = new TableModelWorker();
     worker->moveToThread(&workerThread);
-    workerThread.start(QThread::InheritPriority);
     connectWorkerJobs();
 
     connect(&tableData, &TableData::statusBarStatsInvalidatedSignal, this,
@@ -72,6 +71,8 @@ TableModel::TableModel(bool createdForView, QObject *parent)
     connect(worker, &Worker::updateProgressSignal, this, &TableModel::updateProgress,
             Qt::QueuedConnection);
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    // Started last, so the thread sees the worker and its connections complete.
+    workerThread.start(QThread::InheritPriority);
 }
 
 TableModel::~TableModel()
