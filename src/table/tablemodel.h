@@ -459,8 +459,7 @@ public:
     // Runs a job slot directly on a temporary worker on this thread, the gate shut meanwhile.
     // With cancellable set, the worker shares the cell operation's cancel state and reports
     // progress to the dialog.
-    void runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job,
-                              bool cancellable);
+    void runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job, bool cancellable);
 
 public Q_SLOTS:
     void onGetModelWithColSubsetFinished(bool completed);
