@@ -41,7 +41,6 @@ TableData::TableData(QObject *parent)
 
     connectSaveProgress(container);
 
-    workerThread.start();
     worker = new TableDataWorker();
     setCancelFlag(cancelFlag, cancelMutex);
     worker->moveToThread(&workerThread);
@@ -49,6 +48,8 @@ TableData::TableData(QObject *parent)
 
     connectJobFrame();
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    // Started last, so the thread sees the worker and its connections complete.
+    workerThread.start();
 }
 
 TableData::~TableData()

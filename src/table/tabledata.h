@@ -6,6 +6,7 @@
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
 #include "table/editabledatacontainer.h"
+#include "table/jobgate.h"
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "table/statusbarstatsstate.h"
@@ -51,6 +52,11 @@ public:
 
     explicit TableData(QObject *parent = nullptr);
     ~TableData() override;
+
+    // Job gate
+    JobGate &jobGate() { return gate; }
+    const JobGate &jobGate() const { return gate; }
+    // End of job gate
 
     // Counts
     int getDataRowCount(bool ignoreTransposition = false) const;
@@ -476,4 +482,6 @@ private:
     // A load that ended before the storage ran (gzip or encoding failure).
     bool loadFailedEarly = false;
     QString attemptedLoadPath;
+    // Shut while a job runs; the model's readers check it before touching the document.
+    JobGate gate;
 };

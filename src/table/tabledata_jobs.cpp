@@ -112,6 +112,10 @@ void TableData::connectJobFrame()
 bool TableData::runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
                        const std::function<void()> &request, const std::function<void()> &syncCall)
 {
+    // Shut before the request and open only after the result is read: the nested loop below,
+    // and a progress dialog's event processing during a synchronous run, must not reach the
+    // document or take input.
+    JobGate::Scope gateScope(gate);
     if (resultFlag)
         *resultFlag = false;
     if (!async) {

@@ -64,13 +64,15 @@ TableModel::TableModel(bool createdForView, QObject *parent)
 
     worker = new TableModelWorker();
     worker->moveToThread(&workerThread);
-    workerThread.start(QThread::InheritPriority);
+    connectWorkerJobs();
 
     connect(&tableData, &TableData::statusBarStatsInvalidatedSignal, this,
             &TableModel::onStatusBarStatsInvalidated);
     connect(worker, &Worker::updateProgressSignal, this, &TableModel::updateProgress,
             Qt::QueuedConnection);
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    // Started last, so the thread sees the worker and its connections complete.
+    workerThread.start(QThread::InheritPriority);
 }
 
 TableModel::~TableModel()
@@ -560,11 +562,14 @@ void TableModel::onStatusBarStatsInvalidated()
     if (!statusBarStatsActive || statusBarRefreshPending)
         return;
     statusBarRefreshPending = true;
+    // A timer that fires inside a job's nested loop must not read the document under the job.
     QTimer::singleShot(0, this, [this] {
-        statusBarRefreshPending = false;
-        if (statusBarStatsActive)
-            updateStatusBarStats(qulonglong(tableData.statusBarStatsState->requestId.load()),
-                                 statusBarStatsOnSeparateThread);
+        tableData.jobGate().runWhenOpen(this, [this] {
+            statusBarRefreshPending = false;
+            if (statusBarStatsActive)
+                updateStatusBarStats(qulonglong(tableData.statusBarStatsState->requestId.load()),
+                                     statusBarStatsOnSeparateThread);
+        });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/range.h"
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
+#include "core/worker.h"
 #include "table/rangelookup.h"
 #include "table/rangesize.h"
 #include "table/sortkey.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -495,4 +497,45 @@ private:
 
     // Counts the completions, so the end of a synchronous load knows whether the relay ran.
     quint64 loadCompletions = 0;
+
+    // Model worker and job runner
+public:
+    // Runs a cell operation on the model's worker behind a local event loop (async), or on a
+    // temporary worker on this thread once earlier jobs have ended. False when it failed or
+    // the cell operation was cancelled.
+    bool runTask(const Worker::CellOperation &operation, bool async);
+    // Returns once every job queued on the worker before the call has ended; drops a pending
+    // status-bar result. GUI thread only.
+    void drainWorker();
+    void clearCancelFlag();
+    // The job pattern of every runner: the gate shut, the request emitted, a local loop until
+    // the job's end signal; the gate opens after the caller has read the results, so callers
+    // that read them inside keep their own JobGate::Scope around the call.
+    void runWorkerJob(void (TableModel::*endSignal)(), const std::function<void()> &request);
+    // The same for prepareCellTransform, whose runner waits on the worker's own signal.
+    void runPrepareCellTransformJob(const std::function<void()> &request);
+    // Runs a job slot directly on a temporary worker on this thread, the gate shut meanwhile.
+    // With cancellable set, the worker shares the cell operation's cancel state and reports
+    // progress to the dialog.
+    void runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job, bool cancellable);
+
+public Q_SLOTS:
+    void onGetModelWithColSubsetFinished(bool completed);
+    void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
+    void onGetDuplicateRowsOrColumnsFinished(bool completed);
+    void onIsColumnAllNumbersFinished(bool completed);
+    void onApplyColumnFiltersFinished(bool completed);
+    void onUpdateFilterViolationListFinished(bool completed);
+    void onStatusBarStatsFinished(StatusBarStatsResult result);
+    void onBuildCopyMimeDataFinished(bool completed);
+    void onPreparePasteCellsFinished(bool completed);
+    void onPopulateModelRangesFinished(bool completed);
+    void onComputeAutoFitRowHeightsFinished(bool completed);
+    void onComputeAutoFitColumnWidthsFinished(bool completed);
+
+private:
+    void connectWorkerJobs();
+    // Repaints what the view was served as placeholders while a job ran.
+    void onJobGateOpened(bool placeholdersServed);
+    // End of model worker and job runner
 };

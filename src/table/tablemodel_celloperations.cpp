@@ -13,6 +13,8 @@ void TableModel::initCellOperation(const QString &label, std::vector<int> steps,
     // Nested brackets share the outer dialog and cancel flag.
     if (progressDialog)
         return;
+    // From the first moment, not only once the dialog shows or windows are disabled.
+    tableData.jobGate().holdInput();
 
     setCancelFlag(std::make_shared<bool>(false), std::make_shared<QMutex>());
     reapplyOnCancel = true;
@@ -67,6 +69,7 @@ void TableModel::closeCellOperation()
         if (widget)
             widget->setEnabled(true);
     }
+    tableData.jobGate().releaseInput();
 
     if (dialog)
         QTimer::singleShot(0, this, [this] { Q_EMIT updateStatusBarSignal(); });

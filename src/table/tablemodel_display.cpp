@@ -125,6 +125,11 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
+    // A job owns the document now; the view keeps its last picture and is repainted after.
+    if (tableData.jobGate().isActive()) {
+        tableData.jobGate().notePlaceholderServed();
+        return QVariant();
+    }
     const int row = index.row();
     const int col = index.column();
 
@@ -293,6 +298,10 @@ bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientatio
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (tableData.jobGate().isActive()) {
+        tableData.jobGate().notePlaceholderServed();
+        return QVariant();
+    }
     const bool horizontal = orientation == Qt::Horizontal;
     switch (role) {
     case Qt::DisplayRole: {

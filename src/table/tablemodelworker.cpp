@@ -1,7 +1,304 @@
 #include "table/tablemodelworker.h"
 
+#include "table/tablemodel.h"
+
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The cells a range covers inside the table: data counts for data indexes, the displayed
+// counts otherwise; the null rectangle when it covers nothing.
+QRect coveredRect(const TableModel &model, const Range &range)
+{
+    if (range.type == RangeType::None)
+        return QRect();
+    const bool raw = range.indexType == 0;
+    const int rows = raw ? model.tableData.getDataRowCount() : model.displayRowCount;
+    const int cols = raw ? model.tableData.getDataColCount() : model.displayColCount;
+    const int lastRow = std::min(rows - 1, range.lastRowIndex());
+    const int lastCol = std::min(cols - 1, range.lastColIndex());
+    if (range.startRow < 0 || range.startCol < 0 || lastRow < range.startRow
+        || lastCol < range.startCol)
+        return QRect();
+    return QRect(QPoint(range.startCol, range.startRow), QPoint(lastCol, lastRow));
+}
+
+qint64 coveredCellCount(const TableModel &model, const RangeVector &ranges)
+{
+    qint64 total = 0;
+    for (const Range &range : ranges) {
+        const QRect rect = coveredRect(model, range);
+        if (!rect.isNull())
+            total += qint64(rect.width()) * rect.height();
+    }
+    return total;
+}
+
+bool containsIndex(const std::vector<int> &list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
 TableModelWorker::TableModelWorker(QObject *parent)
     : Worker(parent)
 { }
 
+TableModelWorker::TableModelWorker(std::shared_ptr<bool> cancelFlag,
+                                   std::shared_ptr<QMutex> cancelMutex, QObject *parent)
+    : Worker(parent)
+{
+    setSharedState(std::move(cancelFlag), std::move(cancelMutex));
+}
+
 TableModelWorker::~TableModelWorker() = default;
+
+void TableModelWorker::resetProgress()
+{
+    progressPlan = ProgressPlan();
+    startProgressTimer();
+}
+
+bool TableModelWorker::reportIfDue(qint64 done, qint64 total)
+{
+    if (!isProgressDue())
+        return true;
+    return updateProgress(float(double(done) / double(std::max<qint64>(1, total))));
+}
+
+// The jobs below arrive with the operations that need them; until then each refuses at once.
+
+void TableModelWorker::getModelWithColModelSubset(TableModel *, TableData *, std::vector<int> *,
+                                                  int, int)
+{
+    Q_EMIT getModelWithColSubsetFinishedSignal(false);
+}
+
+void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int>, bool, TableModel *)
+{
+    edgeIndexes.clear();
+    Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
+}
+
+void TableModelWorker::getDuplicateRowsOrColumns(std::vector<int> *, bool, int, std::vector<int> *,
+                                                 TableModel *)
+{
+    Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(false);
+}
+
+void TableModelWorker::isColumnAllNumbers(int, TableModel *)
+{
+    allNumbers = false;
+    Q_EMIT isColumnAllNumbersFinishedSignal(false);
+}
+
+void TableModelWorker::applyColumnFilters(std::vector<int> *, const std::vector<FilterData> *,
+                                          TableModel *, const std::vector<int> *,
+                                          const std::vector<int> *)
+{
+    Q_EMIT applyColumnFiltersFinishedSignal(false);
+}
+
+void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *, TableModel *)
+{
+    Q_EMIT updateFilterViolationListFinishedSignal(false);
+}
+
+void TableModelWorker::computeStatusBarStats(StatusBarStatsParams) { }
+
+void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool, TableModel *)
+{
+    if (payload)
+        payload->completed = false;
+    Q_EMIT buildCopyMimeDataFinishedSignal(false);
+}
+
+void TableModelWorker::preparePasteCells(RangeVector *, PreparePasteCellsParams *, TableModel *)
+{
+    Q_EMIT preparePasteCellsFinishedSignal(false);
+}
+
+void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
+                                           TableModel *model)
+{
+    if (!ranges || !model) {
+        Q_EMIT populateModelRangesFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    TableData &data = model->tableData;
+    const qint64 total = std::max<qint64>(1, coveredCellCount(*model, *ranges));
+    qint64 count = 0;
+    for (const Range &range : std::as_const(*ranges)) {
+        const QRect rect = coveredRect(*model, range);
+        if (rect.isNull())
+            continue;
+        const bool visible = range.indexType == 1;
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            for (int col = rect.left(); col <= rect.right(); ++col) {
+                if (!reportIfDue(count, total)) {
+                    Q_EMIT populateModelRangesFinishedSignal(false);
+                    return;
+                }
+                ++count;
+                if ((range.type == RangeType::Row && containsIndex(range.excludedCols, col))
+                    || (range.type == RangeType::Column && containsIndex(range.excludedRows, row)))
+                    continue;
+                const QString text = range.valueAt(row, col, useAlternate).toString();
+                if (visible)
+                    data.setCellData(row, col, text);
+                else
+                    data.setRawCellData(row, col, text, false);
+            }
+        }
+    }
+    const bool completed = !isCanceled();
+    if (completed)
+        updateProgress(1.0f);
+    Q_EMIT populateModelRangesFinishedSignal(completed);
+}
+
+void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
+                                            TableModel *model)
+{
+    if (!cells || !params || !model) {
+        Q_EMIT prepareCellTransformFinishedSignal();
+        return;
+    }
+    params->completed = false;
+    resetProgress();
+    const TableData &data = model->tableData;
+
+    if (params->limitCells) {
+        const int visibleRows = data.getVisibleRowCount();
+        const int visibleCols = data.getVisibleColCount();
+        const qint64 maxCells = std::max<qint64>(0, params->maxCells);
+        QRegion region;
+        for (const Range &range : std::as_const(*cells)) {
+            Range copy = range;
+            if ((copy.type == RangeType::Column || copy.type == RangeType::Block)
+                && copy.endRow == INT_MAX)
+                copy.endRow = visibleRows - 1;
+            if ((copy.type == RangeType::Row || copy.type == RangeType::Block)
+                && copy.endCol == INT_MAX)
+                copy.endCol = visibleCols - 1;
+            const QRect rect = coveredRect(*model, copy);
+            if (!rect.isNull())
+                region += rect;
+            if (isProgressDue() && isCanceled()) {
+                Q_EMIT prepareCellTransformFinishedSignal();
+                return;
+            }
+        }
+
+        RangeVector limited;
+        limited.lastRow = cells->lastRow;
+        limited.lastCol = cells->lastCol;
+        if (region.rectCount() == 1) {
+            const QRect rect = region.boundingRect();
+            const qint64 width = rect.width();
+            const qint64 n = std::min(width * rect.height(), maxCells);
+            const qint64 full = n / width;
+            const qint64 rest = n % width;
+            if (full >= 1)
+                limited.push_back(
+                    Range(rect.top(), rect.left(), rect.top() + int(full) - 1, rect.right(), 1));
+            if (rest >= 1)
+                limited.push_back(Range(rect.top() + int(full), rect.left(),
+                                        rect.left() + int(rest) - 1, RangeType::Row, 1));
+        } else if (!region.isEmpty()) {
+            RangeVector rows;
+            for (const QRect &rect : region) {
+                const qint64 height = std::min<qint64>(rect.height(), maxCells);
+                for (qint64 i = 0; i < height; ++i) {
+                    if (isProgressDue() && isCanceled()) {
+                        Q_EMIT prepareCellTransformFinishedSignal();
+                        return;
+                    }
+                    rows.push_back(
+                        Range(rect.top() + int(i), rect.left(), rect.right(), RangeType::Row, 1));
+                }
+            }
+            std::stable_sort(rows.begin(), rows.end(), [](const Range &a, const Range &b) {
+                return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
+            });
+            qint64 remaining = maxCells;
+            for (Range &row : rows) {
+                if (remaining <= 0)
+                    break;
+                const qint64 width = qint64(row.endCol) - row.startCol + 1;
+                row.endCol = row.startCol + int(std::min(width, remaining)) - 1;
+                remaining -= width;
+                limited.push_back(row);
+            }
+        }
+        *cells = std::move(limited);
+    }
+
+    const qint64 total = std::max<qint64>(1, coveredCellCount(*model, *cells));
+    qint64 count = 0;
+    for (Range &range : *cells) {
+        const QRect rect = coveredRect(*model, range);
+        range.values.clear();
+        range.previousValues.clear();
+        range.blockValues.clear();
+        range.previousBlockValues.clear();
+        if (rect.isNull())
+            continue;
+        range.endRow = rect.bottom();
+        range.endCol = rect.right();
+        const bool raw = range.indexType == 0;
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            if (range.type == RangeType::Block) {
+                range.blockValues.emplace_back();
+                range.previousBlockValues.emplace_back();
+            }
+            for (int col = rect.left(); col <= rect.right(); ++col) {
+                if (!reportIfDue(count, total)) {
+                    Q_EMIT prepareCellTransformFinishedSignal();
+                    return;
+                }
+                const QVariant old
+                    = raw ? data.getRawCellData(row, col) : data.getCellData(row, col);
+                const QString next
+                    = params->transform ? params->transform(old.toString()) : old.toString();
+                switch (range.type) {
+                case RangeType::Cell:
+                    range.previousValue = old;
+                    range.value = next;
+                    break;
+                case RangeType::Block:
+                    range.blockValues.back().push_back(next);
+                    range.previousBlockValues.back().push_back(old);
+                    break;
+                default:
+                    range.values.push_back(next);
+                    range.previousValues.push_back(old);
+                    break;
+                }
+                ++count;
+            }
+        }
+    }
+    params->completed = !isCanceled();
+    if (params->completed)
+        updateProgress(1.0f);
+    Q_EMIT prepareCellTransformFinishedSignal();
+}
+
+void TableModelWorker::computeAutoFitRowHeights(std::vector<int> *, AutoFitRowHeightParams *,
+                                                TableModel *)
+{
+    Q_EMIT computeAutoFitRowHeightsFinishedSignal(false);
+}
+
+void TableModelWorker::computeAutoFitColumnWidths(std::vector<int> *, AutoFitColumnWidthParams *,
+                                                  TableModel *)
+{
+    Q_EMIT computeAutoFitColumnWidthsFinishedSignal(false);
+}

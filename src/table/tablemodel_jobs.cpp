@@ -1,0 +1,230 @@
+#include "table/tablemodel.h"
+
+#include "table/jobgate.h"
+#include "table/tablemodelworker.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QMutexLocker>
+
+void TableModel::connectWorkerJobs()
+{
+    TableModelWorker *w = worker;
+    const auto q = Qt::QueuedConnection;
+    connect(this, &TableModel::getModelWithColModelSubsetSignal, w,
+            &TableModelWorker::getModelWithColModelSubset, q);
+    connect(this, &TableModel::getEdgeIndexesOfSortedColumnsSignal, w,
+            &TableModelWorker::getEdgeIndexesOfSortedColumns, q);
+    connect(this, &TableModel::getDuplicateRowsOrColumnsSignal, w,
+            &TableModelWorker::getDuplicateRowsOrColumns, q);
+    connect(this, &TableModel::isColumnAllNumbersSignal, w, &TableModelWorker::isColumnAllNumbers,
+            q);
+    connect(this, &TableModel::applyColumnFiltersSignal, w, &TableModelWorker::applyColumnFilters,
+            q);
+    connect(this, &TableModel::updateFilterViolationListSignal, w,
+            &TableModelWorker::updateFilterViolationList, q);
+    connect(this, &TableModel::computeStatusBarStatsSignal, w,
+            &TableModelWorker::computeStatusBarStats, q);
+    connect(this, &TableModel::buildCopyMimeDataSignal, w, &TableModelWorker::buildCopyMimeData, q);
+    connect(this, &TableModel::preparePasteCellsSignal, w, &TableModelWorker::preparePasteCells, q);
+    connect(this, &TableModel::prepareCellTransformSignal, w,
+            &TableModelWorker::prepareCellTransform, q);
+    connect(this, &TableModel::populateModelRangesSignal, w, &TableModelWorker::populateModelRanges,
+            q);
+    connect(this, &TableModel::computeAutoFitRowHeightsSignal, w,
+            &TableModelWorker::computeAutoFitRowHeights, q);
+    connect(this, &TableModel::computeAutoFitColumnWidthsSignal, w,
+            &TableModelWorker::computeAutoFitColumnWidths, q);
+
+    connect(w, &TableModelWorker::getModelWithColSubsetFinishedSignal, this,
+            &TableModel::onGetModelWithColSubsetFinished, q);
+    connect(w, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal, this,
+            &TableModel::onGetEdgeIndexesOfSortedColumnsFinished, q);
+    connect(w, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal, this,
+            &TableModel::onGetDuplicateRowsOrColumnsFinished, q);
+    connect(w, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
+            &TableModel::onIsColumnAllNumbersFinished, q);
+    connect(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
+            &TableModel::onApplyColumnFiltersFinished, q);
+    connect(w, &TableModelWorker::updateFilterViolationListFinishedSignal, this,
+            &TableModel::onUpdateFilterViolationListFinished, q);
+    connect(w, &TableModelWorker::statusBarStatsFinishedSignal, this,
+            &TableModel::onStatusBarStatsFinished, q);
+    connect(w, &TableModelWorker::buildCopyMimeDataFinishedSignal, this,
+            &TableModel::onBuildCopyMimeDataFinished, q);
+    connect(w, &TableModelWorker::preparePasteCellsFinishedSignal, this,
+            &TableModel::onPreparePasteCellsFinished, q);
+    connect(w, &TableModelWorker::populateModelRangesFinishedSignal, this,
+            &TableModel::onPopulateModelRangesFinished, q);
+    connect(w, &TableModelWorker::computeAutoFitRowHeightsFinishedSignal, this,
+            &TableModel::onComputeAutoFitRowHeightsFinished, q);
+    connect(w, &TableModelWorker::computeAutoFitColumnWidthsFinishedSignal, this,
+            &TableModel::onComputeAutoFitColumnWidthsFinished, q);
+
+    connect(&tableData.jobGate(), &JobGate::gateOpenedSignal, this, &TableModel::onJobGateOpened);
+}
+
+bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
+{
+    if (!operation)
+        return false;
+    if (async) {
+        JobGate::Scope gateScope(tableData.jobGate());
+        QEventLoop loop;
+        bool result = false;
+        TableModelWorker *target = worker;
+        QMetaObject::invokeMethod(
+            worker,
+            [target, &operation, &result, &loop] {
+                result = target->runCellOperation(operation);
+                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        loop.exec();
+        return result && !isCellOperationCanceled();
+    }
+    drainWorker();
+    JobGate::Scope gateScope(tableData.jobGate());
+    TableModelWorker temporary(cancelFlag, cancelMutex);
+    connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+    return temporary.runCellOperation(operation);
+}
+
+void TableModel::drainWorker()
+{
+    statusBarStatsActive = false;
+    tableData.statusBarStatsState->requestId.fetch_add(1);
+    // A blocking call into a thread that runs no loop, or into the caller's own thread, would
+    // never return.
+    if (!worker || !workerThread.isRunning() || QThread::currentThread() == &workerThread)
+        return;
+    QMetaObject::invokeMethod(
+        worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void TableModel::clearCancelFlag()
+{
+    // Copies, so a concurrent setCancelFlag cannot free the pair under the lock.
+    const std::shared_ptr<QMutex> mutex = cancelMutex;
+    const std::shared_ptr<bool> flag = cancelFlag;
+    if (!flag)
+        return;
+    if (mutex) {
+        QMutexLocker locker(mutex.get());
+        *flag = false;
+    } else {
+        *flag = false;
+    }
+}
+
+void TableModel::runWorkerJob(void (TableModel::*endSignal)(), const std::function<void()> &request)
+{
+    JobGate::Scope gateScope(tableData.jobGate());
+    QEventLoop loop;
+    const QMetaObject::Connection quit = connect(this, endSignal, &loop, &QEventLoop::quit);
+    request();
+    loop.exec();
+    disconnect(quit);
+}
+
+void TableModel::runPrepareCellTransformJob(const std::function<void()> &request)
+{
+    JobGate::Scope gateScope(tableData.jobGate());
+    QEventLoop loop;
+    const QMetaObject::Connection quit
+        = connect(worker, &TableModelWorker::prepareCellTransformFinishedSignal, &loop,
+                  &QEventLoop::quit, Qt::QueuedConnection);
+    request();
+    loop.exec();
+    disconnect(quit);
+}
+
+void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job,
+                                      bool cancellable)
+{
+    if (!job)
+        return;
+    JobGate::Scope gateScope(tableData.jobGate());
+    if (cancellable) {
+        TableModelWorker temporary(cancelFlag, cancelMutex);
+        connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+        job(temporary);
+    } else {
+        TableModelWorker temporary;
+        job(temporary);
+    }
+}
+
+void TableModel::onJobGateOpened(bool placeholdersServed)
+{
+    if (!placeholdersServed)
+        return;
+    const int rows = rowCount();
+    const int cols = columnCount();
+    if (rows > 0 && cols > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1), {});
+    if (cols > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols - 1);
+    if (rows > 0)
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
+}
+
+void TableModel::onGetModelWithColSubsetFinished(bool)
+{
+    jobCompleted = true;
+    Q_EMIT endGetModelWithColModelSubsetLoopSignal();
+}
+
+void TableModel::onGetEdgeIndexesOfSortedColumnsFinished(bool)
+{
+    Q_EMIT endGetEdgeIndexesOfSortedColumnsLoopSignal();
+}
+
+void TableModel::onGetDuplicateRowsOrColumnsFinished(bool)
+{
+    Q_EMIT endGetDuplicateRowsOrColumnsLoopSignal();
+}
+
+void TableModel::onIsColumnAllNumbersFinished(bool)
+{
+    Q_EMIT endIsColumnAllNumbersSignal();
+}
+
+void TableModel::onApplyColumnFiltersFinished(bool)
+{
+    Q_EMIT endApplyColumnFiltersLoopSignal();
+}
+
+void TableModel::onUpdateFilterViolationListFinished(bool)
+{
+    Q_EMIT endUpdateFilterViolationListLoopSignal();
+}
+
+// The statistics text arrives with the statistics job; nobody waits for this one.
+void TableModel::onStatusBarStatsFinished(StatusBarStatsResult) { }
+
+void TableModel::onBuildCopyMimeDataFinished(bool)
+{
+    Q_EMIT endBuildCopyMimeDataLoopSignal();
+}
+
+void TableModel::onPreparePasteCellsFinished(bool)
+{
+    Q_EMIT endPreparePasteCellsLoopSignal();
+}
+
+void TableModel::onPopulateModelRangesFinished(bool completed)
+{
+    jobCompleted = completed;
+    Q_EMIT endPopulateModelRangesLoopSignal();
+}
+
+void TableModel::onComputeAutoFitRowHeightsFinished(bool)
+{
+    Q_EMIT endComputeAutoFitRowHeightsLoopSignal();
+}
+
+void TableModel::onComputeAutoFitColumnWidthsFinished(bool)
+{
+    Q_EMIT endComputeAutoFitColumnWidthsLoopSignal();
+}
