@@ -10,34 +10,6 @@
 
 namespace {
 
-// The cells a range covers inside the table: data counts for data indexes, the displayed
-// counts otherwise; the null rectangle when it covers nothing.
-QRect coveredRect(const TableModel &model, const Range &range)
-{
-    if (range.type == RangeType::None)
-        return QRect();
-    const bool raw = range.indexType == 0;
-    const int rows = raw ? model.tableData.getDataRowCount() : model.displayRowCount;
-    const int cols = raw ? model.tableData.getDataColCount() : model.displayColCount;
-    const int lastRow = std::min(rows - 1, range.lastRowIndex());
-    const int lastCol = std::min(cols - 1, range.lastColIndex());
-    if (range.startRow < 0 || range.startCol < 0 || lastRow < range.startRow
-        || lastCol < range.startCol)
-        return QRect();
-    return QRect(QPoint(range.startCol, range.startRow), QPoint(lastCol, lastRow));
-}
-
-qint64 coveredCellCount(const TableModel &model, const RangeVector &ranges)
-{
-    qint64 total = 0;
-    for (const Range &range : ranges) {
-        const QRect rect = coveredRect(model, range);
-        if (!rect.isNull())
-            total += qint64(rect.width()) * rect.height();
-    }
-    return total;
-}
-
 bool containsIndex(const std::vector<int> &list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -132,10 +104,10 @@ void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternat
     }
     resetProgress();
     TableData &data = model->tableData;
-    const qint64 total = std::max<qint64>(1, coveredCellCount(*model, *ranges));
+    const qint64 total = std::max<qint64>(1, model->getCellCount(*ranges));
     qint64 count = 0;
     for (const Range &range : std::as_const(*ranges)) {
-        const QRect rect = coveredRect(*model, range);
+        const QRect rect = model->getRangeRect(range);
         if (rect.isNull())
             continue;
         const bool visible = range.indexType == 1;
@@ -187,7 +159,7 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
             if ((copy.type == RangeType::Row || copy.type == RangeType::Block)
                 && copy.endCol == INT_MAX)
                 copy.endCol = visibleCols - 1;
-            const QRect rect = coveredRect(*model, copy);
+            const QRect rect = model->getRangeRect(copy);
             if (!rect.isNull())
                 region += rect;
             if (isProgressDue() && isCanceled()) {
@@ -240,10 +212,10 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
         *cells = std::move(limited);
     }
 
-    const qint64 total = std::max<qint64>(1, coveredCellCount(*model, *cells));
+    const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
     qint64 count = 0;
     for (Range &range : *cells) {
-        const QRect rect = coveredRect(*model, range);
+        const QRect rect = model->getRangeRect(range);
         range.values.clear();
         range.previousValues.clear();
         range.blockValues.clear();
