@@ -16,8 +16,15 @@ bool TableModel::moveColRelative(int col, int offset)
     if (offset <= 0) {
         first = int(std::max<qint64>(target, 0));
     } else {
-        if (columnCount() < target)
-            insertColumns(columnCount(), int(target - columnCount()));
+        // The document has already grown to hold the target; only the display follows, and up
+        // to and including the target, so the notice below names displayed sections.
+        if (columnCount() <= target) {
+            const bool previous = sizeOnlyResize;
+            sizeOnlyResize = true;
+            insertColumns(columnCount(),
+                          int(std::min<qint64>(target + 1 - columnCount(), INT_MAX)));
+            sizeOnlyResize = previous;
+        }
         last = int(std::min<qint64>(target, INT_MAX));
     }
     // The notice stays inside the display; the moved section itself is always in it.
@@ -39,8 +46,14 @@ bool TableModel::moveRowRelative(int row, int offset)
     if (offset <= 0) {
         first = int(std::max<qint64>(target, 0));
     } else {
-        if (rowCount() < target)
-            insertRows(rowCount(), int(target - rowCount()));
+        // The document has already grown to hold the target; only the display follows, and up
+        // to and including the target, so the notice below names displayed sections.
+        if (rowCount() <= target) {
+            const bool previous = sizeOnlyResize;
+            sizeOnlyResize = true;
+            insertRows(rowCount(), int(std::min<qint64>(target + 1 - rowCount(), INT_MAX)));
+            sizeOnlyResize = previous;
+        }
         last = int(std::min<qint64>(target, INT_MAX));
     }
     last = std::min(last, rowCount() - 1);

@@ -661,8 +661,9 @@ void TestTableModelStructure::colsInRanges_data()
     QTest::addColumn<std::vector<int>>("expected");
 
     QTest::newRow("whole columns B:D and a visible row range")
-        << RangeVector { Range(1, 1, 3, RangeType::Block, 1), Range(3, RangeType::Row, 1) } << 1
-        << std::vector<int> { 0, 1, 2, 3, 4 };
+        << RangeVector { Range(1, RangeType::Column, 1), Range(2, RangeType::Column, 1),
+                         Range(3, RangeType::Column, 1), Range(3, RangeType::Row, 1) }
+        << 1 << std::vector<int> { 0, 1, 2, 3, 4 };
     QTest::newRow("visible row range to the end stops at the visible columns")
         << RangeVector { Range(1, 2, INT_MAX, RangeType::Row, 1) } << 1
         << std::vector<int> { 2, 3, 4 };
