@@ -128,23 +128,39 @@ Qt::ItemFlags TableModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
-// Only the display is resized here; changing the document's rows and columns through these
-// overrides comes with the structural edits.
+// Without sizeOnlyResize the overrides also change the document. Everything that can refuse is
+// checked before the begin call: Qt allows no way back once rows are announced. Should the
+// document still fail after that, the announced rows are taken back with a second notice, so
+// views and counts never disagree.
 bool TableModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (previewMode && !sizeOnlyResize)
         return false;
     if (count <= 0)
         return true;
-    if (!sizeOnlyResize || row < 0)
+    if (row < 0)
         return false;
-    count = int(std::min<qint64>(count, qint64(INT_MAX) - displayRowCount));
+    const bool withData = !sizeOnlyResize;
+    qint64 room = qint64(INT_MAX) - displayRowCount;
+    if (withData) {
+        if (!tableData.editableContainer())
+            return false;
+        room = std::min<qint64>(room, qint64(TableData::maxTableIndex) - getDataRowCount());
+    }
+    count = int(std::min<qint64>(count, room));
     if (count <= 0)
         return false;
     row = std::min(row, displayRowCount);
     beginInsertRows(parent, row, row + count - 1);
+    const bool changed = !withData || tableData.insertRows(row, count);
     displayRowCount += count;
     endInsertRows();
+    if (!changed) {
+        beginRemoveRows(parent, row, row + count - 1);
+        displayRowCount -= count;
+        endRemoveRows();
+        return false;
+    }
     if (!layoutNotificationsSuppressed)
         announceLayoutChange();
     return true;
@@ -156,15 +172,29 @@ bool TableModel::insertColumns(int column, int count, const QModelIndex &parent)
         return false;
     if (count <= 0)
         return true;
-    if (!sizeOnlyResize || column < 0)
+    if (column < 0)
         return false;
-    count = int(std::min<qint64>(count, qint64(INT_MAX) - displayColCount));
+    const bool withData = !sizeOnlyResize;
+    qint64 room = qint64(INT_MAX) - displayColCount;
+    if (withData) {
+        if (!tableData.editableContainer())
+            return false;
+        room = std::min<qint64>(room, qint64(TableData::maxTableIndex) - getDataColCount());
+    }
+    count = int(std::min<qint64>(count, room));
     if (count <= 0)
         return false;
     column = std::min(column, displayColCount);
     beginInsertColumns(parent, column, column + count - 1);
+    const bool changed = !withData || tableData.insertCols(column, count);
     displayColCount += count;
     endInsertColumns();
+    if (!changed) {
+        beginRemoveColumns(parent, column, column + count - 1);
+        displayColCount -= count;
+        endRemoveColumns();
+        return false;
+    }
     if (!layoutNotificationsSuppressed)
         announceLayoutChange();
     return true;
@@ -176,15 +206,23 @@ bool TableModel::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     if (row < 0 || count < 1)
         return true;
-    if (!sizeOnlyResize)
-        return false;
     // A range past the displayed rows would leave a negative count behind.
     count = int(std::min<qint64>(count, qint64(displayRowCount) - row));
     if (count < 1)
         return true;
+    const bool withData = !sizeOnlyResize;
+    if (withData && !tableData.editableContainer())
+        return false;
     beginRemoveRows(parent, row, row + count - 1);
+    const bool changed = !withData || tableData.removeRows(row, count);
     displayRowCount -= count;
     endRemoveRows();
+    if (!changed) {
+        beginInsertRows(parent, row, row + count - 1);
+        displayRowCount += count;
+        endInsertRows();
+        return false;
+    }
     return true;
 }
 
@@ -194,14 +232,22 @@ bool TableModel::removeColumns(int column, int count, const QModelIndex &parent)
         return false;
     if (column < 0 || count < 1)
         return true;
-    if (!sizeOnlyResize)
-        return false;
     count = int(std::min<qint64>(count, qint64(displayColCount) - column));
     if (count < 1)
         return true;
+    const bool withData = !sizeOnlyResize;
+    if (withData && !tableData.editableContainer())
+        return false;
     beginRemoveColumns(parent, column, column + count - 1);
+    const bool changed = !withData || tableData.removeCols(column, count);
     displayColCount -= count;
     endRemoveColumns();
+    if (!changed) {
+        beginInsertColumns(parent, column, column + count - 1);
+        displayColCount += count;
+        endInsertColumns();
+        return false;
+    }
     return true;
 }
 

@@ -130,6 +130,80 @@ public:
     void rebuildFindReplaceMatchLookup();
     void emitMainCellChanged();
 
+    // Structure, moves and transpose
+    using FractionCallback = TableData::FractionCallback;
+    bool insertRowsByBlocks(const IntPairVec &blocks, bool async);
+    bool insertColsByBlocks(const IntPairVec &blocks, bool async);
+    bool removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                            const IntPairVec &rowIndexPairsRaw, bool async);
+    bool removeColsByBlocks(const IntPairVec &blocks, bool async);
+    bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
+                                const std::vector<int> &rawRows, bool async);
+    bool captureRemovedColsData(
+        std::vector<RemovedColData> &removedCols, const std::vector<int> &rawCols,
+        const std::vector<EditableDataContainer::RemovedColProfile> &removedColProfiles,
+        const std::vector<RemovedColWorkProfile> &removedColWorkProfiles, bool saveAfterEachEdit,
+        bool async);
+    bool restoreRemovedRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                                    const IntPairVec &rowIndexPairsRaw, bool async);
+    bool restoreRemovedColsData(const std::vector<RemovedColData> &removedCols, bool async);
+    bool deleteDataCols(const std::vector<int> &dataCols, bool async);
+    bool duplicateCols(std::vector<std::vector<CharVec>> &buffer,
+                       const std::vector<int> &sourceCols, bool async);
+    bool setDuplicateColsData(const std::vector<int> &targetCols,
+                              const std::vector<std::vector<CharVec>> &buffer, bool async,
+                              bool enforceSize);
+    bool duplicateRowsByRawPairs(const IntPairVec &pairs, bool async);
+    bool duplicateColsByRawPairs(const IntPairVec &pairs, bool async);
+    bool insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress);
+    bool removeBlocks(const IntPairVec &blocks, bool rows);
+    void insertCols(int col, int count);
+    void removeCols(int col, int count);
+    void removeDataCols(int col, int count);
+    void removeDataRows(int row, int count);
+    void removeDataColsByBlocks(const IntPairVec &blocks);
+    bool reinsertDataRow(int row, int storageRow);
+    bool insertDataRow(int row, const std::vector<CharVec> &cells);
+    bool insertDataCol(int col, const std::vector<CharVec> &cells);
+    void hideCols(const std::vector<int> &cols);
+    bool insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent = QModelIndex());
+    bool duplicateRow(int row, int offset);
+    void removeRowsAt(const std::vector<int> &rows);
+    void clipSelectionToColumns(bool &mainCellMoved);
+    void clipSelectionToRows(bool &mainCellMoved);
+    void enforceAutoFitAll();
+    void enforceAutoFitRowHeightsAll();
+    void enforceAutoFitColWidthsAll();
+    void enforceAutoFitRowHeights(const std::vector<int> &rows);
+    void enforceAutoFitColWidths(const std::vector<int> &cols);
+    void enforceAutoFitForRowsAndCols(const std::vector<int> &rows, const std::vector<int> &cols);
+    void enforceAutoFitForRanges(const RangeVector &ranges);
+
+    std::vector<int> convertColIndexes(const std::vector<int> &indexes, int toKind,
+                                       int fromKind) const;
+    std::vector<int> convertRowIndexes(const std::vector<int> &indexes, int toKind,
+                                       int fromKind) const;
+    std::vector<int> getUserCols(const std::vector<int> &rawCols) const;
+    std::vector<int> getUserRows(const std::vector<int> &rawRows) const;
+    std::vector<int> getColsInRanges(const RangeVector &ranges, int toKind) const;
+    std::vector<int> getRowsInRanges(const RangeVector &ranges, int toKind) const;
+    std::vector<int> getSelectedCols(int toKind, bool includePendingSpan) const;
+    std::vector<int> getSelectedRows(int toKind, bool includePendingSpan) const;
+    IntPairVec getColBlocksOfRange(const Range &range, int toKind) const;
+    IntPairVec getRowBlocksOfRange(const Range &range, int toKind) const;
+    IntPairVec getRawColBlocks(const RangeVector &ranges, int toKind) const;
+    IntPairVec getRawRowBlocks(const RangeVector &ranges, int toKind) const;
+
+    bool moveColRelative(int col, int offset);
+    bool moveRowRelative(int row, int offset);
+    bool moveColAbsolute(int from, int to);
+    bool moveRowAbsolute(int from, int to);
+    void shiftSelectionCols(RangeVector ranges, int delta);
+    void shiftSelectionRows(RangeVector ranges, int delta);
+    void resizeCols(const std::vector<int> &cols, const std::vector<int> &widths);
+    void transposeTable();
+    // End of structure, moves and transpose
+
     // Selection and geometry
     // False, with nothing changed, when the derived main cell has no row or column.
     bool setMainRange(Range range);
