@@ -260,6 +260,39 @@ public:
     void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
     // End of selection and geometry
 
+    // Find, replace and sort at the model
+    // Finds return visible indexes; the replace variants keep data indexes, ready to write.
+    Range findNextMatch(const FindReplaceQuery &query, bool includeStart);
+    Range findPrevMatch(const FindReplaceQuery &query, bool includeStart);
+    Range replaceNextMatch(const FindReplaceQuery &query, bool includeStart);
+    Range replacePrevMatch(const FindReplaceQuery &query, bool includeStart);
+    FindResultVector findAll(const FindReplaceQuery &query);
+    FindResultVector replaceAll(const FindReplaceQuery &query);
+    bool cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const;
+    bool cellMatchPositions(const FindReplaceQuery &query, int row, int col,
+                            std::vector<int> &positions) const;
+    Range replaceInCell(const FindReplaceQuery &query, const Range &cell,
+                        const std::vector<int> &positions, bool allOccurrences) const;
+    void setFindReplaceQuery(const FindReplaceQuery &query);
+    void resetFindReplaceQuery();
+    void setFindReplaceMatches(RangeVector ranges);
+    void setFindReplaceMatch(const Range &range);
+    void clearFindReplaceMatches();
+
+    // False when there is no key cell or the computation was cancelled.
+    bool getSortIndexes(std::vector<int> &permutation, const SortKey &key, int headerCount,
+                        bool async);
+    void sortRows(const std::vector<int> &permutation, SortType order, int keyCol, bool async);
+    void sortCols(const std::vector<int> &permutation, SortType order, int keyRow);
+    void unsortRows(const std::vector<int> &permutation, bool async);
+    // False, with nothing reordered, when the permutation could not be computed.
+    bool sortRowsByKey(const SortKey &key, bool async);
+    void resetSortState();
+    // Connects the document's progress to updateProgress for one call; the caller removes
+    // exactly this connection afterwards.
+    QMetaObject::Connection startProgressRelay();
+    // End of find, replace and sort at the model
+
     // Opening and saving
     void loadFile(const QString &path, bool async, FileHandlingModeType mode,
                   const QString &openDelimiter, const QString &saveDelimiter, EncodingType encoding,
