@@ -303,9 +303,8 @@ void TableModel::populateModelRange(Range &range, bool fillFirst, bool fillSecon
     const auto cellAt = [&](int row, int col) {
         return visible ? tableData.getCellData(row, col) : tableData.getRawCellData(row, col);
     };
-    // Nothing lies above or left of the table, and the lists count from the start.
-    if (read.type != RangeType::Cell && (read.startRow < 0 || read.startCol < 0))
-        return;
+    // Nothing lies above or left of the table; such a range captures no cells.
+    const bool outside = read.startRow < 0 || read.startCol < 0;
     const int rowLimit = visible ? rowCount() : getDataRowCount();
     const int colLimit = visible ? columnCount() : getDataColCount();
 
@@ -323,8 +322,9 @@ void TableModel::populateModelRange(Range &range, bool fillFirst, bool fillSecon
         const bool isRow = read.type == RangeType::Row;
         std::vector<QVariant> cells;
         const int start = isRow ? read.startCol : read.startRow;
-        const std::int64_t end
-            = clippedEnd(isRow ? read.endCol : read.endRow, isRow ? colLimit : rowLimit);
+        const std::int64_t end = outside
+            ? start
+            : clippedEnd(isRow ? read.endCol : read.endRow, isRow ? colLimit : rowLimit);
         if (end > start)
             cells.reserve(std::size_t(end - start));
         for (std::int64_t along = start; along < end; ++along)
@@ -340,7 +340,7 @@ void TableModel::populateModelRange(Range &range, bool fillFirst, bool fillSecon
     }
     case RangeType::Block: {
         std::vector<std::vector<QVariant>> grid;
-        const std::int64_t rowEnd = clippedEnd(read.endRow, rowLimit);
+        const std::int64_t rowEnd = outside ? read.startRow : clippedEnd(read.endRow, rowLimit);
         const std::int64_t colEnd = clippedEnd(read.endCol, colLimit);
         for (std::int64_t row = read.startRow; row < rowEnd; ++row) {
             std::vector<QVariant> &line = grid.emplace_back();

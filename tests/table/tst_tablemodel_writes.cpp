@@ -139,6 +139,8 @@ void TestTableModelWrites::initTestCase()
 std::unique_ptr<TableModel> TestTableModelWrites::makeModel() const
 {
     auto model = std::make_unique<TableModel>(true);
+    new QAbstractItemModelTester(
+        model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest, model.get());
     model->numBufferRows = bufferRows;
     model->numBufferCols = bufferCols;
     model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
@@ -364,8 +366,6 @@ void TestTableModelWrites::skipCell()
 void TestTableModelWrites::throughModelEmitsDataChanged()
 {
     auto model = makeModel();
-    QAbstractItemModelTester tester(model.get(),
-                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     Range row(2, 1, 3, RangeType::Row, 1);
     row.value = QStringLiteral("t");
@@ -448,8 +448,10 @@ void TestTableModelWrites::populateModelRange_data()
                                       << QStringList { "r1c0|r1c1", "r2c0|r2c1" } << none;
     QTest::newRow("no flag reads nothing")
         << Range(1, 0, 2, 1, 1) << false << false << none << none;
-    QTest::newRow("row above the table reads nothing")
-        << Range(-1, 0, 2, RangeType::Row, 1) << true << false << none << none;
+    Range above(-1, 0, 2, RangeType::Row, 1);
+    above.values = texts({ "stale" });
+    QTest::newRow("row above the table captures no cells")
+        << above << true << false << none << none;
 }
 
 void TestTableModelWrites::populateModelRange()
