@@ -649,8 +649,7 @@ bool TableModel::isCellSelected(int row, int col) const
 void TableModel::emitMainCellChanged()
 {
     Range cell = mainCell;
-    if (cell.type == RangeType::Cell && cell.startRow >= 0 && cell.startCol >= 0)
-        cell.value = tableData.getCellData(cell.startRow, cell.startCol);
+    populateModelRange(cell, true, false);
     Q_EMIT mainCellChangedSignal(cell);
 }
 

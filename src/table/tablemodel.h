@@ -645,4 +645,28 @@ private:
     // Repaints what the view was served as placeholders while a job ran.
     void onJobGateOpened(bool placeholdersServed);
     // End of model worker and job runner
+
+    // Cell writes and captured values
+public:
+    // Writes one value set (0 first, 1 second) of the ranges. False when a worker write did
+    // not complete or was cancelled; ranges the worker cannot take are written here in full.
+    bool setModelData(RangeVector ranges, int valueSet, bool async);
+    // A skipCell whose start row or column is -1 skips nothing.
+    void writeModelData(const RangeVector &ranges, int valueSet, const Range &skipCell,
+                        bool throughModel);
+    void writeRangeData(Range range, int valueSet, const Range &skipCell, bool throughModel);
+    // Row and column of index are data indexes.
+    bool setRawData(const QModelIndex &index, const QVariant &value);
+    void populateModelRange(Range &range, bool fillFirst, bool fillSecond) const;
+    void populateModelRanges(RangeVector &ranges, bool fillFirst, bool fillSecond) const;
+    // The cells a write of range leaves alone: excludedCols of a Row range, excludedRows of a
+    // Column range. The worker's write asks the same question.
+    static bool isExcludedFromWrite(const Range &range, int row, int col);
+
+private:
+    // Inserts data rows and columns so that rows x cols cells are displayed.
+    void growForWrite(qint64 rows, qint64 cols);
+    void writeCell(const Range &range, int row, int col, const QVariant &value,
+                   const Range &skipCell, bool skipInForce, bool throughModel);
+    // End of cell writes and captured values
 };

@@ -8,15 +8,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace {
-
-bool containsIndex(const std::vector<int> &list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-} // namespace
-
 TableModelWorker::TableModelWorker(QObject *parent)
     : Worker(parent)
 { }
@@ -118,8 +109,7 @@ void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternat
                     return;
                 }
                 ++count;
-                if ((range.type == RangeType::Row && containsIndex(range.excludedCols, col))
-                    || (range.type == RangeType::Column && containsIndex(range.excludedRows, row)))
+                if (TableModel::isExcludedFromWrite(range, row, col))
                     continue;
                 const QString text = range.valueAt(row, col, useAlternate).toString();
                 if (visible)
