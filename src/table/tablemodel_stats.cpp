@@ -91,6 +91,9 @@ QString TableModel::computeStatusBarStatsText() const
     for (const RangeVector &row : rows) {
         for (const Range &cell : row) {
             text = cell.value.toString();
+            // An empty text is no number; parseNumber must not see a null view.
+            if (text.isEmpty())
+                continue;
             const double x = Utilities::parseNumber(text, true);
             if (std::isnan(x))
                 continue;

@@ -94,7 +94,8 @@ struct StatusBarStatsAccumulator
             params.tableData->readRawCellText(rowMap[std::size_t(row)], colMap[std::size_t(col)],
                                               bytes, text);
         }
-        const double x = Utilities::parseNumber(text, true);
+        // An empty text is no number; parseNumber must not see a null view.
+        const double x = text.isEmpty() ? std::nan("") : Utilities::parseNumber(text, true);
         if (!std::isnan(x)) {
             result.sum += x;
             ++result.count;
