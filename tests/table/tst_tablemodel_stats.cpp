@@ -1,5 +1,6 @@
 #include "core/utilities_numbers.h"
 #include "support/tabledatafixture.h"
+#include "table/editabledatacontainer.h"
 #include "table/jobgate.h"
 #include "table/statusbarstatsstate.h"
 #include "table/tablemodel.h"
@@ -51,8 +52,8 @@ private Q_SLOTS:
     void requestDuringModificationRestartsAtItsEnd();
     void requestWhileGateShutWaitsForIt();
     void staleRequestWhileGateShutShowsNothing();
-    void readOnlyComputesNothing_data();
-    void readOnlyComputesNothing();
+    void blockedStatesComputeNothing_data();
+    void blockedStatesComputeNothing();
     void largeJobWhileGuiReads();
 
 private:
@@ -394,16 +395,33 @@ void TestTableModelStats::staleRequestWhileGateShutShowsNothing()
     QCOMPARE(spy.count(), 0);
 }
 
-void TestTableModelStats::readOnlyComputesNothing_data()
+void TestTableModelStats::blockedStatesComputeNothing_data()
 {
-    overtakenRequestShowsNothing_data();
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("separateThread");
+    for (const char *state : { "read-only", "open overlay batch", "load running" }) {
+        for (const bool separate : { false, true }) {
+            const QByteArray name = QByteArray(state) + (separate ? " (worker)" : " (at once)");
+            QTest::newRow(name.constData()) << QString::fromLatin1(state) << separate;
+        }
+    }
 }
 
-void TestTableModelStats::readOnlyComputesNothing()
+void TestTableModelStats::blockedStatesComputeNothing()
 {
+    QFETCH(QString, state);
     QFETCH(bool, separateThread);
-    QVERIFY(load("1,2\n", READ_ONLY));
-    QCOMPARE(model->fileHandlingMode, READ_ONLY);
+    const bool readOnly = state == QLatin1String("read-only");
+    QVERIFY(load("1,2\n", readOnly ? READ_ONLY : EDIT));
+    EditableDataContainer *editable = model->tableData.editableContainer();
+    if (readOnly) {
+        QCOMPARE(model->fileHandlingMode, READ_ONLY);
+    } else if (state == QLatin1String("open overlay batch")) {
+        QVERIFY(editable);
+        editable->overlay.beginBatch();
+    } else {
+        model->tableData.loadRunning = true;
+    }
     model->selection = { block(0, 0, 0, 1) };
     QSignalSpy spy(model.get(), &TableModel::updateStatsLabelSignal);
     QSignalSpy jobs(model.get(), &TableModel::computeStatusBarStatsSignal);
@@ -411,6 +429,13 @@ void TestTableModelStats::readOnlyComputesNothing()
     flushWorker();
     QCOMPARE(jobs.count(), 0);
     QCOMPARE(spy.count(), 0);
+
+    if (!readOnly) {
+        if (editable && editable->overlay.batchDepth() > 0)
+            editable->overlay.endBatch();
+        model->tableData.loadRunning = false;
+        QCOMPARE(requestAndWait(separateThread), statsText("3", "1.5"));
+    }
 }
 
 // The worker reads the cells while the GUI thread reads them through the item model; the
