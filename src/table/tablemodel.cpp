@@ -619,17 +619,6 @@ void TableModel::onStatusBarStatsInvalidated()
     });
 }
 
-void TableModel::updateStatusBarStats(qulonglong requestId, bool separateThread)
-{
-    Q_UNUSED(requestId);
-    Q_UNUSED(separateThread);
-}
-
-void TableModel::updateStatusBarStats(qulonglong requestId)
-{
-    updateStatusBarStats(requestId, statusBarStatsOnSeparateThread);
-}
-
 void TableModel::rebuildSelectionIndex()
 {
     selectionIndex.build(selection, RangeLookup::ReserveRoom);

@@ -605,6 +605,22 @@ private:
     // Counts the completions, so the end of a synchronous load knows whether the relay ran.
     quint64 loadCompletions = 0;
 
+    // Status-bar statistics
+public:
+    // Advances the request id and returns it; every job and result of an earlier request is
+    // stale from then on, and no automatic refresh runs until the next accepted request.
+    qulonglong invalidateStatusBarStats();
+    bool isStatusBarStatsRequestCurrent(qulonglong requestId) const;
+    // The statistics text of the selection, each selected cell counted once. GUI thread.
+    QString computeStatusBarStatsText() const;
+    // The text for count numbers adding up to sum, "-" placeholders when count is 0.
+    QString statusBarStatsText(double sum, qint64 count) const;
+
+private:
+    // Whether the document is in a state the statistics must not read.
+    bool statusBarStatsBlocked() const;
+    // End of status-bar statistics
+
     // Model worker and job runner
 public:
     // Runs a cell operation on the model's worker behind a local event loop (async), or on a

@@ -200,9 +200,6 @@ void TableModel::onUpdateFilterViolationListFinished(bool)
     Q_EMIT endUpdateFilterViolationListLoopSignal();
 }
 
-// The statistics text arrives with the statistics job; nobody waits for this one.
-void TableModel::onStatusBarStatsFinished(StatusBarStatsResult) { }
-
 void TableModel::onBuildCopyMimeDataFinished(bool)
 {
     Q_EMIT endBuildCopyMimeDataLoopSignal();

@@ -72,8 +72,6 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *, Tabl
     Q_EMIT updateFilterViolationListFinishedSignal(false);
 }
 
-void TableModelWorker::computeStatusBarStats(StatusBarStatsParams) { }
-
 void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool, TableModel *)
 {
     if (payload)
