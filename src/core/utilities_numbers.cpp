@@ -250,6 +250,9 @@ double parseNumberChars(const char *bytes, bool allowCurrency, char decimal, cha
 
 double parseNumberChars(QStringView text, bool allowCurrency, char16_t decimal, char16_t thousands)
 {
+    // A null view has no end pointer, and the reader would take it for a terminated string.
+    if (text.isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
     const char16_t *begin = text.utf16();
     return readNumber(Units<char16_t> { begin, begin + text.size() }, allowCurrency, decimal,
                       thousands);

@@ -159,6 +159,9 @@ std::vector<int> TableData::getLineEndingsFound() const
 
 void TableData::setDelimiters(const QString &open, const QString &save)
 {
+    // The storage rebuilds the encoded quote every cell read uses: a statistics job reading
+    // meanwhile must see the change as a modification.
+    StatusBarStatsInvalidationGuard guard(this);
     openDelimiter = open;
     saveDelimiter = save;
     if (container)

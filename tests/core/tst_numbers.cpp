@@ -39,6 +39,7 @@ private Q_SLOTS:
     void parseNumberChars_data();
     void parseNumberChars();
     void parseNumberCharsMatchesStrtod();
+    void nullTextIsNoNumber();
     void parseNumberCharsReadsLocaleGroupedIntegers();
     void parseNumber_data();
     void parseNumber();
@@ -165,6 +166,14 @@ void TestNumbers::parseNumberChars()
     const double fromText = Utilities::parseNumberChars(QString::fromUtf8(bytes), currency,
                                                         char16_t(decimal), char16_t(thousands));
     QVERIFY2(sameDouble(fromText, expected), describe(fromText));
+}
+
+// Empty cells reach the parser as null views, which carry no data pointer at all.
+void TestNumbers::nullTextIsNoNumber()
+{
+    QVERIFY(std::isnan(Utilities::parseNumberChars(QStringView(), true, u'.', u',')));
+    QVERIFY(std::isnan(Utilities::parseNumber(QStringView(), true)));
+    QVERIFY(std::isnan(Utilities::parseNumber(QString(), false)));
 }
 
 // Up to 15 significant digits and a power of ten within the exactly representable ones: every

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void transposedCounts();
     void trailingCountsFollowTransposition();
     void nestedGuardsEmitOnce_data();
+    void setDelimitersInvalidatesStatistics();
     void nestedGuardsEmitOnce();
     void setEncodingConvertsCells_data();
     void setEncodingConvertsCells();
@@ -216,6 +217,16 @@ void TestTableDataCore::setEncodingConvertsCells()
     // Writes follow the same rule as the conversion.
     QVERIFY(data.setRawCellData(1, 2, QStringLiteral("\u00e9")));
     QCOMPARE(hexOf(data.getRawCellBytes(1, 2)), expected.toHex(' '));
+}
+
+void TestTableDataCore::setDelimitersInvalidatesStatistics()
+{
+    TableData data;
+    QSignalSpy invalidated(&data, &TableData::statusBarStatsInvalidatedSignal);
+    const qint64 before = data.statusBarStatsState->generation.load();
+    data.setDelimiters(QStringLiteral(";"), QStringLiteral(";"));
+    QVERIFY(data.statusBarStatsState->generation.load() > before);
+    QCOMPARE(invalidated.count(), 1);
 }
 
 void TestTableDataCore::unknownEncodingChangesNothing_data()
