@@ -641,14 +641,3 @@ void TableModel::emitMainCellChanged()
     populateModelRange(cell, true, false);
     Q_EMIT mainCellChangedSignal(cell);
 }
-
-void TableModel::clearFiltersAndHidden()
-{
-    filters.clear();
-    filteredOutRows.clear();
-    filteredOutCols.clear();
-    hiddenRows.clear();
-    hiddenCols.clear();
-    hiddenDisabledRowBlocks.clear();
-    hiddenDisabledColBlocks.clear();
-}

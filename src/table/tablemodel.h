@@ -293,6 +293,36 @@ public:
     QMetaObject::Connection startProgressRelay();
     // End of find, replace and sort at the model
 
+    // Filters and hidden sections
+    // The table document receives, per axis, the user-hidden sections outside the
+    // hidden-disabled blocks plus the filtered-out ones.
+    void setFilters(const std::vector<FilterData> &list, bool apply, bool async);
+    // A cancelled asynchronous application keeps the new filters without filtered-out rows
+    // and applies nothing; the caller restores with restoreFilterState.
+    void applyFilters(std::vector<FilterData> list, std::vector<int> userHiddenRows,
+                      std::vector<int> userHiddenCols, bool async);
+    void restoreFilterState(std::vector<FilterData> list, std::vector<int> rows,
+                            std::vector<int> cols, bool reapply);
+    void clearFiltersAndHidden();
+    void setHiddenRows(std::vector<int> rows, bool apply);
+    void setHiddenCols(std::vector<int> cols, bool apply);
+    void setHiddenDisabledRows(IntPairVec blocks, bool apply);
+    void setHiddenDisabledCols(IntPairVec blocks, bool apply);
+    void applyHiddenRows(bool enforceSize);
+    void applyHiddenCols(bool enforceSize);
+    void updateVisibleHeaderRows();
+    void updateVisibleHeaderCols();
+    // Only the table document's list changes; the model's own lists stay.
+    void showCols(const std::vector<int> &cols);
+    // Appends to each enabled pattern filter's exempt list the visible sections failing it.
+    void updateFilterViolationList(bool async);
+
+private:
+    void updateFilterContexts();
+
+public:
+    // End of filters and hidden sections
+
     // Opening and saving
     void loadFile(const QString &path, bool async, FileHandlingModeType mode,
                   const QString &openDelimiter, const QString &saveDelimiter, EncodingType encoding,
@@ -593,8 +623,6 @@ private:
     void recoveryAfterSave(bool saved, bool visibleOnly);
     void recoveryFilepathChanged();
     void onStatusBarStatsInvalidated();
-    // Empties the model's filter and hidden-section lists before a load.
-    void clearFiltersAndHidden();
     void finishLoad();
     void takeCanceledLoad();
     bool isHeaderCell(int row, int col) const;

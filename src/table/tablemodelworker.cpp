@@ -60,18 +60,6 @@ void TableModelWorker::isColumnAllNumbers(int, TableModel *)
     Q_EMIT isColumnAllNumbersFinishedSignal(false);
 }
 
-void TableModelWorker::applyColumnFilters(std::vector<int> *, const std::vector<FilterData> *,
-                                          TableModel *, const std::vector<int> *,
-                                          const std::vector<int> *)
-{
-    Q_EMIT applyColumnFiltersFinishedSignal(false);
-}
-
-void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *, TableModel *)
-{
-    Q_EMIT updateFilterViolationListFinishedSignal(false);
-}
-
 void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool, TableModel *)
 {
     if (payload)
