@@ -105,8 +105,12 @@ private Q_SLOTS:
 void TestTableModelFilters::columnFiltersSameSyncAndAsync_data()
 {
     QTest::addColumn<bool>("async");
-    QTest::newRow("inline") << false;
-    QTest::newRow("on the worker") << true;
+    QTest::addColumn<std::vector<int>>("userRows");
+    QTest::newRow("inline") << false << std::vector<int> { 3, 5 };
+    QTest::newRow("on the worker") << true << std::vector<int> { 3, 5 };
+    // The job bisects the list, so the model hands it over sorted.
+    QTest::newRow("inline, unsorted user-hidden rows") << false << std::vector<int> { 5, 3 };
+    QTest::newRow("on the worker, unsorted user-hidden rows") << true << std::vector<int> { 5, 3 };
 }
 
 // Odd rows fail "a" on column 1; row 7 is exempt, rows 3 and 5 are user-hidden, the filter on
@@ -115,8 +119,9 @@ void TestTableModelFilters::columnFiltersSameSyncAndAsync_data()
 void TestTableModelFilters::columnFiltersSameSyncAndAsync()
 {
     QFETCH(bool, async);
+    QFETCH(std::vector<int>, userRows);
     LoadedModel m;
-    m.model.setHiddenRows({ 3, 5 }, false);
+    m.model.setHiddenRows(userRows, false);
     m.model.setHiddenCols({ 2 }, false);
     QSignalSpy added(&m.model, &TableModel::addContextSignal);
     QSignalSpy concealed(&m.model, &TableModel::concealedChangedSignal);
@@ -124,7 +129,7 @@ void TestTableModelFilters::columnFiltersSameSyncAndAsync()
     const std::vector<FilterData> list { phrase(RangeType::Column, 1, QStringLiteral("a"), { 7 }),
                                          phrase(RangeType::Column, 2, QStringLiteral("y")),
                                          explicitRows(0, { 0, 2, 5, 99 }) };
-    m.model.applyFilters(list, { 3, 5 }, { 2 }, async);
+    m.model.applyFilters(list, userRows, { 2 }, async);
 
     QCOMPARE(m.model.filteredOutRows, (std::vector<int> { 1, 9, 11, 2 }));
     QCOMPARE(m.hiddenRows(), (std::vector<int> { 1, 2, 3, 5, 9, 11 }));
