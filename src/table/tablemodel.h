@@ -260,6 +260,20 @@ public:
     void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
     // End of selection and geometry
 
+    // Select steps, inversion, duplicates and empty lines
+    // direction 0 up, 1 down (2 left, 3 right); false when the direction is not the operation's
+    // or the step was refused.
+    bool selectVertically(int direction, bool atFirstRow, bool byBlock, bool *popped = nullptr);
+    bool selectHorizontally(int direction, bool atFirstColumn, bool byBlock,
+                            bool *popped = nullptr);
+    bool applyVerticalSelectionSteps(RangeVector base, std::vector<int> steps);
+    bool applyHorizontalSelectionSteps(RangeVector base, std::vector<int> steps);
+    static RangeVector invertRanges(const RangeVector &ranges, int rows, int cols, int headerCount,
+                                    bool byRows);
+    void invertSelectionByRowsHeaderExcluded();
+    void invertSelectionByColumnsHeaderExcluded();
+    // End of select steps, inversion, duplicates and empty lines
+
     // Find, replace and sort at the model
     // Finds return visible indexes; the replace variants keep data indexes, ready to write.
     Range findNextMatch(const FindReplaceQuery &query, bool includeStart);
