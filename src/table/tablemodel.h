@@ -272,6 +272,15 @@ public:
                                     bool byRows);
     void invertSelectionByRowsHeaderExcluded();
     void invertSelectionByColumnsHeaderExcluded();
+    // mask: 0 only the listed indexes, 1 all but the listed, 2 all, 3 all but the hidden.
+    // The listed and returned indexes are visible ones, the raw variants' data ones.
+    void getEmptyCols(std::vector<int> &out, bool skipHeaderRows, int mask,
+                      const std::vector<int> &rows) const;
+    void getRawEmptyCols(std::vector<int> &out, bool skipHeaderRows) const;
+    void getEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                      const std::vector<int> &cols) const;
+    void getRawEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                         const std::vector<int> &cols) const;
     // End of select steps, inversion, duplicates and empty lines
 
     // Find, replace and sort at the model
