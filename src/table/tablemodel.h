@@ -281,6 +281,21 @@ public:
                       const std::vector<int> &cols) const;
     void getRawEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
                          const std::vector<int> &cols) const;
+    // A key holds the compared cells' texts in order; a row or column that does not map
+    // leaves key untouched.
+    void getRowDuplicateKey(QStringList &key, int row, int mask,
+                            const std::vector<int> &cols) const;
+    void getColumnDuplicateKey(QStringList &key, int col, int mask,
+                               const std::vector<int> &rows) const;
+    // Every member of a group of equal rows or columns but its lowest. False when cancelled.
+    bool getDuplicateRows(std::vector<int> &out, int mask, const std::vector<int> &cols,
+                          bool async);
+    bool getDuplicateColumns(std::vector<int> &out, int mask, const std::vector<int> &rows,
+                             bool async);
+    bool getDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                   const std::vector<int> &indexes, bool async);
+    void computeDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                       const std::vector<int> &indexes) const;
     // End of select steps, inversion, duplicates and empty lines
 
     // Find, replace and sort at the model
