@@ -260,6 +260,44 @@ public:
     void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
     // End of selection and geometry
 
+    // Select steps, inversion, duplicates and empty lines
+    // direction 0 up, 1 down (2 left, 3 right); false when the direction is not the operation's
+    // or the step was refused.
+    bool selectVertically(int direction, bool atFirstRow, bool byBlock, bool *popped = nullptr);
+    bool selectHorizontally(int direction, bool atFirstColumn, bool byBlock,
+                            bool *popped = nullptr);
+    bool applyVerticalSelectionSteps(RangeVector base, std::vector<int> steps);
+    bool applyHorizontalSelectionSteps(RangeVector base, std::vector<int> steps);
+    static RangeVector invertRanges(const RangeVector &ranges, int rows, int cols, int headerCount,
+                                    bool byRows);
+    void invertSelectionByRowsHeaderExcluded();
+    void invertSelectionByColumnsHeaderExcluded();
+    // mask: 0 only the listed indexes, 1 all but the listed, 2 all, 3 all but the hidden.
+    // The listed and returned indexes are visible ones, the raw variants' data ones.
+    void getEmptyCols(std::vector<int> &out, bool skipHeaderRows, int mask,
+                      const std::vector<int> &rows) const;
+    void getRawEmptyCols(std::vector<int> &out, bool skipHeaderRows) const;
+    void getEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                      const std::vector<int> &cols) const;
+    void getRawEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                         const std::vector<int> &cols) const;
+    // A key holds the compared cells' texts in order; a row or column that does not map
+    // leaves key untouched.
+    void getRowDuplicateKey(QStringList &key, int row, int mask,
+                            const std::vector<int> &cols) const;
+    void getColumnDuplicateKey(QStringList &key, int col, int mask,
+                               const std::vector<int> &rows) const;
+    // Every member of a group of equal rows or columns but its lowest. False when cancelled.
+    bool getDuplicateRows(std::vector<int> &out, int mask, const std::vector<int> &cols,
+                          bool async);
+    bool getDuplicateColumns(std::vector<int> &out, int mask, const std::vector<int> &rows,
+                             bool async);
+    bool getDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                   const std::vector<int> &indexes, bool async);
+    void computeDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                       const std::vector<int> &indexes) const;
+    // End of select steps, inversion, duplicates and empty lines
+
     // Find, replace and sort at the model
     // Finds return visible indexes; the replace variants keep data indexes, ready to write.
     Range findNextMatch(const FindReplaceQuery &query, bool includeStart);
