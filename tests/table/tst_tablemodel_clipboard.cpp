@@ -451,7 +451,10 @@ void TestTableModelClipboard::pasteBlock_data()
     QTest::newRow("beyond the last column") << Positions { { 0, 0 }, { 0, 1 } } << Position { 1, 1 }
                                             << QStringLiteral("1,1=r1c1;1,2=<invalid>");
     QTest::newRow("targets at the maximum index are dropped")
-        << Positions { { 0, 0 }, { TableData::maxTableIndex - 2, 0 }, { 0, INT_MAX } }
+        << Positions { { 0, 0 },
+                       { TableData::maxTableIndex - 2, 0 },
+                       { 0, INT_MAX },
+                       { INT_MAX, 0 } }
         << Position { 1, 0 }
         << QStringLiteral("1,0=r1c0;") + QString::number(TableData::maxTableIndex - 1)
             + QStringLiteral(",0=<invalid>");
