@@ -103,6 +103,7 @@ private Q_SLOTS:
     void htmlThreshold_data();
     void htmlThreshold();
     void sparseCopyOverCapGivesNull();
+    void cancelledCopyGivesNull();
     void plainTextSurvivesRoundTrip_data();
     void plainTextSurvivesRoundTrip();
     void convertFormatOrder_data();
@@ -303,6 +304,22 @@ void TestTableModelClipboard::sparseCopyOverCapGivesNull()
     QVERIFY(!model->buildCopyMimeData(false, false));
     std::unique_ptr<QMimeData> async(model->buildCopyMimeData(false, true));
     QVERIFY(!async);
+}
+
+void TestTableModelClipboard::cancelledCopyGivesNull()
+{
+    QVERIFY(load(grid(3, 3)));
+    model->selection = { block(0, 0, 2, 2) };
+    model->initCellOperation(QStringLiteral("Copying..."), {}, false, false);
+    model->requestCellOperationCancel(false, false);
+    QVERIFY(model->isCellOperationCanceled());
+    std::unique_ptr<QMimeData> data(model->buildCopyMimeData(false, true));
+    QVERIFY(!data);
+    model->clearCancelFlag();
+    data.reset(model->buildCopyMimeData(false, true));
+    QVERIFY(data);
+    QCOMPARE(data->text(),
+             QStringLiteral("r0c0\tr0c1\tr0c2\r\nr1c0\tr1c1\tr1c2\r\nr2c0\tr2c1\tr2c2"));
 }
 
 void TestTableModelClipboard::plainTextSurvivesRoundTrip_data()
