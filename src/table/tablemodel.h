@@ -37,6 +37,7 @@
 #include <vector>
 
 class ProgressDialog;
+class QMimeData;
 class RecoveryManager;
 class TableModelWorker;
 
@@ -670,6 +671,15 @@ private:
 
     // Counts the completions, so the end of a synchronous load knows whether the relay ran.
     quint64 loadCompletions = 0;
+
+    // Clipboard payloads
+public:
+    // The copy payload of the selection; null when the job was cancelled or did not complete.
+    // The caller owns the result.
+    QMimeData *buildCopyMimeData(bool withHeader, bool async);
+    // Single cells read from the best format the data offers, shifted to start at (0, 0).
+    static void convertMimeDataToRanges(const QMimeData *data, RangeVector *out);
+    // End of clipboard payloads
 
     // Status-bar statistics
 public:

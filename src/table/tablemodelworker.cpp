@@ -60,18 +60,6 @@ void TableModelWorker::isColumnAllNumbers(int, TableModel *)
     Q_EMIT isColumnAllNumbersFinishedSignal(false);
 }
 
-void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool, TableModel *)
-{
-    if (payload)
-        payload->completed = false;
-    Q_EMIT buildCopyMimeDataFinishedSignal(false);
-}
-
-void TableModelWorker::preparePasteCells(RangeVector *, PreparePasteCellsParams *, TableModel *)
-{
-    Q_EMIT preparePasteCellsFinishedSignal(false);
-}
-
 void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
                                            TableModel *model)
 {

@@ -368,7 +368,7 @@ void TestTableModelWorker::unbuiltJobsFinishWithFalse()
     QSignalSpy copy(model->worker, &TableModelWorker::buildCopyMimeDataFinishedSignal);
     CopyMimeDataPayload payload;
     model->runWorkerJob(&TableModel::endBuildCopyMimeDataLoopSignal, [&] {
-        Q_EMIT model->buildCopyMimeDataSignal(&payload, false, model.get());
+        Q_EMIT model->buildCopyMimeDataSignal(&payload, false, nullptr);
     });
     QCOMPARE(copy.count(), 1);
     QCOMPARE(copy.at(0).at(0).toBool(), false);
