@@ -279,4 +279,4 @@ void TestTableModelDuplicates::duplicatesMatchAReference()
 }
 
 QTEST_MAIN(TestTableModelDuplicates)
-#include "tst_tablemodel_duplicates.moc"
+#include "tst_analysis_duplicates.moc"

@@ -370,4 +370,4 @@ void TestTableModelSelectSteps::invertSelection()
 }
 
 QTEST_MAIN(TestTableModelSelectSteps)
-#include "tst_tablemodel_selectsteps.moc"
+#include "tst_selectsteps.moc"

@@ -476,4 +476,4 @@ void TestTableModelStats::largeJobWhileGuiReads()
 }
 
 QTEST_MAIN(TestTableModelStats)
-#include "tst_tablemodel_stats.moc"
+#include "tst_statusstats.moc"

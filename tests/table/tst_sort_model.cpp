@@ -346,4 +346,4 @@ void TestTableModelSort::sortRowsByKeyWithoutKeyCells()
 }
 
 QTEST_MAIN(TestTableModelSort)
-#include "tst_tablemodel_sort.moc"
+#include "tst_sort_model.moc"

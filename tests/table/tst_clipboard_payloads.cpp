@@ -510,4 +510,4 @@ void TestTableModelClipboard::pasteBlock()
 }
 
 QTEST_MAIN(TestTableModelClipboard)
-#include "tst_tablemodel_clipboard.moc"
+#include "tst_clipboard_payloads.moc"

@@ -448,4 +448,4 @@ void TestTableModelFind::matchListIsKeptInDataIndexes()
 }
 
 QTEST_MAIN(TestTableModelFind)
-#include "tst_tablemodel_find.moc"
+#include "tst_find_model.moc"

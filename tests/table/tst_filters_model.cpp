@@ -341,4 +341,4 @@ void TestTableModelFilters::clearFiltersAndHiddenShowsAll()
 }
 
 QTEST_MAIN(TestTableModelFilters)
-#include "tst_tablemodel_filters.moc"
+#include "tst_filters_model.moc"
