@@ -330,6 +330,10 @@ public:
     // Connects the document's progress to updateProgress for one call; the caller removes
     // exactly this connection afterwards.
     QMetaObject::Connection startProgressRelay();
+    // One search step from the main cell, over the selection (data indexes) when the query asks
+    // for it, relaying the document's progress for exactly that step.
+    using SearchStep = std::function<Range(const Range &start, const RangeVector *selectionRaw)>;
+    Range searchFromMainCell(const FindReplaceQuery &query, const SearchStep &step);
     // End of find, replace and sort at the model
 
     // Filters and hidden sections

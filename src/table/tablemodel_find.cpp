@@ -5,7 +5,7 @@ QMetaObject::Connection TableModel::startProgressRelay()
     return connect(&tableData, &TableData::updateProgressSignal, this, &TableModel::updateProgress);
 }
 
-Range TableModel::findNextMatch(const FindReplaceQuery &query, bool includeStart)
+Range TableModel::searchFromMainCell(const FindReplaceQuery &query, const SearchStep &step)
 {
     const QMetaObject::Connection relay = startProgressRelay();
     const Range start = getRawRange(mainCell);
@@ -13,64 +13,60 @@ Range TableModel::findNextMatch(const FindReplaceQuery &query, bool includeStart
     if (query.inSelectedCells) {
         RangeVector selectionRaw = selection;
         getRawRanges(selectionRaw);
-        result = tableData.findNextMatchInSelection(query, start, includeStart, selectionRaw);
+        result = step(start, &selectionRaw);
     } else {
-        result = tableData.findNextMatch(query, start, includeStart);
+        result = step(start, nullptr);
     }
     disconnect(relay);
-    return getVisibleRange(result);
+    return result;
+}
+
+Range TableModel::findNextMatch(const FindReplaceQuery &query, bool includeStart)
+{
+    return getVisibleRange(
+        searchFromMainCell(query, [&](const Range &start, const RangeVector *selectionRaw) {
+            return selectionRaw
+                ? tableData.findNextMatchInSelection(query, start, includeStart, *selectionRaw)
+                : tableData.findNextMatch(query, start, includeStart);
+        }));
 }
 
 Range TableModel::findPrevMatch(const FindReplaceQuery &query, bool includeStart)
 {
-    const QMetaObject::Connection relay = startProgressRelay();
-    const Range start = getRawRange(mainCell);
-    Range result;
-    if (query.inSelectedCells) {
-        RangeVector selectionRaw = selection;
-        getRawRanges(selectionRaw);
-        result = tableData.findPrevMatchInSelection(query, start, includeStart, selectionRaw);
-    } else {
-        result = tableData.findPrevMatch(query, start, includeStart);
-    }
-    disconnect(relay);
-    return getVisibleRange(result);
+    return getVisibleRange(
+        searchFromMainCell(query, [&](const Range &start, const RangeVector *selectionRaw) {
+            return selectionRaw
+                ? tableData.findPrevMatchInSelection(query, start, includeStart, *selectionRaw)
+                : tableData.findPrevMatch(query, start, includeStart);
+        }));
+}
+
+// A replacement found marks its cell as the next main cell; the indexes stay data indexes.
+static Range markedAsMainCell(Range result)
+{
+    if (result.type != RangeType::None)
+        result.hasMainCell = true;
+    return result;
 }
 
 Range TableModel::replaceNextMatch(const FindReplaceQuery &query, bool includeStart)
 {
-    const QMetaObject::Connection relay = startProgressRelay();
-    const Range start = getRawRange(mainCell);
-    Range result;
-    if (query.inSelectedCells) {
-        RangeVector selectionRaw = selection;
-        getRawRanges(selectionRaw);
-        result = tableData.replaceNextMatchInSelection(query, start, includeStart, selectionRaw);
-    } else {
-        result = tableData.replaceNextMatch(query, start, includeStart);
-    }
-    disconnect(relay);
-    if (result.type != RangeType::None)
-        result.hasMainCell = true;
-    return result;
+    return markedAsMainCell(
+        searchFromMainCell(query, [&](const Range &start, const RangeVector *selectionRaw) {
+            return selectionRaw
+                ? tableData.replaceNextMatchInSelection(query, start, includeStart, *selectionRaw)
+                : tableData.replaceNextMatch(query, start, includeStart);
+        }));
 }
 
 Range TableModel::replacePrevMatch(const FindReplaceQuery &query, bool includeStart)
 {
-    const QMetaObject::Connection relay = startProgressRelay();
-    const Range start = getRawRange(mainCell);
-    Range result;
-    if (query.inSelectedCells) {
-        RangeVector selectionRaw = selection;
-        getRawRanges(selectionRaw);
-        result = tableData.replacePrevMatchInSelection(query, start, includeStart, selectionRaw);
-    } else {
-        result = tableData.replacePrevMatch(query, start, includeStart);
-    }
-    disconnect(relay);
-    if (result.type != RangeType::None)
-        result.hasMainCell = true;
-    return result;
+    return markedAsMainCell(
+        searchFromMainCell(query, [&](const Range &start, const RangeVector *selectionRaw) {
+            return selectionRaw
+                ? tableData.replacePrevMatchInSelection(query, start, includeStart, *selectionRaw)
+                : tableData.replacePrevMatch(query, start, includeStart);
+        }));
 }
 
 FindResultVector TableModel::findAll(const FindReplaceQuery &query)
