@@ -1,3 +1,4 @@
+#include "support/rangetext.h"
 #include "support/tabledatafixture.h"
 #include "table/tablemodel.h"
 
@@ -35,49 +36,6 @@ QByteArray sparseCsv(int rows, int cols, const QList<QPoint> &filled)
         csv += '\n';
     }
     return csv;
-}
-
-QString endText(int value)
-{
-    return value == INT_MAX ? QStringLiteral("max") : QString::number(value);
-}
-
-QString describe(const std::vector<Range> &ranges)
-{
-    QStringList parts;
-    for (const Range &r : ranges) {
-        QString text;
-        switch (r.type) {
-        case RangeType::Cell:
-            text = QStringLiteral("C(%1,%2)").arg(r.startRow).arg(r.startCol);
-            break;
-        case RangeType::Row:
-            text = QStringLiteral("R(%1,%2-%3)")
-                       .arg(r.startRow)
-                       .arg(r.startCol)
-                       .arg(endText(r.endCol));
-            break;
-        case RangeType::Column:
-            text = QStringLiteral("K(%1-%2,%3)")
-                       .arg(r.startRow)
-                       .arg(endText(r.endRow))
-                       .arg(r.startCol);
-            break;
-        case RangeType::Block:
-            text = QStringLiteral("B(%1,%2-%3,%4)")
-                       .arg(r.startRow)
-                       .arg(r.startCol)
-                       .arg(endText(r.endRow))
-                       .arg(endText(r.endCol));
-            break;
-        default:
-            text = QStringLiteral("None");
-        }
-        if (r.hasMainCell)
-            text += QLatin1Char('*');
-        parts << text;
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 QString mainText(const TableModel &model)
@@ -201,7 +159,7 @@ void TestTableModelSelectSteps::steps()
         const QString mark = !accepted ? QStringLiteral("-")
             : popped                   ? QStringLiteral("p")
                                        : QStringLiteral("+");
-        got << mark + QLatin1Char(' ') + describe(m.model.selection);
+        got << mark + QLatin1Char(' ') + describeRanges(m.model.selection);
         // The main cell stays where the run began.
         QCOMPARE(mainText(m.model), QStringLiteral("(%1,%2)").arg(main.y()).arg(main.x()));
     }
@@ -216,7 +174,7 @@ void TestTableModelSelectSteps::wrongDirectionChangesNothing()
     LoadedModel m(sparseCsv(6, 6, {}));
     m.model.setMainRangeAndSelection(Range(2, 2, 1), RangeVector { Range(2, 2, 1) }, true);
     QVERIFY(m.model.selectVertically(1, false, false));
-    const QString before = describe(m.model.selection);
+    const QString before = describeRanges(m.model.selection);
     const std::vector<int> stack = m.model.selectionSteps;
     QSignalSpy changed(&m.model, &TableModel::selectionChangedSignal);
     bool popped = true;
@@ -224,7 +182,7 @@ void TestTableModelSelectSteps::wrongDirectionChangesNothing()
     QVERIFY(!m.model.selectHorizontally(1, false, false, &popped));
     QVERIFY(!m.model.selectVertically(-1, false, true, nullptr));
     QVERIFY(!m.model.selectHorizontally(7, false, true, nullptr));
-    QCOMPARE(describe(m.model.selection), before);
+    QCOMPARE(describeRanges(m.model.selection), before);
     QCOMPARE(m.model.selectionSteps, stack);
     QCOMPARE(m.model.lastSelectionStepDirection, 1);
     QCOMPARE(changed.count(), 0);
@@ -249,7 +207,7 @@ void TestTableModelSelectSteps::selectionSetterEndsTheRun()
     m.model.setMainRangeAndSelection(Range(3, 2, 1), RangeVector { Range(3, 2, 1) }, true);
     QVERIFY(m.model.selectVertically(1, false, false));
     QVERIFY(m.model.selectVertically(1, false, false));
-    QCOMPARE(describe(m.model.selection), QStringLiteral("K(3-5,2)*"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("K(3-5,2)*"));
     // A new selection is the base of the next run: up no longer takes a step back.
     m.model.setMainRangeAndSelection(Range(3, 2, 1), m.model.selection, true);
     QCOMPARE(m.model.lastSelectionStepDirection, 4);
@@ -257,7 +215,7 @@ void TestTableModelSelectSteps::selectionSetterEndsTheRun()
     bool popped = true;
     QVERIFY(m.model.selectVertically(0, false, false, &popped));
     QVERIFY(!popped);
-    QCOMPARE(describe(m.model.selection), QStringLiteral("K(2-5,2)*"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("K(2-5,2)*"));
 }
 
 void TestTableModelSelectSteps::invertRanges_data()
@@ -306,7 +264,8 @@ void TestTableModelSelectSteps::invertRanges()
     QFETCH(int, header);
     QFETCH(bool, byRows);
     QFETCH(QString, expected);
-    QCOMPARE(describe(TableModel::invertRanges(ranges, rows, cols, header, byRows)), expected);
+    QCOMPARE(describeRanges(TableModel::invertRanges(ranges, rows, cols, header, byRows)),
+             expected);
 }
 
 void TestTableModelSelectSteps::invertSelection_data()
@@ -363,7 +322,7 @@ void TestTableModelSelectSteps::invertSelection()
     else
         m.model.invertSelectionByColumnsHeaderExcluded();
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 1000);
-    QCOMPARE(describe(m.model.selection), expected);
+    QCOMPARE(describeRanges(m.model.selection), expected);
     QCOMPARE(mainText(m.model), main);
     QVERIFY(m.model.selectionSteps.empty());
     QCOMPARE(m.model.lastSelectionStepDirection, 4);

@@ -1,3 +1,4 @@
+#include "support/rangetext.h"
 #include "support/tabledatafixture.h"
 #include "table/tablemodel.h"
 
@@ -50,50 +51,6 @@ Range wholeRow(int row)
 Range wholeColumn(int col)
 {
     return Range(col, RangeType::Column, 1);
-}
-
-QString endText(int value)
-{
-    return value == INT_MAX ? QStringLiteral("max") : QString::number(value);
-}
-
-// One readable line per selection, so a failure shows the whole list.
-QString describe(const std::vector<Range> &ranges)
-{
-    QStringList parts;
-    for (const Range &r : ranges) {
-        QString text;
-        switch (r.type) {
-        case RangeType::Cell:
-            text = QStringLiteral("C(%1,%2)").arg(r.startRow).arg(r.startCol);
-            break;
-        case RangeType::Row:
-            text = QStringLiteral("R(%1,%2-%3)")
-                       .arg(r.startRow)
-                       .arg(r.startCol)
-                       .arg(endText(r.endCol));
-            break;
-        case RangeType::Column:
-            text = QStringLiteral("K(%1-%2,%3)")
-                       .arg(r.startRow)
-                       .arg(endText(r.endRow))
-                       .arg(r.startCol);
-            break;
-        case RangeType::Block:
-            text = QStringLiteral("B(%1,%2-%3,%4)")
-                       .arg(r.startRow)
-                       .arg(r.startCol)
-                       .arg(endText(r.endRow))
-                       .arg(endText(r.endCol));
-            break;
-        default:
-            text = QStringLiteral("None");
-        }
-        if (r.hasMainCell)
-            text += QLatin1Char('*');
-        parts << text;
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 QString sizeText(const RangeSize &s)
@@ -243,7 +200,7 @@ void TestTableModelSelection::normalization()
     m.model.mainCell = mainCell;
     m.model.normalizeSelection(merge);
 
-    QCOMPARE(describe(m.model.selection), expected);
+    QCOMPARE(describeRanges(m.model.selection), expected);
     QCOMPARE(m.model.mainCell.type, RangeType::Cell);
     QVERIFY(m.model.mainCell.hasMainCell);
     QCOMPARE(m.model.mainCell.startRow, mainRow);
@@ -333,11 +290,11 @@ void TestTableModelSelection::setMainRangeRefusesUnsetCell()
     m.model.setSelection({ block(1, 1, 2, 2), cell(4, 4, true) }, true, false);
     m.model.selectionSteps = { 3 };
     m.model.lastSelectionStepDirection = 2;
-    const QString before = describe(m.model.selection);
+    const QString before = describeRanges(m.model.selection);
     SignalLog log(m.model);
 
     QVERIFY(!m.model.setMainRange(range));
-    QCOMPARE(describe(m.model.selection), before);
+    QCOMPARE(describeRanges(m.model.selection), before);
     QCOMPARE(m.model.mainCell.startRow, 4);
     QCOMPARE(m.model.mainCell.startCol, 4);
     QVERIFY(m.model.selectionSteps == std::vector<int> { 3 });
@@ -378,7 +335,7 @@ void TestTableModelSelection::setSelectionTakesFirstMainRange()
     m.model.setSelection(ranges, true, false);
     QCOMPARE(m.model.mainCell.startRow, mainRow);
     QCOMPARE(m.model.mainCell.startCol, mainCol);
-    QCOMPARE(describe(m.model.selection), expected);
+    QCOMPARE(describeRanges(m.model.selection), expected);
 }
 
 void TestTableModelSelection::setMainCellKeepsOrExtendsSelection_data()
@@ -408,7 +365,7 @@ void TestTableModelSelection::setMainCellKeepsOrExtendsSelection()
     rect.mainCellColOffset = 0;
     m.model.setSelection({ rect }, true, true);
     m.model.setMainCell(target);
-    QCOMPARE(describe(m.model.selection), expected);
+    QCOMPARE(describeRanges(m.model.selection), expected);
     QCOMPARE(m.model.mainCell.startRow, target.startRow);
     QCOMPARE(m.model.mainCell.startCol, target.startCol);
     if (rowOffset >= 0) {
@@ -671,7 +628,7 @@ void TestTableModelSelection::moveSelectionClampsToMainCell()
     m.model.moveSelection(-5, 0);
     QCOMPARE(m.model.mainCell.startRow, 0);
     QCOMPARE(m.model.mainCell.startCol, 3);
-    QCOMPARE(describe(m.model.selection), QStringLiteral("K(-2-max,5) C(0,3)* B(2,1-4,2)"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("K(-2-max,5) C(0,3)* B(2,1-4,2)"));
     QVERIFY(m.model.isCellSelected(0, 3));
     QVERIFY(m.model.isCellSelected(3, 2));
     QVERIFY(!m.model.isCellSelected(5, 2));
@@ -688,9 +645,9 @@ void TestTableModelSelection::moveSelectionRoundTripKeepsEdgeCell()
     m.model.setSelection({ cell(2, 2, true), cell(1, 1), cell(4, 4) }, true, false);
     m.model.moveSelection(-5, -5);
     // (1, 1) went one step past the corner and is kept apart from an unset cell.
-    QCOMPARE(describe(m.model.selection), QStringLiteral("C(-2,-2) C(0,0)* C(2,2)"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("C(-2,-2) C(0,0)* C(2,2)"));
     m.model.moveSelection(2, 2);
-    QCOMPARE(describe(m.model.selection), QStringLiteral("C(1,1) C(2,2)* C(4,4)"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("C(1,1) C(2,2)* C(4,4)"));
     QCOMPARE(m.model.mainCell.startRow, 2);
     QCOMPARE(m.model.mainCell.startCol, 2);
 }
@@ -800,10 +757,10 @@ void TestTableModelSelection::deselectCellRefuses()
 
     LoadedModel m(8, 6);
     m.model.setSelection(ranges, true, false);
-    const QString before = describe(m.model.selection);
+    const QString before = describeRanges(m.model.selection);
     const auto cells = selectedCells(m.model);
     QVERIFY(!m.model.deselectCell(row, col));
-    QCOMPARE(describe(m.model.selection), before);
+    QCOMPARE(describeRanges(m.model.selection), before);
     QCOMPARE(selectedCells(m.model), cells);
 }
 
@@ -870,7 +827,7 @@ void TestTableModelSelection::enforceTableSizeMovesMainCellThroughSetMainRange()
     QCOMPARE(m.model.rowCount(), 8);
     QCOMPARE(m.model.mainCell.startRow, 7);
     QCOMPARE(m.model.mainCell.startCol, 2);
-    QCOMPARE(describe(m.model.selection), QStringLiteral("C(7,2)*"));
+    QCOMPARE(describeRanges(m.model.selection), QStringLiteral("C(7,2)*"));
     QVERIFY(m.model.selectionSteps.empty());
     QCOMPARE(log.names,
              (QStringList { QStringLiteral("remove 20"), QStringLiteral("mainCell"),
@@ -886,7 +843,7 @@ void TestTableModelSelection::enforceTableSizeMovesMainCellThroughSetMainRange()
     QCOMPARE(empty.rowCount(), 0);
     QCOMPARE(empty.mainCell.startRow, 2);
     QCOMPARE(empty.mainCell.startCol, 2);
-    QCOMPARE(describe(empty.selection), QStringLiteral("C(2,2)*"));
+    QCOMPARE(describeRanges(empty.selection), QStringLiteral("C(2,2)*"));
 }
 
 void TestTableModelSelection::membershipQueries()
