@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 // Copies and moves of rows and columns. None of them changes the hidden lists: hidden rows
 // keep their data indexes and their contents, only visible rows are rotated around them.
@@ -76,6 +77,50 @@ bool TableData::duplicateCol(int visibleCol, int offset, bool ignoreTranspositio
     return true;
 }
 
+namespace {
+
+// What a move needs of one axis, so rows and columns share one rotation.
+struct MoveAxis
+{
+    std::function<int(int)> dataIndex; // visible index to data index
+    int &count;
+    std::function<bool(int)> growStorage;
+    std::function<void()> announceSize;
+    std::function<void(int, int)> moveMapping;
+    std::function<int(int)> rawIndex;
+    std::function<void(int, int)> setRawIndex;
+};
+
+// One mapping move when no hidden section lies between source and target; otherwise the visible
+// sections in between each take their neighbour's storage, so hidden ones stay where they are.
+bool moveOnAxis(const MoveAxis &axis, int visible, int offset, int to, int maxIndex)
+{
+    const int c = axis.dataIndex(visible);
+    const int d = axis.dataIndex(to);
+    // A target before the first visible section (or a source outside the data) has no data
+    // index: the rotation would point index -1 at the moved storage and lose it.
+    if (c < 0 || c >= axis.count || d < 0 || d >= maxIndex)
+        return false;
+    if (d >= axis.count) {
+        if (!axis.growStorage(d + 1))
+            return false;
+        axis.count = d + 1;
+        axis.announceSize();
+    }
+    if (offset >= std::abs(c - d)) {
+        axis.moveMapping(c, d);
+        return true;
+    }
+    const int moving = axis.rawIndex(c);
+    const int step = offset > 0 ? 1 : -1;
+    for (int i = visible; i != to; i += step)
+        axis.setRawIndex(axis.dataIndex(i), axis.rawIndex(axis.dataIndex(i + step)));
+    axis.setRawIndex(d, moving);
+    return true;
+}
+
+} // namespace
+
 bool TableData::moveRow(int visibleRow, int offset, bool ignoreTransposition)
 {
     StatusBarStatsInvalidationGuard guard(this);
@@ -84,30 +129,16 @@ bool TableData::moveRow(int visibleRow, int offset, bool ignoreTransposition)
     EditableDataContainer *storage = editableContainer();
     if (!storage)
         return false;
-    const int to = offsetIndex(visibleRow, offset);
-    const int c = getRawRowIndex(visibleRow, true);
-    const int d = getRawRowIndex(to, true);
-    // A target before the first visible row (or a source outside the data) has no data row:
-    // the rotation would point row -1 at the moved storage and lose it.
-    if (c < 0 || c >= rowCount || d < 0 || d >= maxTableIndex)
-        return false;
-    if (d >= rowCount) {
-        if (!storage->setRowCount(d + 1))
-            return false;
-        rowCount = d + 1;
-        emitTableSize();
-    }
-    if (offset >= std::abs(c - d)) {
-        storage->moveRow(c, d);
-        return true;
-    }
-    const int moving = storage->rawRowIndex(c);
-    const int step = offset > 0 ? 1 : -1;
-    for (int i = visibleRow; i != to; i += step)
-        storage->setRawRowIndex(getRawRowIndex(i, true),
-                                storage->rawRowIndex(getRawRowIndex(i + step, true)));
-    storage->setRawRowIndex(d, moving);
-    return true;
+    const MoveAxis axis {
+        [this](int v) { return getRawRowIndex(v, true); },
+        rowCount,
+        [storage](int n) { return storage->setRowCount(n); },
+        [this] { emitTableSize(); },
+        [storage](int from, int to) { storage->moveRow(from, to); },
+        [storage](int i) { return storage->rawRowIndex(i); },
+        [storage](int i, int raw) { storage->setRawRowIndex(i, raw); },
+    };
+    return moveOnAxis(axis, visibleRow, offset, offsetIndex(visibleRow, offset), maxTableIndex);
 }
 
 bool TableData::moveCol(int visibleCol, int offset, bool ignoreTransposition)
@@ -118,28 +149,16 @@ bool TableData::moveCol(int visibleCol, int offset, bool ignoreTransposition)
     EditableDataContainer *storage = editableContainer();
     if (!storage)
         return false;
-    const int to = offsetIndex(visibleCol, offset);
-    const int c = getRawColIndex(visibleCol, true);
-    const int d = getRawColIndex(to, true);
-    if (c < 0 || c >= colCount || d < 0 || d >= maxTableIndex)
-        return false;
-    if (d >= colCount) {
-        if (!storage->setColCount(d + 1))
-            return false;
-        colCount = d + 1;
-        emitTableSize();
-    }
-    if (offset >= std::abs(c - d)) {
-        storage->moveCol(c, d);
-        return true;
-    }
-    const int moving = storage->rawColIndex(c);
-    const int step = offset > 0 ? 1 : -1;
-    for (int i = visibleCol; i != to; i += step)
-        storage->setRawColIndex(getRawColIndex(i, true),
-                                storage->rawColIndex(getRawColIndex(i + step, true)));
-    storage->setRawColIndex(d, moving);
-    return true;
+    const MoveAxis axis {
+        [this](int v) { return getRawColIndex(v, true); },
+        colCount,
+        [storage](int n) { return storage->setColCount(n); },
+        [this] { emitTableSize(); },
+        [storage](int from, int to) { storage->moveCol(from, to); },
+        [storage](int i) { return storage->rawColIndex(i); },
+        [storage](int i, int raw) { storage->setRawColIndex(i, raw); },
+    };
+    return moveOnAxis(axis, visibleCol, offset, offsetIndex(visibleCol, offset), maxTableIndex);
 }
 
 bool TableData::duplicateRawRowPairs(const IntPairVec &pairs, bool ignoreTransposition,

@@ -220,6 +220,8 @@ private Q_SLOTS:
 
     void moveRow_data();
     void moveRow();
+    void moveCol_data();
+    void moveCol();
     void moveBeyondLastRowGrows();
     void duplicateRow_data();
     void duplicateRow();
@@ -860,6 +862,34 @@ void TestTableDataStructure::moveRow()
     for (int r = 0; r < 10; ++r)
         QCOMPARE(cellText(data, r, 1),
                  QString(expected[r]).replace(QLatin1String("c0"), QLatin1String("c1")));
+}
+
+// Columns move by the same rules: the row table read across a 2 × 10 grid.
+void TestTableDataStructure::moveCol_data()
+{
+    moveRow_data();
+}
+
+void TestTableDataStructure::moveCol()
+{
+    QFETCH(IntVec, hidden);
+    QFETCH(int, row);
+    QFETCH(int, offset);
+    QFETCH(bool, result);
+    QFETCH(QStringList, expected);
+    TableDataFixture fixture;
+    TableData data;
+    loadGrid(fixture, data, 2, 10);
+    data.hiddenCols = hidden;
+    QCOMPARE(data.moveCol(row, offset), result);
+    for (int c = 0; c < 10; ++c) {
+        const QString rowLabel
+            = QString(expected[c]).remove(QLatin1Char('r')).remove(QLatin1String("c0"));
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(cellText(data, r, c), QStringLiteral("r%1c%2").arg(r).arg(rowLabel));
+    }
+    QCOMPARE(data.hiddenCols, hidden);
+    QCOMPARE(data.colCount, 10);
 }
 
 void TestTableDataStructure::moveBeyondLastRowGrows()
