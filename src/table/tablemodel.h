@@ -721,6 +721,9 @@ public:
     // With cancellable set, the worker shares the cell operation's cancel state and reports
     // progress to the dialog.
     void runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job, bool cancellable);
+    // Model state belongs to the model's thread; a call from elsewhere would race the view.
+    // Logs a critical message naming where (and stops a debug build) when called off it.
+    void assertOnModelThread(const char *where) const;
 
 public Q_SLOTS:
     void onGetModelWithColSubsetFinished(bool completed);

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QThread>
 
 void TableModel::connectWorkerJobs()
 {
@@ -100,6 +101,14 @@ void TableModel::drainWorker()
         return;
     QMetaObject::invokeMethod(
         worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void TableModel::assertOnModelThread(const char *where) const
+{
+    if (QThread::currentThread() == thread())
+        return;
+    qCritical("TableModel::%s called off the model's thread", where);
+    Q_ASSERT_X(false, where, "called off the model's thread");
 }
 
 void TableModel::clearCancelFlag()
