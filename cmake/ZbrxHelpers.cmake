@@ -13,6 +13,13 @@ function(zbrx_apply_sanitizers)
   endif()
   add_compile_options(${flags})
   add_link_options(-fsanitize=${ZBRX_SANITIZE})
+  if(ZBRX_SANITIZE MATCHES "thread")
+    # Debian's Qt is not instrumented: the allocations and copies its own code makes for a
+    # queued call are not ours to judge (ignore_noninstrumented_modules), and the rest of its
+    # hand-offs are marked at our side (ThreadHandoff) or listed in tests/tsan.supp.
+    set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
+        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:report_signal_unsafe=0")
+  endif()
 endfunction()
 
 function(zbrx_target_defaults target)
@@ -43,6 +50,17 @@ function(zbrx_add_library folder)
   zbrx_target_defaults(${target})
 endfunction()
 
+# The environment every test runs in, plus the given VAR=value entries.
+function(zbrx_test_environment out)
+  set(env QT_QPA_PLATFORM=offscreen)
+  get_property(sanitizerEnv GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV)
+  if(sanitizerEnv)
+    list(APPEND env ${sanitizerEnv})
+  endif()
+  list(APPEND env ${ARGN})
+  set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
 # zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>])
 # <name>.cpp in the current folder becomes a QtTest executable registered with CTest.
 function(zbrx_add_test name)
@@ -54,19 +72,19 @@ function(zbrx_add_test name)
       ZBRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   zbrx_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
+  zbrx_test_environment(env)
   # TZ and LANG come from the caller (scripts/test.sh sets UTC and C.UTF-8), so a suite can
   # be run again under another zone or locale without rebuilding.
-  set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)
 # Runs an existing test executable once more under other environment values.
 function(zbrx_add_test_variant name suffix)
   add_test(NAME ${name}_${suffix} COMMAND ${name})
+  zbrx_test_environment(env ${ARGN})
   set_tests_properties(${name}_${suffix} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARGN}"
+      ENVIRONMENT "${env}"
       TIMEOUT 300)
 endfunction()
 

@@ -1,5 +1,8 @@
 #include "core/worker.h"
 
+#include "core/threadhandoff.h"
+
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMutex>
 #include <QMutexLocker>
@@ -34,6 +37,13 @@ Worker::Worker(std::shared_ptr<bool> cancelFlag, std::shared_ptr<QMutex> cancelM
 }
 
 Worker::~Worker() = default;
+
+bool Worker::event(QEvent *event)
+{
+    if (event->type() == QEvent::MetaCall)
+        ThreadHandoff::receive();
+    return QObject::event(event);
+}
 
 void Worker::setSharedState(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex)
 {

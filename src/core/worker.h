@@ -54,6 +54,9 @@ Q_SIGNALS:
     void updateProgressSignal(float proportion);
 
 protected:
+    // Queued calls from other threads arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
     ProgressPlan progressPlan;
     std::shared_ptr<bool> cancelFlag;
     std::shared_ptr<QMutex> cancelMutex;

@@ -1,5 +1,6 @@
 #include "table/tabledata.h"
 
+#include "core/threadhandoff.h"
 #include "core/utilities_fileparams.h"
 #include "table/abstractdatacontainer.h"
 #include "table/editabledatacontainer.h"
@@ -47,7 +48,7 @@ TableData::TableData(QObject *parent)
     syncWorker = new TableDataWorker();
 
     connectJobFrame();
-    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    ThreadHandoff::publishAtEnd(workerThread);
     // Started last, so the thread sees the worker and its connections complete.
     workerThread.start();
 }
@@ -60,6 +61,11 @@ TableData::~TableData()
 
     workerThread.quit();
     workerThread.wait();
+    ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // everything below.
+    delete worker;
+    worker = nullptr;
 
     stopLoadThread(true);
 

@@ -453,6 +453,10 @@ Q_SIGNALS:
     void endFindAllLoopSignal();
     void endReplaceAllLoopSignal();
 
+protected:
+    // Queued calls from the worker and the load thread arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
 private:
     using EndLoopSignal = void (TableData::*)();
 

@@ -1,6 +1,7 @@
 #include "table/tabledata.h"
 
 #include "core/gziputils.h"
+#include "core/threadhandoff.h"
 #include "table/abstractdatacontainer.h"
 #include "table/editabledatacontainer.h"
 #include "table/readonlydatacontainer.h"
@@ -140,13 +141,10 @@ void TableData::startAsyncLoad()
         } catch (...) { }
         if (home && loading->thread() != home)
             loading->moveToThread(home);
-        QMetaObject::invokeMethod(
-            this,
-            [this, serial] {
-                if (serial == loadSerial && loadRunning)
-                    finishLoad();
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(this, [this, serial] {
+            if (serial == loadSerial && loadRunning)
+                finishLoad();
+        });
     });
     loading->moveToThread(loadThread);
     connect(loading, &AbstractDataContainer::startProgressUpdateSignal, this,

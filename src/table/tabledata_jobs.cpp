@@ -1,9 +1,18 @@
 #include "table/tabledata.h"
 
+#include "core/threadhandoff.h"
 #include "table/tabledataworker.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
+
+bool TableData::event(QEvent *event)
+{
+    if (event->type() == QEvent::MetaCall)
+        ThreadHandoff::receive();
+    return QObject::event(event);
+}
 
 void TableData::connectJobFrame()
 {
@@ -33,80 +42,91 @@ void TableData::connectJobFrame()
             &TableData::onDuplicateColsFinished);
 
     TableDataWorker *w = worker;
-    const auto q = Qt::QueuedConnection;
-    connect(w, &Worker::updateProgressSignal, this, &TableData::updateProgressSignal, q);
+    ThreadHandoff::connectQueued(w, &Worker::updateProgressSignal, this,
+                                 &TableData::updateProgressSignal);
 
-    connect(this, &TableData::getSortIndexesSignal, w, &TableDataWorker::getSortIndexes, q);
-    connect(this, &TableData::resetSortStateSignal, w, &TableDataWorker::resetSortState, q);
-    connect(this, &TableData::duplicateColsEditableSignal, w,
-            &TableDataWorker::duplicateColsEditable, q);
-    connect(this, &TableData::setDuplicateColsDataEditableSignal, w,
-            &TableDataWorker::setDuplicateColsDataEditable, q);
-    connect(this, &TableData::setDuplicateColsDataEditableRawSignal, w,
-            &TableDataWorker::setDuplicateColsDataEditableRaw, q);
-    connect(this, &TableData::deleteDataColsEditableSignal, w,
-            &TableDataWorker::deleteDataColsEditable, q);
-    connect(this, &TableData::insertRowsByBlocksSignal, w, &TableDataWorker::insertRowsByBlocks, q);
-    connect(this, &TableData::duplicateRowsByRawPairsSignal, w,
-            &TableDataWorker::duplicateRowsByRawPairs, q);
-    connect(this, &TableData::duplicateColsByRawPairsSignal, w,
-            &TableDataWorker::duplicateColsByRawPairs, q);
-    connect(this, &TableData::insertColsByBlocksSignal, w, &TableDataWorker::insertColsByBlocks, q);
-    connect(this, &TableData::captureRemovedRowsDataSignal, w,
-            &TableDataWorker::captureRemovedRowsData, q);
-    connect(this, &TableData::removeRowsByBlocksSignal, w, &TableDataWorker::removeRowsByBlocks, q);
-    connect(this, &TableData::restoreRemovedRowsByBlocksSignal, w,
-            &TableDataWorker::restoreRemovedRowsByBlocks, q);
-    connect(this, &TableData::removeColsByBlocksSignal, w, &TableDataWorker::removeColsByBlocks, q);
-    connect(this, &TableData::captureRemovedColsDataSignal, w,
-            &TableDataWorker::captureRemovedColsData, q);
-    connect(this, &TableData::restoreRemovedColsDataSignal, w,
-            &TableDataWorker::restoreRemovedColsData, q);
-    connect(this, &TableData::findNextMatchSignal, w, &TableDataWorker::findNextMatch, q);
-    connect(this, &TableData::findNextMatchInSelectionSignal, w,
-            &TableDataWorker::findNextMatchInSelection, q);
-    connect(this, &TableData::findPrevMatchSignal, w, &TableDataWorker::findPrevMatch, q);
-    connect(this, &TableData::findPrevMatchInSelectionSignal, w,
-            &TableDataWorker::findPrevMatchInSelection, q);
-    connect(this, &TableData::findAllSignal, w, &TableDataWorker::findAll, q);
-    connect(this, &TableData::findAllInSelectionSignal, w, &TableDataWorker::findAllInSelection, q);
-    connect(this, &TableData::replaceAllSignal, w, &TableDataWorker::replaceAll, q);
-    connect(this, &TableData::replaceAllInSelectionSignal, w,
-            &TableDataWorker::replaceAllInSelection, q);
+    ThreadHandoff::connectQueued(this, &TableData::getSortIndexesSignal, w,
+                                 &TableDataWorker::getSortIndexes);
+    ThreadHandoff::connectQueued(this, &TableData::resetSortStateSignal, w,
+                                 &TableDataWorker::resetSortState);
+    ThreadHandoff::connectQueued(this, &TableData::duplicateColsEditableSignal, w,
+                                 &TableDataWorker::duplicateColsEditable);
+    ThreadHandoff::connectQueued(this, &TableData::setDuplicateColsDataEditableSignal, w,
+                                 &TableDataWorker::setDuplicateColsDataEditable);
+    ThreadHandoff::connectQueued(this, &TableData::setDuplicateColsDataEditableRawSignal, w,
+                                 &TableDataWorker::setDuplicateColsDataEditableRaw);
+    ThreadHandoff::connectQueued(this, &TableData::deleteDataColsEditableSignal, w,
+                                 &TableDataWorker::deleteDataColsEditable);
+    ThreadHandoff::connectQueued(this, &TableData::insertRowsByBlocksSignal, w,
+                                 &TableDataWorker::insertRowsByBlocks);
+    ThreadHandoff::connectQueued(this, &TableData::duplicateRowsByRawPairsSignal, w,
+                                 &TableDataWorker::duplicateRowsByRawPairs);
+    ThreadHandoff::connectQueued(this, &TableData::duplicateColsByRawPairsSignal, w,
+                                 &TableDataWorker::duplicateColsByRawPairs);
+    ThreadHandoff::connectQueued(this, &TableData::insertColsByBlocksSignal, w,
+                                 &TableDataWorker::insertColsByBlocks);
+    ThreadHandoff::connectQueued(this, &TableData::captureRemovedRowsDataSignal, w,
+                                 &TableDataWorker::captureRemovedRowsData);
+    ThreadHandoff::connectQueued(this, &TableData::removeRowsByBlocksSignal, w,
+                                 &TableDataWorker::removeRowsByBlocks);
+    ThreadHandoff::connectQueued(this, &TableData::restoreRemovedRowsByBlocksSignal, w,
+                                 &TableDataWorker::restoreRemovedRowsByBlocks);
+    ThreadHandoff::connectQueued(this, &TableData::removeColsByBlocksSignal, w,
+                                 &TableDataWorker::removeColsByBlocks);
+    ThreadHandoff::connectQueued(this, &TableData::captureRemovedColsDataSignal, w,
+                                 &TableDataWorker::captureRemovedColsData);
+    ThreadHandoff::connectQueued(this, &TableData::restoreRemovedColsDataSignal, w,
+                                 &TableDataWorker::restoreRemovedColsData);
+    ThreadHandoff::connectQueued(this, &TableData::findNextMatchSignal, w,
+                                 &TableDataWorker::findNextMatch);
+    ThreadHandoff::connectQueued(this, &TableData::findNextMatchInSelectionSignal, w,
+                                 &TableDataWorker::findNextMatchInSelection);
+    ThreadHandoff::connectQueued(this, &TableData::findPrevMatchSignal, w,
+                                 &TableDataWorker::findPrevMatch);
+    ThreadHandoff::connectQueued(this, &TableData::findPrevMatchInSelectionSignal, w,
+                                 &TableDataWorker::findPrevMatchInSelection);
+    ThreadHandoff::connectQueued(this, &TableData::findAllSignal, w, &TableDataWorker::findAll);
+    ThreadHandoff::connectQueued(this, &TableData::findAllInSelectionSignal, w,
+                                 &TableDataWorker::findAllInSelection);
+    ThreadHandoff::connectQueued(this, &TableData::replaceAllSignal, w,
+                                 &TableDataWorker::replaceAll);
+    ThreadHandoff::connectQueued(this, &TableData::replaceAllInSelectionSignal, w,
+                                 &TableDataWorker::replaceAllInSelection);
 
-    connect(w, &TableDataWorker::getSortIndexesFinishedSignal, this,
-            &TableData::onGetSortIndexesFinished, q);
-    connect(w, &TableDataWorker::duplicateColsFinishedSignal, this,
-            &TableData::onDuplicateColsFinished, q);
-    connect(w, &TableDataWorker::deleteDataColsFinishedSignal, this,
-            &TableData::onDeleteDataColsFinished, q);
-    connect(w, &TableDataWorker::insertRowsByBlocksFinishedSignal, this,
-            &TableData::onInsertRowsByBlocksFinished, q);
-    connect(w, &TableDataWorker::duplicateRowsByRawPairsFinishedSignal, this,
-            &TableData::onDuplicateRowsByRawPairsFinished, q);
-    connect(w, &TableDataWorker::duplicateColsByRawPairsFinishedSignal, this,
-            &TableData::onDuplicateColsByRawPairsFinished, q);
-    connect(w, &TableDataWorker::insertColsByBlocksFinishedSignal, this,
-            &TableData::onInsertColsByBlocksFinished, q);
-    connect(w, &TableDataWorker::captureRemovedRowsFinishedSignal, this,
-            &TableData::onCaptureRemovedRowsFinished, q);
-    connect(w, &TableDataWorker::removeRowsByBlocksFinishedSignal, this,
-            &TableData::onRemoveRowsByBlocksFinished, q);
-    connect(w, &TableDataWorker::restoreRemovedRowsByBlocksFinishedSignal, this,
-            &TableData::onRestoreRemovedRowsByBlocksFinished, q);
-    connect(w, &TableDataWorker::removeColsByBlocksFinishedSignal, this,
-            &TableData::onRemoveColsByBlocksFinished, q);
-    connect(w, &TableDataWorker::captureRemovedColsFinishedSignal, this,
-            &TableData::onCaptureRemovedColsFinished, q);
-    connect(w, &TableDataWorker::restoreRemovedColsFinishedSignal, this,
-            &TableData::onRestoreRemovedColsFinished, q);
-    connect(w, &TableDataWorker::findNextMatchFinishedSignal, this,
-            &TableData::onFindNextMatchFinished, q);
-    connect(w, &TableDataWorker::findPrevMatchFinishedSignal, this,
-            &TableData::onFindPrevMatchFinished, q);
-    connect(w, &TableDataWorker::findAllFinishedSignal, this, &TableData::onFindAllFinished, q);
-    connect(w, &TableDataWorker::replaceAllFinishedSignal, this, &TableData::onReplaceAllFinished,
-            q);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::getSortIndexesFinishedSignal, this,
+                                 &TableData::onGetSortIndexesFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::duplicateColsFinishedSignal, this,
+                                 &TableData::onDuplicateColsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::deleteDataColsFinishedSignal, this,
+                                 &TableData::onDeleteDataColsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::insertRowsByBlocksFinishedSignal, this,
+                                 &TableData::onInsertRowsByBlocksFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::duplicateRowsByRawPairsFinishedSignal, this,
+                                 &TableData::onDuplicateRowsByRawPairsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::duplicateColsByRawPairsFinishedSignal, this,
+                                 &TableData::onDuplicateColsByRawPairsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::insertColsByBlocksFinishedSignal, this,
+                                 &TableData::onInsertColsByBlocksFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::captureRemovedRowsFinishedSignal, this,
+                                 &TableData::onCaptureRemovedRowsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::removeRowsByBlocksFinishedSignal, this,
+                                 &TableData::onRemoveRowsByBlocksFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::restoreRemovedRowsByBlocksFinishedSignal,
+                                 this, &TableData::onRestoreRemovedRowsByBlocksFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::removeColsByBlocksFinishedSignal, this,
+                                 &TableData::onRemoveColsByBlocksFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::captureRemovedColsFinishedSignal, this,
+                                 &TableData::onCaptureRemovedColsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::restoreRemovedColsFinishedSignal, this,
+                                 &TableData::onRestoreRemovedColsFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::findNextMatchFinishedSignal, this,
+                                 &TableData::onFindNextMatchFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::findPrevMatchFinishedSignal, this,
+                                 &TableData::onFindPrevMatchFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::findAllFinishedSignal, this,
+                                 &TableData::onFindAllFinished);
+    ThreadHandoff::connectQueued(w, &TableDataWorker::replaceAllFinishedSignal, this,
+                                 &TableData::onReplaceAllFinished);
 }
 
 bool TableData::runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
@@ -142,7 +162,8 @@ bool TableData::captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
 void TableData::resetSortState()
 {
     syncWorker->resetSortState();
-    QMetaObject::invokeMethod(worker, "resetSortState", Qt::BlockingQueuedConnection);
+    TableDataWorker *target = worker;
+    ThreadHandoff::invokeBlocking(target, [target] { target->resetSortState(); });
 }
 
 void TableData::onGetSortIndexesFinished(bool)

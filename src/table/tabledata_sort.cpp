@@ -1,5 +1,6 @@
 #include "table/tabledata.h"
 
+#include "core/threadhandoff.h"
 #include "core/utilities_references.h"
 #include "table/abstractdatacontainer.h"
 #include "table/readonlydatacontainer.h"
@@ -66,8 +67,9 @@ bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, 
     QSemaphore written;
     const QMetaObject::Connection capture = connect(
         runner, &TableDataWorker::getSortIndexesFinishedSignal, runner,
-        [&completed, &written](bool done) {
+        [this, &completed, &written](bool done) {
             completed = done;
+            ThreadHandoff::publish(this);
             written.release();
         },
         Qt::DirectConnection);
@@ -83,6 +85,7 @@ bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, 
         });
     // The signal is emitted once per job, right after the loop's end is queued.
     const bool seen = written.tryAcquire(1, 30000);
+    ThreadHandoff::receive();
     disconnect(capture);
     return seen && completed;
 }

@@ -1,5 +1,6 @@
 #include "table/tablemodel.h"
 
+#include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
 #include "table/tablemodelworker.h"
 #include "ui/progressdialog.h"
@@ -70,7 +71,7 @@ TableModel::TableModel(bool createdForView, QObject *parent)
             &TableModel::onStatusBarStatsInvalidated);
     connect(worker, &Worker::updateProgressSignal, this, &TableModel::updateProgress,
             Qt::QueuedConnection);
-    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    ThreadHandoff::publishAtEnd(workerThread);
     // Started last, so the thread sees the worker and its connections complete.
     workerThread.start(QThread::InheritPriority);
 }
@@ -82,6 +83,11 @@ TableModel::~TableModel()
     tableData.statusBarStatsState->generation.fetch_add(1);
     workerThread.quit();
     workerThread.wait();
+    ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // everything below.
+    delete worker;
+    worker = nullptr;
     delete progressDialog;
     progressDialog = nullptr;
     // Windows that a cell operation still holds disabled must not stay unusable.

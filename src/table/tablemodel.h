@@ -739,6 +739,10 @@ public Q_SLOTS:
     void onComputeAutoFitRowHeightsFinished(bool completed);
     void onComputeAutoFitColumnWidthsFinished(bool completed);
 
+protected:
+    // Queued calls from the worker arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
 private:
     void connectWorkerJobs();
     // Repaints what the view was served as placeholders while a job ran.

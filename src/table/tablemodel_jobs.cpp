@@ -1,8 +1,10 @@
 #include "table/tablemodel.h"
 
+#include "core/threadhandoff.h"
 #include "table/jobgate.h"
 #include "table/tablemodelworker.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -11,56 +13,57 @@
 void TableModel::connectWorkerJobs()
 {
     TableModelWorker *w = worker;
-    const auto q = Qt::QueuedConnection;
-    connect(this, &TableModel::getModelWithColModelSubsetSignal, w,
-            &TableModelWorker::getModelWithColModelSubset, q);
-    connect(this, &TableModel::getEdgeIndexesOfSortedColumnsSignal, w,
-            &TableModelWorker::getEdgeIndexesOfSortedColumns, q);
-    connect(this, &TableModel::getDuplicateRowsOrColumnsSignal, w,
-            &TableModelWorker::getDuplicateRowsOrColumns, q);
-    connect(this, &TableModel::isColumnAllNumbersSignal, w, &TableModelWorker::isColumnAllNumbers,
-            q);
-    connect(this, &TableModel::applyColumnFiltersSignal, w, &TableModelWorker::applyColumnFilters,
-            q);
-    connect(this, &TableModel::updateFilterViolationListSignal, w,
-            &TableModelWorker::updateFilterViolationList, q);
-    connect(this, &TableModel::computeStatusBarStatsSignal, w,
-            &TableModelWorker::computeStatusBarStats, q);
-    connect(this, &TableModel::buildCopyMimeDataSignal, w, &TableModelWorker::buildCopyMimeData, q);
-    connect(this, &TableModel::preparePasteCellsSignal, w, &TableModelWorker::preparePasteCells, q);
-    connect(this, &TableModel::prepareCellTransformSignal, w,
-            &TableModelWorker::prepareCellTransform, q);
-    connect(this, &TableModel::populateModelRangesSignal, w, &TableModelWorker::populateModelRanges,
-            q);
-    connect(this, &TableModel::computeAutoFitRowHeightsSignal, w,
-            &TableModelWorker::computeAutoFitRowHeights, q);
-    connect(this, &TableModel::computeAutoFitColumnWidthsSignal, w,
-            &TableModelWorker::computeAutoFitColumnWidths, q);
+    ThreadHandoff::connectQueued(this, &TableModel::getModelWithColModelSubsetSignal, w,
+                                 &TableModelWorker::getModelWithColModelSubset);
+    ThreadHandoff::connectQueued(this, &TableModel::getEdgeIndexesOfSortedColumnsSignal, w,
+                                 &TableModelWorker::getEdgeIndexesOfSortedColumns);
+    ThreadHandoff::connectQueued(this, &TableModel::getDuplicateRowsOrColumnsSignal, w,
+                                 &TableModelWorker::getDuplicateRowsOrColumns);
+    ThreadHandoff::connectQueued(this, &TableModel::isColumnAllNumbersSignal, w,
+                                 &TableModelWorker::isColumnAllNumbers);
+    ThreadHandoff::connectQueued(this, &TableModel::applyColumnFiltersSignal, w,
+                                 &TableModelWorker::applyColumnFilters);
+    ThreadHandoff::connectQueued(this, &TableModel::updateFilterViolationListSignal, w,
+                                 &TableModelWorker::updateFilterViolationList);
+    ThreadHandoff::connectQueued(this, &TableModel::computeStatusBarStatsSignal, w,
+                                 &TableModelWorker::computeStatusBarStats);
+    ThreadHandoff::connectQueued(this, &TableModel::buildCopyMimeDataSignal, w,
+                                 &TableModelWorker::buildCopyMimeData);
+    ThreadHandoff::connectQueued(this, &TableModel::preparePasteCellsSignal, w,
+                                 &TableModelWorker::preparePasteCells);
+    ThreadHandoff::connectQueued(this, &TableModel::prepareCellTransformSignal, w,
+                                 &TableModelWorker::prepareCellTransform);
+    ThreadHandoff::connectQueued(this, &TableModel::populateModelRangesSignal, w,
+                                 &TableModelWorker::populateModelRanges);
+    ThreadHandoff::connectQueued(this, &TableModel::computeAutoFitRowHeightsSignal, w,
+                                 &TableModelWorker::computeAutoFitRowHeights);
+    ThreadHandoff::connectQueued(this, &TableModel::computeAutoFitColumnWidthsSignal, w,
+                                 &TableModelWorker::computeAutoFitColumnWidths);
 
-    connect(w, &TableModelWorker::getModelWithColSubsetFinishedSignal, this,
-            &TableModel::onGetModelWithColSubsetFinished, q);
-    connect(w, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal, this,
-            &TableModel::onGetEdgeIndexesOfSortedColumnsFinished, q);
-    connect(w, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal, this,
-            &TableModel::onGetDuplicateRowsOrColumnsFinished, q);
-    connect(w, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
-            &TableModel::onIsColumnAllNumbersFinished, q);
-    connect(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
-            &TableModel::onApplyColumnFiltersFinished, q);
-    connect(w, &TableModelWorker::updateFilterViolationListFinishedSignal, this,
-            &TableModel::onUpdateFilterViolationListFinished, q);
-    connect(w, &TableModelWorker::statusBarStatsFinishedSignal, this,
-            &TableModel::onStatusBarStatsFinished, q);
-    connect(w, &TableModelWorker::buildCopyMimeDataFinishedSignal, this,
-            &TableModel::onBuildCopyMimeDataFinished, q);
-    connect(w, &TableModelWorker::preparePasteCellsFinishedSignal, this,
-            &TableModel::onPreparePasteCellsFinished, q);
-    connect(w, &TableModelWorker::populateModelRangesFinishedSignal, this,
-            &TableModel::onPopulateModelRangesFinished, q);
-    connect(w, &TableModelWorker::computeAutoFitRowHeightsFinishedSignal, this,
-            &TableModel::onComputeAutoFitRowHeightsFinished, q);
-    connect(w, &TableModelWorker::computeAutoFitColumnWidthsFinishedSignal, this,
-            &TableModel::onComputeAutoFitColumnWidthsFinished, q);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getModelWithColSubsetFinishedSignal, this,
+                                 &TableModel::onGetModelWithColSubsetFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal,
+                                 this, &TableModel::onGetEdgeIndexesOfSortedColumnsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal,
+                                 this, &TableModel::onGetDuplicateRowsOrColumnsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
+                                 &TableModel::onIsColumnAllNumbersFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
+                                 &TableModel::onApplyColumnFiltersFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::updateFilterViolationListFinishedSignal,
+                                 this, &TableModel::onUpdateFilterViolationListFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::statusBarStatsFinishedSignal, this,
+                                 &TableModel::onStatusBarStatsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::buildCopyMimeDataFinishedSignal, this,
+                                 &TableModel::onBuildCopyMimeDataFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::preparePasteCellsFinishedSignal, this,
+                                 &TableModel::onPreparePasteCellsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::populateModelRangesFinishedSignal, this,
+                                 &TableModel::onPopulateModelRangesFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::computeAutoFitRowHeightsFinishedSignal, this,
+                                 &TableModel::onComputeAutoFitRowHeightsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::computeAutoFitColumnWidthsFinishedSignal,
+                                 this, &TableModel::onComputeAutoFitColumnWidthsFinished);
 
     connect(&tableData.jobGate(), &JobGate::gateOpenedSignal, this, &TableModel::onJobGateOpened);
 }
@@ -74,13 +77,10 @@ bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
         QEventLoop loop;
         bool result = false;
         TableModelWorker *target = worker;
-        QMetaObject::invokeMethod(
-            worker,
-            [target, &operation, &result, &loop] {
-                result = target->runCellOperation(operation);
-                QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(worker, [target, &operation, &result, &loop] {
+            result = target->runCellOperation(operation);
+            ThreadHandoff::post(&loop, [&loop] { loop.quit(); });
+        });
         loop.exec();
         return result && !isCellOperationCanceled();
     }
@@ -99,8 +99,14 @@ void TableModel::drainWorker()
     // never return.
     if (!worker || !workerThread.isRunning() || QThread::currentThread() == &workerThread)
         return;
-    QMetaObject::invokeMethod(
-        worker, [] {}, Qt::BlockingQueuedConnection);
+    ThreadHandoff::invokeBlocking(worker, [] {});
+}
+
+bool TableModel::event(QEvent *event)
+{
+    if (event->type() == QEvent::MetaCall)
+        ThreadHandoff::receive();
+    return QAbstractTableModel::event(event);
 }
 
 void TableModel::assertOnModelThread(const char *where) const
@@ -140,11 +146,11 @@ void TableModel::runPrepareCellTransformJob(const std::function<void()> &request
 {
     JobGate::Scope gateScope(tableData.jobGate());
     QEventLoop loop;
-    const QMetaObject::Connection quit
-        = connect(worker, &TableModelWorker::prepareCellTransformFinishedSignal, &loop,
-                  &QEventLoop::quit, Qt::QueuedConnection);
+    const QMetaObject::Connection quit = ThreadHandoff::connectQueued(
+        worker, &TableModelWorker::prepareCellTransformFinishedSignal, &loop, &QEventLoop::quit);
     request();
     loop.exec();
+    ThreadHandoff::receive();
     disconnect(quit);
 }
 

@@ -2,6 +2,7 @@
 // next and previous over the table and over a selection, find all, replace all, cancel, and
 // the cache shared by the GUI thread and the worker thread.
 
+#include "support/arrivalspy.h"
 #include "support/tabledatafixture.h"
 #include "table/tabledata.h"
 #include "table/tabledataworker.h"
@@ -617,7 +618,7 @@ void TestFind::invalidExpression()
     TableData data;
     QVERIFY(loadTable(data, fixture, { { "(a", "b" } }));
     const FindReplaceQuery query = makeQuery(QStringLiteral("(a"), true, false, false, false, "x");
-    QSignalSpy finished(data.worker, &TableDataWorker::replaceAllFinishedSignal);
+    ArrivalSpy finished(data.worker, &TableDataWorker::replaceAllFinishedSignal);
     QVERIFY(data.replaceAll(query).empty());
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
@@ -651,7 +652,7 @@ void TestFind::cancelDuringFindAll()
         }
         return std::chrono::nanoseconds(qint64(n) * 1000000000);
     });
-    QSignalSpy finished(data.worker, &TableDataWorker::findAllFinishedSignal);
+    ArrivalSpy finished(data.worker, &TableDataWorker::findAllFinishedSignal);
     const FindResultVector result = data.findAll(makeQuery(QStringLiteral("x")));
     QVERIFY(result.empty());
     // The document's queued end of the loop is posted before the spy hears the signal on the

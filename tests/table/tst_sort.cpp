@@ -1,6 +1,7 @@
 // Sorting the table document: the key order (numbers, codes, natural text, dates, empty cells,
 // case), the permutation with header rows, read-only order lists, transposition and cancel.
 
+#include "support/arrivalspy.h"
 #include "support/tabledatafixture.h"
 #include "table/readonlydatacontainer.h"
 #include "table/tabledata.h"
@@ -171,10 +172,10 @@ void TestSort::indexBeyondTable()
     TableDataFixture::loadSync(data,
                                fixture.write(QStringLiteral("k.csv"), keyColumnCsv({ "b", "a" })));
     std::vector<int> permutation { 9, 9 };
-    QSignalSpy finished(data.worker, &TableDataWorker::getSortIndexesFinishedSignal);
+    ArrivalSpy finished(data.worker, &TableDataWorker::getSortIndexesFinishedSignal);
     QVERIFY(!data.getSortIndexes(permutation, 7, Axis::Row, SortType::Ascending, 0, MDY, true));
     QVERIFY(permutation.empty());
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
 }
 

@@ -1,3 +1,4 @@
+#include "core/threadhandoff.h"
 #include "core/utilities_numbers.h"
 #include "support/tabledatafixture.h"
 #include "table/editabledatacontainer.h"
@@ -94,8 +95,7 @@ bool TestTableModelStats::load(const QByteArray &csv, FileHandlingModeType mode)
 
 void TestTableModelStats::flushWorker()
 {
-    QVERIFY(QMetaObject::invokeMethod(
-        model->worker, [] {}, Qt::BlockingQueuedConnection));
+    ThreadHandoff::invokeBlocking(model->worker, [] {});
     QCoreApplication::sendPostedEvents(model.get());
 }
 

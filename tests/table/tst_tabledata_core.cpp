@@ -1,6 +1,7 @@
 // The table document itself: defaults, counts under transposition, the status-bar guard,
 // encodings and the job frame with its first job.
 
+#include "core/threadhandoff.h"
 #include "core/utilities_fileparams.h"
 #include "support/tabledatafixture.h"
 #include "table/abstractdatacontainer.h"
@@ -461,9 +462,8 @@ void TestTableDataCore::resetSortStateWaitsForRunningJob()
     QCOMPARE(recordsWhenResetReturned, std::size_t(rows));
     QCOMPARE(data.syncWorker->sortStopIndex, INT_MAX);
     int workerStopIndex = 0;
-    QMetaObject::invokeMethod(
-        data.worker, [&] { workerStopIndex = data.worker->sortStopIndex; },
-        Qt::BlockingQueuedConnection);
+    ThreadHandoff::invokeBlocking(data.worker,
+                                  [&] { workerStopIndex = data.worker->sortStopIndex; });
     QCOMPARE(workerStopIndex, INT_MAX);
 }
 

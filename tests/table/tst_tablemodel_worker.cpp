@@ -1,5 +1,6 @@
 #include "table/tablemodel.h"
 #include "table/tablemodelworker.h"
+#include "support/arrivalspy.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -365,12 +366,12 @@ void TestTableModelWorker::unbuiltJobsFinishWithFalse()
     });
     // Its finished slot marks the job as ended whatever the flag.
     QVERIFY(model->jobCompleted);
-    QSignalSpy copy(model->worker, &TableModelWorker::buildCopyMimeDataFinishedSignal);
+    ArrivalSpy copy(model->worker, &TableModelWorker::buildCopyMimeDataFinishedSignal);
     CopyMimeDataPayload payload;
     model->runWorkerJob(&TableModel::endBuildCopyMimeDataLoopSignal, [&] {
         Q_EMIT model->buildCopyMimeDataSignal(&payload, false, nullptr);
     });
-    QCOMPARE(copy.count(), 1);
+    QTRY_COMPARE(copy.count(), 1);
     QCOMPARE(copy.at(0).at(0).toBool(), false);
     QVERIFY(!payload.completed);
 }

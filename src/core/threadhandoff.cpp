@@ -1,0 +1,45 @@
+#include "core/threadhandoff.h"
+
+#include <QThread>
+
+#ifdef ZBRX_THREAD_SANITIZER
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace ThreadHandoff {
+
+// The channel is the receiving thread, as Qt's queue is: a post to a thread happens before
+// everything that thread does after taking any later posted call.
+void publish(const QObject *receiver)
+{
+    if (receiver)
+        publishTo(receiver->thread());
+}
+
+void publishTo(const QThread *thread)
+{
+#ifdef ZBRX_THREAD_SANITIZER
+    __tsan_release(const_cast<QThread *>(thread));
+#else
+    Q_UNUSED(thread);
+#endif
+}
+
+void publishAtEnd(QThread &thread)
+{
+    if constexpr (marked) {
+        const QThread *waiter = thread.thread();
+        QObject::connect(
+            &thread, &QThread::finished, &thread, [waiter] { publishTo(waiter); },
+            Qt::DirectConnection);
+    }
+}
+
+void receive()
+{
+#ifdef ZBRX_THREAD_SANITIZER
+    __tsan_acquire(QThread::currentThread());
+#endif
+}
+
+} // namespace ThreadHandoff
