@@ -660,6 +660,9 @@ void TestPeriphery::estimateOpenMemory_data()
     // The 500th line ends at its CR: 49,999 bytes read for 500 lines.
     const QByteArray crlf = QByteArray("a,b,c,d,e,f,g,h,i,") + QByteArray(80, 'j') + "\r\n";
     QTest::newRow("a CR LF pair ends one line") << sizedFile(crlf, 500, 10 * mib) << 17 << 7 << 0;
+    const QByteArray separated = QByteArray("a,b,c,d,e,f,g,h,i,") + QByteArray(81, 'j') + '\x1e';
+    QTest::newRow("the record separator ends a line")
+        << sizedFile(separated, 500, 10 * mib) << 17 << 7 << 0;
     QTest::newRow("one line with a delimiter and no line end")
         << sizedFile("x,y", 1, 3 * mib) << 3 << 0 << 0;
     QTest::newRow("one line without delimiter or line end is still one field")
