@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QPointer>
 #include <QRect>
@@ -772,4 +773,64 @@ private:
     void writeCell(const Range &range, int row, int col, const QVariant &value,
                    const Range &skipCell, bool skipInForce, bool throughModel);
     // End of cell writes and captured values
+
+    // Header search, maps and grouped rows
+public:
+    // The header search and the two key-value maps see a model only through its counts and
+    // its display-role texts, so they serve any item model. Texts compare exactly: no
+    // trimming, no case folding.
+    // columns gets one entry per name: its column in the header row, or -1. minMatches -1
+    // asks for every name; equal names count once toward it.
+    static void findHeaderColumns(const QAbstractItemModel *model, int &headerRow,
+                                  std::vector<int> &columns, const QStringList &names,
+                                  int minMatches, int maxRows, int maxCols);
+    static void findHeaderRow(const QAbstractItemModel *model, int &headerRow,
+                              const QStringList &names, int minMatches, int maxRows, int maxCols);
+    // The rows below headerRow; a later row replaces an earlier row's entry for its key.
+    static QHash<QString, QString> getKeyValueMap(const QAbstractItemModel *model, int keyCol,
+                                                  int valueCol, int headerRow,
+                                                  bool skipEmptyValues);
+    static QMap<QString, QString> getKeyValueSortedMap(const QAbstractItemModel *model, int keyCol,
+                                                       int valueCol, int headerRow,
+                                                       bool skipEmptyValues);
+    static QMap<QString, QStringList> getKeyValuesMap(const TableModel *model, int keyCol,
+                                                      const std::vector<int> &valueCols,
+                                                      int headerRow);
+    // One visible Cell range per looked-up value, from firstOutCol on, in the rows whose key
+    // the map holds.
+    void getColumnLookupCells(RangeVector &out, QMap<QString, QStringList> map, int keyCol,
+                              int firstOutCol, int headerRow) const;
+    // Sorts by the key columns (visible indexes; empty: every column) and keeps the header
+    // rows and the first row of each run of equal keys.
+    void collapseSortedGroups(const std::vector<int> &keyCols);
+    // Removes, as merged data blocks, the visible rows from firstRow on that are not among
+    // the ascending edge rows: the last step of collapseSortedGroups.
+    void removeRowsBetweenEdges(int firstRow, const std::vector<int> &edges);
+    // Utilities::accumulateValueTypeFlags over the column's rows below the header rows.
+    int getColumnValueTypeFlags(int col) const;
+    // End of header search, maps and grouped rows
+
+    // Line breaks, date-time sampling, memory estimate and wrappers
+public:
+    // visible false: every data cell, hidden ones included.
+    int countCellsWithLineBreaks(bool visible) const;
+    // Cell ranges (visible or data indexes) whose value is the text with each CR LF pair, then
+    // each remaining CR, then each remaining LF replaced.
+    void getLineBreakReplacements(RangeVector &out, bool visible, const QString &replacement) const;
+    // which 0 writes the values, 1 the previous values.
+    void writeLineBreakReplacements(const RangeVector &cells, int which);
+    // kind is a DateTimeFormatType, 7 when no format fits the first 300 selected values.
+    void detectSelectionDateTimeFormat(int &kind, QString &sample, QString &pattern) const;
+    // Each Row, Column or Block range is sampled from its start to the edge of the visible
+    // data; its end is not consulted.
+    void sampleRangeValues(std::vector<QVariant> &out, const RangeVector &ranges, int limit) const;
+    // Extrapolated from the first 500 lines; -1 when the file is missing or unreadable.
+    static int estimateOpenMemoryMiB(const QString &path, FileHandlingModeType mode);
+    // False when the out list is missing or the cell operation was cancelled.
+    bool preparePasteCells(RangeVector *out, RangeVector targets, RangeVector pastedCells,
+                           Range mainRange, bool async);
+    // limitCells non-zero keeps the first maxCells cells in row order.
+    bool prepareCellTransform(RangeVector *cells, std::function<QString(const QString &)> transform,
+                              bool async, int limitCells, qint64 maxCells);
+    // End of line breaks, date-time sampling, memory estimate and wrappers
 };
