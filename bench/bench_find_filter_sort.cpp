@@ -1,12 +1,15 @@
-// Find and sort at table-document level: a generated CSV (id, an integer below 10^9, a decimal
-// with two places, an eight-letter lower-case word; fixed seed) is loaded in Edit mode, then a
-// row sort by the integer column (sort job plus reorder) and a find-all of "qz" run as
-// asynchronous jobs, as the model will run them. The column-filter step joins when the model
-// does.
+// Sort, find and column filters: a generated CSV (id, an integer below 10^9, a decimal with two
+// places, an eight-letter lower-case word; fixed seed) is loaded in Edit mode through a table
+// model, then (1) a row sort by the integer column (sort job plus reorder) and (2) a find-all of
+// "qz" run as asynchronous jobs of its table document, and (3) the model applies one column
+// filter "< 100000000" on the integer column, which hides about 90 % of the rows: the filter job
+// on the model's worker, then the hidden list handed to the document.
 // Usage: bench_find_filter_sort [--rows N] (10,000,000 by default)
 
 #include "benchsupport.h"
 #include "table/tabledata.h"
+#include "table/tablemodel.h"
+#include "table/tablemodelworker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -92,10 +97,11 @@ int main(int argc, char *argv[])
     std::printf("rows %lld, file %.1f MiB, generated in %.2f s\n", static_cast<long long>(rows),
                 mib(double(QFileInfo(path).size())), seconds(timer));
 
-    TableData data;
+    TableModel model(false);
+    TableData &data = model.tableData;
     timer.restart();
-    data.load(path, false, false, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-              2147483647, false, EDIT);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
     if (data.loadResult != TableData::LoadResult::Ok || data.getDataRowCount() != rows) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(data.loadError));
         return 1;
@@ -132,6 +138,31 @@ int main(int argc, char *argv[])
     std::printf("findAll \"qz\": %.2f s, %lld matching cells (%.2f %% of the rows)\n",
                 seconds(timer), static_cast<long long>(found.size()),
                 100.0 * double(found.size()) / double(rows));
+    std::printf("peak after find: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+
+    FilterData filter;
+    filter.kind = FilterData::Pattern;
+    filter.location = Range(1, RangeType::Column, 0);
+    filter.pattern = QStringLiteral("< 100000000");
+    filter.compile();
+    // The job's end is taken on the worker thread, so that the wall time splits into the job
+    // and the application of its rows as hidden rows.
+    std::atomic<qint64> jobEnd { -1 };
+    QObject::connect(
+        model.worker, &TableModelWorker::applyColumnFiltersFinishedSignal, model.worker,
+        [&](bool) { jobEnd.store(timer.nsecsElapsed()); }, Qt::DirectConnection);
+    timer.restart();
+    model.applyFilters({ filter }, {}, {}, true);
+    const double filterSeconds = seconds(timer);
+    const double jobSeconds = double(jobEnd.load()) / 1e9;
+    const qint64 hidden = qint64(data.hiddenRows.size());
+    const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
+        && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
+    std::printf("applyFilters \"< 100000000\" on the integer column: %.2f s (filter job %.2f s, "
+                "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
+                filterSeconds, jobSeconds, filterSeconds - jobSeconds,
+                static_cast<long long>(hidden), 100.0 * double(hidden) / double(rows),
+                filtered ? "" : " FILTER FAILED");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
-    return ordered ? 0 : 1;
+    return ordered && filtered ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "core/utilities_numbers.h"
 
+#include <charconv>
 #include <climits>
 
 namespace FilterEvaluation {
@@ -13,13 +14,57 @@ const QRegularExpression &numberPattern()
     return pattern;
 }
 
+double readDouble(const QString &text, bool *ok)
+{
+    // An optional sign, digits, and a point with digits after it: a form QString::toDouble
+    // accepts whole. The length bound keeps every such value inside the range of a double,
+    // where std::from_chars rounds correctly as Qt's reading does.
+    constexpr qsizetype maxPlainLength = 64;
+    const qsizetype n = text.size();
+    if (n > 0 && n <= maxPlainLength) {
+        char ascii[maxPlainLength];
+        const QChar *from = text.constData();
+        const bool negative = from[0] == u'-';
+        const qsizetype start = negative || from[0] == u'+' ? 1 : 0;
+        qsizetype integerDigits = 0;
+        qsizetype fractionDigits = 0;
+        bool point = false;
+        bool plain = true;
+        for (qsizetype i = start; i < n && plain; ++i) {
+            const char16_t c = from[i].unicode();
+            if (c >= u'0' && c <= u'9') {
+                ascii[i] = char(c);
+                ++(point ? fractionDigits : integerDigits);
+            } else if (c == u'.' && !point && integerDigits > 0) {
+                ascii[i] = '.';
+                point = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && integerDigits > 0 && (!point || fractionDigits > 0)) {
+            qsizetype first = start;
+            if (negative)
+                ascii[--first] = '-';
+            double value = 0;
+            const auto [end, error] = std::from_chars(ascii + first, ascii + n, value);
+            if (error == std::errc() && end == ascii + n) {
+                if (ok)
+                    *ok = true;
+                return value;
+            }
+        }
+    }
+    return text.toDouble(ok);
+}
+
 namespace {
 
 // 0 equal, 1 the cell value smaller, 2 larger.
 int compareNumberTexts(const QString &text, double value, const QString &bound, bool exact)
 {
     if (exact)
-        return Utilities::compareDoubles(value, bound.toDouble());
+        return Utilities::compareDoubles(value, readDouble(bound, nullptr));
     QString a = text.trimmed();
     QString b = bound.trimmed();
     normalizeScientificNumber(a);
@@ -120,7 +165,7 @@ bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term)
     if (term.op == FilterTerm::Text)
         return text == term.value;
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = readDouble(text, &ok);
     if (!ok)
         return false;
     const bool between = term.op == FilterTerm::Between;

@@ -16,6 +16,11 @@ inline constexpr int maxExactNumberLength = 16;
 // thread, so that filter jobs and the GUI thread never share one.
 const QRegularExpression &numberPattern();
 
+// QString::toDouble's reading (surrounding blanks allowed, no group separators), with ok set
+// as it sets it. Cell texts of millions of rows go through it, so plain decimal texts skip
+// Qt's locale-aware reading, which matches every character against the locale's symbols.
+double readDouble(const QString &text, bool *ok);
+
 bool filterAcceptsText(const FilterData &filter, const QString &text);
 bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term);
 // Rewrites a number text as sign, one non-zero digit, ".", digits, "E", signed exponent

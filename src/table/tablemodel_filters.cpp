@@ -1,6 +1,6 @@
 #include "table/tablemodel.h"
 
-#include "table/filterevaluation.h"
+#include "table/filtercellreader.h"
 #include "table/tablemodelworker.h"
 
 #include <algorithm>
@@ -110,6 +110,7 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
     filteredOutCols.clear();
 
     const int dataCols = tableData.getDataColCount();
+    FilterCellReader reader(tableData);
     bool anyColumnFilter = false;
     for (const FilterData &filter : std::as_const(filters)) {
         if (!filter.enabled)
@@ -126,8 +127,7 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
         for (int col = std::max(0, numHeaderCols); col < dataCols; ++col) {
             if (std::binary_search(exempt.begin(), exempt.end(), col))
                 continue;
-            if (!FilterEvaluation::filterAcceptsText(filter,
-                                                     tableData.getRawCellData(row, col).toString()))
+            if (!reader.accepts(filter, row, col))
                 filteredOutCols.push_back(col);
         }
     }

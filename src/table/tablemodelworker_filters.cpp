@@ -1,6 +1,6 @@
 #include "table/tablemodelworker.h"
 
-#include "table/filterevaluation.h"
+#include "table/filtercellreader.h"
 #include "table/tablemodel.h"
 
 #include <QSet>
@@ -29,6 +29,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     const TableData &data = model->tableData;
     const int first = std::max(0, model->numHeaderRows);
     const int count = model->getDataRowCount();
+    FilterCellReader reader(data);
 
     qint64 total = 0;
     for (const FilterData &filter : *filters) {
@@ -75,8 +76,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             }
             if (std::binary_search(userRows.begin(), userRows.end(), r) || exempt.contains(r))
                 continue;
-            if (!FilterEvaluation::filterAcceptsText(filter,
-                                                     data.getRawCellData(r, col).toString()))
+            if (!reader.accepts(filter, r, col))
                 out->push_back(r);
         }
         ++done;
@@ -95,6 +95,7 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
     const TableData &data = model->tableData;
     const int visibleRows = std::max(0, data.getVisibleRowCount());
     const int visibleCols = std::max(0, data.getVisibleColCount());
+    FilterCellReader reader(data);
     qint64 total = 0;
     for (const FilterData &filter : std::as_const(*filters)) {
         if (!filter.enabled || filter.kind != FilterData::Pattern)
@@ -116,9 +117,10 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
         qint64 d = done;
         for (int i = 0; i < n; ++i) {
             const int index = rowFilter ? data.getRawColIndex(i) : data.getRawRowIndex(i);
-            const QVariant cell = rowFilter ? data.getRawCellData(filter.location.startRow, index)
-                                            : data.getRawCellData(index, filter.location.startCol);
-            if (!FilterEvaluation::filterAcceptsText(filter, cell.toString()))
+            const bool accepted = rowFilter
+                ? reader.accepts(filter, filter.location.startRow, index)
+                : reader.accepts(filter, index, filter.location.startCol);
+            if (!accepted)
                 filter.hiddenRows.push_back(index);
             d = done + i + 1;
             if ((isProgressDue() || d >= c) && !updateProgress(float(double(std::min(c, d)) / c))) {

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
+
 class TestFilters : public QObject
 {
     Q_OBJECT
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void longNumbers();
     void normalize_data();
     void normalize();
+    void readDoubleAsQt_data();
+    void readDoubleAsQt();
 };
 
 void TestFilters::patterns_data()
@@ -144,6 +149,70 @@ void TestFilters::normalize()
     QFETCH(QString, normalized);
     FilterEvaluation::normalizeScientificNumber(text);
     QCOMPARE(text, normalized);
+}
+
+void TestFilters::readDoubleAsQt_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *const texts[] = {
+        "0",
+        "-0",
+        "+5",
+        "007",
+        "123456789",
+        "-42.5",
+        "0.1",
+        "3.14159265358979323846",
+        "12345678901234567890",
+        "9007199254740993",
+        "1.",
+        ".5",
+        "-.5",
+        "1..2",
+        "1.2.3",
+        "",
+        "+",
+        "-",
+        ".",
+        " 12",
+        "12 ",
+        "1e5",
+        "1E-3",
+        "1,000",
+        "12kg",
+        "nan",
+        "inf",
+        "-inf",
+        "0x10",
+        "--1",
+        "+-1",
+        "1e400",
+        "1e-400",
+        // 64 and 65 characters: the longest text read without Qt and the shortest read by it.
+        "1234567890123456789012345678901234567890123456789012345678901234",
+        "12345678901234567890123456789012345678901234567890123456789012345",
+        "0.00000000000000000000000000000000000000000000000000000000000001",
+    };
+    for (const char *text : texts)
+        QTest::newRow(text[0] ? text : "empty") << QString::fromLatin1(text);
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662");
+    QTest::newRow("full-width digit") << QStringLiteral("\uff11");
+    QTest::newRow("non-breaking space") << QStringLiteral("\u00a012");
+}
+
+// The same value, bit for bit, and the same ok as QString::toDouble.
+void TestFilters::readDoubleAsQt()
+{
+    QFETCH(QString, text);
+    bool expectedOk = true;
+    const double expected = text.toDouble(&expectedOk);
+    bool ok = !expectedOk;
+    const double value = FilterEvaluation::readDouble(text, &ok);
+    QCOMPARE(ok, expectedOk);
+    if (std::isnan(expected))
+        QVERIFY(std::isnan(value));
+    else
+        QCOMPARE(std::bit_cast<quint64>(value), std::bit_cast<quint64>(expected));
 }
 
 QTEST_GUILESS_MAIN(TestFilters)

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void violationList_data();
     void violationList();
     void clearFiltersAndHiddenShowsAll();
+    void filtersReadEveryStorage_data();
+    void filtersReadEveryStorage();
 };
 
 void TestTableModelFilters::columnFiltersSameSyncAndAsync_data()
@@ -338,6 +340,68 @@ void TestTableModelFilters::clearFiltersAndHiddenShowsAll()
     QVERIFY(sawContext(removed, 0x4000));
     QVERIFY(sawContext(removed, 0x8000));
     QCOMPARE(concealed.count(), 1);
+}
+
+void TestTableModelFilters::filtersReadEveryStorage_data()
+{
+    QTest::addColumn<FileHandlingModeType>("mode");
+    QTest::addColumn<EncodingType>("encoding");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<std::vector<int>>("rows");
+    QTest::addColumn<std::vector<int>>("cols");
+    const std::vector<int> loadedRows { 2, 3, 5 };
+    const std::vector<int> editedRows { 3, 5 };
+    const std::vector<int> loadedCols { 0, 1 };
+    const std::vector<int> editedCols { 0 };
+    QTest::newRow("edit, loaded cells") << EDIT << UTF8 << false << loadedRows << loadedCols;
+    QTest::newRow("edit, edited cell") << EDIT << UTF8 << true << editedRows << editedCols;
+    QTest::newRow("edit, Latin-1") << EDIT << ISO8859_1 << true << editedRows << editedCols;
+    QTest::newRow("stream edit, loaded cells")
+        << STREAM_EDIT << UTF8 << false << loadedRows << loadedCols;
+    QTest::newRow("stream edit, edited cell")
+        << STREAM_EDIT << UTF8 << true << editedRows << editedCols;
+    QTest::newRow("read-only") << READ_ONLY << UTF8 << false << loadedRows << loadedCols;
+    QTest::newRow("read-only, Latin-1")
+        << READ_ONLY << ISO8859_1 << false << loadedRows << loadedCols;
+}
+
+// Filters see the cell text the document hands out: quotes removed, a comma inside quotes kept,
+// non-ASCII decoded by the file's encoding, and an edited cell in place of the loaded one.
+// "a|\u00e4" fails column 1 on rows 2 ("b"), 3 (empty) and 5 ("a,b"), and row 2 ("2,b,a") on
+// columns 0 and 1; the edit writes "\u00e4" into row 2, column 1.
+void TestTableModelFilters::filtersReadEveryStorage()
+{
+    QFETCH(FileHandlingModeType, mode);
+    QFETCH(EncodingType, encoding);
+    QFETCH(bool, edit);
+    QFETCH(std::vector<int>, rows);
+    QFETCH(std::vector<int>, cols);
+    const QByteArray umlaut = encoding == UTF8 ? QByteArray("\xC3\xA4") : QByteArray("\xE4");
+    const QByteArray csv = "h0,h1,h2\n1,\"a\",a\n2,b,\"a\"\n3,,x\n4,A,a\n5,\"a,b\"," + umlaut
+        + "\n6," + umlaut + ",a\n";
+    TableDataFixture files;
+    const QString path = files.write(QStringLiteral("storages.csv"), csv);
+    QVERIFY(!path.isEmpty());
+    TableModel model(true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), encoding, RFC_4180,
+                   INT_MAX);
+    QCOMPARE(model.tableData.loadResult, TableData::LoadResult::Ok);
+    model.setNumHeaderRows(1);
+    if (edit)
+        QVERIFY(model.tableData.setRawCellData(2, 1, QStringLiteral("\u00e4")));
+
+    const QString pattern = QStringLiteral("a|\u00e4");
+    model.applyFilters(
+        { phrase(RangeType::Column, 1, pattern), phrase(RangeType::Row, 2, pattern) }, {}, {},
+        true);
+    QCOMPARE(model.filteredOutRows, rows);
+    QCOMPARE(model.filteredOutCols, cols);
+
+    // Of the rows still shown only the header fails, and column 2 holds "a" on row 2.
+    model.updateFilterViolationList(true);
+    QCOMPARE(model.filters.at(0).hiddenRows, (std::vector<int> { 0 }));
+    QVERIFY(model.filters.at(1).hiddenRows.empty());
 }
 
 QTEST_MAIN(TestTableModelFilters)
