@@ -25,9 +25,10 @@ endfunction()
 function(zbrx_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GCC" OR CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 at -O3 reports impossible overlaps inside std::string concatenation (its bug
-    # 105329); a Release build must not fail on the standard library's own code.
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    # GCC 12 at -O3 reports impossible overlaps and overflows inside the standard library's
+    # inlined string and vector code (its bugs 105329 and 106199); a Release build must not
+    # fail on them.
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
