@@ -370,6 +370,10 @@ void TestTableModelWorker::unbuiltJobsFinishWithFalse()
     model->runWorkerJob(&TableModel::endBuildCopyMimeDataLoopSignal, [&] {
         Q_EMIT model->buildCopyMimeDataSignal(&payload, false, nullptr);
     });
+    // The spy records on the worker thread, after the signal has reached the model's queue, so
+    // the loop can end first; this returns once the worker has finished the emission.
+    QVERIFY(QMetaObject::invokeMethod(
+        model->worker, [] {}, Qt::BlockingQueuedConnection));
     QCOMPARE(copy.count(), 1);
     QCOMPARE(copy.at(0).at(0).toBool(), false);
     QVERIFY(!payload.completed);
