@@ -113,6 +113,7 @@ private Q_SLOTS:
     void longTextsArriveWhole_data();
     void longTextsArriveWhole();
     void batchEndsPastCharacterLimit();
+    void previewValuesAreTakenOnceForTheRead();
 
 private:
     std::unique_ptr<TableDataFixture> files;
@@ -421,6 +422,27 @@ void TestScriptRead::batchEndsPastCharacterLimit()
     const QJsonArray tail = out.result.value(QStringLiteral("tail")).toArray();
     QCOMPARE(tail.size(), 47);
     QCOMPARE(tail.first().toString(), longText);
+}
+
+void TestScriptRead::previewValuesAreTakenOnceForTheRead()
+{
+    Range match(2500, 1, 0);
+    match.value = QStringLiteral("previewed");
+    model->findReplaceMatches = { match };
+    model->rebuildFindReplaceMatchLookup();
+    model->findReplaceQuery.previewReplace = true;
+
+    // The script ends the preview while it takes the first batch; (2500, 1) is in the tail.
+    const ReadOutcome out
+        = readRange(*model, rect(0, 0, tableRows - 1, tableCols - 1), false, [&](int) {
+              model->findReplaceQuery.previewReplace = false;
+              model->findReplaceMatchValues.clear();
+              return true;
+          });
+    QCOMPARE(out.batches.size(), 1);
+    const QJsonArray tail = out.result.value(QStringLiteral("tail")).toArray();
+    QCOMPARE(tail.at(2500 * tableCols + 1 - 8192).toString(), QStringLiteral("previewed"));
+    QCOMPARE(tail.at(2500 * tableCols - 8192).toString(), QStringLiteral("r2500c0"));
 }
 
 QTEST_MAIN(TestScriptRead)
