@@ -18,6 +18,8 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -41,6 +43,12 @@ class ProgressDialog;
 class QMimeData;
 class RecoveryManager;
 class TableModelWorker;
+
+// Script range reads
+// Takes one batch of cell texts from a script table read; false when the script can take no
+// more, which stops the read.
+using ScriptTableBatchSink = std::function<bool(const QJsonArray &)>;
+// End of script range reads
 
 // The item model of one open table: the displayed size around the table document, what each
 // cell and header shows, opening and saving, and the long cell operations with their progress
@@ -833,4 +841,28 @@ public:
     bool prepareCellTransform(RangeVector *cells, std::function<QString(const QString &)> transform,
                               bool async, int limitCells, qint64 maxCells);
     // End of line breaks, date-time sampling, memory estimate and wrappers
+
+    // Script range reads
+public:
+    // A rectangle of the displayed table for a plug-in script, invoked by name. args holds
+    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive). Reads the whole
+    // cell texts, as the view would show them before cutting, in row-major batches: every
+    // batch but the last goes to sink, the last comes back as {"tail": [...]}. With summarize,
+    // {"count", "sum", "mean", "min", "max"} of the numeric cells instead. Failures come back
+    // as {"error": text}. Reads of 1000 cells or more run as a cancellable cell operation on
+    // the worker. Model thread only.
+    Q_INVOKABLE QJsonObject readScriptTableRange(const QJsonObject &args, bool summarize,
+                                                 const ScriptTableBatchSink &sink);
+
+private:
+    struct ScriptReadState;
+    // The cells from state.index up to chunkEnd, or up to the cell that fills a text batch;
+    // state.index moves past the last cell read. False when progress answered false.
+    bool readScriptChunk(ScriptReadState &state, qint64 chunkEnd,
+                         const Worker::ProgressCallback &progress) const;
+    // getDisplayedCellData with the replace preview values passed in (null: no preview), so a
+    // reader off the model's thread can use its own snapshot of them.
+    QVariant displayedCellData(int row, int col,
+                               const QHash<quint64, QVariant> *previewValues) const;
+    // End of script range reads
 };

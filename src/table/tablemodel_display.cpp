@@ -95,11 +95,18 @@ QColor TableModel::blendColors(const QColor &a, const QColor &b, float t)
 
 QVariant TableModel::getDisplayedCellData(int row, int col) const
 {
-    if (findReplaceQuery.previewReplace && !findReplaceMatchValues.isEmpty()) {
+    return displayedCellData(row, col,
+                             findReplaceQuery.previewReplace ? &findReplaceMatchValues : nullptr);
+}
+
+QVariant TableModel::displayedCellData(int row, int col,
+                                       const QHash<quint64, QVariant> *previewValues) const
+{
+    if (previewValues && !previewValues->isEmpty()) {
         const int dataRow = tableData.getRawRowIndex(row);
         const int dataCol = tableData.getRawColIndex(col);
-        const auto it = findReplaceMatchValues.constFind(RangeLookup::cellKey(dataRow, dataCol));
-        if (it != findReplaceMatchValues.constEnd() && it->isValid())
+        const auto it = previewValues->constFind(RangeLookup::cellKey(dataRow, dataCol));
+        if (it != previewValues->constEnd() && it->isValid())
             return *it;
     }
     return tableData.getCellData(row, col);

@@ -4,11 +4,12 @@
 #include "table/statusbarstatsstate.h"
 #include "table/tabledata.h"
 
-#include <QMutexLocker>
+#include <QMutex>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -65,7 +66,9 @@ struct StatusBarStatsAccumulator
         int dataRows = 0;
         int dataCols = 0;
         {
-            QMutexLocker locker(&params.state->mutex);
+            // A lock_guard, not a QMutexLocker: the locker's test for a null mutex gives GCC a
+            // path with a null state, and at -O3 it warns about the loads on that path.
+            const std::lock_guard<QMutex> lock(params.state->mutex);
             if (!isCurrent())
                 return false;
             params.tableData->getHiddenRows(hiddenRows);
@@ -87,7 +90,7 @@ struct StatusBarStatsAccumulator
             || col >= std::int64_t(colMap.size()))
             return true;
         {
-            QMutexLocker locker(&params.state->mutex);
+            const std::lock_guard<QMutex> lock(params.state->mutex);
             if (!isCurrent())
                 return false;
             // Decoded under the lock as well: a change of encoding swaps the document's codec.

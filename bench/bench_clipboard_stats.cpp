@@ -1,0 +1,211 @@
+// Copy payload and status-bar statistics of the table model on generated tables (the tools/
+// generator, fixed seeds), each loaded in Edit mode:
+//   1. the copy payload (tab-separated text and CSV) of a 1,000 x 1,000 block, built by the
+//      model's worker job as a large copy runs it, and again synchronously on this thread;
+//   2. the worker's status-bar statistics over one whole column of a 5,000,000-row table, from
+//      the request to the label text.
+// Each step prints its wall time, its result and the peak resident memory while it ran.
+// Usage: bench_clipboard_stats [--rows N] (rows of the statistics table, 5,000,000 by default)
+
+#include "benchsupport.h"
+#include "csvgenerator.h"
+#include "table/tablemodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using BenchSupport::mib;
+
+constexpr qint64 defaultRows = 5000000;
+constexpr int blockSide = 1000;
+constexpr int statsColumns = 4;
+constexpr int statsColumn = 1;
+
+// Exactly rows generated rows: asked for at least one byte, the generator adds one whole row.
+bool generate(const QString &path, qint64 rows, int columns, quint64 seed)
+{
+    CsvGeneratorOptions options;
+    options.seed = seed;
+    options.columns = columns;
+    options.targetBytes = qint64(1) << 40;
+    options.quotedPercent = 10;
+    CsvGenerator generator(options);
+    if (!generator.isValid())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::string block;
+    const auto flush = [&] {
+        const bool ok = file.write(block.data(), qint64(block.size())) == qint64(block.size());
+        block.clear();
+        return ok;
+    };
+    while (generator.rowsGenerated() < rows) {
+        if (!generator.appendBlock(block, 1))
+            return false;
+        if (block.size() >= (std::size_t(4) << 20) && !flush())
+            return false;
+    }
+    return flush();
+}
+
+// The peak of the whole run survives the resets that give each step its own peak.
+qint64 runPeak = 0;
+
+void startStepPeak()
+{
+    runPeak = std::max(runPeak, BenchSupport::peakResidentBytes());
+    BenchSupport::resetPeakResident();
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+bool load(TableModel &model, const QString &path)
+{
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    return model.getDataRowCount() > 0;
+}
+
+void select(TableModel &model, const Range &range)
+{
+    model.selection = { range };
+    model.rebuildSelectionIndex();
+    model.mainCell = Range(range.startRow, range.startCol, 1);
+}
+
+void printPayload(const char *how, double wall, const QMimeData *data)
+{
+    if (!data) {
+        std::printf("copy payload (%s): %.3f s, NOT COMPLETED\n", how, wall);
+        return;
+    }
+    std::printf("copy payload (%s): %.3f s; text %.1f MiB (%lld chars), csv %.1f MiB, "
+                "html %s, peak %.1f MiB\n",
+                how, wall, mib(double(data->text().size()) * 2),
+                static_cast<long long>(data->text().size()),
+                mib(double(data->data(QStringLiteral("text/csv")).size())),
+                data->hasHtml() ? "yes" : "no (too many cells)",
+                mib(double(BenchSupport::peakResidentBytes())));
+}
+
+int copyStep(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/copy.csv");
+    if (!generate(path, blockSide, blockSide, 5)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    TableModel model(true);
+    if (!load(model, path) || model.getVisibleColCount() < blockSide) {
+        std::fprintf(stderr, "copy table did not load\n");
+        return 1;
+    }
+    std::printf("copy table: %d x %d cells, file %.1f MiB\n", model.getVisibleRowCount(),
+                model.getVisibleColCount(), mib(double(QFileInfo(path).size())));
+    select(model, Range(0, 0, blockSide - 1, blockSide - 1, 1));
+
+    QElapsedTimer timer;
+    startStepPeak();
+    timer.start();
+    std::unique_ptr<QMimeData> onWorker(model.buildCopyMimeData(false, true));
+    printPayload("worker job", seconds(timer), onWorker.get());
+    if (!onWorker)
+        return 1;
+    onWorker.reset();
+
+    startStepPeak();
+    timer.restart();
+    std::unique_ptr<QMimeData> synchronous(model.buildCopyMimeData(false, false));
+    printPayload("synchronous", seconds(timer), synchronous.get());
+    return synchronous ? 0 : 1;
+}
+
+int statsStep(const QString &folder, qint64 rows)
+{
+    const QString path = folder + QStringLiteral("/stats.csv");
+    QElapsedTimer timer;
+    timer.start();
+    if (!generate(path, rows, statsColumns, 7)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    const double generated = seconds(timer);
+    TableModel model(true);
+    timer.restart();
+    if (!load(model, path)) {
+        std::fprintf(stderr, "statistics table did not load\n");
+        return 1;
+    }
+    std::printf("statistics table: %d rows x %d columns, file %.1f MiB, generated in %.2f s, "
+                "loaded in %.2f s\n",
+                model.getVisibleRowCount(), model.getVisibleColCount(),
+                mib(double(QFileInfo(path).size())), generated, seconds(timer));
+    select(model, Range(0, statsColumn, INT_MAX, statsColumn, 1));
+
+    QString text;
+    QEventLoop loop;
+    QObject::connect(&model, &TableModel::updateStatsLabelSignal, &loop,
+                     [&](const QString &label, qulonglong) {
+                         text = label;
+                         loop.quit();
+                     });
+    startStepPeak();
+    timer.restart();
+    model.updateStatusBarStats(model.invalidateStatusBarStats(), true);
+    if (text.isEmpty())
+        loop.exec();
+    std::printf("status-bar statistics (worker) over column %d: %.3f s, \"%s\", peak %.1f MiB\n",
+                statsColumn, seconds(timer), qPrintable(text),
+                mib(double(BenchSupport::peakResidentBytes())));
+    return text.isEmpty() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qint64 rows = defaultRows;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        bool ok = false;
+        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
+            rows = args[++i].toLongLong(&ok);
+        if (!ok || rows < 1 || rows > 100000000) {
+            std::fprintf(stderr, "usage: bench_clipboard_stats [--rows N]\n");
+            return 2;
+        }
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    if (const int failed = copyStep(dir.path()))
+        return failed;
+    if (const int failed = statsStep(dir.path(), rows))
+        return failed;
+    startStepPeak();
+    std::printf("peak resident memory of the run: %.1f MiB\n", mib(double(runPeak)));
+    return 0;
+}
