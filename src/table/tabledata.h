@@ -6,6 +6,7 @@
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
 #include "table/editabledatacontainer.h"
+#include "table/indexmasktype.h"
 #include "table/jobgate.h"
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
@@ -279,6 +280,18 @@ public:
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;
     // End of find, replace and sort
+
+    // Analysis jobs
+    // The duplicate key of one data row: the chosen cells' bytes in order, each cell's end
+    // marked, so that two keys are equal only when they hold the same cells one by one, and
+    // they order as their cells do. In a transposed document the displayed row is a stored
+    // column; forceRows reads the stored row (stored indexes and hidden lists) instead.
+    void getRowOrColText(QByteArray &key, int dataRow, IndexMaskType mask,
+                         const std::vector<int> &cols, bool forceRows) const;
+    // The twin for one data column over the chosen rows.
+    void getColOrRowText(QByteArray &key, int dataCol, IndexMaskType mask,
+                         const std::vector<int> &rows, bool forceCols) const;
+    // End of analysis jobs
 
     // Members, in the order the document keeps them.
     std::shared_ptr<StatusBarStatsState> statusBarStatsState;

@@ -865,4 +865,26 @@ private:
     QVariant displayedCellData(int row, int col,
                                const QHash<quint64, QVariant> *previewValues) const;
     // End of script range reads
+
+    // Analysis jobs
+public:
+    // Sorts the rows by the columns (the first listed is the primary key) and returns the first
+    // visible row below the header rows of every run of equal values in any of them, ascending;
+    // with includeEndIndex the data row count follows. Empty when a sort was cancelled.
+    std::vector<int> getEdgeIndexesOfSortedColumns(const std::vector<int> &columns,
+                                                   bool includeEndIndex);
+    // A new model, without parent and owned by the caller, holding the listed visible columns
+    // of every visible row; only partly filled when the cell operation was cancelled.
+    TableModel *getModelWithColModelSubset(const std::vector<int> &columns);
+    // Whether every text below the header rows of the visible column is a number; a column
+    // without any text there is not numeric.
+    bool isColumnAllNumbers(int column);
+    int getNumTrailingEmptyCols() const;
+    int getNumTrailingEmptyRows() const;
+
+private:
+    // Hands the model's cancel pair to its worker and its document again, here on the model's
+    // thread, so that a job reads the cell operation's Cancel without installing anything.
+    void installCancelStateForJob();
+    // End of analysis jobs
 };

@@ -138,6 +138,9 @@ void TableModel::updateProgress(float fraction)
 
 void TableModel::setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex)
 {
+    // It replaces the pair that the worker and the document read; from a job that would swap
+    // it under a running reader.
+    assertOnModelThread("setCancelFlag");
     {
         // Replaced under the new mutex, so a reader that already holds the new pair never sees
         // it change under it.

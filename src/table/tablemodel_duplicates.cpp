@@ -1,5 +1,7 @@
 #include "table/tablemodel.h"
 
+#include "table/indexmasktype.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -117,16 +119,32 @@ bool TableModel::getDuplicateColumns(std::vector<int> &out, int mask, const std:
 bool TableModel::getDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
                                            const std::vector<int> &indexes, bool async)
 {
-    // The worker's detection job is not there yet; the result is the same on this thread.
-    Q_UNUSED(async);
-    computeDuplicateRowsOrColumns(out, rows, mask, indexes);
-    return true;
+    if (!async || !worker) {
+        computeDuplicateRowsOrColumns(out, rows, mask, indexes);
+        return true;
+    }
+    assertOnModelThread("getDuplicateRowsOrColumns");
+    // The job compares data indexes: the listed columns for rows, the listed rows for columns.
+    std::vector<int> dataIndexes;
+    dataIndexes.reserve(indexes.size());
+    for (const int index : indexes) {
+        const int mapped = rows ? tableData.getRawColIndex(index) : tableData.getRawRowIndex(index);
+        if (mapped >= 0)
+            dataIndexes.push_back(mapped);
+    }
+    installCancelStateForJob();
+    runWorkerJob(&TableModel::endGetDuplicateRowsOrColumnsLoopSignal, [&] {
+        Q_EMIT getDuplicateRowsOrColumnsSignal(&out, rows, mask, &dataIndexes, this);
+    });
+    return !isCellOperationCanceled();
 }
 
 void TableModel::computeDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
                                                const std::vector<int> &indexes) const
 {
     out.clear();
+    if (!isIndexMaskType(mask))
+        return;
     if (rows) {
         const int n = tableData.getVisibleRowCount();
         std::vector<QStringList> keys(std::size_t(std::max(n, 0)));

@@ -171,13 +171,11 @@ void TableModel::collapseSortedGroups(const std::vector<int> &keyCols)
         cols.resize(std::size_t(std::max(0, displayColCount)));
         std::iota(cols.begin(), cols.end(), 0);
     }
-    runWorkerJob(&TableModel::endGetEdgeIndexesOfSortedColumnsLoopSignal,
-                 [&] { Q_EMIT getEdgeIndexesOfSortedColumnsSignal(cols, false, this); });
-    const std::vector<int> edges = worker->edgeIndexes;
+    const std::vector<int> edges = getEdgeIndexesOfSortedColumns(cols, false);
     // A finished edge scan always lists the first row below the header; nothing listed means
-    // it did not run, and removing every row between no edges would empty the table. After a
-    // cancelled sort the runs are not contiguous, so their edges are not the groups'.
-    if (edges.empty() || isCellOperationCanceled())
+    // it did not run or was cancelled, and removing every row between no edges would empty the
+    // table.
+    if (edges.empty())
         return;
     removeRowsBetweenEdges(visibleHeaderRows, edges);
 }

@@ -137,6 +137,7 @@ void TableModel::unsortRows(const std::vector<int> &permutation, bool async)
 
 bool TableModel::sortRowsByKey(const SortKey &key, bool async)
 {
+    assertOnModelThread("sortRowsByKey");
     progressPlan.stepBoundaries = { 50 };
     progressPlan.stepIndex = -1;
     progressPlan.nextProgressStep();

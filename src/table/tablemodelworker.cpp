@@ -34,32 +34,6 @@ bool TableModelWorker::reportIfDue(qint64 done, qint64 total)
     return updateProgress(float(double(done) / double(std::max<qint64>(1, total))));
 }
 
-// The jobs below arrive with the operations that need them; until then each refuses at once.
-
-void TableModelWorker::getModelWithColModelSubset(TableModel *, TableData *, std::vector<int> *,
-                                                  int, int)
-{
-    Q_EMIT getModelWithColSubsetFinishedSignal(false);
-}
-
-void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int>, bool, TableModel *)
-{
-    edgeIndexes.clear();
-    Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
-}
-
-void TableModelWorker::getDuplicateRowsOrColumns(std::vector<int> *, bool, int, std::vector<int> *,
-                                                 TableModel *)
-{
-    Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(false);
-}
-
-void TableModelWorker::isColumnAllNumbers(int, TableModel *)
-{
-    allNumbers = false;
-    Q_EMIT isColumnAllNumbersFinishedSignal(false);
-}
-
 void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
                                            TableModel *model)
 {
@@ -225,16 +199,4 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
     if (params->completed)
         updateProgress(1.0f);
     Q_EMIT prepareCellTransformFinishedSignal();
-}
-
-void TableModelWorker::computeAutoFitRowHeights(std::vector<int> *, AutoFitRowHeightParams *,
-                                                TableModel *)
-{
-    Q_EMIT computeAutoFitRowHeightsFinishedSignal(false);
-}
-
-void TableModelWorker::computeAutoFitColumnWidths(std::vector<int> *, AutoFitColumnWidthParams *,
-                                                  TableModel *)
-{
-    Q_EMIT computeAutoFitColumnWidthsFinishedSignal(false);
 }

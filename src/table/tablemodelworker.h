@@ -68,6 +68,13 @@ public Q_SLOTS:
     void computeAutoFitColumnWidths(std::vector<int> *out, AutoFitColumnWidthParams *params,
                                     TableModel *model);
 
+    // Analysis jobs
+    // The rows the width job samples, in the order it measures them: the 81 rows from firstRow,
+    // the last 20, then middleSamples rows spread between the two; each row once, none above
+    // firstRow.
+    static std::vector<int> autoFitSampleRows(int rowCount, int firstRow, int middleSamples);
+    // End of analysis jobs
+
 private:
     void resetProgress();
     // Reports when due; false once the job is cancelled.

@@ -438,16 +438,6 @@ void TestPeriphery::removeRowsBetweenEdges()
 
 void TestPeriphery::collapseSortedGroups()
 {
-    {
-        // The edge scan belongs to the worker's analysis jobs.
-        QVERIFY(load(csvOf({ QStringLiteral("h"), QStringLiteral("x") })));
-        TableModelWorker probe;
-        QSignalSpy finished(&probe, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal);
-        probe.getEdgeIndexesOfSortedColumns({ 0 }, false, model.get());
-        QTRY_COMPARE(finished.count(), 1);
-        if (!finished.at(0).at(0).toBool())
-            QSKIP("the worker has no edge scan to collapse by");
-    }
     QVERIFY(load(csvOf({ QStringLiteral("key,n"), QStringLiteral("x,1"), QStringLiteral("y,2"),
                          QStringLiteral("x,3") })));
     model->setNumHeaderRows(1);
