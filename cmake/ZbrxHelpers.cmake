@@ -17,6 +17,8 @@ function(zbrx_apply_sanitizers)
     # Debian's Qt is not instrumented: the allocations and copies its own code makes for a
     # queued call are not ours to judge (ignore_noninstrumented_modules), and the rest of its
     # hand-offs are marked at our side (ThreadHandoff) or listed in tests/tsan.supp.
+    # The instrumented reference loads run ten to twenty times slower.
+    set_property(GLOBAL PROPERTY ZBRX_TEST_TIMEOUT 1800)
     set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
         "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:report_signal_unsafe=0")
   endif()
@@ -51,6 +53,15 @@ function(zbrx_add_library folder)
   zbrx_target_defaults(${target})
 endfunction()
 
+# How long a test may run before CTest stops it.
+function(zbrx_test_timeout out)
+  get_property(timeout GLOBAL PROPERTY ZBRX_TEST_TIMEOUT)
+  if(NOT timeout)
+    set(timeout 300)
+  endif()
+  set(${out} ${timeout} PARENT_SCOPE)
+endfunction()
+
 # The environment every test runs in, plus the given VAR=value entries.
 function(zbrx_test_environment out)
   set(env QT_QPA_PLATFORM=offscreen)
@@ -74,9 +85,10 @@ function(zbrx_add_test name)
   zbrx_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   zbrx_test_environment(env)
+  zbrx_test_timeout(timeout)
   # TZ and LANG come from the caller (scripts/test.sh sets UTC and C.UTF-8), so a suite can
   # be run again under another zone or locale without rebuilding.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
 endfunction()
 
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)
@@ -84,9 +96,10 @@ endfunction()
 function(zbrx_add_test_variant name suffix)
   add_test(NAME ${name}_${suffix} COMMAND ${name})
   zbrx_test_environment(env ${ARGN})
+  zbrx_test_timeout(timeout)
   set_tests_properties(${name}_${suffix} PROPERTIES
       ENVIRONMENT "${env}"
-      TIMEOUT 300)
+      TIMEOUT ${timeout})
 endfunction()
 
 # zbrx_add_tool(<name> SOURCES <sources...> LIBS <targets...>)
