@@ -34,33 +34,14 @@ constexpr int blockSide = 1000;
 constexpr int statsColumns = 4;
 constexpr int statsColumn = 1;
 
-// Exactly rows generated rows: asked for at least one byte, the generator adds one whole row.
 bool generate(const QString &path, qint64 rows, int columns, quint64 seed)
 {
     CsvGeneratorOptions options;
     options.seed = seed;
     options.columns = columns;
-    options.targetBytes = qint64(1) << 40;
+    options.targetRows = rows;
     options.quotedPercent = 10;
-    CsvGenerator generator(options);
-    if (!generator.isValid())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::string block;
-    const auto flush = [&] {
-        const bool ok = file.write(block.data(), qint64(block.size())) == qint64(block.size());
-        block.clear();
-        return ok;
-    };
-    while (generator.rowsGenerated() < rows) {
-        if (!generator.appendBlock(block, 1))
-            return false;
-        if (block.size() >= (std::size_t(4) << 20) && !flush())
-            return false;
-    }
-    return flush();
+    return CsvGenerator(options).writeToFile(path);
 }
 
 // The peak of the whole run survives the resets that give each step its own peak.

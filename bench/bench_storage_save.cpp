@@ -26,28 +26,13 @@ using BenchSupport::nextRandom;
 
 constexpr int columns = 10;
 
-// Writes generated rows until at least rows of them are in the file.
 bool generate(const QString &path, qint64 rows)
 {
     CsvGeneratorOptions options;
     options.seed = 7;
     options.columns = columns;
-    options.targetBytes = qint64(1) << 40;
-    CsvGenerator generator(options);
-    if (!generator.isValid())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::string block;
-    while (generator.rowsGenerated() < rows) {
-        block.clear();
-        if (!generator.appendBlock(block, qint64(4) << 20))
-            return false;
-        if (file.write(block.data(), qint64(block.size())) != qint64(block.size()))
-            return false;
-    }
-    return true;
+    options.targetRows = rows;
+    return CsvGenerator(options).writeToFile(path);
 }
 
 } // namespace

@@ -27,45 +27,15 @@ namespace {
 
 constexpr int columns = 4;
 
-// Exactly rows generated rows (no cell holds a line break, so every LF ends one).
 bool writeRows(const QString &path, qint64 rows, QString &error)
 {
     CsvGeneratorOptions options;
     options.seed = 7;
     options.columns = columns;
-    options.targetBytes = qint64(1) << 40;
+    options.targetRows = rows;
     options.quotedPercent = 10;
     options.lineBreakPercent = 0;
-    CsvGenerator generator(options);
-    if (!generator.isValid()) {
-        error = generator.errorText();
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    qint64 written = 0;
-    std::string block;
-    while (written < rows) {
-        block.clear();
-        if (!generator.appendBlock(block, 1 << 20) && block.empty())
-            break;
-        std::size_t cut = 0;
-        while (written < rows) {
-            const std::size_t end = block.find('\n', cut);
-            if (end == std::string::npos)
-                break;
-            cut = end + 1;
-            ++written;
-        }
-        if (file.write(block.data(), qint64(cut)) != qint64(cut)) {
-            error = file.errorString();
-            return false;
-        }
-    }
-    return written == rows;
+    return CsvGenerator(options).writeToFile(path, &error);
 }
 
 double seconds(const QElapsedTimer &timer)

@@ -275,11 +275,15 @@ bool CsvGenerator::appendBlock(std::string &out, qint64 blockBytes)
         if (m_options.bom)
             out += bomForFile(m_options.encoding);
     }
-    while (m_bytes + qint64(out.size() - start) < m_options.targetBytes
+    const auto targetMet = [&](qint64 bytes) {
+        return m_options.targetRows > 0 ? m_rows >= m_options.targetRows
+                                        : bytes >= m_options.targetBytes;
+    };
+    while (!targetMet(m_bytes + qint64(out.size() - start))
            && qint64(out.size() - start) < blockBytes)
         appendRow(out);
     m_bytes += qint64(out.size() - start);
-    if (m_bytes >= m_options.targetBytes)
+    if (targetMet(m_bytes))
         m_done = true;
     return out.size() > start;
 }

@@ -18,6 +18,7 @@ struct CsvGeneratorOptions
 {
     quint64 seed = 1;
     qint64 targetBytes = 1 << 20; // generation stops at the first row end at or past it
+    qint64 targetRows = 0;        // when positive, generation stops after exactly this many rows
     int columns = 10;
     int quotedPercent = 20;   // share of cells written quoted
     int lineBreakPercent = 0; // share of quoted cells that hold a CR LF or LF

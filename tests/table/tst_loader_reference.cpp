@@ -404,6 +404,7 @@ private Q_SLOTS:
     void randomTables();
     void generatedTables_data();
     void generatedTables();
+    void generatorStopsAtRowTarget();
     void blockBoundaries_data();
     void blockBoundaries();
     void tokenAcrossChunkBoundary_data();
@@ -726,6 +727,28 @@ void TestLoaderReference::generatedTables()
         QCOMPARE(qint64(container.rowCount()), generator.rowsGenerated());
         QCOMPARE(container.colCount(), options.columns);
     }
+}
+
+// The benchmarks size their tables in rows; quoted line breaks must not end a row early.
+void TestLoaderReference::generatorStopsAtRowTarget()
+{
+    CsvGeneratorOptions options;
+    options.seed = 5;
+    options.columns = 3;
+    options.quotedPercent = 50;
+    options.lineBreakPercent = 50;
+    options.targetBytes = 16;
+    options.targetRows = 1000;
+    CsvGenerator generator(options);
+    const QByteArray bytes = generator.generateAll();
+    QCOMPARE(generator.rowsGenerated(), qint64(1000));
+
+    LoadSetup setup;
+    setup.delimiter = QStringLiteral(",");
+    EditableDataContainer container;
+    configure(container, writeTemp(QStringLiteral("rows"), bytes), setup);
+    QVERIFY(container.loadCSV());
+    QCOMPARE(container.rowCount(), 1000);
 }
 
 void TestLoaderReference::blockBoundaries_data()
