@@ -1,5 +1,7 @@
+#include "support/arrivalspy.h"
 #include "support/tabledatafixture.h"
 #include "table/tablemodel.h"
+#include "table/tablemodelworker.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -164,6 +166,9 @@ void TestTableModelDuplicates::duplicates_data()
     QTest::newRow("keys keep cell boundaries: (a, bc) against (ab, c)")
         << QByteArray("a,bc\nab,c\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
         << Indexes {};
+    QTest::newRow("an empty cell against a missing one")
+        << QByteArray("a,\na,b\na,\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
+        << Indexes { 2 };
     QTest::newRow("no trimming or case folding")
         << QByteArray("a\nA\na \na\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
         << Indexes { 3 };
@@ -181,6 +186,9 @@ void TestTableModelDuplicates::duplicates_data()
     QTest::newRow("rows under all see a hidden column")
         << QByteArray("1,x\n1,y\n") << true << 2 << Indexes {} << Indexes {} << Indexes { 1 }
         << Indexes {};
+    QTest::newRow("a hidden row is not reported")
+        << QByteArray("a\nb\na\na\n") << true << 2 << Indexes {} << Indexes { 2 } << Indexes {}
+        << Indexes { 2 };
     QTest::newRow("a single column has no duplicate columns")
         << QByteArray("a\na\n") << false << 2 << Indexes {} << Indexes {} << Indexes {}
         << Indexes {};
@@ -195,6 +203,9 @@ void TestTableModelDuplicates::duplicates_data()
         << Indexes {} << Indexes {};
     QTest::newRow("columns over the listed rows, in list order")
         << QByteArray("a,a,b\nx,y,z\n") << false << 0 << Indexes { 0 } << Indexes {} << Indexes {}
+        << Indexes { 1 };
+    QTest::newRow("columns over all but the listed row")
+        << QByteArray("a,a,b\nx,y,z\n") << false << 1 << Indexes { 1 } << Indexes {} << Indexes {}
         << Indexes { 1 };
     QTest::newRow("columns after a hidden column are visible indexes")
         << QByteArray("q,a,z,a\n") << false << 2 << Indexes {} << Indexes {} << Indexes { 0 }
@@ -214,11 +225,17 @@ void TestTableModelDuplicates::duplicates()
     LoadedModel m(csv);
     m.model.tableData.hideRows(hiddenRows);
     m.model.tableData.hideCols(hiddenCols);
-    Indexes got { -7 };
-    const bool done = rows ? m.model.getDuplicateRows(got, mask, listed, false)
-                           : m.model.getDuplicateColumns(got, mask, listed, false);
-    QVERIFY(done);
-    QCOMPARE(got, expected);
+    // Inline, then through the worker's job, which must agree.
+    ArrivalSpy finished(m.model.worker, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal);
+    for (const bool async : { false, true }) {
+        Indexes got { -7 };
+        const bool done = rows ? m.model.getDuplicateRows(got, mask, listed, async)
+                               : m.model.getDuplicateColumns(got, mask, listed, async);
+        QVERIFY(done);
+        QCOMPARE(got, expected);
+    }
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
     Indexes computed;
     m.model.computeDuplicateRowsOrColumns(computed, rows, mask, listed);
     QCOMPARE(computed, expected);

@@ -105,8 +105,6 @@ private Q_SLOTS:
     void columnWidthRefusesAndCancels();
     void rowHeightRelations();
 
-    void duplicatesOnTheWorker_data();
-    void duplicatesOnTheWorker();
     void duplicateRowsOfATransposedTable();
     void cancelledDuplicatesReportNothing();
     void unknownMaskReportsNothing();
@@ -313,93 +311,6 @@ void TestAnalysisJobs::rowHeightRelations()
     params.minHeight = -1;
     params.maxHeight = 5;
     QCOMPARE(rowHeights(m.model, params)[3], 5);
-}
-
-void TestAnalysisJobs::duplicatesOnTheWorker_data()
-{
-    QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<bool>("rows");
-    QTest::addColumn<int>("mask");
-    QTest::addColumn<Indexes>("listed");
-    QTest::addColumn<Indexes>("hiddenRows");
-    QTest::addColumn<Indexes>("hiddenCols");
-    QTest::addColumn<Indexes>("expected");
-
-    QTest::newRow("keys keep cell boundaries: (a, bc) against (ab, c)")
-        << QByteArray("a,bc\nab,c\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
-        << Indexes {};
-    QTest::newRow("three equal rows 2, 5 and 9")
-        << QByteArray("0,a\n1,b\nx,y\n3,c\n4,d\nx,y\n6,e\n7,f\n8,g\nx,y\n") << true << 2
-        << Indexes {} << Indexes {} << Indexes {} << Indexes { 5, 9 };
-    QTest::newRow("an empty cell against a missing one")
-        << QByteArray("a,\na,b\na,\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
-        << Indexes { 2 };
-    QTest::newRow("no trimming or case folding")
-        << QByteArray("a\nA\na \na\n") << true << 2 << Indexes {} << Indexes {} << Indexes {}
-        << Indexes { 3 };
-    QTest::newRow("rows over the listed column only")
-        << QByteArray("1,x\n2,x\n3,y\n") << true << 0 << Indexes { 1 } << Indexes {} << Indexes {}
-        << Indexes { 1 };
-    QTest::newRow("rows over all but the listed column")
-        << QByteArray("1,x\n1,y\n3,y\n") << true << 1 << Indexes { 1 } << Indexes {} << Indexes {}
-        << Indexes { 1 };
-    QTest::newRow("rows under all-but-hidden ignore a hidden column")
-        << QByteArray("1,x\n1,y\n") << true << 3 << Indexes {} << Indexes {} << Indexes { 1 }
-        << Indexes { 1 };
-    QTest::newRow("rows under all see a hidden column")
-        << QByteArray("1,x\n1,y\n") << true << 2 << Indexes {} << Indexes {} << Indexes { 1 }
-        << Indexes {};
-    QTest::newRow("a hidden row is not reported")
-        << QByteArray("a\nb\na\na\n") << true << 2 << Indexes {} << Indexes { 2 } << Indexes {}
-        << Indexes { 2 };
-    QTest::newRow("a single column has no duplicate columns")
-        << QByteArray("a\na\n") << false << 2 << Indexes {} << Indexes {} << Indexes {}
-        << Indexes {};
-    QTest::newRow("columns: every member of a group but the lowest")
-        << QByteArray("a,b,a,b,a\n1,2,1,2,1\n") << false << 2 << Indexes {} << Indexes {}
-        << Indexes {} << Indexes { 2, 4, 3 };
-    QTest::newRow("columns under all see a hidden row")
-        << QByteArray("a,a,b\nx,y,z\nc,c,d\n") << false << 2 << Indexes {} << Indexes { 1 }
-        << Indexes {} << Indexes {};
-    QTest::newRow("columns under all-but-hidden ignore a hidden row")
-        << QByteArray("a,a,b\nx,y,z\nc,c,d\n") << false << 3 << Indexes {} << Indexes { 1 }
-        << Indexes {} << Indexes { 1 };
-    QTest::newRow("columns over the listed rows")
-        << QByteArray("a,a,b\nx,y,z\n") << false << 0 << Indexes { 0 } << Indexes {} << Indexes {}
-        << Indexes { 1 };
-    QTest::newRow("columns over all but the listed row")
-        << QByteArray("a,a,b\nx,y,z\n") << false << 1 << Indexes { 1 } << Indexes {} << Indexes {}
-        << Indexes { 1 };
-    QTest::newRow("columns after a hidden column are visible indexes")
-        << QByteArray("q,a,z,a\n") << false << 2 << Indexes {} << Indexes {} << Indexes { 0 }
-        << Indexes { 2 };
-}
-
-// The asynchronous path runs the worker's job; it agrees with the model's own computation.
-void TestAnalysisJobs::duplicatesOnTheWorker()
-{
-    QFETCH(QByteArray, csv);
-    QFETCH(bool, rows);
-    QFETCH(int, mask);
-    QFETCH(Indexes, listed);
-    QFETCH(Indexes, hiddenRows);
-    QFETCH(Indexes, hiddenCols);
-    QFETCH(Indexes, expected);
-
-    LoadedModel m(csv);
-    m.model.tableData.hideRows(hiddenRows);
-    m.model.tableData.hideCols(hiddenCols);
-    QSignalSpy finished(m.model.worker, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal);
-    Indexes got { -7 };
-    QVERIFY(m.model.getDuplicateRowsOrColumns(got, rows, mask, listed, true));
-    // The spy records on the worker's thread, possibly after the model's loop has ended.
-    m.model.drainWorker();
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(got, expected);
-    Indexes computed;
-    m.model.computeDuplicateRowsOrColumns(computed, rows, mask, listed);
-    QCOMPARE(computed, expected);
 }
 
 void TestAnalysisJobs::duplicateRowsOfATransposedTable()
