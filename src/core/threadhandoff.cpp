@@ -35,6 +35,12 @@ void publishAtEnd(QThread &thread)
     }
 }
 
+void receive(const QEvent *event)
+{
+    if (event && event->type() == QEvent::MetaCall)
+        receive();
+}
+
 void receive()
 {
 #ifdef ZBRX_THREAD_SANITIZER

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
@@ -33,6 +34,8 @@ void publishTo(const QThread *thread);
 // In the receiving thread, once a posted call has arrived and before it reads what came with
 // it.
 void receive();
+// The same from an event() override: marks the arrival when event is a posted call.
+void receive(const QEvent *event);
 
 // Publishes, on thread itself as it ends, to whoever waits for it: QThread::wait() orders
 // the end with Qt's own locks.

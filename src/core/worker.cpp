@@ -40,8 +40,7 @@ Worker::~Worker() = default;
 
 bool Worker::event(QEvent *event)
 {
-    if (event->type() == QEvent::MetaCall)
-        ThreadHandoff::receive();
+    ThreadHandoff::receive(event);
     return QObject::event(event);
 }
 

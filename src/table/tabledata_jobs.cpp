@@ -9,8 +9,7 @@
 
 bool TableData::event(QEvent *event)
 {
-    if (event->type() == QEvent::MetaCall)
-        ThreadHandoff::receive();
+    ThreadHandoff::receive(event);
     return QObject::event(event);
 }
 

@@ -104,8 +104,7 @@ void TableModel::drainWorker()
 
 bool TableModel::event(QEvent *event)
 {
-    if (event->type() == QEvent::MetaCall)
-        ThreadHandoff::receive();
+    ThreadHandoff::receive(event);
     return QAbstractTableModel::event(event);
 }
 

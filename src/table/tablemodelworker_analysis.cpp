@@ -164,10 +164,10 @@ void TableModelWorker::computeAutoFitColumnWidths(std::vector<int> *out,
     QString text;
     WidthCandidates candidates;
     for (int col = 0; col < colCount; ++col) {
-        if (isProgressDue()
-            && !updateProgress(params->progressStart
-                               + float(col) * params->progressSpan
-                                   / float(std::max(1, colCount)))) {
+        if (!reportFractionIfDue(*this,
+                                 params->progressStart
+                                     + double(col) * params->progressSpan
+                                         / std::max(1, colCount))) {
             Q_EMIT computeAutoFitColumnWidthsFinishedSignal(false);
             return;
         }
@@ -226,8 +226,8 @@ void TableModelWorker::computeAutoFitRowHeights(std::vector<int> *out,
     CharVec bytes;
     QString text;
     for (int row = 0; row < rowCount; ++row) {
-        if (isProgressDue()
-            && !updateProgress(float(row) * params->progressSpan / float(std::max(1, rowCount)))) {
+        if (!reportFractionIfDue(*this,
+                                 double(row) * params->progressSpan / std::max(1, rowCount))) {
             Q_EMIT computeAutoFitRowHeightsFinishedSignal(false);
             return;
         }
