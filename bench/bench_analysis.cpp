@@ -5,8 +5,8 @@
 // Usage: zbrx_bench_analysis [--mib N] (64 by default: the size of one copy)
 
 #include "csvgenerator.h"
-#include "table/tablemodel.h"
-#include "table/tablemodelworker.h"
+#include "table/model/tablemodel.h"
+#include "table/model/tablemodelworker.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

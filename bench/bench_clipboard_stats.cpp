@@ -9,7 +9,7 @@
 
 #include "benchsupport.h"
 #include "csvgenerator.h"
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,9 +7,9 @@
 // Usage: bench_find_filter_sort [--rows N] (10,000,000 by default)
 
 #include "benchsupport.h"
-#include "table/tabledata.h"
-#include "table/tablemodel.h"
-#include "table/tablemodelworker.h"
+#include "table/document/tabledata.h"
+#include "table/model/tablemodel.h"
+#include "table/model/tablemodelworker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // MB is 10^6 bytes throughout.
 
 #include "benchsupport.h"
-#include "table/editabledatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

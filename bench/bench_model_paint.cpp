@@ -4,7 +4,7 @@
 //   model_paint: <cells>/s display, <cells>/s background
 // Usage: zbrx_bench_model_paint [--rows N]
 
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

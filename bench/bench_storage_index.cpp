@@ -10,9 +10,9 @@
 
 #include "benchsupport.h"
 #include "csvgenerator.h"
-#include "table/editabledatacontainer.h"
-#include "table/readonlydatacontainer.h"
-#include "table/streameditdatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 
 #include "benchsupport.h"
 #include "csvgenerator.h"
-#include "table/editabledatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

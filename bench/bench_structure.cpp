@@ -9,8 +9,8 @@
 
 #include "benchsupport.h"
 #include "csvgenerator.h"
-#include "table/editabledatacontainer.h"
-#include "table/tabledata.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/document/tabledata.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

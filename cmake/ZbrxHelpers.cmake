@@ -35,8 +35,10 @@ function(zbrx_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
 
-# zbrx_add_library(<folder> LINKS <targets...>)
-# Builds src/<folder> into the static library zbrx_<folder>; includes are written "folder/file.h".
+# zbrx_add_library(<name> LINKS <targets...>)
+# Builds the current source folder into the static library zbrx_<name>; includes are written
+# from src/ down ("table/storage/file.h"), so a sub-folder library is named after its path
+# (src/table/storage gives table_storage).
 function(zbrx_add_library folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -73,10 +75,12 @@ function(zbrx_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
-# zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>])
+# zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>] [LABELS <labels...>])
 # <name>.cpp in the current folder becomes a QtTest executable registered with CTest.
+# A suite that starts threads carries the label "threads": CI runs those under the thread
+# sanitizer, so a new threaded suite only adds the label.
 function(zbrx_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -89,10 +93,13 @@ function(zbrx_add_test name)
   # TZ and LANG come from the caller (scripts/test.sh sets UTC and C.UTF-8), so a suite can
   # be run again under another zone or locale without rebuilding.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)
-# Runs an existing test executable once more under other environment values.
+# Runs an existing test executable once more under other environment values, with its labels.
 function(zbrx_add_test_variant name suffix)
   add_test(NAME ${name}_${suffix} COMMAND ${name})
   zbrx_test_environment(env ${ARGN})
@@ -100,6 +107,10 @@ function(zbrx_add_test_variant name suffix)
   set_tests_properties(${name}_${suffix} PROPERTIES
       ENVIRONMENT "${env}"
       TIMEOUT ${timeout})
+  get_test_property(${name} LABELS labels)
+  if(labels)
+    set_tests_properties(${name}_${suffix} PROPERTIES LABELS "${labels}")
+  endif()
 endfunction()
 
 # zbrx_add_tool(<name> SOURCES <sources...> LIBS <targets...>)

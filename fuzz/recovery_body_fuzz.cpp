@@ -5,7 +5,7 @@
 
 #include "core/recoveryarchive.h"
 #include "core/recoveryerror.h"
-#include "table/editabledatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QBuffer>
 #include <QFile>

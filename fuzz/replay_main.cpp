@@ -8,7 +8,7 @@
 #include "recovery_body_fuzz.h"
 
 #include "core/recoveryarchive.h"
-#include "table/editabledatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

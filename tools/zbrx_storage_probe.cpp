@@ -3,9 +3,9 @@
 #include "core/gziputils.h"
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
-#include "table/editabledatacontainer.h"
-#include "table/readonlydatacontainer.h"
-#include "table/streameditdatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Opens a CSV file through the table model, shows it in a table view and writes a picture of
 // the view: tablemodel-demo <file.csv> <picture.png>
 
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "recovery/recoverymanager.h"
 
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 RecoveryManager::RecoveryManager(TableModel *model, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 #include <QObject>
 #include <QPointer>

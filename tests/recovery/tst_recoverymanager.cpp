@@ -1,5 +1,5 @@
 #include "recovery/recoverymanager.h"
-#include "table/tablemodel.h"
+#include "table/model/tablemodel.h"
 
 #include <QtTest>
 

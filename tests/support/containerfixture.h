@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/testfiles.h"
-#include "table/editabledatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

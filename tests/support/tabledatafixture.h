@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/testfiles.h"
-#include "table/tabledata.h"
+#include "table/document/tabledata.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,0 +1,450 @@
+#include "table/document/tabledata.h"
+
+#include "mainwindow/findreplaceregex.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/document/tabledataworker.h"
+
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+bool sortedContains(const std::vector<int> &list, int value)
+{
+    return std::binary_search(list.begin(), list.end(), value);
+}
+
+} // namespace
+
+QString TableData::rawCellText(int rawRow, int rawCol) const
+{
+    return decodeBytes(getRawCellBytes(rawRow, rawCol, false));
+}
+
+void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
+{
+    if (bytes.empty() || !codec) {
+        text.resize(0);
+        return;
+    }
+    // UTF-8 text that is plain ASCII and Latin-1 text decode byte for byte, which is what
+    // their codecs give; everything else goes through the codec.
+    const int mib = codec->mibEnum();
+    if (mib == 106 || mib == 4) {
+        const auto *from = reinterpret_cast<const uchar *>(bytes.data());
+        const std::size_t n = bytes.size();
+        bool widen = true;
+        if (mib == 106) {
+            uchar high = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                high |= from[i];
+            widen = high < 0x80;
+        }
+        if (widen) {
+            text.resize(qsizetype(n));
+            QChar *to = text.data();
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = QChar(ushort(from[i]));
+            return;
+        }
+    }
+    text = codec->toUnicode(bytes.data(), int(bytes.size()));
+}
+
+void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const
+{
+    bytes.clear();
+    if (container) {
+        const int dataRow = transposed ? rawCol : rawRow;
+        const int dataCol = transposed ? rawRow : rawCol;
+        if (dataRow >= 0 && dataRow < rowCount && dataCol >= 0 && dataCol < colCount)
+            container->readCellBytes(dataRow, dataCol, bytes, false);
+    }
+    decodeBytesInto(bytes, text);
+}
+
+QRegularExpression TableData::getQueryRegex(const FindReplaceQuery &query, bool &valid) const
+{
+    std::lock_guard<std::mutex> lock(findCacheMutex);
+    // The cache is the document's own state, kept up to date by readers as well; the document
+    // itself is never a const object.
+    auto *self = const_cast<TableData *>(this);
+    if (!findRegexCached || !(query == findQueryCache)) {
+        self->findQueryCache = query;
+        self->findRegex = buildFindReplaceRegex(query, self->findRegexValid);
+        self->findRegexPattern = self->findRegex.pattern();
+        self->findRegexCached = true;
+    }
+    valid = findRegexValid;
+    return findRegex;
+}
+
+bool TableData::matchText(const FindReplaceQuery &query, const QString &text,
+                          const QRegularExpression &expression, bool expressionValid,
+                          std::vector<int> *positions) const
+{
+    if (positions)
+        positions->clear();
+    if (query.findText.isEmpty()) {
+        if (!text.isEmpty())
+            return false;
+        if (positions)
+            positions->push_back(0);
+        return true;
+    }
+    const Qt::CaseSensitivity cs = query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+
+    if (query.regex) {
+        if (!expressionValid)
+            return false;
+        const QRegularExpressionMatch match = expression.match(text);
+        if (!match.hasMatch())
+            return false;
+        if (positions) {
+            qsizetype start = match.capturedStart();
+            if (query.wholeWord && start >= 0 && start < text.size() && text.at(start) == u' ')
+                ++start;
+            positions->push_back(int(start));
+            for (int group = 1; group <= match.lastCapturedIndex(); ++group) {
+                const qsizetype groupStart = match.capturedStart(group);
+                if (groupStart < 0)
+                    break;
+                positions->push_back(int(groupStart));
+            }
+        }
+        return true;
+    }
+
+    if (query.wholeCell) {
+        if (text.size() != query.findText.size() || text.compare(query.findText, cs) != 0)
+            return false;
+        if (positions)
+            positions->push_back(0);
+        return true;
+    }
+
+    const qsizetype length = query.findText.size();
+    const auto isSeparator
+        = [this](QChar c) { return c.unicode() < 256 && wordSeparatorTable[c.unicode()]; };
+    bool found = false;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        const qsizetype at = text.indexOf(query.findText, from, cs);
+        if (at < 0)
+            break;
+        from = at + length;
+        if (query.wholeWord) {
+            const bool startsWord = at == 0 || isSeparator(text.at(at - 1));
+            const bool endsWord = at + length >= text.size() || isSeparator(text.at(at + length));
+            if (!startsWord || !endsWord)
+                continue;
+        }
+        found = true;
+        if (!positions)
+            return true;
+        positions->push_back(int(at));
+    }
+    return found;
+}
+
+bool TableData::findTextMatches(const FindReplaceQuery &query, const QString &text,
+                                std::vector<int> *positions) const
+{
+    bool valid = false;
+    QRegularExpression expression;
+    if (query.regex && !query.findText.isEmpty())
+        expression = getQueryRegex(query, valid);
+    return matchText(query, text, expression, valid, positions);
+}
+
+bool TableData::cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const
+{
+    return findTextMatches(query, rawCellText(getRawRowIndex(row), getRawColIndex(col)));
+}
+
+bool TableData::cellMatchPositions(const FindReplaceQuery &query, int row, int col,
+                                   std::vector<int> &positions) const
+{
+    return findTextMatches(query, rawCellText(getRawRowIndex(row), getRawColIndex(col)),
+                           &positions);
+}
+
+Range TableData::replaceInCell(const Range &match, const FindReplaceQuery &query,
+                               const std::vector<int> &positions, bool allOccurrences) const
+{
+    if (match.type == RangeType::None)
+        return Range();
+    Range result = match;
+    const QString oldText = match.value.toString();
+    QString newText = oldText;
+    if (query.regex) {
+        bool valid = false;
+        const QRegularExpression expression = buildFindReplaceRegex(query, valid);
+        if (!valid)
+            return Range();
+        newText.replace(expression, query.replaceText);
+    } else {
+        const qsizetype length = query.findText.size();
+        std::vector<int> at = positions;
+        std::sort(at.begin(), at.end());
+        if (!allOccurrences && !at.empty())
+            at.resize(1);
+        for (auto it = at.rbegin(); it != at.rend(); ++it) {
+            if (*it >= 0 && *it <= newText.size())
+                newText.replace(*it, length, query.replaceText);
+        }
+    }
+    result.previousValue = oldText;
+    result.value = newText;
+    return result;
+}
+
+// ---- Runners: every search runs on the worker thread behind a local event loop ----
+
+FindResultVector TableData::findAll(const FindReplaceQuery &query)
+{
+    FindResultVector result;
+    runJob(
+        true, nullptr, &TableData::endFindAllLoopSignal,
+        [&] { Q_EMIT findAllSignal(&result, query, this); }, [] {});
+    return result;
+}
+
+FindResultVector TableData::findAllInSelection(const FindReplaceQuery &query,
+                                               const RangeVector &selectionRaw)
+{
+    FindResultVector result;
+    RangeVector selection = selectionRaw;
+    runJob(
+        true, nullptr, &TableData::endFindAllLoopSignal,
+        [&] { Q_EMIT findAllInSelectionSignal(&result, query, &selection, this); }, [] {});
+    return result;
+}
+
+FindResultVector TableData::replaceAll(const FindReplaceQuery &query)
+{
+    FindResultVector result;
+    runJob(
+        true, nullptr, &TableData::endReplaceAllLoopSignal,
+        [&] { Q_EMIT replaceAllSignal(&result, query, this); }, [] {});
+    return result;
+}
+
+FindResultVector TableData::replaceAllInSelection(const FindReplaceQuery &query,
+                                                  const RangeVector &selectionRaw)
+{
+    FindResultVector result;
+    RangeVector selection = selectionRaw;
+    runJob(
+        true, nullptr, &TableData::endReplaceAllLoopSignal,
+        [&] { Q_EMIT replaceAllInSelectionSignal(&result, query, &selection, this); }, [] {});
+    return result;
+}
+
+Range TableData::findNextMatch(const FindReplaceQuery &query, const Range &start,
+                               bool includeCurrentCell, std::vector<int> *positions)
+{
+    Range result;
+    std::vector<int> found;
+    runJob(
+        true, nullptr, &TableData::endFindNextMatchLoopSignal,
+        [&] {
+            Q_EMIT findNextMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+        },
+        [] {});
+    if (positions)
+        *positions = found;
+    return result;
+}
+
+Range TableData::findNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                          bool includeCurrentCell, const RangeVector &selectionRaw,
+                                          std::vector<int> *positions)
+{
+    Range result;
+    std::vector<int> found;
+    RangeVector selection = selectionRaw;
+    runJob(
+        true, nullptr, &TableData::endFindNextMatchLoopSignal,
+        [&] {
+            Q_EMIT findNextMatchInSelectionSignal(&result, query, start, includeCurrentCell,
+                                                  &selection, &found, this);
+        },
+        [] {});
+    if (positions)
+        *positions = found;
+    return result;
+}
+
+Range TableData::findPrevMatch(const FindReplaceQuery &query, const Range &start,
+                               bool includeCurrentCell, std::vector<int> *positions)
+{
+    Range result;
+    std::vector<int> found;
+    runJob(
+        true, nullptr, &TableData::endFindPrevMatchLoopSignal,
+        [&] {
+            Q_EMIT findPrevMatchSignal(&result, query, start, includeCurrentCell, &found, this);
+        },
+        [] {});
+    if (positions)
+        *positions = found;
+    return result;
+}
+
+Range TableData::findPrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                          bool includeCurrentCell, const RangeVector &selectionRaw,
+                                          std::vector<int> *positions)
+{
+    Range result;
+    std::vector<int> found;
+    RangeVector selection = selectionRaw;
+    runJob(
+        true, nullptr, &TableData::endFindPrevMatchLoopSignal,
+        [&] {
+            Q_EMIT findPrevMatchInSelectionSignal(&result, query, start, includeCurrentCell,
+                                                  &selection, &found, this);
+        },
+        [] {});
+    if (positions)
+        *positions = found;
+    return result;
+}
+
+Range TableData::replaceNextMatch(const FindReplaceQuery &query, const Range &start,
+                                  bool includeCurrentCell)
+{
+    std::vector<int> positions;
+    const Range match = findNextMatch(query, start, includeCurrentCell, &positions);
+    return replaceInCell(match, query, positions, false);
+}
+
+Range TableData::replaceNextMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                             bool includeCurrentCell,
+                                             const RangeVector &selectionRaw)
+{
+    std::vector<int> positions;
+    const Range match
+        = findNextMatchInSelection(query, start, includeCurrentCell, selectionRaw, &positions);
+    return replaceInCell(match, query, positions, false);
+}
+
+Range TableData::replacePrevMatch(const FindReplaceQuery &query, const Range &start,
+                                  bool includeCurrentCell)
+{
+    std::vector<int> positions;
+    const Range match = findPrevMatch(query, start, includeCurrentCell, &positions);
+    return replaceInCell(match, query, positions, false);
+}
+
+Range TableData::replacePrevMatchInSelection(const FindReplaceQuery &query, const Range &start,
+                                             bool includeCurrentCell,
+                                             const RangeVector &selectionRaw)
+{
+    std::vector<int> positions;
+    const Range match
+        = findPrevMatchInSelection(query, start, includeCurrentCell, selectionRaw, &positions);
+    return replaceInCell(match, query, positions, false);
+}
+
+// ---- Cell lists, visible ranges and hidden tests ----
+
+std::vector<RangeVector> TableData::collectRangeCells(const std::vector<Range> &ranges,
+                                                      int rowBound, int colBound,
+                                                      const std::vector<int> &hiddenRowList,
+                                                      const std::vector<int> &hiddenColList,
+                                                      bool byRows)
+{
+    std::vector<std::pair<int, int>> cells; // (row, col)
+    for (const Range &range : ranges) {
+        if (range.type == RangeType::None)
+            continue;
+        const bool singleRow = range.type == RangeType::Cell || range.type == RangeType::Row;
+        const bool singleCol = range.type == RangeType::Cell || range.type == RangeType::Column;
+        const int firstRow = std::max(0, range.startRow);
+        const int firstCol = std::max(0, range.startCol);
+        const int lastRow = std::min(singleRow ? range.startRow : range.endRow, rowBound - 1);
+        const int lastCol = std::min(singleCol ? range.startCol : range.endCol, colBound - 1);
+        for (int r = firstRow; r <= lastRow; ++r) {
+            if (sortedContains(hiddenRowList, r))
+                continue;
+            for (int c = firstCol; c <= lastCol; ++c) {
+                if (!sortedContains(hiddenColList, c))
+                    cells.emplace_back(r, c);
+            }
+        }
+    }
+    if (byRows) {
+        std::sort(cells.begin(), cells.end());
+    } else {
+        std::sort(cells.begin(), cells.end(), [](const auto &a, const auto &b) {
+            return a.second != b.second ? a.second < b.second : a.first < b.first;
+        });
+    }
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+
+    std::vector<RangeVector> lists;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool newLine = i == 0
+            || (byRows ? cells[i].first != cells[i - 1].first
+                       : cells[i].second != cells[i - 1].second);
+        if (newLine)
+            lists.emplace_back();
+        lists.back().push_back(Range(cells[i].first, cells[i].second, 0));
+    }
+    return lists;
+}
+
+std::vector<RangeVector> TableData::getCellListsByRow(const RangeVector &selectionRaw) const
+{
+    if (transposed)
+        return collectRangeCells(selectionRaw, colCount, rowCount, hiddenCols, hiddenRows, true);
+    return collectRangeCells(selectionRaw, rowCount, colCount, hiddenRows, hiddenCols, true);
+}
+
+std::vector<RangeVector> TableData::getCellListsByCol(const RangeVector &selectionRaw) const
+{
+    if (transposed)
+        return collectRangeCells(selectionRaw, colCount, rowCount, hiddenCols, hiddenRows, false);
+    return collectRangeCells(selectionRaw, rowCount, colCount, hiddenRows, hiddenCols, false);
+}
+
+Range TableData::getVisibleRange(const Range &range, bool nearest) const
+{
+    Range result = range;
+    result.startRow = getVisibleRowIndex(range.startRow, nearest);
+    result.startCol = getVisibleColIndex(range.startCol, nearest);
+    result.indexType = 1;
+    return result;
+}
+
+bool TableData::isRowHidden(int rawRow, bool ignoreTransposition) const
+{
+    const std::vector<int> &list = transposed && !ignoreTransposition ? hiddenCols : hiddenRows;
+    return std::find(list.begin(), list.end(), rawRow) != list.end();
+}
+
+bool TableData::isColHidden(int rawCol, bool ignoreTransposition) const
+{
+    const std::vector<int> &list = transposed && !ignoreTransposition ? hiddenRows : hiddenCols;
+    return std::find(list.begin(), list.end(), rawCol) != list.end();
+}
+
+void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const
+{
+    const auto fill = [](std::vector<int> &out, int count, const std::vector<int> &hidden) {
+        out.clear();
+        out.reserve(std::size_t(std::max(0, count - int(hidden.size()))));
+        auto next = hidden.begin();
+        for (int i = 0; i < count; ++i) {
+            while (next != hidden.end() && *next < i)
+                ++next;
+            if (next != hidden.end() && *next == i)
+                continue;
+            out.push_back(i);
+        }
+    };
+    fill(rows, getDataRowCount(), transposed ? hiddenCols : hiddenRows);
+    fill(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
+}

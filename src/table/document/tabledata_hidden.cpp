@@ -1,0 +1,155 @@
+#include "table/document/tabledata.h"
+
+#include "core/utilities_references.h"
+#include "table/storage/abstractdatacontainer.h"
+
+#include <algorithm>
+
+// The hidden-row and hidden-column lists: data indexes in the stored orientation, ascending,
+// without repeats, each below its count. The index maps bisect them, so they stay sorted.
+
+namespace {
+
+constexpr int allButListed = 1;
+constexpr int allButHidden = 3;
+
+void hideIn(std::vector<int> &hidden, const std::vector<int> &indexes, int count)
+{
+    // An entry outside the table would shrink the visible count below what the view can show
+    // and break the shifts of later structure edits.
+    std::vector<int> merged = hidden;
+    for (const int index : indexes) {
+        if (index >= 0 && index < count)
+            merged.push_back(index);
+    }
+    Utilities::sortUnique(hidden, merged);
+}
+
+void showIn(std::vector<int> &hidden, const std::vector<int> &indexes)
+{
+    std::vector<int> shown = indexes;
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    hidden.erase(
+        std::remove_if(hidden.begin(), hidden.end(),
+                       [&](int h) { return std::binary_search(shown.begin(), shown.end(), h); }),
+        hidden.end());
+}
+
+// Data indexes to visible ones: a hidden index drops out, the others move down by the hidden
+// indexes below them. Both lists are ascending, so one walk does it.
+std::vector<int> toVisible(const std::vector<int> &dataIndexes, const std::vector<int> &hidden)
+{
+    std::vector<int> visible;
+    visible.reserve(dataIndexes.size());
+    auto next = hidden.begin();
+    for (const int index : dataIndexes) {
+        while (next != hidden.end() && *next < index)
+            ++next;
+        if (next != hidden.end() && *next == index)
+            continue;
+        visible.push_back(index - int(next - hidden.begin()));
+    }
+    return visible;
+}
+
+} // namespace
+
+void TableData::hideRows(const std::vector<int> &rows, bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        hideCols(rows, true);
+        return;
+    }
+    hideIn(hiddenRows, rows, rowCount);
+    emitTableSize();
+}
+
+void TableData::hideCols(const std::vector<int> &cols, bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        hideRows(cols, true);
+        return;
+    }
+    hideIn(hiddenCols, cols, colCount);
+    emitTableSize();
+}
+
+void TableData::showRows(const std::vector<int> &rows, bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        showCols(rows, true);
+        return;
+    }
+    if (!rows.empty())
+        showIn(hiddenRows, rows);
+    emitTableSize();
+}
+
+void TableData::showCols(const std::vector<int> &cols, bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        showRows(cols, true);
+        return;
+    }
+    if (!cols.empty())
+        showIn(hiddenCols, cols);
+    emitTableSize();
+}
+
+void TableData::showAllRows(bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        showAllCols(true);
+        return;
+    }
+    hiddenRows.clear();
+    emitTableSize();
+}
+
+void TableData::showAllCols(bool ignoreTransposition)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    if (transposed && !ignoreTransposition) {
+        showAllRows(true);
+        return;
+    }
+    hiddenCols.clear();
+    emitTableSize();
+}
+
+// With the flag clear on a transposed table the twin answers with the flag set: a displayed
+// row is a data column, and its visibility is decided by the hidden-column list, which is the
+// list the twin converts with.
+std::vector<int> TableData::getEmptyRows(int firstCol, int indexType, int mask,
+                                         const std::vector<int> &cols,
+                                         bool ignoreTransposition) const
+{
+    if (transposed && !ignoreTransposition)
+        return getEmptyCols(firstCol, indexType, mask, cols, true);
+    if (!container || loadRunning)
+        return {};
+    const std::vector<int> empty = mask == allButHidden
+        ? container->emptyRows(firstCol, allButListed, hiddenCols)
+        : container->emptyRows(firstCol, mask, cols);
+    return indexType == 1 ? toVisible(empty, hiddenRows) : empty;
+}
+
+std::vector<int> TableData::getEmptyCols(int firstRow, int indexType, int mask,
+                                         const std::vector<int> &rows,
+                                         bool ignoreTransposition) const
+{
+    if (transposed && !ignoreTransposition)
+        return getEmptyRows(firstRow, indexType, mask, rows, true);
+    if (!container || loadRunning)
+        return {};
+    const std::vector<int> empty = mask == allButHidden
+        ? container->emptyCols(firstRow, allButListed, hiddenRows)
+        : container->emptyCols(firstRow, mask, rows);
+    return indexType == 1 ? toVisible(empty, hiddenCols) : empty;
+}

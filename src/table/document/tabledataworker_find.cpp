@@ -1,0 +1,651 @@
+#include "table/document/tabledataworker.h"
+
+#include "mainwindow/findreplaceregex.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/document/tabledata.h"
+
+#include <QTextCodec>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The expression a job matches with, fetched once so that no cell takes the cache's lock.
+struct JobExpression
+{
+    QRegularExpression expression;
+    bool valid = false;
+};
+
+JobExpression jobExpression(const FindReplaceQuery &query, const TableData *data, bool replacing)
+{
+    JobExpression job;
+    if (!query.regex || query.findText.isEmpty())
+        return job;
+    if (replacing)
+        job.expression = buildFindReplaceRegex(query, job.valid);
+    else
+        job.expression = data->getQueryRegex(query, job.valid);
+    return job;
+}
+
+QString replacedText(const QString &oldText, const FindReplaceQuery &query,
+                     const JobExpression &job, const std::vector<int> &positions)
+{
+    QString text = oldText;
+    if (query.regex) {
+        text.replace(job.expression, query.replaceText);
+        return text;
+    }
+    const qsizetype length = query.findText.size();
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        text.replace(*it, length, query.replaceText);
+    return text;
+}
+
+// The visible cells of the displayed orientation, walked by visible row and column.
+struct VisibleGrid
+{
+    std::vector<int> rows;
+    std::vector<int> cols;
+
+    int rowCount() const { return int(rows.size()); }
+    int colCount() const { return int(cols.size()); }
+};
+
+// One more than the last filled column of a displayed row (raw index); a transposed row is a
+// data column, whose cells run to the last data row.
+int displayedRowLength(const TableData *data, int rawRow)
+{
+    if (data->transposed)
+        return rawRow >= 0 && rawRow < data->colCount ? data->rowCount : 0;
+    return data->container->rowLength(rawRow);
+}
+
+// Orders walk positions; column -1 stands just before a row's first column.
+qint64 positionKey(int visibleRow, int visibleCol, int colCount)
+{
+    return qint64(visibleRow) * (qint64(colCount) + 1) + (visibleCol + 1);
+}
+
+// Tells from a cell's bytes that a plain search cannot match it, before any decoding. Only
+// for an ASCII search text in UTF-8 or Latin-1, where an ASCII character of the decoded text
+// comes from the same byte and no other byte decodes to ASCII. Without regard to case only
+// all-ASCII cells are judged, since some other characters fold to ASCII letters.
+class BytePrefilter
+{
+public:
+    BytePrefilter(const FindReplaceQuery &query, const TableData *data)
+    {
+        if (query.regex || query.findText.isEmpty() || !data->codec)
+            return;
+        const int mib = data->codec->mibEnum();
+        if (mib != 106 && mib != 4)
+            return;
+        for (const QChar c : query.findText) {
+            if (c.unicode() >= 0x80)
+                return;
+            needle.push_back(char(c.unicode()));
+        }
+        caseSensitive = query.caseSensitive;
+        if (!caseSensitive) {
+            for (char &c : needle)
+                c = foldAscii(c);
+        }
+        active = true;
+    }
+
+    bool cannotMatch(const CharVec &bytes) const
+    {
+        if (!active)
+            return false;
+        const std::string_view hay(bytes.data(), bytes.size());
+        if (caseSensitive)
+            return hay.find(needle) == std::string_view::npos;
+        for (const char c : hay) {
+            if (uchar(c) >= 0x80)
+                return false;
+        }
+        if (hay.size() < needle.size())
+            return true;
+        const std::size_t last = hay.size() - needle.size();
+        for (std::size_t at = 0; at <= last; ++at) {
+            std::size_t k = 0;
+            while (k < needle.size() && foldAscii(hay[at + k]) == needle[k])
+                ++k;
+            if (k == needle.size())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+    std::string needle;
+    bool caseSensitive = true;
+    bool active = false;
+};
+
+// Shared walking code of the searches: the query, its expression, the cell buffers and the
+// progress report.
+class FindWalk
+{
+public:
+    FindWalk(TableDataWorker *worker, const FindReplaceQuery &query, const TableData *data)
+        : worker(worker)
+        , query(query)
+        , data(data)
+        , job(jobExpression(query, data, false))
+        , prefilter(query, data)
+    { }
+
+    // Reads and matches one raw cell into text; false when it does not match. storeRow is the
+    // storage's rawRowIndex of the cell's row when the caller knows it, else -1.
+    bool matches(int rawRow, int rawCol, std::vector<int> *positions, int storeRow = -1)
+    {
+        if (positions)
+            positions->clear();
+        bytes.clear();
+        if (data->container) {
+            const int dataRow = data->transposed ? rawCol : rawRow;
+            const int dataCol = data->transposed ? rawRow : rawCol;
+            if (dataRow >= 0 && dataRow < data->rowCount && dataCol >= 0
+                && dataCol < data->colCount) {
+                if (storeRow >= 0 && !data->transposed)
+                    data->container->readCellBytesAtRawRow(dataRow, storeRow, dataCol, bytes);
+                else
+                    data->container->readCellBytes(dataRow, dataCol, bytes, false);
+            }
+        }
+        if (prefilter.cannotMatch(bytes))
+            return false;
+        data->decodeBytesInto(bytes, text);
+        return data->matchText(query, text, job.expression, job.valid, positions);
+    }
+
+    // The text of the cell last read, as the document hands cell texts out.
+    QString cellText() const { return text.isEmpty() ? QString() : text; }
+
+    // Reads and matches one raw cell; on a match fills result and positions.
+    bool examine(int rawRow, int rawCol, Range *result, std::vector<int> *positions)
+    {
+        if (!matches(rawRow, rawCol, positions))
+            return false;
+        *result = Range(rawRow, rawCol, 0);
+        result->value = cellText();
+        return true;
+    }
+
+    bool examine(const Range &cell, Range *result, std::vector<int> *positions)
+    {
+        if (!matches(cell.startRow, cell.startCol, positions))
+            return false;
+        *result = cell;
+        result->value = cellText();
+        return true;
+    }
+
+    // False once cancelled.
+    bool progress(qint64 visited, qint64 total)
+    {
+        // Reading the clock for every cell costs more than matching many of them.
+        if ((ticks++ & 63) != 0 || !worker->isProgressDue())
+            return true;
+        return worker->updateProgress(float(double(visited) / double(std::max<qint64>(total, 1))));
+    }
+
+    TableDataWorker *worker;
+    const FindReplaceQuery &query;
+    const TableData *data;
+    JobExpression job;
+    BytePrefilter prefilter;
+    CharVec bytes;
+    QString text;
+    quint32 ticks = 0;
+};
+
+enum class WalkEnd { Found, NotFound, Canceled };
+
+std::vector<Range> flattenSelection(const TableData *data, const RangeVector *selection)
+{
+    std::vector<Range> cells;
+    if (!selection)
+        return cells;
+    const std::vector<RangeVector> lists = data->transposed ? data->getCellListsByCol(*selection)
+                                                            : data->getCellListsByRow(*selection);
+    for (const RangeVector &list : lists)
+        cells.insert(cells.end(), list.begin(), list.end());
+    return cells;
+}
+
+WalkEnd walkTable(FindWalk &walk, const Range &start, bool includeCurrentCell, bool forward,
+                  Range *result, std::vector<int> *positions)
+{
+    const TableData *data = walk.data;
+    VisibleGrid grid;
+    data->getVisibleRawIndexes(grid.rows, grid.cols);
+    const int rows = grid.rowCount();
+    const int cols = grid.colCount();
+    if (rows == 0 || cols == 0)
+        return WalkEnd::NotFound;
+    const qint64 total = qint64(rows) * qint64(cols);
+
+    // The visible column a backward walk enters a row at; -1 passes the row over.
+    const auto entryCol = [&](int visibleRow) {
+        if (forward)
+            return 0;
+        const int length = displayedRowLength(data, grid.rows[std::size_t(visibleRow)]);
+        if (length <= 0)
+            return -1;
+        return std::min(data->getVisibleColIndex(length - 1, true), cols - 1);
+    };
+
+    int vr = 0;
+    int vc = 0;
+    bool wrapAllowed = true;
+    bool examineFirst = true;
+    if (start.startRow >= data->getDataRowCount()) {
+        wrapAllowed = false;
+        if (forward) {
+            vr = 0;
+            vc = 0;
+        } else {
+            vr = rows - 1;
+            vc = entryCol(vr);
+            // The last visible row may be passed over like any other.
+            while (vc < 0 && vr > 0)
+                vc = entryCol(--vr);
+            if (vc < 0)
+                return WalkEnd::NotFound;
+        }
+    } else {
+        int startCol = start.startCol;
+        const int length = start.startRow >= 0 ? displayedRowLength(data, start.startRow) : 0;
+        if (startCol > length - 1)
+            startCol = length - 1;
+        vr = start.startRow >= 0 ? data->getVisibleRowIndex(start.startRow, true) : -1;
+        vc = startCol >= 0 ? data->getVisibleColIndex(startCol, true) : -1;
+        if (vr < 0) {
+            vr = 0;
+            vc = -1;
+        }
+        vr = std::min(vr, rows - 1);
+        vc = std::min(vc, cols - 1);
+        examineFirst = includeCurrentCell && vc >= 0;
+    }
+    const qint64 startKey = positionKey(vr, vc, cols);
+
+    qint64 examined = 0;
+    bool wrapped = false;
+    const auto visit = [&](int r, int c) {
+        ++examined;
+        return walk.examine(grid.rows[std::size_t(r)], grid.cols[std::size_t(c)], result,
+                            positions);
+    };
+    if (examineFirst && vc >= 0) {
+        if (visit(vr, vc))
+            return WalkEnd::Found;
+    }
+    while (true) {
+        if (!walk.progress(examined, total))
+            return WalkEnd::Canceled;
+        // One step.
+        if (forward) {
+            if (vc + 1 < cols) {
+                ++vc;
+            } else {
+                ++vr;
+                vc = 0;
+                if (vr >= rows) {
+                    if (!wrapAllowed || wrapped)
+                        return WalkEnd::NotFound;
+                    wrapped = true;
+                    vr = 0;
+                }
+            }
+            if (wrapped && positionKey(vr, vc, cols) >= startKey)
+                return WalkEnd::NotFound;
+        } else {
+            if (vc > 0) {
+                --vc;
+            } else {
+                do {
+                    --vr;
+                    if (vr < 0) {
+                        if (!wrapAllowed || wrapped)
+                            return WalkEnd::NotFound;
+                        wrapped = true;
+                        vr = rows - 1;
+                    }
+                    vc = entryCol(vr);
+                    if (wrapped && positionKey(vr, std::max(vc, -1), cols) <= startKey)
+                        return WalkEnd::NotFound;
+                } while (vc < 0);
+            }
+            if (wrapped && positionKey(vr, vc, cols) <= startKey)
+                return WalkEnd::NotFound;
+        }
+        if (visit(vr, vc))
+            return WalkEnd::Found;
+    }
+}
+
+WalkEnd walkSelection(FindWalk &walk, const Range &start, bool includeCurrentCell, bool forward,
+                      const RangeVector *selection, Range *result, std::vector<int> *positions)
+{
+    const std::vector<Range> cells = flattenSelection(walk.data, selection);
+    const qint64 total = qint64(cells.size());
+    if (total == 0)
+        return WalkEnd::NotFound;
+    qint64 located = 0;
+    for (qint64 i = 0; i < total; ++i) {
+        if (cells[std::size_t(i)] == start) {
+            located = i;
+            break;
+        }
+    }
+    const qint64 step = forward ? 1 : -1;
+    qint64 at = includeCurrentCell ? located : located + step;
+    qint64 visited = 0;
+    while (visited < total) {
+        at = ((at % total) + total) % total;
+        if (visited > 0 && at == located)
+            break;
+        if (!includeCurrentCell && at == located)
+            break;
+        if (!walk.progress(visited, total))
+            return WalkEnd::Canceled;
+        ++visited;
+        if (walk.examine(cells[std::size_t(at)], result, positions))
+            return WalkEnd::Found;
+        at += step;
+    }
+    return WalkEnd::NotFound;
+}
+
+} // namespace
+
+void TableDataWorker::findNextMatch(Range *result, FindReplaceQuery query, Range referenceCellRaw,
+                                    bool includeCurrentCell, std::vector<int> *matchIndices,
+                                    const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT findNextMatchFinishedSignal(false);
+        return;
+    }
+    *result = Range();
+    if (query.findText.isEmpty() || data->rowCount == 0) {
+        Q_EMIT findNextMatchFinishedSignal(true);
+        return;
+    }
+    FindWalk walk(this, query, data);
+    const WalkEnd end
+        = walkTable(walk, referenceCellRaw, includeCurrentCell, true, result, matchIndices);
+    if (end != WalkEnd::Found)
+        *result = Range();
+    Q_EMIT findNextMatchFinishedSignal(end != WalkEnd::Canceled);
+}
+
+void TableDataWorker::findPrevMatch(Range *result, FindReplaceQuery query, Range referenceCellRaw,
+                                    bool includeCurrentCell, std::vector<int> *matchIndices,
+                                    const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT findPrevMatchFinishedSignal(false);
+        return;
+    }
+    *result = Range();
+    if (query.findText.isEmpty() || data->rowCount == 0) {
+        Q_EMIT findPrevMatchFinishedSignal(true);
+        return;
+    }
+    FindWalk walk(this, query, data);
+    const WalkEnd end
+        = walkTable(walk, referenceCellRaw, includeCurrentCell, false, result, matchIndices);
+    if (end != WalkEnd::Found)
+        *result = Range();
+    Q_EMIT findPrevMatchFinishedSignal(end != WalkEnd::Canceled);
+}
+
+void TableDataWorker::findNextMatchInSelection(Range *result, FindReplaceQuery query,
+                                               Range referenceCellRaw, bool includeCurrentCell,
+                                               RangeVector *selectionRaw,
+                                               std::vector<int> *matchIndices,
+                                               const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT findNextMatchFinishedSignal(false);
+        return;
+    }
+    *result = Range();
+    if (query.findText.isEmpty() || data->rowCount == 0) {
+        Q_EMIT findNextMatchFinishedSignal(true);
+        return;
+    }
+    FindWalk walk(this, query, data);
+    const WalkEnd end = walkSelection(walk, referenceCellRaw, includeCurrentCell, true,
+                                      selectionRaw, result, matchIndices);
+    if (end != WalkEnd::Found)
+        *result = Range();
+    Q_EMIT findNextMatchFinishedSignal(end != WalkEnd::Canceled);
+}
+
+void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery query,
+                                               Range referenceCellRaw, bool includeCurrentCell,
+                                               RangeVector *selectionRaw,
+                                               std::vector<int> *matchIndices,
+                                               const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT findPrevMatchFinishedSignal(false);
+        return;
+    }
+    *result = Range();
+    if (query.findText.isEmpty() || data->rowCount == 0) {
+        Q_EMIT findPrevMatchFinishedSignal(true);
+        return;
+    }
+    FindWalk walk(this, query, data);
+    const WalkEnd end = walkSelection(walk, referenceCellRaw, includeCurrentCell, false,
+                                      selectionRaw, result, matchIndices);
+    if (end != WalkEnd::Found)
+        *result = Range();
+    Q_EMIT findPrevMatchFinishedSignal(end != WalkEnd::Canceled);
+}
+
+namespace {
+
+struct RowVisit
+{
+    int at; // index into the display rows
+    int row;
+    int storeRow;
+};
+
+// The display rows in the order their cells lie in the store, or empty when that is the
+// display order already or cannot be told. After a sort the display order jumps all over the
+// store, and reading the cells in store order is many times faster.
+std::vector<RowVisit> storageRowOrder(const TableData *data, const std::vector<int> &rows)
+{
+    if (data->transposed || rows.size() < 2)
+        return {};
+    std::vector<int> storeRows(rows.size());
+    bool ordered = true;
+    int last = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int storeRow = data->container->rawRowIndex(rows[i]);
+        if (storeRow < 0)
+            return {};
+        storeRows[i] = storeRow;
+        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
+        last = std::max(last, storeRow);
+    }
+    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
+    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
+        return {};
+    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int &slot = atStoreRow[std::size_t(storeRows[i])];
+        if (slot >= 0)
+            return {};
+        slot = int(i);
+    }
+    std::vector<RowVisit> visits;
+    visits.reserve(rows.size());
+    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
+        const int at = atStoreRow[storeRow];
+        if (at >= 0)
+            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
+    }
+    return visits;
+}
+
+// Puts results in the order of their (distinct) keys.
+void sortByKeys(FindResultVector &results, const std::vector<qint64> &keys)
+{
+    std::vector<std::pair<qint64, std::size_t>> order(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i)
+        order[i] = { keys[i], i };
+    std::sort(order.begin(), order.end());
+    FindResultVector sorted;
+    sorted.reserve(results.size());
+    for (const auto &entry : order)
+        sorted.push_back(std::move(results[entry.second]));
+    results = std::move(sorted);
+}
+
+// findAll and replaceAll over the table (selection null) or over a selection. False when
+// cancelled; result is then empty.
+bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindReplaceQuery &query,
+                const RangeVector *selection, const TableData *data, bool replacing)
+{
+    FindWalk walk(worker, query, data);
+    JobExpression replaceExpression;
+    if (replacing && query.regex) {
+        replaceExpression = jobExpression(query, data, true);
+        if (!replaceExpression.valid)
+            return worker->updateProgress(1.0f);
+        walk.job = replaceExpression;
+    }
+    const auto collect = [&](int rawRow, int rawCol, int storeRow) {
+        std::vector<int> positions;
+        if (!walk.matches(rawRow, rawCol, &positions, storeRow))
+            return;
+        const QString text = walk.cellText();
+        FindResult found;
+        found.range = Range(rawRow, rawCol, 0);
+        if (replacing) {
+            found.range.previousValue = text;
+            found.range.value = replacedText(text, query, walk.job, positions);
+        } else {
+            found.range.value = text;
+        }
+        found.matchIndices = std::move(positions);
+        result->push_back(std::move(found));
+    };
+
+    qint64 examined = 0;
+    if (selection) {
+        const std::vector<Range> cells = flattenSelection(data, selection);
+        const qint64 total = qint64(cells.size());
+        for (const Range &cell : cells) {
+            if (!walk.progress(examined, total)) {
+                result->clear();
+                return false;
+            }
+            collect(cell.startRow, cell.startCol, -1);
+            ++examined;
+        }
+    } else {
+        std::vector<int> rows;
+        std::vector<int> cols;
+        data->getVisibleRawIndexes(rows, cols);
+        const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
+        const std::vector<RowVisit> visits = storageRowOrder(data, rows);
+        // Rows visited out of display order put their matches back in display order at the
+        // end, by the display position of each match.
+        std::vector<qint64> displayKeys;
+        const qint64 colCount = qint64(cols.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
+            const int row = visits.empty() ? rows[at] : visits[k].row;
+            const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
+            for (std::size_t c = 0; c < cols.size(); ++c) {
+                if (!walk.progress(examined, total)) {
+                    result->clear();
+                    return false;
+                }
+                const std::size_t before = result->size();
+                collect(row, cols[c], storeRow);
+                if (!visits.empty() && result->size() != before)
+                    displayKeys.push_back(qint64(at) * colCount + qint64(c));
+                ++examined;
+            }
+        }
+        if (!visits.empty())
+            sortByKeys(*result, displayKeys);
+    }
+    if (!worker->updateProgress(1.0f)) {
+        result->clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TableDataWorker::findAll(FindResultVector *result, FindReplaceQuery query,
+                              const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT findAllFinishedSignal(false);
+        return;
+    }
+    result->clear();
+    Q_EMIT findAllFinishedSignal(collectAll(this, result, query, nullptr, data, false));
+}
+
+void TableDataWorker::findAllInSelection(FindResultVector *result, FindReplaceQuery query,
+                                         RangeVector *selectionRaw, const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container || !selectionRaw) {
+        Q_EMIT findAllFinishedSignal(false);
+        return;
+    }
+    result->clear();
+    Q_EMIT findAllFinishedSignal(collectAll(this, result, query, selectionRaw, data, false));
+}
+
+void TableDataWorker::replaceAll(FindResultVector *result, FindReplaceQuery query,
+                                 const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container) {
+        Q_EMIT replaceAllFinishedSignal(false);
+        return;
+    }
+    result->clear();
+    Q_EMIT replaceAllFinishedSignal(collectAll(this, result, query, nullptr, data, true));
+}
+
+void TableDataWorker::replaceAllInSelection(FindResultVector *result, FindReplaceQuery query,
+                                            RangeVector *selectionRaw, const TableData *data)
+{
+    startProgressTimer();
+    if (!result || !data || !data->container || !selectionRaw) {
+        Q_EMIT replaceAllFinishedSignal(false);
+        return;
+    }
+    result->clear();
+    Q_EMIT replaceAllFinishedSignal(collectAll(this, result, query, selectionRaw, data, true));
+}

@@ -1,0 +1,278 @@
+#include "table/document/tabledataworker.h"
+
+#include "core/utilities_dates.h"
+#include "core/utilities_datetime.h"
+#include "core/utilities_ordering.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/document/sortcanceledexception.h"
+#include "table/document/tabledata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The cells of the key line in logical order. A read-only store hands whole lines over in
+// file order, so the key's own index and the order of its cells go through the order lists.
+void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector<CharVec> &cells)
+{
+    cells.clear();
+    const std::vector<int> allCells;
+    const auto *readOnly = dynamic_cast<const ReadOnlyDataContainer *>(data->container);
+    if (!readOnly) {
+        if (keyIsColumn)
+            data->container->colData(cells, index, false, 2, allCells);
+        else
+            data->container->rowData(cells, index, false, 2, allCells);
+        return;
+    }
+    const std::vector<qint32> &keyOrder = keyIsColumn ? readOnly->colOrder : readOnly->rowOrder;
+    const bool keyOrderActive = keyIsColumn ? readOnly->colOrderActive : readOnly->rowOrderActive;
+    const std::vector<qint32> &cellOrder = keyIsColumn ? readOnly->rowOrder : readOnly->colOrder;
+    const bool cellOrderActive = keyIsColumn ? readOnly->rowOrderActive : readOnly->colOrderActive;
+    int fileIndex = index;
+    if (keyOrderActive && index >= 0 && std::size_t(index) < keyOrder.size())
+        fileIndex = keyOrder[std::size_t(index)];
+    std::vector<CharVec> fileCells;
+    if (keyIsColumn)
+        readOnly->colData(fileCells, fileIndex, true, 2, allCells);
+    else
+        readOnly->rowData(fileCells, fileIndex, true, 2, allCells);
+    if (!cellOrderActive) {
+        cells = std::move(fileCells);
+        return;
+    }
+    cells.resize(fileCells.size());
+    for (std::size_t i = 0; i < fileCells.size(); ++i) {
+        std::size_t from = i;
+        if (i < cellOrder.size() && cellOrder[i] >= 0
+            && std::size_t(cellOrder[i]) < fileCells.size())
+            from = std::size_t(cellOrder[i]);
+        cells[i] = fileCells[from];
+    }
+}
+
+// A text key: the number, or where its text lies in the shared text store.
+struct SortRecord
+{
+    union
+    {
+        double number;
+        qint64 offset = 0;
+    };
+    quint32 length = 0;
+    quint32 index = 0;
+    quint32 leadingSpaces = 0;
+    quint8 kind = Utilities::ValueSortKey::Empty;
+};
+
+struct DateRecord
+{
+    qint64 key = std::numeric_limits<qint64>::max();
+    quint32 index = 0;
+    bool empty = false;
+};
+
+} // namespace
+
+void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis axis, SortType order,
+                                     int headerCount, DateOrderingType dateOrdering,
+                                     const TableData *data)
+{
+    startProgressTimer();
+    if (!indexes) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+    indexes->clear();
+    if (!data || !data->container) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+    const bool keyIsColumn = (axis == Axis::Row) != data->transposed;
+    const AbstractDataContainer *store = data->container;
+    // The editable stores read each key cell into one buffer; a read-only store hands the
+    // whole line over, already in logical order.
+    const bool readOnly = dynamic_cast<const ReadOnlyDataContainer *>(store) != nullptr;
+    std::vector<CharVec> cells;
+    int n = 0;
+    // The editable store answers a line past its end with empty cells; such a line has none.
+    const int lineCount = keyIsColumn ? store->colCount() : store->rowCount();
+    if (line >= 0 && line < lineCount) {
+        if (readOnly) {
+            readKeyLine(data, line, keyIsColumn, cells);
+            n = int(cells.size());
+        } else {
+            n = std::max(0, keyIsColumn ? store->rowCount() : store->colCount());
+        }
+    }
+    if (n == 0) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+    // Header counts outside [0, cells] would make the permutation write out of range.
+    const int h = std::clamp(headerCount, 0, n);
+    const bool descending = order == SortType::Descending;
+
+    CharVec bytes;
+    QString text;
+    // The key text of cell i, as decoded (and lower-cased) for comparing.
+    const auto readKeyText = [&](int i) {
+        if (readOnly)
+            data->decodeBytesInto(cells[std::size_t(i)], text);
+        else {
+            if (keyIsColumn)
+                store->readCellBytes(i, line, bytes, false);
+            else
+                store->readCellBytes(line, i, bytes, false);
+            data->decodeBytesInto(bytes, text);
+        }
+        if (!data->caseSensitiveSorting)
+            text = std::move(text).toLower();
+    };
+
+    // One pass builds every text key and decides between text and date keys: date keys only
+    // when every filled key cell reads as a date and the first format does not already sort
+    // as text. Texts that compare as text go into one shared store.
+    std::vector<SortRecord> records(static_cast<std::size_t>(n));
+    std::vector<char16_t> textStore;
+    std::vector<QString> formats;
+    QString firstFormat;
+    bool allDates = true;
+    for (int i = 0; i < n; ++i) {
+        readKeyText(i);
+        if (allDates && i >= h) {
+            if (QStringView(text).trimmed().isEmpty()) {
+                formats.emplace_back();
+            } else {
+                QString format = Utilities::detectDateFormat(text, dateOrdering);
+                if (format.isEmpty()) {
+                    allDates = false;
+                    formats.clear();
+                    formats.shrink_to_fit();
+                } else {
+                    if (firstFormat.isEmpty())
+                        firstFormat = format;
+                    formats.push_back(std::move(format));
+                }
+            }
+        }
+        SortRecord &record = records[std::size_t(i)];
+        record.index = quint32(i);
+        const Utilities::ValueSortKey key = Utilities::valueSortKey(text);
+        record.kind = quint8(key.kind);
+        if (key.kind == Utilities::ValueSortKey::Number) {
+            record.number = key.number;
+        } else if (key.kind != Utilities::ValueSortKey::Empty) {
+            record.offset = qint64(textStore.size()) + qint64(key.text.data() - text.constData());
+            record.length = quint32(key.text.size());
+            record.leadingSpaces = quint32(key.leadingSpaces);
+            const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+            textStore.insert(textStore.end(), units, units + text.size());
+        }
+    }
+    const bool dateKeys
+        = allDates && !firstFormat.isEmpty() && !Utilities::isDateFormatTextSortable(firstFormat);
+
+    std::vector<DateRecord> dates;
+    if (dateKeys) {
+        records.clear();
+        records.shrink_to_fit();
+        textStore.clear();
+        textStore.shrink_to_fit();
+        dates.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            DateRecord &record = dates[std::size_t(i)];
+            record.index = quint32(i);
+            readKeyText(i);
+            if (QStringView(text).trimmed().isEmpty()) {
+                record.empty = true;
+                continue;
+            }
+            const QString format = i >= h ? formats[std::size_t(i - h)]
+                                          : Utilities::detectDateFormat(text, dateOrdering);
+            if (format.isEmpty())
+                continue;
+            const QDateTime value = Utilities::parseDateTimeWithFormat(text, format);
+            if (value.isValid())
+                record.key = value.toMSecsSinceEpoch();
+        }
+    }
+    formats.clear();
+    cells.clear();
+    cells.shrink_to_fit();
+
+    const double m = double(n - h);
+    const quint64 estimate
+        = std::max<quint64>(1, m > 1 ? quint64(1.4 * m * std::log2(m)) : quint64(1));
+    quint64 comparisons = 0;
+
+    const auto countComparison = [&] {
+        ++comparisons;
+        if ((comparisons & 0xFFFF) == 0 && isProgressDue()) {
+            const float fraction = float(std::min(1.0, double(comparisons) / double(estimate)));
+            if (!updateProgress(fraction))
+                throw SortCanceledException();
+        }
+    };
+    const QChar *storeStart = reinterpret_cast<const QChar *>(textStore.data());
+    const auto valueKey = [storeStart](const SortRecord &record) {
+        Utilities::ValueSortKey key;
+        key.kind = Utilities::ValueSortKey::Kind(record.kind);
+        if (key.kind == Utilities::ValueSortKey::Number) {
+            key.number = record.number;
+        } else if (key.kind != Utilities::ValueSortKey::Empty) {
+            key.text = QStringView(storeStart + record.offset, qsizetype(record.length));
+            key.leadingSpaces = qsizetype(record.leadingSpaces);
+        }
+        return key;
+    };
+    // The records themselves are sorted, not positions into them, so the merge passes read
+    // memory in order.
+    std::vector<quint32> sorted;
+    try {
+        if (dateKeys) {
+            std::stable_sort(dates.begin() + h, dates.end(),
+                             [&](const DateRecord &a, const DateRecord &b) {
+                                 countComparison();
+                                 if (a.empty || b.empty)
+                                     return !a.empty && b.empty;
+                                 return descending ? b.key < a.key : a.key < b.key;
+                             });
+            sorted.reserve(dates.size() - std::size_t(h));
+            for (auto it = dates.begin() + h; it != dates.end(); ++it)
+                sorted.push_back(it->index);
+        } else {
+            std::stable_sort(
+                records.begin() + h, records.end(), [&](const SortRecord &a, const SortRecord &b) {
+                    countComparison();
+                    if (a.kind != b.kind)
+                        return descending ? a.kind > b.kind : a.kind < b.kind;
+                    if (a.kind == Utilities::ValueSortKey::Number)
+                        return descending ? b.number < a.number : a.number < b.number;
+                    return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
+                });
+            sorted.reserve(records.size() - std::size_t(h));
+            for (auto it = records.begin() + h; it != records.end(); ++it)
+                sorted.push_back(it->index);
+        }
+    } catch (const SortCanceledException &) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+    if (isCanceled()) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
+    }
+
+    // Entry i of the permutation is the new position of the line now at i.
+    indexes->assign(std::size_t(n), 0);
+    for (int i = 0; i < h; ++i)
+        (*indexes)[std::size_t(i)] = i;
+    for (int k = 0; k < int(sorted.size()); ++k)
+        (*indexes)[std::size_t(sorted[std::size_t(k)])] = h + k;
+    Q_EMIT getSortIndexesFinishedSignal(true);
+}

@@ -1,0 +1,890 @@
+#pragma once
+
+#include "core/context.h"
+#include "core/filterdata.h"
+#include "core/findreplacequery.h"
+#include "core/progressplan.h"
+#include "core/range.h"
+#include "core/settingenums.h"
+#include "core/utilities_references.h"
+#include "core/worker.h"
+#include "table/document/rangelookup.h"
+#include "table/model/rangesize.h"
+#include "table/document/sortkey.h"
+#include "table/document/tabledata.h"
+#include "table/model/tablemodelrecords.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ProgressDialog;
+class QMimeData;
+class RecoveryManager;
+class TableModelWorker;
+
+// Script range reads
+// Takes one batch of cell texts from a script table read; false when the script can take no
+// more, which stops the read.
+using ScriptTableBatchSink = std::function<bool(const QJsonArray &)>;
+// End of script range reads
+
+// The item model of one open table: the displayed size around the table document, what each
+// cell and header shows, opening and saving, and the long cell operations with their progress
+// dialog. The selection is the model's own; Qt's item selection is not used.
+class TableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TableModel(bool createdForView, QObject *parent = nullptr);
+    ~TableModel() override;
+
+    // Item-model interface
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    bool setDataSilently(const QModelIndex &index, const QVariant &value);
+
+    // Queries
+    int getVisibleRowCount() const;
+    int getVisibleColCount() const;
+    int getDataRowCount() const;
+    int getDataColCount() const;
+    QString filePath() const;
+    QString getFileName() const;
+    std::vector<FilterData> getFilters() const { return filters; }
+    QVariant rawCellData(const QModelIndex &index) const;
+    void notifyTableSizeChanged();
+
+    // Display
+    QVariant getDisplayedCellData(int row, int col) const;
+    static QString toDisplayText(const QVariant &value);
+    int displayColToUserCol(int col) const;
+    bool isSectionFiltered(int section, Qt::Orientation orientation) const;
+    const FilterData *getSectionFilter(int section, Qt::Orientation orientation) const;
+    bool isHeaderSectionSelected(int section, Qt::Orientation orientation) const;
+    bool isInPendingSelection(int row, int col) const;
+    bool isCellSelected(int row, int col) const;
+    bool isCellSelectedOrPending(int row, int col) const;
+    // Each channel int(a * (1 - t) + b * t + 0.5), t clamped to [0, 1].
+    static QColor blendColors(const QColor &a, const QColor &b, float t);
+
+    // Setters
+    bool setDelimiters(const QString &open, const QString &save);
+    bool setEncoding(EncodingType value);
+    bool setLineEnding(LineEndingType value);
+    bool setParsingStandard(ParsingStandard value);
+    bool setWriteBom(bool value);
+    void setSaveWithTrailingDelimiters(bool value);
+    void setIgnoreTransposeWhenSaving(bool value);
+    bool setExtension(const QString &value);
+    void setFilePath(const QString &path);
+    bool setFileHandlingMode(FileHandlingModeType mode);
+    void setSaveAfterEachEdit(bool value);
+    void setMinNumRows(int n);
+    void setMinNumCols(int n);
+    void setNumBufferRows(int n);
+    void setNumBufferCols(int n);
+    void setNumHeaderRows(int n);
+    void setNumHeaderCols(int n);
+    void setPreviewMode(bool value);
+    void setTableFont(const QFont &font);
+    void setTableFontPixelSize(int size);
+    void setHeaderFontPointSize(int size);
+    void setHighlightedSectionColor(const QColor &color);
+    bool requestDelimiterChange(const QString &delimiter);
+    bool requestEncodingChange(EncodingType value);
+    bool requestLineEndingChange(LineEndingType value);
+    bool requestParsingStandardChange(ParsingStandard value);
+    bool requestWriteBomChange(bool value);
+    bool clear();
+    void enforceTableSize();
+
+    // Selection pieces the display needs
+    void rebuildSelectionIndex();
+    void rebuildFindReplaceMatchLookup();
+    void emitMainCellChanged();
+
+    // Structure, moves and transpose
+    using FractionCallback = TableData::FractionCallback;
+    bool insertRowsByBlocks(const IntPairVec &blocks, bool async);
+    bool insertColsByBlocks(const IntPairVec &blocks, bool async);
+    bool removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                            const IntPairVec &rowIndexPairsRaw, bool async);
+    bool removeColsByBlocks(const IntPairVec &blocks, bool async);
+    bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
+                                const std::vector<int> &rawRows, bool async);
+    bool captureRemovedColsData(
+        std::vector<RemovedColData> &removedCols, const std::vector<int> &rawCols,
+        const std::vector<EditableDataContainer::RemovedColProfile> &removedColProfiles,
+        const std::vector<RemovedColWorkProfile> &removedColWorkProfiles, bool saveAfterEachEdit,
+        bool async);
+    bool restoreRemovedRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                                    const IntPairVec &rowIndexPairsRaw, bool async);
+    bool restoreRemovedColsData(const std::vector<RemovedColData> &removedCols, bool async);
+    bool deleteDataCols(const std::vector<int> &dataCols, bool async);
+    bool duplicateCols(std::vector<std::vector<CharVec>> &buffer,
+                       const std::vector<int> &sourceCols, bool async);
+    bool setDuplicateColsData(const std::vector<int> &targetCols,
+                              const std::vector<std::vector<CharVec>> &buffer, bool async,
+                              bool enforceSize);
+    bool duplicateRowsByRawPairs(const IntPairVec &pairs, bool async);
+    bool duplicateColsByRawPairs(const IntPairVec &pairs, bool async);
+    bool insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress);
+    bool removeBlocks(const IntPairVec &blocks, bool rows);
+    void insertCols(int col, int count);
+    void removeCols(int col, int count);
+    void removeDataCols(int col, int count);
+    void removeDataRows(int row, int count);
+    void removeDataColsByBlocks(const IntPairVec &blocks);
+    bool reinsertDataRow(int row, int storageRow);
+    bool insertDataRow(int row, const std::vector<CharVec> &cells);
+    bool insertDataCol(int col, const std::vector<CharVec> &cells);
+    void hideCols(const std::vector<int> &cols);
+    bool insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent = QModelIndex());
+    bool duplicateRow(int row, int offset);
+    void removeRowsAt(const std::vector<int> &rows);
+    void clipSelectionToColumns(bool &mainCellMoved);
+    void clipSelectionToRows(bool &mainCellMoved);
+    void enforceAutoFitAll();
+    void enforceAutoFitRowHeightsAll();
+    void enforceAutoFitColWidthsAll();
+    void enforceAutoFitRowHeights(const std::vector<int> &rows);
+    void enforceAutoFitColWidths(const std::vector<int> &cols);
+    void enforceAutoFitForRowsAndCols(const std::vector<int> &rows, const std::vector<int> &cols);
+    void enforceAutoFitForRanges(const RangeVector &ranges);
+
+    std::vector<int> convertColIndexes(const std::vector<int> &indexes, int toKind,
+                                       int fromKind) const;
+    std::vector<int> convertRowIndexes(const std::vector<int> &indexes, int toKind,
+                                       int fromKind) const;
+    std::vector<int> getUserCols(const std::vector<int> &rawCols) const;
+    std::vector<int> getUserRows(const std::vector<int> &rawRows) const;
+    std::vector<int> getColsInRanges(const RangeVector &ranges, int toKind) const;
+    std::vector<int> getRowsInRanges(const RangeVector &ranges, int toKind) const;
+    std::vector<int> getSelectedCols(int toKind, bool includePendingSpan) const;
+    std::vector<int> getSelectedRows(int toKind, bool includePendingSpan) const;
+    IntPairVec getColBlocksOfRange(const Range &range, int toKind) const;
+    IntPairVec getRowBlocksOfRange(const Range &range, int toKind) const;
+    IntPairVec getRawColBlocks(const RangeVector &ranges, int toKind) const;
+    IntPairVec getRawRowBlocks(const RangeVector &ranges, int toKind) const;
+
+    bool moveColRelative(int col, int offset);
+    bool moveRowRelative(int row, int offset);
+    bool moveColAbsolute(int from, int to);
+    bool moveRowAbsolute(int from, int to);
+    void shiftSelectionCols(RangeVector ranges, int delta);
+    void shiftSelectionRows(RangeVector ranges, int delta);
+    void resizeCols(const std::vector<int> &cols, const std::vector<int> &widths);
+    void transposeTable();
+    // End of structure, moves and transpose
+
+    // Selection and geometry
+    // False, with nothing changed, when the derived main cell has no row or column.
+    bool setMainRange(Range range);
+    void setMainRangeAndSelection(Range mainRange, RangeVector ranges, bool merge);
+    void setMainCell(Range cell);
+    void setSelection(RangeVector ranges, bool resetSteps, bool merge);
+    void addRangeToSelection(Range range);
+    void addRangesToSelection(RangeVector ranges);
+    void startSelectionAt(Range cell);
+    bool deselectCell(int row, int col);
+    void moveSelection(int rows, int cols);
+    bool setPendingSelectionCorner(Range cell, bool isAnchor);
+    void setPendingSelectionCorners(Range anchor, Range corner);
+    void normalizeSelection(bool merge);
+    void resetSelectionSteps();
+    bool checkIsSelected(const Range &range) const;
+    bool isRowSelected(int row) const;
+    bool isColumnSelected(int col) const;
+    bool hasPendingSelectionAnchor() const;
+    RangeSize getSelectionSize() const;
+    RangeSize getPendingSelectionSize() const;
+    int numSelectedCells() const;
+    int findTopRow(const RangeVector &ranges) const;
+    int findSelectionTopRow() const;
+    int findLeftCol(const RangeVector &ranges) const;
+    int findSelectionLeftCol() const;
+    int findBottomRow(const RangeVector &ranges, bool ignoreSpans) const;
+    int findRightCol(const RangeVector &ranges, bool ignoreSpans) const;
+    void findRangesBoundingBox(const RangeVector &ranges, bool ignoreRowSpans, bool ignoreColSpans,
+                               int &top, int &left, int &bottom, int &right) const;
+    void refreshCells(int row1, int col1, int row2, int col2);
+    void scrollToRow(int row, bool onlyIfOutsideView, bool keepCellOnEdge);
+    void scrollToCol(int col, bool onlyIfOutsideView, bool keepCellOnEdge);
+    void scrollToMainCell(bool horizontal, bool vertical);
+    bool selectionCoversSeveralCells() const;
+
+    QRect getRangeRect(const Range &range) const;
+    qint64 getCellCount(const RangeVector &ranges) const;
+    QRegion getRangeRegion(const Range &range) const;
+    qint64 getRegionCellCount(const RangeVector &ranges) const;
+    void getCellsColumnWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                            bool withAlternateValue) const;
+    void getSelectedCellsColumnWise(std::vector<RangeVector> &out, bool withValue,
+                                    bool withAlternateValue) const;
+    void getCellsRowWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                         bool withAlternateValue) const;
+    void getSelectedCellsRowWise(std::vector<RangeVector> &out, bool withValue,
+                                 bool withAlternateValue) const;
+    void getCellRunsRowWise(std::vector<RangeVector> &out, RangeVector &ranges, bool withValue,
+                            bool withAlternateValue) const;
+    void getSelectedCellRunsRowWise(std::vector<RangeVector> &out, bool withValue,
+                                    bool withAlternateValue) const;
+    static void expandToCellRanges(const std::vector<RangeVector> &groups, RangeVector &out);
+    void getSplitCellsData(RangeVector &out, const RangeVector &ranges) const;
+    // End of selection and geometry
+
+    // Select steps, inversion, duplicates and empty lines
+    // direction 0 up, 1 down (2 left, 3 right); false when the direction is not the operation's
+    // or the step was refused.
+    bool selectVertically(int direction, bool atFirstRow, bool byBlock, bool *popped = nullptr);
+    bool selectHorizontally(int direction, bool atFirstColumn, bool byBlock,
+                            bool *popped = nullptr);
+    bool applyVerticalSelectionSteps(RangeVector base, std::vector<int> steps);
+    bool applyHorizontalSelectionSteps(RangeVector base, std::vector<int> steps);
+    static RangeVector invertRanges(const RangeVector &ranges, int rows, int cols, int headerCount,
+                                    bool byRows);
+    void invertSelectionByRowsHeaderExcluded();
+    void invertSelectionByColumnsHeaderExcluded();
+    // mask: 0 only the listed indexes, 1 all but the listed, 2 all, 3 all but the hidden.
+    // The listed and returned indexes are visible ones, the raw variants' data ones.
+    void getEmptyCols(std::vector<int> &out, bool skipHeaderRows, int mask,
+                      const std::vector<int> &rows) const;
+    void getRawEmptyCols(std::vector<int> &out, bool skipHeaderRows) const;
+    void getEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                      const std::vector<int> &cols) const;
+    void getRawEmptyRows(std::vector<int> &out, bool skipHeaderCols, int mask,
+                         const std::vector<int> &cols) const;
+    // A key holds the compared cells' texts in order; a row or column that does not map
+    // leaves key untouched.
+    void getRowDuplicateKey(QStringList &key, int row, int mask,
+                            const std::vector<int> &cols) const;
+    void getColumnDuplicateKey(QStringList &key, int col, int mask,
+                               const std::vector<int> &rows) const;
+    // Every member of a group of equal rows or columns but its lowest. False when cancelled.
+    bool getDuplicateRows(std::vector<int> &out, int mask, const std::vector<int> &cols,
+                          bool async);
+    bool getDuplicateColumns(std::vector<int> &out, int mask, const std::vector<int> &rows,
+                             bool async);
+    bool getDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                   const std::vector<int> &indexes, bool async);
+    void computeDuplicateRowsOrColumns(std::vector<int> &out, bool rows, int mask,
+                                       const std::vector<int> &indexes) const;
+    // End of select steps, inversion, duplicates and empty lines
+
+    // Find, replace and sort at the model
+    // Finds return visible indexes; the replace variants keep data indexes, ready to write.
+    Range findNextMatch(const FindReplaceQuery &query, bool includeStart);
+    Range findPrevMatch(const FindReplaceQuery &query, bool includeStart);
+    Range replaceNextMatch(const FindReplaceQuery &query, bool includeStart);
+    Range replacePrevMatch(const FindReplaceQuery &query, bool includeStart);
+    FindResultVector findAll(const FindReplaceQuery &query);
+    FindResultVector replaceAll(const FindReplaceQuery &query);
+    bool cellMatchesQuery(const FindReplaceQuery &query, int row, int col) const;
+    bool cellMatchPositions(const FindReplaceQuery &query, int row, int col,
+                            std::vector<int> &positions) const;
+    Range replaceInCell(const FindReplaceQuery &query, const Range &cell,
+                        const std::vector<int> &positions, bool allOccurrences) const;
+    void setFindReplaceQuery(const FindReplaceQuery &query);
+    void resetFindReplaceQuery();
+    void setFindReplaceMatches(RangeVector ranges);
+    void setFindReplaceMatch(const Range &range);
+    void clearFindReplaceMatches();
+
+    // False when there is no key cell or the computation was cancelled.
+    bool getSortIndexes(std::vector<int> &permutation, const SortKey &key, int headerCount,
+                        bool async);
+    void sortRows(const std::vector<int> &permutation, SortType order, int keyCol, bool async);
+    void sortCols(const std::vector<int> &permutation, SortType order, int keyRow);
+    void unsortRows(const std::vector<int> &permutation, bool async);
+    // False, with nothing reordered, when the permutation could not be computed.
+    bool sortRowsByKey(const SortKey &key, bool async);
+    void resetSortState();
+    // Connects the document's progress to updateProgress for one call; the caller removes
+    // exactly this connection afterwards.
+    QMetaObject::Connection startProgressRelay();
+    // One search step from the main cell, over the selection (data indexes) when the query asks
+    // for it, relaying the document's progress for exactly that step.
+    using SearchStep = std::function<Range(const Range &start, const RangeVector *selectionRaw)>;
+    Range searchFromMainCell(const FindReplaceQuery &query, const SearchStep &step);
+    // End of find, replace and sort at the model
+
+    // Filters and hidden sections
+    // The table document receives, per axis, the user-hidden sections outside the
+    // hidden-disabled blocks plus the filtered-out ones.
+    void setFilters(const std::vector<FilterData> &list, bool apply, bool async);
+    // A cancelled asynchronous application keeps the new filters without filtered-out rows
+    // and applies nothing; the caller restores with restoreFilterState.
+    void applyFilters(std::vector<FilterData> list, std::vector<int> userHiddenRows,
+                      std::vector<int> userHiddenCols, bool async);
+    void restoreFilterState(std::vector<FilterData> list, std::vector<int> rows,
+                            std::vector<int> cols, bool reapply);
+    void clearFiltersAndHidden();
+    void setHiddenRows(std::vector<int> rows, bool apply);
+    void setHiddenCols(std::vector<int> cols, bool apply);
+    void setHiddenDisabledRows(IntPairVec blocks, bool apply);
+    void setHiddenDisabledCols(IntPairVec blocks, bool apply);
+    void applyHiddenRows(bool enforceSize);
+    void applyHiddenCols(bool enforceSize);
+    void updateVisibleHeaderRows();
+    void updateVisibleHeaderCols();
+    // Only the table document's list changes; the model's own lists stay.
+    void showCols(const std::vector<int> &cols);
+    // Appends to each enabled pattern filter's exempt list the visible sections failing it.
+    void updateFilterViolationList(bool async);
+
+private:
+    void updateFilterContexts();
+
+public:
+    // End of filters and hidden sections
+
+    // Opening and saving
+    void loadFile(const QString &path, bool async, FileHandlingModeType mode,
+                  const QString &openDelimiter, const QString &saveDelimiter, EncodingType encoding,
+                  ParsingStandard standard, int rowLimit);
+    bool cancelLoad(bool userRequest);
+    bool reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
+    bool reloadFile(const QString &delimiter);
+    bool save(const QString &path, bool keepFlag, bool visibleOnly);
+    bool saveCurrentFile(bool keepFlag, bool visibleOnly);
+    void runAutoSave();
+
+    // Cell operations
+    void initCellOperation(const QString &label, std::vector<int> steps, bool disableCancel,
+                           bool disableWindows);
+    void closeCellOperation();
+    bool isCellOperationCanceled() const;
+    void disableCellOperationCancel();
+    void requestCellOperationCancel(bool showCancelling, bool reapply);
+    void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+
+    // Conversions between data (0), visible (1) and user (2) indexes
+    Range getVisibleRange(Range range) const;
+    Range getVisibleRangeNearest(Range range, bool nearestStart) const;
+    Range getRawRange(Range range) const;
+    Range getRawRangeFromUser(Range range) const;
+    Range getUserRange(Range range) const;
+    Range getUserRangeFromRaw(Range range) const;
+    void getVisibleRanges(RangeVector &ranges) const;
+    void getRawRanges(RangeVector &ranges) const;
+    std::vector<int> getVisibleRows(const std::vector<int> &rows) const;
+    std::vector<int> getVisibleCols(const std::vector<int> &cols) const;
+    std::vector<int> getVisibleRowsFromUser(const std::vector<int> &rows) const;
+    std::vector<int> getVisibleColsFromUser(const std::vector<int> &cols) const;
+    std::vector<int> getRawRows(const std::vector<int> &rows) const;
+    std::vector<int> getRawCols(const std::vector<int> &cols) const;
+    std::vector<int> getUserRowsFromVisible(const std::vector<int> &rows) const;
+    std::vector<int> getUserColsFromVisible(const std::vector<int> &cols) const;
+    bool nextCellWithData(const Range &cell, Range &out, int direction, int spanStart,
+                          int spanEnd) const;
+
+    // Column names from the header row, and column labels
+    QStringList getAllColumnNames() const;
+    QStringList getColumnNames(const std::vector<int> &cols) const;
+    QString getColumnName(int col) const;
+    void getColumnNameInto(QString &out, int col) const;
+    QStringList getColumnLabels() const;
+
+    // Fields, in declaration order
+    RecoveryManager *recoveryManager = nullptr;
+    QMutex loadMutex;
+    QWaitCondition loadWaitCondition;
+    TableData tableData;
+    int displayRowCount = 0;
+    int displayColCount = 0;
+    int fileRowCount = 0;
+    int fileColCount = 0;
+    bool loadCanceled = false;
+    QRegularExpression numberPattern;
+    int maxExactNumberLength = 16;
+    QColor mainCellColor;
+    QColor selectedCellColor;
+    QColor highlightedCellColor;
+    QColor highlightedCellShade1Color;
+    QColor highlightedCellShade2Color;
+    QColor headerCellColor;
+    QColor highlightedSectionColor;
+    QColor headerCellShade1Color;
+    QColor headerCellShade2Color;
+    QColor cellColor;
+    QColor outsideDataRegionCellColor;
+    QColor outsideDataRegionHeaderCellColor;
+    QColor cellShade1Color;
+    QColor cellShade2Color;
+    QColor mainCellEmanationColor;
+    float mainCellEmanationAlpha = 0.0f;
+    QColor highlightedCellTextColor;
+    QColor headerCellTextColor;
+    QColor textColor;
+    bool shadeEveryOtherRow = false;
+    bool shadeEveryOtherCol = false;
+    bool highlightMainSelectedRow = false;
+    bool highlightMainSelectedCol = false;
+    bool fadeOutsideDataRegion = false;
+    QFont tableFont;
+    QFont boldTableFont;
+    int tableFontPixelSize = 13;
+    FileHandlingModeType fileHandlingMode = EDIT;
+    bool previewMode = false;
+    QString extension = QStringLiteral("csv");
+    QString openDelimiter = QStringLiteral(",");
+    QString saveDelimiter = QStringLiteral(",");
+    bool delimiterSetExplicitly = false;
+    LineEndingType lineEnding = WINDOWS;
+    bool lineEndingSetExplicitly = false;
+    EncodingType encoding = UTF8;
+    EncodingType loadedEncoding = UTF8;
+    bool encodingSetExplicitly = false;
+    ParsingStandard parsingStandard = RFC_4180;
+    NumberFormatType numberFormat = DOT_DECIMAL;
+    DateOrderingType dateOrdering = MDY;
+    bool parsingStandardSetExplicitly = false;
+    bool writeBom = false;
+    bool writeBomSetExplicitly = false;
+    bool loadedFromFile = false;
+    bool unicodeEncodingAtLoad = false;
+    bool bomAtLoad = false;
+    int visibleHeaderRows = 0;
+    int numHeaderRows = 0;
+    int visibleHeaderCols = 0;
+    int numHeaderCols = 0;
+    int minNumRows = 0;
+    int minNumCols = 0;
+    int numBufferRows = 0;
+    int numBufferCols = 0;
+    bool saveAfterEachEdit = false;
+    bool saveWithTrailingDelimiters = true;
+    bool ignoreTransposeWhenSaving = false;
+    bool highlightHeaderRows = true;
+    bool highlightHeaderCols = true;
+    int rowNumberOffset = 0;
+    int colNumberOffset = 0;
+    bool columnLetters = false;
+    int maxAutoFitRowHeight = 0;
+    int maxAutoFitColWidth = 0;
+    int minAutoFitColWidth = 1;
+    int minAutoFitRowHeight = 1;
+    bool autoFitRowHeight = false;
+    bool autoFitColWidth = false;
+    RangeVector selection;
+    Range mainCell;
+    RangeLookup selectionIndex;
+    Range pendingSelectionAnchor { -1, -1, 1 };
+    Range pendingSelectionCorner { -1, -1, 1 };
+    RangeVector selectionStepBase;
+    int lastSelectionStepDirection = 4;
+    std::vector<int> selectionSteps;
+    RangeVector findReplaceMatches;
+    RangeLookup findReplaceMatchLookup;
+    QHash<quint64, QVariant> findReplaceMatchValues;
+    FindReplaceQuery findReplaceQuery;
+    SortKey rowSortIndicator;
+    SortKey colSortIndicator;
+    std::vector<FilterData> filters;
+    std::vector<int> filteredOutRows;
+    std::vector<int> filteredOutCols;
+    std::vector<int> hiddenRows;
+    std::vector<int> hiddenCols;
+    IntPairVec hiddenDisabledRowBlocks;
+    IntPairVec hiddenDisabledColBlocks;
+    QThread workerThread;
+    TableModelWorker *worker = nullptr;
+    std::shared_ptr<QMutex> cancelMutex;
+    std::shared_ptr<bool> cancelFlag;
+    bool statusBarStatsActive = false;
+    bool statusBarStatsOnSeparateThread = false;
+    bool statusBarRefreshPending = false;
+    ProgressPlan progressPlan;
+    ProgressDialog *progressDialog = nullptr;
+    QList<QPointer<QWidget>> disabledWidgets;
+    bool jobCompleted = false;
+    bool incompleteChange = false;
+    bool reapplyOnCancel = true;
+    bool sizeOnlyResize = false;
+    bool layoutNotificationsSuppressed = false;
+    int headerFontPointSize = 10;
+    bool createdForView = false;
+
+public Q_SLOTS:
+    void onLoadFinished();
+    void onSaveStarted(const QString &path);
+    void onSaveFinished(const QString &path);
+    void updateProgress(float fraction);
+    void onProgressUpdateCanceled();
+    // Restarts the status-bar statistics; the computation itself arrives with its job.
+    void updateStatusBarStats(qulonglong requestId, bool separateThread);
+    void updateStatusBarStats(qulonglong requestId);
+
+Q_SIGNALS:
+    // Load and save relays
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void loadFinishedSignal();
+    void startSaveProgressUpdateSignal();
+    void saveProgressUpdateSignal(int current, int total, int mib);
+    void loadCanceledSignal();
+    // A load that failed, before loadFinishedSignal(): the path tried and why it failed.
+    void loadFailedSignal(QString path, QString message);
+    void saveStartedSignal(QString path);
+    void saveFinishedSignal(QString path);
+    void autoSaveFailedSignal(QString path, QString error);
+    void undoStackCleanChangedSignal(bool clean);
+
+    // Size and headers
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows,
+                                int num_model_cols);
+    void refreshHeadersSignal(Axis axis);
+    void concealedChangedSignal();
+    void toggleTransposeSignal();
+
+    // Selection and scrolling
+    void selectionChangedSignal();
+    void mainCellChangedSignal(Range cell);
+    void selectionSizeChangedSignal(RangeSize size);
+    void newPendingSelectionCornerSignal(Range corner);
+    void scrollToMainCellSignal(bool horizontal, bool vertical);
+    void scrollToRowSignal(int row, bool center, bool force);
+    void scrollToColSignal(int col, bool center, bool force);
+    void addContextSignal(Context context);
+    void removeContextSignal(Context context);
+
+    // File parameter requests
+    void setDelimiterSignal(QString delimiter);
+    void setLineEndingSignal(LineEndingType lineEnding);
+    void setEncodingSignal(EncodingType encoding);
+    void setParsingStandardSignal(ParsingStandard standard);
+    void setWriteBomSignal(bool writeBom);
+
+    // Status
+    void updateStatusBarSignal();
+    void updateStatsLabelSignal(QString text, qulonglong requestId);
+    void updateFindReplaceMatchesSignal();
+
+    // Cell operations
+    void closeLauncherAggresivelySignal();
+    void updateProgressSignal(float proportion);
+
+    // Worker job requests
+    void getModelWithColModelSubsetSignal(TableModel *model, TableData *data,
+                                          std::vector<int> *cols, int firstRow, int lastRow);
+    void getEdgeIndexesOfSortedColumnsSignal(std::vector<int> cols, bool skipHeader,
+                                             TableModel *model);
+    void getDuplicateRowsOrColumnsSignal(std::vector<int> *out, bool rows, int mask,
+                                         std::vector<int> *indexes, TableModel *model);
+    void isColumnAllNumbersSignal(int col, TableModel *model);
+    void applyColumnFiltersSignal(std::vector<int> *out, const std::vector<FilterData> *filters,
+                                  TableModel *model, const std::vector<int> *rows,
+                                  const std::vector<int> *cols);
+    void updateFilterViolationListSignal(std::vector<FilterData> *filters, TableModel *model);
+    void computeStatusBarStatsSignal(StatusBarStatsParams params);
+    void buildCopyMimeDataSignal(CopyMimeDataPayload *payload, bool withHeader, TableModel *model);
+    void preparePasteCellsSignal(RangeVector *out, PreparePasteCellsParams *params,
+                                 TableModel *model);
+    void prepareCellTransformSignal(RangeVector *cells, PrepareCellTransformParams *params,
+                                    TableModel *model);
+    void populateModelRangesSignal(RangeVector *ranges, bool fromData, TableModel *model);
+    void computeAutoFitRowHeightsSignal(std::vector<int> *out, AutoFitRowHeightParams *params,
+                                        TableModel *model);
+    void computeAutoFitColumnWidthsSignal(std::vector<int> *out, AutoFitColumnWidthParams *params,
+                                          TableModel *model);
+
+    // Worker loop ends
+    void endGetModelWithColModelSubsetLoopSignal();
+    void endGetEdgeIndexesOfSortedColumnsLoopSignal();
+    void endGetDuplicateRowsOrColumnsLoopSignal();
+    void endIsColumnAllNumbersSignal();
+    void endApplyColumnFiltersLoopSignal();
+    void endUpdateFilterViolationListLoopSignal();
+    void endBuildCopyMimeDataLoopSignal();
+    void endPreparePasteCellsLoopSignal();
+    void endPopulateModelRangesLoopSignal();
+    void endComputeAutoFitRowHeightsLoopSignal();
+    void endComputeAutoFitColumnWidthsLoopSignal();
+
+    // Structural notices to the view
+    void insertRowsGuiSignal(int row, int count);
+    void insertRowsGuiSignal(std::vector<int> &rows);
+    void insertColsGuiSignal(int col, int count);
+    void insertColsGuiSignal(std::vector<int> &cols);
+    void removeRowsGuiSignal(int row, int count);
+    void removeRowsGuiSignal(std::vector<int> &rows);
+    void removeColsGuiSignal(int col, int count);
+    void removeColsGuiSignal(std::vector<int> &cols);
+
+    // Row heights and column widths
+    void enforceAutoFitRowHeightsAllSignal();
+    void enforceAutoFitRowHeightsAllSignal(int firstRow);
+    void enforceAutoFitRowHeightsSignal(std::vector<int> rows);
+    void enforceAutoFitColWidthsAllSignal();
+    void enforceAutoFitColWidthsAllSignal(int firstCol);
+    void enforceAutoFitColWidthsSignal(std::vector<int> cols);
+    void resizeRowSignal(int row, int height);
+    void resizeRowsSignal(std::vector<int> rows, std::vector<int> heights);
+    void resizeRowsBeforeInsertSignal(std::vector<int> rows);
+    void resizeColSignal(int col, int width);
+    void resizeColsSignal(std::vector<int> cols, std::vector<int> widths);
+    void resizeColsBeforeInsertSignal(std::vector<int> cols);
+
+private:
+    // A data index plus a numbering offset, kept inside the int range.
+    static int addOffset(int index, int offset)
+    {
+        return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
+    }
+    void announceLayoutChange();
+    // The calls into the recovery manager, each doing nothing without one.
+    void recoveryBeginNewLoad();
+    bool recoveryBeforeSave(const QString &targetPath);
+    void recoveryAfterSave(bool saved, bool visibleOnly);
+    void recoveryFilepathChanged();
+    void onStatusBarStatsInvalidated();
+    void finishLoad();
+    void takeCanceledLoad();
+    bool isHeaderCell(int row, int col) const;
+    QString headerRowText(int col) const;
+    int columnNameRow() const;
+    void showCancelling();
+
+    // Counts the completions, so the end of a synchronous load knows whether the relay ran.
+    quint64 loadCompletions = 0;
+
+    // Clipboard payloads
+public:
+    // The copy payload of the selection; null when the job was cancelled or did not complete.
+    // The caller owns the result.
+    QMimeData *buildCopyMimeData(bool withHeader, bool async);
+    // Single cells read from the best format the data offers, shifted to start at (0, 0).
+    static void convertMimeDataToRanges(const QMimeData *data, RangeVector *out);
+    // End of clipboard payloads
+
+    // Status-bar statistics
+public:
+    // Advances the request id and returns it; every job and result of an earlier request is
+    // stale from then on, and no automatic refresh runs until the next accepted request.
+    qulonglong invalidateStatusBarStats();
+    bool isStatusBarStatsRequestCurrent(qulonglong requestId) const;
+    // The statistics text of the selection, each selected cell counted once. GUI thread.
+    QString computeStatusBarStatsText() const;
+    // The text for count numbers adding up to sum, "-" placeholders when count is 0.
+    QString statusBarStatsText(double sum, qint64 count) const;
+
+private:
+    // Whether the document is in a state the statistics must not read.
+    bool statusBarStatsBlocked() const;
+    // End of status-bar statistics
+
+    // Model worker and job runner
+public:
+    // Runs a cell operation on the model's worker behind a local event loop (async), or on a
+    // temporary worker on this thread once earlier jobs have ended. False when it failed or
+    // the cell operation was cancelled.
+    bool runTask(const Worker::CellOperation &operation, bool async);
+    // Returns once every job queued on the worker before the call has ended; drops a pending
+    // status-bar result. GUI thread only.
+    void drainWorker();
+    void clearCancelFlag();
+    // The job pattern of every runner: the gate shut, the request emitted, a local loop until
+    // the job's end signal; the gate opens after the caller has read the results, so callers
+    // that read them inside keep their own JobGate::Scope around the call.
+    void runWorkerJob(void (TableModel::*endSignal)(), const std::function<void()> &request);
+    // The same for prepareCellTransform, whose runner waits on the worker's own signal.
+    void runPrepareCellTransformJob(const std::function<void()> &request);
+    // Runs a job slot directly on a temporary worker on this thread, the gate shut meanwhile.
+    // With cancellable set, the worker shares the cell operation's cancel state and reports
+    // progress to the dialog.
+    void runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job, bool cancellable);
+    // Model state belongs to the model's thread; a call from elsewhere would race the view.
+    // Logs a critical message naming where (and stops a debug build) when called off it.
+    void assertOnModelThread(const char *where) const;
+
+public Q_SLOTS:
+    void onGetModelWithColSubsetFinished(bool completed);
+    void onGetEdgeIndexesOfSortedColumnsFinished(bool completed);
+    void onGetDuplicateRowsOrColumnsFinished(bool completed);
+    void onIsColumnAllNumbersFinished(bool completed);
+    void onApplyColumnFiltersFinished(bool completed);
+    void onUpdateFilterViolationListFinished(bool completed);
+    void onStatusBarStatsFinished(StatusBarStatsResult result);
+    void onBuildCopyMimeDataFinished(bool completed);
+    void onPreparePasteCellsFinished(bool completed);
+    void onPopulateModelRangesFinished(bool completed);
+    void onComputeAutoFitRowHeightsFinished(bool completed);
+    void onComputeAutoFitColumnWidthsFinished(bool completed);
+
+protected:
+    // Queued calls from the worker arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
+private:
+    void connectWorkerJobs();
+    // Repaints what the view was served as placeholders while a job ran.
+    void onJobGateOpened(bool placeholdersServed);
+    // End of model worker and job runner
+
+    // Cell writes and captured values
+public:
+    // Writes one value set (0 first, 1 second) of the ranges. False when a worker write did
+    // not complete or was cancelled; ranges the worker cannot take are written here in full.
+    bool setModelData(RangeVector ranges, int valueSet, bool async);
+    // A skipCell whose start row or column is -1 skips nothing.
+    void writeModelData(const RangeVector &ranges, int valueSet, const Range &skipCell,
+                        bool throughModel);
+    void writeRangeData(Range range, int valueSet, const Range &skipCell, bool throughModel);
+    // Row and column of index are data indexes.
+    bool setRawData(const QModelIndex &index, const QVariant &value);
+    void populateModelRange(Range &range, bool fillFirst, bool fillSecond) const;
+    void populateModelRanges(RangeVector &ranges, bool fillFirst, bool fillSecond) const;
+    // The cells a write of range leaves alone: excludedCols of a Row range, excludedRows of a
+    // Column range. The worker's write asks the same question.
+    static bool isExcludedFromWrite(const Range &range, int row, int col);
+
+private:
+    // Inserts data rows and columns so that rows x cols cells are displayed.
+    void growForWrite(qint64 rows, qint64 cols);
+    void writeCell(const Range &range, int row, int col, const QVariant &value,
+                   const Range &skipCell, bool skipInForce, bool throughModel);
+    // End of cell writes and captured values
+
+    // Header search, maps and grouped rows
+public:
+    // The header search and the two key-value maps see a model only through its counts and
+    // its display-role texts, so they serve any item model. Texts compare exactly: no
+    // trimming, no case folding.
+    // columns gets one entry per name: its column in the header row, or -1. minMatches -1
+    // asks for every name; equal names count once toward it.
+    static void findHeaderColumns(const QAbstractItemModel *model, int &headerRow,
+                                  std::vector<int> &columns, const QStringList &names,
+                                  int minMatches, int maxRows, int maxCols);
+    static void findHeaderRow(const QAbstractItemModel *model, int &headerRow,
+                              const QStringList &names, int minMatches, int maxRows, int maxCols);
+    // The rows below headerRow; a later row replaces an earlier row's entry for its key.
+    static QHash<QString, QString> getKeyValueMap(const QAbstractItemModel *model, int keyCol,
+                                                  int valueCol, int headerRow,
+                                                  bool skipEmptyValues);
+    static QMap<QString, QString> getKeyValueSortedMap(const QAbstractItemModel *model, int keyCol,
+                                                       int valueCol, int headerRow,
+                                                       bool skipEmptyValues);
+    static QMap<QString, QStringList> getKeyValuesMap(const TableModel *model, int keyCol,
+                                                      const std::vector<int> &valueCols,
+                                                      int headerRow);
+    // One visible Cell range per looked-up value, from firstOutCol on, in the rows whose key
+    // the map holds.
+    void getColumnLookupCells(RangeVector &out, QMap<QString, QStringList> map, int keyCol,
+                              int firstOutCol, int headerRow) const;
+    // Sorts by the key columns (visible indexes; empty: every column) and keeps the header
+    // rows and the first row of each run of equal keys.
+    void collapseSortedGroups(const std::vector<int> &keyCols);
+    // Removes, as merged data blocks, the visible rows from firstRow on that are not among
+    // the ascending edge rows: the last step of collapseSortedGroups.
+    void removeRowsBetweenEdges(int firstRow, const std::vector<int> &edges);
+    // Utilities::accumulateValueTypeFlags over the column's rows below the header rows.
+    int getColumnValueTypeFlags(int col) const;
+    // End of header search, maps and grouped rows
+
+    // Line breaks, date-time sampling, memory estimate and wrappers
+public:
+    // visible false: every data cell, hidden ones included.
+    int countCellsWithLineBreaks(bool visible) const;
+    // Cell ranges (visible or data indexes) whose value is the text with each CR LF pair, then
+    // each remaining CR, then each remaining LF replaced.
+    void getLineBreakReplacements(RangeVector &out, bool visible, const QString &replacement) const;
+    // which 0 writes the values, 1 the previous values.
+    void writeLineBreakReplacements(const RangeVector &cells, int which);
+    // kind is a DateTimeFormatType, 7 when no format fits the first 300 selected values.
+    void detectSelectionDateTimeFormat(int &kind, QString &sample, QString &pattern) const;
+    // Each Row, Column or Block range is sampled from its start to the edge of the visible
+    // data; its end is not consulted.
+    void sampleRangeValues(std::vector<QVariant> &out, const RangeVector &ranges, int limit) const;
+    // Extrapolated from the first 500 lines; -1 when the file is missing or unreadable.
+    static int estimateOpenMemoryMiB(const QString &path, FileHandlingModeType mode);
+    // False when the out list is missing or the cell operation was cancelled.
+    bool preparePasteCells(RangeVector *out, RangeVector targets, RangeVector pastedCells,
+                           Range mainRange, bool async);
+    // limitCells non-zero keeps the first maxCells cells in row order.
+    bool prepareCellTransform(RangeVector *cells, std::function<QString(const QString &)> transform,
+                              bool async, int limitCells, qint64 maxCells);
+    // End of line breaks, date-time sampling, memory estimate and wrappers
+
+    // Script range reads
+public:
+    // A rectangle of the displayed table for a plug-in script, invoked by name. args holds
+    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive). Reads the whole
+    // cell texts, as the view would show them before cutting, in row-major batches: every
+    // batch but the last goes to sink, the last comes back as {"tail": [...]}. With summarize,
+    // {"count", "sum", "mean", "min", "max"} of the numeric cells instead. Failures come back
+    // as {"error": text}. Reads of 1000 cells or more run as a cancellable cell operation on
+    // the worker. Model thread only.
+    Q_INVOKABLE QJsonObject readScriptTableRange(const QJsonObject &args, bool summarize,
+                                                 const ScriptTableBatchSink &sink);
+
+private:
+    struct ScriptReadState;
+    // The cells from state.index up to chunkEnd, or up to the cell that fills a text batch;
+    // state.index moves past the last cell read. False when progress answered false.
+    bool readScriptChunk(ScriptReadState &state, qint64 chunkEnd,
+                         const Worker::ProgressCallback &progress) const;
+    // getDisplayedCellData with the replace preview values passed in (null: no preview), so a
+    // reader off the model's thread can use its own snapshot of them.
+    QVariant displayedCellData(int row, int col,
+                               const QHash<quint64, QVariant> *previewValues) const;
+    // End of script range reads
+
+    // Analysis jobs
+public:
+    // Sorts the rows by the columns (the first listed is the primary key) and returns the first
+    // visible row below the header rows of every run of equal values in any of them, ascending;
+    // with includeEndIndex the data row count follows. Empty when a sort was cancelled.
+    std::vector<int> getEdgeIndexesOfSortedColumns(const std::vector<int> &columns,
+                                                   bool includeEndIndex);
+    // A new model, without parent and owned by the caller, holding the listed visible columns
+    // of every visible row; only partly filled when the cell operation was cancelled.
+    TableModel *getModelWithColModelSubset(const std::vector<int> &columns);
+    // Whether every text below the header rows of the visible column is a number; a column
+    // without any text there is not numeric.
+    bool isColumnAllNumbers(int column);
+    int getNumTrailingEmptyCols() const;
+    int getNumTrailingEmptyRows() const;
+
+private:
+    // Hands the model's cancel pair to its worker and its document again, here on the model's
+    // thread, so that a job reads the cell operation's Cancel without installing anything.
+    void installCancelStateForJob();
+    // End of analysis jobs
+};

@@ -1,0 +1,82 @@
+#include "table/model/tablemodel.h"
+
+#include "table/document/jobgate.h"
+#include "table/model/tablemodelworker.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+void TableModel::installCancelStateForJob()
+{
+    setCancelFlag(cancelFlag, cancelMutex);
+}
+
+std::vector<int> TableModel::getEdgeIndexesOfSortedColumns(const std::vector<int> &columns,
+                                                           bool includeEndIndex)
+{
+    assertOnModelThread("getEdgeIndexesOfSortedColumns");
+    // The sorts change the model and its view, so they run here; only the scan of the sorted
+    // table goes to the worker. Sorting by the last key first with stable sorts leaves the rows
+    // ordered by the first listed column, ties by the second, and so on.
+    const ProgressPlan outerPlan = progressPlan;
+    for (auto key = columns.rbegin(); key != columns.rend(); ++key) {
+        if (!sortRowsByKey(SortKey { SortType::Ascending, Axis::Row, *key }, true)
+            && isCellOperationCanceled()) {
+            progressPlan = outerPlan;
+            return {};
+        }
+    }
+    progressPlan = outerPlan;
+
+    installCancelStateForJob();
+    runWorkerJob(&TableModel::endGetEdgeIndexesOfSortedColumnsLoopSignal, [&] {
+        Q_EMIT getEdgeIndexesOfSortedColumnsSignal(columns, includeEndIndex, this);
+    });
+    if (isCellOperationCanceled())
+        return {};
+    return worker->edgeIndexes;
+}
+
+TableModel *TableModel::getModelWithColModelSubset(const std::vector<int> &columns)
+{
+    assertOnModelThread("getModelWithColModelSubset");
+    const int rows = getVisibleRowCount();
+    const int cols = int(columns.size());
+    auto *subset = new TableModel(false);
+    subset->insertRows(0, rows);
+    subset->insertColumns(0, cols);
+    subset->setNumHeaderRows(visibleHeaderRows);
+
+    clearCancelFlag();
+    jobCompleted = false;
+    installCancelStateForJob();
+    subset->setCancelFlag(cancelFlag, cancelMutex);
+    std::vector<int> columnList = columns;
+    {
+        JobGate::Scope gateScope(tableData.jobGate());
+        Q_EMIT getModelWithColModelSubsetSignal(subset, &tableData, &columnList, rows, cols);
+        // Waits for events rather than spinning: the job's end arrives as one.
+        while (!jobCompleted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return subset;
+}
+
+bool TableModel::isColumnAllNumbers(int column)
+{
+    assertOnModelThread("isColumnAllNumbers");
+    installCancelStateForJob();
+    runWorkerJob(&TableModel::endIsColumnAllNumbersSignal,
+                 [&] { Q_EMIT isColumnAllNumbersSignal(column, this); });
+    return worker->allNumbers;
+}
+
+int TableModel::getNumTrailingEmptyCols() const
+{
+    return tableData.getNumTrailingEmptyCols();
+}
+
+int TableModel::getNumTrailingEmptyRows() const
+{
+    return tableData.getNumTrailingEmptyRows();
+}

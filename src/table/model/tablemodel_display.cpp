@@ -1,0 +1,423 @@
+#include "core/utilities_fonts.h"
+#include "table/model/tablemodel.h"
+
+#include <QBrush>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int maxDisplayLength = 4096;
+const QChar sortUpMark(0x2BC5);
+const QChar sortDownMark(0x2BC6);
+
+bool isUnset(const Range &cell)
+{
+    return cell.startRow == -1 && cell.startCol == -1;
+}
+
+bool sitsOn(const Range &cell, int row, int col)
+{
+    return cell.startRow == row && cell.startCol == col;
+}
+
+const QColor &byParity(bool rowOdd, bool colOdd, const QColor &base, const QColor &shade1,
+                       const QColor &shade2)
+{
+    if (rowOdd && colOdd)
+        return shade2;
+    if (rowOdd || colOdd)
+        return shade1;
+    return base;
+}
+
+bool containsIndex(const std::vector<int> &list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Whether the range holds a cell of the section within the displayed bounds that it does not
+// exclude. A section is a column (rowsAxis false) or a row; the cross axis is the other one,
+// and lastCross its last displayed index.
+bool touchesSection(const Range &r, int section, int lastCross, bool rowsAxis)
+{
+    const int crossStart = rowsAxis ? r.startCol : r.startRow;
+    const int crossEnd = rowsAxis ? r.endCol : r.endRow;
+    const int lineStart = rowsAxis ? r.startRow : r.startCol;
+    const int lineEnd = rowsAxis ? r.endRow : r.endCol;
+    const std::vector<int> &excludedLines = rowsAxis ? r.excludedRows : r.excludedCols;
+    const std::vector<int> &excludedCross = rowsAxis ? r.excludedCols : r.excludedRows;
+    // The range type that covers many sections at one cross position (a Row range for
+    // columns), and the one that covers many cross positions of one section.
+    const RangeType along = rowsAxis ? RangeType::Column : RangeType::Row;
+    const RangeType across = rowsAxis ? RangeType::Row : RangeType::Column;
+
+    const auto someCrossFree = [&](int first, int last) {
+        first = std::max(first, 0);
+        last = std::min(last, lastCross);
+        if (first > last)
+            return false;
+        // Fewer exclusions than positions leave one free.
+        if (qint64(excludedCross.size()) < qint64(last) - first + 1)
+            return true;
+        for (int i = first; i <= last; ++i) {
+            if (!containsIndex(excludedCross, i))
+                return true;
+        }
+        return false;
+    };
+    const auto sectionInLines = [&] {
+        return section >= std::max(lineStart, 0) && section <= lineEnd
+            && !containsIndex(excludedLines, section);
+    };
+
+    if (r.type == RangeType::Cell)
+        return lineStart == section && crossStart >= 0 && crossStart <= lastCross;
+    if (r.type == along)
+        return crossStart >= 0 && crossStart <= lastCross && sectionInLines();
+    if (r.type == across)
+        return lineStart == section && someCrossFree(crossStart, crossEnd);
+    if (r.type == RangeType::Block)
+        return sectionInLines() && someCrossFree(crossStart, crossEnd);
+    return false;
+}
+
+} // namespace
+
+QColor TableModel::blendColors(const QColor &a, const QColor &b, float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto mix = [t](int x, int y) { return int(float(x) * (1.0f - t) + float(y) * t + 0.5f); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()),
+                  mix(a.alpha(), b.alpha()));
+}
+
+QVariant TableModel::getDisplayedCellData(int row, int col) const
+{
+    return displayedCellData(row, col,
+                             findReplaceQuery.previewReplace ? &findReplaceMatchValues : nullptr);
+}
+
+QVariant TableModel::displayedCellData(int row, int col,
+                                       const QHash<quint64, QVariant> *previewValues) const
+{
+    if (previewValues && !previewValues->isEmpty()) {
+        const int dataRow = tableData.getRawRowIndex(row);
+        const int dataCol = tableData.getRawColIndex(col);
+        const auto it = previewValues->constFind(RangeLookup::cellKey(dataRow, dataCol));
+        if (it != previewValues->constEnd() && it->isValid())
+            return *it;
+    }
+    return tableData.getCellData(row, col);
+}
+
+QString TableModel::toDisplayText(const QVariant &value)
+{
+    QString text = value.toString();
+    if (text.size() > maxDisplayLength) {
+        text.truncate(maxDisplayLength - 3);
+        text += QStringLiteral("...");
+    }
+    return text;
+}
+
+bool TableModel::isHeaderCell(int row, int col) const
+{
+    return (highlightHeaderRows && row < visibleHeaderRows)
+        || (highlightHeaderCols && col < visibleHeaderCols);
+}
+
+QVariant TableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    // A job owns the document now; the view keeps its last picture and is repainted after.
+    if (tableData.jobGate().isActive()) {
+        tableData.jobGate().notePlaceholderServed();
+        return QVariant();
+    }
+    const int row = index.row();
+    const int col = index.column();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        return QVariant(toDisplayText(getDisplayedCellData(row, col)));
+    case Qt::EditRole:
+        return getDisplayedCellData(row, col);
+    case Qt::FontRole:
+        return isHeaderCell(row, col) ? boldTableFont : tableFont;
+    case Qt::ForegroundRole: {
+        const int dataRow = tableData.getRawRowIndex(row);
+        const int dataCol = tableData.getRawColIndex(col);
+        if (dataRow >= 0 && dataCol >= 0
+            && ((!findReplaceMatches.empty() && findReplaceMatchLookup.contains(dataRow, dataCol))
+                || (findReplaceQuery.previewReplace
+                    && findReplaceMatchValues.contains(RangeLookup::cellKey(dataRow, dataCol)))))
+            return highlightedCellTextColor;
+        if (isHeaderCell(row, col))
+            return headerCellTextColor;
+        return QBrush(textColor);
+    }
+    case Qt::BackgroundRole:
+        break;
+    default:
+        return QVariant();
+    }
+
+    const bool header = isHeaderCell(row, col);
+    const bool rowOdd = shadeEveryOtherRow && row % 2 == 1;
+    const bool colOdd = shadeEveryOtherCol && col % 2 == 1;
+
+    const bool inCross = ((highlightMainSelectedRow && row == mainCell.startRow)
+                          || (highlightMainSelectedCol && col == mainCell.startCol))
+        && selection.size() == 1 && selection.front().type == RangeType::Cell
+        && (isUnset(pendingSelectionAnchor)
+            || (sitsOn(pendingSelectionAnchor, mainCell.startRow, mainCell.startCol)
+                && (isUnset(pendingSelectionCorner)
+                    || sitsOn(pendingSelectionCorner, mainCell.startRow, mainCell.startCol))));
+    const bool outside = fadeOutsideDataRegion
+        && (row >= tableData.getVisibleRowCount() || col >= tableData.getVisibleColCount());
+    const Range here(row, col, 1);
+    const bool isMain = here == mainCell
+        || (pendingSelectionAnchor.hasMainCell && here == pendingSelectionAnchor);
+    const bool isSelected = !isMain && (isCellSelected(row, col) || isInPendingSelection(row, col));
+
+    QColor colour;
+    if (!findReplaceMatches.empty()) {
+        const int dataRow = tableData.getRawRowIndex(row);
+        const int dataCol = tableData.getRawColIndex(col);
+        if (findReplaceMatchLookup.contains(dataRow, dataCol))
+            colour = byParity(rowOdd, colOdd, highlightedCellColor, highlightedCellShade1Color,
+                              highlightedCellShade2Color);
+    }
+    if (!colour.isValid()) {
+        if (outside) {
+            if (header)
+                colour = outsideDataRegionHeaderCellColor.isValid()
+                    ? outsideDataRegionHeaderCellColor
+                    : headerCellColor;
+            else
+                colour
+                    = outsideDataRegionCellColor.isValid() ? outsideDataRegionCellColor : cellColor;
+        } else if (header) {
+            colour = byParity(rowOdd, colOdd, headerCellColor, headerCellShade1Color,
+                              headerCellShade2Color);
+        } else {
+            colour = byParity(rowOdd, colOdd, cellColor, cellShade1Color, cellShade2Color);
+        }
+    }
+    if (inCross) {
+        if (!colour.isValid()) {
+            colour = mainCellEmanationColor;
+        } else {
+            const float a = mainCellEmanationAlpha;
+            auto mix = [a](int x, int y) { return int(float(x) * (1.0f - a) + float(y) * a); };
+            colour = QColor(mix(colour.red(), mainCellEmanationColor.red()),
+                            mix(colour.green(), mainCellEmanationColor.green()),
+                            mix(colour.blue(), mainCellEmanationColor.blue()), 255);
+        }
+    }
+    if (isMain)
+        colour = blendColors(colour, mainCellColor, 0.6f);
+    else if (isSelected)
+        colour = blendColors(colour, selectedCellColor, 0.6f);
+    return colour;
+}
+
+int TableModel::displayColToUserCol(int col) const
+{
+    const int dataCol = tableData.getRawColIndex(col);
+    if (dataCol < 0)
+        return INT_MIN;
+    return addOffset(dataCol, colNumberOffset);
+}
+
+const FilterData *TableModel::getSectionFilter(int section, Qt::Orientation orientation) const
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const int d
+        = horizontal ? tableData.getRawColIndex(section) : tableData.getRawRowIndex(section);
+    if (d < 0)
+        return nullptr;
+    for (const FilterData &filter : filters) {
+        if (!filter.enabled)
+            continue;
+        if (horizontal && filter.location.type == RangeType::Column
+            && filter.location.startCol == d)
+            return &filter;
+        if (!horizontal && filter.location.type == RangeType::Row && filter.location.startRow == d)
+            return &filter;
+    }
+    return nullptr;
+}
+
+bool TableModel::isSectionFiltered(int section, Qt::Orientation orientation) const
+{
+    return getSectionFilter(section, orientation) != nullptr;
+}
+
+bool TableModel::isInPendingSelection(int row, int col) const
+{
+    const Range &anchor = pendingSelectionAnchor;
+    const Range &corner = pendingSelectionCorner;
+    if (isUnset(anchor))
+        return false;
+    if (isUnset(corner))
+        return sitsOn(anchor, row, col);
+    return row >= std::min(anchor.startRow, corner.startRow)
+        && row <= std::max(anchor.startRow, corner.startRow)
+        && col >= std::min(anchor.startCol, corner.startCol)
+        && col <= std::max(anchor.startCol, corner.startCol);
+}
+
+bool TableModel::isCellSelectedOrPending(int row, int col) const
+{
+    return isCellSelected(row, col) || isInPendingSelection(row, col);
+}
+
+bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientation) const
+{
+    if (section < 0)
+        return false;
+    const bool rowsAxis = orientation == Qt::Vertical;
+    // The extent across the tested axis: rows for a column section, columns for a row section.
+    const int lastCross = rowsAxis ? displayColCount - 1 : displayRowCount - 1;
+    const int lastLine = rowsAxis ? displayRowCount - 1 : displayColCount - 1;
+    if (section > lastLine)
+        return false;
+    for (const Range &range : selection) {
+        if (touchesSection(range, section, lastCross, rowsAxis))
+            return true;
+    }
+    if (pendingSelectionAnchor.startRow == -1 || pendingSelectionAnchor.startCol == -1)
+        return false;
+    const Range &anchor = pendingSelectionAnchor;
+    const Range &corner = pendingSelectionCorner;
+    Range pending(anchor.startRow, anchor.startCol, 1);
+    if (corner.startRow != -1 && corner.startCol != -1)
+        pending = Range(std::min(anchor.startRow, corner.startRow),
+                        std::min(anchor.startCol, corner.startCol),
+                        std::max(anchor.startRow, corner.startRow),
+                        std::max(anchor.startCol, corner.startCol), 1);
+    return touchesSection(pending, section, lastCross, rowsAxis);
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (tableData.jobGate().isActive()) {
+        tableData.jobGate().notePlaceholderServed();
+        return QVariant();
+    }
+    const bool horizontal = orientation == Qt::Horizontal;
+    switch (role) {
+    case Qt::DisplayRole: {
+        const SortKey &indicator = horizontal ? colSortIndicator : rowSortIndicator;
+        if (horizontal && columnLetters) {
+            const int dataCol = tableData.getRawColIndex(section);
+            const QString letters = Utilities::columnNumberToLetters(dataCol);
+            if (dataCol >= 0 && indicator.index == dataCol) {
+                if (indicator.order == SortType::Ascending)
+                    return QStringLiteral("%1 %2").arg(letters, sortUpMark);
+                if (indicator.order == SortType::Descending)
+                    return QStringLiteral("%1 %2").arg(letters, sortDownMark);
+            }
+            return letters;
+        }
+        int dataIndex;
+        int number;
+        if (horizontal) {
+            dataIndex = tableData.getRawColIndex(section);
+            number = displayColToUserCol(section);
+        } else {
+            dataIndex = tableData.getRawRowIndex(section);
+            number = dataIndex == -1 ? INT_MIN : addOffset(dataIndex, rowNumberOffset);
+        }
+        if (indicator.index == dataIndex) {
+            if (indicator.order == SortType::Ascending)
+                return QStringLiteral("%L1 %2").arg(number).arg(sortUpMark);
+            if (indicator.order == SortType::Descending)
+                return QStringLiteral("%L1 %2").arg(number).arg(sortDownMark);
+        }
+        return QStringLiteral("%L1").arg(number);
+    }
+    case Qt::ToolTipRole: {
+        const FilterData *filter = getSectionFilter(section, orientation);
+        return filter ? QVariant(filter->pattern) : QVariant();
+    }
+    case Qt::FontRole: {
+        QFont font(uiFontFamily());
+        font.setPointSize(std::max(1, headerFontPointSize));
+        return font;
+    }
+    case Qt::BackgroundRole: {
+        if (getSectionFilter(section, orientation)) {
+            if (!highlightedSectionColor.isValid())
+                return QVariant();
+            QColor colour = highlightedSectionColor;
+            colour.setAlphaF(0.5f);
+            return QBrush(colour);
+        }
+        if (mainCell.startRow >= 0 && mainCell.startCol >= 0 && mainCellColor.isValid()
+            && section == (horizontal ? mainCell.startCol : mainCell.startRow)) {
+            QColor colour = mainCellColor;
+            colour.setAlphaF(0.3f);
+            return colour;
+        }
+        if (isHeaderSectionSelected(section, orientation)) {
+            if (!selectedCellColor.isValid())
+                return QVariant();
+            QColor colour = selectedCellColor;
+            colour.setAlphaF(0.3f);
+            return colour;
+        }
+        return QVariant();
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool TableModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                               int role)
+{
+    if (value == headerData(section, orientation, role))
+        return false;
+    Q_EMIT headerDataChanged(orientation, section, section);
+    return true;
+}
+
+void TableModel::setTableFont(const QFont &font)
+{
+    tableFont = font;
+    boldTableFont = font;
+    boldTableFont.setWeight(QFont::Bold);
+}
+
+void TableModel::setTableFontPixelSize(int size)
+{
+    tableFontPixelSize = size;
+    if (size > 0) {
+        tableFont.setPixelSize(size);
+        boldTableFont.setPixelSize(size);
+    }
+}
+
+void TableModel::setHeaderFontPointSize(int size)
+{
+    if (size == headerFontPointSize)
+        return;
+    headerFontPointSize = size;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void TableModel::setHighlightedSectionColor(const QColor &color)
+{
+    if (color == highlightedSectionColor)
+        return;
+    highlightedSectionColor = color;
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+}

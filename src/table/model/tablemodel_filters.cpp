@@ -1,0 +1,297 @@
+#include "table/model/tablemodel.h"
+
+#include "table/document/filtercellreader.h"
+#include "table/model/tablemodelworker.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr Context filtersContext = 0x4000;
+constexpr Context hiddenSectionsContext = 0x8000;
+
+// The hidden-disabled blocks as sorted, merged data-index intervals. A block may span the
+// whole int range, so it is never expanded into its numbers.
+std::vector<std::pair<qint64, qint64>> mergedDataBlocks(const IntPairVec &blocks, int offset)
+{
+    std::vector<std::pair<qint64, qint64>> intervals;
+    intervals.reserve(blocks.size() + 1);
+    for (const auto &[first, last] : blocks) {
+        if (first > last)
+            continue;
+        // The user number INT_MIN stands for data index 0; the others shift by the offset.
+        if (first == INT_MIN)
+            intervals.emplace_back(0, 0);
+        const qint64 from = qint64(std::max(first, INT_MIN + 1)) - offset;
+        const qint64 to = qint64(last) - offset;
+        if (last > INT_MIN)
+            intervals.emplace_back(from, to);
+    }
+    std::sort(intervals.begin(), intervals.end());
+    std::vector<std::pair<qint64, qint64>> merged;
+    for (const auto &interval : intervals) {
+        if (!merged.empty() && interval.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, interval.second);
+        else
+            merged.push_back(interval);
+    }
+    return merged;
+}
+
+bool inMergedBlocks(const std::vector<std::pair<qint64, qint64>> &merged, int index)
+{
+    auto it = std::upper_bound(
+        merged.begin(), merged.end(), qint64(index),
+        [](qint64 value, const std::pair<qint64, qint64> &block) { return value < block.first; });
+    if (it == merged.begin())
+        return false;
+    --it;
+    return qint64(index) <= it->second;
+}
+
+std::vector<int> combinedHiddenList(const std::vector<int> &userHidden,
+                                    const IntPairVec &disabledBlocks, int offset,
+                                    const std::vector<int> &filteredOut)
+{
+    const auto merged = mergedDataBlocks(disabledBlocks, offset);
+    std::vector<int> list;
+    list.reserve(userHidden.size() + filteredOut.size());
+    for (int index : userHidden) {
+        if (!inMergedBlocks(merged, index))
+            list.push_back(index);
+    }
+    list.insert(list.end(), filteredOut.begin(), filteredOut.end());
+    return list;
+}
+
+int visibleHeaderCount(int headerCount, const std::vector<int> &hidden)
+{
+    if (headerCount <= 0)
+        return 0;
+    const auto below = std::lower_bound(hidden.begin(), hidden.end(), headerCount) - hidden.begin();
+    return std::max(0, headerCount - int(below));
+}
+
+} // namespace
+
+void TableModel::setFilters(const std::vector<FilterData> &list, bool apply, bool async)
+{
+    if (apply) {
+        applyFilters(list, hiddenRows, hiddenCols, async);
+        return;
+    }
+    filters = list;
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    Q_EMIT concealedChangedSignal();
+}
+
+void TableModel::updateFilterContexts()
+{
+    if (filters.empty())
+        Q_EMIT removeContextSignal(filtersContext);
+    else
+        Q_EMIT addContextSignal(filtersContext);
+    if (hiddenRows.empty() && hiddenCols.empty())
+        Q_EMIT removeContextSignal(hiddenSectionsContext);
+    else
+        Q_EMIT addContextSignal(hiddenSectionsContext);
+}
+
+void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> userHiddenRows,
+                              std::vector<int> userHiddenCols, bool async)
+{
+    filters = std::move(list);
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    updateFilterContexts();
+    filteredOutRows.clear();
+    filteredOutCols.clear();
+
+    const int dataCols = tableData.getDataColCount();
+    FilterCellReader reader(tableData);
+    bool anyColumnFilter = false;
+    for (const FilterData &filter : std::as_const(filters)) {
+        if (!filter.enabled)
+            continue;
+        if (filter.location.type == RangeType::Column) {
+            anyColumnFilter = true;
+            continue;
+        }
+        if (filter.location.type != RangeType::Row)
+            continue;
+        std::vector<int> exempt = filter.hiddenRows;
+        std::sort(exempt.begin(), exempt.end());
+        const int row = filter.location.startRow;
+        for (int col = std::max(0, numHeaderCols); col < dataCols; ++col) {
+            if (std::binary_search(exempt.begin(), exempt.end(), col))
+                continue;
+            if (!reader.accepts(filter, row, col))
+                filteredOutCols.push_back(col);
+        }
+    }
+
+    if (anyColumnFilter) {
+        // The job wants the user-hidden lists in ascending order for its bisection.
+        std::sort(userHiddenRows.begin(), userHiddenRows.end());
+        std::sort(userHiddenCols.begin(), userHiddenCols.end());
+        std::vector<int> rows;
+        if (async && worker) {
+            setCancelFlag(cancelFlag, cancelMutex);
+            runWorkerJob(&TableModel::endApplyColumnFiltersLoopSignal, [&] {
+                Q_EMIT applyColumnFiltersSignal(&rows, &filters, this, &userHiddenRows,
+                                                &userHiddenCols);
+            });
+            if (isCellOperationCanceled())
+                return;
+        } else {
+            runOnTemporaryWorker(
+                [&](TableModelWorker &temporary) {
+                    temporary.applyColumnFilters(&rows, &filters, this, &userHiddenRows,
+                                                 &userHiddenCols);
+                },
+                false);
+        }
+        filteredOutRows = std::move(rows);
+    }
+
+    applyHiddenCols(false);
+    applyHiddenRows(false);
+    enforceTableSize();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    Q_EMIT concealedChangedSignal();
+    Q_EMIT updateStatusBarSignal();
+}
+
+void TableModel::restoreFilterState(std::vector<FilterData> list, std::vector<int> rows,
+                                    std::vector<int> cols, bool reapply)
+{
+    filters = std::move(list);
+    filteredOutRows = std::move(rows);
+    filteredOutCols = std::move(cols);
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    updateFilterContexts();
+    if (reapply) {
+        applyHiddenCols(false);
+        applyHiddenRows(false);
+        enforceTableSize();
+    }
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    Q_EMIT concealedChangedSignal();
+    Q_EMIT updateStatusBarSignal();
+}
+
+void TableModel::clearFiltersAndHidden()
+{
+    hiddenRows.clear();
+    hiddenCols.clear();
+    hiddenDisabledRowBlocks.clear();
+    hiddenDisabledColBlocks.clear();
+    filters.clear();
+    filteredOutRows.clear();
+    filteredOutCols.clear();
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    Q_EMIT removeContextSignal(filtersContext);
+    Q_EMIT removeContextSignal(hiddenSectionsContext);
+    applyHiddenCols(false);
+    applyHiddenRows(false);
+    enforceTableSize();
+    Q_EMIT refreshHeadersSignal(Axis::Both);
+    Q_EMIT concealedChangedSignal();
+    Q_EMIT updateStatusBarSignal();
+}
+
+void TableModel::setHiddenRows(std::vector<int> rows, bool apply)
+{
+    hiddenRows = std::move(rows);
+    if (!apply)
+        return;
+    applyHiddenRows(true);
+    Q_EMIT concealedChangedSignal();
+}
+
+void TableModel::setHiddenCols(std::vector<int> cols, bool apply)
+{
+    hiddenCols = std::move(cols);
+    if (!apply)
+        return;
+    applyHiddenCols(true);
+    Q_EMIT concealedChangedSignal();
+}
+
+void TableModel::setHiddenDisabledRows(IntPairVec blocks, bool apply)
+{
+    hiddenDisabledRowBlocks = std::move(blocks);
+    if (!apply)
+        return;
+    applyHiddenRows(true);
+    Q_EMIT concealedChangedSignal();
+}
+
+void TableModel::setHiddenDisabledCols(IntPairVec blocks, bool apply)
+{
+    hiddenDisabledColBlocks = std::move(blocks);
+    if (!apply)
+        return;
+    applyHiddenCols(true);
+    Q_EMIT concealedChangedSignal();
+}
+
+void TableModel::applyHiddenRows(bool enforceSize)
+{
+    tableData.showAllRows();
+    tableData.hideRows(
+        combinedHiddenList(hiddenRows, hiddenDisabledRowBlocks, rowNumberOffset, filteredOutRows));
+    updateVisibleHeaderRows();
+    if (enforceSize)
+        enforceTableSize();
+    Q_EMIT refreshHeadersSignal(Axis::Row);
+}
+
+void TableModel::applyHiddenCols(bool enforceSize)
+{
+    tableData.showAllCols();
+    tableData.hideCols(
+        combinedHiddenList(hiddenCols, hiddenDisabledColBlocks, colNumberOffset, filteredOutCols));
+    updateVisibleHeaderCols();
+    if (enforceSize)
+        enforceTableSize();
+    Q_EMIT refreshHeadersSignal(Axis::Column);
+}
+
+void TableModel::updateVisibleHeaderRows()
+{
+    std::vector<int> hidden;
+    tableData.getHiddenRows(hidden);
+    visibleHeaderRows = visibleHeaderCount(numHeaderRows, hidden);
+}
+
+void TableModel::updateVisibleHeaderCols()
+{
+    std::vector<int> hidden;
+    tableData.getHiddenCols(hidden);
+    visibleHeaderCols = visibleHeaderCount(numHeaderCols, hidden);
+}
+
+void TableModel::showCols(const std::vector<int> &cols)
+{
+    tableData.showCols(cols);
+}
+
+void TableModel::updateFilterViolationList(bool async)
+{
+    if (async && worker) {
+        std::vector<FilterData> copy = filters;
+        runWorkerJob(&TableModel::endUpdateFilterViolationListLoopSignal,
+                     [&] { Q_EMIT updateFilterViolationListSignal(&copy, this); });
+        if (!isCellOperationCanceled())
+            filters = std::move(copy);
+        return;
+    }
+    runOnTemporaryWorker(
+        [&](TableModelWorker &temporary) { temporary.updateFilterViolationList(&filters, this); },
+        false);
+}

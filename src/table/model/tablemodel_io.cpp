@@ -1,0 +1,181 @@
+#include "core/utilities_detection.h"
+#include "table/model/tablemodel.h"
+
+#include <climits>
+
+void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType mode,
+                          const QString &openDelimiterText, const QString &saveDelimiterText,
+                          EncodingType fileEncoding, ParsingStandard standard, int rowLimit)
+{
+    recoveryBeginNewLoad();
+    if (fileEncoding == AUTO)
+        fileEncoding = Utilities::detectFileEncoding(path);
+
+    loadCanceled = false;
+    clear();
+
+    fileHandlingMode = mode;
+    openDelimiter = openDelimiterText;
+    saveDelimiter = saveDelimiterText;
+    encoding = fileEncoding;
+    loadedEncoding = fileEncoding;
+    loadedFromFile = !path.isEmpty();
+    unicodeEncodingAtLoad = fileEncoding <= UTF32FFFE;
+    bomAtLoad = false;
+
+    colSortIndicator = SortKey();
+    Q_EMIT refreshHeadersSignal(Axis::Column);
+    rowSortIndicator = SortKey();
+    Q_EMIT refreshHeadersSignal(Axis::Row);
+
+    clearFiltersAndHidden();
+
+    const quint64 completionsBefore = loadCompletions;
+    tableData.load(path, async, mode == READ_ONLY, openDelimiterText, saveDelimiterText,
+                   fileEncoding, standard, rowLimit, previewMode, mode);
+    // A synchronous load has normally completed through the relay already.
+    if (!async && loadCompletions == completionsBefore)
+        finishLoad();
+}
+
+void TableModel::onLoadFinished()
+{
+    finishLoad();
+}
+
+void TableModel::takeCanceledLoad()
+{
+    loadCanceled = false;
+    clear();
+    fileRowCount = 0;
+    fileColCount = 0;
+    emitMainCellChanged();
+}
+
+void TableModel::finishLoad()
+{
+    ++loadCompletions;
+    const TableData::LoadResult result = tableData.loadResult;
+    if (loadCanceled || result == TableData::LoadResult::Cancelled) {
+        takeCanceledLoad();
+        Q_EMIT loadCanceledSignal();
+    } else if (result == TableData::LoadResult::Failed) {
+        // The document has emptied itself and dropped the path; the view must learn why.
+        const QString path = tableData.loadErrorPath;
+        const QString message = tableData.loadError;
+        takeCanceledLoad();
+        Q_EMIT loadFailedSignal(path, message);
+    } else {
+        fileRowCount = tableData.getDataRowCount();
+        fileColCount = tableData.getDataColCount();
+        unicodeEncodingAtLoad = loadedEncoding <= UTF32FFFE;
+        bomAtLoad = tableData.hadBom;
+        enforceTableSize();
+        emitMainCellChanged();
+    }
+    Q_EMIT loadFinishedSignal();
+}
+
+bool TableModel::cancelLoad(bool userRequest)
+{
+    if (userRequest)
+        loadCanceled = true;
+    const bool stopping = tableData.cancelLoad();
+    if (stopping || !userRequest)
+        return stopping;
+    loadCanceled = false;
+    clear();
+    fileRowCount = 0;
+    fileColCount = 0;
+    Q_EMIT loadCanceledSignal();
+    Q_EMIT loadFinishedSignal();
+    return true;
+}
+
+bool TableModel::reloadFile(const QString &delimiter, EncodingType fileEncoding,
+                            ParsingStandard standard)
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return false;
+    openDelimiter = delimiter;
+    saveDelimiter = delimiter;
+    encoding = fileEncoding;
+    parsingStandard = standard;
+    loadFile(path, true, fileHandlingMode, delimiter, delimiter, fileEncoding, standard, INT_MAX);
+    return true;
+}
+
+bool TableModel::reloadFile(const QString &delimiter)
+{
+    return reloadFile(delimiter, encoding, parsingStandard);
+}
+
+bool TableModel::setFileHandlingMode(FileHandlingModeType mode)
+{
+    if (mode == fileHandlingMode)
+        return false;
+    const FileHandlingModeType oldMode = fileHandlingMode;
+    fileHandlingMode = mode;
+    const QString path = filePath();
+    if (path.isEmpty())
+        return true;
+    if (oldMode > STREAM_EDIT || mode > STREAM_EDIT) {
+        loadFile(path, true, mode, openDelimiter, saveDelimiter, encoding, parsingStandard,
+                 INT_MAX);
+        return true;
+    }
+    if (!tableData.setFileHandlingMode(mode)) {
+        fileHandlingMode = oldMode;
+        return false;
+    }
+    return true;
+}
+
+bool TableModel::save(const QString &path, bool keepFlag, bool visibleOnly)
+{
+    if (!recoveryBeforeSave(path))
+        return false;
+    const bool saved = tableData.save(path, keepFlag, visibleOnly);
+    recoveryAfterSave(saved, visibleOnly);
+    return saved;
+}
+
+bool TableModel::saveCurrentFile(bool keepFlag, bool visibleOnly)
+{
+    if (!recoveryBeforeSave(QString()))
+        return false;
+    const bool saved = tableData.saveCurrentFile(keepFlag, visibleOnly);
+    recoveryAfterSave(saved, visibleOnly);
+    return saved;
+}
+
+void TableModel::runAutoSave()
+{
+    if (!saveAfterEachEdit || filePath().isEmpty())
+        return;
+    bool saved = false;
+    if (recoveryBeforeSave(QString())) {
+        saved = tableData.saveCurrentFile(false, false);
+        recoveryAfterSave(saved, false);
+    }
+    if (saved)
+        Q_EMIT undoStackCleanChangedSignal(true);
+    else
+        Q_EMIT autoSaveFailedSignal(tableData.filePath(), QString(tableData.saveError));
+}
+
+void TableModel::onSaveStarted(const QString &path)
+{
+    Q_EMIT saveStartedSignal(path);
+}
+
+void TableModel::onSaveFinished(const QString &path)
+{
+    // The counts describe what the file holds, so a save that failed leaves them alone.
+    if (tableData.saveError.isEmpty()) {
+        fileRowCount = tableData.getDataRowCount();
+        fileColCount = tableData.getDataColCount();
+    }
+    Q_EMIT saveFinishedSignal(path);
+}

@@ -1,0 +1,241 @@
+#include "table/model/tablemodel.h"
+
+#include "core/threadhandoff.h"
+#include "table/document/jobgate.h"
+#include "table/model/tablemodelworker.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
+
+void TableModel::connectWorkerJobs()
+{
+    TableModelWorker *w = worker;
+    ThreadHandoff::connectQueued(this, &TableModel::getModelWithColModelSubsetSignal, w,
+                                 &TableModelWorker::getModelWithColModelSubset);
+    ThreadHandoff::connectQueued(this, &TableModel::getEdgeIndexesOfSortedColumnsSignal, w,
+                                 &TableModelWorker::getEdgeIndexesOfSortedColumns);
+    ThreadHandoff::connectQueued(this, &TableModel::getDuplicateRowsOrColumnsSignal, w,
+                                 &TableModelWorker::getDuplicateRowsOrColumns);
+    ThreadHandoff::connectQueued(this, &TableModel::isColumnAllNumbersSignal, w,
+                                 &TableModelWorker::isColumnAllNumbers);
+    ThreadHandoff::connectQueued(this, &TableModel::applyColumnFiltersSignal, w,
+                                 &TableModelWorker::applyColumnFilters);
+    ThreadHandoff::connectQueued(this, &TableModel::updateFilterViolationListSignal, w,
+                                 &TableModelWorker::updateFilterViolationList);
+    ThreadHandoff::connectQueued(this, &TableModel::computeStatusBarStatsSignal, w,
+                                 &TableModelWorker::computeStatusBarStats);
+    ThreadHandoff::connectQueued(this, &TableModel::buildCopyMimeDataSignal, w,
+                                 &TableModelWorker::buildCopyMimeData);
+    ThreadHandoff::connectQueued(this, &TableModel::preparePasteCellsSignal, w,
+                                 &TableModelWorker::preparePasteCells);
+    ThreadHandoff::connectQueued(this, &TableModel::prepareCellTransformSignal, w,
+                                 &TableModelWorker::prepareCellTransform);
+    ThreadHandoff::connectQueued(this, &TableModel::populateModelRangesSignal, w,
+                                 &TableModelWorker::populateModelRanges);
+    ThreadHandoff::connectQueued(this, &TableModel::computeAutoFitRowHeightsSignal, w,
+                                 &TableModelWorker::computeAutoFitRowHeights);
+    ThreadHandoff::connectQueued(this, &TableModel::computeAutoFitColumnWidthsSignal, w,
+                                 &TableModelWorker::computeAutoFitColumnWidths);
+
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getModelWithColSubsetFinishedSignal, this,
+                                 &TableModel::onGetModelWithColSubsetFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getEdgeIndexesOfSortedColumnsFinishedSignal,
+                                 this, &TableModel::onGetEdgeIndexesOfSortedColumnsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::getDuplicateRowsOrColumnsFinishedSignal,
+                                 this, &TableModel::onGetDuplicateRowsOrColumnsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::isColumnAllNumbersFinishedSignal, this,
+                                 &TableModel::onIsColumnAllNumbersFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::applyColumnFiltersFinishedSignal, this,
+                                 &TableModel::onApplyColumnFiltersFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::updateFilterViolationListFinishedSignal,
+                                 this, &TableModel::onUpdateFilterViolationListFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::statusBarStatsFinishedSignal, this,
+                                 &TableModel::onStatusBarStatsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::buildCopyMimeDataFinishedSignal, this,
+                                 &TableModel::onBuildCopyMimeDataFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::preparePasteCellsFinishedSignal, this,
+                                 &TableModel::onPreparePasteCellsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::populateModelRangesFinishedSignal, this,
+                                 &TableModel::onPopulateModelRangesFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::computeAutoFitRowHeightsFinishedSignal, this,
+                                 &TableModel::onComputeAutoFitRowHeightsFinished);
+    ThreadHandoff::connectQueued(w, &TableModelWorker::computeAutoFitColumnWidthsFinishedSignal,
+                                 this, &TableModel::onComputeAutoFitColumnWidthsFinished);
+
+    connect(&tableData.jobGate(), &JobGate::gateOpenedSignal, this, &TableModel::onJobGateOpened);
+}
+
+bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
+{
+    if (!operation)
+        return false;
+    if (async) {
+        JobGate::Scope gateScope(tableData.jobGate());
+        QEventLoop loop;
+        bool result = false;
+        TableModelWorker *target = worker;
+        ThreadHandoff::post(worker, [target, &operation, &result, &loop] {
+            result = target->runCellOperation(operation);
+            ThreadHandoff::post(&loop, [&loop] { loop.quit(); });
+        });
+        loop.exec();
+        return result && !isCellOperationCanceled();
+    }
+    drainWorker();
+    JobGate::Scope gateScope(tableData.jobGate());
+    TableModelWorker temporary(cancelFlag, cancelMutex);
+    connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+    return temporary.runCellOperation(operation);
+}
+
+void TableModel::drainWorker()
+{
+    statusBarStatsActive = false;
+    tableData.statusBarStatsState->requestId.fetch_add(1);
+    // A blocking call into a thread that runs no loop, or into the caller's own thread, would
+    // never return.
+    if (!worker || !workerThread.isRunning() || QThread::currentThread() == &workerThread)
+        return;
+    ThreadHandoff::invokeBlocking(worker, [] {});
+}
+
+bool TableModel::event(QEvent *event)
+{
+    ThreadHandoff::receive(event);
+    return QAbstractTableModel::event(event);
+}
+
+void TableModel::assertOnModelThread(const char *where) const
+{
+    if (QThread::currentThread() == thread())
+        return;
+    qCritical("TableModel::%s called off the model's thread", where);
+    Q_ASSERT_X(false, where, "called off the model's thread");
+}
+
+void TableModel::clearCancelFlag()
+{
+    // Copies, so a concurrent setCancelFlag cannot free the pair under the lock.
+    const std::shared_ptr<QMutex> mutex = cancelMutex;
+    const std::shared_ptr<bool> flag = cancelFlag;
+    if (!flag)
+        return;
+    if (mutex) {
+        QMutexLocker locker(mutex.get());
+        *flag = false;
+    } else {
+        *flag = false;
+    }
+}
+
+void TableModel::runWorkerJob(void (TableModel::*endSignal)(), const std::function<void()> &request)
+{
+    JobGate::Scope gateScope(tableData.jobGate());
+    QEventLoop loop;
+    const QMetaObject::Connection quit = connect(this, endSignal, &loop, &QEventLoop::quit);
+    request();
+    loop.exec();
+    disconnect(quit);
+}
+
+void TableModel::runPrepareCellTransformJob(const std::function<void()> &request)
+{
+    JobGate::Scope gateScope(tableData.jobGate());
+    QEventLoop loop;
+    const QMetaObject::Connection quit = ThreadHandoff::connectQueued(
+        worker, &TableModelWorker::prepareCellTransformFinishedSignal, &loop, &QEventLoop::quit);
+    request();
+    loop.exec();
+    ThreadHandoff::receive();
+    disconnect(quit);
+}
+
+void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job,
+                                      bool cancellable)
+{
+    if (!job)
+        return;
+    JobGate::Scope gateScope(tableData.jobGate());
+    if (cancellable) {
+        TableModelWorker temporary(cancelFlag, cancelMutex);
+        connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
+        job(temporary);
+    } else {
+        TableModelWorker temporary;
+        job(temporary);
+    }
+}
+
+void TableModel::onJobGateOpened(bool placeholdersServed)
+{
+    if (!placeholdersServed)
+        return;
+    const int rows = rowCount();
+    const int cols = columnCount();
+    if (rows > 0 && cols > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1), {});
+    if (cols > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols - 1);
+    if (rows > 0)
+        Q_EMIT headerDataChanged(Qt::Vertical, 0, rows - 1);
+}
+
+void TableModel::onGetModelWithColSubsetFinished(bool)
+{
+    jobCompleted = true;
+    Q_EMIT endGetModelWithColModelSubsetLoopSignal();
+}
+
+void TableModel::onGetEdgeIndexesOfSortedColumnsFinished(bool)
+{
+    Q_EMIT endGetEdgeIndexesOfSortedColumnsLoopSignal();
+}
+
+void TableModel::onGetDuplicateRowsOrColumnsFinished(bool)
+{
+    Q_EMIT endGetDuplicateRowsOrColumnsLoopSignal();
+}
+
+void TableModel::onIsColumnAllNumbersFinished(bool)
+{
+    Q_EMIT endIsColumnAllNumbersSignal();
+}
+
+void TableModel::onApplyColumnFiltersFinished(bool)
+{
+    Q_EMIT endApplyColumnFiltersLoopSignal();
+}
+
+void TableModel::onUpdateFilterViolationListFinished(bool)
+{
+    Q_EMIT endUpdateFilterViolationListLoopSignal();
+}
+
+void TableModel::onBuildCopyMimeDataFinished(bool)
+{
+    Q_EMIT endBuildCopyMimeDataLoopSignal();
+}
+
+void TableModel::onPreparePasteCellsFinished(bool)
+{
+    Q_EMIT endPreparePasteCellsLoopSignal();
+}
+
+void TableModel::onPopulateModelRangesFinished(bool completed)
+{
+    jobCompleted = completed;
+    Q_EMIT endPopulateModelRangesLoopSignal();
+}
+
+void TableModel::onComputeAutoFitRowHeightsFinished(bool)
+{
+    Q_EMIT endComputeAutoFitRowHeightsLoopSignal();
+}
+
+void TableModel::onComputeAutoFitColumnWidthsFinished(bool)
+{
+    Q_EMIT endComputeAutoFitColumnWidthsLoopSignal();
+}

@@ -1,0 +1,666 @@
+#include "table/model/tablemodel.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr Context severalCellsContext = 0x20;
+
+int clampToInt(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+// The cell a range names as its main cell, from its offsets; a Cell range is itself.
+void mainCellOf(const Range &range, int &row, int &col)
+{
+    row = range.startRow;
+    col = range.startCol;
+    switch (range.type) {
+    case RangeType::Row:
+        col = clampToInt(std::int64_t(range.startCol) + range.mainCellOffset);
+        break;
+    case RangeType::Column:
+        row = clampToInt(std::int64_t(range.startRow) + range.mainCellOffset);
+        break;
+    case RangeType::Block:
+        row = clampToInt(std::int64_t(range.startRow) + range.mainCellRowOffset);
+        col = clampToInt(std::int64_t(range.startCol) + range.mainCellColOffset);
+        break;
+    default:
+        break;
+    }
+}
+
+// Derives a main cell from a range into cell, leaving cell's other fields alone for None.
+void deriveMainCell(const Range &range, Range &cell)
+{
+    if (range.type == RangeType::None)
+        return;
+    if (range.type == RangeType::Cell) {
+        cell = range;
+        return;
+    }
+    int row, col;
+    mainCellOf(range, row, col);
+    cell.type = RangeType::Cell;
+    cell.indexType = range.indexType;
+    cell.startRow = cell.endRow = row;
+    cell.startCol = cell.endCol = col;
+    cell.value = range.valueAt(row, col, false);
+    cell.previousValue = range.valueAt(row, col, true);
+}
+
+// A -2 coordinate of a Cell range is one step past the top or left edge, kept apart from -1,
+// which means "unset", so that a cell pushed off the edge comes back intact.
+int shiftCellCoordinate(int value, int shift)
+{
+    const std::int64_t from = (value == -2 && shift > 0) ? -1 : value;
+    const int to = clampToInt(from + shift);
+    return to == -1 ? -2 : to;
+}
+
+int shiftIndex(int value, int shift)
+{
+    return value == INT_MAX ? INT_MAX : clampToInt(std::int64_t(value) + shift);
+}
+
+// The visible rectangle of a range for the size readings, or false when it covers nothing.
+bool clippedRect(const Range &range, int lastRow, int lastCol, int &top, int &left, int &bottom,
+                 int &right)
+{
+    top = std::max(range.startRow, 0);
+    left = std::max(range.startCol, 0);
+    const int rangeBottom = range.lastRowIndex();
+    const int rangeRight = range.lastColIndex();
+    bottom = lastRow < 0
+        ? -1
+        : (rangeBottom == INT_MAX || rangeBottom > lastRow ? lastRow : rangeBottom);
+    right
+        = lastCol < 0 ? -1 : (rangeRight == INT_MAX || rangeRight > lastCol ? lastCol : rangeRight);
+    return bottom >= top && right >= left;
+}
+
+// The sub-rectangle triples of source that fall inside the piece, re-based on the piece's start.
+// False when the source had triples and none reaches the piece, so the piece covers nothing.
+bool carrySubRegions(const Range &source, Range &piece)
+{
+    if (!source.hasWellFormedSubRegions())
+        return true;
+    const std::vector<QPoint> &sub = source.subRegions;
+    const std::int64_t pieceTop = piece.startRow, pieceLeft = piece.startCol;
+    const std::int64_t pieceBottom = piece.lastRowIndex(), pieceRight = piece.lastColIndex();
+    bool allClosed = true;
+    for (std::size_t i = 0; i + 2 < sub.size(); i += 3) {
+        const int kind = sub[i].y();
+        if (sub[i].x() != -1 || kind < 0 || kind > 3)
+            continue;
+        const std::int64_t top = std::max(pieceTop, std::int64_t(source.startRow) + sub[i + 1].y());
+        const std::int64_t left
+            = std::max(pieceLeft, std::int64_t(source.startCol) + sub[i + 1].x());
+        const std::int64_t bottom
+            = std::min(pieceBottom, std::int64_t(source.startRow) + sub[i + 2].y());
+        const std::int64_t right
+            = std::min(pieceRight, std::int64_t(source.startCol) + sub[i + 2].x());
+        if (top > bottom || left > right)
+            continue;
+        allClosed = allClosed && kind == 0;
+        piece.subRegions.emplace_back(-1, kind);
+        piece.subRegions.emplace_back(int(left - pieceLeft), int(top - pieceTop));
+        piece.subRegions.emplace_back(int(right - pieceLeft), int(bottom - pieceTop));
+    }
+    if (piece.subRegions.empty())
+        return false;
+    if (allClosed)
+        piece.subRegions.clear();
+    return true;
+}
+
+} // namespace
+
+void TableModel::resetSelectionSteps()
+{
+    selectionStepBase = RangeVector();
+    lastSelectionStepDirection = 4;
+    selectionSteps.clear();
+}
+
+bool TableModel::selectionCoversSeveralCells() const
+{
+    if (selection.size() > 1)
+        return true;
+    if (selection.empty())
+        return false;
+    const Range &only = selection.front();
+    const bool rowSpan = (only.type == RangeType::Column || only.type == RangeType::Block)
+        && only.startRow < only.endRow;
+    const bool colSpan = (only.type == RangeType::Row || only.type == RangeType::Block)
+        && only.startCol < only.endCol;
+    return rowSpan || colSpan;
+}
+
+void TableModel::normalizeSelection(bool merge)
+{
+    if (mainCell.startRow == -1 || mainCell.startCol == -1) {
+        mainCell.startRow = 0;
+        mainCell.startCol = 0;
+    }
+    mainCell.type = RangeType::Cell;
+    mainCell.indexType = 1;
+    mainCell.endRow = mainCell.startRow;
+    mainCell.endCol = mainCell.startCol;
+    mainCell.hasMainCell = true;
+
+    if (selection.empty()) {
+        selection = RangeVector { mainCell };
+        selection.lastRow = -1;
+        selection.lastCol = -1;
+        rebuildSelectionIndex();
+        return;
+    }
+
+    std::stable_sort(selection.begin(), selection.end(), Range::lessByStartCol);
+    std::stable_sort(selection.begin(), selection.end(), Range::lessByStartRow);
+
+    // Duplicates are adjacent after the sort; the survivor inherits a main-cell flag.
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < selection.size(); ++i) {
+        Range &last = selection[kept];
+        Range &next = selection[i];
+        if (last == next && last.subRegions == next.subRegions) {
+            last.hasMainCell = last.hasMainCell || next.hasMainCell;
+            continue;
+        }
+        ++kept;
+        if (kept != i)
+            selection[kept] = std::move(next);
+    }
+    selection.erase(selection.begin() + std::ptrdiff_t(kept + 1), selection.end());
+
+    selection.lastRow = displayRowCount - 1;
+    selection.lastCol = displayColCount - 1;
+
+    if (merge) {
+        // The flags are matched again below; left set, they would make the merge place the
+        // previous main cell instead.
+        for (Range &range : selection)
+            range.hasMainCell = false;
+        selection.normalize();
+    }
+
+    bool held = false;
+    for (Range &range : selection) {
+        if (range.type == RangeType::None) {
+            range.hasMainCell = false;
+            continue;
+        }
+        range.setMainCell(mainCell);
+        held = held || range.hasMainCell;
+    }
+    if (!held)
+        selection.push_back(mainCell);
+
+    rebuildSelectionIndex();
+}
+
+bool TableModel::setMainRange(Range range)
+{
+    range.hasMainCell = true;
+    const Range visible = getVisibleRange(range);
+    Range cell = mainCell;
+    deriveMainCell(visible, cell);
+    // Nothing may change before this check: view events and the column and row clipping call in
+    // here, and a half-applied main cell would outlive the refusal.
+    if (cell.startRow < 0 || cell.startCol < 0)
+        return false;
+
+    resetSelectionSteps();
+    mainCell = cell;
+    mainCell.hasMainCell = true;
+    selection = RangeVector { visible };
+    normalizeSelection(true);
+
+    if (selectionCoversSeveralCells())
+        Q_EMIT addContextSignal(severalCellsContext);
+    else
+        Q_EMIT removeContextSignal(severalCellsContext);
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+    return true;
+}
+
+void TableModel::setMainRangeAndSelection(Range mainRange, RangeVector ranges, bool merge)
+{
+    if (previewMode) {
+        selection.clear();
+        rebuildSelectionIndex();
+        return;
+    }
+    resetSelectionSteps();
+    mainCell = getVisibleRange(std::move(mainRange));
+    getVisibleRanges(ranges);
+    selection = std::move(ranges);
+    normalizeSelection(merge);
+
+    if (selectionCoversSeveralCells())
+        Q_EMIT addContextSignal(severalCellsContext);
+    else
+        Q_EMIT removeContextSignal(severalCellsContext);
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+}
+
+void TableModel::setMainCell(Range cell)
+{
+    setMainRangeAndSelection(std::move(cell), selection, true);
+}
+
+void TableModel::setSelection(RangeVector ranges, bool resetSteps, bool merge)
+{
+    if (previewMode) {
+        selection.clear();
+        rebuildSelectionIndex();
+        return;
+    }
+    getVisibleRanges(ranges);
+    if (resetSteps)
+        resetSelectionSteps();
+
+    auto first = std::find_if(ranges.begin(), ranges.end(), [](const Range &range) {
+        return range.hasMainCell && range.type != RangeType::None;
+    });
+    if (first == ranges.end()) {
+        setMainRangeAndSelection(Range(0, 0, 1), std::move(ranges), merge);
+        return;
+    }
+    deriveMainCell(*first, mainCell);
+    for (auto it = first + 1; it != ranges.end(); ++it)
+        it->hasMainCell = false;
+
+    selection = std::move(ranges);
+    normalizeSelection(merge);
+
+    if (selectionCoversSeveralCells())
+        Q_EMIT addContextSignal(severalCellsContext);
+    else
+        Q_EMIT removeContextSignal(severalCellsContext);
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+}
+
+void TableModel::addRangeToSelection(Range range)
+{
+    addRangesToSelection(RangeVector { std::move(range) });
+}
+
+void TableModel::addRangesToSelection(RangeVector ranges)
+{
+    resetSelectionSteps();
+    for (Range &range : ranges)
+        selection.push_back(std::move(range));
+    normalizeSelection(true);
+
+    if (selectionCoversSeveralCells())
+        Q_EMIT addContextSignal(severalCellsContext);
+    else
+        Q_EMIT removeContextSignal(severalCellsContext);
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+}
+
+void TableModel::startSelectionAt(Range cell)
+{
+    if (cell.startRow != -1 && cell.startCol != -1)
+        mainCell = cell;
+    selection = RangeVector { mainCell };
+    selection.lastRow = -1;
+    selection.lastCol = -1;
+    rebuildSelectionIndex();
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+}
+
+bool TableModel::deselectCell(int row, int col)
+{
+    if (row == mainCell.startRow && col == mainCell.startCol)
+        return false;
+    const Range target(row, col, 1);
+    const auto covers = [&](const Range &range) {
+        return range.type != RangeType::None && range.contains(target)
+            && std::find(range.excludedRows.begin(), range.excludedRows.end(), row)
+            == range.excludedRows.end()
+            && std::find(range.excludedCols.begin(), range.excludedCols.end(), col)
+            == range.excludedCols.end();
+    };
+    for (const Range &range : selection) {
+        if (range.type == RangeType::Cell && range.hasMainCell && covers(range))
+            return false;
+    }
+
+    // Each covering range is rewritten as the rectangles around the cell: above and below it
+    // across the full width, then left and right of it on its own row. Open ends stay open, so
+    // the pieces keep following the table as it grows.
+    RangeVector rewritten;
+    rewritten.lastRow = selection.lastRow;
+    rewritten.lastCol = selection.lastCol;
+    rewritten.reserve(selection.size() + 3);
+    bool changed = false;
+    for (Range &range : selection) {
+        if (!covers(range)) {
+            rewritten.push_back(std::move(range));
+            continue;
+        }
+        changed = true;
+        if (range.type == RangeType::Cell)
+            continue;
+        int mainRow = -1, mainCol = -1;
+        if (range.hasMainCell)
+            mainCellOf(range, mainRow, mainCol);
+        const int top = range.startRow, left = range.startCol;
+        const int bottom = range.lastRowIndex(), right = range.lastColIndex();
+        const auto addPiece = [&](int r1, int c1, int r2, int c2) {
+            if (r1 > r2 || c1 > c2)
+                return;
+            Range piece(r1, c1, r2, c2, range.indexType);
+            piece.excludedRows = range.excludedRows;
+            piece.excludedCols = range.excludedCols;
+            if (!carrySubRegions(range, piece))
+                return;
+            if (range.hasMainCell)
+                piece.setMainCell(Range(mainRow, mainCol, range.indexType));
+            rewritten.push_back(std::move(piece));
+        };
+        if (row > top)
+            addPiece(top, left, row - 1, right);
+        if (row < bottom)
+            addPiece(row + 1, left, bottom, right);
+        if (col > left)
+            addPiece(row, left, row, col - 1);
+        if (col < right)
+            addPiece(row, col + 1, row, right);
+    }
+    if (!changed)
+        return false;
+    selection = std::move(rewritten);
+    rebuildSelectionIndex();
+    return true;
+}
+
+void TableModel::moveSelection(int rows, int cols)
+{
+    const auto clampShift = [](int shift, int mainIndex, int count) {
+        if (shift < 0)
+            return clampToInt(std::max<std::int64_t>(shift, -std::int64_t(mainIndex)));
+        if (shift > 0)
+            return clampToInt(std::min<std::int64_t>(shift, std::int64_t(count) - 1 - mainIndex));
+        return 0;
+    };
+    rows = clampShift(rows, mainCell.startRow, displayRowCount);
+    cols = clampShift(cols, mainCell.startCol, displayColCount);
+
+    for (Range &range : selection) {
+        switch (range.type) {
+        case RangeType::Cell:
+            range.startRow = range.endRow = shiftCellCoordinate(range.startRow, rows);
+            range.startCol = range.endCol = shiftCellCoordinate(range.startCol, cols);
+            break;
+        case RangeType::Row:
+            range.startRow = shiftIndex(range.startRow, rows);
+            range.startCol = shiftIndex(range.startCol, cols);
+            range.endCol = shiftIndex(range.endCol, cols);
+            break;
+        case RangeType::Column:
+            range.startRow = shiftIndex(range.startRow, rows);
+            range.startCol = shiftIndex(range.startCol, cols);
+            range.endRow = shiftIndex(range.endRow, rows);
+            break;
+        case RangeType::Block:
+            range.startRow = shiftIndex(range.startRow, rows);
+            range.startCol = shiftIndex(range.startCol, cols);
+            range.endRow = shiftIndex(range.endRow, rows);
+            range.endCol = shiftIndex(range.endCol, cols);
+            break;
+        default:
+            break;
+        }
+    }
+    mainCell.startRow = mainCell.endRow = shiftIndex(mainCell.startRow, rows);
+    mainCell.startCol = mainCell.endCol = shiftIndex(mainCell.startCol, cols);
+    rebuildSelectionIndex();
+    emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+}
+
+bool TableModel::setPendingSelectionCorner(Range cell, bool isAnchor)
+{
+    if (isAnchor) {
+        pendingSelectionAnchor = std::move(cell);
+        pendingSelectionCorner.startRow = -1;
+        Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+        return true;
+    }
+    if (cell == pendingSelectionCorner)
+        return false;
+    pendingSelectionCorner = std::move(cell);
+    Q_EMIT newPendingSelectionCornerSignal(pendingSelectionCorner);
+    Q_EMIT selectionSizeChangedSignal(getPendingSelectionSize());
+    return true;
+}
+
+void TableModel::setPendingSelectionCorners(Range anchor, Range corner)
+{
+    pendingSelectionAnchor = std::move(anchor);
+    pendingSelectionCorner = std::move(corner);
+}
+
+bool TableModel::checkIsSelected(const Range &range) const
+{
+    if (range.type == RangeType::Cell)
+        return isCellSelected(range.startRow, range.startCol);
+    return std::any_of(selection.begin(), selection.end(), [&](const Range &held) {
+        return held.type != RangeType::None && held.contains(range);
+    });
+}
+
+bool TableModel::isRowSelected(int row) const
+{
+    return std::any_of(selection.begin(), selection.end(), [row](const Range &range) {
+        return range.type == RangeType::Row && range.startRow == row;
+    });
+}
+
+bool TableModel::isColumnSelected(int col) const
+{
+    return std::any_of(selection.begin(), selection.end(), [col](const Range &range) {
+        return range.type == RangeType::Column && range.startCol == col;
+    });
+}
+
+bool TableModel::hasPendingSelectionAnchor() const
+{
+    return pendingSelectionAnchor.startRow != -1 || pendingSelectionAnchor.startCol != -1;
+}
+
+RangeSize TableModel::getSelectionSize() const
+{
+    RangeSize size;
+    const int lastRow = tableData.getVisibleRowCount() - 1;
+    const int lastCol = tableData.getVisibleColCount() - 1;
+    std::int64_t total = 0;
+    int boxTop = INT_MAX, boxLeft = INT_MAX, boxBottom = -1, boxRight = -1;
+    bool anyRect = false;
+    for (const Range &range : selection) {
+        if (range.type == RangeType::None)
+            continue;
+        if (range.type == RangeType::Row && range.startCol <= 0
+            && (range.endCol == INT_MAX || range.endCol >= lastCol)) {
+            ++size.wholeRowCount;
+            continue;
+        }
+        if (range.type == RangeType::Column && range.startRow <= 0
+            && (range.endRow == INT_MAX || range.endRow >= lastRow)) {
+            ++size.wholeColumnCount;
+            continue;
+        }
+        int top, left, bottom, right;
+        if (!clippedRect(range, lastRow, lastCol, top, left, bottom, right))
+            continue;
+        anyRect = true;
+        total += (std::int64_t(bottom) - top + 1) * (std::int64_t(right) - left + 1);
+        boxTop = std::min(boxTop, top);
+        boxLeft = std::min(boxLeft, left);
+        boxBottom = std::max(boxBottom, bottom);
+        boxRight = std::max(boxRight, right);
+    }
+    if (size.wholeRowCount != 0 || size.wholeColumnCount != 0 || !anyRect)
+        return size;
+    const std::int64_t boxHeight = std::int64_t(boxBottom) - boxTop + 1;
+    const std::int64_t boxWidth = std::int64_t(boxRight) - boxLeft + 1;
+    if (total == boxHeight * boxWidth && total >= 2) {
+        size.rowCount = int(boxHeight);
+        size.columnCount = int(boxWidth);
+    } else {
+        size.cellCount = int(std::min<std::int64_t>(total, INT_MAX));
+    }
+    return size;
+}
+
+RangeSize TableModel::getPendingSelectionSize() const
+{
+    RangeSize size = getSelectionSize();
+    const std::int64_t dr = std::llabs(std::int64_t(pendingSelectionCorner.startRow)
+                                       - pendingSelectionAnchor.startRow);
+    const std::int64_t dc = std::llabs(std::int64_t(pendingSelectionCorner.startCol)
+                                       - pendingSelectionAnchor.startCol);
+    size.rowCount = clampToInt(dr + 1);
+    if (size.cellCount != 1 || dr != 0 || dc != 0) {
+        size.cellCount = 0;
+        size.columnCount = clampToInt(dc + 1);
+    } else {
+        size.rowCount = 0;
+        size.columnCount = 0;
+    }
+    return size;
+}
+
+int TableModel::numSelectedCells() const
+{
+    const int lastRow = displayRowCount - 1;
+    const int lastCol = displayColCount - 1;
+    std::int64_t total = 0;
+    for (const Range &range : selection) {
+        if (range.type == RangeType::None)
+            continue;
+        if (range.type == RangeType::Cell) {
+            ++total;
+            continue;
+        }
+        const std::int64_t top = std::max(range.startRow, 0);
+        const std::int64_t left = std::max(range.startCol, 0);
+        const std::int64_t bottom = std::min(range.lastRowIndex(), lastRow);
+        const std::int64_t right = std::min(range.lastColIndex(), lastCol);
+        if (bottom >= top && right >= left)
+            total += (bottom - top + 1) * (right - left + 1);
+    }
+    return int(std::min<std::int64_t>(total, INT_MAX));
+}
+
+void TableModel::findRangesBoundingBox(const RangeVector &ranges, bool ignoreRowSpans,
+                                       bool ignoreColSpans, int &top, int &left, int &bottom,
+                                       int &right) const
+{
+    top = INT_MAX;
+    left = INT_MAX;
+    bottom = 0;
+    right = 0;
+    const int lastRow = tableData.getVisibleRowCount() - 1;
+    const int lastCol = tableData.getVisibleColCount() - 1;
+    for (const Range &range : ranges) {
+        if (range.type == RangeType::None)
+            continue;
+        top = std::min(top, range.startRow);
+        left = std::min(left, range.startCol);
+        if (range.type == RangeType::Cell || range.type == RangeType::Row)
+            bottom = std::max(bottom, range.startRow);
+        else if (!ignoreRowSpans)
+            bottom = std::max(bottom, std::min(range.endRow, lastRow));
+        if (range.type == RangeType::Cell || range.type == RangeType::Column)
+            right = std::max(right, range.startCol);
+        else if (!ignoreColSpans)
+            right = std::max(right, std::min(range.endCol, lastCol));
+    }
+}
+
+int TableModel::findTopRow(const RangeVector &ranges) const
+{
+    int top, left, bottom, right;
+    findRangesBoundingBox(ranges, false, false, top, left, bottom, right);
+    return top;
+}
+
+int TableModel::findSelectionTopRow() const
+{
+    return findTopRow(selection);
+}
+
+int TableModel::findLeftCol(const RangeVector &ranges) const
+{
+    int top, left, bottom, right;
+    findRangesBoundingBox(ranges.empty() ? selection : ranges, false, false, top, left, bottom,
+                          right);
+    return left;
+}
+
+int TableModel::findSelectionLeftCol() const
+{
+    return findLeftCol(selection);
+}
+
+int TableModel::findBottomRow(const RangeVector &ranges, bool ignoreSpans) const
+{
+    int top, left, bottom, right;
+    findRangesBoundingBox(ranges, ignoreSpans, false, top, left, bottom, right);
+    return bottom;
+}
+
+int TableModel::findRightCol(const RangeVector &ranges, bool ignoreSpans) const
+{
+    int top, left, bottom, right;
+    findRangesBoundingBox(ranges, false, ignoreSpans, top, left, bottom, right);
+    return right;
+}
+
+void TableModel::refreshCells(int row1, int col1, int row2, int col2)
+{
+    if (displayRowCount < 1 || displayColCount < 1)
+        return;
+    row1 = std::clamp(row1, 0, displayRowCount - 1);
+    row2 = std::clamp(row2, 0, displayRowCount - 1);
+    col1 = std::clamp(col1, 0, displayColCount - 1);
+    col2 = std::clamp(col2, 0, displayColCount - 1);
+    if (row1 > row2)
+        std::swap(row1, row2);
+    if (col1 > col2)
+        std::swap(col1, col2);
+    Q_EMIT dataChanged(index(row1, col1), index(row2, col2), {});
+}
+
+void TableModel::scrollToRow(int row, bool onlyIfOutsideView, bool keepCellOnEdge)
+{
+    Q_EMIT scrollToRowSignal(row, onlyIfOutsideView, keepCellOnEdge);
+}
+
+void TableModel::scrollToCol(int col, bool onlyIfOutsideView, bool keepCellOnEdge)
+{
+    Q_EMIT scrollToColSignal(col, onlyIfOutsideView, keepCellOnEdge);
+}
+
+void TableModel::scrollToMainCell(bool horizontal, bool vertical)
+{
+    Q_EMIT scrollToMainCellSignal(horizontal, vertical);
+}

@@ -1,0 +1,552 @@
+#include "table/model/tablemodel.h"
+
+#include <algorithm>
+#include <climits>
+
+// Structural edits at the model: the document changes through its jobs, the displayed counts
+// follow through the size-only overrides.
+
+namespace {
+
+// The document's progress reaches the model for the one job this object spans; the connection
+// it made is the one it removes, however the job ends.
+class ProgressRelay
+{
+public:
+    explicit ProgressRelay(TableModel &model)
+        : connection(QObject::connect(&model.tableData, &TableData::updateProgressSignal, &model,
+                                      &TableModel::updateProgress))
+    { }
+    ~ProgressRelay() { QObject::disconnect(connection); }
+    ProgressRelay(const ProgressRelay &) = delete;
+    ProgressRelay &operator=(const ProgressRelay &) = delete;
+
+private:
+    QMetaObject::Connection connection;
+};
+
+// Sets sizeOnlyResize for one display update and puts the previous value back.
+class SizeOnlyScope
+{
+public:
+    explicit SizeOnlyScope(TableModel &model)
+        : model(model)
+        , previous(model.sizeOnlyResize)
+    {
+        model.sizeOnlyResize = true;
+    }
+    ~SizeOnlyScope() { model.sizeOnlyResize = previous; }
+    SizeOnlyScope(const SizeOnlyScope &) = delete;
+    SizeOnlyScope &operator=(const SizeOnlyScope &) = delete;
+
+private:
+    TableModel &model;
+    bool previous;
+};
+
+struct VisibleCounts
+{
+    explicit VisibleCounts(const TableModel &model)
+        : rows(model.getVisibleRowCount())
+        , cols(model.getVisibleColCount())
+    { }
+    int rows;
+    int cols;
+};
+
+// Grows or shrinks the display at its end by however much the document's visible counts moved
+// since `before`. A job that stops part way may have changed the document although it reports
+// failure; the commands then leave the display alone, so it is brought in line here.
+void followDocument(TableModel &model, const VisibleCounts &before)
+{
+    const VisibleCounts after(model);
+    if (after.rows == before.rows && after.cols == before.cols)
+        return;
+    SizeOnlyScope scope(model);
+    const qint64 rowDelta = qint64(after.rows) - before.rows;
+    const qint64 colDelta = qint64(after.cols) - before.cols;
+    if (rowDelta > 0)
+        model.insertRows(model.rowCount(), int(rowDelta));
+    else if (rowDelta < 0)
+        model.removeRows(int(std::max<qint64>(0, model.rowCount() + rowDelta)), int(-rowDelta));
+    if (colDelta > 0)
+        model.insertColumns(model.columnCount(), int(colDelta));
+    else if (colDelta < 0)
+        model.removeColumns(int(std::max<qint64>(0, model.columnCount() + colDelta)),
+                            int(-colDelta));
+}
+
+} // namespace
+
+bool TableModel::insertRowsByBlocks(const IntPairVec &blocks, bool async)
+{
+    if (previewMode)
+        return false;
+    IntPairVec dataBlocks;
+    qint64 total = 0;
+    for (const auto &[position, count] : blocks) {
+        if (position < 0 || count <= 0)
+            continue;
+        const int dataRow = tableData.getRawRowIndex(std::min(displayRowCount, position));
+        if (dataRow < 0)
+            continue;
+        dataBlocks.emplace_back(dataRow, count);
+        total += count;
+    }
+    if (dataBlocks.empty() || total < 1)
+        return true;
+
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.insertRowsByBlocks(dataBlocks, async);
+    }
+    if (!done) {
+        followDocument(*this, before);
+        return false;
+    }
+    SizeOnlyScope scope(*this);
+    return insertRows(rowCount(), int(std::min<qint64>(total, INT_MAX)));
+}
+
+bool TableModel::insertColsByBlocks(const IntPairVec &blocks, bool async)
+{
+    if (previewMode)
+        return false;
+    IntPairVec dataBlocks;
+    qint64 total = 0;
+    for (const auto &[position, count] : blocks) {
+        if (position < 0 || count <= 0)
+            continue;
+        const int dataCol = tableData.getRawColIndex(std::min(displayColCount, position));
+        if (dataCol < 0)
+            continue;
+        dataBlocks.emplace_back(dataCol, count);
+        total += count;
+    }
+    if (dataBlocks.empty() || total < 1)
+        return true;
+
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.insertColsByBlocks(dataBlocks, async);
+    }
+    if (!done) {
+        followDocument(*this, before);
+        return false;
+    }
+    SizeOnlyScope scope(*this);
+    return insertColumns(columnCount(), int(std::min<qint64>(total, INT_MAX)));
+}
+
+bool TableModel::removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                                    const IntPairVec &rowIndexPairsRaw, bool async)
+{
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.removeRowsByBlocks(removedRows, rowIndexPairsRaw, async);
+    }
+    if (!done)
+        followDocument(*this, before);
+    return done;
+}
+
+bool TableModel::removeColsByBlocks(const IntPairVec &blocks, bool async)
+{
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.removeColsByBlocks(blocks, async);
+    }
+    if (!done)
+        followDocument(*this, before);
+    return done;
+}
+
+bool TableModel::captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
+                                        const std::vector<int> &rawRows, bool async)
+{
+    ProgressRelay relay(*this);
+    return tableData.captureRemovedRowsData(removedRows, rawRows, async);
+}
+
+bool TableModel::captureRemovedColsData(
+    std::vector<RemovedColData> &removedCols, const std::vector<int> &rawCols,
+    const std::vector<EditableDataContainer::RemovedColProfile> &removedColProfiles,
+    const std::vector<RemovedColWorkProfile> &removedColWorkProfiles, bool saveAfterEachEdit,
+    bool async)
+{
+    ProgressRelay relay(*this);
+    return tableData.captureRemovedColsData(removedCols, rawCols, removedColProfiles,
+                                            removedColWorkProfiles, saveAfterEachEdit, async);
+}
+
+bool TableModel::restoreRemovedRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
+                                            const IntPairVec &rowIndexPairsRaw, bool async)
+{
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.restoreRemovedRowsByBlocks(removedRows, rowIndexPairsRaw, async);
+    }
+    if (!done)
+        followDocument(*this, before);
+    return done;
+}
+
+bool TableModel::restoreRemovedColsData(const std::vector<RemovedColData> &removedCols, bool async)
+{
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.restoreRemovedColsData(removedCols, async);
+    }
+    if (!done)
+        followDocument(*this, before);
+    return done;
+}
+
+bool TableModel::deleteDataCols(const std::vector<int> &dataCols, bool async)
+{
+    const VisibleCounts before(*this);
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.deleteDataCols(dataCols, async);
+    }
+    if (!done)
+        followDocument(*this, before);
+    return done;
+}
+
+bool TableModel::duplicateCols(std::vector<std::vector<CharVec>> &buffer,
+                               const std::vector<int> &sourceCols, bool async)
+{
+    ProgressRelay relay(*this);
+    return tableData.duplicateCols(buffer, sourceCols, async);
+}
+
+bool TableModel::setDuplicateColsData(const std::vector<int> &targetCols,
+                                      const std::vector<std::vector<CharVec>> &buffer, bool async,
+                                      bool enforceSize)
+{
+    if (targetCols.size() != buffer.size())
+        return false;
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.setDuplicateColsData(targetCols, buffer, async);
+    }
+    if (!done)
+        return false;
+    if (enforceSize)
+        enforceTableSize();
+    return true;
+}
+
+bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
+{
+    if (previewMode)
+        return false;
+    if (pairs.empty())
+        return true;
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.duplicateRowsByRawPairs(pairs, async);
+    }
+    if (!done)
+        return false;
+    int top = INT_MAX;
+    int bottom = -1;
+    for (const auto &pair : pairs) {
+        const int row = tableData.getVisibleRowIndex(pair.second, false);
+        if (row < 0)
+            continue;
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    // Notices stay inside the displayed table; a copy below it shows once the size follows.
+    bottom = std::min(bottom, displayRowCount - 1);
+    if (bottom >= top && columnCount() > 0)
+        Q_EMIT dataChanged(index(top, 0), index(bottom, columnCount() - 1));
+    return true;
+}
+
+bool TableModel::duplicateColsByRawPairs(const IntPairVec &pairs, bool async)
+{
+    if (previewMode)
+        return false;
+    if (pairs.empty())
+        return true;
+    bool done;
+    {
+        ProgressRelay relay(*this);
+        done = tableData.duplicateColsByRawPairs(pairs, async);
+    }
+    if (!done)
+        return false;
+    int left = INT_MAX;
+    int right = -1;
+    for (const auto &pair : pairs) {
+        const int col = tableData.getVisibleColIndex(pair.second, false);
+        if (col < 0)
+            continue;
+        left = std::min(left, col);
+        right = std::max(right, col);
+    }
+    right = std::min(right, displayColCount - 1);
+    if (right >= left && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, left), index(rowCount() - 1, right));
+    return true;
+}
+
+bool TableModel::insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress)
+{
+    const VisibleCounts before(*this);
+    const bool done = rows ? tableData.insertRawRowBlocks(blocks, false, progress)
+                           : tableData.insertRawColBlocks(blocks, false, progress);
+    if (!done) {
+        followDocument(*this, before);
+        return false;
+    }
+    // What the document took: blocks outside the table and empty ones add nothing.
+    const VisibleCounts after(*this);
+    SizeOnlyScope scope(*this);
+    if (rows)
+        return insertRows(rowCount(), after.rows - before.rows);
+    return insertColumns(columnCount(), after.cols - before.cols);
+}
+
+bool TableModel::removeBlocks(const IntPairVec &blocks, bool rows)
+{
+    if (blocks.empty())
+        return true;
+    const VisibleCounts before(*this);
+    const bool done
+        = rows ? tableData.removeRawRowBlocks(blocks) : tableData.removeRawColBlocks(blocks);
+    if (!done) {
+        followDocument(*this, before);
+        return false;
+    }
+    // What left the visible rows: overlapping blocks count once, hidden rows never showed.
+    const VisibleCounts after(*this);
+    SizeOnlyScope scope(*this);
+    if (rows) {
+        const int removed = before.rows - after.rows;
+        return removeRows(std::max(0, rowCount() - removed), removed);
+    }
+    const int removed = before.cols - after.cols;
+    return removeColumns(std::max(0, columnCount() - removed), removed);
+}
+
+void TableModel::insertCols(int col, int count)
+{
+    tableData.insertCols(col, count);
+}
+
+void TableModel::removeCols(int col, int count)
+{
+    tableData.removeCols(col, count);
+}
+
+void TableModel::removeDataCols(int col, int count)
+{
+    if (!previewMode)
+        tableData.removeRawCols(col, count);
+}
+
+void TableModel::removeDataRows(int row, int count)
+{
+    if (!previewMode)
+        tableData.removeRawRows(row, count);
+}
+
+void TableModel::removeDataColsByBlocks(const IntPairVec &blocks)
+{
+    if (!previewMode)
+        tableData.removeRawColBlocks(blocks);
+}
+
+bool TableModel::reinsertDataRow(int row, int storageRow)
+{
+    if (previewMode)
+        return false;
+    return tableData.reinsertRawRow(row, storageRow);
+}
+
+bool TableModel::insertDataRow(int row, const std::vector<CharVec> &cells)
+{
+    tableData.insertRawRow(row, cells);
+    return true;
+}
+
+bool TableModel::insertDataCol(int col, const std::vector<CharVec> &cells)
+{
+    tableData.insertRawCol(col, cells);
+    return true;
+}
+
+void TableModel::hideCols(const std::vector<int> &cols)
+{
+    tableData.hideCols(cols);
+}
+
+bool TableModel::insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent)
+{
+    SizeOnlyScope scope(*this);
+    return insertColumns(column, count, parent);
+}
+
+bool TableModel::duplicateRow(int row, int offset)
+{
+    const bool done = tableData.duplicateRow(row, offset);
+    // The size first: a copy onto a row past the display only becomes a valid index then.
+    enforceTableSize();
+    const qint64 target = qint64(row) + offset;
+    const int lastCol = std::min(tableData.getVisibleColCount(), displayColCount) - 1;
+    if (done && target >= 0 && target < displayRowCount && lastCol >= 0)
+        Q_EMIT dataChanged(index(int(target), 0), index(int(target), lastCol));
+    return done;
+}
+
+void TableModel::removeRowsAt(const std::vector<int> &rows)
+{
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        removeRows(*it, 1);
+}
+
+namespace {
+
+bool samePlace(const Range &a, const Range &b)
+{
+    return a.startRow == b.startRow && a.startCol == b.startCol;
+}
+
+} // namespace
+
+// The ranges are clipped and the main cell placed before the size is enforced: the enforcement
+// grows the display to cover the selection and the main cell, and would bring back the very
+// columns they are clipped to.
+void TableModel::clipSelectionToColumns(bool &mainCellMoved)
+{
+    const Range before = mainCell;
+    for (auto i = selection.size(); i-- > 0;) {
+        const Range &range = selection[i];
+        if ((range.type == RangeType::Cell || range.type == RangeType::Column)
+            && range.startCol >= displayColCount)
+            selection.erase(selection.begin() + qsizetype(i));
+    }
+    rebuildSelectionIndex();
+    const bool hasMain = std::any_of(selection.begin(), selection.end(),
+                                     [](const Range &range) { return range.hasMainCell; });
+    // On an empty table there is no cell to move to; setMainRange then refuses and the
+    // selection simply stays clipped.
+    const bool moved = !hasMain && setMainRange(Range(mainCell.startRow, displayColCount - 1, 1));
+    enforceTableSize();
+    // The size enforcement may also pull the main cell into the display.
+    mainCellMoved = moved || !samePlace(before, mainCell);
+    if (mainCellMoved)
+        emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+}
+
+void TableModel::clipSelectionToRows(bool &mainCellMoved)
+{
+    const Range before = mainCell;
+    for (auto i = selection.size(); i-- > 0;) {
+        const Range &range = selection[i];
+        if ((range.type == RangeType::Cell || range.type == RangeType::Row)
+            && range.startRow >= displayRowCount)
+            selection.erase(selection.begin() + qsizetype(i));
+    }
+    rebuildSelectionIndex();
+    const bool hasMain = std::any_of(selection.begin(), selection.end(),
+                                     [](const Range &range) { return range.hasMainCell; });
+    const bool moved = !hasMain && setMainRange(Range(displayRowCount - 1, mainCell.startCol, 1));
+    enforceTableSize();
+    mainCellMoved = moved || !samePlace(before, mainCell);
+    if (mainCellMoved)
+        emitMainCellChanged();
+    Q_EMIT selectionChangedSignal();
+}
+
+void TableModel::enforceAutoFitAll()
+{
+    Q_EMIT enforceAutoFitRowHeightsAllSignal();
+    Q_EMIT enforceAutoFitColWidthsAllSignal();
+}
+
+void TableModel::enforceAutoFitRowHeightsAll()
+{
+    Q_EMIT enforceAutoFitRowHeightsAllSignal();
+}
+
+void TableModel::enforceAutoFitColWidthsAll()
+{
+    Q_EMIT enforceAutoFitColWidthsAllSignal();
+}
+
+void TableModel::enforceAutoFitRowHeights(const std::vector<int> &rows)
+{
+    Q_EMIT enforceAutoFitRowHeightsSignal(rows);
+}
+
+void TableModel::enforceAutoFitColWidths(const std::vector<int> &cols)
+{
+    Q_EMIT enforceAutoFitColWidthsSignal(cols);
+}
+
+void TableModel::enforceAutoFitForRowsAndCols(const std::vector<int> &rows,
+                                              const std::vector<int> &cols)
+{
+    if (!rows.empty())
+        Q_EMIT enforceAutoFitRowHeightsSignal(rows);
+    if (!cols.empty())
+        Q_EMIT enforceAutoFitColWidthsSignal(cols);
+}
+
+void TableModel::enforceAutoFitForRanges(const RangeVector &ranges)
+{
+    if (!autoFitRowHeight && !autoFitColWidth)
+        return;
+    const int lastVisibleRow = tableData.getVisibleRowCount() - 1;
+    const int lastVisibleCol = tableData.getVisibleColCount() - 1;
+    bool allRows = false;
+    bool allCols = false;
+    for (const Range &range : ranges) {
+        if (range.type == RangeType::Column || range.type == RangeType::Block) {
+            if (range.endRow == INT_MAX || (range.startRow == 0 && range.endRow >= lastVisibleRow))
+                allRows = true;
+        }
+        if (range.type == RangeType::Row || range.type == RangeType::Block) {
+            if (range.endCol == INT_MAX || (range.startCol == 0 && range.endCol >= lastVisibleCol))
+                allCols = true;
+        }
+    }
+    if (allRows && allCols) {
+        Q_EMIT enforceAutoFitRowHeightsAllSignal();
+        Q_EMIT enforceAutoFitColWidthsAllSignal();
+        return;
+    }
+    if (autoFitRowHeight) {
+        if (allRows)
+            Q_EMIT enforceAutoFitRowHeightsAllSignal();
+        else
+            Q_EMIT enforceAutoFitRowHeightsSignal(getRowsInRanges(ranges, 1));
+    }
+    if (autoFitColWidth) {
+        if (allCols)
+            Q_EMIT enforceAutoFitColWidthsAllSignal();
+        else
+            Q_EMIT enforceAutoFitColWidthsSignal(getColsInRanges(ranges, 1));
+    }
+}

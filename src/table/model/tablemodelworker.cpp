@@ -1,0 +1,202 @@
+#include "table/model/tablemodelworker.h"
+
+#include "table/model/tablemodel.h"
+
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+#include <climits>
+
+TableModelWorker::TableModelWorker(QObject *parent)
+    : Worker(parent)
+{ }
+
+TableModelWorker::TableModelWorker(std::shared_ptr<bool> cancelFlag,
+                                   std::shared_ptr<QMutex> cancelMutex, QObject *parent)
+    : Worker(parent)
+{
+    setSharedState(std::move(cancelFlag), std::move(cancelMutex));
+}
+
+TableModelWorker::~TableModelWorker() = default;
+
+void TableModelWorker::resetProgress()
+{
+    progressPlan = ProgressPlan();
+    startProgressTimer();
+}
+
+bool TableModelWorker::reportIfDue(qint64 done, qint64 total)
+{
+    if (!isProgressDue())
+        return true;
+    return updateProgress(float(double(done) / double(std::max<qint64>(1, total))));
+}
+
+void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
+                                           TableModel *model)
+{
+    if (!ranges || !model) {
+        Q_EMIT populateModelRangesFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    TableData &data = model->tableData;
+    const qint64 total = std::max<qint64>(1, model->getCellCount(*ranges));
+    qint64 count = 0;
+    for (const Range &range : std::as_const(*ranges)) {
+        const QRect rect = model->getRangeRect(range);
+        if (rect.isNull())
+            continue;
+        const bool visible = range.indexType == 1;
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            for (int col = rect.left(); col <= rect.right(); ++col) {
+                if (!reportIfDue(count, total)) {
+                    Q_EMIT populateModelRangesFinishedSignal(false);
+                    return;
+                }
+                ++count;
+                if (TableModel::isExcludedFromWrite(range, row, col))
+                    continue;
+                const QString text = range.valueAt(row, col, useAlternate).toString();
+                if (visible)
+                    data.setCellData(row, col, text);
+                else
+                    data.setRawCellData(row, col, text, false);
+            }
+        }
+    }
+    const bool completed = !isCanceled();
+    if (completed)
+        updateProgress(1.0f);
+    Q_EMIT populateModelRangesFinishedSignal(completed);
+}
+
+void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
+                                            TableModel *model)
+{
+    if (!cells || !params || !model) {
+        Q_EMIT prepareCellTransformFinishedSignal();
+        return;
+    }
+    params->completed = false;
+    resetProgress();
+    const TableData &data = model->tableData;
+
+    if (params->limitCells) {
+        const int visibleRows = data.getVisibleRowCount();
+        const int visibleCols = data.getVisibleColCount();
+        const qint64 maxCells = std::max<qint64>(0, params->maxCells);
+        QRegion region;
+        for (const Range &range : std::as_const(*cells)) {
+            Range copy = range;
+            if ((copy.type == RangeType::Column || copy.type == RangeType::Block)
+                && copy.endRow == INT_MAX)
+                copy.endRow = visibleRows - 1;
+            if ((copy.type == RangeType::Row || copy.type == RangeType::Block)
+                && copy.endCol == INT_MAX)
+                copy.endCol = visibleCols - 1;
+            const QRect rect = model->getRangeRect(copy);
+            if (!rect.isNull())
+                region += rect;
+            if (isProgressDue() && isCanceled()) {
+                Q_EMIT prepareCellTransformFinishedSignal();
+                return;
+            }
+        }
+
+        RangeVector limited;
+        limited.lastRow = cells->lastRow;
+        limited.lastCol = cells->lastCol;
+        if (region.rectCount() == 1) {
+            const QRect rect = region.boundingRect();
+            const qint64 width = rect.width();
+            const qint64 n = std::min(width * rect.height(), maxCells);
+            const qint64 full = n / width;
+            const qint64 rest = n % width;
+            if (full >= 1)
+                limited.push_back(
+                    Range(rect.top(), rect.left(), rect.top() + int(full) - 1, rect.right(), 1));
+            if (rest >= 1)
+                limited.push_back(Range(rect.top() + int(full), rect.left(),
+                                        rect.left() + int(rest) - 1, RangeType::Row, 1));
+        } else if (!region.isEmpty()) {
+            RangeVector rows;
+            for (const QRect &rect : region) {
+                const qint64 height = std::min<qint64>(rect.height(), maxCells);
+                for (qint64 i = 0; i < height; ++i) {
+                    if (isProgressDue() && isCanceled()) {
+                        Q_EMIT prepareCellTransformFinishedSignal();
+                        return;
+                    }
+                    rows.push_back(
+                        Range(rect.top() + int(i), rect.left(), rect.right(), RangeType::Row, 1));
+                }
+            }
+            std::stable_sort(rows.begin(), rows.end(), [](const Range &a, const Range &b) {
+                return a.startRow != b.startRow ? a.startRow < b.startRow : a.startCol < b.startCol;
+            });
+            qint64 remaining = maxCells;
+            for (Range &row : rows) {
+                if (remaining <= 0)
+                    break;
+                const qint64 width = qint64(row.endCol) - row.startCol + 1;
+                row.endCol = row.startCol + int(std::min(width, remaining)) - 1;
+                remaining -= width;
+                limited.push_back(row);
+            }
+        }
+        *cells = std::move(limited);
+    }
+
+    const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
+    qint64 count = 0;
+    for (Range &range : *cells) {
+        const QRect rect = model->getRangeRect(range);
+        range.values.clear();
+        range.previousValues.clear();
+        range.blockValues.clear();
+        range.previousBlockValues.clear();
+        if (rect.isNull())
+            continue;
+        range.endRow = rect.bottom();
+        range.endCol = rect.right();
+        const bool raw = range.indexType == 0;
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            if (range.type == RangeType::Block) {
+                range.blockValues.emplace_back();
+                range.previousBlockValues.emplace_back();
+            }
+            for (int col = rect.left(); col <= rect.right(); ++col) {
+                if (!reportIfDue(count, total)) {
+                    Q_EMIT prepareCellTransformFinishedSignal();
+                    return;
+                }
+                const QVariant old
+                    = raw ? data.getRawCellData(row, col) : data.getCellData(row, col);
+                const QString next
+                    = params->transform ? params->transform(old.toString()) : old.toString();
+                switch (range.type) {
+                case RangeType::Cell:
+                    range.previousValue = old;
+                    range.value = next;
+                    break;
+                case RangeType::Block:
+                    range.blockValues.back().push_back(next);
+                    range.previousBlockValues.back().push_back(old);
+                    break;
+                default:
+                    range.values.push_back(next);
+                    range.previousValues.push_back(old);
+                    break;
+                }
+                ++count;
+            }
+        }
+    }
+    params->completed = !isCanceled();
+    if (params->completed)
+        updateProgress(1.0f);
+    Q_EMIT prepareCellTransformFinishedSignal();
+}

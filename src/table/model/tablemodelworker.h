@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/filterdata.h"
+#include "core/range.h"
+#include "core/worker.h"
+#include "table/model/tablemodelrecords.h"
+
+#include <QMutex>
+
+#include <memory>
+#include <vector>
+
+class TableData;
+class TableModel;
+
+// Runs the table model's long jobs on the model's worker thread, or, as a temporary object,
+// on the calling thread. Each job slot answers with its finished signal; the records it fills
+// belong to the waiting caller.
+class TableModelWorker : public Worker
+{
+    Q_OBJECT
+
+public:
+    explicit TableModelWorker(QObject *parent = nullptr);
+    TableModelWorker(std::shared_ptr<bool> cancelFlag, std::shared_ptr<QMutex> cancelMutex,
+                     QObject *parent = nullptr);
+    ~TableModelWorker() override;
+
+    std::vector<int> edgeIndexes;
+    bool allNumbers = false;
+
+Q_SIGNALS:
+    void getModelWithColSubsetFinishedSignal(bool completed);
+    void getEdgeIndexesOfSortedColumnsFinishedSignal(bool completed);
+    void getDuplicateRowsOrColumnsFinishedSignal(bool completed);
+    void isColumnAllNumbersFinishedSignal(bool completed);
+    void applyColumnFiltersFinishedSignal(bool completed);
+    void updateFilterViolationListFinishedSignal(bool completed);
+    void statusBarStatsFinishedSignal(StatusBarStatsResult result);
+    void buildCopyMimeDataFinishedSignal(bool completed);
+    void preparePasteCellsFinishedSignal(bool completed);
+    void prepareCellTransformFinishedSignal();
+    void populateModelRangesFinishedSignal(bool completed);
+    void computeAutoFitRowHeightsFinishedSignal(bool completed);
+    void computeAutoFitColumnWidthsFinishedSignal(bool completed);
+
+public Q_SLOTS:
+    void getModelWithColModelSubset(TableModel *target, TableData *source,
+                                    std::vector<int> *columns, int rowCount, int columnCount);
+    void getEdgeIndexesOfSortedColumns(std::vector<int> columns, bool includeEndIndex,
+                                       TableModel *model);
+    void getDuplicateRowsOrColumns(std::vector<int> *out, bool rows, int mask,
+                                   std::vector<int> *list, TableModel *model);
+    void isColumnAllNumbers(int column, TableModel *model);
+    void applyColumnFilters(std::vector<int> *out, const std::vector<FilterData> *filters,
+                            TableModel *model, const std::vector<int> *hiddenRows,
+                            const std::vector<int> *hiddenCols);
+    void updateFilterViolationList(std::vector<FilterData> *filters, TableModel *model);
+    // Answers nothing until the statistics arrive: a missing result reads as a stale one.
+    void computeStatusBarStats(StatusBarStatsParams params);
+    void buildCopyMimeData(CopyMimeDataPayload *payload, bool withHeader, TableModel *model);
+    void preparePasteCells(RangeVector *out, PreparePasteCellsParams *params, TableModel *model);
+    void populateModelRanges(RangeVector *ranges, bool useAlternate, TableModel *model);
+    void prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
+                              TableModel *model);
+    void computeAutoFitRowHeights(std::vector<int> *out, AutoFitRowHeightParams *params,
+                                  TableModel *model);
+    void computeAutoFitColumnWidths(std::vector<int> *out, AutoFitColumnWidthParams *params,
+                                    TableModel *model);
+
+    // Analysis jobs
+    // The rows the width job samples, in the order it measures them: the 81 rows from firstRow,
+    // the last 20, then middleSamples rows spread between the two; each row once, none above
+    // firstRow.
+    static std::vector<int> autoFitSampleRows(int rowCount, int firstRow, int middleSamples);
+    // End of analysis jobs
+
+private:
+    void resetProgress();
+    // Reports when due; false once the job is cancelled.
+    bool reportIfDue(qint64 done, qint64 total);
+};

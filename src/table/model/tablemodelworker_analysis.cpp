@@ -1,0 +1,489 @@
+#include "table/model/tablemodelworker.h"
+
+#include "core/utilities_numbers.h"
+#include "core/utilities_references.h"
+#include "table/model/duplicatecolumngroups.h"
+#include "table/storage/indexselection.h"
+#include "table/model/tablemodel.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr int headSampleRows = 81;
+constexpr int tailSampleRows = 20;
+constexpr int maxWidthCandidates = 5;
+constexpr int columnWidthMargin = 12;
+constexpr int rowHeightMargin = 8;
+constexpr qreal layoutLineWidth = 65535;
+
+// A report at a fraction of the whole job, when one is due; false once the job is cancelled.
+bool reportFractionIfDue(Worker &worker, double fraction)
+{
+    return !worker.isProgressDue() || worker.updateProgress(float(fraction));
+}
+
+// Length in UTF-16 code units of the longest line; lines end at line feeds.
+int longestLineLength(QStringView text)
+{
+    int longest = 0;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype stop = end < 0 ? text.size() : end;
+        longest = std::max(longest, int(stop - start));
+        if (end < 0)
+            return longest;
+        start = end + 1;
+    }
+}
+
+// Width of the widest line of text laid out in font, each line on its own.
+int widestLineWidth(const QString &text, const QFont &font, const QTextOption &option)
+{
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        QTextLayout layout(line.toString(), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        if (textLine.isValid()) {
+            textLine.setLineWidth(layoutLineWidth);
+            widest = std::max(widest, int(std::ceil(textLine.naturalTextWidth())));
+        }
+        layout.endLayout();
+    }
+    return widest;
+}
+
+// The longest texts of one column's samples, longest first, each text once.
+class WidthCandidates
+{
+public:
+    struct Candidate
+    {
+        int row;
+        int length;
+        QString text;
+    };
+
+    void offer(int row, int length, const QString &text)
+    {
+        if (length <= 0)
+            return;
+        if (int(list.size()) >= maxWidthCandidates && length <= list.back().length)
+            return;
+        for (const Candidate &candidate : list) {
+            if (candidate.text == text)
+                return;
+        }
+        // After the equally long ones, so that of two equal lengths the earlier sample stays.
+        const auto at = std::upper_bound(
+            list.begin(), list.end(), length,
+            [](int value, const Candidate &candidate) { return value > candidate.length; });
+        list.insert(at, Candidate { row, length, text });
+        if (int(list.size()) > maxWidthCandidates)
+            list.pop_back();
+    }
+    void clear() { list.clear(); }
+    const std::vector<Candidate> &candidates() const { return list; }
+
+private:
+    std::vector<Candidate> list;
+};
+
+int clampSize(int size, int minimum, int maximum)
+{
+    if (minimum >= 0)
+        size = std::max(size, minimum);
+    if (maximum >= 0)
+        size = std::min(size, maximum);
+    return size;
+}
+
+} // namespace
+
+std::vector<int> TableModelWorker::autoFitSampleRows(int rowCount, int firstRow, int middleSamples)
+{
+    std::vector<int> rows;
+    const int first = std::max(0, firstRow);
+    if (first >= rowCount)
+        return rows;
+    const qint64 headEnd = std::min<qint64>(qint64(first) + headSampleRows, rowCount);
+    for (qint64 row = first; row < headEnd; ++row)
+        rows.push_back(int(row));
+    for (qint64 row = std::max<qint64>(qint64(rowCount) - tailSampleRows, headEnd); row < rowCount;
+         ++row)
+        rows.push_back(int(row));
+    const qint64 middleStart = qint64(first) + headSampleRows;
+    const qint64 middleEnd = qint64(rowCount) - tailSampleRows;
+    if (middleStart >= middleEnd)
+        return rows;
+    // More samples than rows between head and tail would only repeat rows, and the rows they
+    // reach are all of those rows either way; with at most one sample a row, none repeats.
+    const qint64 span = middleEnd - middleStart;
+    const qint64 samples = std::min<qint64>(std::max(1, middleSamples), span);
+    for (qint64 k = 0; k < samples; ++k)
+        rows.push_back(int(middleStart + (k * span) / samples));
+    return rows;
+}
+
+void TableModelWorker::computeAutoFitColumnWidths(std::vector<int> *out,
+                                                  AutoFitColumnWidthParams *params,
+                                                  TableModel *model)
+{
+    if (!out || !params || !model) {
+        Q_EMIT computeAutoFitColumnWidthsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    const TableData &data = model->tableData;
+    std::vector<int> visibleRows;
+    std::vector<int> visibleCols;
+    data.getVisibleRawIndexes(visibleRows, visibleCols);
+    const int rowCount = int(visibleRows.size());
+    const int colCount = int(visibleCols.size());
+    out->assign(std::size_t(colCount), params->emptyWidth);
+    params->measuredRows.resize(std::size_t(colCount));
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    const std::vector<int> samples
+        = autoFitSampleRows(rowCount, params->firstRow, params->middleSamples);
+    const qint64 maxWidth = params->maxWidth;
+    CharVec bytes;
+    QString text;
+    WidthCandidates candidates;
+    for (int col = 0; col < colCount; ++col) {
+        if (!reportFractionIfDue(*this,
+                                 params->progressStart
+                                     + double(col) * params->progressSpan
+                                         / std::max(1, colCount))) {
+            Q_EMIT computeAutoFitColumnWidthsFinishedSignal(false);
+            return;
+        }
+        const int dataCol = visibleCols[std::size_t(col)];
+        int width = 0;
+        bool allEmpty = true;
+        candidates.clear();
+        for (const int row : samples) {
+            data.readRawCellText(visibleRows[std::size_t(row)], dataCol, bytes, text);
+            const int length = longestLineLength(text);
+            if (maxWidth >= 0 && qint64(length) * params->charWidth > maxWidth) {
+                width = params->maxWidth;
+                allEmpty = false;
+                candidates.clear();
+                break;
+            }
+            if (!text.isEmpty())
+                allEmpty = false;
+            candidates.offer(row, length, text);
+        }
+        std::vector<int> &measured = params->measuredRows[std::size_t(col)];
+        for (const WidthCandidates::Candidate &candidate : candidates.candidates()) {
+            measured.push_back(candidate.row);
+            width = std::max(
+                width, widestLineWidth(candidate.text, params->font, option) + params->textMargin);
+        }
+        if (params->emptyWidth >= 0 && allEmpty)
+            width = params->emptyWidth;
+        const int header = std::size_t(col) < params->headerWidths.size()
+            ? params->headerWidths[std::size_t(col)]
+            : 0;
+        (*out)[std::size_t(col)] = clampSize(std::max(width, header) + columnWidthMargin,
+                                             params->minWidth, params->maxWidth);
+    }
+    Q_EMIT computeAutoFitColumnWidthsFinishedSignal(true);
+}
+
+void TableModelWorker::computeAutoFitRowHeights(std::vector<int> *out,
+                                                AutoFitRowHeightParams *params, TableModel *model)
+{
+    if (!out || !params || !model) {
+        Q_EMIT computeAutoFitRowHeightsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    const TableData &data = model->tableData;
+    std::vector<int> visibleRows;
+    std::vector<int> visibleCols;
+    data.getVisibleRawIndexes(visibleRows, visibleCols);
+    const int rowCount = int(visibleRows.size());
+    const int colCount = int(visibleCols.size());
+    out->assign(std::size_t(rowCount), params->emptyHeight);
+    const QFontMetrics metrics(params->font);
+    const int lineHeight = metrics.height();
+
+    CharVec bytes;
+    QString text;
+    for (int row = 0; row < rowCount; ++row) {
+        if (!reportFractionIfDue(*this,
+                                 double(row) * params->progressSpan / std::max(1, rowCount))) {
+            Q_EMIT computeAutoFitRowHeightsFinishedSignal(false);
+            return;
+        }
+        bool anyText = false;
+        int height = lineHeight;
+        for (int col = 0; col < colCount; ++col) {
+            data.readRawCellText(visibleRows[std::size_t(row)], visibleCols[std::size_t(col)],
+                                 bytes, text);
+            if (text.isEmpty())
+                continue;
+            anyText = true;
+            const int wrapWidth = std::size_t(col) < params->colWidths.size()
+                ? std::max(params->colWidths[std::size_t(col)] - rowHeightMargin, 1)
+                : 1;
+            height = std::max(
+                height,
+                metrics
+                    .boundingRect(QRect(0, 0, wrapWidth, 0), Qt::TextWordWrap | Qt::AlignLeft, text)
+                    .height());
+        }
+        if (anyText)
+            (*out)[std::size_t(row)]
+                = clampSize(height + rowHeightMargin, params->minHeight, params->maxHeight);
+    }
+    Q_EMIT computeAutoFitRowHeightsFinishedSignal(true);
+}
+
+void TableModelWorker::getDuplicateRowsOrColumns(std::vector<int> *out, bool rows, int mask,
+                                                 std::vector<int> *list, TableModel *model)
+{
+    if (out)
+        out->clear();
+    if (!out || !model || !isIndexMaskType(mask)) {
+        Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    const TableData &data = model->tableData;
+    static const std::vector<int> none;
+    const std::vector<int> &listed = list ? *list : none;
+    const IndexMaskType maskType = IndexMaskType(mask);
+    const auto cancelled = [&] {
+        out->clear();
+        Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(false);
+    };
+
+    if (rows) {
+        const int n = data.getVisibleRowCount();
+        if (n <= 0) {
+            Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(true);
+            return;
+        }
+        if (!updateProgress(0.0f))
+            return cancelled();
+        std::vector<QByteArray> keys(static_cast<std::size_t>(n));
+        for (int row = 0; row < n; ++row) {
+            if (!reportFractionIfDue(*this, 0.65 * row / n))
+                return cancelled();
+            const int dataRow = data.getRawRowIndex(row);
+            if (dataRow >= 0)
+                data.getRowOrColText(keys[std::size_t(row)], dataRow, maskType, listed, false);
+        }
+        if (!updateProgress(0.65f))
+            return cancelled();
+        std::vector<int> order(static_cast<std::size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+            return keys[std::size_t(a)] < keys[std::size_t(b)];
+        });
+        if (!updateProgress(0.78f) || !updateProgress(0.9f))
+            return cancelled();
+        for (std::size_t j = 1; j < order.size(); ++j) {
+            if (!reportFractionIfDue(*this, 0.9 + 0.1 * double(j) / n))
+                return cancelled();
+            if (keys[std::size_t(order[j])] == keys[std::size_t(order[j - 1])])
+                out->push_back(order[j]);
+        }
+        if (!updateProgress(1.0f))
+            return cancelled();
+        Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(true);
+        return;
+    }
+
+    const int n = data.getVisibleColCount();
+    if (n <= 0) {
+        Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(true);
+        return;
+    }
+    std::vector<int> dataCols(static_cast<std::size_t>(n));
+    for (int col = 0; col < n; ++col)
+        dataCols[std::size_t(col)] = data.getRawColIndex(col);
+    DuplicateColumnGroups groups(data, std::move(dataCols));
+
+    // The rows compared: the listed ones in list order (mode 0), all but the excluded ones
+    // (mode 1, the list sorted and unique), or all of them (mode 2).
+    const int dataRowCount = data.getDataRowCount();
+    std::vector<int> rowList;
+    int mode = 2;
+    qint64 compared = dataRowCount;
+    if (maskType == IndexMaskType::OnlyListed) {
+        rowList = listed;
+        mode = 0;
+        compared = qint64(rowList.size());
+    } else if (maskType != IndexMaskType::All) {
+        std::vector<int> excluded;
+        if (maskType == IndexMaskType::AllButListed)
+            excluded = listed;
+        else
+            data.getHiddenRows(excluded);
+        Utilities::sortUnique(rowList, excluded);
+        mode = 1;
+        const auto inside = std::count_if(rowList.begin(), rowList.end(),
+                                          [&](int row) { return row >= 0 && row < dataRowCount; });
+        compared = std::max<qint64>(0, dataRowCount - qint64(inside));
+    }
+
+    if (!updateProgress(0.0f))
+        return cancelled();
+    qint64 k = 0;
+    bool wasCancelled = false;
+    IndexSelection::forEachChosen(0, dataRowCount, mode, rowList, [&](int dataRow) {
+        if (!reportFractionIfDue(*this, compared < 1 ? 1.0 : double(k) / double(compared))) {
+            wasCancelled = true;
+            return false;
+        }
+        ++k;
+        groups.refine(dataRow);
+        return !groups.isEmpty();
+    });
+    if (wasCancelled)
+        return cancelled();
+    groups.appendDuplicates(*out);
+    if (!updateProgress(1.0f))
+        return cancelled();
+    Q_EMIT getDuplicateRowsOrColumnsFinishedSignal(true);
+}
+
+void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int> columns, bool includeEndIndex,
+                                                     TableModel *model)
+{
+    edgeIndexes.clear();
+    if (!model) {
+        Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    const TableData &data = model->tableData;
+    std::vector<int> visibleRows;
+    std::vector<int> visibleCols;
+    data.getVisibleRawIndexes(visibleRows, visibleCols);
+    const int rowCount = int(visibleRows.size());
+    const int first = std::clamp(model->visibleHeaderRows, 0, rowCount);
+    const qint64 total = std::max<qint64>(1, qint64(columns.size()) * (rowCount - first));
+
+    std::vector<int> edges;
+    CharVec bytes;
+    QString previous;
+    QString current;
+    qint64 done = 0;
+    for (const int col : columns) {
+        edges.push_back(first);
+        const bool inside = col >= 0 && col < int(visibleCols.size());
+        const int dataCol = inside ? visibleCols[std::size_t(col)] : -1;
+        previous.resize(0);
+        if (first < rowCount && inside)
+            data.readRawCellText(visibleRows[std::size_t(first)], dataCol, bytes, previous);
+        for (int row = first; row < rowCount && inside; ++row, ++done) {
+            if (!reportIfDue(done, total)) {
+                edgeIndexes.clear();
+                Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
+                return;
+            }
+            data.readRawCellText(visibleRows[std::size_t(row)], dataCol, bytes, current);
+            if (current != previous) {
+                edges.push_back(row);
+                std::swap(previous, current);
+            }
+        }
+    }
+    Utilities::sortUnique(edgeIndexes, edges);
+    if (includeEndIndex)
+        edgeIndexes.push_back(data.getDataRowCount());
+    Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(true);
+}
+
+void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData *source,
+                                                  std::vector<int> *columns, int rowCount,
+                                                  int columnCount)
+{
+    if (!target || !source || !columns) {
+        Q_EMIT getModelWithColSubsetFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    std::vector<int> visibleRows;
+    std::vector<int> visibleCols;
+    source->getVisibleRawIndexes(visibleRows, visibleCols);
+    // Counts from the request, kept inside what both ends really hold.
+    const int rows = std::clamp(rowCount, 0, int(visibleRows.size()));
+    const int cols = std::clamp(columnCount, 0, int(columns->size()));
+    TableData &targetData = target->tableData;
+    CharVec bytes;
+    QString text;
+    for (int row = 0; row < rows; ++row) {
+        if (!reportIfDue(row, rows)) {
+            Q_EMIT getModelWithColSubsetFinishedSignal(false);
+            return;
+        }
+        for (int j = 0; j < cols; ++j) {
+            const int col = (*columns)[std::size_t(j)];
+            if (col < 0 || col >= int(visibleCols.size()))
+                continue;
+            source->readRawCellText(visibleRows[std::size_t(row)], visibleCols[std::size_t(col)],
+                                    bytes, text);
+            if (!text.isEmpty())
+                targetData.setCellData(row, j, text);
+        }
+    }
+    Q_EMIT getModelWithColSubsetFinishedSignal(true);
+}
+
+void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
+{
+    allNumbers = false;
+    if (!model) {
+        Q_EMIT isColumnAllNumbersFinishedSignal(false);
+        return;
+    }
+    resetProgress();
+    const TableData &data = model->tableData;
+    std::vector<int> visibleRows;
+    std::vector<int> visibleCols;
+    data.getVisibleRawIndexes(visibleRows, visibleCols);
+    if (column < 0 || column >= int(visibleCols.size())) {
+        Q_EMIT isColumnAllNumbersFinishedSignal(true);
+        return;
+    }
+    const int dataCol = visibleCols[std::size_t(column)];
+    const int rowCount = int(visibleRows.size());
+    bool seen = false;
+    CharVec bytes;
+    QString text;
+    for (int row = std::max(0, model->visibleHeaderRows); row < rowCount; ++row) {
+        if (!reportIfDue(row, rowCount)) {
+            Q_EMIT isColumnAllNumbersFinishedSignal(false);
+            return;
+        }
+        data.readRawCellText(visibleRows[std::size_t(row)], dataCol, bytes, text);
+        if (QStringView(text).trimmed().isEmpty())
+            continue;
+        if (std::isnan(Utilities::parseNumber(text, true))) {
+            Q_EMIT isColumnAllNumbersFinishedSignal(true);
+            return;
+        }
+        seen = true;
+    }
+    allNumbers = seen;
+    Q_EMIT isColumnAllNumbersFinishedSignal(true);
+}

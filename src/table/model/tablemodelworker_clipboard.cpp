@@ -1,0 +1,234 @@
+#include "table/model/tablemodelworker.h"
+
+#include "core/utilities_clipboard.h"
+#include "table/model/selectionregion.h"
+#include "table/model/tablemodel.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace {
+
+// Larger bounding boxes are refused rather than filled with empty fields.
+constexpr qint64 maxUnselectedBoxCells = 67108864;
+constexpr qint64 maxReservedChars = 67108864;
+
+const QLatin1StringView htmlHead("<!DOCTYPE html>\n"
+                                 "<html>\n"
+                                 "<style>\n"
+                                 "table { border: 1px solid black; padding: 0px; "
+                                 "border-collapse: collapse; }\n"
+                                 "td { border: 1px solid black; padding: 4px; }\n"
+                                 "</style>\n"
+                                 "<body>\n"
+                                 "<table>\n");
+
+// Plain text keeps a cell as it is unless a reader would split it or take it for a quoted field.
+void appendPlainTextCell(QString &text, const QString &cell)
+{
+    const bool quote = cell.startsWith(u'"') || cell.contains(u'\t') || cell.contains(u'\r')
+        || cell.contains(u'\n');
+    if (!quote) {
+        text += cell;
+        return;
+    }
+    text += u'"';
+    for (const QChar c : cell) {
+        if (c == u'"')
+            text += u'"';
+        text += c;
+    }
+    text += u'"';
+}
+
+void appendHtmlCell(QString &html, const QString &cell)
+{
+    if (cell.isEmpty()) {
+        html += QLatin1StringView("<td></td>");
+        return;
+    }
+    QString escaped = cell.toHtmlEscaped();
+    escaped.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    escaped.replace(u'\r', u'\n');
+    escaped.replace(QLatin1StringView("\n"), QLatin1StringView("<br>"));
+    html += QLatin1StringView("<td style=\"white-space: pre-wrap;\">");
+    html += escaped;
+    html += QLatin1StringView("</td>\n");
+}
+
+} // namespace
+
+void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool withHeader,
+                                         TableModel *model)
+{
+    if (!payload || !model) {
+        Q_EMIT buildCopyMimeDataFinishedSignal(false);
+        return;
+    }
+    *payload = CopyMimeDataPayload();
+    resetProgress();
+
+    const QRegion region = SelectionRegion(model).region;
+    const QRect box = region.boundingRect();
+    qint64 selected = 0;
+    for (const QRect &rect : region)
+        selected += qint64(rect.width()) * rect.height();
+    // Two far-apart cells would otherwise produce billions of empty fields.
+    if (qint64(box.width()) * box.height() - selected > maxUnselectedBoxCells) {
+        Q_EMIT buildCopyMimeDataFinishedSignal(false);
+        return;
+    }
+
+    payload->hasCsv = box.width() > 1 || box.height() > 1;
+    payload->hasHtml = payload->hasCsv && selected < 10000;
+
+    const TableData &data = model->tableData;
+    const int headerRows = model->visibleHeaderRows;
+    const bool addHeader = withHeader && headerRows >= 1 && box.top() >= headerRows;
+    const int firstRow = addHeader ? box.top() - 1 : box.top();
+    const bool severalRects = region.rectCount() > 1;
+
+    const qint64 boxCells = (qint64(box.bottom()) - firstRow + 1) * box.width();
+    const qint64 reserve
+        = std::min(boxCells + 16 * std::min<qint64>(selected, 4194304), maxReservedChars);
+    payload->text.reserve(qsizetype(reserve));
+    if (payload->hasCsv)
+        payload->csv.reserve(qsizetype(reserve));
+    if (payload->hasHtml)
+        payload->html = htmlHead;
+
+    QString cell;
+    // The data list carries the value itself, not its quoted plain-text form.
+    QString singleValue;
+    qint64 n = 0;
+    for (int r = firstRow; r <= box.bottom(); ++r) {
+        if (r > firstRow) {
+            payload->text += QLatin1StringView("\r\n");
+            if (payload->hasCsv)
+                payload->csv += "\r\n";
+        }
+        if (payload->hasHtml)
+            payload->html += QLatin1StringView("<tr>");
+        for (int c = box.left(); c <= box.right(); ++c) {
+            if (n % 1024 == 0 && !reportIfDue(n, boxCells)) {
+                Q_EMIT buildCopyMimeDataFinishedSignal(false);
+                return;
+            }
+            if (c > box.left()) {
+                payload->text += u'\t';
+                if (payload->hasCsv)
+                    payload->csv += ',';
+            }
+            cell.clear();
+            if (r < box.top()) {
+                if (region.intersects(QRect(c, box.top(), 1, box.height())))
+                    cell = data.getCellData(headerRows - 1, c).toString();
+            } else if (!severalRects || region.contains(QPoint(c, r))) {
+                cell = data.getCellData(r, c).toString();
+            }
+            if (selected == 1)
+                singleValue = cell;
+            appendPlainTextCell(payload->text, cell);
+            if (payload->hasHtml)
+                appendHtmlCell(payload->html, cell);
+            if (payload->hasCsv) {
+                Utilities::quoteCsvFieldForCopy(cell);
+                payload->csv += cell.toUtf8();
+            }
+            ++n;
+        }
+        if (payload->hasHtml)
+            payload->html += QLatin1StringView("</tr>\n");
+    }
+    if (payload->hasHtml)
+        payload->html += QLatin1StringView("</table>\n</body>\n</html>\n");
+
+    if (selected == 1 && !withHeader) {
+        QDataStream stream(&payload->itemModelData, QIODevice::WriteOnly);
+        stream << qint32(0) << qint32(0) << qint32(1) << qint32(0) << QVariant(singleValue);
+        payload->hasItemModelData = true;
+    }
+    payload->completed = true;
+    Q_EMIT buildCopyMimeDataFinishedSignal(true);
+}
+
+void TableModelWorker::preparePasteCells(RangeVector *out, PreparePasteCellsParams *params,
+                                         TableModel *model)
+{
+    if (!out || !params || !model) {
+        Q_EMIT preparePasteCellsFinishedSignal(false);
+        return;
+    }
+    out->clear();
+    resetProgress();
+    const TableData &data = model->tableData;
+
+    const bool fill = rangesAreSingleCell(params->clipboardCells);
+    const qint64 total = fill ? model->getRegionCellCount(params->targetRanges)
+                              : qint64(params->clipboardCells.size());
+    if (total <= 0) {
+        Q_EMIT preparePasteCellsFinishedSignal(true);
+        return;
+    }
+
+    if (fill) {
+        const QVariant value = params->clipboardCells.front().value;
+        qint64 count = 0;
+        for (const Range &range : std::as_const(params->targetRanges)) {
+            const QRegion region = model->getRangeRegion(range);
+            for (const QRect &rect : region) {
+                for (int row = rect.top(); row <= rect.bottom(); ++row) {
+                    for (int col = rect.left(); col <= rect.right(); ++col) {
+                        if (!reportIfDue(count, total)) {
+                            Q_EMIT preparePasteCellsFinishedSignal(false);
+                            return;
+                        }
+                        Range cell(row, col, 1);
+                        cell.value = value;
+                        cell.previousValue = data.getCellData(row, col);
+                        out->push_back(std::move(cell));
+                        ++count;
+                    }
+                }
+            }
+        }
+        Q_EMIT preparePasteCellsFinishedSignal(true);
+        return;
+    }
+
+    const int visibleRows = data.getVisibleRowCount();
+    const int visibleCols = data.getVisibleColCount();
+    const qint64 anchorRow = params->anchor.startRow;
+    const qint64 anchorCol = params->anchor.startCol;
+    qint64 i = 0;
+    for (const Range &source : std::as_const(params->clipboardCells)) {
+        if (!reportIfDue(i, total)) {
+            Q_EMIT preparePasteCellsFinishedSignal(false);
+            return;
+        }
+        ++i;
+        // Positions come from outside; a target at or past the largest index cannot be written.
+        const qint64 row = qint64(source.startRow) + anchorRow;
+        const qint64 col = qint64(source.startCol) + anchorCol;
+        if (row < 0 || col < 0 || row >= TableData::maxTableIndex
+            || col >= TableData::maxTableIndex)
+            continue;
+        Range cell = source;
+        cell.startRow = int(row);
+        cell.startCol = int(col);
+        cell.type = RangeType::Cell;
+        cell.indexType = 1;
+        cell.values.clear();
+        cell.blockValues.clear();
+        cell.previousValue = row < visibleRows && col < visibleCols
+            ? data.getCellData(int(row), int(col))
+            : QVariant();
+        out->push_back(std::move(cell));
+    }
+    Q_EMIT preparePasteCellsFinishedSignal(true);
+}

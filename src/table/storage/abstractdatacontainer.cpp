@@ -1,0 +1,690 @@
+#include "table/storage/abstractdatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+#include "table/storage/csvwriter.h"
+#include "table/storage/indexselection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Encodings whose bytes this class writes and reads without a codec.
+bool needsNoCodec(int encoding)
+{
+    return (encoding >= UTF8 && encoding <= ISO8859_1) || encoding == AUTO;
+}
+
+// The ISO-2022-JP codec may end a text inside a shifted set; text pasted between ASCII
+// delimiters must return to ASCII, or the reader takes what follows for kanji.
+bool endsShifted(const QByteArray &bytes)
+{
+    bool shifted = false;
+    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
+        if (bytes[i] != '\x1b')
+            continue;
+        if (bytes[i + 1] == '$')
+            shifted = true;
+        else if (bytes[i + 1] == '(')
+            shifted = bytes[i + 2] == 'I';
+    }
+    return shifted;
+}
+
+void appendUnit(CharVec &out, char32_t code, int unitSize, bool bigEndian)
+{
+    for (int i = 0; i < unitSize; ++i) {
+        const int shift = bigEndian ? 8 * (unitSize - 1 - i) : 8 * i;
+        out.push_back(char((code >> shift) & 0xFF));
+    }
+}
+
+const char utf8Bom[] = { '\xEF', '\xBB', '\xBF' };
+const char utf16BeBom[] = { '\xFE', '\xFF' };
+const char utf16LeBom[] = { '\xFF', '\xFE' };
+const char utf32BeBom[] = { '\0', '\0', '\xFE', '\xFF' };
+const char utf32LeBom[] = { '\xFF', '\xFE', '\0', '\0' };
+
+bool startsWith(const char *data, qint64 size, const char *mark, qint64 markSize)
+{
+    return size >= markSize && std::memcmp(data, mark, size_t(markSize)) == 0;
+}
+
+} // namespace
+
+AbstractDataContainer::AbstractDataContainer()
+{
+    rebuildEncodedSpecialChars();
+}
+
+AbstractDataContainer::~AbstractDataContainer() = default;
+
+std::vector<int> AbstractDataContainer::emptyRows(int, int, const std::vector<int> &) const
+{
+    return {};
+}
+
+std::vector<int> AbstractDataContainer::emptyCols(int, int, const std::vector<int> &) const
+{
+    return {};
+}
+
+int AbstractDataContainer::trailingEmptyRowCount() const
+{
+    return -1;
+}
+
+int AbstractDataContainer::trailingEmptyColCount() const
+{
+    return -1;
+}
+
+bool AbstractDataContainer::setCellBytes(int, int, CharVec)
+{
+    return false;
+}
+
+bool AbstractDataContainer::setRowCount(int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::setColCount(int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::clear()
+{
+    return false;
+}
+
+void AbstractDataContainer::rowData(std::vector<CharVec> &, int, bool, int,
+                                    const std::vector<int> &) const
+{ }
+
+void AbstractDataContainer::colData(std::vector<CharVec> &, int, bool, int,
+                                    const std::vector<int> &) const
+{ }
+
+void AbstractDataContainer::setRowData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::setColData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertRowWithData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertColWithData(int, std::vector<CharVec>) { }
+
+void AbstractDataContainer::insertRowsWithData(int, std::vector<std::vector<CharVec>>) { }
+
+void AbstractDataContainer::insertColsWithData(int, std::vector<std::vector<CharVec>>) { }
+
+bool AbstractDataContainer::insertRows(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::insertCols(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::removeRows(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::removeCols(int, int)
+{
+    return false;
+}
+
+void AbstractDataContainer::copyRow(int, int) { }
+
+void AbstractDataContainer::copyCol(int, int) { }
+
+int AbstractDataContainer::rawRowIndex(int position) const
+{
+    return position;
+}
+
+int AbstractDataContainer::rawColIndex(int position) const
+{
+    return position;
+}
+
+void AbstractDataContainer::setRawRowIndex(int, int) { }
+
+void AbstractDataContainer::setRawColIndex(int, int) { }
+
+bool AbstractDataContainer::insertRawRow(int, int)
+{
+    return false;
+}
+
+bool AbstractDataContainer::insertRawCol(int, int)
+{
+    return false;
+}
+
+void AbstractDataContainer::moveRow(int, int) { }
+
+void AbstractDataContainer::moveCol(int, int) { }
+
+void AbstractDataContainer::permuteRows(const std::vector<int> &) { }
+
+void AbstractDataContainer::permuteCols(const std::vector<int> &) { }
+
+void AbstractDataContainer::setFilePath(const QString &path)
+{
+    storedFilePath = path;
+}
+
+QString AbstractDataContainer::filePath() const
+{
+    return storedFilePath;
+}
+
+void AbstractDataContainer::setDelimiters(const QString &open, const QString &save)
+{
+    delimiterOpen = open;
+    delimiterSave = save;
+    rebuildEncodedSpecialChars();
+}
+
+void AbstractDataContainer::setLineEnding(LineEndingType type)
+{
+    lineEnding = type;
+}
+
+bool AbstractDataContainer::setEncoding(EncodingType type)
+{
+    encoding = type;
+    codeUnitSize = Utilities::encodingCodeUnitSize(type);
+    codec = needsNoCodec(type) ? nullptr : Utilities::codecForEncoding(type);
+    rebuildEncodedSpecialChars();
+    return encodingUsable();
+}
+
+void AbstractDataContainer::setParsingStandard(ParsingStandard standard)
+{
+    parsingStandard = standard;
+}
+
+void AbstractDataContainer::setSaveWithTrailingDelimiters(bool value)
+{
+    saveWithTrailingDelimiters = value;
+}
+
+void AbstractDataContainer::setCancelled(bool value)
+{
+    cancelled.store(value);
+}
+
+bool AbstractDataContainer::encodingUsable() const
+{
+    return needsNoCodec(encoding) || codec != nullptr;
+}
+
+bool AbstractDataContainer::bigEndianUnits() const
+{
+    switch (encoding) {
+    case UTF16BE:
+    case UTF16FEFF:
+    case UTF32BE:
+    case UTF32FEFF:
+        return true;
+    case UTF16:
+        return hasBom && bomBytes.size() == 2 && bomBytes[0] == '\xFE';
+    case UTF32:
+        return hasBom && bomBytes.size() == 4 && bomBytes[0] == '\0';
+    default:
+        return false;
+    }
+}
+
+void AbstractDataContainer::rebuildEncodedSpecialChars()
+{
+    codeUnitSize = Utilities::encodingCodeUnitSize(EncodingType(encoding));
+    const bool bigEndian = bigEndianUnits();
+    auto unit = [&](char32_t code) {
+        CharVec out;
+        appendUnit(out, code, codeUnitSize, bigEndian);
+        return out;
+    };
+    encodedCR = unit(U'\r');
+    encodedLF = unit(U'\n');
+    encodedRS = unit(U'\x1e');
+    encodedQuote = unit(U'"');
+    encodedDoubledQuote = encodedQuote;
+    encodedDoubledQuote.insert(encodedDoubledQuote.end(), encodedQuote.begin(), encodedQuote.end());
+    encodedDelimiterOpen = encodeText(delimiterOpen);
+    encodedDelimiterSave = encodeText(delimiterSave);
+    delimiterOpenByte = encodedDelimiterOpen.size() == 1 ? encodedDelimiterOpen[0] : '\0';
+    delimiterSaveByte = encodedDelimiterSave.size() == 1 ? encodedDelimiterSave[0] : '\0';
+}
+
+CharVec AbstractDataContainer::encodeText(const QString &text) const
+{
+    CharVec out;
+    if (text.isEmpty())
+        return out;
+    const int unitSize = Utilities::encodingCodeUnitSize(EncodingType(encoding));
+    if (unitSize == 2) {
+        const bool bigEndian = bigEndianUnits();
+        out.reserve(size_t(text.size()) * 2);
+        for (const QChar ch : text)
+            appendUnit(out, ch.unicode(), 2, bigEndian);
+        return out;
+    }
+    if (unitSize == 4) {
+        const bool bigEndian = bigEndianUnits();
+        const QList<uint> codes = text.toUcs4();
+        out.reserve(size_t(codes.size()) * 4);
+        for (const uint code : codes)
+            appendUnit(out, code, 4, bigEndian);
+        return out;
+    }
+    QByteArray bytes;
+    if (encoding == UTF8 || encoding == AUTO)
+        bytes = text.toUtf8();
+    else if (encoding == ISO8859_1)
+        bytes = text.toLatin1();
+    else if (codec)
+        bytes = codec->fromUnicode(text);
+    else
+        return out;
+    if (encoding == ISO_2022_JP && endsShifted(bytes))
+        bytes += "\x1b(B";
+    out.assign(bytes.constBegin(), bytes.constEnd());
+    return out;
+}
+
+CharVec AbstractDataContainer::encodingBomBytes(EncodingType type)
+{
+    switch (type) {
+    case UTF8:
+        return CharVec(std::begin(utf8Bom), std::end(utf8Bom));
+    case UTF16BE:
+    case UTF16FEFF:
+        return CharVec(std::begin(utf16BeBom), std::end(utf16BeBom));
+    case UTF16LE:
+    case UTF16FFFE:
+        return CharVec(std::begin(utf16LeBom), std::end(utf16LeBom));
+    case UTF32BE:
+    case UTF32FEFF:
+        return CharVec(std::begin(utf32BeBom), std::end(utf32BeBom));
+    case UTF32LE:
+    case UTF32FFFE:
+        return CharVec(std::begin(utf32LeBom), std::end(utf32LeBom));
+    default:
+        return {};
+    }
+}
+
+int AbstractDataContainer::matchBom(const char *data, qint64 size, EncodingType type)
+{
+    const CharVec mark = encodingBomBytes(type);
+    if (mark.empty() || !startsWith(data, size, mark.data(), qint64(mark.size())))
+        return 0;
+    return int(mark.size());
+}
+
+int AbstractDataContainer::skipBom(const CharVec &bytes, bool remember)
+{
+    return skipBom(bytes.data(), qint64(bytes.size()), remember);
+}
+
+int AbstractDataContainer::skipBom(const char *data, qint64 size, bool remember)
+{
+    auto found = [&](const char *mark, int length) {
+        if (remember)
+            setBom(true, CharVec(mark, mark + length));
+        return length;
+    };
+    if (encoding == UTF16) {
+        if (startsWith(data, size, utf16BeBom, 2))
+            return found(utf16BeBom, 2);
+        if (startsWith(data, size, utf16LeBom, 2))
+            return found(utf16LeBom, 2);
+        return 0;
+    }
+    if (encoding == UTF32) {
+        if (startsWith(data, size, utf32BeBom, 4))
+            return found(utf32BeBom, 4);
+        if (startsWith(data, size, utf32LeBom, 4))
+            return found(utf32LeBom, 4);
+        return 0;
+    }
+    const int length = matchBom(data, size, EncodingType(encoding));
+    if (length > 0 && remember)
+        setBom(true, encodingBomBytes(EncodingType(encoding)));
+    return length;
+}
+
+void AbstractDataContainer::setBom(bool present, const CharVec &bytes)
+{
+    hasBom = present;
+    bomBytes = bytes;
+}
+
+void AbstractDataContainer::recordLineEnding(char ch, char next)
+{
+    if (ch == '\r')
+        lineEndingsSeen |= next == '\n' ? 1 : 2;
+    else if (ch == '\n')
+        lineEndingsSeen |= 2;
+    else if (ch == '\x1e')
+        lineEndingsSeen |= 4;
+}
+
+void AbstractDataContainer::recordLineEndingMultiByte(const char *unit, const char *nextUnit)
+{
+    const size_t size = encodedCR.size();
+    auto is = [size](const char *bytes, const CharVec &what) {
+        return bytes && std::memcmp(bytes, what.data(), size) == 0;
+    };
+    if (is(unit, encodedCR))
+        lineEndingsSeen |= is(nextUnit, encodedLF) ? 1 : 2;
+    else if (is(unit, encodedLF))
+        lineEndingsSeen |= 2;
+    else if (is(unit, encodedRS))
+        lineEndingsSeen |= 4;
+}
+
+void AbstractDataContainer::recordLineEndingType(LineEndingType type)
+{
+    if (type == WINDOWS)
+        lineEndingsSeen |= 1;
+    else if (type >= UNIX && type <= LINUX)
+        lineEndingsSeen |= 2;
+    else if (type == RECORD_SEPARATOR)
+        lineEndingsSeen |= 4;
+}
+
+QList<LineEndingType> AbstractDataContainer::lineEndingsFound() const
+{
+    QList<LineEndingType> found;
+    if (lineEndingsSeen & 1)
+        found << WINDOWS;
+    if (lineEndingsSeen & 2)
+        found << UNIX;
+    if (lineEndingsSeen & 4)
+        found << RECORD_SEPARATOR;
+    return found;
+}
+
+qint64 AbstractDataContainer::findBytes(const CharVec &bytes, const CharVec &pattern, qint64 start)
+{
+    if (pattern.empty() || start < 0 || start > qint64(bytes.size()))
+        return -1;
+    const auto it = std::search(bytes.begin() + start, bytes.end(), pattern.begin(), pattern.end());
+    return it == bytes.end() ? -1 : qint64(it - bytes.begin());
+}
+
+void AbstractDataContainer::replaceAllBytes(CharVec &bytes, const CharVec &pattern,
+                                            const CharVec &replacement)
+{
+    qint64 match = findBytes(bytes, pattern, 0);
+    if (match < 0)
+        return;
+    // One pass into a new vector gives the same result as replacing from the last match
+    // backwards, without moving the tail once per match.
+    CharVec out;
+    out.reserve(bytes.size());
+    qint64 copied = 0;
+    while (match >= 0) {
+        out.insert(out.end(), bytes.begin() + copied, bytes.begin() + match);
+        out.insert(out.end(), replacement.begin(), replacement.end());
+        copied = match + qint64(pattern.size());
+        match = findBytes(bytes, pattern, copied);
+    }
+    out.insert(out.end(), bytes.begin() + copied, bytes.end());
+    bytes.swap(out);
+}
+
+void AbstractDataContainer::replaceAllWithByte(CharVec &bytes, const CharVec &pattern,
+                                               char replacement)
+{
+    replaceAllBytes(bytes, pattern, CharVec { replacement });
+}
+
+bool AbstractDataContainer::bytesEqual(const CharVec &a, const CharVec &b)
+{
+    return a == b;
+}
+
+void AbstractDataContainer::copySpecialChars(CharVec &delimiterOpenOut, CharVec &delimiterSaveOut,
+                                             CharVec &cr, CharVec &lf, CharVec &rs, CharVec &quote,
+                                             CharVec &doubledQuote) const
+{
+    delimiterOpenOut = encodedDelimiterOpen;
+    delimiterSaveOut = encodedDelimiterSave;
+    cr = encodedCR;
+    lf = encodedLF;
+    rs = encodedRS;
+    quote = encodedQuote;
+    doubledQuote = encodedDoubledQuote;
+}
+
+void AbstractDataContainer::appendCsvCell(CharVec &line, const CharVec &cell,
+                                          const CharVec &delimiter, const CharVec &cr,
+                                          const CharVec &lf, const CharVec &rs,
+                                          const CharVec &quote, const CharVec &doubledQuote) const
+{
+    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, delimiter, cr,
+                             lf, rs, quote, doubledQuote, codeUnitSize);
+}
+
+QString AbstractDataContainer::stripFilePathFromError(const QString &detail,
+                                                      const QString &fallback) const
+{
+    QString text = detail;
+    if (text.isEmpty() || text == QLatin1String("Unknown error"))
+        text = fallback;
+    auto removePath = [&text](const QString &path) {
+        if (path.isEmpty())
+            return;
+        text.remove(QLatin1Char('"') + path + QLatin1Char('"'));
+        text.remove(QStringLiteral("'%1'").arg(path));
+        text.remove(path);
+    };
+    removePath(storedFilePath);
+    const QString native = QDir::toNativeSeparators(storedFilePath);
+    if (native != storedFilePath)
+        removePath(native);
+    text = text.simplified();
+    text.replace(QLatin1String(" ,"), QLatin1String(","));
+    text.replace(QLatin1String(" ."), QLatin1String("."));
+    text.replace(QLatin1String(" :"), QLatin1String(":"));
+    text.replace(QLatin1String(" ;"), QLatin1String(";"));
+    if (text.isEmpty())
+        text = fallback.simplified();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!'))
+           || text.endsWith(QLatin1Char('?')))
+        text.chop(1);
+    text = text.trimmed();
+    if (!text.isEmpty())
+        text += QLatin1Char('.');
+    return text;
+}
+
+void AbstractDataContainer::emitLoadProgress(int current, int total, int mib)
+{
+    progressHandshake(progressMutex, progressCondition,
+                      [&] { Q_EMIT loadProgressUpdateSignal(current, total, mib); });
+}
+
+void AbstractDataContainer::emitSaveProgress(int current, int total, int mib)
+{
+    progressHandshake(progressMutex, progressCondition,
+                      [&] { Q_EMIT saveProgressUpdateSignal(current, total, mib); });
+}
+
+QString AbstractDataContainer::comparablePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString AbstractDataContainer::partialSourceSaveText()
+{
+    return AbstractDataContainer::tr(
+        "Only part of this file was loaded, so saving it under its own name would cut the "
+        "file down to that part. Save it under another name.");
+}
+
+bool AbstractDataContainer::commitSaveFile(QSaveFile &file)
+{
+    return file.commit();
+}
+
+bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, bool transposed,
+                                     const std::vector<int> &skipRows,
+                                     const std::vector<int> &skipCols,
+                                     const CsvLineWriter &lineWriter)
+{
+    const int mib = int(std::max<qint64>(sourceSize, 0) / 1048576);
+    if (reportSaveProgress)
+        progressHandshake(progressMutex, progressCondition,
+                          [&] { Q_EMIT startSaveProgressUpdateSignal(); });
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The file could not be opened for writing."));
+        return false;
+    }
+    auto writeFailed = [&] {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The file could not be written completely."));
+        file.cancelWriting();
+        return false;
+    };
+
+    CharVec mark;
+    if (writeBom)
+        mark = encodingBomBytes(EncodingType(encoding));
+    // UTF16 and UTF32 name no byte order; the mark read from the file decided it, and the
+    // bytes are written in that order. Only a mark tells a reader that the units are
+    // big-endian, so those files always get theirs back.
+    if (encoding == UTF16 || encoding == UTF32) {
+        const bool bigEndian = bigEndianUnits();
+        if (writeBom || bigEndian)
+            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+                                                      : (bigEndian ? UTF32BE : UTF32LE));
+    }
+    if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
+        return writeFailed();
+
+    const std::vector<int> leftOutRows = IndexSelection::sortedList(skipRows);
+    const std::vector<int> leftOutCols = IndexSelection::sortedList(skipCols);
+    const int count = transposed ? colCount() : rowCount();
+    const std::vector<int> &leftOut = transposed ? leftOutCols : leftOutRows;
+    const std::vector<int> &otherLeftOut = transposed ? leftOutRows : leftOutCols;
+    const int percentBase = std::max(count, 1);
+    int lastPercent = 0;
+    bool readOk = true;
+    bool writeOk = true;
+    CharVec line;
+    IndexSelection::forEachChosen(0, count, 1, leftOut, [&](int index) {
+        if (!lineWriter(line, index, otherLeftOut)) {
+            readOk = false;
+            return false;
+        }
+        // A line with no cell chosen is no line of the file.
+        if (line.empty())
+            return true;
+        if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
+            writeOk = false;
+            return false;
+        }
+        if (reportSaveProgress) {
+            const int percent
+                = std::clamp(int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
+            if (percent > lastPercent) {
+                lastPercent = percent;
+                emitSaveProgress(percent, 100, mib);
+            }
+        }
+        return true;
+    });
+    if (!readOk) {
+        errorText = AbstractDataContainer::tr(
+            "The file could not be read completely, so the table was not saved.");
+        file.cancelWriting();
+        return false;
+    }
+    if (!writeOk)
+        return writeFailed();
+
+    if (!commitSaveFile(file)) {
+        errorText = stripFilePathFromError(
+            file.errorString(),
+            AbstractDataContainer::tr("The temporary save file could not replace the original "
+                                      "file."));
+        return false;
+    }
+    if (reportSaveProgress && lastPercent < 100)
+        emitSaveProgress(100, 100, mib);
+    errorText.clear();
+    return true;
+}
+
+void AbstractDataContainer::pauseWhileHolding(unsigned long ms)
+{
+    QThread::msleep(ms);
+}
+
+bool AbstractDataContainer::runLoadGuarded(const std::function<bool()> &load,
+                                           const std::function<void()> &discardPartial)
+{
+    loadErrorText.clear();
+    partialLoad = false;
+    bool ok = false;
+    try {
+        ok = load();
+    } catch (const std::bad_alloc &) {
+        ok = failLoad(tr("There is not enough memory to load this file."));
+    } catch (...) {
+        ok = failLoad(tr("The file could not be loaded."));
+    }
+    if (ok)
+        return true;
+    const bool wasCancelled = cancelled.load() && loadErrorText.isEmpty();
+    if (!wasCancelled && loadErrorText.isEmpty())
+        loadErrorText = tr("The file could not be loaded.");
+    try {
+        discardPartial();
+    } catch (...) { }
+    partialLoad = true;
+    Q_EMIT loadFailedSignal(loadErrorText);
+    return false;
+}
+
+bool AbstractDataContainer::failLoad(const QString &reason)
+{
+    loadErrorText = reason;
+    return false;
+}
+
+// Buffer reads
+void AbstractDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    out = cellBytes(row, col, raw);
+}
+
+void AbstractDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
+// End of buffer reads

@@ -1,0 +1,88 @@
+// The whole table as delimited text into any device, for snapshots of tables without a file.
+
+#include "core/recoveryerror.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/csvwriter.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 pieceSize = 1048576;
+
+void report(const std::function<bool(int)> &progress, int percent)
+{
+    if (progress && !progress(percent))
+        throw RecoveryError::canceled();
+}
+
+void writeChunked(QIODevice &device, const CharVec &bytes, const std::function<bool(int)> &progress)
+{
+    const qint64 size = qint64(bytes.size());
+    for (qint64 done = 0; done < size;) {
+        const qint64 piece = std::min(size - done, pieceSize);
+        if (device.write(bytes.data() + done, piece) != piece)
+            throw RecoveryError(device.errorString());
+        done += piece;
+        report(progress, -1);
+    }
+}
+
+void append(CharVec &out, const CharVec &bytes)
+{
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+CharVec AbstractDataContainer::saveBomBytes() const
+{
+    CharVec mark;
+    if (writeBom)
+        mark = encodingBomBytes(EncodingType(encoding));
+    // UTF16 and UTF32 name no byte order: the mark read from the file decided it, and only a
+    // mark tells a reader that the units are big-endian, so those files always get theirs.
+    if (encoding == UTF16 || encoding == UTF32) {
+        const bool bigEndian = bigEndianUnits();
+        if (writeBom || bigEndian)
+            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+                                                      : (bigEndian ? UTF32BE : UTF32LE));
+    }
+    return mark;
+}
+
+void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
+                                     const std::function<bool(int)> &progress, bool quoteAll) const
+{
+    writeChunked(device, saveBomBytes(), progress);
+
+    const int lines = transposed ? colCount() : rowCount();
+    const int cells = transposed ? rowCount() : colCount();
+    const CharVec delimiter
+        = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(",")) : encodedDelimiterSave;
+    CharVec line;
+    for (int i = 0; i < lines; ++i) {
+        if (quoteAll) {
+            line.clear();
+            for (int j = 0; j < cells; ++j) {
+                if (j > 0)
+                    append(line, delimiter);
+                const CharVec cell = transposed ? cellBytes(j, i) : cellBytes(i, j);
+                append(line, encodedQuote);
+                // Unit-aligned: in UTF-16 the bytes of two characters can spell a quote.
+                CsvWriter::appendReplacingAll(line, cell.data(), qint64(cell.size()), encodedQuote,
+                                              encodedDoubledQuote, codeUnitSize);
+                append(line, encodedQuote);
+            }
+            append(line, encodedLF);
+        } else if (transposed) {
+            colCsvBytes(line, i, 2, {});
+        } else {
+            rowCsvBytes(line, i, 2, {});
+        }
+        writeChunked(device, line, progress);
+        report(progress, int(qint64(i + 1) * 100 / lines));
+    }
+}

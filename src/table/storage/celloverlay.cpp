@@ -1,0 +1,439 @@
+#include "table/storage/celloverlay.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 cellsPerBlock = quint32(CellOverlay::blockSize) * CellOverlay::blockSize;
+// Raw indexes are non-negative ints, so a block index never reaches 2^31 / 1024.
+constexpr quint32 blocksPerSide = 0x80000000u / CellOverlay::blockSize;
+
+bool validBlockKey(quint64 key)
+{
+    return quint32(key >> 32) < blocksPerSide && quint32(key) < blocksPerSide;
+}
+
+int clampExtent(qint32 extent)
+{
+    return std::clamp(extent, 0, CellOverlay::blockSize);
+}
+
+} // namespace
+
+bool CellOverlay::set(int row, int col, quint32 index)
+{
+    if (row < 0 || col < 0)
+        return false;
+    const quint32 current = lookup(row, col);
+    if (current == index)
+        return true;
+    change(row, col, index, current);
+    if (depth == 0)
+        fold();
+    return true;
+}
+
+bool CellOverlay::setNewIndex(int row, int col, std::size_t valueCount)
+{
+    if (valueCount >= std::size_t(noEntry))
+        return false;
+    return set(row, col, quint32(valueCount));
+}
+
+void CellOverlay::change(int row, int col, quint32 index, quint32 current)
+{
+    const quint64 bk = blockKey(row, col);
+    const quint32 ck = cellKey(row, col);
+    if (depth > 0) {
+        OverlayJournal::Record &record = journalRecord(bk);
+        if (journaledCells.insert((quint64(quint32(row)) << 32) | quint32(col)).second)
+            record.entries.push_back({ qint32(ck), current });
+    }
+    pending[bk][ck] = index;
+}
+
+OverlayJournal::Record &CellOverlay::journalRecord(quint64 bk)
+{
+    const auto found = journalIndex.find(bk);
+    if (found != journalIndex.end())
+        return journal[found->second];
+    OverlayJournal::Record record;
+    record.blockKey = bk;
+    const auto block = blocks.find(bk);
+    if (block != blocks.end()) {
+        record.rowExtent = block->second.rowExtent;
+        record.colExtent = block->second.colExtent;
+        record.thin = block->second.thin;
+    }
+    journalIndex.emplace(bk, journal.size());
+    journal.push_back(std::move(record));
+    return journal.back();
+}
+
+void CellOverlay::applyRecords(const OverlayJournal &records)
+{
+    // Walked from the back so that, should a block or cell appear twice, the first record of
+    // it wins, as the first touch in a batch does.
+    for (auto record = records.records.rbegin(); record != records.records.rend(); ++record) {
+        if (!validBlockKey(record->blockKey))
+            continue;
+        if (depth > 0)
+            journalRecord(record->blockKey);
+        pendingRestores[record->blockKey]
+            = { clampExtent(record->rowExtent), clampExtent(record->colExtent), record->thin };
+    }
+    for (auto record = records.records.rbegin(); record != records.records.rend(); ++record) {
+        if (!validBlockKey(record->blockKey))
+            continue;
+        for (auto entry = record->entries.rbegin(); entry != record->entries.rend(); ++entry) {
+            if (entry->cellKey < 0 || quint32(entry->cellKey) >= cellsPerBlock)
+                continue;
+            const int row = rowOf(record->blockKey, quint32(entry->cellKey));
+            const int col = colOf(record->blockKey, quint32(entry->cellKey));
+            const quint32 current = lookup(row, col);
+            if (current != entry->previousIndex)
+                change(row, col, entry->previousIndex, current);
+        }
+    }
+}
+
+namespace {
+
+template<typename Block, typename Visit> void forEachUsed(const Block &block, Visit visit)
+{
+    if (block.thin) {
+        for (const auto &[ck, index] : block.cells)
+            visit(ck, index);
+        return;
+    }
+    for (std::size_t co = 0; co < block.grid.size(); ++co) {
+        const std::vector<quint32> &column = block.grid[co];
+        for (std::size_t ro = 0; ro < column.size(); ++ro) {
+            if (column[ro] != CellOverlay::noEntry)
+                visit(quint32(ro + co * CellOverlay::blockSize), column[ro]);
+        }
+    }
+}
+
+} // namespace
+
+void CellOverlay::fold()
+{
+    for (const auto &[bk, changes] : pending) {
+        const auto restore = pendingRestores.find(bk);
+        foldBlock(bk, &changes, restore == pendingRestores.end() ? nullptr : &restore->second);
+    }
+    for (const auto &[bk, restore] : pendingRestores) {
+        if (pending.find(bk) == pending.end())
+            foldBlock(bk, nullptr, &restore);
+    }
+    pending.clear();
+    pendingRestores.clear();
+}
+
+void CellOverlay::foldBlock(quint64 bk, const CellMap *changes, const Restore *restore)
+{
+    auto found = blocks.find(bk);
+    Block *block = found == blocks.end() ? nullptr : &found->second;
+
+    int rows = 0;
+    int cols = 0;
+    if (restore) {
+        rows = restore->rowExtent;
+        cols = restore->colExtent;
+    } else if (block) {
+        rows = block->rowExtent;
+        cols = block->colExtent;
+    }
+    const auto include = [&](quint32 ck) {
+        rows = std::max(rows, int(ck % blockSize) + 1);
+        cols = std::max(cols, int(ck / blockSize) + 1);
+    };
+    // A restore sets the recorded extents, yet never cuts off a cell that stays in use: after
+    // a proper undo there is none outside them, and anything else would be an edit lost.
+    if (restore && block && (block->rowExtent > rows || block->colExtent > cols)) {
+        forEachUsed(*block, [&](quint32 ck, quint32) {
+            if (int(ck % blockSize) < rows && int(ck / blockSize) < cols)
+                return;
+            if (changes) {
+                const auto change = changes->find(ck);
+                if (change != changes->end() && change->second == noEntry)
+                    return;
+            }
+            include(ck);
+        });
+    }
+    quint64 additions = 0;
+    if (changes) {
+        for (const auto &[ck, index] : *changes) {
+            if (index != noEntry) {
+                include(ck);
+                ++additions;
+            }
+        }
+    }
+    if (rows == 0 || cols == 0) {
+        if (block)
+            blocks.erase(found);
+        return;
+    }
+    if (!block) {
+        block = &blocks[bk];
+        block->thin = true;
+    }
+
+    // Decide on a thin block before resizing, so a few far-out cells never allocate a grid.
+    const quint64 area = quint64(rows) * quint64(cols);
+    if (!block->thin
+        && ((restore && restore->thin)
+            || (!restore && area > denseAlwaysSlots
+                && (block->used + additions) * denseToThinRatio < area)))
+        toThin(*block);
+    resize(*block, rows, cols);
+    if (changes) {
+        for (const auto &[ck, index] : *changes) {
+            const int ro = int(ck % blockSize);
+            const int co = int(ck / blockSize);
+            if (ro < rows && co < cols)
+                put(*block, ck, index);
+        }
+    }
+    if (block->used == 0) {
+        blocks.erase(bk);
+        return;
+    }
+    const bool wantThin = restore ? restore->thin : preferThin(*block);
+    if (wantThin != block->thin) {
+        if (wantThin)
+            toThin(*block);
+        else
+            toDense(*block);
+    }
+}
+
+bool CellOverlay::preferThin(const Block &block)
+{
+    const quint64 area = quint64(block.rowExtent) * quint64(block.colExtent);
+    if (area <= denseAlwaysSlots)
+        return false;
+    const quint64 ratio = block.thin ? thinToDenseRatio : denseToThinRatio;
+    return quint64(block.used) * ratio < area;
+}
+
+void CellOverlay::resize(Block &block, int rows, int cols)
+{
+    if (rows == block.rowExtent && cols == block.colExtent)
+        return;
+    if (block.thin) {
+        if (rows >= block.rowExtent && cols >= block.colExtent) {
+            block.rowExtent = rows;
+            block.colExtent = cols;
+            return;
+        }
+        for (auto cell = block.cells.begin(); cell != block.cells.end();) {
+            if (int(cell->first % blockSize) >= rows || int(cell->first / blockSize) >= cols)
+                cell = block.cells.erase(cell);
+            else
+                ++cell;
+        }
+        block.used = quint32(block.cells.size());
+    } else {
+        const auto countUsed = [](auto first, auto last) {
+            return quint32(std::count_if(first, last, [](quint32 v) { return v != noEntry; }));
+        };
+        for (std::size_t co = std::size_t(cols); co < block.grid.size(); ++co)
+            block.used -= countUsed(block.grid[co].begin(), block.grid[co].end());
+        if (block.grid.size() > std::size_t(cols))
+            block.grid.resize(std::size_t(cols));
+        for (std::vector<quint32> &column : block.grid) {
+            if (column.size() > std::size_t(rows))
+                block.used -= countUsed(column.begin() + rows, column.end());
+            column.resize(std::size_t(rows), noEntry);
+        }
+        if (block.grid.size() < std::size_t(cols))
+            block.grid.resize(std::size_t(cols), std::vector<quint32>(std::size_t(rows), noEntry));
+    }
+    block.rowExtent = rows;
+    block.colExtent = cols;
+}
+
+void CellOverlay::put(Block &block, quint32 ck, quint32 index)
+{
+    if (block.thin) {
+        if (index == noEntry) {
+            block.used -= quint32(block.cells.erase(ck));
+            return;
+        }
+        const auto [cell, inserted] = block.cells.try_emplace(ck, index);
+        if (inserted)
+            ++block.used;
+        else
+            cell->second = index;
+        return;
+    }
+    quint32 &slot = block.grid[ck / blockSize][ck % blockSize];
+    if (slot != noEntry)
+        --block.used;
+    if (index != noEntry)
+        ++block.used;
+    slot = index;
+}
+
+void CellOverlay::toThin(Block &block)
+{
+    CellMap cells;
+    cells.reserve(block.used);
+    forEachUsed(block, [&](quint32 ck, quint32 index) { cells.emplace(ck, index); });
+    block.cells.swap(cells);
+    std::vector<std::vector<quint32>>().swap(block.grid);
+    block.thin = true;
+}
+
+void CellOverlay::toDense(Block &block)
+{
+    block.grid.assign(std::size_t(block.colExtent),
+                      std::vector<quint32>(std::size_t(block.rowExtent), noEntry));
+    for (const auto &[ck, index] : block.cells)
+        block.grid[ck / blockSize][ck % blockSize] = index;
+    CellMap().swap(block.cells);
+    block.thin = false;
+}
+
+std::vector<std::pair<int, quint32>> CellOverlay::columnEntries(int col) const
+{
+    std::vector<std::pair<int, quint32>> result;
+    if (col < 0)
+        return result;
+    const quint32 blockCol = quint32(col) / blockSize;
+    const quint32 co = quint32(col) % blockSize;
+    std::vector<int> rows;
+    for (const auto &[bk, block] : blocks) {
+        if (quint32(bk) != blockCol || int(co) >= block.colExtent)
+            continue;
+        const int base = int(quint32(bk >> 32) * blockSize);
+        if (block.thin) {
+            for (const auto &[ck, index] : block.cells) {
+                if (ck / blockSize == co)
+                    rows.push_back(base + int(ck % blockSize));
+            }
+        } else {
+            const std::vector<quint32> &column = block.grid[co];
+            for (std::size_t ro = 0; ro < column.size(); ++ro) {
+                if (column[ro] != noEntry)
+                    rows.push_back(base + int(ro));
+            }
+        }
+    }
+    for (const auto &[bk, changes] : pending) {
+        if (quint32(bk) != blockCol)
+            continue;
+        const int base = int(quint32(bk >> 32) * blockSize);
+        for (const auto &[ck, index] : changes) {
+            if (ck / blockSize == co)
+                rows.push_back(base + int(ck % blockSize));
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    result.reserve(rows.size());
+    for (const int row : rows) {
+        const quint32 index = lookup(row, col);
+        if (index != noEntry)
+            result.emplace_back(row, index);
+    }
+    return result;
+}
+
+void CellOverlay::beginBatch()
+{
+    ++depth;
+}
+
+OverlayJournal CellOverlay::endBatch(const OverlayJournal &records)
+{
+    if (depth <= 0)
+        return OverlayJournal();
+    // An inner level restores too: its changes wait in the pending map with the rest of the
+    // batch, and the outermost close folds them.
+    if (!records.isEmpty())
+        applyRecords(records);
+    if (--depth > 0)
+        return OverlayJournal();
+    fold();
+    OverlayJournal result;
+    result.records = std::move(journal);
+    journal.clear();
+    journalIndex.clear();
+    journaledCells.clear();
+    return result;
+}
+
+OverlayJournal CellOverlay::applyJournal(const OverlayJournal &journalToApply,
+                                         std::vector<CharVec> &values)
+{
+    // Without an open batch the restore would be dropped by endBatch; open one for it.
+    if (depth == 0)
+        beginBatch();
+    for (const OverlayJournal::Record &record : journalToApply.records) {
+        if (!validBlockKey(record.blockKey))
+            continue;
+        for (const OverlayJournal::Entry &entry : record.entries) {
+            if (entry.cellKey < 0 || quint32(entry.cellKey) >= cellsPerBlock)
+                continue;
+            const quint32 current = lookup(rowOf(record.blockKey, quint32(entry.cellKey)),
+                                           colOf(record.blockKey, quint32(entry.cellKey)));
+            if (current != entry.previousIndex && current < values.size()
+                && entry.previousIndex < values.size())
+                values[entry.previousIndex] = values[current];
+        }
+    }
+    return endBatch(journalToApply);
+}
+
+void CellOverlay::compact(const OverlayJournal &records)
+{
+    if (!records.isEmpty())
+        applyRecords(records);
+    fold();
+}
+
+void CellOverlay::clear()
+{
+    blocks.clear();
+    pending.clear();
+    pendingRestores.clear();
+    journal.clear();
+    journalIndex.clear();
+    journaledCells.clear();
+    depth = 0;
+}
+
+void CellOverlay::adoptSettled(const CellOverlay &other)
+{
+    clear();
+    blocks = other.blocks;
+}
+
+CellOverlay::BlockState CellOverlay::blockState(quint64 bk) const
+{
+    BlockState state;
+    const auto found = blocks.find(bk);
+    if (found == blocks.end())
+        return state;
+    state.exists = true;
+    state.rowExtent = found->second.rowExtent;
+    state.colExtent = found->second.colExtent;
+    state.thin = found->second.thin;
+    state.usedCount = found->second.used;
+    return state;
+}
+
+std::vector<quint64> CellOverlay::blockKeys() const
+{
+    std::vector<quint64> keys;
+    keys.reserve(blocks.size());
+    for (const auto &[bk, block] : blocks)
+        keys.push_back(bk);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}

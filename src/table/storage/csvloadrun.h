@@ -1,0 +1,726 @@
+#pragma once
+
+// The byte-level parse shared by every loader of EditableDataContainer. One state machine,
+// written once, walks cells and rows; a scanner finds the next special character for it. The
+// scanners differ only in how they step over ordinary text: 64 bytes at a time for encodings
+// in which every ASCII byte is a character, character by character where a lead byte can
+// hide an ASCII byte (the double-byte codecs) or a shift state changes what a byte means
+// (ISO-2022-JP), and unit by unit for UTF-16 and UTF-32.
+
+#include "table/storage/editabledatacontainer.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace CsvScan {
+
+enum Cls : uint8_t { Ordinary = 0, Delim = 1, Quote = 2, CR = 3, LF = 4, RS = 5 };
+
+inline bool isStructural(Cls c)
+{
+    return c == Delim || c >= CR;
+}
+
+// How ordinary text of a one-byte-unit encoding is stepped over.
+enum class Charset { Plain, DoubleByte, Iso2022Jp };
+
+Charset charsetFor(int encoding);
+
+// Lead and trail byte ranges of the double-byte codecs; a lead byte followed by a valid trail
+// is one character, whatever the trail byte looks like in ASCII.
+struct DoubleByteTables
+{
+    bool lead[256] = {};
+    bool trail[256] = {};
+    bool fourByte = false; // GB 18030: lead, 30..39, 81..FE, 30..39
+};
+DoubleByteTables doubleByteTables(int encoding);
+
+struct Specials
+{
+    bool hasDelimiter = false;
+    CharVec delimiter;
+    CharVec cr, lf, rs, quote;
+};
+
+// A pointer that indexes a window of the file by absolute position: data holds the byte of
+// position origin. Only positions inside the window are ever read through it. The arithmetic
+// goes through integers, as the pointer itself may lie before the window's allocation.
+inline const char *windowBase(const char *data, qint64 origin)
+{
+    return reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(data)
+                                          - std::uintptr_t(origin));
+}
+
+// The fast scanner: every ASCII byte is a character and the delimiter is one byte (or none).
+class PlainScanner
+{
+public:
+    PlainScanner(const char *data, qint64 length, const Specials &specials)
+        : d(data)
+        , len(length)
+    {
+        std::memset(table, 0, sizeof table);
+        table[uint8_t('\r')] = CR;
+        table[uint8_t('\n')] = LF;
+        table[0x1e] = RS;
+        table[uint8_t('"')] = Quote;
+        delim = specials.hasDelimiter ? specials.delimiter[0] : '\r';
+        if (specials.hasDelimiter)
+            table[uint8_t(delim)] = Delim;
+    }
+
+    Cls classAt(qint64 p) { return Cls(table[uint8_t(d[p])]); }
+
+    qint64 findStruct(qint64 pos, qint64 limit, Cls &cls, qint64 &resume)
+    {
+        for (;;) {
+            if (pos >= limit) {
+                resume = pos;
+                return -1;
+            }
+            const qint64 b = pos & ~qint64(63);
+            if (b != cachedBlock)
+                loadBlock(b);
+            const uint64_t m = structBits & (~uint64_t(0) << (pos - b));
+            if (m) {
+                const qint64 p = b + __builtin_ctzll(m);
+                if (p >= limit) {
+                    resume = limit;
+                    return -1;
+                }
+                cls = Cls(table[uint8_t(d[p])]);
+                return p;
+            }
+            // Never past limit: the bytes beyond it may not have been read yet.
+            pos = std::min(b + 64, limit);
+        }
+    }
+
+    qint64 findQuote(qint64 pos, qint64 limit, qint64 &resume)
+    {
+        for (;;) {
+            if (pos >= limit) {
+                resume = pos;
+                return -1;
+            }
+            const qint64 b = pos & ~qint64(63);
+            if (b != cachedBlock)
+                loadBlock(b);
+            const uint64_t m = quoteBits & (~uint64_t(0) << (pos - b));
+            if (m) {
+                const qint64 p = b + __builtin_ctzll(m);
+                if (p >= limit) {
+                    resume = limit;
+                    return -1;
+                }
+                return p;
+            }
+            pos = std::min(b + 64, limit);
+        }
+    }
+
+    bool lfAt(qint64 p) const { return p < len && d[p] == '\n'; }
+    Cls lastCharClass() const { return len > lo ? Cls(table[uint8_t(d[len - 1])]) : Ordinary; }
+    void setAvailable(qint64 length) { len = length; }
+    // The bytes of file positions origin to end now lie at data; positions stay absolute.
+    void setWindow(const char *data, qint64 origin, qint64 end)
+    {
+        d = windowBase(data, origin);
+        lo = origin;
+        len = end;
+        cachedBlock = -1;
+    }
+
+private:
+    void loadBlock(qint64 b)
+    {
+        cachedBlock = b;
+        if (b >= lo && b + 64 <= len) {
+            computeMasks(d + b);
+            return;
+        }
+        alignas(16) char tail[64] = {};
+        const qint64 from = std::max(b, lo);
+        const qint64 to = std::min(b + 64, len);
+        std::memcpy(tail + (from - b), d + from, size_t(to - from));
+        computeMasks(tail);
+        uint64_t valid = len - b >= 64 ? ~uint64_t(0) : (uint64_t(1) << (len - b)) - 1;
+        valid &= ~uint64_t(0) << (from - b);
+        structBits &= valid;
+        quoteBits &= valid;
+    }
+
+    void computeMasks(const char *p)
+    {
+#if defined(__SSE2__)
+        const __m128i vDelim = _mm_set1_epi8(delim);
+        const __m128i vCr = _mm_set1_epi8('\r');
+        const __m128i vLf = _mm_set1_epi8('\n');
+        const __m128i vRs = _mm_set1_epi8('\x1e');
+        const __m128i vQuote = _mm_set1_epi8('"');
+        uint64_t s = 0;
+        uint64_t q = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+            const __m128i m
+                = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, vCr), _mm_cmpeq_epi8(x, vLf)),
+                               _mm_or_si128(_mm_cmpeq_epi8(x, vRs), _mm_cmpeq_epi8(x, vDelim)));
+            s |= uint64_t(uint32_t(_mm_movemask_epi8(m))) << (16 * i);
+            q |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vQuote)))) << (16 * i);
+        }
+        structBits = s;
+        quoteBits = q;
+#else
+        uint64_t s = 0;
+        uint64_t q = 0;
+        for (int i = 0; i < 64; ++i) {
+            const Cls c = Cls(table[uint8_t(p[i])]);
+            if (isStructural(c))
+                s |= uint64_t(1) << i;
+            if (p[i] == '"')
+                q |= uint64_t(1) << i;
+        }
+        structBits = s;
+        quoteBits = q;
+#endif
+    }
+
+    const char *d;
+    qint64 len;
+    qint64 lo = 0;
+    uint8_t table[256];
+    char delim;
+    qint64 cachedBlock = -1;
+    uint64_t structBits = 0;
+    uint64_t quoteBits = 0;
+};
+
+// Steps character by character (or unit by unit); any delimiter length.
+template<int Unit> class GenericScanner
+{
+public:
+    GenericScanner(const char *data, qint64 length, const Specials &specials, Charset charset,
+                   int encoding)
+        : d(data)
+        , len(length)
+        , charset(Unit == 1 ? charset : Charset::Plain)
+    {
+        if (this->charset == Charset::DoubleByte)
+            tables = doubleByteTables(encoding);
+        setSpecials(specials);
+    }
+
+    void setSpecials(const Specials &specials)
+    {
+        hasDelim = specials.hasDelimiter && !specials.delimiter.empty();
+        delim = specials.delimiter;
+        delimLen = qint64(delim.size());
+        delimFirst = hasDelim && delimLen >= Unit ? load(delim.data()) : 0;
+        delimHasEscape = !delim.empty() && std::memchr(delim.data(), 0x1b, delim.size()) != nullptr;
+        cr = load(specials.cr.data());
+        lf = load(specials.lf.data());
+        rs = load(specials.rs.data());
+        quote = load(specials.quote.data());
+        if constexpr (Unit == 1) {
+            for (int b = 0; b < 256; ++b) {
+                const bool lead = charset == Charset::DoubleByte && tables.lead[b];
+                stopQuote[b] = lead || uint32_t(b) == quote;
+                stopStruct[b] = lead || uint32_t(b) == cr || uint32_t(b) == lf || uint32_t(b) == rs
+                    || (hasDelim && uint32_t(b) == delimFirst);
+            }
+        }
+    }
+
+    Cls classAt(qint64 p)
+    {
+        qint64 next;
+        return step(p, next);
+    }
+
+    qint64 findStruct(qint64 pos, qint64 limit, Cls &cls, qint64 &resume)
+    {
+        qint64 p = pos;
+        while (p < limit) {
+            // Runs of units that cannot begin anything special are skipped without stepping.
+            if (charset != Charset::Iso2022Jp && !mayStopStruct(p)) {
+                p += Unit;
+                continue;
+            }
+            qint64 next;
+            const Cls c = step(p, next);
+            lastCls = c;
+            if (isStructural(c)) {
+                cls = c;
+                return p;
+            }
+            p = next;
+        }
+        resume = p;
+        return -1;
+    }
+
+    qint64 findQuote(qint64 pos, qint64 limit, qint64 &resume)
+    {
+        qint64 p = pos;
+        while (p < limit) {
+            if (charset != Charset::Iso2022Jp && !mayStopQuote(p)) {
+                lastStart = p;
+                p += Unit;
+                continue;
+            }
+            qint64 next;
+            const Cls c = step(p, next);
+            lastCls = c;
+            lastStart = p;
+            if (c == Quote)
+                return p;
+            // Inside quotes a delimiter is text: step over its first unit only.
+            p = c == Delim ? p + Unit : next;
+        }
+        resume = p;
+        return -1;
+    }
+
+    bool lfAt(qint64 p) const { return p + Unit <= len && load(d + p) == lf; }
+    // The class of the last character that findQuote passed (the end of an unclosed cell).
+    Cls lastCharClass() const
+    {
+        if (charset == Charset::Iso2022Jp)
+            return lastCls;
+        if (lastStart < lo)
+            return Ordinary;
+        if (delimiterAt(lastStart))
+            return Delim;
+        return unitClass(load(d + lastStart));
+    }
+    void setAvailable(qint64 length) { len = length; }
+    // The bytes of file positions origin to end now lie at data; positions stay absolute.
+    void setWindow(const char *data, qint64 origin, qint64 end)
+    {
+        d = windowBase(data, origin);
+        lo = origin;
+        len = end;
+    }
+
+private:
+    static uint32_t load(const char *p)
+    {
+        if constexpr (Unit == 1) {
+            return uint8_t(*p);
+        } else if constexpr (Unit == 2) {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        } else {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+    }
+
+    bool mayStopStruct(qint64 p) const
+    {
+        if constexpr (Unit == 1) {
+            return stopStruct[uint8_t(d[p])];
+        } else {
+            const uint32_t u = load(d + p);
+            return u == cr || u == lf || u == rs || (hasDelim && u == delimFirst);
+        }
+    }
+
+    bool mayStopQuote(qint64 p) const
+    {
+        if constexpr (Unit == 1)
+            return stopQuote[uint8_t(d[p])];
+        else
+            return load(d + p) == quote;
+    }
+
+    bool delimiterAt(qint64 p) const
+    {
+        return hasDelim && p + delimLen <= len && load(d + p) == delimFirst
+            && (delimLen == Unit || std::memcmp(d + p, delim.data(), size_t(delimLen)) == 0);
+    }
+
+    Cls unitClass(uint32_t u) const
+    {
+        if (u == cr)
+            return CR;
+        if (u == lf)
+            return LF;
+        if (u == rs)
+            return RS;
+        if (u == quote)
+            return Quote;
+        return Ordinary;
+    }
+
+    static bool in(uint8_t b, uint8_t low, uint8_t high) { return b >= low && b <= high; }
+
+    Cls step(qint64 p, qint64 &next)
+    {
+        next = p + Unit;
+        if constexpr (Unit > 1) {
+            if (delimiterAt(p))
+                return Delim;
+            return unitClass(load(d + p));
+        } else {
+            const uint8_t b = uint8_t(d[p]);
+            switch (charset) {
+            case Charset::Plain:
+                if (delimiterAt(p))
+                    return Delim;
+                return unitClass(b);
+            case Charset::DoubleByte: {
+                if (delimiterAt(p))
+                    return Delim;
+                const Cls c = unitClass(b);
+                if (c != Ordinary || !tables.lead[b] || p + 1 >= len)
+                    return c;
+                const uint8_t b2 = uint8_t(d[p + 1]);
+                if (tables.trail[b2])
+                    next = p + 2;
+                else if (tables.fourByte && in(b2, 0x30, 0x39) && p + 3 < len
+                         && in(uint8_t(d[p + 2]), 0x81, 0xFE) && in(uint8_t(d[p + 3]), 0x30, 0x39))
+                    next = p + 4;
+                return Ordinary;
+            }
+            case Charset::Iso2022Jp:
+                return stepIso2022(p, b, next);
+            }
+            return Ordinary;
+        }
+    }
+
+    // ISO-2022-JP: ESC ( B and ESC ( J select ASCII (JIS-Roman differs from it only in two
+    // symbols), ESC ( I half-width katakana, ESC $ @ and ESC $ B the two-byte set, in which
+    // bytes 21..7E pair up. A line break always returns to ASCII.
+    Cls stepIso2022(qint64 p, uint8_t b, qint64 &next)
+    {
+        if (b == '\r' || b == '\n') {
+            isoMode = IsoAscii;
+            if (delimiterAt(p))
+                return Delim;
+            return b == '\r' ? CR : LF;
+        }
+        if ((isoMode == IsoAscii || b == 0x1b) && delimiterAt(p)) {
+            if (delimHasEscape)
+                isoMode = IsoAscii;
+            return Delim;
+        }
+        if (b == 0x1b) {
+            if (p + 2 < len) {
+                const char c1 = d[p + 1];
+                const char c2 = d[p + 2];
+                if (c1 == '$' && (c2 == '@' || c2 == 'B')) {
+                    isoMode = IsoTwoByte;
+                    next = p + 3;
+                } else if (c1 == '(' && (c2 == 'B' || c2 == 'J')) {
+                    isoMode = IsoAscii;
+                    next = p + 3;
+                } else if (c1 == '(' && c2 == 'I') {
+                    isoMode = IsoKana;
+                    next = p + 3;
+                }
+            }
+            return Ordinary;
+        }
+        switch (isoMode) {
+        case IsoAscii:
+            return unitClass(b);
+        case IsoTwoByte:
+            if (in(b, 0x21, 0x7E) && p + 1 < len && in(uint8_t(d[p + 1]), 0x21, 0x7E))
+                next = p + 2;
+            return Ordinary;
+        case IsoKana:
+            return Ordinary;
+        }
+        return Ordinary;
+    }
+
+    enum IsoMode { IsoAscii, IsoTwoByte, IsoKana };
+
+    const char *d;
+    qint64 len;
+    qint64 lo = 0;
+    Charset charset;
+    DoubleByteTables tables;
+    IsoMode isoMode = IsoAscii;
+    bool hasDelim = false;
+    bool delimHasEscape = false;
+    CharVec delim;
+    qint64 delimLen = 0;
+    uint32_t delimFirst = 0;
+    uint32_t cr = 0, lf = 0, rs = 0, quote = 0;
+    Cls lastCls = Ordinary;
+    qint64 lastStart = -1;
+    bool stopStruct[256] = {};
+    bool stopQuote[256] = {};
+};
+
+} // namespace CsvScan
+
+// One load's walk through the bytes: the state machine, the rows it stores into the
+// container's column vectors, the guards, progress and cancel.
+class CsvLoadRun
+{
+public:
+    enum class Outcome { Running, RowLimit, Cancelled, Failed };
+
+    CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unit, int delimiterLength,
+               bool quoting, bool rowProgress, int mib, int &lastPercent);
+
+    // Walks characters that start before limit; the caller keeps enough bytes beyond limit
+    // for any token to be seen whole, except at the end of the input.
+    template<class Scanner> Outcome feed(Scanner &s, qint64 limit);
+    // After the last feed: stores the row that the input ended in.
+    template<class Scanner> Outcome finishInput(Scanner &s, qint64 end);
+
+    // The first row begins at start (after a byte-order mark), which is also the first base.
+    void startAt(qint64 start)
+    {
+        pos = start;
+        base = start;
+    }
+    // Row progress as (position / 8 MiB, size / 8 MiB + 1) rather than a percentage, sent at
+    // every 8 MiB step without comparing with the last report.
+    void reportInSteps(qint64 size)
+    {
+        stepProgress = true;
+        stepTotal = size;
+    }
+    qint64 position() const { return pos; }
+    int rows() const { return rowsStored; }
+    int columns() const { return maxCells; }
+    QString errorText() const { return error; }
+
+private:
+    // 64-bit members throughout the hot state: a store into a 32-bit offset vector cannot
+    // alias them, so the compiler keeps them in registers.
+    enum State : qint64 { RowStart, CellStart, Unquoted, Quoted, AfterQuote };
+
+    Outcome beginRow(qint64 p);
+    bool addColumn();
+    void grow(std::vector<quint32> &v);
+    void reserveAll();
+    void reportRowProgress(qint64 p);
+    Outcome fail(const QString &text);
+
+    [[gnu::always_inline]] bool recordCellStart(qint64 p)
+    {
+        if (cell >= columnCount && !addColumn())
+            return false;
+        push(cols[cell], quint32(p - base));
+        ++cell;
+        return true;
+    }
+
+    [[gnu::always_inline]] void push(std::vector<quint32> &v, quint32 value)
+    {
+        if (v.size() == v.capacity()) [[unlikely]]
+            grow(v);
+        v.push_back(value);
+    }
+
+    Outcome storeRow(qint64 rowEnd);
+
+    template<class Scanner>
+    [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
+    {
+        if (c == CsvScan::Delim) {
+            pos = p + delimLen;
+            state = CellStart;
+            return Outcome::Running;
+        }
+        qint64 next = p + unit;
+        if (c == CsvScan::CR && s.lfAt(next)) {
+            lineBits |= 1;
+            next += unit;
+        } else {
+            lineBits |= c == CsvScan::RS ? 4 : 2;
+        }
+        const Outcome o = storeRow(p + delimLen);
+        pos = next;
+        state = RowStart;
+        return o;
+    }
+
+    EditableDataContainer &c;
+    std::vector<std::vector<quint32>> &offsets;
+    std::vector<quint32> *cols = nullptr;
+    qint64 columnCount = 0;
+    qint64 total;
+    qint64 unit;
+    qint64 delimLen;
+    bool quoting;
+    bool reporting;
+    int mib;
+    int &lastPercent;
+    qint64 progressThreshold;
+    qint64 rowCap;
+
+    State state = RowStart;
+    qint64 pos = 0;
+    qint64 quotedFrom = 0;
+    qint64 base = 0;
+    qint64 lastRowEnd = 0;
+    qint64 estimate = 0;
+    qint64 cell = 0;
+    int rowsStored = 0;
+    int maxCells = 0;
+    int lineBits = 0;
+    bool stepProgress = false;
+    qint64 stepTotal = 0;
+    QString error;
+
+public:
+    int lineEndingBits() const { return lineBits; }
+};
+
+template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::feed(Scanner &s, qint64 limit)
+{
+    using namespace CsvScan;
+    for (;;) {
+        switch (state) {
+        case RowStart: {
+            if (pos >= limit)
+                return Outcome::Running;
+            const Outcome o = beginRow(pos);
+            if (o != Outcome::Running)
+                return o;
+            state = CellStart;
+            [[fallthrough]];
+        }
+        case CellStart: {
+            if (pos >= limit)
+                return Outcome::Running;
+            if (!recordCellStart(pos))
+                return Outcome::Failed;
+            const Cls cls = s.classAt(pos);
+            if (cls == Ordinary || (cls == Quote && !quoting)) {
+                state = Unquoted;
+                break;
+            }
+            if (cls == Quote) {
+                pos += unit;
+                quotedFrom = pos;
+                state = Quoted;
+                break;
+            }
+            const Outcome o = terminate(s, pos, cls);
+            if (o != Outcome::Running)
+                return o;
+            break;
+        }
+        case Unquoted: {
+            Cls cls = Ordinary;
+            qint64 resume = 0;
+            const qint64 p = s.findStruct(pos, limit, cls, resume);
+            if (p < 0) {
+                pos = resume;
+                return Outcome::Running;
+            }
+            const Outcome o = terminate(s, p, cls);
+            if (o != Outcome::Running)
+                return o;
+            break;
+        }
+        case Quoted: {
+            qint64 resume = 0;
+            const qint64 q = s.findQuote(pos, limit, resume);
+            if (q < 0) {
+                pos = resume;
+                return Outcome::Running;
+            }
+            pos = q + unit;
+            state = AfterQuote;
+            [[fallthrough]];
+        }
+        case AfterQuote: {
+            if (pos >= limit)
+                return Outcome::Running;
+            const Cls cls = s.classAt(pos);
+            if (cls == Quote) {
+                pos += unit;
+                quotedFrom = pos;
+                state = Quoted;
+                break;
+            }
+            if (cls == Ordinary) {
+                state = Unquoted;
+                break;
+            }
+            const Outcome o = terminate(s, pos, cls);
+            if (o != Outcome::Running)
+                return o;
+            break;
+        }
+        }
+    }
+}
+
+template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, qint64 end)
+{
+    using namespace CsvScan;
+    switch (state) {
+    case RowStart:
+        return Outcome::Running;
+    case CellStart:
+        // The input ended with a delimiter: the row gets an empty last cell.
+        if (!recordCellStart(end))
+            return Outcome::Failed;
+        return storeRow(end + delimLen);
+    case Unquoted:
+    case AfterQuote:
+        return storeRow(end + delimLen);
+    case Quoted: {
+        // An unclosed quoted cell runs to the end, without a final row end or one-unit
+        // delimiter.
+        qint64 cellEnd = end;
+        if (quotedFrom < end) {
+            const Cls last = s.lastCharClass();
+            if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
+                cellEnd = end - unit;
+        }
+        return storeRow(cellEnd + delimLen);
+    }
+    }
+    return Outcome::Running;
+}
+
+// Reads an input front to back in blocks and parses each as it arrives. Offsets, row ends
+// and block bases are absolute positions. keepBytes appends every block to the container's
+// buffer (reserved for toRead bytes); otherwise one block buffer is reused and only the few
+// bytes a token may still need are carried over.
+struct CsvStreamInput
+{
+    // Reads up to length bytes; 0 or less when nothing more can be read.
+    std::function<qint64(char *data, qint64 length)> read;
+    // The system's reason of the last failed read, if any.
+    std::function<QString()> readError;
+    qint64 toRead = 0;
+    qint64 blockBytes = 0;
+    int unit = 1;
+    bool withDelimiter = true;
+    bool keepBytes = false;
+    // Every block goes to the container's running hash as soon as it is read.
+    bool hash = false;
+    // After each block a percentage of the bytes read (1 to 95); else the run reports.
+    bool blockProgress = false;
+    int mib = 0;
+};
+
+// Failed gives the reason in error (a short read, or the run's own reason).
+CsvLoadRun::Outcome streamCsv(EditableDataContainer &container, CsvLoadRun &run,
+                              const CsvStreamInput &input, int &lastPercent, QString &error);

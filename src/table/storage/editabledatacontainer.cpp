@@ -1,0 +1,257 @@
+#include "table/storage/editabledatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+
+#include <QFile>
+#include <QIODevice>
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+EditableDataContainer::EditableDataContainer() = default;
+
+EditableDataContainer::~EditableDataContainer() = default;
+
+int EditableDataContainer::rowCount() const
+{
+    return currentRowCount;
+}
+
+int EditableDataContainer::colCount() const
+{
+    return currentColCount;
+}
+
+int EditableDataContainer::rowLength(int row) const
+{
+    if (row < 0 || row >= currentRowCount)
+        return 0;
+    for (int col = currentColCount - 1; col >= 0; --col) {
+        if (isCellNonEmpty(row, col))
+            return col + 1;
+    }
+    return 0;
+}
+
+int EditableDataContainer::rawRowIndex(int position) const
+{
+    return rowMapping.mapOrSelf(position);
+}
+
+int EditableDataContainer::rawColIndex(int position) const
+{
+    return colMapping.mapOrSelf(position);
+}
+
+bool EditableDataContainer::fileBytes(CharVec &out) const
+{
+    out.clear();
+    if (!buffer.empty() || fileSize == 0) {
+        out = buffer;
+        return true;
+    }
+    const QString path = sourceFilePath();
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size < 0)
+        return false;
+    try {
+        out.resize(size_t(size));
+    } catch (const std::exception &) {
+        CharVec().swap(out);
+        return false;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(out.data() + done, std::min(size - done, readPieceBytes));
+        if (got <= 0) {
+            CharVec().swap(out);
+            return false;
+        }
+        done += got;
+    }
+    return true;
+}
+
+QString EditableDataContainer::sourceFilePath() const
+{
+    return storedFilePath;
+}
+
+bool EditableDataContainer::adoptFileBytes(const EditableDataContainer &other)
+{
+    return other.fileBytes(buffer);
+}
+
+bool EditableDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const
+{
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!loadedCellRange(rawRow, rawCol, from, to) || to > qint64(buffer.size()))
+        return false;
+    start = from;
+    end = to;
+    return true;
+}
+
+bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &start,
+                                            qint64 &end) const
+{
+    if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
+        return false;
+    if (size_t(rawCol) + 1 >= columnOffsets.size())
+        return false;
+    const std::vector<quint32> &first = columnOffsets[size_t(rawCol)];
+    const std::vector<quint32> &next = columnOffsets[size_t(rawCol) + 1];
+    if (size_t(rawRow) >= first.size() || size_t(rawRow) >= next.size())
+        return false;
+    const quint32 s = first[size_t(rawRow)];
+    const quint32 n = next[size_t(rawRow)];
+    if (s == n)
+        return false;
+    const size_t block = size_t(rawRow) / blockRows;
+    if (block >= blockBases.size())
+        return false;
+    const qint64 base = blockBases[block];
+    const qint64 from = base + qint64(s);
+    const qint64 to = base + qint64(n) - delimiterLength;
+    if (from < 0 || to < from)
+        return false;
+    start = from;
+    end = to;
+    return true;
+}
+
+CharVec EditableDataContainer::rawCellBytes(int rawRow, int rawCol) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return {};
+    return CharVec(buffer.begin() + start, buffer.begin() + end);
+}
+
+QJsonObject EditableDataContainer::currentLoadParameters() const
+{
+    QJsonObject parameters;
+    parameters.insert(QStringLiteral("filePath"), storedFilePath);
+    parameters.insert(QStringLiteral("delimiterOpen"), delimiterOpen);
+    parameters.insert(QStringLiteral("delimiterSave"), delimiterSave);
+    parameters.insert(QStringLiteral("lineEnding"), lineEnding);
+    parameters.insert(QStringLiteral("encoding"), encoding);
+    parameters.insert(QStringLiteral("parsingStandard"), parsingStandard);
+    parameters.insert(QStringLiteral("fileHandlingMode"), fileHandlingMode);
+    parameters.insert(QStringLiteral("preview"), preview);
+    parameters.insert(QStringLiteral("rowLimit"), rowLimit);
+    return parameters;
+}
+
+void EditableDataContainer::reset()
+{
+    ++version;
+    sourceDigestValue.clear();
+    runningHash.reset();
+    bytesHashed = 0;
+    savedSinceLoad = false;
+    loadParameters = currentLoadParameters();
+    delimiterLength = codeUnitSize;
+    fileSize = 0;
+    loadedRowCount = 0;
+    loadedColCount = 0;
+    currentRowCount = 0;
+    currentColCount = 0;
+    rawRowCount = 0;
+    rawColCount = 0;
+    // swap, not clear: a reset gives the memory of a large table back at once.
+    CharVec().swap(buffer);
+    std::vector<qint64>().swap(blockBases);
+    std::vector<std::vector<quint32>>().swap(columnOffsets);
+    overlay.clear();
+    std::vector<CharVec>().swap(overlayValues);
+    std::vector<std::vector<CharVec>>().swap(addedColsOfBaseRows);
+    std::vector<std::vector<CharVec>>().swap(addedRowsBaseCols);
+    std::vector<std::vector<CharVec>>().swap(addedRowsAddedCols);
+    rowMapping = IndexMapping();
+    colMapping = IndexMapping();
+    baseCellCounts.assign(size_t(loadedColCount), 0);
+    baseCellByteSums.assign(size_t(loadedColCount), 0);
+    addedRowsBaseCellCounts.assign(size_t(loadedColCount), 0);
+    addedRowsBaseCellByteSums.assign(size_t(loadedColCount), 0);
+    addedColsCellCounts.clear();
+    addedColsCellByteSums.clear();
+    addedRowsAddedColsCellCounts.clear();
+    addedRowsAddedColsCellByteSums.clear();
+}
+
+bool EditableDataContainer::readFileIntoBuffer(QIODevice &device, CharVec &buffer, qint64 length,
+                                               const std::function<bool()> &cancelCheck,
+                                               bool reportProgress,
+                                               AbstractDataContainer *container, QMutex *mutex,
+                                               QWaitCondition *condition, int &lastPercent, int mib,
+                                               QString *error)
+{
+    CharVec().swap(buffer);
+    if (length <= 0)
+        return true;
+    try {
+        buffer.reserve(size_t(length));
+    } catch (const std::exception &) {
+        CharVec().swap(buffer);
+        if (error)
+            *error = AbstractDataContainer::tr("There is not enough memory to load this file.");
+        return false;
+    }
+    // The buffer grows a little ahead of each read, so that its zero fill is still in the
+    // cache when the read overwrites it.
+    constexpr qint64 step = qint64(1) << 20;
+    qint64 done = 0;
+    for (;;) {
+        if (cancelCheck && cancelCheck()) {
+            CharVec().swap(buffer);
+            return false;
+        }
+        const qint64 pieceEnd = done + std::min(length - done, readPieceBytes);
+        while (done < pieceEnd) {
+            const qint64 want = std::min(step, pieceEnd - done);
+            buffer.resize(size_t(done + want));
+            qint64 got = 0;
+            while (got < want) {
+                const qint64 n = device.read(buffer.data() + done + got, want - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            done += got;
+            if (got < want) {
+                buffer.resize(size_t(done));
+                if (error) {
+                    const QString detail = device.errorString();
+                    *error = AbstractDataContainer::tr(
+                                 "The file could not be read completely (%1 of %2 bytes)")
+                                 .arg(done)
+                                 .arg(length)
+                        + (detail.isEmpty() || detail == QLatin1String("Unknown error")
+                               ? QStringLiteral(".")
+                               : QStringLiteral(": ") + detail);
+                }
+                return false;
+            }
+        }
+        if (reportProgress && container) {
+            int p = int(std::min(done, length) * 5 / length);
+            p = std::clamp(p, 1, 5);
+            if (p > lastPercent) {
+                lastPercent = p;
+                progressHandshake(mutex, condition,
+                                  [&] { Q_EMIT container->loadProgressUpdateSignal(p, 100, mib); });
+            }
+        }
+        if (done >= length)
+            return true;
+    }
+}

@@ -1,0 +1,314 @@
+#pragma once
+
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/celloverlay.h"
+#include "table/storage/indexmapping.h"
+#include "table/storage/removedcols.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QIODevice;
+class RecoveryArchive;
+
+// The storage of a table opened for editing: the whole file in one byte buffer, each loaded
+// cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows.
+// The buffer is never changed after a load; edits and structure changes live beside it.
+class EditableDataContainer : public AbstractDataContainer
+{
+    Q_OBJECT
+
+public:
+    static constexpr int blockRows = 1024;
+    static constexpr qint64 readPieceBytes = 67108864;
+    static constexpr qint64 previewBytes = 5242880;
+    static constexpr qint64 progressMinimumBytes = 25165824;
+    static constexpr qint64 longDelimiterChunkBytes = 8388608;
+
+    EditableDataContainer();
+    ~EditableDataContainer() override;
+
+    CharVec cellBytes(int row, int col, bool raw = false) const override;
+    // Buffer reads
+    void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
+    void readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const override;
+    // End of buffer reads
+    bool isCellNonEmpty(int row, int col, bool raw = false) const override;
+    int rowCount() const override;
+    int colCount() const override;
+    int rowLength(int row) const override;
+    int rawRowIndex(int position) const override;
+    int rawColIndex(int position) const override;
+    bool saveAs(const QString &path, bool flag, bool transposed, const std::vector<int> &skipRows,
+                const std::vector<int> &skipCols) override;
+    bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
+              const std::vector<int> &skipCols) override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) const override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) const override;
+
+    virtual bool fileBytes(CharVec &out) const;
+    virtual QString sourceFilePath() const;
+    virtual bool loadCSVLongDelimiter();
+    virtual bool loadCSVNoDelimiter();
+    virtual bool loadCSVMultiByte();
+    virtual bool loadCSVNoDelimiterMultiByte();
+
+    // The stored bytes of a loaded cell, still quoted as in the file; false (or no bytes) for
+    // a cell outside the loaded area or missing from its row.
+    virtual bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    virtual CharVec rawCellBytes(int rawRow, int rawCol) const;
+    virtual bool adoptFileBytes(const EditableDataContainer &other);
+    virtual void reset();
+
+    // Writing and saving
+    // Keeps the byte-exact copy of the loaded file that recovery snapshots refer to; true when
+    // it is in place or not needed, RecoveryError when it cannot be written.
+    virtual bool preserveRecoveryBaseline(const std::function<bool(int)> &progress);
+    // A save could not keep the recovery baseline, so the snapshots taken since refer to a copy
+    // that does not exist. Cleared by the next kept baseline and by a reset.
+    bool recoveryBaselineFailed() const;
+    QString recoveryBaselineFailureText() const;
+    // True when the table holds only part of its file and writing to path would replace the
+    // file it was loaded from (paths compared after resolving links).
+    bool savingWouldTruncateSource(const QString &path) const;
+    bool baselineFailure = false;
+    QString baselineFailureMessage;
+    quint64 baselineFailureVersion = 0;
+
+    // Cell reads and edits
+    std::vector<int> emptyRows(int firstCol, int mode, const std::vector<int> &cols) const override;
+    std::vector<int> emptyCols(int firstRow, int mode, const std::vector<int> &rows) const override;
+    int trailingEmptyRowCount() const override;
+    int trailingEmptyColCount() const override;
+    // False for a negative index, and when the cell would need a new overlay entry while the
+    // overlay's index space is used up; nothing changes then.
+    bool setCellBytes(int row, int col, CharVec bytes) override;
+    bool setRowCount(int count) override;
+    bool setColCount(int count) override;
+    bool clear() override;
+    void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                 const std::vector<int> &cols) const override;
+    void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                 const std::vector<int> &rows) const override;
+    void setRowData(int row, std::vector<CharVec> data) override;
+    void setColData(int col, std::vector<CharVec> data) override;
+    // A field as the reader shows it: the enclosing quotes dropped and doubled quotes made
+    // single, unless standard is Delimiter Only. Works in place on the given bytes.
+    static CharVec unquoteCell(CharVec bytes, int standard, int unitSize, const CharVec &quote,
+                               const CharVec &doubledQuote);
+    // A raw cell of any area as stored: edited or added bytes, else the loaded bytes quoted.
+    CharVec storedCellBytes(int rawRow, int rawCol) const;
+    // The write of one raw cell, keeping the per-column statistics. A base cell keeps an
+    // overlay entry unless the bytes are what its loaded field reads as. False (nothing
+    // changed) for a negative index or when a new overlay entry is refused.
+    bool writeStoredCell(int rawRow, int rawCol, CharVec bytes);
+    // Drops a base cell's edit so that it reads as loaded again; false outside the base area.
+    bool revertBaseCell(int rawRow, int rawCol);
+    // Closes the caller's batch restoring the journal's overlay layout; see CellOverlay.
+    OverlayJournal applyOverlayJournal(const OverlayJournal &journal);
+    // Makes this container a copy of source; mode is EDIT or STREAM_EDIT, else false.
+    bool adoptState(const EditableDataContainer &source, int mode);
+    // Appends fresh raw rows (columns) to the mapping until it reaches the position and raises
+    // the count to cover it; false, with nothing changed, when the raw indexes would overflow.
+    bool growRowsToReach(int row);
+    bool growColsToReach(int col);
+
+    CellOverlay overlay;
+    // Values the overlay may hold before new entries are refused. Only tests lower it.
+    std::size_t overlayIndexSpace = CellOverlay::noEntry;
+
+    // Structure edits
+    // Receives the fraction done (0 to 1); false asks the operation to stop.
+    using FractionProgress = std::function<bool(float)>;
+    // Cells of one removed row as (column position, bytes).
+    using CapturedCells = std::vector<std::pair<int, CharVec>>;
+    void insertRowWithData(int position, std::vector<CharVec> data) override;
+    void insertColWithData(int position, std::vector<CharVec> data) override;
+    void insertRowsWithData(int position, std::vector<std::vector<CharVec>> data) override;
+    void insertColsWithData(int position, std::vector<std::vector<CharVec>> data) override;
+    bool insertRows(int position, int count) override;
+    bool insertCols(int position, int count) override;
+    bool removeRows(int position, int count) override;
+    bool removeCols(int position, int count) override;
+    void copyRow(int from, int to) override;
+    void copyCol(int from, int to) override;
+    void setRawRowIndex(int position, int rawIndex) override;
+    void setRawColIndex(int position, int rawIndex) override;
+    bool insertRawRow(int position, int rawIndex) override;
+    bool insertRawCol(int position, int rawIndex) override;
+    // Puts raw rows back at their final positions in one pass over the mapping, where one
+    // insertRawRow per row would rebuild it each time. Each placement is (position, raw index);
+    // positions strictly ascending, each at most the row count it finds. False, with nothing
+    // changed, for any other list.
+    bool insertRawRows(const std::vector<std::pair<int, int>> &placements);
+    void moveRow(int from, int to) override;
+    void moveCol(int from, int to) override;
+    // Only a true permutation of the positions is applied; any other list changes nothing.
+    void permuteRows(const std::vector<int> &order) override;
+    void permuteCols(const std::vector<int> &order) override;
+    // Blocks of (position, count). False, with mapping and counts untouched, when the callback
+    // asked to stop.
+    bool insertRowsByBlocks(const IntPairVec &blocks, const FractionProgress &progress);
+    bool insertColsByBlocks(const IntPairVec &blocks, const FractionProgress &progress);
+    // Blocks of (first, last), both included; removed, when given, receives the count covered.
+    bool removeRowsByBlocks(const IntPairVec &blocks, const FractionProgress &progress,
+                            int *removed = nullptr);
+    bool removeColsByBlocks(const IntPairVec &blocks, const FractionProgress &progress,
+                            int *removed = nullptr);
+    bool captureRemovedRowCells(int row, int &rawRow, CapturedCells &baseCells,
+                                CapturedCells &addedCells) const;
+    bool releaseRemovedRowCells(int rawRow, const CapturedCells &baseCells,
+                                const CapturedCells &addedCells);
+    // False also when a cell could not be written back (the overlay's index space is used up).
+    bool restoreRemovedRowCells(int rawRow, const CapturedCells &baseCells,
+                                const CapturedCells &addedCells);
+    bool isLoadedRow(int row) const;
+    bool releaseRemovedColCells(int rawCol);
+    // Frees added raw columns that no column maps to and renumbers those above them. Once the
+    // first report (0) is answered the deletion runs to the end: all listed columns or none.
+    bool deleteDataCols(const std::vector<int> &cols, const FractionProgress &progress);
+
+    // Removed-column capture
+    using RemovedColProfile = ::RemovedColProfile;
+    using RemovedColSegment = ::RemovedColSegment;
+    // Receives the units (rows or items) done; false asks the operation to stop.
+    using UnitsProgress = std::function<bool(qint64)>;
+    // From the per-column statistics alone; false when the column maps to no raw column.
+    bool profileRemovedCol(int col, RemovedColProfile &profile) const;
+    // A profile is used only when it describes this column. Stopped, the outputs are empty.
+    bool collectLeftRemovedColData(int col, int &rawCol, RemovedOverlayCells &overlayCells,
+                                   RemovedColSegment &addedRows, int *overlayRows = nullptr,
+                                   const RemovedColProfile *profile = nullptr,
+                                   const UnitsProgress &progress = {},
+                                   bool *stopped = nullptr) const;
+    bool collectRightRemovedColData(int col, RemovedColSegment &loadedRows,
+                                    RemovedColSegment &addedRows,
+                                    const RemovedColProfile *profile = nullptr,
+                                    const UnitsProgress &progress = {},
+                                    bool *stopped = nullptr) const;
+    // Stopped, every cell written so far is taken back: the container is as before the call.
+    bool restoreLeftRemovedColData(int rawCol, const RemovedOverlayCells &overlayCells,
+                                   const RemovedColSegment &addedRows,
+                                   const UnitsProgress &progress = {}, bool *stopped = nullptr);
+    bool restoreRightRemovedColData(int col, const RemovedColSegment &loadedRows,
+                                    const RemovedColSegment &addedRows,
+                                    const UnitsProgress &progress = {}, bool *stopped = nullptr);
+
+    // Recovery state
+    // The file parameters as a snapshot records them. Applying throws RecoveryError for an
+    // encoding, standard or line ending out of range (automatic detection included).
+    QJsonObject fileParametersToJson() const;
+    void applyFileParametersJson(const QJsonObject &parameters);
+    // Every edit since the load, as a difference over the loaded file. Both throw
+    // RecoveryError. Writing refuses an open overlay batch and changes nothing; reading needs
+    // the same baseline loaded and replaces mappings, overlay, added tables and counts.
+    void writeRecoveryState(RecoveryArchive &archive) const;
+    void readRecoveryState(RecoveryArchive &archive);
+    void setRecoveryBaselinePaths(const QString &sourcePath, const QString &baselinePath);
+    // The SHA-256 of the loaded bytes, computed first when it is not known; throws
+    // RecoveryError (a false answer of the callback cancels).
+    QByteArray sourceDigest(const std::function<bool(int)> &progress = {});
+    // Known digest of the loaded bytes, empty until a load or a baseline copy gives it.
+    QByteArray sourceDigestValue;
+    // End of recovery state
+
+    // Reads length bytes into buffer in pieces of 64 MiB, polling cancelCheck between pieces
+    // and reporting the first 5 % of a load's progress. False on cancel, on a failed
+    // allocation (buffer left empty) and on a short read (buffer cut to what was read); error,
+    // when given, then says which of the last two happened (empty for a cancel).
+    static bool readFileIntoBuffer(QIODevice &device, CharVec &buffer, qint64 length,
+                                   const std::function<bool()> &cancelCheck, bool reportProgress,
+                                   AbstractDataContainer *container, QMutex *mutex,
+                                   QWaitCondition *condition, int &lastPercent, int mib,
+                                   QString *error = nullptr);
+
+    // Load guards, public so that their limits can be tested without files of that size.
+    // Offsets are 32-bit from their block's base: every position of a block must fit.
+    static bool blockSpanFits(qint64 blockBase, qint64 position)
+    {
+        return position - blockBase <= qint64(UINT32_MAX);
+    }
+    // Rows expected in total once rowsStored rows took bytesConsumed of totalBytes, raised by
+    // 15 % and capped so that a reservation never asks for more than a row count can index;
+    // only ever a hint.
+    static qint64 estimateRowCount(qint64 totalBytes, qint64 bytesConsumed, qint64 rowsStored,
+                                   qint64 rowCap);
+
+    qint64 fileSize = 0;
+    int loadedRowCount = 0;
+    int loadedColCount = 0;
+    // The table's row and column counts now (rowCount() and colCount()).
+    int currentRowCount = 0;
+    int currentColCount = 0;
+    int rawRowCount = 0;
+    int rawColCount = 0;
+    int delimiterLength = 1;
+    int loadParsingStandard = RFC_4180;
+    CharVec buffer;
+    std::vector<qint64> blockBases;
+    std::vector<std::vector<quint32>> columnOffsets;
+    std::vector<CharVec> overlayValues;
+    std::vector<std::vector<CharVec>> addedColsOfBaseRows;
+    std::vector<std::vector<CharVec>> addedRowsBaseCols;
+    std::vector<std::vector<CharVec>> addedRowsAddedCols;
+    std::vector<qint32> baseCellCounts;
+    std::vector<quint64> baseCellByteSums;
+    std::vector<qint32> addedRowsBaseCellCounts;
+    std::vector<quint64> addedRowsBaseCellByteSums;
+    std::vector<qint32> addedColsCellCounts;
+    std::vector<quint64> addedColsCellByteSums;
+    std::vector<qint32> addedRowsAddedColsCellCounts;
+    std::vector<quint64> addedRowsAddedColsCellByteSums;
+    IndexMapping rowMapping;
+    IndexMapping colMapping;
+    quint64 version = 0;
+    bool preserveBeforeSave = false;
+    bool savedSinceLoad = false;
+    QString recoverySourcePath;
+    QString recoveryBaselinePath;
+    QJsonObject loadParameters;
+    QCryptographicHash runningHash { QCryptographicHash::Sha256 };
+    quint64 bytesHashed = 0;
+
+public Q_SLOTS:
+    bool loadCSV() override;
+
+protected:
+    // The parameters of this load as the recovery state records them.
+    QJsonObject currentLoadParameters() const;
+
+    // Stream-edit support
+    // The file positions of a loaded cell's stored bytes from the offsets alone, whatever
+    // holds those bytes; false outside the loaded area or for a cell missing from its row.
+    bool loadedCellRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
+    // The load frame and steps for a storage that reads its file its own way.
+    bool guardedLoad(const std::function<bool()> &load);
+    void beginLoadProgress(bool pause);
+    void endLoad(int rows, int cols, bool reporting, int mib);
+    // The long-delimiter parse of size bytes from read, after reset and open; keepBytes
+    // keeps them in buffer, otherwise only the running hash sees them.
+    bool parseLongDelimiter(qint64 size, const std::function<qint64(char *, qint64)> &read,
+                            const std::function<QString()> &readError, bool keepBytes,
+                            qint64 chunkBytes = longDelimiterChunkBytes);
+    // End of stream-edit support
+
+private:
+    enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
+
+    bool dispatchLoad();
+    bool loadWholeFile(WholeFileKind kind);
+    bool loadLongDelimiterStream();
+    bool runGuarded(const std::function<bool()> &load);
+    void startLoadProgress(bool pause);
+    void finishLoad(int rows, int cols, bool reporting, int mib);
+
+    int loadDepth = 0;
+};

@@ -1,0 +1,628 @@
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/indexselection.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+using IndexSelection::forEachChosen;
+
+// Whether growing a mapping of mapped positions and rawCount handed-out raw indexes to cover
+// position keeps every count and raw index within int.
+bool growthFits(int position, int mapped, int rawCount)
+{
+    if (position < 0 || position == INT_MAX)
+        return false;
+    if (position < mapped)
+        return true;
+    return qint64(rawCount) + (qint64(position) + 1 - mapped) <= qint64(INT_MAX);
+}
+
+void countDown(qint32 &count, quint64 &sum, std::size_t length)
+{
+    count = count > 0 ? count - 1 : 0;
+    sum = sum >= length ? sum - length : 0;
+}
+
+void countUp(qint32 &count, quint64 &sum, std::size_t length)
+{
+    if (count < INT32_MAX)
+        ++count;
+    sum += length;
+}
+
+template<typename Counts, typename Sums> void lengthenStatistics(Counts &counts, Sums &sums, int n)
+{
+    if (counts.size() < std::size_t(n))
+        counts.resize(std::size_t(n), 0);
+    if (sums.size() < std::size_t(n))
+        sums.resize(std::size_t(n), 0);
+}
+
+// The added-area list of a raw cell, or null when the area has no list for it.
+template<typename Table> auto *addedList(Table &table, int index)
+{
+    return index >= 0 && std::size_t(index) < table.size() ? &table[std::size_t(index)] : nullptr;
+}
+
+} // namespace
+
+CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
+                                           const CharVec &quote, const CharVec &doubledQuote)
+{
+    if (bytes.empty() || standard == DELIMITER)
+        return bytes;
+    const std::size_t n = bytes.size();
+    char *d = bytes.data();
+    // Output never overtakes input: every step writes at most as many bytes as it reads, and
+    // the leading quote gives the writer a head start.
+    std::size_t out = 0;
+    if (unitSize <= 1) {
+        if (n < 2 || d[0] != '"' || d[n - 1] != '"')
+            return bytes;
+        const std::size_t end = n - 1;
+        for (std::size_t i = 1; i < end;) {
+            const char ch = d[i];
+            d[out++] = ch;
+            i += (ch == '"' && i + 1 < end && d[i + 1] == '"') ? 2 : 1;
+        }
+        bytes.resize(out);
+        return bytes;
+    }
+    const std::size_t q = quote.size();
+    if (q == 0 || n < 2 * q || std::memcmp(d, quote.data(), q) != 0
+        || std::memcmp(d + n - q, quote.data(), q) != 0)
+        return bytes;
+    const std::size_t end = n - q;
+    const std::size_t dq = doubledQuote.size();
+    const std::size_t unit = std::size_t(unitSize);
+    for (std::size_t i = q; i < end;) {
+        if (dq > 0 && end - i >= dq && std::memcmp(d + i, doubledQuote.data(), dq) == 0) {
+            std::memmove(d + out, quote.data(), q);
+            out += q;
+            i += dq;
+            continue;
+        }
+        const std::size_t take = std::min(unit, end - i);
+        std::memmove(d + out, d + i, take);
+        out += take;
+        i += take;
+    }
+    bytes.resize(out);
+    return bytes;
+}
+
+CharVec EditableDataContainer::cellBytes(int row, int col, bool) const
+{
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return {};
+    const int rawRow = rowMapping.mapOrSelf(row);
+    const int rawCol = colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return {};
+    if (rawRow >= loadedRowCount || rawCol >= loadedColCount)
+        return storedCellBytes(rawRow, rawCol);
+    if (!overlay.isEmpty()) {
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        if (index < overlayValues.size())
+            return overlayValues[index];
+    }
+    return unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                       encodedQuote, encodedDoubledQuote);
+}
+
+void EditableDataContainer::readCellBytes(int row, int col, CharVec &out, bool) const
+{
+    out.clear();
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return;
+    EditableDataContainer::readCellBytesAtRawRow(row, rowMapping.mapOrSelf(row), col, out);
+}
+
+void EditableDataContainer::readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const
+{
+    out.clear();
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return;
+    const int rawCol = colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return;
+    if (rawRow >= loadedRowCount || rawCol >= loadedColCount) {
+        out = storedCellBytes(rawRow, rawCol);
+        return;
+    }
+    if (!overlay.isEmpty()) {
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        if (index < overlayValues.size()) {
+            out = overlayValues[index];
+            return;
+        }
+    }
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return;
+    out.assign(buffer.begin() + start, buffer.begin() + end);
+    // Moving the buffer through the unquoting keeps its capacity for the next cell.
+    out = unquoteCell(std::move(out), loadParsingStandard, codeUnitSize, encodedQuote,
+                      encodedDoubledQuote);
+}
+
+CharVec EditableDataContainer::storedCellBytes(int rawRow, int rawCol) const
+{
+    if (rawRow < 0 || rawCol < 0)
+        return {};
+    const std::vector<CharVec> *list = nullptr;
+    int index = rawCol;
+    if (rawRow < loadedRowCount) {
+        if (rawCol < loadedColCount) {
+            const quint32 entry = overlay.lookup(rawRow, rawCol);
+            if (entry < overlayValues.size())
+                return overlayValues[entry];
+            return rawCellBytes(rawRow, rawCol);
+        }
+        list = addedList(addedColsOfBaseRows, rawRow);
+        index = rawCol - loadedColCount;
+    } else if (rawCol < loadedColCount) {
+        list = addedList(addedRowsBaseCols, rawRow - loadedRowCount);
+    } else {
+        list = addedList(addedRowsAddedCols, rawRow - loadedRowCount);
+        index = rawCol - loadedColCount;
+    }
+    if (!list || std::size_t(index) >= list->size())
+        return {};
+    return (*list)[std::size_t(index)];
+}
+
+bool EditableDataContainer::isCellNonEmpty(int row, int col, bool) const
+{
+    if (row < 0 || row >= currentRowCount || col < 0 || col >= currentColCount)
+        return false;
+    const int rawRow = rowMapping.mapOrSelf(row);
+    const int rawCol = colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return false;
+    const std::vector<CharVec> *list = nullptr;
+    int index = rawCol;
+    if (rawRow < loadedRowCount) {
+        if (rawCol < loadedColCount) {
+            if (!overlay.isEmpty()) {
+                const quint32 entry = overlay.lookup(rawRow, rawCol);
+                if (entry < overlayValues.size())
+                    return !overlayValues[entry].empty();
+            }
+            qint64 start = 0;
+            qint64 end = 0;
+            return cellByteRange(rawRow, rawCol, start, end) && end > start;
+        }
+        list = addedList(addedColsOfBaseRows, rawRow);
+        index = rawCol - loadedColCount;
+    } else if (rawCol < loadedColCount) {
+        list = addedList(addedRowsBaseCols, rawRow - loadedRowCount);
+    } else {
+        list = addedList(addedRowsAddedCols, rawRow - loadedRowCount);
+        index = rawCol - loadedColCount;
+    }
+    return list && std::size_t(index) < list->size() && !(*list)[std::size_t(index)].empty();
+}
+
+std::vector<int> EditableDataContainer::emptyRows(int firstCol, int mode,
+                                                  const std::vector<int> &cols) const
+{
+    std::vector<int> result;
+    for (int row = 0; row < currentRowCount; ++row) {
+        if (forEachChosen(firstCol, currentColCount, mode, cols,
+                          [&](int col) { return !isCellNonEmpty(row, col); }))
+            result.push_back(row);
+    }
+    return result;
+}
+
+std::vector<int> EditableDataContainer::emptyCols(int firstRow, int mode,
+                                                  const std::vector<int> &rows) const
+{
+    std::vector<int> result;
+    for (int col = 0; col < currentColCount; ++col) {
+        if (forEachChosen(firstRow, currentRowCount, mode, rows,
+                          [&](int row) { return !isCellNonEmpty(row, col); }))
+            result.push_back(col);
+    }
+    return result;
+}
+
+int EditableDataContainer::trailingEmptyRowCount() const
+{
+    int count = 0;
+    for (int row = currentRowCount - 1; row >= 0 && rowLength(row) == 0; --row)
+        ++count;
+    return count;
+}
+
+int EditableDataContainer::trailingEmptyColCount() const
+{
+    int count = 0;
+    for (int col = currentColCount - 1; col >= 0; --col) {
+        for (int row = 0; row < currentRowCount; ++row) {
+            if (isCellNonEmpty(row, col))
+                return count;
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool EditableDataContainer::growRowsToReach(int row)
+{
+    if (!growthFits(row, rowMapping.size(), rawRowCount))
+        return false;
+    if (row >= rowMapping.size()) {
+        const int length = row + 1 - rowMapping.size();
+        rowMapping.appendRun(rawRowCount, length);
+        rawRowCount += length;
+    }
+    currentRowCount = std::max(currentRowCount, row + 1);
+    return true;
+}
+
+bool EditableDataContainer::growColsToReach(int col)
+{
+    if (!growthFits(col, colMapping.size(), rawColCount))
+        return false;
+    if (col >= colMapping.size()) {
+        const int length = col + 1 - colMapping.size();
+        colMapping.appendRun(rawColCount, length);
+        rawColCount += length;
+    }
+    currentColCount = std::max(currentColCount, col + 1);
+    return true;
+}
+
+bool EditableDataContainer::setCellBytes(int row, int col, CharVec bytes)
+{
+    if (row < 0 || col < 0)
+        return false;
+    if (bytes.empty() && (row >= currentRowCount || col >= currentColCount))
+        return true;
+    if (!growthFits(row, rowMapping.size(), rawRowCount)
+        || !growthFits(col, colMapping.size(), rawColCount))
+        return false;
+    // Growing hands out fresh raw indexes, which lie outside the base area, so only a write
+    // without growth can be refused for the overlay's sake, and then nothing has changed.
+    growRowsToReach(row);
+    growColsToReach(col);
+    return writeStoredCell(rowMapping.mapOrSelf(row), colMapping.mapOrSelf(col), std::move(bytes));
+}
+
+bool EditableDataContainer::writeStoredCell(int rawRow, int rawCol, CharVec bytes)
+{
+    if (rawRow < 0 || rawCol < 0)
+        return false;
+    if (rawRow < loadedRowCount && rawCol < loadedColCount) {
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        const bool valid = index < overlayValues.size();
+        const CharVec loaded = unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard,
+                                           codeUnitSize, encodedQuote, encodedDoubledQuote);
+        // Compared with what the loaded field reads as, not with its stored bytes: a field
+        // stored as "a" reads as a, and typing the literal "a" over it is a real edit.
+        if (bytes == loaded)
+            return revertBaseCell(rawRow, rawCol);
+        lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
+        qint32 &count = baseCellCounts[std::size_t(rawCol)];
+        quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
+        if (valid) {
+            CharVec &value = overlayValues[index];
+            sum = (sum >= value.size() ? sum - value.size() : 0) + bytes.size();
+            value = std::move(bytes);
+            return true;
+        }
+        const std::size_t next = overlayValues.size();
+        if (next >= overlayIndexSpace || next >= std::size_t(CellOverlay::noEntry))
+            return false;
+        const std::size_t length = bytes.size();
+        overlayValues.push_back(std::move(bytes));
+        if (!overlay.setNewIndex(rawRow, rawCol, next)) {
+            overlayValues.pop_back();
+            return false;
+        }
+        if (index == CellOverlay::noEntry)
+            countUp(count, sum, length);
+        else
+            sum += length;
+        return true;
+    }
+
+    std::vector<CharVec> *list = nullptr;
+    int k = rawCol;
+    qint32 *count = nullptr;
+    quint64 *sum = nullptr;
+    if (rawRow < loadedRowCount) {
+        if (addedColsOfBaseRows.size() < std::size_t(loadedRowCount))
+            addedColsOfBaseRows.resize(std::size_t(loadedRowCount));
+        k = rawCol - loadedColCount;
+        lengthenStatistics(addedColsCellCounts, addedColsCellByteSums, k + 1);
+        list = &addedColsOfBaseRows[std::size_t(rawRow)];
+        count = &addedColsCellCounts[std::size_t(k)];
+        sum = &addedColsCellByteSums[std::size_t(k)];
+    } else {
+        const std::size_t r = std::size_t(rawRow - loadedRowCount);
+        if (bytes.empty()) {
+            // Writing nothing where no list reaches stores nothing; checked before the tables
+            // grow, so an empty write far below the added rows allocates nothing.
+            const auto &table = rawCol < loadedColCount ? addedRowsBaseCols : addedRowsAddedCols;
+            const std::size_t at
+                = std::size_t(rawCol < loadedColCount ? rawCol : rawCol - loadedColCount);
+            if (r >= table.size() || at >= table[r].size())
+                return true;
+        }
+        if (addedRowsBaseCols.size() < r + 1)
+            addedRowsBaseCols.resize(r + 1);
+        if (addedRowsAddedCols.size() < r + 1)
+            addedRowsAddedCols.resize(r + 1);
+        if (loadedColCount > 0 && addedRowsBaseCols[r].size() < std::size_t(loadedColCount))
+            addedRowsBaseCols[r].resize(std::size_t(loadedColCount));
+        if (rawCol < loadedColCount) {
+            lengthenStatistics(addedRowsBaseCellCounts, addedRowsBaseCellByteSums, rawCol + 1);
+            list = &addedRowsBaseCols[r];
+            count = &addedRowsBaseCellCounts[std::size_t(rawCol)];
+            sum = &addedRowsBaseCellByteSums[std::size_t(rawCol)];
+        } else {
+            k = rawCol - loadedColCount;
+            lengthenStatistics(addedRowsAddedColsCellCounts, addedRowsAddedColsCellByteSums, k + 1);
+            list = &addedRowsAddedCols[r];
+            count = &addedRowsAddedColsCellCounts[std::size_t(k)];
+            sum = &addedRowsAddedColsCellByteSums[std::size_t(k)];
+        }
+    }
+    if (list->size() <= std::size_t(k)) {
+        if (bytes.empty())
+            return true;
+        list->resize(std::size_t(k) + 1);
+    }
+    CharVec &cell = (*list)[std::size_t(k)];
+    if (!cell.empty())
+        countDown(*count, *sum, cell.size());
+    if (!bytes.empty())
+        countUp(*count, *sum, bytes.size());
+    cell = std::move(bytes);
+    return true;
+}
+
+bool EditableDataContainer::revertBaseCell(int rawRow, int rawCol)
+{
+    if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
+        return false;
+    const quint32 index = overlay.lookup(rawRow, rawCol);
+    if (index == CellOverlay::noEntry)
+        return true;
+    lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
+    countDown(baseCellCounts[std::size_t(rawCol)], baseCellByteSums[std::size_t(rawCol)],
+              index < overlayValues.size() ? overlayValues[index].size() : 0);
+    overlay.set(rawRow, rawCol, CellOverlay::noEntry);
+    return true;
+}
+
+OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &journal)
+{
+    // The restore gives each recorded cell its recorded index. Where that turns an entry into
+    // none or the other way round, the column's statistics follow; where both are entries the
+    // bytes move along and the length stays.
+    for (const OverlayJournal::Record &record : journal.records) {
+        for (const OverlayJournal::Entry &entry : record.entries) {
+            if (entry.cellKey < 0
+                || quint32(entry.cellKey)
+                    >= quint32(CellOverlay::blockSize) * CellOverlay::blockSize)
+                continue;
+            const int rawRow = CellOverlay::rowOf(record.blockKey, quint32(entry.cellKey));
+            const int rawCol = CellOverlay::colOf(record.blockKey, quint32(entry.cellKey));
+            if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
+                continue;
+            const quint32 current = overlay.lookup(rawRow, rawCol);
+            const bool currentValid = current < overlayValues.size();
+            const bool recordedValid = entry.previousIndex < overlayValues.size();
+            if (currentValid == recordedValid)
+                continue;
+            lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
+            qint32 &count = baseCellCounts[std::size_t(rawCol)];
+            quint64 &sum = baseCellByteSums[std::size_t(rawCol)];
+            if (currentValid)
+                countDown(count, sum, overlayValues[current].size());
+            else
+                countUp(count, sum, overlayValues[entry.previousIndex].size());
+        }
+    }
+    return overlay.applyJournal(journal, overlayValues);
+}
+
+bool EditableDataContainer::setRowCount(int count)
+{
+    count = std::max(count, 0);
+    if (count < currentRowCount) {
+        if (rowMapping.size() > count)
+            rowMapping.truncate(count);
+    } else if (count > 0) {
+        if (!growthFits(count - 1, rowMapping.size(), rawRowCount))
+            return false;
+        growRowsToReach(count - 1);
+    }
+    currentRowCount = count;
+    if (rowMapping.size() > count)
+        rowMapping.truncate(count);
+    return true;
+}
+
+bool EditableDataContainer::setColCount(int count)
+{
+    count = std::max(count, 0);
+    if (count < currentColCount) {
+        if (colMapping.size() > count)
+            colMapping.truncate(count);
+    } else if (count > 0) {
+        if (!growthFits(count - 1, colMapping.size(), rawColCount))
+            return false;
+        growColsToReach(count - 1);
+    }
+    currentColCount = count;
+    if (colMapping.size() > count)
+        colMapping.truncate(count);
+    return true;
+}
+
+bool EditableDataContainer::clear()
+{
+    reset();
+    return true;
+}
+
+void EditableDataContainer::rowData(std::vector<CharVec> &out, int row, bool, int mode,
+                                    const std::vector<int> &cols) const
+{
+    out.clear();
+    if (mode == 0)
+        out.reserve(cols.size());
+    else
+        out.reserve(std::size_t(currentColCount));
+    forEachChosen(0, currentColCount, mode, cols, [&](int col) {
+        out.push_back(cellBytes(row, col));
+        return true;
+    });
+}
+
+void EditableDataContainer::colData(std::vector<CharVec> &out, int col, bool, int mode,
+                                    const std::vector<int> &rows) const
+{
+    out.clear();
+    if (mode == 0)
+        out.reserve(rows.size());
+    else
+        out.reserve(std::size_t(currentRowCount));
+    forEachChosen(0, currentRowCount, mode, rows, [&](int row) {
+        out.push_back(cellBytes(row, col));
+        return true;
+    });
+}
+
+void EditableDataContainer::setRowData(int row, std::vector<CharVec> data)
+{
+    if (row < 0 || (row >= currentRowCount && data.empty()))
+        return;
+    if (!data.empty()) {
+        const int lastCol = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
+        if (!growthFits(lastCol, colMapping.size(), rawColCount)
+            || !growthFits(row, rowMapping.size(), rawRowCount))
+            return;
+        growColsToReach(lastCol);
+    } else if (!growthFits(row, rowMapping.size(), rawRowCount)) {
+        return;
+    }
+    growRowsToReach(row);
+    overlay.beginBatch();
+    for (int col = 0; col < currentColCount; ++col)
+        setCellBytes(row, col,
+                     std::size_t(col) < data.size() ? std::move(data[std::size_t(col)])
+                                                    : CharVec());
+    overlay.endBatch();
+}
+
+void EditableDataContainer::setColData(int col, std::vector<CharVec> data)
+{
+    if (col < 0 || (col >= currentColCount && data.empty()))
+        return;
+    if (!data.empty()) {
+        const int lastRow = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
+        if (!growthFits(col, colMapping.size(), rawColCount)
+            || !growthFits(lastRow, rowMapping.size(), rawRowCount))
+            return;
+        growColsToReach(col);
+        growRowsToReach(lastRow);
+    } else {
+        if (!growthFits(col, colMapping.size(), rawColCount))
+            return;
+        growColsToReach(col);
+    }
+    overlay.beginBatch();
+    for (int row = 0; row < currentRowCount; ++row)
+        setCellBytes(row, col,
+                     std::size_t(row) < data.size() ? std::move(data[std::size_t(row)])
+                                                    : CharVec());
+    overlay.endBatch();
+}
+
+bool EditableDataContainer::adoptState(const EditableDataContainer &source, int mode)
+{
+    if (mode != EDIT && mode != STREAM_EDIT)
+        return false;
+    if (&source == this)
+        return true;
+    reset();
+    fileHandlingMode = mode;
+    storedFilePath = source.storedFilePath;
+    setDelimiters(source.delimiterOpen, source.delimiterSave);
+    lineEnding = source.lineEnding;
+    // Through the base setter for the codec behind the encoding; the derived bytes are
+    // copied below all the same, so they match the source's exactly.
+    AbstractDataContainer::setEncoding(EncodingType(source.encoding));
+    parsingStandard = source.parsingStandard;
+    codeUnitSize = source.codeUnitSize;
+    delimiterOpenByte = source.delimiterOpenByte;
+    delimiterSaveByte = source.delimiterSaveByte;
+    encodedDelimiterOpen = source.encodedDelimiterOpen;
+    encodedDelimiterSave = source.encodedDelimiterSave;
+    encodedCR = source.encodedCR;
+    encodedLF = source.encodedLF;
+    encodedRS = source.encodedRS;
+    encodedQuote = source.encodedQuote;
+    encodedDoubledQuote = source.encodedDoubledQuote;
+    loadParsingStandard = source.loadParsingStandard;
+    delimiterLength = source.delimiterLength;
+    preview = source.preview;
+    rowLimit = source.rowLimit;
+    reportSaveProgress = source.reportSaveProgress;
+    saveWithTrailingDelimiters = source.saveWithTrailingDelimiters;
+    hasBom = source.hasBom;
+    writeBom = source.writeBom;
+    bomBytes = source.bomBytes;
+    lineEndingsSeen = source.lineEndingsSeen;
+    // A partial table stays one after the switch, so that saving it still cannot cut the
+    // file it came from.
+    partialLoad = source.partialLoad;
+    progressMutex = source.progressMutex;
+    progressCondition = source.progressCondition;
+    fileSize = source.fileSize;
+    loadedRowCount = source.loadedRowCount;
+    loadedColCount = source.loadedColCount;
+    currentRowCount = source.currentRowCount;
+    currentColCount = source.currentColCount;
+    rawRowCount = source.rawRowCount;
+    rawColCount = source.rawColCount;
+    blockBases = source.blockBases;
+    columnOffsets = source.columnOffsets;
+    overlayValues = source.overlayValues;
+    overlay.adoptSettled(source.overlay);
+    addedColsOfBaseRows = source.addedColsOfBaseRows;
+    addedRowsBaseCols = source.addedRowsBaseCols;
+    addedRowsAddedCols = source.addedRowsAddedCols;
+    baseCellCounts = source.baseCellCounts;
+    baseCellByteSums = source.baseCellByteSums;
+    addedRowsBaseCellCounts = source.addedRowsBaseCellCounts;
+    addedRowsBaseCellByteSums = source.addedRowsBaseCellByteSums;
+    addedColsCellCounts = source.addedColsCellCounts;
+    addedColsCellByteSums = source.addedColsCellByteSums;
+    addedRowsAddedColsCellCounts = source.addedRowsAddedColsCellCounts;
+    addedRowsAddedColsCellByteSums = source.addedRowsAddedColsCellByteSums;
+    rowMapping = source.rowMapping;
+    colMapping = source.colMapping;
+    if (!adoptFileBytes(source)) {
+        reset();
+        return false;
+    }
+    version = source.version;
+    preserveBeforeSave = source.preserveBeforeSave;
+    savedSinceLoad = source.savedSinceLoad;
+    recoverySourcePath = source.recoverySourcePath;
+    recoveryBaselinePath = source.recoveryBaselinePath;
+    sourceDigestValue = source.sourceDigestValue;
+    loadParameters = source.loadParameters;
+    return true;
+}

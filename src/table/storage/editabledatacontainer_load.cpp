@@ -1,0 +1,723 @@
+// The loaders of EditableDataContainer: dispatch, the whole-file frame, the streaming
+// long-delimiter loader, and the state machine they share (csvloadrun.h).
+
+#include "table/storage/csvloadrun.h"
+#include "table/storage/editabledatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+
+#include <QByteArrayView>
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <thread>
+
+namespace CsvScan {
+
+Charset charsetFor(int encoding)
+{
+    switch (encoding) {
+    case WINDOWS_949:
+    case SHIFT_JIS:
+    case BIG5_HKSCS:
+    case BIG5:
+    case GB18030:
+        return Charset::DoubleByte;
+    case ISO_2022_JP:
+        return Charset::Iso2022Jp;
+    default:
+        // UTF-8, the ISO 8859 and Windows code pages, KOI8 and the EUC codecs (whose trail
+        // bytes are all 80 or above): an ASCII byte is always a character of its own.
+        return Charset::Plain;
+    }
+}
+
+DoubleByteTables doubleByteTables(int encoding)
+{
+    DoubleByteTables t;
+    auto mark = [](bool *table, int low, int high) {
+        for (int b = low; b <= high; ++b)
+            table[b] = true;
+    };
+    switch (encoding) {
+    case SHIFT_JIS:
+        mark(t.lead, 0x81, 0x9F);
+        mark(t.lead, 0xE0, 0xFC);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0x80, 0xFC);
+        break;
+    case BIG5:
+    case BIG5_HKSCS:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0xA1, 0xFE);
+        break;
+    case GB18030:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x40, 0x7E);
+        mark(t.trail, 0x80, 0xFE);
+        t.fourByte = true;
+        break;
+    case WINDOWS_949:
+        mark(t.lead, 0x81, 0xFE);
+        mark(t.trail, 0x41, 0x5A);
+        mark(t.trail, 0x61, 0x7A);
+        mark(t.trail, 0x81, 0xFE);
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+} // namespace CsvScan
+
+namespace {
+
+constexpr qint64 mebibyte = 1048576;
+
+QString tooManyRowsText()
+{
+    return AbstractDataContainer::tr("The file has more rows than a table can hold (%1).")
+        .arg(INT_MAX);
+}
+
+} // namespace
+
+CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unitSize,
+                       int delimiterLength, bool quotingOn, bool rowProgress, int mebibytes,
+                       int &last)
+    : c(container)
+    , offsets(container.columnOffsets)
+    , total(totalBytes)
+    , unit(unitSize)
+    , delimLen(delimiterLength)
+    , quoting(quotingOn)
+    , reporting(rowProgress)
+    , mib(mebibytes)
+    , lastPercent(last)
+    , progressThreshold(rowProgress ? -1 : LLONG_MAX)
+    , rowCap(std::min<qint64>(INT_MAX, qint64(std::max(container.rowLimit, -1)) + 1))
+{
+    cols = offsets.data();
+    columnCount = qint64(offsets.size());
+    base = container.blockBases.empty() ? 0 : container.blockBases.back();
+}
+
+CsvLoadRun::Outcome CsvLoadRun::fail(const QString &text)
+{
+    error = text;
+    return Outcome::Failed;
+}
+
+CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
+{
+    if (rowsStored > c.rowLimit)
+        return Outcome::RowLimit;
+    if (rowsStored == INT_MAX)
+        return fail(tooManyRowsText());
+    if (c.cancelled.load(std::memory_order_relaxed))
+        return Outcome::Cancelled;
+    if (p > progressThreshold)
+        reportRowProgress(p);
+    if (rowsStored > 0 && (rowsStored & (EditableDataContainer::blockRows - 1)) == 0) {
+        c.blockBases.push_back(p);
+        base = p;
+    }
+    return Outcome::Running;
+}
+
+void CsvLoadRun::reportRowProgress(qint64 p)
+{
+    progressThreshold += 8388608;
+    if (stepProgress) {
+        c.emitLoadProgress(int(std::min<qint64>(p / 8388608, INT_MAX)),
+                           int(std::min<qint64>(stepTotal / 8388608 + 1, INT_MAX)), mib);
+        return;
+    }
+    int percent = total > 0 ? int(std::min(p, total) * 95 / total) : 95;
+    percent = std::clamp(percent, 1, 95);
+    if (percent > lastPercent) {
+        lastPercent = percent;
+        c.emitLoadProgress(percent, 100, mib);
+    }
+}
+
+CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
+{
+    if (!EditableDataContainer::blockSpanFits(base, rowEnd))
+        return fail(AbstractDataContainer::tr(
+            "The file cannot be loaded: 1024 of its rows in a row span 4 GiB or more."));
+    if (cell >= columnCount && !addColumn())
+        return Outcome::Failed;
+    const quint32 end = quint32(rowEnd - base);
+    for (qint64 k = cell; k < columnCount; ++k)
+        push(cols[k], end);
+    maxCells = std::max(maxCells, int(cell));
+    cell = 0;
+    ++rowsStored;
+    lastRowEnd = rowEnd;
+    if (rowsStored == 100)
+        reserveAll();
+    return Outcome::Running;
+}
+
+bool CsvLoadRun::addColumn()
+{
+    // columnOffsets holds one vector more than the table has columns.
+    if (columnCount >= INT_MAX) {
+        error
+            = AbstractDataContainer::tr("A row of the file has more cells than a table can hold.");
+        return false;
+    }
+    std::vector<quint32> v;
+    if (estimate > 0) {
+        try {
+            v.reserve(size_t(std::max<qint64>(estimate, rowsStored + 1)));
+        } catch (const std::bad_alloc &) { }
+    }
+    // Earlier rows end before this column: they read its cells as missing.
+    if (columnCount > 0) {
+        const std::vector<quint32> &last = cols[columnCount - 1];
+        v.insert(v.end(), last.begin(), last.begin() + rowsStored);
+    }
+    offsets.push_back(std::move(v));
+    cols = offsets.data();
+    columnCount = qint64(offsets.size());
+    return true;
+}
+
+void CsvLoadRun::grow(std::vector<quint32> &v)
+{
+    const qint64 size = qint64(v.size());
+    qint64 want = size + size / 2 + 1024;
+    if (rowsStored > 0 && lastRowEnd > 0)
+        want = std::max(
+            want, EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap));
+    want = std::min<qint64>(want, qint64(INT_MAX) + 1);
+    if (want <= size)
+        want = size + 1;
+    try {
+        v.reserve(size_t(want));
+    } catch (const std::bad_alloc &) {
+        // The estimate is a hint; a tighter step may still fit.
+        v.reserve(size_t(size + size / 8 + 1));
+    }
+}
+
+void CsvLoadRun::reserveAll()
+{
+    estimate = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
+    if (estimate <= 0)
+        return;
+    for (qint64 k = 0; k < columnCount; ++k) {
+        if (qint64(cols[k].capacity()) >= estimate)
+            continue;
+        try {
+            cols[k].reserve(size_t(estimate));
+        } catch (const std::bad_alloc &) {
+            return;
+        }
+    }
+}
+
+qint64 EditableDataContainer::estimateRowCount(qint64 totalBytes, qint64 bytesConsumed,
+                                               qint64 rowsStored, qint64 rowCap)
+{
+    if (rowsStored <= 0 || bytesConsumed <= 0 || totalBytes <= 0 || rowCap <= 0)
+        return 0;
+    __int128 estimate
+        = (static_cast<__int128>(totalBytes) * rowsStored + bytesConsumed - 1) / bytesConsumed;
+    estimate = std::max<__int128>(estimate, rowsStored);
+    estimate = std::min<__int128>(estimate, INT_MAX);
+    estimate += (estimate * 15 + 99) / 100;
+    return qint64(std::min<__int128>(estimate, std::min<qint64>(rowCap, INT_MAX)));
+}
+
+// ---- Entry points ----
+
+bool EditableDataContainer::loadCSV()
+{
+    return runGuarded([this] { return dispatchLoad(); });
+}
+
+bool EditableDataContainer::loadCSVLongDelimiter()
+{
+    return runGuarded([this] { return loadLongDelimiterStream(); });
+}
+
+bool EditableDataContainer::loadCSVNoDelimiter()
+{
+    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiter); });
+}
+
+bool EditableDataContainer::loadCSVMultiByte()
+{
+    return runGuarded([this] {
+        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+            return loadLongDelimiterStream();
+        if (encodedDelimiterOpen.empty())
+            return loadWholeFile(WholeFileKind::NoDelimiterMultiByte);
+        return loadWholeFile(WholeFileKind::MultiByte);
+    });
+}
+
+bool EditableDataContainer::loadCSVNoDelimiterMultiByte()
+{
+    return runGuarded([this] { return loadWholeFile(WholeFileKind::NoDelimiterMultiByte); });
+}
+
+// Every entry point: the parameters checked once, every failure turned into false with a
+// reason and the failure signal, and no exception let out of the slot.
+bool EditableDataContainer::runGuarded(const std::function<bool()> &load)
+{
+    if (loadDepth > 0)
+        return load();
+    ++loadDepth;
+    const bool ok = runLoadGuarded(
+        [&] {
+            lineEndingsSeen = 0;
+            setBom(false, {});
+            rebuildEncodedSpecialChars();
+            if (!encodingUsable()) {
+                const QString name = Utilities::encodingTypeToString(EncodingType(encoding), true);
+                return failLoad(AbstractDataContainer::tr(
+                                    "The encoding %1 is not available on this system, so the "
+                                    "file cannot be read in it.")
+                                    .arg(name.isEmpty() ? QString::number(encoding) : name));
+            }
+            return load();
+        },
+        // What a failed load leaves is part of a table at best: let its memory go now.
+        [this] {
+            loadDepth = 0;
+            reset();
+        });
+    loadDepth = 0;
+    return ok;
+}
+
+bool EditableDataContainer::dispatchLoad()
+{
+    if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+        return loadCSVLongDelimiter();
+    if (codeUnitSize > 1)
+        return loadCSVMultiByte();
+    if (encodedDelimiterOpen.empty())
+        return loadCSVNoDelimiter();
+    return loadWholeFile(WholeFileKind::OneByte);
+}
+
+void EditableDataContainer::startLoadProgress(bool pause)
+{
+    progressHandshake(
+        progressMutex, progressCondition, [this] { Q_EMIT startProgressUpdateSignal(); },
+        pause ? 500 : 0);
+}
+
+namespace {
+
+QString openFailureText(const EditableDataContainer &container, const QFile &file)
+{
+    return AbstractDataContainer::tr("The file could not be opened: %1")
+        .arg(container.stripFilePathFromError(file.errorString(),
+                                              AbstractDataContainer::tr("unknown reason")));
+}
+
+CsvScan::Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
+{
+    CsvScan::Specials s;
+    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
+    if (s.hasDelimiter)
+        s.delimiter = c.encodedDelimiterOpen;
+    s.cr = c.encodedCR;
+    s.lf = c.encodedLF;
+    s.rs = c.encodedRS;
+    s.quote = c.encodedQuote;
+    return s;
+}
+
+template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
+{
+    CsvLoadRun::Outcome o = run.feed(scanner, end);
+    if (o == CsvLoadRun::Outcome::Running)
+        o = run.finishInput(scanner, end);
+    return o;
+}
+
+} // namespace
+
+bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
+{
+    QFile file(storedFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failLoad(openFailureText(*this, file));
+    // Reset before anything else: a file that became empty must not keep the old table.
+    reset();
+    fileSize = file.size();
+    if (fileSize <= 0) {
+        fileSize = 0;
+        file.close();
+        finishLoad(0, 0, false, 0);
+        return true;
+    }
+    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    bool reporting = false;
+    if (preview)
+        mib = std::min(mib, 5);
+    else
+        reporting = fileSize >= progressMinimumBytes;
+    if (reporting)
+        startLoadProgress(true);
+
+    const bool multiByte
+        = kind == WholeFileKind::MultiByte || kind == WholeFileKind::NoDelimiterMultiByte;
+    const int unit = multiByte ? codeUnitSize : 1;
+    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && toRead >= unit)
+        toRead -= toRead % unit;
+    partialLoad = toRead < fileSize;
+
+    int lastPercent = 0;
+    QString readError;
+    const bool read = readFileIntoBuffer(
+        file, buffer, toRead, [this] { return cancelled.load(); }, reporting, this, progressMutex,
+        progressCondition, lastPercent, mib, &readError);
+    file.close();
+    if (!read) {
+        if (cancelled.load())
+            return false;
+        // Never a table that holds only part of the file: a save would replace the file by it.
+        return failLoad(readError.isEmpty()
+                            ? AbstractDataContainer::tr("The file could not be read completely.")
+                            : stripFilePathFromError(readError, QString()));
+    }
+    if (buffer.empty()) {
+        finishLoad(0, 0, false, mib);
+        return true;
+    }
+
+    const int start = skipBom(buffer, true);
+    if (hasBom && (encoding == UTF16 || encoding == UTF32))
+        rebuildEncodedSpecialChars();
+    blockBases.push_back(start);
+
+    const qint64 length = qint64(buffer.size());
+    const bool withDelimiter = kind == WholeFileKind::OneByte || kind == WholeFileKind::MultiByte;
+    const bool quoting = withDelimiter && parsingStandard != DELIMITER;
+    const CsvScan::Specials specials = specialsOf(*this, withDelimiter);
+    CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
+    run.startAt(start);
+
+    CsvLoadRun::Outcome outcome;
+    const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
+    if (unit == 1 && charset == CsvScan::Charset::Plain) {
+        CsvScan::PlainScanner scanner(buffer.data(), length, specials);
+        outcome = parseAll(run, scanner, length);
+    } else if (unit == 1) {
+        CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
+        outcome = parseAll(run, scanner, length);
+    } else {
+        // Only whole units are parsed (a file shorter than one unit gives no row).
+        const qint64 end = start + (length - start) / unit * unit;
+        if (end < length)
+            partialLoad = true;
+        if (unit == 2) {
+            CsvScan::GenericScanner<2> scanner(buffer.data(), end, specials, charset, encoding);
+            outcome = parseAll(run, scanner, end);
+        } else {
+            CsvScan::GenericScanner<4> scanner(buffer.data(), end, specials, charset, encoding);
+            outcome = parseAll(run, scanner, end);
+        }
+    }
+    lineEndingsSeen |= run.lineEndingBits();
+    switch (outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        return failLoad(run.errorText());
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        break;
+    }
+    if (reporting && lastPercent < 95) {
+        lastPercent = 95;
+        emitLoadProgress(95, 100, mib);
+    }
+    finishLoad(run.rows(), run.columns(), reporting, mib);
+    return true;
+}
+
+bool EditableDataContainer::loadLongDelimiterStream()
+{
+    reset();
+    QFile file(storedFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return failLoad(openFailureText(*this, file));
+    const bool ok = parseLongDelimiter(
+        file.size(), [&file](char *data, qint64 length) { return file.read(data, length); },
+        [&file] { return file.errorString(); }, true);
+    file.close();
+    return ok;
+}
+
+bool EditableDataContainer::parseLongDelimiter(qint64 size,
+                                               const std::function<qint64(char *, qint64)> &read,
+                                               const std::function<QString()> &readError,
+                                               bool keepBytes, qint64 chunkBytes)
+{
+    fileSize = std::max<qint64>(size, 0);
+    delimiterLength = int(encodedDelimiterOpen.size());
+    const int unit = codeUnitSize;
+    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && toRead >= unit)
+        toRead -= toRead % unit;
+    partialLoad = toRead < fileSize;
+    const bool reporting = !preview && fileSize >= progressMinimumBytes;
+    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    if (preview)
+        mib = std::min(mib, 5);
+    if (reporting)
+        Q_EMIT startProgressUpdateSignal();
+    if (toRead == 0) {
+        finishLoad(0, 0, reporting, mib);
+        return true;
+    }
+    // The whole input is kept, so it is reserved once: chunks are appended in place.
+    if (keepBytes)
+        buffer.reserve(size_t(toRead));
+    blockBases.push_back(0);
+
+    int lastPercent = 0;
+    CsvLoadRun run(*this, toRead, unit, delimiterLength, parsingStandard != DELIMITER, false, mib,
+                   lastPercent);
+    CsvStreamInput input;
+    input.read = read;
+    input.readError = readError;
+    input.toRead = toRead;
+    input.blockBytes = std::max<qint64>(1, std::min(toRead, chunkBytes));
+    input.unit = unit;
+    input.keepBytes = keepBytes;
+    input.hash = !preview;
+    input.blockProgress = reporting;
+    input.mib = mib;
+    QString error;
+    const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
+    lineEndingsSeen |= run.lineEndingBits();
+    switch (outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        return failLoad(error);
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        break;
+    }
+    finishLoad(run.rows(), run.columns(), reporting, mib);
+    return true;
+}
+
+bool EditableDataContainer::guardedLoad(const std::function<bool()> &load)
+{
+    return runGuarded(load);
+}
+
+void EditableDataContainer::beginLoadProgress(bool pause)
+{
+    startLoadProgress(pause);
+}
+
+void EditableDataContainer::endLoad(int rows, int cols, bool reporting, int mib)
+{
+    finishLoad(rows, cols, reporting, mib);
+}
+
+namespace {
+
+template<class Scanner>
+CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanner &scanner,
+                               const CsvStreamInput &in, int &lastPercent, QString &error)
+{
+    const qint64 unit = in.unit;
+    // Enough bytes held back at a block's end for any token (and any character of a
+    // four-byte sequence) to be seen whole.
+    const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
+    CharVec ownWindow;
+    CharVec &window = in.keepBytes ? c.buffer : ownWindow;
+    if (!in.keepBytes)
+        window.resize(size_t(in.blockBytes + 2 * margin));
+    qint64 origin = 0; // the file position of window[0]
+    qint64 readEnd = 0;
+    qint64 keepFrom = 0;
+    qint64 firstUnit = 0;
+    bool first = true;
+    // A block is hashed on a thread of its own while it is parsed; the hasher is done with
+    // it before the window is written again.
+    std::thread hasher;
+    struct Join
+    {
+        std::thread &thread;
+        ~Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtEnd { hasher };
+    for (;;) {
+        if (hasher.joinable())
+            hasher.join();
+        if (c.cancelled.load())
+            return CsvLoadRun::Outcome::Cancelled;
+        const qint64 want = std::min(in.blockBytes, in.toRead - readEnd);
+        char *dest = nullptr;
+        if (in.keepBytes) {
+            window.resize(size_t(readEnd + want));
+            dest = window.data() + readEnd;
+        } else {
+            const qint64 carry = readEnd - keepFrom;
+            if (carry > 0 && keepFrom > origin)
+                std::memmove(window.data(), window.data() + (keepFrom - origin), size_t(carry));
+            origin = keepFrom;
+            if (qint64(window.size()) < carry + want)
+                window.resize(size_t(carry + want));
+            dest = window.data() + carry;
+        }
+        qint64 got = 0;
+        while (got < want) {
+            const qint64 n = in.read(dest + got, want - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (in.hash && got > 0) {
+            c.bytesHashed += quint64(got);
+            const QByteArrayView piece(dest, got);
+            hasher = std::thread([&c, piece] { c.runningHash.addData(piece); });
+        }
+        readEnd += got;
+        if (got < want) {
+            if (in.keepBytes)
+                window.resize(size_t(readEnd));
+            QString detail = in.readError ? in.readError() : QString();
+            if (detail == QLatin1String("Unknown error"))
+                detail.clear();
+            error = c.stripFilePathFromError(
+                AbstractDataContainer::tr("The file could not be read completely (%1 of %2 "
+                                          "bytes)")
+                        .arg(readEnd)
+                        .arg(in.toRead)
+                    + (detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail),
+                QString());
+            return CsvLoadRun::Outcome::Failed;
+        }
+        if (first) {
+            first = false;
+            const int start = c.skipBom(window.data(), std::min<qint64>(4, readEnd - origin), true);
+            firstUnit = start;
+            if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
+                c.rebuildEncodedSpecialChars();
+                if constexpr (requires { scanner.setSpecials(specialsOf(c, true)); })
+                    scanner.setSpecials(specialsOf(c, in.withDelimiter));
+            }
+            c.blockBases[0] = start;
+            run.startAt(start);
+        }
+        scanner.setWindow(window.data(), origin, readEnd);
+        const bool last = readEnd >= in.toRead;
+        // At the end only whole units are parsed (an input shorter than one gives no row).
+        const qint64 limit
+            = last ? firstUnit + (readEnd - firstUnit) / unit * unit : readEnd - margin;
+        const CsvLoadRun::Outcome o = run.feed(scanner, limit);
+        if (o != CsvLoadRun::Outcome::Running) {
+            if (o == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return o;
+        }
+        if (in.blockProgress) {
+            int p = int(std::min(in.toRead, readEnd) * 95 / in.toRead);
+            p = std::clamp(p, 1, 95);
+            if (p > lastPercent) {
+                lastPercent = p;
+                c.emitLoadProgress(p, 100, in.mib);
+            }
+        }
+        if (last) {
+            if (limit < readEnd)
+                c.partialLoad = true;
+            const CsvLoadRun::Outcome end = run.finishInput(scanner, limit);
+            if (end == CsvLoadRun::Outcome::Failed)
+                error = run.errorText();
+            return end;
+        }
+        keepFrom = std::max(origin, std::min(run.position(), limit) - margin);
+    }
+}
+
+} // namespace
+
+CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
+                              int &lastPercent, QString &error)
+{
+    const CsvScan::Specials specials = specialsOf(c, in.withDelimiter);
+    const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
+    if (in.unit == 2) {
+        CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    if (in.unit == 4) {
+        CsvScan::GenericScanner<4> scanner(nullptr, 0, specials, charset, c.encoding);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    if (charset == CsvScan::Charset::Plain && specials.delimiter.size() <= 1) {
+        CsvScan::PlainScanner scanner(nullptr, 0, specials);
+        return streamWith(c, run, scanner, in, lastPercent, error);
+    }
+    CsvScan::GenericScanner<1> scanner(nullptr, 0, specials, charset, c.encoding);
+    return streamWith(c, run, scanner, in, lastPercent, error);
+}
+
+void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)
+{
+    if (reporting)
+        emitLoadProgress(96, 100, mib);
+    loadParsingStandard = parsingStandard;
+    loadedRowCount = currentRowCount = rawRowCount = rows;
+    loadedColCount = currentColCount = rawColCount = cols;
+    columnOffsets.resize(size_t(cols) + 1);
+    // A reservation far above what the rows needed (the first rows were much shorter than
+    // the rest) is given back; the usual 15 % headroom is never touched and costs nothing.
+    for (std::vector<quint32> &vector : columnOffsets) {
+        if (vector.capacity() > vector.size() + vector.size() / 2 + 65536) {
+            try {
+                vector.shrink_to_fit();
+            } catch (const std::bad_alloc &) { }
+        }
+    }
+    if (blockBases.empty())
+        blockBases.push_back(hasBom ? qint64(bomBytes.size()) : 0);
+    baseCellCounts.assign(size_t(cols), 0);
+    baseCellByteSums.assign(size_t(cols), 0);
+    addedRowsBaseCellCounts.assign(size_t(cols), 0);
+    addedRowsBaseCellByteSums.assign(size_t(cols), 0);
+    addedColsCellCounts.clear();
+    addedColsCellByteSums.clear();
+    addedRowsAddedColsCellCounts.clear();
+    addedRowsAddedColsCellByteSums.clear();
+    overlayValues.clear();
+    // A load that fed every byte of the file to the running hash knows its digest already.
+    if (!preview && bytesHashed == quint64(std::max<qint64>(fileSize, 0)))
+        sourceDigestValue = runningHash.result();
+    rowMapping.setIdentity(rows);
+    if (reporting)
+        emitLoadProgress(98, 100, mib);
+    colMapping.setIdentity(cols);
+    if (reporting)
+        emitLoadProgress(100, 100, mib);
+    Q_EMIT loadFinishedSignal();
+}

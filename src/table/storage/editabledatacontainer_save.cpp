@@ -1,0 +1,195 @@
+// Writing the table back as delimited text: one row or column as a line, and the whole table
+// through a QSaveFile, so that a failed save leaves the file on disk as it was.
+
+#include "core/recoveryerror.h"
+#include "table/storage/csvwriter.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/indexselection.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using IndexSelection::forEachChosen;
+
+// One cell as cellBytes reads it, passed to the writer. An unedited loaded cell that cannot be
+// a quoted field is handed over straight from the buffer: its unquoting would change nothing,
+// and a save then copies no cell it does not have to. Everything else goes through cellBytes.
+// rawRow and rawCol are the mapped indexes of a cell inside the table, or -1.
+void appendCell(const EditableDataContainer &container, CharVec &line, int row, int col, int rawRow,
+                int rawCol, const CsvWriter::SpecialBytes &chars)
+{
+    const int standard = container.parsingStandard;
+    const int unitSize = container.codeUnitSize;
+    if (!container.buffer.empty()) {
+        if (rawRow >= 0 && rawCol >= 0 && rawRow < container.loadedRowCount
+            && rawCol < container.loadedColCount
+            && container.overlay.lookup(rawRow, rawCol) == CellOverlay::noEntry) {
+            qint64 start = 0;
+            qint64 end = 0;
+            if (!container.cellByteRange(rawRow, rawCol, start, end)) {
+                CsvWriter::appendCsvCell(line, nullptr, 0, standard, chars, unitSize);
+                return;
+            }
+            const char *data = container.buffer.data() + start;
+            const qint64 size = end - start;
+            const CharVec &quote = container.encodedQuote;
+            const bool mayBeQuoted = container.loadParsingStandard != DELIMITER
+                && size >= qint64(quote.size()) && !quote.empty()
+                && std::memcmp(data, quote.data(), quote.size()) == 0;
+            if (!mayBeQuoted) {
+                CsvWriter::appendCsvCell(line, data, size, standard, chars, unitSize);
+                return;
+            }
+        }
+    }
+    CsvWriter::appendCsvCell(line, container.cellBytes(row, col), standard, chars, unitSize);
+}
+
+} // namespace
+
+void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                        const std::vector<int> &cols) const
+{
+    out.clear();
+    if (row < 0 || row >= rowCount())
+        return;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    const int limit = saveWithTrailingDelimiters ? colCount() : rowLength(row);
+    const int tableCols = colCount();
+    const int rawRow = rawRowIndex(row);
+    forEachChosen(0, limit, mode, cols, [&](int col) {
+        const int rawCol = col >= 0 && col < tableCols ? rawColIndex(col) : -1;
+        appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        return true;
+    });
+    CsvWriter::endCsvLine(out, lineEnding, chars);
+}
+
+void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                        const std::vector<int> &cols)
+{
+    std::as_const(*this).rowCsvBytes(out, row, mode, cols);
+}
+
+void EditableDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                        const std::vector<int> &rows) const
+{
+    out.clear();
+    if (col < 0 || col >= colCount())
+        return;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    const int tableRows = rowCount();
+    const int rawCol = rawColIndex(col);
+    forEachChosen(0, tableRows, mode, rows, [&](int row) {
+        const int rawRow = row >= 0 && row < tableRows ? rawRowIndex(row) : -1;
+        appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        return true;
+    });
+    CsvWriter::endCsvLine(out, lineEnding, chars);
+}
+
+void EditableDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                        const std::vector<int> &rows)
+{
+    std::as_const(*this).colCsvBytes(out, col, mode, rows);
+}
+
+bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &skipRows,
+                                 const std::vector<int> &skipCols)
+{
+    errorText.clear();
+    if (preserveBeforeSave && !preview && !recoveryBaselinePath.isEmpty()) {
+        // A user's save never fails for recovery's sake, but the failure is kept: snapshots
+        // taken from now on would name a baseline that is not there.
+        bool failed = false;
+        QString failure;
+        try {
+            if (preserveRecoveryBaseline({})) {
+                baselineFailure = false;
+                baselineFailureMessage.clear();
+            }
+        } catch (const RecoveryError &error) {
+            failed = true;
+            failure = error.message();
+        } catch (const std::exception &error) {
+            failed = true;
+            failure = QString::fromLocal8Bit(error.what());
+        }
+        if (failed) {
+            if (failure.isEmpty())
+                failure = AbstractDataContainer::tr("The recovery baseline could not be written.");
+            baselineFailure = true;
+            baselineFailureMessage = failure;
+            baselineFailureVersion = version;
+            qWarning("The recovery baseline could not be kept before saving: %s",
+                     qUtf8Printable(failure));
+        }
+    }
+
+    const QString path = filePath();
+    if (path.isEmpty()) {
+        errorText = AbstractDataContainer::tr("No file path was specified.");
+        return false;
+    }
+    if (savingWouldTruncateSource(path)) {
+        errorText = partialSourceSaveText();
+        return false;
+    }
+
+    const bool written
+        = writeCsv(path, fileSize, transposed, skipRows, skipCols,
+                   [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+                       if (transposed)
+                           colCsvBytes(line, index, 1, leftOut);
+                       else
+                           rowCsvBytes(line, index, 1, leftOut);
+                       return true;
+                   });
+    if (written)
+        savedSinceLoad = true;
+    return written;
+}
+
+bool EditableDataContainer::saveAs(const QString &path, bool flag, bool transposed,
+                                   const std::vector<int> &skipRows,
+                                   const std::vector<int> &skipCols)
+{
+    const QString previous = filePath();
+    setFilePath(path);
+    if (save(flag, transposed, skipRows, skipCols))
+        return true;
+    setFilePath(previous);
+    return false;
+}
+
+bool EditableDataContainer::savingWouldTruncateSource(const QString &path) const
+{
+    if (!partialLoad || path.isEmpty())
+        return false;
+    const QString target = comparablePath(path);
+    // The path the load read, kept with the load's parameters; a storage that serves its
+    // bytes from another file names that one as its source.
+    QStringList sources { loadParameters.value(QStringLiteral("filePath")).toString() };
+    if (sourceFilePath() != filePath())
+        sources << sourceFilePath();
+    for (const QString &source : std::as_const(sources)) {
+        if (!source.isEmpty() && comparablePath(source) == target)
+            return true;
+    }
+    return false;
+}
+
+bool EditableDataContainer::recoveryBaselineFailed() const
+{
+    // A reset raises version, so a record from before it no longer counts.
+    return baselineFailure && baselineFailureVersion == version;
+}
+
+QString EditableDataContainer::recoveryBaselineFailureText() const
+{
+    return recoveryBaselineFailed() ? baselineFailureMessage : QString();
+}

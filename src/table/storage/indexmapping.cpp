@@ -1,0 +1,218 @@
+#include "table/storage/indexmapping.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+IndexMapping::IndexMapping(IndexMapping &&other) noexcept
+{
+    chunks.swap(other.chunks);
+    std::swap(count, other.count);
+}
+
+IndexMapping &IndexMapping::operator=(IndexMapping &&other) noexcept
+{
+    chunks.swap(other.chunks);
+    std::swap(count, other.count);
+    return *this;
+}
+
+void IndexMapping::appendRun(int first, int length)
+{
+    // 64-bit so that a run ending at INT_MAX does not overflow while it advances.
+    long long a = first;
+    long long b = length;
+    while (b > 0) {
+        const int f = count % chunkSize;
+        if (f == 0) {
+            chunks.push_back(Chunk { int(a), {} });
+        } else {
+            Chunk &chunk = chunks.back();
+            const int last = map(count - 1);
+            if (static_cast<long long>(last) + 1 != a) {
+                materializeChunk(chunk, f);
+                chunk.values.push_back(int(a));
+            }
+        }
+        const long long m = std::min<long long>(chunkSize - f, b);
+        count += int(m);
+        b -= m;
+        a += m;
+    }
+}
+
+void IndexMapping::appendRange(const IndexMapping &source, int firstPosition, int length)
+{
+    if (length <= 0)
+        return;
+    long long p = std::max(firstPosition, 0);
+    const long long end = static_cast<long long>(firstPosition) + length;
+    if (firstPosition < 0) {
+        // Negative positions stand for themselves, one at a time.
+        for (long long q = firstPosition; q < std::min<long long>(end, 0); ++q)
+            appendRun(int(q), 1);
+    }
+    while (p < end) {
+        if (p >= source.count) {
+            appendRun(int(p), int(end - p));
+            return;
+        }
+        const int k = int(p / chunkSize);
+        const Chunk &chunk = source.chunks[size_t(k)];
+        const long long chunkStart = static_cast<long long>(k) * chunkSize;
+        const long long chunkEnd = std::min<long long>(chunkStart + chunkSize, source.count);
+        const long long stop = std::min(chunkEnd, end);
+        const long long explicitEnd = chunkStart + static_cast<long long>(chunk.values.size());
+        for (; p < stop && p < explicitEnd; ++p)
+            appendRun(chunk.values[size_t(p - chunkStart)], 1);
+        if (p < stop) {
+            appendRun(source.map(int(p)), int(stop - p));
+            p = stop;
+        }
+    }
+}
+
+void IndexMapping::reserve(int positions)
+{
+    if (positions <= 0)
+        return;
+    chunks.reserve(size_t(positions / chunkSize + (positions % chunkSize ? 1 : 0)));
+}
+
+void IndexMapping::clear()
+{
+    chunks.clear();
+    count = 0;
+}
+
+void IndexMapping::setIdentity(int n)
+{
+    clear();
+    reserve(n);
+    for (long long start = 0; start < n; start += chunkSize)
+        appendRun(int(start), int(std::min<long long>(chunkSize, n - start)));
+}
+
+void IndexMapping::materializeChunk(Chunk &chunk, int n)
+{
+    n = std::min(n, chunkSize);
+    const size_t have = chunk.values.size();
+    if (have >= size_t(n))
+        return;
+    // Geometric growth: appending explicit values one at a time must not reallocate per value.
+    if (chunk.values.capacity() < size_t(n) + 1)
+        chunk.values.reserve(
+            std::min<size_t>(chunkSize, std::max(size_t(n) + 1, 2 * chunk.values.capacity())));
+    int next = have == 0 ? chunk.base : chunk.values.back() + 1;
+    for (size_t j = have; j < size_t(n); ++j)
+        chunk.values.push_back(next++);
+}
+
+void IndexMapping::compressChunk(Chunk &chunk)
+{
+    std::vector<int> &v = chunk.values;
+    if (v.empty())
+        return;
+    chunk.base = v.front();
+    while (v.size() >= 2 && static_cast<long long>(v[v.size() - 2]) + 1 == v.back())
+        v.pop_back();
+    if (v.size() == 1) {
+        std::vector<int>().swap(v);
+        return;
+    }
+    if (v.size() < v.capacity() / 2)
+        v.shrink_to_fit();
+}
+
+bool IndexMapping::chunkIsMinimal(const Chunk &chunk)
+{
+    const std::vector<int> &v = chunk.values;
+    if (v.empty())
+        return true;
+    if (v.size() == 1)
+        return false;
+    return static_cast<long long>(v[v.size() - 2]) + 1 != v.back();
+}
+
+void IndexMapping::insertRun(int position, int start, int length)
+{
+    if (length <= 0)
+        return;
+    position = std::clamp(position, 0, count);
+    if (position == count) {
+        appendRun(start, length);
+        return;
+    }
+    IndexMapping next;
+    next.reserve(int(std::min<long long>(static_cast<long long>(count) + length, INT_MAX)));
+    next.appendRange(*this, 0, position);
+    next.appendRun(start, length);
+    next.appendRange(*this, position, count - position);
+    *this = std::move(next);
+}
+
+void IndexMapping::erase(int position, int length)
+{
+    if (length <= 0 || position < 0 || position >= count)
+        return;
+    length = int(std::min<long long>(length, static_cast<long long>(count) - position));
+    if (position + length == count) {
+        truncate(position);
+        return;
+    }
+    IndexMapping next;
+    next.reserve(count - length);
+    next.appendRange(*this, 0, position);
+    next.appendRange(*this, position + length, count - position - length);
+    *this = std::move(next);
+}
+
+void IndexMapping::move(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= count || to >= count)
+        return;
+    const int value = map(from);
+    IndexMapping next;
+    next.reserve(count);
+    next.appendRange(*this, 0, std::min(from, to));
+    if (from < to) {
+        next.appendRange(*this, from + 1, to - from);
+        next.appendRun(value, 1);
+    } else {
+        next.appendRun(value, 1);
+        next.appendRange(*this, to, from - to);
+    }
+    const int after = std::max(from, to) + 1;
+    next.appendRange(*this, after, count - after);
+    *this = std::move(next);
+}
+
+void IndexMapping::set(int index, int value)
+{
+    if (index < 0 || index >= count || map(index) == value)
+        return;
+    const int k = index / chunkSize;
+    const int j = index % chunkSize;
+    Chunk &chunk = chunks[size_t(k)];
+    // The next entry is written out too, so that it keeps its value once this one changes.
+    materializeChunk(chunk, std::min(j + 2, chunkEntries(k)));
+    chunk.values[size_t(j)] = value;
+    compressChunk(chunk);
+}
+
+void IndexMapping::truncate(int n)
+{
+    if (n >= count)
+        return;
+    if (n <= 0) {
+        clear();
+        return;
+    }
+    chunks.resize(size_t((n - 1) / chunkSize + 1));
+    Chunk &last = chunks.back();
+    const size_t keep = size_t((n - 1) % chunkSize + 1);
+    if (last.values.size() > keep)
+        last.values.resize(keep);
+    compressChunk(last);
+    count = n;
+}

@@ -1,0 +1,1068 @@
+// The read-only storage: a two-pass scan of the source into a sparse index, cells read back
+// by walking the short stretch of the file between two checkpoints, and saving by streaming
+// rows from the source.
+
+#include "table/storage/readonlydatacontainer.h"
+
+#include "core/utilities_fileparams.h"
+#include "table/storage/csvloadrun.h"
+#include "table/storage/csvwriter.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/indexselection.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <new>
+#include <optional>
+
+struct ReadOnlyDataContainer::WalkSetup
+{
+    CsvScan::Specials specials;
+    CsvScan::Charset charset = CsvScan::Charset::Plain;
+    int encoding = UTF8;
+    qint64 unit = 1;
+    qint64 delimiterLength = 1;
+    bool quoting = true;
+    bool plainScanner = true;
+};
+
+namespace {
+
+using IndexSelection::forEachChosen;
+
+constexpr qint64 mebibyte = 1048576;
+
+// The field grammar of the loaders (csvloadrun.h), driving a sink instead of the in-memory
+// column vectors: cell starts, cell ends and row ends, by position in the walked bytes. The
+// scanners decide what each character is.
+enum WalkState { RowStart, CellStart, Unquoted, Quoted, AfterQuote };
+
+template<class Sink> class FieldWalk
+{
+public:
+    FieldWalk(Sink &sink, qint64 unit, qint64 delimiterLength, bool quoting, WalkState start)
+        : sink(sink)
+        , unit(unit)
+        , delimLen(delimiterLength)
+        , quoting(quoting)
+        , state(start)
+    { }
+
+    // Walks the characters that begin before limit; false when the sink stopped the walk.
+    template<class Scanner> bool feed(Scanner &s, qint64 limit)
+    {
+        using namespace CsvScan;
+        for (;;) {
+            switch (state) {
+            case RowStart:
+                if (pos >= limit)
+                    return true;
+                if (!sink.rowStart(pos))
+                    return false;
+                state = CellStart;
+                [[fallthrough]];
+            case CellStart: {
+                if (pos >= limit)
+                    return true;
+                if (!sink.cellStart(pos))
+                    return false;
+                const Cls cls = s.classAt(pos);
+                if (cls == Ordinary || (cls == Quote && !quoting)) {
+                    state = Unquoted;
+                    break;
+                }
+                if (cls == Quote) {
+                    pos += unit;
+                    quotedFrom = pos;
+                    state = Quoted;
+                    break;
+                }
+                if (!terminate(s, pos, cls))
+                    return false;
+                break;
+            }
+            case Unquoted: {
+                Cls cls = Ordinary;
+                qint64 resume = 0;
+                const qint64 p = s.findStruct(pos, limit, cls, resume);
+                if (p < 0) {
+                    pos = resume;
+                    return true;
+                }
+                if (!terminate(s, p, cls))
+                    return false;
+                break;
+            }
+            case Quoted: {
+                qint64 resume = 0;
+                const qint64 q = s.findQuote(pos, limit, resume);
+                if (q < 0) {
+                    pos = resume;
+                    return true;
+                }
+                pos = q + unit;
+                state = AfterQuote;
+                [[fallthrough]];
+            }
+            case AfterQuote: {
+                if (pos >= limit)
+                    return true;
+                const Cls cls = s.classAt(pos);
+                if (cls == Quote) {
+                    pos += unit;
+                    quotedFrom = pos;
+                    state = Quoted;
+                    break;
+                }
+                if (cls == Ordinary) {
+                    state = Unquoted;
+                    break;
+                }
+                if (!terminate(s, pos, cls))
+                    return false;
+                break;
+            }
+            }
+        }
+    }
+
+    // The input ends at end: the row it ended in is closed (a final delimiter giving an empty
+    // last cell). An unclosed quoted cell at the end of the file loses a final row-end or
+    // one-unit delimiter, as in the loaders.
+    template<class Scanner> void finish(Scanner &s, qint64 end, bool atEof)
+    {
+        using namespace CsvScan;
+        switch (state) {
+        case RowStart:
+            return;
+        case CellStart:
+            if (sink.cellStart(end) && sink.cellEnd(end))
+                sink.rowEnd(end, 0);
+            return;
+        case Unquoted:
+        case AfterQuote:
+            if (sink.cellEnd(end))
+                sink.rowEnd(end, 0);
+            return;
+        case Quoted: {
+            qint64 cellEnd = end;
+            if (atEof && quotedFrom < end) {
+                const Cls last = s.lastCharClass();
+                if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
+                    cellEnd = end - unit;
+            }
+            if (sink.cellEnd(cellEnd))
+                sink.rowEnd(end, 0);
+            return;
+        }
+        }
+    }
+
+    // After a chunk: bytes before the walk's position are done with. A scanner may have
+    // skipped past the bytes it was given; those held nothing it stops at.
+    qint64 consumed(qint64 available)
+    {
+        pos = std::min(pos, available);
+        return pos;
+    }
+
+    void rebase(qint64 by)
+    {
+        pos -= by;
+        quotedFrom -= by;
+    }
+
+private:
+    template<class Scanner> bool terminate(Scanner &s, qint64 p, CsvScan::Cls c)
+    {
+        if (!sink.cellEnd(p))
+            return false;
+        if (c == CsvScan::Delim) {
+            pos = p + delimLen;
+            state = CellStart;
+            return true;
+        }
+        qint64 next = p + unit;
+        int bit = c == CsvScan::RS ? 4 : 2;
+        if (c == CsvScan::CR && s.lfAt(next)) {
+            bit = 1;
+            next += unit;
+        }
+        pos = next;
+        state = RowStart;
+        return sink.rowEnd(p, bit);
+    }
+
+    Sink &sink;
+    qint64 unit;
+    qint64 delimLen;
+    bool quoting;
+    WalkState state;
+
+public:
+    qint64 pos = 0;
+    qint64 quotedFrom = 0;
+};
+
+// Bookkeeping of one scan pass: pass 1 counts rows and cells, pass 2 records a checkpoint at
+// every 25th cell, filler cells of short rows included (at the row's line break).
+struct IndexSink
+{
+    enum class Stop { None, Cancelled, Failed };
+
+    explicit IndexSink(ReadOnlyDataContainer &container)
+        : c(container)
+    { }
+
+    ReadOnlyDataContainer &c;
+    int pass = 1;
+    qint64 unit = 1;
+    qint64 interval = 25;
+    qint64 colCount = 0;
+    qint64 expectedRows = 0;
+    qint64 base = 0;
+    qint64 rows = 0;
+    qint64 cells = 0;
+    qint64 maxCells = 0;
+    qint64 linear = -1;
+    qint64 nextCheckpoint = 0;
+    int lineBits = 0;
+    bool reporting = false;
+    qint64 steps = 1;
+    int mib = 0;
+    qint64 threshold = -1;
+    Stop stop = Stop::None;
+    QString error;
+
+    bool fail(const QString &text)
+    {
+        stop = Stop::Failed;
+        error = text;
+        return false;
+    }
+
+    static QString changedText()
+    {
+        return AbstractDataContainer::tr("The file changed while it was being read.");
+    }
+
+    bool rowStart(qint64 p)
+    {
+        if (c.cancelled.load(std::memory_order_relaxed)) {
+            stop = Stop::Cancelled;
+            return false;
+        }
+        if (rows >= INT_MAX)
+            return fail(
+                AbstractDataContainer::tr("The file has more rows than a table can hold (%1).")
+                    .arg(INT_MAX));
+        if (pass == 2 && rows >= expectedRows)
+            return fail(changedText());
+        if (reporting)
+            progress(base + p);
+        return true;
+    }
+
+    bool cellStart(qint64 p)
+    {
+        if (cells >= INT_MAX)
+            return fail(AbstractDataContainer::tr(
+                "A row of the file has more cells than a table can hold."));
+        if (pass == 2) {
+            if (cells >= colCount)
+                return fail(changedText());
+            ++linear;
+            if (linear == nextCheckpoint) {
+                c.checkpoints.push_back({ qint32(rows), qint32(cells), (base + p) / unit });
+                nextCheckpoint += interval;
+            }
+        }
+        ++cells;
+        return true;
+    }
+
+    bool cellEnd(qint64) { return true; }
+
+    bool rowEnd(qint64 p, int bit)
+    {
+        lineBits |= bit;
+        maxCells = std::max(maxCells, cells);
+        if (pass == 2 && cells < colCount) {
+            const qint64 first = linear + 1;
+            const qint64 missing = colCount - cells;
+            const qint64 at = (base + p) / unit;
+            for (; nextCheckpoint < first + missing; nextCheckpoint += interval)
+                c.checkpoints.push_back(
+                    { qint32(rows), qint32(cells + (nextCheckpoint - first)), at });
+            linear += missing;
+        }
+        ++rows;
+        cells = 0;
+        return true;
+    }
+
+    void progress(qint64 position)
+    {
+        if (position <= threshold)
+            return;
+        const qint64 step = ReadOnlyDataContainer::progressStepBytes;
+        while (threshold < position)
+            threshold += step;
+        const qint64 current = pass == 1 ? position / step : position / step * 2 + steps;
+        c.emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
+                           int(std::min<qint64>(3 * steps, INT_MAX)), mib);
+    }
+};
+
+// A whole-file scanner keeps masks of the bytes it saw, so it is made afresh for every chunk;
+// the character-stepping scanners carry their shift state from chunk to chunk.
+struct PlainSource
+{
+    const char *data;
+    const CsvScan::Specials &specials;
+    std::optional<CsvScan::PlainScanner> scanner;
+
+    CsvScan::PlainScanner &at(qint64 available)
+    {
+        scanner.emplace(data, available, specials);
+        return *scanner;
+    }
+};
+
+template<int Unit> struct GenericSource
+{
+    CsvScan::GenericScanner<Unit> scanner;
+
+    GenericSource(const char *data, const CsvScan::Specials &specials, CsvScan::Charset charset,
+                  int encoding)
+        : scanner(data, 0, specials, charset, encoding)
+    { }
+
+    CsvScan::GenericScanner<Unit> &at(qint64 available)
+    {
+        scanner.setAvailable(available);
+        return scanner;
+    }
+};
+
+// The stored cells of one row wanted by a read: their spans in the stretch.
+struct ReadSink
+{
+    qint64 row = 0;
+    qint64 col = 0;
+    qint64 targetRow = 0;
+    qint64 firstCol = 0;
+    qint64 lastCol = 0;
+    qint64 *spans = nullptr;
+    qint64 cellFrom = -1;
+
+    bool rowStart(qint64) { return true; }
+
+    bool cellStart(qint64 p)
+    {
+        cellFrom = row == targetRow && col >= firstCol && col <= lastCol ? p : -1;
+        return true;
+    }
+
+    bool cellEnd(qint64 p)
+    {
+        if (cellFrom >= 0) {
+            spans[2 * (col - firstCol)] = cellFrom;
+            spans[2 * (col - firstCol) + 1] = p;
+            cellFrom = -1;
+        }
+        ++col;
+        return !(row == targetRow && col > lastCol);
+    }
+
+    bool rowEnd(qint64, int)
+    {
+        if (row >= targetRow)
+            return false;
+        ++row;
+        col = 0;
+        return true;
+    }
+};
+
+template<class Scanner>
+void walkRead(Scanner &scanner, ReadSink &sink, const char *, qint64 length, bool atEof,
+              qint64 unit, qint64 delimiterLength, bool quoting)
+{
+    FieldWalk<ReadSink> walk(sink, unit, delimiterLength, quoting, CellStart);
+    if (walk.feed(scanner, length))
+        walk.finish(scanner, length, atEof);
+}
+
+// Per-thread scratch of the cell reads: a read allocates only the cells it returns.
+struct ReadScratch
+{
+    CharVec stretch;
+    std::vector<qint64> spans;
+
+    void release()
+    {
+        if (stretch.capacity() > size_t(4 * mebibyte))
+            CharVec().swap(stretch);
+        if (spans.capacity() > 65536)
+            std::vector<qint64>().swap(spans);
+    }
+};
+
+ReadScratch &scratch()
+{
+    thread_local ReadScratch s;
+    return s;
+}
+
+} // namespace
+
+ReadOnlyDataContainer::ReadOnlyDataContainer() = default;
+
+ReadOnlyDataContainer::~ReadOnlyDataContainer()
+{
+    if (sourceFile)
+        sourceFile->close();
+}
+
+// ---- Index ----
+
+bool ReadOnlyDataContainer::loadCSV()
+{
+    // A half-built index would answer reads inconsistently; a failed load serves none.
+    return runLoadGuarded([this] { return runScan(); }, [this] { clearIndex(); });
+}
+
+void ReadOnlyDataContainer::clearIndex()
+{
+    std::vector<CellCheckpoint>().swap(checkpoints);
+    loadedRows = 0;
+    loadedCols = 0;
+    indexBuilt = false;
+    walkSetup.reset();
+    if (sourceFile) {
+        sourceFile->close();
+        sourceFile.reset();
+    }
+}
+
+bool ReadOnlyDataContainer::runScan()
+{
+    lineEndingsSeen = 0;
+    setBom(false, {});
+    rebuildEncodedSpecialChars();
+    if (!encodingUsable()) {
+        const QString name = Utilities::encodingTypeToString(EncodingType(encoding), true);
+        return failLoad(AbstractDataContainer::tr("The encoding %1 is not available on this "
+                                                  "system, so the file cannot be read in it.")
+                            .arg(name.isEmpty() ? QString::number(encoding) : name));
+    }
+    if (!sourceFile || !sourceFile->isOpen()) {
+        auto file = std::make_unique<QFile>(storedFilePath);
+        sourcePath = storedFilePath;
+        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return failLoad(
+                AbstractDataContainer::tr("The file could not be opened: %1")
+                    .arg(stripFilePathFromError(file->errorString(),
+                                                AbstractDataContainer::tr("unknown reason"))));
+        sourceFile = std::move(file);
+        sourcePath = storedFilePath;
+    }
+    std::vector<CellCheckpoint>().swap(checkpoints);
+    loadedRows = 0;
+    loadedCols = 0;
+    indexBuilt = false;
+
+    fileSize = std::max<qint64>(sourceFile->size(), 0);
+    if (fileSize == 0) {
+        sourceFile->close();
+        dataStart = dataEnd = 0;
+        indexEncoding = encoding;
+        indexUnit = codeUnitSize;
+        indexStandard = parsingStandard;
+        indexBuilt = true;
+        Q_EMIT loadFinishedSignal();
+        return true;
+    }
+
+    // The byte-order mark decides the unit order of UTF16 and UTF32 before anything is
+    // compared.
+    char head[4] = {};
+    const qint64 headLength = std::min<qint64>(fileSize, 4);
+    if (!readBlock(0, head, headLength))
+        return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
+    dataStart = skipBom(head, headLength, true);
+    if (hasBom && (encoding == UTF16 || encoding == UTF32))
+        rebuildEncodedSpecialChars();
+
+    const qint64 unit = codeUnitSize;
+    dataEnd = fileSize - (fileSize - dataStart) % unit;
+    if (dataEnd < dataStart)
+        dataEnd = dataStart;
+    // A cut partial code unit is not part of the table: a save over the file would drop it.
+    partialLoad = dataEnd < fileSize;
+
+    if (qint64(encodedDelimiterOpen.size()) > 1)
+        indexKind = ScanKind::Token;
+    else if (unit > 1)
+        indexKind = ScanKind::NoDelimiterMultiByte;
+    else if (encodedDelimiterOpen.empty())
+        indexKind = ScanKind::NoDelimiter;
+    else
+        indexKind = ScanKind::OneByte;
+
+    indexEncoding = encoding;
+    indexUnit = int(unit);
+    indexStandard = parsingStandard;
+    indexDelimiter = encodedDelimiterOpen;
+    indexCR = encodedCR;
+    indexLF = encodedLF;
+    indexRS = encodedRS;
+    indexQuote = encodedQuote;
+    indexDoubledQuote = encodedDoubledQuote;
+
+    auto setup = std::make_unique<WalkSetup>();
+    const bool withDelimiter = indexKind == ScanKind::Token || indexKind == ScanKind::OneByte;
+    setup->specials.hasDelimiter = withDelimiter && !indexDelimiter.empty();
+    if (setup->specials.hasDelimiter)
+        setup->specials.delimiter = indexDelimiter;
+    setup->specials.cr = indexCR;
+    setup->specials.lf = indexLF;
+    setup->specials.rs = indexRS;
+    setup->specials.quote = indexQuote;
+    setup->charset = CsvScan::charsetFor(encoding);
+    setup->encoding = encoding;
+    setup->unit = unit;
+    setup->delimiterLength = withDelimiter ? qint64(indexDelimiter.size()) : unit;
+    setup->quoting = withDelimiter && indexStandard != DELIMITER;
+    setup->plainScanner
+        = unit == 1 && setup->charset == CsvScan::Charset::Plain && indexKind != ScanKind::Token;
+    walkSetup = std::move(setup);
+
+    reporting = fileSize >= progressMinimumBytes;
+    progressSteps = int(fileSize / progressStepBytes + 1);
+    progressMib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    if (reporting)
+        progressHandshake(
+            progressMutex, progressCondition, [this] { Q_EMIT startProgressUpdateSignal(); }, 500);
+
+    qint64 rows = 0;
+    qint64 cols = 0;
+    if (!runPass(1, rows, cols))
+        return false;
+    const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+    try {
+        checkpoints.reserve(size_t(expected));
+    } catch (const std::exception &) {
+        return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    }
+    qint64 rows2 = rows;
+    qint64 cols2 = cols;
+    if (!runPass(2, rows2, cols2))
+        return false;
+    if (rows2 != rows || qint64(checkpoints.size()) != expected || sourceSize() != fileSize)
+        return failLoad(IndexSink::changedText());
+    loadedRows = qint32(rows);
+    loadedCols = qint32(cols);
+    indexBuilt = true;
+    Q_EMIT loadFinishedSignal();
+    return true;
+}
+
+bool ReadOnlyDataContainer::runPass(int pass, qint64 &rows, qint64 &cols)
+{
+    const WalkSetup &w = *walkSetup;
+    const qint64 margin = std::max<qint64>({ w.delimiterLength, 2 * w.unit, 4 });
+    qint64 chunk = indexKind == ScanKind::Token ? tokenBytes : blockBytes;
+    chunk = std::max(std::min(chunk, dataEnd - dataStart), margin + 1);
+    CharVec buffer(size_t(chunk + margin));
+    if (w.plainScanner) {
+        PlainSource source { buffer.data(), w.specials, std::nullopt };
+        return scanPass(source, buffer, chunk, margin, pass, rows, cols);
+    }
+    switch (w.unit) {
+    case 2: {
+        GenericSource<2> source(buffer.data(), w.specials, w.charset, w.encoding);
+        return scanPass(source, buffer, chunk, margin, pass, rows, cols);
+    }
+    case 4: {
+        GenericSource<4> source(buffer.data(), w.specials, w.charset, w.encoding);
+        return scanPass(source, buffer, chunk, margin, pass, rows, cols);
+    }
+    default: {
+        GenericSource<1> source(buffer.data(), w.specials, w.charset, w.encoding);
+        return scanPass(source, buffer, chunk, margin, pass, rows, cols);
+    }
+    }
+}
+
+template<class Source>
+bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin,
+                                     int pass, qint64 &rows, qint64 &cols)
+{
+    const WalkSetup &w = *walkSetup;
+    IndexSink sink(*this);
+    sink.pass = pass;
+    sink.unit = w.unit;
+    sink.interval = checkpointInterval;
+    sink.colCount = pass == 2 ? cols : 0;
+    sink.expectedRows = pass == 2 ? rows : 0;
+    sink.reporting = reporting;
+    sink.steps = progressSteps;
+    sink.mib = progressMib;
+    FieldWalk<IndexSink> walk(sink, w.unit, w.delimiterLength, w.quoting, RowStart);
+
+    auto stopped = [&] {
+        if (sink.stop == IndexSink::Stop::Failed)
+            return failLoad(sink.error);
+        return false;
+    };
+
+    qint64 absBase = dataStart;
+    qint64 readPos = dataStart;
+    qint64 carry = 0;
+    while (readPos < dataEnd) {
+        if (cancelled.load())
+            return false;
+        const qint64 want = std::min(chunk, dataEnd - readPos);
+        if (!readBlock(readPos, buffer.data() + carry, want))
+            return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
+        readPos += want;
+        const qint64 available = carry + want;
+        const bool last = readPos >= dataEnd;
+        const qint64 limit = last ? available : available - margin;
+        sink.base = absBase;
+        auto &scanner = source.at(available);
+        if (!walk.feed(scanner, limit))
+            return stopped();
+        if (reporting)
+            sink.progress(absBase + limit);
+        if (last) {
+            walk.finish(scanner, available, true);
+            if (sink.stop != IndexSink::Stop::None)
+                return stopped();
+            break;
+        }
+        const qint64 keep = walk.consumed(available);
+        carry = available - keep;
+        if (carry > 0)
+            std::memmove(buffer.data(), buffer.data() + keep, size_t(carry));
+        absBase += keep;
+        walk.rebase(keep);
+    }
+    if (pass == 1)
+        lineEndingsSeen |= sink.lineBits;
+    rows = sink.rows;
+    cols = sink.maxCells;
+    return true;
+}
+
+// ---- Reads ----
+
+bool ReadOnlyDataContainer::readBlock(qint64 position, char *data, qint64 length) const
+{
+    if (length == 0)
+        return true;
+    if (position < 0 || length < 0)
+        return false;
+    QMutexLocker locker(&readLock);
+    if (!sourceFile || !sourceFile->isOpen() || !sourceFile->seek(position))
+        return false;
+    qint64 got = 0;
+    while (got < length) {
+        const qint64 n = sourceFile->read(data + got, length - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    return got == length;
+}
+
+qint64 ReadOnlyDataContainer::sourceSize() const
+{
+    QMutexLocker locker(&readLock);
+    if (!sourceFile || !sourceFile->isOpen())
+        return -1;
+    return sourceFile->size();
+}
+
+bool ReadOnlyDataContainer::stretchWalk(int fileRow, int firstCol, int lastCol,
+                                        std::vector<qint64> &spans, CharVec &stretch) const
+{
+    if (!walkSetup || fileRow < 0 || fileRow >= loadedRows || firstCol < 0 || firstCol > lastCol
+        || lastCol >= loadedCols)
+        return false;
+    const WalkSetup &w = *walkSetup;
+    const qint64 count = qint64(checkpoints.size());
+    const qint64 k = checkpointNumber(fileRow, firstCol, loadedCols, checkpointInterval);
+    if (k >= count)
+        return false;
+    const qint64 kEnd = checkpointNumber(fileRow, lastCol, loadedCols, checkpointInterval) + 1;
+    const CellCheckpoint &from = checkpoints[size_t(k)];
+    const qint64 start = from.offset * w.unit;
+    const qint64 end = kEnd >= count ? dataEnd : checkpoints[size_t(kEnd)].offset * w.unit;
+    // Filler checkpoints of an unterminated last row lie at the end of the file too.
+    const bool atEof = end == dataEnd;
+    if (start < 0 || end < start || end > dataEnd)
+        return false;
+    const qint64 length = end - start;
+    try {
+        stretch.resize(size_t(length));
+        spans.assign(size_t(2 * (qint64(lastCol) - firstCol + 1)), 0);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (!readBlock(start, stretch.data(), length))
+        return false;
+
+    ReadSink sink;
+    sink.row = from.row;
+    sink.col = from.col;
+    sink.targetRow = fileRow;
+    sink.firstCol = firstCol;
+    sink.lastCol = lastCol;
+    sink.spans = spans.data();
+    const char *data = stretch.data();
+    if (w.plainScanner) {
+        CsvScan::PlainScanner scanner(data, length, w.specials);
+        walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
+    } else if (w.unit == 2) {
+        CsvScan::GenericScanner<2> scanner(data, length, w.specials, w.charset, w.encoding);
+        walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
+    } else if (w.unit == 4) {
+        CsvScan::GenericScanner<4> scanner(data, length, w.specials, w.charset, w.encoding);
+        walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
+    } else {
+        CsvScan::GenericScanner<1> scanner(data, length, w.specials, w.charset, w.encoding);
+        walkRead(scanner, sink, data, length, atEof, w.unit, w.delimiterLength, w.quoting);
+    }
+    return true;
+}
+
+bool ReadOnlyDataContainer::readOne(int fileRow, int fileCol, CharVec &out) const
+{
+    ReadScratch &s = scratch();
+    const bool ok = stretchWalk(fileRow, fileCol, fileCol, s.spans, s.stretch);
+    if (ok)
+        out.assign(s.stretch.begin() + s.spans[0], s.stretch.begin() + s.spans[1]);
+    else
+        out.clear();
+    s.release();
+    return ok;
+}
+
+bool ReadOnlyDataContainer::readCells(int fileRow, const std::vector<int> &cols,
+                                      std::vector<CharVec> &out) const
+{
+    out.assign(cols.size(), CharVec());
+    int first = INT_MAX;
+    int last = -1;
+    for (const int col : cols) {
+        if (col >= 0 && col < loadedCols) {
+            first = std::min(first, col);
+            last = std::max(last, col);
+        }
+    }
+    if (last < 0)
+        return fileRow >= 0 && fileRow < loadedRows;
+    ReadScratch &s = scratch();
+    const bool ok = stretchWalk(fileRow, first, last, s.spans, s.stretch);
+    if (ok) {
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const int col = cols[i];
+            if (col < first || col > last)
+                continue;
+            const qint64 *span = s.spans.data() + 2 * (col - first);
+            out[i].assign(s.stretch.begin() + span[0], s.stretch.begin() + span[1]);
+        }
+    }
+    s.release();
+    return ok;
+}
+
+CharVec ReadOnlyDataContainer::presentCell(CharVec stored) const
+{
+    if (indexUnit == 1 && stored.size() == 1
+        && (stored[0] == '\n' || stored[0] == '\r' || stored[0] == '\x1e'))
+        return {};
+    return EditableDataContainer::unquoteCell(std::move(stored), indexStandard, indexUnit,
+                                              indexQuote, indexDoubledQuote);
+}
+
+bool ReadOnlyDataContainer::fileRowOf(int row, bool raw, int &fileRow) const
+{
+    if (row < 0 || row >= loadedRows)
+        return false;
+    fileRow = row;
+    if (!raw && rowOrderActive && size_t(row) < rowOrder.size())
+        fileRow = rowOrder[size_t(row)];
+    return fileRow >= 0 && fileRow < loadedRows;
+}
+
+bool ReadOnlyDataContainer::fileColOf(int col, bool raw, int &fileCol) const
+{
+    if (col < 0 || col >= loadedCols)
+        return false;
+    fileCol = col;
+    if (!raw && colOrderActive && size_t(col) < colOrder.size())
+        fileCol = colOrder[size_t(col)];
+    return fileCol >= 0 && fileCol < loadedCols;
+}
+
+CharVec ReadOnlyDataContainer::cellBytes(int row, int col, bool raw) const
+{
+    int fileRow = 0;
+    int fileCol = 0;
+    if (!fileRowOf(row, raw, fileRow) || !fileColOf(col, raw, fileCol))
+        return {};
+    if (indexUnit > 1)
+        return cellBytesMultiByte(fileRow, fileCol);
+    CharVec stored;
+    readOne(fileRow, fileCol, stored);
+    return presentCell(std::move(stored));
+}
+
+CharVec ReadOnlyDataContainer::cellBytesMultiByte(int fileRow, int fileCol) const
+{
+    CharVec stored;
+    if (!readOne(fileRow, fileCol, stored))
+        return {};
+    return presentCell(std::move(stored));
+}
+
+bool ReadOnlyDataContainer::isCellNonEmpty(int row, int col, bool raw) const
+{
+    int fileRow = 0;
+    int fileCol = 0;
+    if (!fileRowOf(row, raw, fileRow) || !fileColOf(col, raw, fileCol))
+        return false;
+    ReadScratch &s = scratch();
+    bool nonEmpty = false;
+    if (stretchWalk(fileRow, fileCol, fileCol, s.spans, s.stretch)) {
+        const qint64 from = s.spans[0];
+        const qint64 length = s.spans[1] - from;
+        nonEmpty = length > 0;
+        if (length == 1 && indexUnit == 1) {
+            const char ch = s.stretch[size_t(from)];
+            nonEmpty = ch != '\n' && ch != '\r' && ch != '\x1e';
+        }
+    }
+    s.release();
+    return nonEmpty;
+}
+
+int ReadOnlyDataContainer::rowCount() const
+{
+    return loadedRows;
+}
+
+int ReadOnlyDataContainer::colCount() const
+{
+    return loadedCols;
+}
+
+int ReadOnlyDataContainer::rowLength(int row) const
+{
+    return row >= 0 && row < loadedRows ? loadedCols : 0;
+}
+
+void ReadOnlyDataContainer::rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                                    const std::vector<int> &cols) const
+{
+    out.clear();
+    int fileRow = 0;
+    if (!fileRowOf(row, raw, fileRow))
+        return;
+    ReadScratch &s = scratch();
+    if (stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
+        forEachChosen(0, loadedCols, mode, cols, [&](int col) {
+            CharVec cell;
+            if (col >= 0 && col < loadedCols) {
+                const qint64 *span = s.spans.data() + 2 * col;
+                cell.assign(s.stretch.begin() + span[0], s.stretch.begin() + span[1]);
+            }
+            out.push_back(presentCell(std::move(cell)));
+            return true;
+        });
+    }
+    s.release();
+}
+
+void ReadOnlyDataContainer::colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                                    const std::vector<int> &rows) const
+{
+    out.clear();
+    if (col < 0 || col >= loadedCols)
+        return;
+    forEachChosen(0, loadedRows, mode, rows, [&](int row) {
+        out.push_back(cellBytes(row, col, raw));
+        return true;
+    });
+}
+
+// ---- Writing ----
+
+bool ReadOnlyDataContainer::sameWritingAsIndex() const
+{
+    return encodedDelimiterSave == indexDelimiter && parsingStandard == indexStandard;
+}
+
+bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
+                                    const std::vector<int> &cols) const
+{
+    line.clear();
+    int fileRow = 0;
+    if (!fileRowOf(row, false, fileRow))
+        return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    const bool copy = sameWritingAsIndex();
+    ReadScratch &s = scratch();
+    bool ok = true;
+    bool any = false;
+    bool haveStretch = false;
+    CharVec cell;
+    forEachChosen(0, loadedCols, mode, cols, [&](int col) {
+        if (!haveStretch) {
+            haveStretch = true;
+            if (!stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
+                ok = false;
+                return false;
+            }
+        }
+        any = true;
+        int fileCol = 0;
+        const char *data = nullptr;
+        qint64 size = 0;
+        if (fileColOf(col, false, fileCol)) {
+            const qint64 *span = s.spans.data() + 2 * fileCol;
+            data = s.stretch.data() + span[0];
+            size = span[1] - span[0];
+        }
+        if (copy) {
+            if (size > 0)
+                line.insert(line.end(), data, data + size);
+            line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
+        } else {
+            cell.assign(data, data + size);
+            cell = presentCell(std::move(cell));
+            CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
+        }
+        return true;
+    });
+    s.release();
+    if (!ok) {
+        line.clear();
+        return false;
+    }
+    if (any)
+        CsvWriter::endCsvLine(line, lineEnding, chars);
+    return true;
+}
+
+bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
+                                    const std::vector<int> &rows) const
+{
+    line.clear();
+    int fileCol = 0;
+    if (!fileColOf(col, false, fileCol))
+        return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    bool ok = true;
+    bool any = false;
+    CharVec cell;
+    forEachChosen(0, loadedRows, mode, rows, [&](int row) {
+        any = true;
+        int fileRow = 0;
+        cell.clear();
+        if (fileRowOf(row, false, fileRow) && !readOne(fileRow, fileCol, cell)) {
+            ok = false;
+            return false;
+        }
+        cell = presentCell(std::move(cell));
+        CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
+        return true;
+    });
+    if (!ok) {
+        line.clear();
+        return false;
+    }
+    if (any)
+        CsvWriter::endCsvLine(line, lineEnding, chars);
+    return true;
+}
+
+void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                        const std::vector<int> &cols) const
+{
+    CharVec line;
+    if (rowLine(line, row, mode, cols))
+        out.insert(out.end(), line.begin(), line.end());
+}
+
+void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                        const std::vector<int> &cols)
+{
+    std::as_const(*this).rowCsvBytes(out, row, mode, cols);
+}
+
+void ReadOnlyDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                        const std::vector<int> &rows) const
+{
+    out.clear();
+    colLine(out, col, mode, rows);
+}
+
+void ReadOnlyDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                        const std::vector<int> &rows)
+{
+    std::as_const(*this).colCsvBytes(out, col, mode, rows);
+}
+
+bool ReadOnlyDataContainer::save(bool, bool transposed, const std::vector<int> &skipRows,
+                                 const std::vector<int> &skipCols)
+{
+    errorText.clear();
+    const QString path = filePath();
+    if (path.isEmpty()) {
+        errorText = AbstractDataContainer::tr("No file path was specified.");
+        return false;
+    }
+    if (indexBuilt && encoding != indexEncoding) {
+        errorText = AbstractDataContainer::tr(
+            "A table opened read-only can only be saved in the encoding of its file.");
+        return false;
+    }
+    if (partialLoad && !sourcePath.isEmpty()
+        && comparablePath(sourcePath) == comparablePath(path)) {
+        errorText = partialSourceSaveText();
+        return false;
+    }
+    const qint64 cellsToRead = qint64(loadedRows) * loadedCols;
+    if (cellsToRead > 0 && sourceSize() != fileSize) {
+        errorText = AbstractDataContainer::tr(
+            "The file was changed or removed after it was opened, so the table cannot be saved "
+            "from it.");
+        return false;
+    }
+
+    return writeCsv(path, fileSize, transposed, skipRows, skipCols,
+                    [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+                        return transposed ? colLine(line, index, 1, leftOut)
+                                          : rowLine(line, index, 1, leftOut);
+                    });
+}
+
+bool ReadOnlyDataContainer::saveAs(const QString &path, bool flag, bool transposed,
+                                   const std::vector<int> &skipRows,
+                                   const std::vector<int> &skipCols)
+{
+    const QString previous = filePath();
+    setFilePath(path);
+    if (save(flag, transposed, skipRows, skipCols))
+        return true;
+    setFilePath(previous);
+    return false;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "table/storage/abstractdatacontainer.h"
+
+#include <QMutex>
+
+#include <memory>
+#include <vector>
+
+class QFile;
+
+// The storage of a table opened read-only: the source file stays open, no cell byte is kept,
+// and a sparse index of one checkpoint per 25 cells finds any cell with one short read. Cells
+// may be read from several threads at once; readLock covers one seek and read at a time.
+class ReadOnlyDataContainer : public AbstractDataContainer
+{
+    Q_OBJECT
+
+public:
+    struct CellCheckpoint
+    {
+        qint32 row = 0;
+        qint32 col = 0;
+        // In code units from the start of the file (a byte-order mark counts).
+        qint64 offset = 0;
+    };
+    static_assert(sizeof(CellCheckpoint) == 16);
+
+    static constexpr qint64 progressMinimumBytes = 25165824;
+    static constexpr qint64 progressStepBytes = 25165824;
+    static constexpr qint64 blockScanBytes = 268435456;
+    static constexpr qint64 tokenScanBytes = 8388608;
+
+    ReadOnlyDataContainer();
+    ~ReadOnlyDataContainer() override;
+
+    CharVec cellBytes(int row, int col, bool raw = false) const override;
+    bool isCellNonEmpty(int row, int col, bool raw = false) const override;
+    int rowCount() const override;
+    int colCount() const override;
+    int rowLength(int row) const override;
+    void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                 const std::vector<int> &cols) const override;
+    void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                 const std::vector<int> &rows) const override;
+    bool saveAs(const QString &path, bool flag, bool transposed, const std::vector<int> &skipRows,
+                const std::vector<int> &skipCols) override;
+    bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
+              const std::vector<int> &skipCols) override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) const override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) const override;
+
+    // The cell read for 2- and 4-byte code units, by file row and file column.
+    virtual CharVec cellBytesMultiByte(int fileRow, int fileCol) const;
+
+    // Seeks and reads exactly length bytes under readLock; false on a short or failed read
+    // and without a source.
+    bool readBlock(qint64 position, char *data, qint64 length) const;
+    bool readBlock(qint64 position, CharVec &buffer) const
+    {
+        return readBlock(position, buffer.data(), qint64(buffer.size()));
+    }
+    // The stored bytes (quotes kept) of the wanted cells of one file row, in the order of
+    // cols (file columns, any order, repeats allowed); false when the stretch could not be
+    // read whole. A column the row lacks gives an empty cell.
+    bool readCells(int fileRow, const std::vector<int> &cols, std::vector<CharVec> &out) const;
+
+    qint64 checkpointCount() const { return qint64(checkpoints.size()); }
+    const std::vector<CellCheckpoint> &checkpointList() const { return checkpoints; }
+    // Where the checkpoint of a linear cell index lies; 64-bit throughout, so that
+    // 10^8 rows of 30 columns index.
+    static qint64 linearIndex(qint64 row, qint64 col, qint64 colCount)
+    {
+        return row * colCount + col;
+    }
+    static qint64 checkpointNumber(qint64 row, qint64 col, qint64 colCount, qint64 interval)
+    {
+        return linearIndex(row, col, colCount) / interval;
+    }
+    static qint64 checkpointsFor(qint64 rows, qint64 cols, qint64 interval)
+    {
+        return (rows * cols + interval - 1) / interval;
+    }
+
+    std::unique_ptr<QFile> sourceFile;
+    // The path the source was opened from: a save must not cut that file down after a load
+    // that kept only part of it.
+    QString sourcePath;
+    mutable QMutex readLock;
+    qint64 fileSize = 0;
+    std::vector<CellCheckpoint> checkpoints;
+    qint32 checkpointInterval = 25;
+    qint32 loadedRows = 0;
+    qint32 loadedCols = 0;
+    std::vector<qint32> rowOrder;
+    std::vector<qint32> colOrder;
+    bool rowOrderActive = false;
+    bool colOrderActive = false;
+    // Bytes read per block while indexing; only tests lower them, to put block edges inside
+    // small files.
+    qint64 blockBytes = blockScanBytes;
+    qint64 tokenBytes = tokenScanBytes;
+
+public Q_SLOTS:
+    bool loadCSV() override;
+
+private:
+    enum class ScanKind { OneByte, Token, NoDelimiter, NoDelimiterMultiByte };
+    struct WalkSetup;
+
+    bool runScan();
+    bool runPass(int pass, qint64 &rows, qint64 &cols);
+    template<class Source>
+    bool scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin, int pass,
+                  qint64 &rows, qint64 &cols);
+    void clearIndex();
+
+    // One read path for every cell: the line-break rule of one-byte units, then the
+    // unquoting of the standard the index was built with.
+    CharVec presentCell(CharVec stored) const;
+    bool fileRowOf(int row, bool raw, int &fileRow) const;
+    bool fileColOf(int col, bool raw, int &fileCol) const;
+    // Reads the stretch that holds file cells firstCol .. lastCol of fileRow and walks it;
+    // spans receives (start, end) in the stretch for each of them, (0, 0) for a cell the row
+    // lacks. False when the stretch could not be read whole.
+    bool stretchWalk(int fileRow, int firstCol, int lastCol, std::vector<qint64> &spans,
+                     CharVec &stretch) const;
+    bool readOne(int fileRow, int fileCol, CharVec &out) const;
+    // The size of the open source now; -1 without one.
+    qint64 sourceSize() const;
+    bool rowLine(CharVec &out, int row, int mode, const std::vector<int> &cols) const;
+    bool colLine(CharVec &out, int col, int mode, const std::vector<int> &rows) const;
+    bool sameWritingAsIndex() const;
+
+    // What the index was built with: every walk and every unquoting uses these, whatever the
+    // parameters are set to later.
+    ScanKind indexKind = ScanKind::OneByte;
+    int indexEncoding = UTF8;
+    int indexUnit = 1;
+    int indexStandard = RFC_4180;
+    CharVec indexDelimiter;
+    CharVec indexCR;
+    CharVec indexLF;
+    CharVec indexRS;
+    CharVec indexQuote;
+    CharVec indexDoubledQuote;
+    // The end of the bytes the index covers: the file size cut to whole code units.
+    qint64 dataEnd = 0;
+    qint64 dataStart = 0;
+    bool indexBuilt = false;
+    std::unique_ptr<const WalkSetup> walkSetup;
+    // Progress of the running scan.
+    bool reporting = false;
+    int progressSteps = 1;
+    int progressMib = 0;
+};

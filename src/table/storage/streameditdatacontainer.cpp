@@ -1,0 +1,780 @@
+#include "table/storage/streameditdatacontainer.h"
+
+#include "table/storage/csvloadrun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <climits>
+
+// One shared hold of stateLock per call, however deep the call goes: a read that calls
+// other reads of the same storage does not lock again (a writer waiting between the two
+// would otherwise stall both).
+class StreamEditDataContainer::ReadGuard
+{
+public:
+    explicit ReadGuard(const StreamEditDataContainer &container)
+    {
+        if (held == &container)
+            return;
+        lock = std::shared_lock<std::shared_mutex>(container.stateLock);
+        previous = held;
+        held = &container;
+        owner = true;
+    }
+    ~ReadGuard()
+    {
+        if (owner)
+            held = previous;
+    }
+    ReadGuard(const ReadGuard &) = delete;
+    ReadGuard &operator=(const ReadGuard &) = delete;
+
+private:
+    static thread_local const StreamEditDataContainer *held;
+    std::shared_lock<std::shared_mutex> lock;
+    const StreamEditDataContainer *previous = nullptr;
+    bool owner = false;
+};
+
+thread_local const StreamEditDataContainer *StreamEditDataContainer::ReadGuard::held = nullptr;
+
+namespace {
+
+constexpr qint64 mebibyte = 1048576;
+
+QString changedSourceText()
+{
+    return AbstractDataContainer::tr(
+        "The file the table was loaded from has changed on disk, so the table was not saved.");
+}
+
+QString unreadableSourceText()
+{
+    return AbstractDataContainer::tr(
+        "Cells could not be read from the file the table was loaded from, so the table was "
+        "not saved.");
+}
+
+QString reloadFailedText()
+{
+    return AbstractDataContainer::tr("The saved file could not be reloaded.");
+}
+
+} // namespace
+
+StreamEditDataContainer::StreamEditDataContainer()
+{
+    fileHandlingMode = STREAM_EDIT;
+}
+
+StreamEditDataContainer::~StreamEditDataContainer()
+{
+    closeSource();
+    removeSwitchFile();
+}
+
+// ---- Reads ----
+
+CharVec StreamEditDataContainer::cellBytes(int row, int col, bool raw) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::cellBytes(row, col, raw);
+}
+
+// The loaded cells come from the source file, not from a buffer in memory.
+void StreamEditDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    ReadGuard guard(*this);
+    out = EditableDataContainer::cellBytes(row, col, raw);
+}
+
+void StreamEditDataContainer::readCellBytesAtRawRow(int row, int, int col, CharVec &out) const
+{
+    readCellBytes(row, col, out, false);
+}
+
+bool StreamEditDataContainer::isCellNonEmpty(int row, int col, bool raw) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::isCellNonEmpty(row, col, raw);
+}
+
+int StreamEditDataContainer::rowCount() const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::rowCount();
+}
+
+int StreamEditDataContainer::colCount() const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::colCount();
+}
+
+int StreamEditDataContainer::rowLength(int row) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::rowLength(row);
+}
+
+int StreamEditDataContainer::rawRowIndex(int position) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::rawRowIndex(position);
+}
+
+int StreamEditDataContainer::rawColIndex(int position) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::rawColIndex(position);
+}
+
+void StreamEditDataContainer::rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                                      const std::vector<int> &cols) const
+{
+    ReadGuard guard(*this);
+    EditableDataContainer::rowData(out, row, raw, mode, cols);
+}
+
+void StreamEditDataContainer::colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                                      const std::vector<int> &rows) const
+{
+    ReadGuard guard(*this);
+    EditableDataContainer::colData(out, col, raw, mode, rows);
+}
+
+void StreamEditDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                          const std::vector<int> &cols)
+{
+    std::as_const(*this).rowCsvBytes(out, row, mode, cols);
+}
+
+void StreamEditDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
+                                          const std::vector<int> &cols) const
+{
+    ReadGuard guard(*this);
+    EditableDataContainer::rowCsvBytes(out, row, mode, cols);
+}
+
+void StreamEditDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                          const std::vector<int> &rows)
+{
+    std::as_const(*this).colCsvBytes(out, col, mode, rows);
+}
+
+void StreamEditDataContainer::colCsvBytes(CharVec &out, int col, int mode,
+                                          const std::vector<int> &rows) const
+{
+    ReadGuard guard(*this);
+    EditableDataContainer::colCsvBytes(out, col, mode, rows);
+}
+
+std::vector<int> StreamEditDataContainer::emptyRows(int firstCol, int mode,
+                                                    const std::vector<int> &cols) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::emptyRows(firstCol, mode, cols);
+}
+
+std::vector<int> StreamEditDataContainer::emptyCols(int firstRow, int mode,
+                                                    const std::vector<int> &rows) const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::emptyCols(firstRow, mode, rows);
+}
+
+int StreamEditDataContainer::trailingEmptyRowCount() const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::trailingEmptyRowCount();
+}
+
+int StreamEditDataContainer::trailingEmptyColCount() const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::trailingEmptyColCount();
+}
+
+QString StreamEditDataContainer::filePath() const
+{
+    ReadGuard guard(*this);
+    return EditableDataContainer::filePath();
+}
+
+void StreamEditDataContainer::setFilePath(const QString &path)
+{
+    std::unique_lock<std::shared_mutex> lock(stateLock);
+    EditableDataContainer::setFilePath(path);
+}
+
+bool StreamEditDataContainer::setCellBytes(int row, int col, CharVec bytes)
+{
+    if (unusable.load())
+        return false;
+    return EditableDataContainer::setCellBytes(row, col, std::move(bytes));
+}
+
+bool StreamEditDataContainer::isUnusable() const
+{
+    return unusable.load();
+}
+
+QString StreamEditDataContainer::sourceFilePath() const
+{
+    std::lock_guard<std::mutex> lock(sourceLock);
+    return streamSourcePath.isEmpty() ? storedFilePath : streamSourcePath;
+}
+
+bool StreamEditDataContainer::cellByteRange(int rawRow, int rawCol, qint64 &start,
+                                            qint64 &end) const
+{
+    if (!hasSource.load(std::memory_order_relaxed))
+        return false;
+    return loadedCellRange(rawRow, rawCol, start, end);
+}
+
+CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return {};
+    return readSourceBytes(start, end);
+}
+
+bool StreamEditDataContainer::fileBytes(CharVec &out) const
+{
+    ReadGuard guard(*this);
+    out.clear();
+    if (unusable.load())
+        return false;
+    if (fileSize == 0)
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        if (!sourceMatchesLocked())
+            return false;
+    }
+    out = readSourceBytes(0, fileSize);
+    return qint64(out.size()) == fileSize;
+}
+
+// ---- The source ----
+
+bool StreamEditDataContainer::openSource(const QString &path)
+{
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (sourceFile.isOpen())
+        sourceFile.close();
+    sourceFile.setFileName(QString());
+    streamSourcePath = path;
+    sourceStale = false;
+    reopenBlocked = false;
+    sourceFile.setFileName(path);
+    if (path.isEmpty() || !sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        streamSourcePath.clear();
+        sourceFile.setFileName(QString());
+        sourceSize = -1;
+        sourceModified = QDateTime();
+        hasSource.store(false);
+        return false;
+    }
+    // From the open handle: the file this storage reads, even if the path is replaced.
+    sourceSize = sourceFile.size();
+    sourceModified = sourceFile.fileTime(QFileDevice::FileModificationTime);
+    hasSource.store(true);
+    return true;
+}
+
+void StreamEditDataContainer::closeSource()
+{
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (sourceFile.isOpen())
+        sourceFile.close();
+    sourceFile.setFileName(QString());
+}
+
+void StreamEditDataContainer::removeSwitchFile()
+{
+    if (switchFilePath.isEmpty())
+        return;
+    QFile::remove(switchFilePath);
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (streamSourcePath == switchFilePath) {
+        streamSourcePath.clear();
+        hasSource.store(false);
+    }
+    switchFilePath.clear();
+}
+
+bool StreamEditDataContainer::sourceMatchesLocked() const
+{
+    if (streamSourcePath.isEmpty() || sourceStale)
+        return false;
+    const QFileInfo info(streamSourcePath);
+    if (!info.exists() || info.size() != sourceSize
+        || info.fileTime(QFileDevice::FileModificationTime) != sourceModified)
+        return false;
+    if (sourceFile.isOpen()
+        && (sourceFile.size() != sourceSize
+            || sourceFile.fileTime(QFileDevice::FileModificationTime) != sourceModified))
+        return false;
+    return true;
+}
+
+bool StreamEditDataContainer::reopenLocked() const
+{
+    if (reopenBlocked || sourceStale || streamSourcePath.isEmpty())
+        return false;
+    sourceFile.setFileName(streamSourcePath);
+    if (!sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        sourceFile.setFileName(QString());
+        return false;
+    }
+    if (sourceFile.size() != sourceSize
+        || sourceFile.fileTime(QFileDevice::FileModificationTime) != sourceModified) {
+        // Another file now has this name: the offsets do not describe it.
+        sourceFile.close();
+        sourceFile.setFileName(QString());
+        sourceStale = true;
+        return false;
+    }
+    return true;
+}
+
+CharVec StreamEditDataContainer::readSourceBytes(qint64 start, qint64 end) const
+{
+    if (start < 0 || end <= start)
+        return {};
+    const qint64 n = end - start;
+    CharVec out;
+    try {
+        out.resize(size_t(n));
+    } catch (const std::exception &) {
+        failedReads.fetch_add(1);
+        return {};
+    }
+    qint64 got = 0;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        if (streamSourcePath.isEmpty())
+            return {};
+        if (!sourceFile.isOpen()) {
+            // Between a save's commit and its reload the cell reads as empty; that is no
+            // failure of the source.
+            if (reopenBlocked)
+                return {};
+            if (!reopenLocked()) {
+                failedReads.fetch_add(1);
+                return {};
+            }
+        }
+        if (sourceFile.seek(start)) {
+            while (got < n) {
+                const qint64 r = sourceFile.read(out.data() + got, n - got);
+                if (r <= 0)
+                    break;
+                got += r;
+            }
+        }
+    }
+    if (got < n)
+        failedReads.fetch_add(1);
+    if (got <= 0)
+        return {};
+    out.resize(size_t(got));
+    return out;
+}
+
+bool StreamEditDataContainer::writeSwitchFile(const CharVec &bytes)
+{
+    closeSource();
+    removeSwitchFile();
+    // An unusable temporary folder gives an empty path, which must not put the file elsewhere.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile file(folder + QStringLiteral("/zelbrix_stream_switch_XXXXXX.csv"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return false;
+    // The table's bytes are the user's: no one else on the machine reads them.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString name = file.fileName();
+    auto discard = [&] {
+        file.close();
+        QFile::remove(name);
+        return false;
+    };
+    qint64 done = 0;
+    const qint64 total = qint64(bytes.size());
+    while (done < total) {
+        const qint64 written
+            = file.write(bytes.data() + done, std::min(total - done, switchWriteBytes));
+        if (written <= 0)
+            return discard();
+        done += written;
+    }
+    if (!file.flush())
+        return discard();
+    switchFilePath = name;
+    file.close();
+    if (!openSource(switchFilePath)) {
+        removeSwitchFile();
+        return false;
+    }
+    return true;
+}
+
+bool StreamEditDataContainer::adoptFileBytes(const EditableDataContainer &other)
+{
+    CharVec().swap(buffer);
+    CharVec bytes;
+    if (!other.fileBytes(bytes))
+        return false;
+    if (!writeSwitchFile(bytes))
+        return false;
+    // The offsets describe these bytes; a preview's buffer is shorter than its file.
+    fileSize = qint64(bytes.size());
+    unusable.store(false);
+    return true;
+}
+
+void StreamEditDataContainer::reset()
+{
+    EditableDataContainer::reset();
+    closeSource();
+    removeSwitchFile();
+    std::lock_guard<std::mutex> lock(sourceLock);
+    streamSourcePath.clear();
+    hasSource.store(false);
+    sourceSize = -1;
+    sourceModified = QDateTime();
+    sourceStale = false;
+    reopenBlocked = false;
+}
+
+// ---- Loading ----
+
+bool StreamEditDataContainer::loadCSV()
+{
+    return guardedLoad([this] {
+        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+            return loadCSVLongDelimiter();
+        if (codeUnitSize > 1)
+            return loadCSVMultiByte();
+        if (encodedDelimiterOpen.empty())
+            return loadCSVNoDelimiter();
+        return loadBlocks(BlockKind::OneByte);
+    });
+}
+
+bool StreamEditDataContainer::loadCSVLongDelimiter()
+{
+    return guardedLoad([this] { return loadLongDelimiter(); });
+}
+
+bool StreamEditDataContainer::loadCSVNoDelimiter()
+{
+    return guardedLoad([this] { return loadBlocks(BlockKind::NoDelimiter); });
+}
+
+bool StreamEditDataContainer::loadCSVMultiByte()
+{
+    return guardedLoad([this] {
+        if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
+            return loadLongDelimiter();
+        if (encodedDelimiterOpen.empty())
+            return loadBlocks(BlockKind::NoDelimiterMultiByte);
+        return loadBlocks(BlockKind::MultiByte);
+    });
+}
+
+bool StreamEditDataContainer::loadCSVNoDelimiterMultiByte()
+{
+    return guardedLoad([this] { return loadBlocks(BlockKind::NoDelimiterMultiByte); });
+}
+
+bool StreamEditDataContainer::openForLoad()
+{
+    const QString path = storedFilePath;
+    reset();
+    lineEndingsSeen = 0;
+    unusable.store(false);
+    if (!openSource(path)) {
+        QFile probe(path);
+        probe.open(QIODevice::ReadOnly);
+        return failLoad(AbstractDataContainer::tr("The file could not be opened: %1")
+                            .arg(stripFilePathFromError(
+                                probe.errorString(), AbstractDataContainer::tr("unknown reason"))));
+    }
+    fileSize = std::max<qint64>(sourceSize, 0);
+    return true;
+}
+
+bool StreamEditDataContainer::loadLongDelimiter()
+{
+    if (!openForLoad())
+        return false;
+    const bool ok = parseLongDelimiter(
+        fileSize,
+        [this](char *data, qint64 length) {
+            std::lock_guard<std::mutex> lock(sourceLock);
+            return sourceFile.read(data, length);
+        },
+        [this] {
+            std::lock_guard<std::mutex> lock(sourceLock);
+            return sourceFile.errorString();
+        },
+        false, std::max<qint64>(1, std::min(loadBlockBytes, longDelimiterChunkBytes)));
+    std::lock_guard<std::mutex> lock(sourceLock);
+    sourceFile.seek(0);
+    return ok;
+}
+
+bool StreamEditDataContainer::loadBlocks(BlockKind kind)
+{
+    if (!openForLoad())
+        return false;
+    if (fileSize == 0) {
+        endLoad(0, 0, false, 0);
+        return true;
+    }
+    const bool multiByte = kind == BlockKind::MultiByte || kind == BlockKind::NoDelimiterMultiByte;
+    const int unit = multiByte ? codeUnitSize : 1;
+    int mib = int(std::min<qint64>(fileSize / mebibyte, INT_MAX));
+    bool reporting = false;
+    if (preview)
+        mib = std::min(mib, 5);
+    else
+        reporting = fileSize >= progressMinimumBytes;
+    if (reporting)
+        beginLoadProgress(true);
+
+    qint64 toRead = preview ? std::min(fileSize, previewBytes) : fileSize;
+    if (unit > 1 && toRead >= unit)
+        toRead -= toRead % unit;
+    partialLoad = toRead < fileSize;
+    qint64 block = std::max<qint64>(1, std::min(toRead, preview ? previewBytes : loadBlockBytes));
+    if (unit > 1 && toRead >= unit)
+        block = std::max<qint64>(unit, block - block % unit);
+    delimiterLength = unit;
+    blockBases.push_back(0);
+
+    const bool withDelimiter = kind == BlockKind::OneByte || kind == BlockKind::MultiByte;
+    const bool quoting = withDelimiter && parsingStandard != DELIMITER;
+    int lastPercent = 0;
+    CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
+    run.reportInSteps(fileSize);
+    CsvStreamInput input;
+    input.read = [this](char *data, qint64 length) {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        return sourceFile.read(data, length);
+    };
+    input.readError = [this] {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        return sourceFile.errorString();
+    };
+    input.toRead = toRead;
+    input.blockBytes = block;
+    input.unit = unit;
+    input.withDelimiter = withDelimiter;
+    input.hash = !preview;
+    input.mib = mib;
+    QString error;
+    const CsvLoadRun::Outcome outcome = streamCsv(*this, run, input, lastPercent, error);
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        sourceFile.seek(0);
+    }
+    lineEndingsSeen |= run.lineEndingBits();
+    switch (outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        return failLoad(error);
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        break;
+    }
+    endLoad(run.rows(), run.columns(), false, mib);
+    return true;
+}
+
+// ---- Saving ----
+
+bool StreamEditDataContainer::sourceUnchanged(QString &why) const
+{
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (streamSourcePath.isEmpty() || loadedRowCount == 0 || loadedColCount == 0)
+        return true;
+    if (sourceMatchesLocked())
+        return true;
+    why = changedSourceText();
+    return false;
+}
+
+bool StreamEditDataContainer::saveFailed(const QString &text)
+{
+    errorText = text;
+    return false;
+}
+
+bool StreamEditDataContainer::save(bool flag, bool transposed, const std::vector<int> &skipRows,
+                                   const std::vector<int> &skipCols)
+{
+    return saveAs(filePath(), flag, transposed, skipRows, skipCols);
+}
+
+bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
+{
+    if (saving) {
+        // The rows are written; what they were read from must still be the loaded file, and
+        // every loaded cell must have come back whole.
+        QString why;
+        if (!sourceUnchanged(why))
+            saveFault = why;
+        else if (failedReads.load() != failedReadsAtSaveStart)
+            saveFault = unreadableSourceText();
+        if (!saveFault.isEmpty()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    QString kept;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        kept = streamSourcePath;
+        if (sourceFile.isOpen())
+            sourceFile.close();
+        sourceFile.setFileName(QString());
+        reopenBlocked = true;
+    }
+    if (file.commit())
+        return true;
+    std::lock_guard<std::mutex> lock(sourceLock);
+    reopenBlocked = false;
+    if (!kept.isEmpty())
+        reopenLocked();
+    return false;
+}
+
+bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transposed,
+                                     const std::vector<int> &skipRows,
+                                     const std::vector<int> &skipCols)
+{
+    if (unusable.load())
+        return saveFailed(reloadFailedText());
+    {
+        QString why;
+        if (!sourceUnchanged(why))
+            return saveFailed(why);
+    }
+    const QString previous = filePath();
+    setFilePath(path);
+    saving = true;
+    saveFault.clear();
+    failedReadsAtSaveStart = failedReads.load();
+    const bool written = EditableDataContainer::save(flag, transposed, skipRows, skipCols);
+    saving = false;
+    if (!written) {
+        if (!saveFault.isEmpty())
+            errorText = saveFault;
+        setFilePath(previous);
+        return false;
+    }
+
+    // The reload is built beside this table, so readers keep the old one until it is whole.
+    StreamEditDataContainer fresh;
+    fresh.storedFilePath = path;
+    fresh.setDelimiters(delimiterOpen, delimiterSave);
+    fresh.setLineEnding(LineEndingType(lineEnding));
+    fresh.setEncoding(EncodingType(encoding));
+    fresh.setParsingStandard(ParsingStandard(parsingStandard));
+    fresh.fileHandlingMode = fileHandlingMode;
+    fresh.preview = preview;
+    fresh.rowLimit = rowLimit;
+    fresh.reportSaveProgress = reportSaveProgress;
+    fresh.saveWithTrailingDelimiters = saveWithTrailingDelimiters;
+    fresh.writeBom = writeBom;
+    fresh.recoverySourcePath = recoverySourcePath;
+    fresh.recoveryBaselinePath = recoveryBaselinePath;
+    fresh.preserveBeforeSave = preserveBeforeSave;
+    fresh.overlayIndexSpace = overlayIndexSpace;
+    const bool reloaded = fresh.loadCSV();
+
+    std::unique_lock<std::shared_mutex> lock(stateLock);
+    if (!reloaded) {
+        reset();
+        unusable.store(true);
+        errorText = reloadFailedText();
+        return false;
+    }
+    takeReloadedState(fresh);
+    errorText.clear();
+    return true;
+}
+
+// Under the exclusive stateLock: this table becomes the reloaded one.
+void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
+{
+    const quint64 nextVersion = std::max(version, fresh.version) + 1;
+    EditableDataContainer::reset();
+    removeSwitchFile();
+    hasBom = fresh.hasBom;
+    bomBytes = fresh.bomBytes;
+    rebuildEncodedSpecialChars();
+    lineEndingsSeen = fresh.lineEndingsSeen;
+    partialLoad = fresh.partialLoad;
+    loadParsingStandard = fresh.loadParsingStandard;
+    delimiterLength = fresh.delimiterLength;
+    fileSize = fresh.fileSize;
+    loadedRowCount = fresh.loadedRowCount;
+    loadedColCount = fresh.loadedColCount;
+    currentRowCount = fresh.currentRowCount;
+    currentColCount = fresh.currentColCount;
+    rawRowCount = fresh.rawRowCount;
+    rawColCount = fresh.rawColCount;
+    blockBases = std::move(fresh.blockBases);
+    columnOffsets = std::move(fresh.columnOffsets);
+    overlayValues = std::move(fresh.overlayValues);
+    addedColsOfBaseRows = std::move(fresh.addedColsOfBaseRows);
+    addedRowsBaseCols = std::move(fresh.addedRowsBaseCols);
+    addedRowsAddedCols = std::move(fresh.addedRowsAddedCols);
+    baseCellCounts = std::move(fresh.baseCellCounts);
+    baseCellByteSums = std::move(fresh.baseCellByteSums);
+    addedRowsBaseCellCounts = std::move(fresh.addedRowsBaseCellCounts);
+    addedRowsBaseCellByteSums = std::move(fresh.addedRowsBaseCellByteSums);
+    addedColsCellCounts = std::move(fresh.addedColsCellCounts);
+    addedColsCellByteSums = std::move(fresh.addedColsCellByteSums);
+    addedRowsAddedColsCellCounts = std::move(fresh.addedRowsAddedColsCellCounts);
+    addedRowsAddedColsCellByteSums = std::move(fresh.addedRowsAddedColsCellByteSums);
+    rowMapping = std::move(fresh.rowMapping);
+    colMapping = std::move(fresh.colMapping);
+    sourceDigestValue = fresh.sourceDigestValue;
+    loadParameters = fresh.loadParameters;
+    savedSinceLoad = fresh.savedSinceLoad;
+    version = nextVersion;
+
+    const QString path = fresh.streamSourcePath;
+    const qint64 size = fresh.sourceSize;
+    const QDateTime modified = fresh.sourceModified;
+    fresh.closeSource();
+    std::lock_guard<std::mutex> sourceGuard(sourceLock);
+    streamSourcePath = path;
+    sourceSize = size;
+    sourceModified = modified;
+    sourceStale = false;
+    reopenBlocked = false;
+    hasSource.store(!path.isEmpty());
+    // Opened here, and checked against what the reload read: a file replaced in between
+    // is not read.
+    if (!path.isEmpty())
+        reopenLocked();
+}

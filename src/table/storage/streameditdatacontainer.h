@@ -1,0 +1,132 @@
+#pragma once
+
+#include "table/storage/editabledatacontainer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+#include <shared_mutex>
+
+// The storage of a table edited in place without its bytes in memory: the offsets, edits and
+// structure of the in-memory storage, with every unedited loaded cell read from the source
+// file when it is asked for, one seek and read under sourceLock. A save writes a new file and
+// loads it again, which becomes the source.
+//
+// Cells are read from several threads at once. Every read entry point holds stateLock shared
+// for one call; a save's reload is built in a separate container and moved in under the
+// exclusive lock, so a reader sees the old table, the new one, or (between the commit and the
+// move) the old table with its unedited loaded cells empty.
+class StreamEditDataContainer : public EditableDataContainer
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 blockBytes = 268435456;
+    static constexpr qint64 switchWriteBytes = 67108864;
+
+    StreamEditDataContainer();
+    ~StreamEditDataContainer() override;
+
+    CharVec cellBytes(int row, int col, bool raw = false) const override;
+    // Buffer reads
+    void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
+    void readCellBytesAtRawRow(int row, int rawRow, int col, CharVec &out) const override;
+    // End of buffer reads
+    bool isCellNonEmpty(int row, int col, bool raw = false) const override;
+    int rowCount() const override;
+    int colCount() const override;
+    int rowLength(int row) const override;
+    int rawRowIndex(int position) const override;
+    int rawColIndex(int position) const override;
+    void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
+                 const std::vector<int> &cols) const override;
+    void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
+                 const std::vector<int> &rows) const override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) override;
+    void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) const override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) override;
+    void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) const override;
+    std::vector<int> emptyRows(int firstCol, int mode, const std::vector<int> &cols) const override;
+    std::vector<int> emptyCols(int firstRow, int mode, const std::vector<int> &rows) const override;
+    int trailingEmptyRowCount() const override;
+    int trailingEmptyColCount() const override;
+    QString filePath() const override;
+    void setFilePath(const QString &path) override;
+    bool setCellBytes(int row, int col, CharVec bytes) override;
+
+    bool saveAs(const QString &path, bool flag, bool transposed, const std::vector<int> &skipRows,
+                const std::vector<int> &skipCols) override;
+    bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
+              const std::vector<int> &skipCols) override;
+    bool fileBytes(CharVec &out) const override;
+    QString sourceFilePath() const override;
+    bool loadCSVLongDelimiter() override;
+    bool loadCSVNoDelimiter() override;
+    bool loadCSVMultiByte() override;
+    bool loadCSVNoDelimiterMultiByte() override;
+    bool commitSaveFile(QSaveFile &file) override;
+    void reset() override;
+    bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const override;
+    CharVec rawCellBytes(int rawRow, int rawCol) const override;
+    bool adoptFileBytes(const EditableDataContainer &other) override;
+
+    // Opens path as the source and records its size and modification time.
+    bool openSource(const QString &path);
+    void closeSource();
+    void removeSwitchFile();
+    // The source's bytes from start to end; shorter when the file ends first, empty when it
+    // cannot be read or no longer is the file that was loaded.
+    CharVec readSourceBytes(qint64 start, qint64 end) const;
+    bool writeSwitchFile(const CharVec &bytes);
+
+    // True after a save whose reload failed: the table is gone, reads are empty and saving is
+    // refused, until the next successful load.
+    bool isUnusable() const;
+
+    QString streamSourcePath;
+    QString switchFilePath;
+    // The block a load reads at a time (the long-delimiter parse reads at most its own
+    // chunk). Only tests lower it, to parse across many block ends.
+    qint64 loadBlockBytes = blockBytes;
+
+public Q_SLOTS:
+    bool loadCSV() override;
+
+private:
+    class ReadGuard;
+    friend class ReadGuard;
+    enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
+
+    bool loadBlocks(BlockKind kind);
+    bool loadLongDelimiter();
+    bool openForLoad();
+    // Under sourceLock: whether the source on disk, and the open handle, still are the file
+    // that was loaded.
+    bool sourceMatchesLocked() const;
+    bool reopenLocked() const;
+    bool sourceUnchanged(QString &why) const;
+    void takeReloadedState(StreamEditDataContainer &fresh);
+    bool saveFailed(const QString &text);
+
+    mutable QFile sourceFile;
+    mutable std::mutex sourceLock;
+    mutable std::shared_mutex stateLock;
+    // What openSource found; a source that no longer matches is not read.
+    qint64 sourceSize = -1;
+    QDateTime sourceModified;
+    // Set from a save's commit until its reload is moved in: the path may name the new file,
+    // whose bytes the old offsets do not describe.
+    mutable bool reopenBlocked = false;
+    mutable bool sourceStale = false;
+    std::atomic_bool hasSource { false };
+    std::atomic_bool unusable { false };
+    // Loaded cells whose bytes could not be read in full; a save fails when this grows.
+    mutable std::atomic<quint64> failedReads { 0 };
+    quint64 failedReadsAtSaveStart = 0;
+    bool saving = false;
+    QString saveFault;
+    int loadNesting = 0;
+};

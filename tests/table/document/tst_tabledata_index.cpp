@@ -1,0 +1,344 @@
+// Visible and data indexes around hidden rows, hidden columns and transposition; cell reads,
+// writes with growth, and the Ctrl+arrow targets.
+
+#include "support/tabledatafixture.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/document/tabledata.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+// One column of texts (empty for an empty cell) beside a filled second column, so that empty
+// lines stay rows.
+QByteArray columnCsv(const QStringList &column)
+{
+    QByteArray csv;
+    for (const QString &cell : column)
+        csv += cell.toUtf8() + ",z\n";
+    return csv;
+}
+
+QStringList repeated(const QString &text, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << text;
+    return list;
+}
+
+} // namespace
+
+class TestTableDataIndex : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void indexMaps_data();
+    void indexMaps();
+    void hiddenListsFollowTransposition();
+    void cellReads();
+    void growingWrite();
+    void emptyTextBeyondTableGrowsNothing();
+    void writeAtMaximumIndexRefused_data();
+    void writeAtMaximumIndexRefused();
+    void transposedWriteLandsInDataOrientation();
+    void nextCellWithData_data();
+    void nextCellWithData();
+};
+
+void TestTableDataIndex::indexMaps_data()
+{
+    QTest::addColumn<std::vector<int>>("hiddenRows");
+    QTest::addColumn<std::vector<int>>("hiddenCols");
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("expected");
+
+    const std::vector<int> h { 2, 3, 7 };
+    const std::vector<int> none;
+    const struct
+    {
+        int visible;
+        int raw;
+    } raws[] = { { 0, 0 }, { 1, 1 }, { 2, 4 }, { 3, 5 }, { 4, 6 }, { 5, 8 }, { 7, 10 } };
+    for (const auto &r : raws)
+        QTest::addRow("hidden 2,3,7: raw of visible %d", r.visible)
+            << h << none << false << "raw row" << r.visible << r.raw;
+    QTest::newRow("negative visible index") << h << none << false << "raw row" << -1 << -1;
+    QTest::newRow("to the end passes through")
+        << h << none << false << "raw row" << INT_MAX << INT_MAX;
+    QTest::newRow("no hidden rows") << none << none << false << "raw row" << 6 << 6;
+
+    QTest::newRow("hidden 2,3,7: visible of raw 4")
+        << h << none << false << "visible row" << 4 << 2;
+    QTest::newRow("hidden raw 3") << h << none << false << "visible row" << 3 << -1;
+    QTest::newRow("hidden raw 3, nearest") << h << none << false << "nearest row" << 3 << 1;
+    QTest::newRow("hidden raw 7") << h << none << false << "visible row" << 7 << -1;
+    QTest::newRow("hidden raw 7, nearest") << h << none << false << "nearest row" << 7 << 4;
+    QTest::newRow("raw 12 past the data") << h << none << false << "visible row" << 12 << 9;
+    QTest::newRow("raw 12 past the data, nearest")
+        << h << none << false << "nearest row" << 12 << 6;
+    QTest::newRow("negative raw index") << h << none << false << "nearest row" << -3 << -1;
+
+    const std::vector<int> head { 0, 1 };
+    QTest::newRow("hidden 0,1: raw 1 nearest is the first visible")
+        << head << none << false << "nearest row" << 1 << 0;
+    QTest::newRow("hidden 0,1: raw 0 nearest") << head << none << false << "nearest row" << 0 << 0;
+    QTest::newRow("hidden 0,1: raw 2") << head << none << false << "visible row" << 2 << 0;
+    QTest::newRow("hidden 0,1: raw of visible 0") << head << none << false << "raw row" << 0 << 2;
+
+    // Transposed: displayed rows are data columns and displayed columns data rows.
+    const std::vector<int> cols { 1 };
+    QTest::newRow("transposed: raw row skips hidden data columns")
+        << h << cols << true << "raw row" << 1 << 2;
+    QTest::newRow("transposed: raw column skips hidden data rows")
+        << h << cols << true << "raw col" << 2 << 4;
+    QTest::newRow("transposed: nearest column past the data clamps")
+        << h << cols << true << "nearest col" << 12 << 6;
+    QTest::newRow("transposed: visible row of hidden data column")
+        << h << cols << true << "visible row" << 1 << -1;
+    QTest::newRow("not transposed: raw column over hidden columns")
+        << h << cols << false << "raw col" << 1 << 2;
+}
+
+void TestTableDataIndex::indexMaps()
+{
+    QFETCH(std::vector<int>, hiddenRows);
+    QFETCH(std::vector<int>, hiddenCols);
+    QFETCH(bool, transposed);
+    QFETCH(QString, map);
+    QFETCH(int, input);
+    QFETCH(int, expected);
+
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("m.csv"), TableDataFixture::gridCsv(10, 6)));
+    QCOMPARE(data.getDataRowCount(), 10);
+    data.hiddenRows = hiddenRows;
+    data.hiddenCols = hiddenCols;
+    if (transposed)
+        data.toggleTranspose();
+
+    int got = 0;
+    if (map == QLatin1String("raw row"))
+        got = data.getRawRowIndex(input);
+    else if (map == QLatin1String("raw col"))
+        got = data.getRawColIndex(input);
+    else if (map == QLatin1String("visible row"))
+        got = data.getVisibleRowIndex(input, false);
+    else if (map == QLatin1String("nearest row"))
+        got = data.getVisibleRowIndex(input, true);
+    else if (map == QLatin1String("nearest col"))
+        got = data.getVisibleColIndex(input, true);
+    else
+        QFAIL("unknown map");
+    QCOMPARE(got, expected);
+}
+
+void TestTableDataIndex::hiddenListsFollowTransposition()
+{
+    TableData data;
+    data.hiddenRows = { 1, 4 };
+    data.hiddenCols = { 0 };
+    std::vector<int> out { 9 };
+    data.getHiddenRows(out);
+    QCOMPARE(out, std::vector<int>({ 1, 4 }));
+    data.toggleTranspose();
+    data.getHiddenRows(out);
+    QCOMPARE(out, std::vector<int>({ 0 }));
+    data.getHiddenRows(out, true);
+    QCOMPARE(out, std::vector<int>({ 1, 4 }));
+    data.getHiddenCols(out);
+    QCOMPARE(out, std::vector<int>({ 1, 4 }));
+}
+
+void TestTableDataIndex::cellReads()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("r.csv"), "a,,c\nd,e,f\n"));
+    data.hiddenRows = { 0 };
+
+    const QVariant empty = data.getRawCellData(0, 1);
+    QCOMPARE(empty.typeId(), QMetaType::QString);
+    QVERIFY(empty.toString().isEmpty());
+    for (const auto &[row, col] : { std::pair { 2, 0 }, { 0, 3 }, { -1, 0 } }) {
+        const QVariant outside = data.getRawCellData(row, col);
+        QCOMPARE(outside.typeId(), QMetaType::QString);
+        QVERIFY(outside.toString().isEmpty());
+        QVERIFY(data.getRawCellBytes(row, col).empty());
+    }
+    // Visible row 0 is data row 1 behind the hidden row.
+    QCOMPARE(data.getCellData(0, 1).toString(), QStringLiteral("e"));
+    QVERIFY(data.hasCellData(0, 1));
+    QVERIFY(!data.hasCellData(-1, 0));
+    data.toggleTranspose();
+    QCOMPARE(data.getRawCellData(2, 0).toString(), QStringLiteral("c"));
+    QCOMPARE(data.getCellData(2, 0).toString(), QStringLiteral("f"));
+
+    delete data.container;
+    data.container = nullptr;
+    QVERIFY(!data.getRawCellData(0, 0).isValid());
+    QVERIFY(data.getRawCellBytes(0, 0).empty());
+    QVERIFY(!data.hasCellData(0, 0));
+    QVERIFY(!data.setRawCellData(0, 0, QStringLiteral("x")));
+}
+
+void TestTableDataIndex::growingWrite()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("g.csv"), TableDataFixture::gridCsv(10, 2)));
+    QStringList seenAtSignal;
+    connect(&data, &TableData::tableSizeChangedSignal, &data,
+            [&] { seenAtSignal << TableDataFixture::text(data, 12, 3); });
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+
+    QVERIFY(data.setCellData(12, 3, QStringLiteral("x")));
+    QCOMPARE(data.getDataRowCount(), 13);
+    QCOMPARE(data.getDataColCount(), 4);
+    QCOMPARE(sizes.count(), 1);
+    QCOMPARE(sizes.at(0), QVariantList({ 13, 4, 13, 4 }));
+    // The size came before the write.
+    QCOMPARE(seenAtSignal, QStringList { QString() });
+    QCOMPARE(TableDataFixture::text(data, 12, 3), QStringLiteral("x"));
+    QCOMPARE(data.container->rowCount(), 13);
+    QCOMPARE(data.container->colCount(), 4);
+
+    QVERIFY(!data.setCellData(12, 3, QStringLiteral("x")));
+    QCOMPARE(sizes.count(), 1);
+    QVERIFY(data.setCellData(12, 3, QStringLiteral("y")));
+    QCOMPARE(sizes.count(), 1);
+}
+
+void TestTableDataIndex::emptyTextBeyondTableGrowsNothing()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("e.csv"), TableDataFixture::gridCsv(10, 2)));
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+    QVERIFY(!data.setCellData(12, 3, QString()));
+    QVERIFY(!data.setCellData(5, 3, QString()));
+    QVERIFY(!data.setCellData(12, 1, QString()));
+    QCOMPARE(data.getDataRowCount(), 10);
+    QCOMPARE(data.getDataColCount(), 2);
+    QCOMPARE(data.container->rowCount(), 10);
+    QCOMPARE(sizes.count(), 0);
+    // Inside the table an empty text clears the cell.
+    QVERIFY(data.setCellData(0, 0, QString()));
+    QVERIFY(!data.hasCellData(0, 0));
+}
+
+void TestTableDataIndex::writeAtMaximumIndexRefused_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("row at the maximum") << TableData::maxTableIndex << 0;
+    QTest::newRow("column at the maximum") << 0 << TableData::maxTableIndex;
+    QTest::newRow("row where growth would overflow") << INT_MAX << 0;
+    QTest::newRow("column one below INT_MAX") << 0 << INT_MAX - 1;
+    QTest::newRow("negative row") << -1 << 0;
+}
+
+void TestTableDataIndex::writeAtMaximumIndexRefused()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("w.csv"), "a,b\n"));
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+    QVERIFY(!data.setRawCellData(row, col, QStringLiteral("x")));
+    QCOMPARE(data.getDataRowCount(), 1);
+    QCOMPARE(data.getDataColCount(), 2);
+    QCOMPARE(data.container->rowCount(), 1);
+    QCOMPARE(data.container->colCount(), 2);
+    QCOMPARE(sizes.count(), 0);
+}
+
+void TestTableDataIndex::transposedWriteLandsInDataOrientation()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("t.csv"), "a,b,c\nd,e,f\n"));
+    data.hiddenRows = { 0 };
+    data.toggleTranspose();
+    // Displayed cell (2, 0) is data row 1 (the first visible one), data column 2.
+    QVERIFY(data.setCellData(2, 0, QStringLiteral("X")));
+    QCOMPARE(data.container->cellBytes(1, 2), CharVec({ 'X' }));
+    QVERIFY(data.setRawCellData(0, 3, QStringLiteral("Y")));
+    QCOMPARE(data.getDataColCount(true), 3);
+    QCOMPARE(data.getDataRowCount(true), 4);
+    QCOMPARE(data.container->cellBytes(3, 0), CharVec({ 'Y' }));
+}
+
+void TestTableDataIndex::nextCellWithData_data()
+{
+    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("spanFirst");
+    QTest::addColumn<int>("spanLast");
+    QTest::addColumn<int>("expected");
+
+    const QStringList five { "a", "b", "", "", "c" };
+    const QStringList ten = five + repeated(QString(), 5);
+    QTest::newRow("down from a run start to its end") << five << 1 << 0 << 0 << 0 << 1;
+    QTest::newRow("down out of a run to the next filled") << five << 1 << 1 << 0 << 0 << 4;
+    QTest::newRow("down at the last row stays") << five << 1 << 4 << 0 << 0 << 4;
+    QTest::newRow("down with nothing below goes to the end") << ten << 1 << 4 << 0 << 0 << 9;
+    QTest::newRow("down from empty into filled") << five << 1 << 3 << 0 << 0 << 4;
+    QTest::newRow("down through empties to filled") << five << 1 << 2 << 0 << 0 << 4;
+    QTest::newRow("up from the end of a run") << five << 0 << 1 << 0 << 0 << 0;
+    QTest::newRow("up at row 0 stays") << five << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("up over empties") << five << 0 << 4 << 0 << 0 << 1;
+    QStringList twenty = repeated(QString(), 20);
+    twenty[5] = QStringLiteral("d");
+    QTest::newRow("up from beyond the data") << twenty << 0 << 50 << 0 << 0 << 5;
+    QTest::newRow("up from beyond an empty table column")
+        << repeated(QString(), 4) << 0 << 9 << 0 << 0 << 0;
+    QTest::newRow("an empty span counts as filled") << five << 1 << 2 << 1 << 0 << 4;
+    QTest::newRow("span over both columns") << five << 1 << 0 << 0 << 1 << 1;
+    QTest::newRow("negative start stays") << five << 1 << -1 << 0 << 0 << -1;
+}
+
+void TestTableDataIndex::nextCellWithData()
+{
+    QFETCH(QStringList, column);
+    QFETCH(int, direction);
+    QFETCH(int, startRow);
+    QFETCH(int, spanFirst);
+    QFETCH(int, spanLast);
+    QFETCH(int, expected);
+
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("n.csv"), columnCsv(column)));
+    QCOMPARE(data.getDataRowCount(), int(column.size()));
+
+    const Range start(startRow, 0, 0);
+    const Range moved = data.getNextCellWithData(start, direction, spanFirst, spanLast);
+    QCOMPARE(moved.startRow, expected);
+    QCOMPARE(moved.startCol, 0);
+    QCOMPARE(moved.indexType, 1);
+
+    // The same moves along a row of the transposed table, left for up and right for down.
+    data.toggleTranspose();
+    const Range across(0, startRow, 0);
+    const Range movedAcross
+        = data.getNextCellWithData(across, direction == 0 ? 2 : 3, spanFirst, spanLast);
+    QCOMPARE(movedAcross.startCol, expected);
+    QCOMPARE(movedAcross.startRow, 0);
+}
+
+QTEST_GUILESS_MAIN(TestTableDataIndex)
+#include "tst_tabledata_index.moc"

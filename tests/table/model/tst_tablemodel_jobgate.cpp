@@ -1,0 +1,479 @@
+#include "table/document/jobgate.h"
+#include "table/document/tabledataworker.h"
+#include "table/model/tablemodel.h"
+#include "table/model/tablemodelworker.h"
+#include "ui/progressdialog.h"
+
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+constexpr int tableRows = 4000;
+constexpr int tableCols = 12;
+
+QString cellText(int row, int col)
+{
+    return QStringLiteral("r%1c%2").arg(row).arg(col);
+}
+
+// Counts the user input that reaches it.
+class InputTarget : public QWidget
+{
+public:
+    int inputEvents = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            ++inputEvents;
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(event);
+    }
+};
+
+class ClosableWindow : public QWidget
+{
+public:
+    int closeEvents = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closeEvents;
+        QWidget::closeEvent(event);
+    }
+};
+
+void sendInput(QWidget *target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &click);
+}
+
+void postInput(QWidget *target)
+{
+    QCoreApplication::postEvent(
+        target, new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
+                                                QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                                                Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3),
+                                                QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                                                Qt::NoModifier));
+}
+
+// Reads the model and pokes the widgets from a 1 ms timer while a run is marked as going on.
+class Probe : public QObject
+{
+public:
+    Probe(TableModel &model, InputTarget &target, ClosableWindow &window)
+        : model(model)
+        , target(target)
+        , window(window)
+    {
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+        timer.start();
+    }
+
+    void tick()
+    {
+        if (!running)
+            return;
+        ticks.fetch_add(1);
+        for (int row : { 0, 1, 5 }) {
+            for (int col : { 0, 3 }) {
+                ++reads;
+                if (model.data(model.index(row, col)).isValid())
+                    ++realReads;
+            }
+        }
+        ++reads;
+        if (model.headerData(2, Qt::Horizontal).isValid()
+            || model.headerData(2, Qt::Vertical).isValid())
+            ++realReads;
+        sendInput(&target);
+        if (!closeTried) {
+            closeTried = true;
+            closeAccepted = window.close();
+        }
+        if (onTick)
+            onTick(ticks.load());
+    }
+
+    TableModel &model;
+    InputTarget &target;
+    ClosableWindow &window;
+    QTimer timer;
+    bool running = false;
+    std::atomic<int> ticks { 0 };
+    int reads = 0;
+    int realReads = 0;
+    bool closeTried = false;
+    bool closeAccepted = false;
+    std::function<void(int)> onTick;
+};
+
+// Spins until the probe has fired a few times, so the run certainly overlaps the timer.
+Worker::CellOperation waitForTicks(Probe &probe, int wanted)
+{
+    return [&probe, wanted](const Worker::ProgressCallback &progress) {
+        QElapsedTimer clock;
+        clock.start();
+        const QDeadlineTimer deadline(10000);
+        while (probe.ticks.load() < wanted && !deadline.hasExpired()) {
+            if (!progress(std::min(0.99f, float(clock.elapsed()) / 20000.0f)))
+                return false;
+        }
+        return probe.ticks.load() >= wanted;
+    };
+}
+
+} // namespace
+
+class TestTableModelJobGate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runTaskAsync();
+    void runTaskSyncInsideCellOperation();
+    void documentJobAsync();
+    void documentJobSync();
+    void populateModelRangesAsync();
+    void populateModelRangesOnTemporaryWorker();
+    void cellOperationBlocksInputBeforeAnyDialog();
+    void cancelClickOnDialogStopsJob();
+    void nestedScopesOpenOnce();
+    void deferredWorkRunsWhenOpen();
+    void shortRunWithoutReadsRepaintsNothing();
+
+private:
+    void verifyRunWasGated(QSignalSpy &changed);
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<TableModel> model;
+    std::unique_ptr<InputTarget> target;
+    std::unique_ptr<ClosableWindow> window;
+    std::unique_ptr<Probe> probe;
+};
+
+void TestTableModelJobGate::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    path = dir.filePath(QStringLiteral("large.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray text;
+    for (int r = 0; r < tableRows; ++r) {
+        for (int c = 0; c < tableCols; ++c) {
+            if (c > 0)
+                text += ',';
+            text += cellText(r, c).toUtf8();
+        }
+        text += '\n';
+    }
+    file.write(text);
+}
+
+void TestTableModelJobGate::init()
+{
+    model = std::make_unique<TableModel>(true);
+    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                    INT_MAX);
+    QCOMPARE(model->getVisibleRowCount(), tableRows);
+    QCOMPARE(model->data(model->index(5, 3)).toString(), cellText(5, 3));
+    target = std::make_unique<InputTarget>();
+    target->show();
+    window = std::make_unique<ClosableWindow>();
+    window->show();
+    probe = std::make_unique<Probe>(*model, *target, *window);
+}
+
+void TestTableModelJobGate::cleanup()
+{
+    probe.reset();
+    if (model && model->progressDialog)
+        model->closeCellOperation();
+    model.reset();
+    window.reset();
+    target.reset();
+    QVERIFY(!JobGate::isInputBlocked());
+}
+
+void TestTableModelJobGate::verifyRunWasGated(QSignalSpy &changed)
+{
+    QVERIFY(probe->reads > 0);
+    QCOMPARE(probe->realReads, 0);
+    QCOMPARE(target->inputEvents, 0);
+    QVERIFY(probe->closeTried);
+    QVERIFY(!probe->closeAccepted);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->closeEvents, 0);
+    QCOMPARE(changed.count(), 1);
+    const QModelIndex topLeft = changed.at(0).at(0).toModelIndex();
+    const QModelIndex bottomRight = changed.at(0).at(1).toModelIndex();
+    QCOMPARE(topLeft, model->index(0, 0));
+    QCOMPARE(bottomRight, model->index(model->rowCount() - 1, model->columnCount() - 1));
+    QVERIFY(!model->tableData.jobGate().isActive());
+    QVERIFY(!JobGate::isInputBlocked());
+
+    // Open again: reads and input reach their targets.
+    QCOMPARE(model->data(model->index(5, 3)).toString(), cellText(5, 3));
+    sendInput(target.get());
+    QCOMPARE(target->inputEvents, 2);
+}
+
+void TestTableModelJobGate::runTaskAsync()
+{
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(model.get(), &QAbstractItemModel::headerDataChanged);
+    postInput(target.get());
+    probe->running = true;
+    const bool ok = model->runTask(waitForTicks(*probe, 5), true);
+    probe->running = false;
+    QVERIFY(ok);
+    QVERIFY(probe->ticks.load() >= 5);
+    verifyRunWasGated(changed);
+    QCOMPARE(headers.count(), 2);
+}
+
+void TestTableModelJobGate::runTaskSyncInsideCellOperation()
+{
+    model->initCellOperation(QStringLiteral("Working"), {}, false, false);
+    model->progressDialog->setMinimumDuration(0);
+    model->progressDialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(model->progressDialog));
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    probe->running = true;
+    const bool ok = model->runTask(waitForTicks(*probe, 3), false);
+    probe->running = false;
+    QVERIFY(ok);
+    QVERIFY(probe->ticks.load() >= 3);
+    // Input stays blocked until the cell operation closes.
+    QVERIFY(JobGate::isInputBlocked());
+    model->closeCellOperation();
+    verifyRunWasGated(changed);
+}
+
+void TestTableModelJobGate::documentJobAsync()
+{
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    postInput(target.get());
+    // Delivered inside the job's nested loop, whatever the job's length.
+    QTimer::singleShot(0, probe.get(), [this] { probe->tick(); });
+    probe->running = true;
+    std::vector<int> indexes;
+    const bool ok
+        = model->tableData.getSortIndexes(indexes, 2, Axis::Row, SortType::Ascending, 0, MDY, true);
+    probe->running = false;
+    QVERIFY(ok);
+    QCOMPARE(int(indexes.size()), tableRows);
+    QVERIFY(probe->ticks.load() >= 1);
+    verifyRunWasGated(changed);
+}
+
+void TestTableModelJobGate::documentJobSync()
+{
+    // The synchronous job runs on the GUI thread; anything it calls back into sees the gate.
+    int reads = 0;
+    int realReads = 0;
+    connect(model->tableData.syncWorker, &TableDataWorker::getSortIndexesFinishedSignal,
+            model.get(), [&] {
+                ++reads;
+                if (model->data(model->index(1, 1)).isValid())
+                    ++realReads;
+            });
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    std::vector<int> indexes;
+    QVERIFY(
+        model->tableData.getSortIndexes(indexes, 2, Axis::Row, SortType::Ascending, 0, MDY, false));
+    QCOMPARE(reads, 1);
+    QCOMPARE(realReads, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model->data(model->index(1, 1)).toString(), cellText(1, 1));
+}
+
+void TestTableModelJobGate::populateModelRangesAsync()
+{
+    RangeVector ranges;
+    Range block(0, 0, tableRows - 1, tableCols - 1, 1);
+    block.value = QStringLiteral("new");
+    ranges.push_back(block);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    postInput(target.get());
+    QTimer::singleShot(0, probe.get(), [this] { probe->tick(); });
+    probe->running = true;
+    model->jobCompleted = false;
+    model->runWorkerJob(&TableModel::endPopulateModelRangesLoopSignal, [&] {
+        Q_EMIT model->populateModelRangesSignal(&ranges, false, model.get());
+    });
+    probe->running = false;
+    QVERIFY(model->jobCompleted);
+    QVERIFY(probe->ticks.load() >= 1);
+    QVERIFY(probe->reads > 0);
+    QCOMPARE(probe->realReads, 0);
+    QCOMPARE(target->inputEvents, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model->data(model->index(5, 3)).toString(), QStringLiteral("new"));
+    QCOMPARE(model->data(model->index(tableRows - 1, tableCols - 1)).toString(),
+             QStringLiteral("new"));
+}
+
+void TestTableModelJobGate::populateModelRangesOnTemporaryWorker()
+{
+    RangeVector ranges;
+    Range row(7, 0, tableCols - 1, RangeType::Row, 1);
+    row.value = QStringLiteral("sync");
+    ranges.push_back(row);
+    int realReads = 0;
+    bool completed = false;
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->runOnTemporaryWorker(
+        [&](TableModelWorker &worker) {
+            connect(&worker, &TableModelWorker::populateModelRangesFinishedSignal, model.get(),
+                    [&](bool done) {
+                        completed = done;
+                        if (model->data(model->index(7, 0)).isValid())
+                            ++realReads;
+                    });
+            worker.populateModelRanges(&ranges, false, model.get());
+        },
+        false);
+    QVERIFY(completed);
+    QCOMPARE(realReads, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model->data(model->index(7, 4)).toString(), QStringLiteral("sync"));
+}
+
+void TestTableModelJobGate::cellOperationBlocksInputBeforeAnyDialog()
+{
+    model->initCellOperation(QStringLiteral("Working"), {}, false, false);
+    QVERIFY(model->progressDialog);
+    QVERIFY(!model->progressDialog->isVisible());
+    postInput(target.get());
+    QCoreApplication::processEvents();
+    sendInput(target.get());
+    QCOMPARE(target->inputEvents, 0);
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    // Reads are not gated by the operation alone: no job runs.
+    QCOMPARE(model->data(model->index(5, 3)).toString(), cellText(5, 3));
+    model->closeCellOperation();
+    QVERIFY(!JobGate::isInputBlocked());
+    sendInput(target.get());
+    QCOMPARE(target->inputEvents, 2);
+    QVERIFY(window->close());
+}
+
+void TestTableModelJobGate::cancelClickOnDialogStopsJob()
+{
+    model->initCellOperation(QStringLiteral("Working"), {}, false, false);
+    ProgressDialog *dialog = model->progressDialog;
+    dialog->setMinimumDuration(0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QPushButton *cancel = dialog->cancelButton();
+    QVERIFY(cancel);
+    bool clicked = false;
+    probe->onTick = [&](int ticks) {
+        if (ticks >= 3 && !clicked) {
+            clicked = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    };
+    probe->running = true;
+    // Asks for more ticks than the test waits: only Cancel ends it in time.
+    const bool ok = model->runTask(waitForTicks(*probe, 1000000), true);
+    probe->running = false;
+    QVERIFY(clicked);
+    QVERIFY(!ok);
+    QVERIFY(model->isCellOperationCanceled());
+    QCOMPARE(target->inputEvents, 0);
+    model->closeCellOperation();
+}
+
+void TestTableModelJobGate::nestedScopesOpenOnce()
+{
+    JobGate &gate = model->tableData.jobGate();
+    QSignalSpy opened(&gate, &JobGate::gateOpenedSignal);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    {
+        JobGate::Scope outer(gate);
+        {
+            JobGate::Scope inner(gate);
+            QVERIFY(!model->data(model->index(0, 0)).isValid());
+        }
+        QVERIFY(gate.isActive());
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(JobGate::isInputBlocked());
+    }
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toBool(), true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!JobGate::isInputBlocked());
+}
+
+void TestTableModelJobGate::deferredWorkRunsWhenOpen()
+{
+    JobGate &gate = model->tableData.jobGate();
+    int runs = 0;
+    gate.runWhenOpen(this, [&] { ++runs; });
+    QCOMPARE(runs, 1);
+    {
+        JobGate::Scope scope(gate);
+        gate.runWhenOpen(this, [&] { ++runs; });
+        QCOMPARE(runs, 1);
+    }
+    QCOMPARE(runs, 2);
+    {
+        auto gone = std::make_unique<QObject>();
+        JobGate::Scope scope(gate);
+        gate.runWhenOpen(gone.get(), [&] { ++runs; });
+        gone.reset();
+    }
+    QCOMPARE(runs, 2);
+}
+
+void TestTableModelJobGate::shortRunWithoutReadsRepaintsNothing()
+{
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(model.get(), &QAbstractItemModel::headerDataChanged);
+    QVERIFY(model->runTask([](const Worker::ProgressCallback &) { return true; }, true));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(headers.count(), 0);
+}
+
+QTEST_MAIN(TestTableModelJobGate)
+#include "tst_tablemodel_jobgate.moc"

@@ -1,0 +1,722 @@
+// The stream-edit storage: cells read from the source file, parsing across block ends, the
+// switch to and from the in-memory storage, and saving with its reload, its failures and
+// readers on other threads.
+
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
+
+#include "support/testfiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace {
+
+QByteArray bytesOf(const CharVec &v)
+{
+    return QByteArray(v.data(), qsizetype(v.size()));
+}
+
+CharVec vecOf(const QByteArray &b)
+{
+    return CharVec(b.begin(), b.end());
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray out;
+    for (const QChar ch : text) {
+        out += char(ch.unicode() & 0xFF);
+        out += char(ch.unicode() >> 8);
+    }
+    return out;
+}
+
+struct Params
+{
+    QString delimiter = QStringLiteral(",");
+    int encoding = UTF8;
+    int standard = RFC_4180;
+};
+
+void configure(EditableDataContainer &c, const QString &path, const Params &p)
+{
+    c.setFilePath(path);
+    c.setDelimiters(p.delimiter, p.delimiter);
+    c.setEncoding(EncodingType(p.encoding));
+    c.setParsingStandard(ParsingStandard(p.standard));
+}
+
+// Every cell of both tables, compared through cellBytes; empty when they agree.
+QString firstDifference(const AbstractDataContainer &a, const AbstractDataContainer &b)
+{
+    if (a.rowCount() != b.rowCount() || a.colCount() != b.colCount())
+        return QStringLiteral("size %1x%2 against %3x%4")
+            .arg(a.rowCount())
+            .arg(a.colCount())
+            .arg(b.rowCount())
+            .arg(b.colCount());
+    for (int r = 0; r < a.rowCount(); ++r) {
+        for (int c = 0; c < a.colCount(); ++c) {
+            if (a.cellBytes(r, c) != b.cellBytes(r, c))
+                return QStringLiteral("cell (%1, %2): '%3' against '%4'")
+                    .arg(r)
+                    .arg(c)
+                    .arg(QString::fromLatin1(bytesOf(a.cellBytes(r, c)).toHex()),
+                         QString::fromLatin1(bytesOf(b.cellBytes(r, c)).toHex()));
+        }
+    }
+    return {};
+}
+
+QStringList switchFiles()
+{
+    return QDir(QDir::tempPath())
+        .entryList({ QStringLiteral("zelbrix_stream_switch_*.csv") }, QDir::Files);
+}
+
+// Fails the commit the way a full disk or a locked target does.
+class FailingCommit : public StreamEditDataContainer
+{
+public:
+    bool failCommit = false;
+    bool removeAfterCommit = false;
+    bool commitSaveFile(QSaveFile &file) override
+    {
+        if (failCommit)
+            file.cancelWriting();
+        const bool ok = StreamEditDataContainer::commitSaveFile(file);
+        if (ok && removeAfterCommit)
+            QFile::remove(file.fileName());
+        return ok;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Params)
+
+class TestStreamEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void readsCellsFromTheFile_data();
+    void readsCellsFromTheFile();
+    void parsesAcrossBlockEnds_data();
+    void parsesAcrossBlockEnds();
+    void previewParsesOneBlockWithoutHash();
+    void cancelledLoadEmitsNoFinish();
+    void failedOpenIsReported();
+    void inMemoryLongDelimiterFeedsHash();
+
+    void saveReloadsTheSavedFile();
+    void saveOverOwnPathReadsNewFile();
+    void failedCommitKeepsSource();
+    void changedSourceFailsSave_data();
+    void changedSourceFailsSave();
+    void reopenedChangedSourceIsNotRead();
+    void failedReloadLeavesItUnusable();
+    void readersDuringSaveSeeOldEmptyOrNew();
+
+    void switchKeepsCellsAndRemovesFile();
+    void switchOfEmptyTable();
+    void saveFromSwitchedInDropsSwitchFile();
+    void failedSwitchFileResetsStorage();
+    void largeLoadReportsInSteps();
+    void fileBytesFailsOnShortSource();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        return writeFileIn(*dir, name, bytes);
+    }
+};
+
+void TestStreamEdit::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestStreamEdit::readsCellsFromTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Params>("params");
+    Params utf16;
+    utf16.encoding = UTF16LE;
+    Params twoChar;
+    twoChar.delimiter = QStringLiteral("::");
+    Params none;
+    none.delimiter = QString();
+    Params plain;
+    plain.standard = DELIMITER;
+    QTest::newRow("quoted cells with a delimiter and line breaks")
+        << QByteArray("a,\"b,c\"\r\n\"x\r\ny\",\"say \"\"hi\"\"\"\r\n") << Params();
+    QTest::newRow("short rows and a trailing delimiter")
+        << QByteArray("a,b,c\nd\ne,\n") << Params();
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF\xE2\x88\x80,\xE4\xB8\x80\n")
+                                << Params();
+    QTest::newRow("UTF-16LE with a quoted pair of wide characters")
+        << utf16le(QStringLiteral("\"\u2200\u4E00\",b\r\nc,\"d\"\"e\"\n")) << utf16;
+    QTest::newRow("two-character delimiter") << QByteArray("a::b::\"c::d\"\ne::f\n") << twoChar;
+    QTest::newRow("no delimiter") << QByteArray("one, two\n\"three\"\n") << none;
+    QTest::newRow("delimiter only keeps quotes") << QByteArray("\"a\",b\n") << plain;
+    QTest::newRow("no final line break") << QByteArray("a,\"b") << Params();
+}
+
+void TestStreamEdit::readsCellsFromTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Params, params);
+    const QString path = write(QStringLiteral("in.csv"), bytes);
+    EditableDataContainer memory;
+    configure(memory, path, params);
+    QVERIFY(memory.loadCSV());
+    StreamEditDataContainer stream;
+    configure(stream, path, params);
+    QSignalSpy finished(&stream, &AbstractDataContainer::loadFinishedSignal);
+    QVERIFY(stream.loadCSV());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(stream.buffer.empty());
+    QCOMPARE(stream.sourceFilePath(), path);
+    const QString diff = firstDifference(memory, stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(stream.lineEndingsFound(), memory.lineEndingsFound());
+    // A streaming load hashes what it reads: the digest of the whole file, from the load.
+    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+}
+
+void TestStreamEdit::parsesAcrossBlockEnds_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<qint64>("block");
+    Params utf16;
+    utf16.encoding = UTF16LE;
+    Params twoChar;
+    twoChar.delimiter = QStringLiteral("::");
+    Params twoChar16 = twoChar;
+    twoChar16.encoding = UTF16LE;
+    Params none;
+    none.delimiter = QString();
+    for (const qint64 block : { 1, 3, 7, 64, 1000 }) {
+        QTest::addRow("comma, blocks of %lld", block) << Params() << block;
+        QTest::addRow("UTF-16LE, blocks of %lld", block) << utf16 << block;
+        QTest::addRow("two characters, blocks of %lld", block) << twoChar << block;
+        QTest::addRow("two characters UTF-16LE, blocks of %lld", block) << twoChar16 << block;
+        QTest::addRow("no delimiter, blocks of %lld", block) << none << block;
+    }
+}
+
+void TestStreamEdit::parsesAcrossBlockEnds()
+{
+    QFETCH(Params, params);
+    QFETCH(qint64, block);
+    const unsigned seed = 20261221u + unsigned(block);
+    std::mt19937 rng(seed);
+    const QStringList pieces {
+        QStringLiteral("a"),  QStringLiteral("\""), QStringLiteral("\r\n"),
+        QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral(","),
+        QStringLiteral("::"), QStringLiteral(":"),  QStringLiteral("\u2200\u4E00"),
+        QStringLiteral("xyz")
+    };
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += pieces[int(rng() % unsigned(pieces.size()))];
+    const QByteArray bytes = params.encoding == UTF16LE ? utf16le(text) : text.toUtf8();
+    const QString path = write(QStringLiteral("random.csv"), bytes);
+
+    EditableDataContainer memory;
+    configure(memory, path, params);
+    QVERIFY(memory.loadCSV());
+    StreamEditDataContainer stream;
+    configure(stream, path, params);
+    stream.loadBlockBytes = block;
+    QVERIFY(stream.loadCSV());
+    const QString diff = firstDifference(memory, stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + diff));
+    QCOMPARE(stream.partialLoad, memory.partialLoad);
+    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+}
+
+void TestStreamEdit::previewParsesOneBlockWithoutHash()
+{
+    QByteArray row("aaaa,bbbb,cccc\n");
+    QByteArray bytes;
+    while (bytes.size() < EditableDataContainer::previewBytes + 1000)
+        bytes += row;
+    const QString path = write(QStringLiteral("big.csv"), bytes);
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    stream.preview = true;
+    QVERIFY(stream.loadCSV());
+    QCOMPARE(stream.rowCount(), int(EditableDataContainer::previewBytes / row.size()) + 1);
+    QVERIFY(stream.partialLoad);
+    QCOMPARE(stream.bytesHashed, quint64(0));
+    QVERIFY(stream.sourceDigestValue.isEmpty());
+}
+
+void TestStreamEdit::cancelledLoadEmitsNoFinish()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QSignalSpy finished(&stream, &AbstractDataContainer::loadFinishedSignal);
+    QSignalSpy failed(&stream, &AbstractDataContainer::loadFailedSignal);
+    stream.setCancelled(true);
+    QVERIFY(!stream.loadCSV());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().isEmpty());
+}
+
+void TestStreamEdit::failedOpenIsReported()
+{
+    StreamEditDataContainer stream;
+    configure(stream, dir->filePath(QStringLiteral("missing.csv")), Params());
+    QSignalSpy failed(&stream, &AbstractDataContainer::loadFailedSignal);
+    QVERIFY(!stream.loadCSV());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!stream.loadErrorText.isEmpty());
+    QVERIFY(stream.streamSourcePath.isEmpty());
+    QCOMPARE(stream.rowCount(), 0);
+}
+
+void TestStreamEdit::inMemoryLongDelimiterFeedsHash()
+{
+    const QByteArray bytes("a::b\nc::d\n");
+    const QString path = write(QStringLiteral("in.csv"), bytes);
+    EditableDataContainer memory;
+    Params p;
+    p.delimiter = QStringLiteral("::");
+    configure(memory, path, p);
+    QVERIFY(memory.loadCSV());
+    QCOMPARE(memory.bytesHashed, quint64(bytes.size()));
+    QCOMPARE(memory.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    // A whole-file load leaves its digest to be computed on demand.
+    EditableDataContainer whole;
+    configure(whole, path, Params());
+    QVERIFY(whole.loadCSV());
+    QVERIFY(whole.sourceDigestValue.isEmpty());
+}
+
+void TestStreamEdit::saveReloadsTheSavedFile()
+{
+    const QByteArray original("a,\"b,c\"\nd,e\n");
+    const QString path = write(QStringLiteral("in.csv"), original);
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.setCellBytes(1, 1, vecOf("x")));
+    QVERIFY(stream.setCellBytes(2, 0, vecOf("new")));
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QCOMPARE(stream.filePath(), target);
+    QCOMPARE(stream.sourceFilePath(), target);
+    QVERIFY(stream.overlay.isEmpty());
+    QVERIFY(stream.buffer.empty());
+    QCOMPARE(stream.rowCount(), 3);
+    QCOMPARE(bytesOf(stream.cellBytes(0, 1)), QByteArray("b,c"));
+    QCOMPARE(bytesOf(stream.cellBytes(1, 1)), QByteArray("x"));
+    QCOMPARE(bytesOf(stream.cellBytes(2, 0)), QByteArray("new"));
+    // The edits are loaded cells of the new source now.
+    QCOMPARE(stream.loadedRowCount, 3);
+    QCOMPARE(readFile(path), original);
+}
+
+void TestStreamEdit::saveOverOwnPathReadsNewFile()
+{
+    const QString path = write(QStringLiteral("in.csv"), "alpha,beta\ngamma,delta\n");
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    // A row inserted at the top moves every byte of the saved file.
+    stream.insertRowWithData(0, { vecOf("first row, longer"), vecOf("q") });
+    QVERIFY(stream.setCellBytes(2, 1, vecOf("D")));
+    QVERIFY2(stream.save(false, false, {}, {}), qPrintable(stream.errorText));
+    QCOMPARE(stream.sourceFilePath(), path);
+    const QList<QByteArray> expected { "first row, longer", "q", "alpha", "beta", "gamma", "D" };
+    QCOMPARE(stream.rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c)
+            QCOMPARE(bytesOf(stream.cellBytes(r, c)), expected[r * 2 + c]);
+    }
+    QCOMPARE(readFile(path), QByteArray("\"first row, longer\",q\r\nalpha,beta\r\ngamma,D\r\n"));
+}
+
+void TestStreamEdit::failedCommitKeepsSource()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    const QString target = write(QStringLiteral("target.csv"), "keep me\n");
+    FailingCommit stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.setCellBytes(0, 0, vecOf("x")));
+    stream.failCommit = true;
+    QVERIFY(!stream.saveAs(target, false, false, {}, {}));
+    QVERIFY(!stream.errorText.isEmpty());
+    QCOMPARE(stream.filePath(), path);
+    QCOMPARE(stream.sourceFilePath(), path);
+    QCOMPARE(bytesOf(stream.cellBytes(0, 0)), QByteArray("x"));
+    QCOMPARE(bytesOf(stream.cellBytes(1, 1)), QByteArray("d"));
+    QCOMPARE(readFile(target), QByteArray("keep me\n"));
+    // The source still serves a later save.
+    stream.failCommit = false;
+    QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    QCOMPARE(readFile(target), QByteArray("x,b\r\nc,d\r\n"));
+}
+
+void TestStreamEdit::changedSourceFailsSave_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("truncated") << QStringLiteral("truncate");
+    QTest::newRow("rewritten in place, same size") << QStringLiteral("rewrite");
+    QTest::newRow("replaced by another file") << QStringLiteral("replace");
+}
+
+void TestStreamEdit::changedSourceFailsSave()
+{
+    QFETCH(QString, change);
+    const QByteArray original("first,second\nthird,fourth\n");
+    const QString path = write(QStringLiteral("in.csv"), original);
+    const QString target = write(QStringLiteral("target.csv"), "keep me\n");
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.setCellBytes(0, 0, vecOf("edited")));
+    const QDateTime later = QFileInfo(path).lastModified().addSecs(5);
+    if (change == QLatin1String("truncate")) {
+        QVERIFY(QFile::resize(path, 10));
+    } else if (change == QLatin1String("rewrite")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("FIRST,SECOND\nTHIRD,FOURTH\n") == original.size());
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
+    } else {
+        const QString other = write(QStringLiteral("other.csv"), "x\n");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+    }
+    QVERIFY(!stream.saveAs(target, false, false, {}, {}));
+    QVERIFY(stream.errorText.contains(QStringLiteral("changed")));
+    QCOMPARE(readFile(target), QByteArray("keep me\n"));
+    QCOMPARE(stream.filePath(), path);
+    QCOMPARE(bytesOf(stream.cellBytes(0, 0)), QByteArray("edited"));
+}
+
+void TestStreamEdit::reopenedChangedSourceIsNotRead()
+{
+    const QString path = write(QStringLiteral("in.csv"), "aa,bb\ncc,dd\n");
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    stream.closeSource();
+    QVERIFY(writeFile(path, "AA,BB\nCC,DD,EE\n"));
+    QVERIFY(stream.cellBytes(0, 0).empty());
+    QVERIFY(stream.cellBytes(1, 1).empty());
+    CharVec all;
+    QVERIFY(!stream.fileBytes(all));
+    const QString target = write(QStringLiteral("target.csv"), "keep me\n");
+    QVERIFY(!stream.saveAs(target, false, false, {}, {}));
+    QCOMPARE(readFile(target), QByteArray("keep me\n"));
+}
+
+void TestStreamEdit::failedReloadLeavesItUnusable()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    FailingCommit stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    QVERIFY(stream.setCellBytes(0, 0, vecOf("x")));
+    stream.removeAfterCommit = true;
+    QVERIFY(!stream.saveAs(target, false, false, {}, {}));
+    QCOMPARE(stream.errorText, QStringLiteral("The saved file could not be reloaded."));
+    QVERIFY(stream.isUnusable());
+    QCOMPARE(stream.filePath(), target);
+    QCOMPARE(stream.rowCount(), 0);
+    QVERIFY(stream.cellBytes(0, 0).empty());
+    QVERIFY(!stream.setCellBytes(0, 0, vecOf("y")));
+    // Nothing empty is ever written over the good file.
+    stream.removeAfterCommit = false;
+    QVERIFY(writeFile(target, "good\n"));
+    QVERIFY(!stream.save(false, false, {}, {}));
+    QCOMPARE(stream.errorText, QStringLiteral("The saved file could not be reloaded."));
+    QVERIFY(!stream.saveAs(dir->filePath(QStringLiteral("other.csv")), false, false, {}, {}));
+    QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("other.csv"))));
+    QCOMPARE(readFile(target), QByteArray("good\n"));
+    CharVec all;
+    QVERIFY(!stream.fileBytes(all));
+    // A load makes it a table again.
+    QVERIFY(stream.loadCSV());
+    QVERIFY(!stream.isUnusable());
+    QCOMPARE(bytesOf(stream.cellBytes(0, 0)), QByteArray("good"));
+}
+
+void TestStreamEdit::readersDuringSaveSeeOldEmptyOrNew()
+{
+    constexpr int rows = 300;
+    constexpr int cols = 4;
+    constexpr int rounds = 4;
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            csv += (c ? "," : "") + QByteArray("r") + QByteArray::number(r) + "c"
+                + QByteArray::number(c);
+        csv += '\n';
+    }
+    const QString path = write(QStringLiteral("in.csv"), csv);
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+
+    // Round k writes "k<r>c<c>" into the even columns; every other value is a fault.
+    auto allowed = [](const QByteArray &value, int r, int c) {
+        const QByteArray tail = QByteArray::number(r) + "c" + QByteArray::number(c);
+        if (value.isEmpty() || value == "r" + tail)
+            return true;
+        if (c % 2 != 0)
+            return false;
+        for (int k = 0; k < rounds; ++k) {
+            if (value == QByteArray::number(k) + "-" + tail)
+                return true;
+        }
+        return false;
+    };
+    // Edits come from one thread while nobody reads (as in the program); only the saves
+    // run against the readers.
+    std::atomic_bool stop { false };
+    std::atomic_bool go { false };
+    std::atomic_int busy { 0 };
+    std::atomic_int faults { 0 };
+    std::atomic_int reads { 0 };
+    auto reader = [&](unsigned seed) {
+        std::mt19937 rng(seed);
+        std::vector<CharVec> row;
+        while (!stop.load()) {
+            ++busy;
+            if (!go.load()) {
+                --busy;
+                std::this_thread::yield();
+                continue;
+            }
+            const int r = int(rng() % rows);
+            const int c = int(rng() % cols);
+            if (!allowed(bytesOf(stream.cellBytes(r, c)), r, c))
+                ++faults;
+            stream.rowData(row, r, false, 2, {});
+            for (int k = 0; k < int(row.size()); ++k) {
+                if (!allowed(bytesOf(row[size_t(k)]), r, k))
+                    ++faults;
+            }
+            if (stream.rowCount() != rows)
+                ++faults;
+            ++reads;
+            --busy;
+        }
+    };
+    std::thread first(reader, 1u);
+    std::thread second(reader, 2u);
+    for (int k = 0; k < rounds; ++k) {
+        go = false;
+        while (busy.load() != 0)
+            std::this_thread::yield();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; c += 2)
+                stream.setCellBytes(r, c,
+                                    vecOf(QByteArray::number(k) + "-" + QByteArray::number(r) + "c"
+                                          + QByteArray::number(c)));
+        }
+        go = true;
+        const QString target = k % 2 ? path : dir->filePath(QStringLiteral("out.csv"));
+        if (!stream.saveAs(target, false, false, {}, {})) {
+            stop = true;
+            first.join();
+            second.join();
+            QFAIL(qPrintable(stream.errorText));
+        }
+    }
+    stop = true;
+    first.join();
+    second.join();
+    QCOMPARE(faults.load(), 0);
+    QVERIFY(reads.load() > 0);
+    for (int r = 0; r < rows; ++r) {
+        QCOMPARE(bytesOf(stream.cellBytes(r, 0)),
+                 QByteArray::number(rounds - 1) + "-" + QByteArray::number(r) + "c0");
+        QCOMPARE(bytesOf(stream.cellBytes(r, 1)), "r" + QByteArray::number(r) + "c1");
+    }
+}
+
+void TestStreamEdit::switchKeepsCellsAndRemovesFile()
+{
+    const QStringList before = switchFiles();
+    const QString path = write(QStringLiteral("in.csv"), "a,\"b\r\nc\"\nd,e\n");
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    QVERIFY(memory.setCellBytes(0, 0, vecOf("edited")));
+    memory.insertRowWithData(1, { vecOf("added"), vecOf("row") });
+
+    auto stream = std::make_unique<StreamEditDataContainer>();
+    QVERIFY(stream->adoptState(memory, STREAM_EDIT));
+    QString diff = firstDifference(memory, *stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    const QString switchPath = stream->switchFilePath;
+    QVERIFY(!switchPath.isEmpty());
+    QCOMPARE(stream->sourceFilePath(), switchPath);
+    QCOMPARE(stream->filePath(), path);
+    QCOMPARE(QFileInfo(switchPath).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QVERIFY(QFileInfo(switchPath).fileName().startsWith(QLatin1String("zelbrix_stream_switch_")));
+    QVERIFY(switchPath.endsWith(QLatin1String(".csv")));
+    QCOMPARE(QFileInfo(switchPath).permissions()
+                 & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    QCOMPARE(readFile(switchPath), bytesOf(memory.buffer));
+    QVERIFY(stream->buffer.empty());
+
+    // The next switch into stream edit takes a new switch file and drops the old one.
+    EditableDataContainer back;
+    QVERIFY(back.adoptState(*stream, EDIT));
+    diff = firstDifference(memory, back);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QVERIFY(stream->adoptState(back, STREAM_EDIT));
+    QVERIFY(!QFile::exists(switchPath));
+    const QString secondSwitch = stream->switchFilePath;
+    QVERIFY(QFile::exists(secondSwitch));
+    diff = firstDifference(memory, *stream);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    stream.reset();
+    QVERIFY(!QFile::exists(secondSwitch));
+    QCOMPARE(switchFiles(), before);
+
+    // A reset drops it too.
+    StreamEditDataContainer again;
+    QVERIFY(again.adoptState(back, STREAM_EDIT));
+    const QString third = again.switchFilePath;
+    QVERIFY(QFile::exists(third));
+    again.reset();
+    QVERIFY(!QFile::exists(third));
+    QVERIFY(again.switchFilePath.isEmpty());
+    QVERIFY(again.streamSourcePath.isEmpty());
+}
+
+void TestStreamEdit::switchOfEmptyTable()
+{
+    EditableDataContainer memory;
+    memory.setFilePath(dir->filePath(QStringLiteral("new.csv")));
+    StreamEditDataContainer stream;
+    QVERIFY(stream.adoptState(memory, STREAM_EDIT));
+    QVERIFY(QFile::exists(stream.switchFilePath));
+    QCOMPARE(QFileInfo(stream.switchFilePath).size(), qint64(0));
+    QCOMPARE(stream.sourceFilePath(), stream.switchFilePath);
+    QCOMPARE(stream.rowCount(), 0);
+    CharVec all;
+    QVERIFY(stream.fileBytes(all));
+    QVERIFY(all.empty());
+}
+
+void TestStreamEdit::saveFromSwitchedInDropsSwitchFile()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    QVERIFY(memory.setCellBytes(1, 0, vecOf("edited")));
+    StreamEditDataContainer stream;
+    QVERIFY(stream.adoptState(memory, STREAM_EDIT));
+    const QString switchPath = stream.switchFilePath;
+    QVERIFY(QFile::exists(switchPath));
+    QVERIFY2(stream.save(false, false, {}, {}), qPrintable(stream.errorText));
+    QVERIFY(!QFile::exists(switchPath));
+    QVERIFY(stream.switchFilePath.isEmpty());
+    QCOMPARE(stream.sourceFilePath(), path);
+    QCOMPARE(bytesOf(stream.cellBytes(1, 0)), QByteArray("edited"));
+    QCOMPARE(readFile(path), QByteArray("a,b\r\nedited,d\r\n"));
+}
+
+void TestStreamEdit::failedSwitchFileResetsStorage()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\n");
+    EditableDataContainer memory;
+    configure(memory, path, Params());
+    QVERIFY(memory.loadCSV());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    // A temporary folder that is a file: nothing can be created in it, whoever runs the test.
+    const QString notAFolder = write(QStringLiteral("not-a-folder"), "x");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    StreamEditDataContainer stream;
+    const bool switched = stream.adoptState(memory, STREAM_EDIT);
+    qputenv("TMPDIR", oldTemp);
+    QVERIFY(!switched);
+    QVERIFY(stream.switchFilePath.isEmpty());
+    QVERIFY(stream.streamSourcePath.isEmpty());
+    QCOMPARE(stream.rowCount(), 0);
+    QCOMPARE(memory.rowCount(), 1);
+}
+
+void TestStreamEdit::largeLoadReportsInSteps()
+{
+    const QByteArray row("0123456789,abcdefghij,\"quoted, with comma\"\r\n");
+    QByteArray bytes;
+    bytes.reserve(int(EditableDataContainer::progressMinimumBytes) + row.size());
+    while (bytes.size() < EditableDataContainer::progressMinimumBytes)
+        bytes += row;
+    const QString path = write(QStringLiteral("large.csv"), bytes);
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    // Blocks of 1 MiB: progress crosses many block ends.
+    stream.loadBlockBytes = 1048576;
+    QSignalSpy started(&stream, &AbstractDataContainer::startProgressUpdateSignal);
+    QSignalSpy progress(&stream, &AbstractDataContainer::loadProgressUpdateSignal);
+    QVERIFY(stream.loadCSV());
+    QCOMPARE(started.count(), 1);
+    const int total = int(bytes.size() / 8388608 + 1);
+    // One report per 8 MiB step that a row starts in; none after the last row.
+    QCOMPARE(progress.count(), int((bytes.size() - row.size()) / 8388608 + 1));
+    for (int k = 0; k < progress.count(); ++k) {
+        QCOMPARE(progress.at(k).at(0).toInt(), k);
+        QCOMPARE(progress.at(k).at(1).toInt(), total);
+        QCOMPARE(progress.at(k).at(2).toInt(), int(bytes.size() / 1048576));
+    }
+    QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
+    QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
+    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+}
+
+void TestStreamEdit::fileBytesFailsOnShortSource()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    StreamEditDataContainer stream;
+    configure(stream, path, Params());
+    QVERIFY(stream.loadCSV());
+    CharVec all;
+    QVERIFY(stream.fileBytes(all));
+    QCOMPARE(bytesOf(all), QByteArray("a,b\nc,d\n"));
+    QVERIFY(QFile::resize(path, 3));
+    QVERIFY(!stream.fileBytes(all));
+    // The switch back to Edit fails and leaves the stream storage as it was.
+    EditableDataContainer back;
+    QVERIFY(!back.adoptState(stream, EDIT));
+    QCOMPARE(stream.rowCount(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestStreamEdit)
+#include "tst_stream_edit.moc"
