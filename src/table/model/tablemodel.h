@@ -9,10 +9,11 @@
 #include "core/utilities_references.h"
 #include "core/worker.h"
 #include "table/document/rangelookup.h"
-#include "table/model/rangesize.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledata.h"
+#include "table/model/rangesize.h"
 #include "table/model/tablemodelrecords.h"
+#include "table/model/tablerecoveryhooks.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -41,7 +42,6 @@
 
 class ProgressDialog;
 class QMimeData;
-class RecoveryManager;
 class TableModelWorker;
 
 // Script range reads
@@ -423,7 +423,7 @@ public:
     QStringList getColumnLabels() const;
 
     // Fields, in declaration order
-    RecoveryManager *recoveryManager = nullptr;
+    TableRecoveryHooks *recoveryManager = nullptr;
     QMutex loadMutex;
     QWaitCondition loadWaitCondition;
     TableData tableData;
