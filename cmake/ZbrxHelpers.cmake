@@ -13,6 +13,17 @@ function(zbrx_apply_sanitizers)
   endif()
   add_compile_options(${flags})
   add_link_options(-fsanitize=${ZBRX_SANITIZE})
+  if(ZBRX_SANITIZE MATCHES "address")
+    # A leak fails the suite like any other report; only Qt's and the system's own leaks at exit
+    # are listed in tests/lsan.supp.
+    set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  elseif(ZBRX_SANITIZE MATCHES "undefined")
+    set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  endif()
   if(ZBRX_SANITIZE MATCHES "thread")
     # Debian's Qt is not instrumented: the allocations and copies its own code makes for a
     # queued call are not ours to judge (ignore_noninstrumented_modules), and the rest of its

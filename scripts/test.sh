@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. Non-zero exit on any failure.
 # Extra arguments go to CMake's configure step (e.g. -DZBRX_SANITIZE=address,undefined).
+# ZBRX_BUILD_DIR picks the build folder (default: build); ZBRX_TEST_LABEL runs only the suites
+# with that ctest label (e.g. threads).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/build.sh "$@"
 
 export QT_QPA_PLATFORM=offscreen TZ=UTC LANG=C.UTF-8
-ctest --test-dir "${ZBRX_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
+label=()
+[ -n "${ZBRX_TEST_LABEL:-}" ] && label=(-L "$ZBRX_TEST_LABEL")
+ctest --test-dir "${ZBRX_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" "${label[@]}"
