@@ -166,6 +166,33 @@ std::shared_ptr<const ValueToStringMap> valueToString()
     return map;
 }
 
+Setting::FromTextFunction dataTypeFromText(std::shared_ptr<const StringToValueMap> converters)
+{
+    return [converters = std::move(converters)](Setting &record, const QString &text) {
+        if (converters) {
+            const auto found = converters->find(record.dataType);
+            if (found != converters->end()) {
+                const QVariant value = found->second(text);
+                record.value = value.isValid() ? value : record.defaultValue;
+                return;
+            }
+        }
+        record.value = text;
+    };
+}
+
+Setting::ToTextFunction dataTypeToText(std::shared_ptr<const ValueToStringMap> converters)
+{
+    return [converters = std::move(converters)](const Setting &record) {
+        if (converters) {
+            const auto found = converters->find(record.dataType);
+            if (found != converters->end())
+                return found->second(record.value);
+        }
+        return SettingValues::toText(record.value);
+    };
+}
+
 QString doubleText(double value)
 {
     return QString::number(value, 'g', 6);

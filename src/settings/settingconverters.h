@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/setting.h"
 #include "settings/settingdatatype.h"
 
 #include <QString>
@@ -22,6 +23,13 @@ using ValueToStringMap = std::map<SettingDataType, ValueToString>;
 
 std::shared_ptr<const StringToValueMap> stringToValue();
 std::shared_ptr<const ValueToStringMap> valueToString();
+
+// Text functions driven by a record's data type: fromText stores the converted text, or the
+// default when the converter does not recognise it, and the text itself for a type without a
+// converter; toText gives the converter's text of the value, or the value as text. They hold
+// the tables and nothing else.
+Setting::FromTextFunction dataTypeFromText(std::shared_ptr<const StringToValueMap> converters);
+Setting::ToTextFunction dataTypeToText(std::shared_ptr<const ValueToStringMap> converters);
 
 // The general format with six significant digits ("0.333333", "1e+06").
 QString doubleText(double value);

@@ -389,30 +389,10 @@ void Settings::populateDataTypeValToStringFunctionMap()
 
 void Settings::initializeSettingFunctions(Setting *setting) const
 {
-    // The functions hold the shared, immutable tables and the record they are handed: no
-    // registry or record of their own, so copies and clones stay independent.
-    if (!setting->fromText) {
-        setting->fromText
-            = [converters = stringToValueConverters](Setting &record, const QString &text) {
-                  if (converters) {
-                      const auto found = converters->find(record.dataType);
-                      if (found != converters->end()) {
-                          const QVariant value = found->second(text);
-                          record.value = value.isValid() ? value : record.defaultValue;
-                          return;
-                      }
-                  }
-                  record.value = text;
-              };
-    }
-    if (!setting->toText) {
-        setting->toText = [converters = valueToStringConverters](const Setting &record) {
-            if (converters) {
-                const auto found = converters->find(record.dataType);
-                if (found != converters->end())
-                    return found->second(record.value);
-            }
-            return SettingValues::toText(record.value);
-        };
-    }
+    // The functions hold the shared, immutable tables and act on the record they are handed:
+    // no registry or record of their own, so copies and clones stay independent.
+    if (!setting->fromText)
+        setting->fromText = SettingConverters::dataTypeFromText(stringToValueConverters);
+    if (!setting->toText)
+        setting->toText = SettingConverters::dataTypeToText(valueToStringConverters);
 }

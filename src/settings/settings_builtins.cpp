@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <array>
-#include <limits>
 
 // The built-in settings and the text functions of each: the table, in the order in which the
 // registry adds them, and the families of fromText and toText chosen by data type.
@@ -337,17 +336,6 @@ constexpr std::array<BuiltInRow, NO_SETTING> builtInRows = { {
       REFRESH_BEHAVIOR_TYPE, true, intDefault(0), NoTexts },
 } };
 
-// An integer setting keeps its default for a text that is no number or lies below minimum:
-// a font size or a header count below the type's bound would only reach its consumers.
-Setting::FromTextFunction intFromText(qint64 minimum)
-{
-    return [minimum](Setting &record, const QString &text) {
-        bool ok = false;
-        const int number = text.toInt(&ok, 10);
-        record.value = ok && number >= minimum ? QVariant(number) : record.defaultValue;
-    };
-}
-
 template<typename Enum> Setting::FromTextFunction enumFromText(Enum (*parse)(const QString &, Enum))
 {
     return [parse](Setting &record, const QString &text) {
@@ -392,11 +380,11 @@ Setting::FromTextFunction fromTextFor(SettingDataType type)
             record.value = stringToBool(text, record.defaultValue.toBool());
         };
     case NON_NEGATIVE_INT_TYPE:
-        return intFromText(0);
     case POSITIVE_INT_TYPE:
-        return intFromText(1);
     case INT_TYPE:
-        return intFromText(std::numeric_limits<int>::min());
+        // The type's own bound: a font size or a header count below it would only reach
+        // its consumers.
+        return SettingConverters::dataTypeFromText(SettingConverters::stringToValue());
     case STRING_TYPE:
         return [](Setting &record, const QString &text) { record.value = text; };
     case DOMAIN_TYPE:
@@ -462,7 +450,7 @@ Setting::ToTextFunction toTextFor(SettingDataType type, BoolTexts texts)
     case NON_NEGATIVE_INT_TYPE:
     case POSITIVE_INT_TYPE:
     case INT_TYPE:
-        return [](const Setting &record) { return QString::number(record.value.toInt()); };
+        return SettingConverters::dataTypeToText(SettingConverters::valueToString());
     case BOM_POLICY_TYPE:
         return [](const Setting &record) {
             return bomPolicyTypeToString(toEnum<BomPolicyType>(record.value), false, true);
