@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QVariant>
+
+// The process-wide recorder of a macro. While a recording runs and is not suspended, the
+// changes reported to it are kept in order, so that a macro can replay them.
+class MacroRecorder
+{
+public:
+    struct SettingChange
+    {
+        int id; // the built-in setting's id
+        QVariant value;
+    };
+
+    static MacroRecorder &instance();
+
+    MacroRecorder(const MacroRecorder &) = delete;
+    MacroRecorder &operator=(const MacroRecorder &) = delete;
+
+    // Starting drops what an earlier recording kept.
+    void startRecording();
+    void stopRecording();
+    bool isRecording() const;
+
+    // Suspensions nest: nothing is recorded until every suspend() has had its resume().
+    void suspend();
+    void resume();
+    int suspensionDepth() const;
+
+    void recordSettingChange(int id, const QVariant &value);
+    QList<SettingChange> settingChanges() const;
+
+private:
+    MacroRecorder() = default;
+
+    // Settings copies live on worker threads too, and any of them may report.
+    mutable QMutex m_mutex;
+    bool m_recording = false;
+    int m_suspensionDepth = 0;
+    QList<SettingChange> m_settingChanges;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+// The user interface's colour theme: which palette is applied, under which name, and whether it
+// follows the desktop's light or dark scheme. It is a value: settings, windows and queued
+// signals each hold their own.
+class Theme
+{
+public:
+    Theme() = default;
+    Theme(const Theme &) = default;
+    Theme(Theme &&) = default;
+    Theme &operator=(const Theme &) = default;
+    Theme &operator=(Theme &&) = default;
+
+    // The built-in names in menu order, "System" first.
+    static const QStringList &themeNames();
+
+    // Selects a theme by name, ignoring case and surrounding blanks: "system" follows the
+    // desktop, a built-in name applies its palette, anything else the Dark palette. Never
+    // fails.
+    void setTheme(const QString &name);
+
+    // The themes used for the desktop's two schemes; an empty name stands for "Light" or
+    // "Dark". A theme that follows the desktop applies the new one at once.
+    void setSystemThemeNames(const QString &lightName, const QString &darkName);
+
+    // Reads the desktop's scheme again and applies the matching mode theme as "System".
+    void applySystemTheme();
+
+    // Selects the stored name again, so that a theme which could not be resolved when it was
+    // chosen (a custom theme not loaded yet) is applied once it can be.
+    void reapplyCurrentTheme();
+
+    // The name of what is applied ("System" while following the desktop, "Dark" for a
+    // fallback).
+    const QString &currentThemeName() const { return m_currentThemeName; }
+    // The name to store: a name that fell back to the Dark palette is kept as it was asked for,
+    // so that saving the preferences does not turn a custom theme into "Dark".
+    QString storedThemeName() const;
+    // The name asked for when it selected the Dark palette as a fallback; empty otherwise.
+    const QString &unresolvedThemeName() const { return m_unresolvedThemeName; }
+    // The built-in palette whose colours are applied; empty before any selection.
+    const QString &paletteName() const { return m_paletteName; }
+
+    const QString &lightModeThemeName() const { return m_lightModeThemeName; }
+    const QString &darkModeThemeName() const { return m_darkModeThemeName; }
+    bool followsSystem() const { return m_followsSystem; }
+    bool systemIsDark() const { return m_systemIsDark; }
+
+    friend bool operator==(const Theme &a, const Theme &b);
+    friend bool operator!=(const Theme &a, const Theme &b) { return !(a == b); }
+
+private:
+    // Index in themeNames() of a trimmed, lower-cased name, or -1.
+    static int builtInIndex(const QString &foldedName);
+    void applyPalette(const QString &name);
+
+    QString m_currentThemeName;
+    QString m_unresolvedThemeName;
+    QString m_paletteName;
+    QString m_lightModeThemeName = QStringLiteral("Light");
+    QString m_darkModeThemeName = QStringLiteral("Dark");
+    bool m_followsSystem = false;
+    bool m_systemIsDark = false;
+};
+
+Q_DECLARE_METATYPE(Theme)
