@@ -394,6 +394,10 @@ public:
     void disableCellOperationCancel();
     void requestCellOperationCancel(bool showCancelling, bool reapply);
     void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
+    // The time source of every job's progress throttle: the model's worker, the document's
+    // two workers and each temporary worker a runner makes. Tests make every report due with
+    // it; an empty clock is the steady clock again. GUI thread only.
+    void setJobProgressClock(Worker::ProgressClock clock);
 
     // Conversions between data (0), visible (1) and user (2) indexes
     Range getVisibleRange(Range range) const;
@@ -535,6 +539,9 @@ public:
     ProgressDialog *progressDialog = nullptr;
     QList<QPointer<QWidget>> disabledWidgets;
     bool jobCompleted = false;
+    // Set while a group of commands takes its run back; such a restore must not be cancelled.
+    bool rollbackInProgress = false;
+    Worker::ProgressClock jobProgressClock;
     bool incompleteChange = false;
     bool reapplyOnCancel = true;
     bool sizeOnlyResize = false;

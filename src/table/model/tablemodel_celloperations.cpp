@@ -24,7 +24,8 @@ void TableModel::initCellOperation(const QString &label, std::vector<int> steps,
 
     Q_EMIT closeLauncherAggresivelySignal();
 
-    progressDialog = new ProgressDialog(label, tr("Cancel"), 0, 100, disableCancel, nullptr);
+    progressDialog = new ProgressDialog(label, tr("Cancel"), 0, 100,
+                                        disableCancel || rollbackInProgress, nullptr);
     progressDialog->setAutoClose(false);
     progressDialog->setAutoReset(false);
     progressDialog->setValue(0);

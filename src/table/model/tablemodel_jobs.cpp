@@ -87,6 +87,7 @@ bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
     drainWorker();
     JobGate::Scope gateScope(tableData.jobGate());
     TableModelWorker temporary(cancelFlag, cancelMutex);
+    temporary.setProgressClock(jobProgressClock);
     connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
     return temporary.runCellOperation(operation);
 }
@@ -161,10 +162,12 @@ void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker 
     JobGate::Scope gateScope(tableData.jobGate());
     if (cancellable) {
         TableModelWorker temporary(cancelFlag, cancelMutex);
+        temporary.setProgressClock(jobProgressClock);
         connect(&temporary, &Worker::updateProgressSignal, this, &TableModel::updateProgress);
         job(temporary);
     } else {
         TableModelWorker temporary;
+        temporary.setProgressClock(jobProgressClock);
         job(temporary);
     }
 }

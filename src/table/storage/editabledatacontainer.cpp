@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <new>
 
@@ -151,9 +152,16 @@ QJsonObject EditableDataContainer::currentLoadParameters() const
     return parameters;
 }
 
+quint64 EditableDataContainer::drawResetCount()
+{
+    // Loads reset their containers on their own threads.
+    static std::atomic<quint64> resets { 0 };
+    return resets.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void EditableDataContainer::reset()
 {
-    ++version;
+    version = drawResetCount();
     sourceDigestValue.clear();
     runningHash.reset();
     bytesHashed = 0;

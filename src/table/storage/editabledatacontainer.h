@@ -67,6 +67,11 @@ public:
     virtual CharVec rawCellBytes(int rawRow, int rawCol) const;
     virtual bool adoptFileBytes(const EditableDataContainer &other);
     virtual void reset();
+    // Which reset gave the contents, unique across the process (0 before the first), so a
+    // record of overlay slots made for one contents never matches another load's, even in a
+    // container built afresh for that load.
+    quint64 resetCount() const { return version; }
+    static quint64 drawResetCount();
 
     // Writing and saving
     // Keeps the byte-exact copy of the loaded file that recovery snapshots refer to; true when

@@ -391,6 +391,8 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
     const quint64 maximumBlocks
         = (quint64(loadedCols) / blockSize + 1) * (quint64(loadedRows) / blockSize + 1);
     const qint64 blockCount = reader.count(maximumBlocks, 17);
+    // The overlay is replaced: slots recorded for the contents before mean nothing now.
+    version = drawResetCount();
     overlay.clear();
     std::vector<quint32> grid;
     QByteArray column;

@@ -724,7 +724,6 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
 // Under the exclusive stateLock: this table becomes the reloaded one.
 void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
 {
-    const quint64 nextVersion = std::max(version, fresh.version) + 1;
     EditableDataContainer::reset();
     removeSwitchFile();
     hasBom = fresh.hasBom;
@@ -760,7 +759,6 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     sourceDigestValue = fresh.sourceDigestValue;
     loadParameters = fresh.loadParameters;
     savedSinceLoad = fresh.savedSinceLoad;
-    version = nextVersion;
 
     const QString path = fresh.streamSourcePath;
     const qint64 size = fresh.sourceSize;

@@ -413,7 +413,10 @@ void TestRecoveryState::handMadeBodyIsAccepted()
 {
     EditableDataContainer c;
     QVERIFY(fixture.load(c, "a,b\nc,d\ne,f\n"));
+    const quint64 loadedCount = c.resetCount();
     QCOMPARE(readBody(c, Body().join()), QString());
+    // The overlay was replaced, so slots recorded against the loaded contents are stale.
+    QVERIFY(c.resetCount() > loadedCount);
     QCOMPARE(textOf(c.cellBytes(1, 0)), std::string("X"));
     QCOMPARE(textOf(c.cellBytes(1, 1)), std::string("d"));
     QCOMPARE(c.baseCellCounts[0], 1);

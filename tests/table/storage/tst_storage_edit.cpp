@@ -204,6 +204,7 @@ private Q_SLOTS:
     void overlayIndexSpaceRefused();
     void adoptStateReadsIdentically();
     void adoptStateRefusesOtherModes();
+    void resetCountsDifferAcrossContainers();
     void twoEditsInOneBatchLeaveOneEntry();
     void journalRestoresLayout();
     void journalRestoreKeepsStatistics();
@@ -979,6 +980,21 @@ void TestStorageEdit::adoptStateReadsIdentically()
     QVERIFY(copy.setCellBytes(2, 1, cv("copy only")));
     QVERIFY(readAll(source) == sourceCells);
     QVERIFY(statisticsDifference(statisticsOf(copy), recount(copy)).isEmpty());
+}
+
+void TestStorageEdit::resetCountsDifferAcrossContainers()
+{
+    // Each load builds its own container; the counts must still tell the two contents apart.
+    EditableDataContainer first;
+    QVERIFY(load(first, "a,b\n"));
+    EditableDataContainer second;
+    QVERIFY(load(second, "a,b\n"));
+    QVERIFY(first.resetCount() != 0);
+    QVERIFY(second.resetCount() > first.resetCount());
+    // A copy holds the same slots, so it keeps the count.
+    EditableDataContainer copy;
+    QVERIFY(copy.adoptState(second, EDIT));
+    QCOMPARE(copy.resetCount(), second.resetCount());
 }
 
 void TestStorageEdit::adoptStateRefusesOtherModes()

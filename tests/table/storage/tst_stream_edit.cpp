@@ -324,7 +324,10 @@ void TestStreamEdit::saveReloadsTheSavedFile()
     QVERIFY(stream.loadCSV());
     QVERIFY(stream.setCellBytes(1, 1, vecOf("x")));
     QVERIFY(stream.setCellBytes(2, 0, vecOf("new")));
+    const quint64 loadedCount = stream.resetCount();
     QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+    // The reload's contents have a count of their own, above every count drawn before.
+    QVERIFY(stream.resetCount() > loadedCount);
     QCOMPARE(stream.filePath(), target);
     QCOMPARE(stream.sourceFilePath(), target);
     QVERIFY(stream.overlay.isEmpty());

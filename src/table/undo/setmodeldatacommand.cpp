@@ -1,0 +1,229 @@
+#include "table/undo/setmodeldatacommand.h"
+
+#include "table/model/tablemodel.h"
+#include "table/undo/tableundocommandscope.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Runs its action when it leaves scope, also by exception.
+class AtScopeEnd
+{
+public:
+    explicit AtScopeEnd(std::function<void()> action)
+        : action(std::move(action))
+    { }
+    ~AtScopeEnd()
+    {
+        if (action)
+            action();
+    }
+    AtScopeEnd(const AtScopeEnd &) = delete;
+    AtScopeEnd &operator=(const AtScopeEnd &) = delete;
+
+private:
+    std::function<void()> action;
+};
+
+const std::vector<int> progressSteps { 90, 95 };
+
+} // namespace
+
+SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
+                                         const RangeVector &extraRanges, bool writeExtraRanges,
+                                         bool changeSelection, QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), extraRanges, changeSelection, parent)
+    , extraRanges(extraRanges)
+    , writeExtraRanges(writeExtraRanges)
+{
+    setText(QStringLiteral("SetModelDataCommand"));
+    makeRangesVisible(this->ranges);
+    makeRangesVisible(this->extraRanges);
+    if (model) {
+        model->populateModelRanges(this->ranges, false, true);
+        model->populateModelRanges(this->extraRanges, false, true);
+    }
+}
+
+SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
+                                         const RangeVector &selection, bool populateOld,
+                                         QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), false, parent)
+{
+    changeSelection = true;
+    setSelection(selection);
+    makeRangesVisible(this->ranges);
+    if (populateOld && model)
+        model->populateModelRanges(this->ranges, false, true);
+}
+
+SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
+                                         bool changeSelection, bool populateOld,
+                                         QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+{
+    makeRangesVisible(this->ranges);
+    if (populateOld && model)
+        model->populateModelRanges(this->ranges, false, true);
+}
+
+RangeVector SetModelDataCommand::autoFitRangeLocations(const RangeVector &list)
+{
+    RangeVector locations;
+    locations.lastRow = list.lastRow;
+    locations.lastCol = list.lastCol;
+    locations.reserve(list.size());
+    for (const Range &range : list) {
+        Range location;
+        location.assignLocation(range);
+        locations.push_back(std::move(location));
+    }
+    return locations;
+}
+
+RangeVector SetModelDataCommand::withExtraRanges(bool includeExtra) const
+{
+    RangeVector locations = autoFitRangeLocations(ranges);
+    if (includeExtra) {
+        const RangeVector extra = autoFitRangeLocations(extraRanges);
+        locations.insert(locations.end(), extra.begin(), extra.end());
+    }
+    return locations;
+}
+
+void SetModelDataCommand::writeValues(const RangeVector &list, int valueSet)
+{
+    model->writeModelData(list, valueSet, Range(RangeType::None), false);
+}
+
+void SetModelDataCommand::redo()
+{
+    if (!model)
+        return;
+    // The progress path writes through the worker's job, which knows nothing of extra ranges.
+    Q_ASSERT(progressLabel.isEmpty() || !writeExtraRanges);
+    if (!progressLabel.isEmpty()) {
+        redoWithProgress();
+        return;
+    }
+    const RangeVector autoFit = withExtraRanges(writeExtraRanges);
+    ChangeFrame frame;
+    frame.autoFit = &autoFit;
+    frame.selection = changeSelection ? &selectionAfter : nullptr;
+    runDataChange(
+        false,
+        [this] {
+            // Sources first: where a move's targets overlap its sources, the targets win.
+            if (writeExtraRanges)
+                writeValues(extraRanges, 0);
+            writeValues(ranges, 0);
+        },
+        frame);
+}
+
+void SetModelDataCommand::undo()
+{
+    if (!model)
+        return;
+    if (!progressLabel.isEmpty()) {
+        undoWithProgress();
+        return;
+    }
+    const bool hasExtra = !extraRanges.empty();
+    const RangeVector autoFit = withExtraRanges(hasExtra);
+    const RangeVector &selection
+        = !hasExtra && selectionBefore.empty() ? selectionAfter : selectionBefore;
+    ChangeFrame frame;
+    frame.autoFit = &autoFit;
+    frame.selection = changeSelection ? &selection : nullptr;
+    runDataChange(
+        true,
+        [this, hasExtra] {
+            writeValues(ranges, 1);
+            if (hasExtra)
+                writeValues(extraRanges, 1);
+        },
+        frame);
+}
+
+void SetModelDataCommand::redoWithProgress()
+{
+    // A caller that opened the operation before building the command keeps it; nested
+    // brackets share the outer dialog anyway.
+    const bool ownsOperation = !model->progressDialog;
+    AtScopeEnd closeOperation([this, ownsOperation] {
+        if (!ownsOperation)
+            return;
+        if (cancelled)
+            noteOperationLeftOpen();
+        else
+            model->closeCellOperation();
+    });
+    TableUndoCommandScope scope(this, false);
+    valid = true;
+    cancelled = false;
+    const int rows0 = model->getDataRowCount();
+    const int cols0 = model->getDataColCount();
+    if (ownsOperation)
+        model->initCellOperation(progressLabel, progressSteps, false, true);
+    model->progressPlan.nextProgressStep();
+    const bool ok = model->setModelData(ranges, 0, false);
+    rowsAdded = model->getDataRowCount() - rows0;
+    colsAdded = model->getDataColCount() - cols0;
+    if (!ok || model->isCellOperationCanceled()) {
+        cancelled = true;
+        return;
+    }
+    model->enforceTableSize();
+    model->enforceAutoFitForRanges(autoFitRangeLocations(ranges));
+    if (model->isCellOperationCanceled()) {
+        cancelled = true;
+        return;
+    }
+    model->disableCellOperationCancel();
+    if (changeSelection)
+        model->setSelection(selectionAfter, true, true);
+    clearSortIndicators();
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->runAutoSave();
+}
+
+void SetModelDataCommand::undoWithProgress()
+{
+    AtScopeEnd closeOperation([this] { model->closeCellOperation(); });
+    TableUndoCommandScope scope(this, true);
+    const bool wasCancelled = cancelled;
+    model->closeCellOperation();
+    noteOperationClosed();
+    const QString label = wasCancelled
+        ? QCoreApplication::translate("UndoCommands", "Cancelling cell operation...")
+        : QCoreApplication::translate("UndoCommands", "Undoing cell operation...");
+    model->initCellOperation(label, progressSteps, true, true);
+    model->progressPlan.nextProgressStep();
+    // A restore runs to its end: what a stopped job left unwritten is written here.
+    if (!model->setModelData(ranges, 1, false))
+        writeValues(ranges, 1);
+    removeAddedRowsAndCols();
+    model->enforceTableSize();
+    model->enforceAutoFitForRanges(autoFitRangeLocations(ranges));
+    if (changeSelection)
+        model->setSelection(selectionBefore, true, true);
+    restoreColumnSortIndicator();
+    restoreRowSortIndicator();
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->runAutoSave();
+    cancelled = false;
+    model->incompleteChange = false;
+    if (wasCancelled)
+        valid = false;
+}
+
+QJsonObject SetModelDataCommand::toJson() const
+{
+    if (!writeExtraRanges)
+        return cellsRecord(ranges);
+    RangeVector all = extraRanges;
+    all.insert(all.end(), ranges.begin(), ranges.end());
+    return cellsRecord(all);
+}

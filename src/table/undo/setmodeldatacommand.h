@@ -1,0 +1,35 @@
+#pragma once
+
+#include "table/undo/tableundocommand.h"
+
+// Gives cells new values. The values to write and to restore travel in the ranges' value sets
+// and alternate sets. A command with a progress label runs as a cancellable cell operation.
+class SetModelDataCommand : public TableUndoCommand
+{
+public:
+    // With changeSelection, redo selects ranges and undo selects extraRanges.
+    SetModelDataCommand(TableModel *model, RangeVector ranges, const RangeVector &extraRanges,
+                        bool writeExtraRanges, bool changeSelection,
+                        QUndoCommand *parent = nullptr);
+    SetModelDataCommand(TableModel *model, RangeVector ranges, const RangeVector &selection,
+                        bool populateOld, QUndoCommand *parent = nullptr);
+    SetModelDataCommand(TableModel *model, RangeVector ranges, bool changeSelection,
+                        bool populateOld, QUndoCommand *parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+    QJsonObject toJson() const override;
+
+    // Copies that carry only the locations, for auto-fit requests of large edits.
+    static RangeVector autoFitRangeLocations(const RangeVector &list);
+
+    RangeVector extraRanges;
+    bool writeExtraRanges = false;
+    QString progressLabel;
+
+private:
+    void redoWithProgress();
+    void undoWithProgress();
+    void writeValues(const RangeVector &list, int valueSet);
+    RangeVector withExtraRanges(bool includeExtra) const;
+};

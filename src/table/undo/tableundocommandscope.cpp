@@ -1,0 +1,91 @@
+#include "table/undo/tableundocommandscope.h"
+
+#include "table/model/tablemodel.h"
+#include "table/undo/tableundocommand.h"
+
+#include <QTimer>
+
+namespace {
+
+// Nesting of scopes over storage without an overlay (read-only tables). GUI thread only.
+int scopesWithoutOverlay = 0;
+
+TableData *tableDataOf(TableUndoCommand *command)
+{
+    return command && command->model ? &command->model->tableData : nullptr;
+}
+
+} // namespace
+
+TableUndoCommandScope::TableUndoCommandScope(TableUndoCommand *command, bool undo)
+    : statsGuard(tableDataOf(command))
+    , command(command)
+    , undo(undo)
+{
+    TableModel *model = command ? command->model : nullptr;
+    if (!model)
+        return;
+    container = model->tableData.editableContainer();
+    cancelledAtBegin = command->cancelled;
+    if (container) {
+        resetCountAtBegin = container->resetCount();
+        outermost = container->overlay.batchDepth() <= 0;
+    } else {
+        outermost = scopesWithoutOverlay <= 0;
+        ++scopesWithoutOverlay;
+    }
+    // A body may not start inside a job's nested loop; the pusher defers until the gate opens.
+    Q_ASSERT(!model->tableData.jobGate().isActive());
+    if (outermost)
+        model->drainWorker();
+    if (container)
+        container->overlay.beginBatch();
+}
+
+TableUndoCommandScope::~TableUndoCommandScope()
+{
+    TableModel *model = command ? command->model : nullptr;
+    if (!model)
+        return;
+    if (!container)
+        --scopesWithoutOverlay;
+    // A reset during the body has closed every batch and made the slots meaningless.
+    if (container && container->resetCount() == resetCountAtBegin) {
+        const bool replay = outermost && command->layoutResetCount != 0
+            && command->layoutResetCount == resetCountAtBegin && !command->cancelled;
+        const OverlayJournal &layout = undo ? command->slotLayoutBefore : command->slotLayoutAfter;
+        const OverlayJournal batch = replay && !layout.isEmpty()
+            ? container->applyOverlayJournal(layout)
+            : container->overlay.endBatch();
+        if (outermost && !undo && !cancelledAtBegin
+            && command->layoutResetCount != resetCountAtBegin && resetCountAtBegin != 0) {
+            command->slotLayoutAfter = currentSlotLayout(container->overlay, batch);
+            command->slotLayoutBefore = batch;
+            command->layoutResetCount = resetCountAtBegin;
+        }
+    }
+    if (outermost && !model->progressDialog) {
+        QPointer<TableModel> target(model);
+        QTimer::singleShot(0, model, [target] {
+            if (target)
+                Q_EMIT target->updateStatusBarSignal();
+        });
+    }
+}
+
+OverlayJournal TableUndoCommandScope::currentSlotLayout(const CellOverlay &overlay,
+                                                        OverlayJournal layout)
+{
+    for (OverlayJournal::Record &record : layout.records) {
+        const CellOverlay::BlockState state = overlay.blockState(record.blockKey);
+        record.rowExtent = state.exists ? state.rowExtent : 0;
+        record.colExtent = state.exists ? state.colExtent : 0;
+        record.thin = state.exists && state.thin;
+        for (OverlayJournal::Entry &entry : record.entries) {
+            const quint32 cellKey = quint32(entry.cellKey);
+            entry.previousIndex = overlay.lookup(CellOverlay::rowOf(record.blockKey, cellKey),
+                                                 CellOverlay::colOf(record.blockKey, cellKey));
+        }
+    }
+    return layout;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QUndoCommand;
+class TableModel;
+class TableUndoCommand;
+class TableUndoCommandGroup;
+
+// The one road by which a table's commands run: the undo stack, the open groups, the rollback
+// of cancelled runs and the record of every finished command. Nothing starts while the
+// document's job gate is shut, nor inside one of its own runs (a progress dialog lets events
+// through); such calls wait and run, in order, as soon as both are over.
+class UndoPusher : public QObject
+{
+    Q_OBJECT
+
+public:
+    using RecordSink = std::function<void(const QJsonObject &)>;
+
+    explicit UndoPusher(TableModel *model, QObject *parent = nullptr);
+    ~UndoPusher() override;
+
+    // Takes ownership. True when the command ran to its end now; false when it was invalid,
+    // cancelled (and taken back), or has to wait (it runs later).
+    bool push(TableUndoCommand *command);
+    // One step of the stack; nothing while a group is open.
+    void undo(bool nested = false);
+    void redo(bool nested = false);
+    void beginGroup(const QString &text);
+    void endGroup(bool rollback);
+
+    // Receives the record of every command that finished, unless it records nothing.
+    void setRecordSink(RecordSink sink) { recordSink = std::move(sink); }
+
+    // The modification signature: what the data-changing commands below the stack index and
+    // in the open groups add up to.
+    QString undoStackSignature() const;
+    static QString commandSignature(const QUndoCommand *command);
+    // The current state is the saved one; clean while the signature matches it.
+    void markSaved();
+    bool isClean() const;
+
+    QUndoStack &stack() { return undoStack; }
+    int openGroupCount() const { return int(openGroups.size()); }
+    bool groupCommandCancelled() const { return groupCancelled; }
+    int waitingCount() const { return int(waiting.size()); }
+
+private:
+    bool canRunNow() const;
+    void runLater(std::function<void()> action);
+    void runWaiting();
+    void waitForGate();
+    bool pushNow(TableUndoCommand *command);
+    void undoNow(bool nested);
+    void redoNow(bool nested);
+    void endGroupNow(bool rollback);
+    void closeOperation();
+
+    TableModel *model = nullptr;
+    QUndoStack undoStack;
+    std::vector<TableUndoCommandGroup *> openGroups;
+    bool groupCancelled = false;
+    RecordSink recordSink;
+    QString savedSignature;
+    int runDepth = 0;
+    bool waitingForGate = false;
+    std::deque<std::function<void()>> waiting;
+    // Commands handed in while running was not possible; owned until they run.
+    std::vector<TableUndoCommand *> waitingCommands;
+};

@@ -1,0 +1,282 @@
+#include "table/undo/replacelinebreakscommand.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/undo/undopusher.h"
+#include "undofixture.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+Range cellWith(int row, int col, const QString &text)
+{
+    Range cell(row, col, 1);
+    cell.value = text;
+    return cell;
+}
+
+// Rows 45 to 54 of the 50 x 20 table, all columns: five rows come from growth.
+SetModelDataCommand *bulkEdit(TableModel &model)
+{
+    Range block(45, 0, 54, 19, 1);
+    block.type = RangeType::Block;
+    block.blockValues.assign(10, std::vector<QVariant>(20, QStringLiteral("v")));
+    auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+    command->progressLabel = QStringLiteral("Writing cells...");
+    return command;
+}
+
+bool gridIntact(const TableModel &model)
+{
+    for (int row = 0; row < 50; ++row) {
+        for (int col = 0; col < 20; ++col) {
+            if (UndoFixture::text(model, row, col) != UndoFixture::gridText(row, col))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestUndoCellValue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void growthBelowLastRowIsTakenBack();
+    void absoluteMoveWritesSourcesFirst();
+    void extraRangesUnwrittenAreStillRestored();
+    void undoWithoutSelectionBeforeInstallsSelectionAfter();
+    void cancelledProgressRunRestoresEverything_data();
+    void cancelledProgressRunRestoresEverything();
+    void progressRunThatCompletes();
+    void replaceLineBreaksRecordsItsCells();
+    void replaceLineBreaksWithoutCellsIsInvalid();
+};
+
+void TestUndoCellValue::growthBelowLastRowIsTakenBack()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.smallPath());
+    UndoPusher pusher(&model);
+    auto *command = new SetModelDataCommand(
+        &model, RangeVector { cellWith(8, 4, QStringLiteral("far")) }, false, true);
+    QVERIFY(pusher.push(command));
+    QCOMPARE(model.getDataRowCount(), 9);
+    QCOMPARE(model.getDataColCount(), 5);
+    QCOMPARE(command->rowsAdded, 3);
+    QCOMPARE(command->colsAdded, 2);
+    QCOMPARE(UndoFixture::text(model, 8, 4), QStringLiteral("far"));
+    pusher.undo();
+    QCOMPARE(model.getDataRowCount(), 6);
+    QCOMPARE(model.getDataColCount(), 3);
+    QCOMPARE(UndoFixture::text(model, 5, 2), QStringLiteral("c5"));
+    pusher.redo();
+    QCOMPARE(model.getDataRowCount(), 9);
+    QCOMPARE(UndoFixture::text(model, 8, 4), QStringLiteral("far"));
+}
+
+void TestUndoCellValue::absoluteMoveWritesSourcesFirst()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.smallPath());
+    // Cells (0,0) and (1,0) move one row down, onto an overlap.
+    const RangeVector sources { cellWith(0, 0, QString()), cellWith(1, 0, QString()) };
+    const RangeVector targets { cellWith(1, 0, QStringLiteral("a0")),
+                                cellWith(2, 0, QStringLiteral("a1")) };
+    UndoPusher pusher(&model);
+    QList<QJsonObject> records;
+    pusher.setRecordSink([&records](const QJsonObject &record) { records.append(record); });
+    QVERIFY(pusher.push(new SetModelDataCommand(&model, targets, sources, true, true)));
+    QCOMPARE(UndoFixture::text(model, 0, 0), QString());
+    QCOMPARE(UndoFixture::text(model, 1, 0), QStringLiteral("a0"));
+    QCOMPARE(UndoFixture::text(model, 2, 0), QStringLiteral("a1"));
+    QCOMPARE(model.selection.front().startRow, 1);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.front(),
+             QJsonDocument::fromJson(
+                 R"({"op":"set_cells","change_selection":true,"cells":[)"
+                 R"({"row":0,"col":0,"value":""},{"row":1,"col":0,"value":""},)"
+                 R"({"row":1,"col":0,"value":"a0"},{"row":2,"col":0,"value":"a1"}]})")
+                 .object());
+    pusher.undo();
+    QCOMPARE(UndoFixture::text(model, 0, 0), QStringLiteral("a0"));
+    QCOMPARE(UndoFixture::text(model, 1, 0), QStringLiteral("a1"));
+    QCOMPARE(UndoFixture::text(model, 2, 0), QStringLiteral("a2"));
+    QCOMPARE(model.selection.front().startRow, 0);
+}
+
+void TestUndoCellValue::extraRangesUnwrittenAreStillRestored()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.smallPath());
+    UndoPusher pusher(&model);
+    auto *command
+        = new SetModelDataCommand(&model, RangeVector { cellWith(3, 1, QStringLiteral("t")) },
+                                  RangeVector { cellWith(0, 2, QString()) }, false, false);
+    QVERIFY(pusher.push(command));
+    QCOMPARE(UndoFixture::text(model, 0, 2), QStringLiteral("c0"));
+    QCOMPARE(UndoFixture::text(model, 3, 1), QStringLiteral("t"));
+    QCOMPARE(command->toJson().value(QStringLiteral("cells")).toArray().size(), 1);
+    pusher.undo();
+    QCOMPARE(UndoFixture::text(model, 0, 2), QStringLiteral("c0"));
+    QCOMPARE(UndoFixture::text(model, 3, 1), QStringLiteral("b3"));
+}
+
+void TestUndoCellValue::undoWithoutSelectionBeforeInstallsSelectionAfter()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.smallPath());
+    UndoPusher pusher(&model);
+    Range target = cellWith(4, 2, QStringLiteral("x"));
+    target.hasMainCell = true;
+    auto *command
+        = new SetModelDataCommand(&model, RangeVector { target }, RangeVector {}, false, true);
+    QVERIFY(command->selectionBefore.empty());
+    QVERIFY(pusher.push(command));
+    Range elsewhere(0, 1, 1);
+    elsewhere.hasMainCell = true;
+    model.setSelection(RangeVector { elsewhere }, true, true);
+    QCOMPARE(model.mainCell.startCol, 1);
+    pusher.undo();
+    QCOMPARE(model.selection.size(), std::size_t(1));
+    QCOMPARE(model.selection.front().startRow, 4);
+    QCOMPARE(model.selection.front().startCol, 2);
+    QCOMPARE(model.mainCell.startRow, 4);
+}
+
+void TestUndoCellValue::cancelledProgressRunRestoresEverything_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("at the first report") << QStringLiteral("first");
+    QTest::newRow("at a middle report") << QStringLiteral("middle");
+    QTest::newRow("at the last report") << QStringLiteral("last");
+}
+
+void TestUndoCellValue::cancelledProgressRunRestoresEverything()
+{
+    QFETCH(QString, when);
+    UndoFixture fixture;
+    const QString path = fixture.gridPath();
+
+    // A run that is not cancelled counts the reports a run makes.
+    int reportsOfARun = 0;
+    {
+        TableModel model(true);
+        UndoFixture::load(model, path);
+        model.setJobProgressClock(UndoFixture::everyReportDue());
+        ReportCanceller counter(model, 0);
+        UndoPusher pusher(&model);
+        QVERIFY(pusher.push(bulkEdit(model)));
+        reportsOfARun = counter.reports;
+    }
+    QVERIFY(reportsOfARun > 10);
+    const int cancelAt = when == QLatin1String("first") ? 1
+        : when == QLatin1String("last")                 ? reportsOfARun
+                                                        : reportsOfARun / 2;
+
+    TableModel model(true);
+    UndoFixture::load(model, path);
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    UndoPusher pusher(&model);
+    QList<QJsonObject> records;
+    pusher.setRecordSink([&records](const QJsonObject &record) { records.append(record); });
+    auto canceller = std::make_unique<ReportCanceller>(model, cancelAt);
+    SetModelDataCommand *command = bulkEdit(model);
+    QVERIFY(!pusher.push(command));
+
+    QVERIFY(gridIntact(model));
+    QCOMPARE(model.getDataRowCount(), 50);
+    QVERIFY(canceller->sawDialogAfterCancel);
+    QCOMPARE(canceller->labelAfterCancel, QStringLiteral("Cancelling cell operation..."));
+    QVERIFY(!canceller->cancelEnabledAfterCancel);
+    QVERIFY(!command->valid);
+    QVERIFY(!command->cancelled);
+    QVERIFY(!model.progressDialog);
+    QVERIFY(!model.tableData.jobGate().isHoldingInput());
+    QVERIFY(records.isEmpty());
+    QCOMPARE(pusher.stack().count(), 1);
+    QCOMPARE(pusher.stack().index(), 0);
+
+    // Redo runs the edit afresh.
+    canceller.reset();
+    pusher.redo();
+    QCOMPARE(pusher.stack().index(), 1);
+    QVERIFY(command->valid);
+    QCOMPARE(model.getDataRowCount(), 55);
+    QCOMPARE(UndoFixture::text(model, 54, 19), QStringLiteral("v"));
+    QCOMPARE(UndoFixture::text(model, 45, 0), QStringLiteral("v"));
+    QVERIFY(!model.progressDialog);
+}
+
+void TestUndoCellValue::progressRunThatCompletes()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.gridPath());
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    UndoPusher pusher(&model);
+    QList<QJsonObject> records;
+    pusher.setRecordSink([&records](const QJsonObject &record) { records.append(record); });
+    QVERIFY(pusher.push(bulkEdit(model)));
+    QCOMPARE(model.getDataRowCount(), 55);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.front().value(QStringLiteral("cells")).toArray().size(), 200);
+    QString label;
+    connect(&model, &TableModel::refreshHeadersSignal, this, [&] {
+        if (model.progressDialog && label.isEmpty())
+            label = model.progressDialog->labelText();
+    });
+    pusher.undo();
+    QCOMPARE(label, QStringLiteral("Undoing cell operation..."));
+    QVERIFY(gridIntact(model));
+    QCOMPARE(model.getDataRowCount(), 50);
+    QVERIFY(!model.progressDialog);
+}
+
+void TestUndoCellValue::replaceLineBreaksRecordsItsCells()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(
+        model, fixture.write(QStringLiteral("breaks.csv"), "\"one\ntwo\",b0\nc1,\"x\r\ny\"\n"));
+    RangeVector cells;
+    model.getLineBreakReplacements(cells, true, QStringLiteral(" "));
+    QCOMPARE(cells.size(), std::size_t(2));
+    UndoPusher pusher(&model);
+    QList<QJsonObject> records;
+    pusher.setRecordSink([&records](const QJsonObject &record) { records.append(record); });
+    QVERIFY(pusher.push(new ReplaceLineBreaksCommand(&model, cells)));
+    QCOMPARE(UndoFixture::text(model, 0, 0), QStringLiteral("one two"));
+    QCOMPARE(UndoFixture::text(model, 1, 1), QStringLiteral("x y"));
+    QCOMPARE(model.getDataRowCount(), 2);
+    QCOMPARE(model.getDataColCount(), 2);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.front(),
+             QJsonDocument::fromJson(R"({"op":"set_cells","change_selection":false,"cells":[)"
+                                     R"({"row":0,"col":0,"value":"one two"},)"
+                                     R"({"row":1,"col":1,"value":"x y"}]})")
+                 .object());
+    pusher.undo();
+    QCOMPARE(UndoFixture::text(model, 0, 0), QStringLiteral("one\ntwo"));
+    QCOMPARE(UndoFixture::text(model, 1, 1), QStringLiteral("x\r\ny"));
+    QCOMPARE(model.getDataRowCount(), 2);
+}
+
+void TestUndoCellValue::replaceLineBreaksWithoutCellsIsInvalid()
+{
+    TableModel model(true);
+    UndoPusher pusher(&model);
+    auto *command = new ReplaceLineBreaksCommand(&model, RangeVector {});
+    QVERIFY(!command->valid);
+    QVERIFY(!pusher.push(command));
+    QCOMPARE(pusher.stack().count(), 0);
+}
+
+QTEST_MAIN(TestUndoCellValue)
+#include "tst_undo_cellvalue.moc"
