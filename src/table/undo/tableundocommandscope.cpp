@@ -33,6 +33,7 @@ TableUndoCommandScope::TableUndoCommandScope(TableUndoCommand *command, bool und
     } else {
         outermost = scopesWithoutOverlay <= 0;
         ++scopesWithoutOverlay;
+        countedWithoutOverlay = true;
     }
     // A body may not start inside a job's nested loop; the pusher defers until the gate opens.
     Q_ASSERT(!model->tableData.jobGate().isActive());
@@ -47,7 +48,7 @@ TableUndoCommandScope::~TableUndoCommandScope()
     TableModel *model = command ? command->model : nullptr;
     if (!model)
         return;
-    if (!container)
+    if (countedWithoutOverlay)
         --scopesWithoutOverlay;
     // A reset during the body has closed every batch and made the slots meaningless.
     if (container && container->resetCount() == resetCountAtBegin) {

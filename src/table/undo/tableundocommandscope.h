@@ -33,4 +33,5 @@ private:
     bool cancelledAtBegin = false;
     quint64 resetCountAtBegin = 0;
     bool outermost = false;
+    bool countedWithoutOverlay = false;
 };
