@@ -15,10 +15,11 @@ Range cellWith(int row, int col, const QString &text)
     return cell;
 }
 
-// Rows 45 to 54 of the 50 x 20 table, all columns: five rows come from growth.
-SetModelDataCommand *bulkEdit(TableModel &model)
+// Rows first to first + 9 of the 50 x 20 table, all columns: from row 45 on, five rows come
+// from growth.
+SetModelDataCommand *bulkEdit(TableModel &model, int first = 45)
 {
-    Range block(45, 0, 54, 19, 1);
+    Range block(first, 0, first + 9, 19, 1);
     block.type = RangeType::Block;
     block.blockValues.assign(10, std::vector<QVariant>(20, QStringLiteral("v")));
     auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
@@ -26,9 +27,9 @@ SetModelDataCommand *bulkEdit(TableModel &model)
     return command;
 }
 
-bool gridIntact(const TableModel &model)
+bool gridIntact(const TableModel &model, int rows = 50)
 {
-    for (int row = 0; row < 50; ++row) {
+    for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < 20; ++col) {
             if (UndoFixture::text(model, row, col) != UndoFixture::gridText(row, col))
                 return false;
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void cancelledProgressRunRestoresEverything_data();
     void cancelledProgressRunRestoresEverything();
     void progressRunThatCompletes();
+    void restoreRunsToItsEndWhenAskedToCancel();
     void replaceLineBreaksRecordsItsCells();
     void replaceLineBreaksWithoutCellsIsInvalid();
 };
@@ -236,6 +238,34 @@ void TestUndoCellValue::progressRunThatCompletes()
     QCOMPARE(label, QStringLiteral("Undoing cell operation..."));
     QVERIFY(gridIntact(model));
     QCOMPARE(model.getDataRowCount(), 50);
+    QVERIFY(!model.progressDialog);
+}
+
+void TestUndoCellValue::restoreRunsToItsEndWhenAskedToCancel()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.gridPath());
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    // Ten rows added after the load: their cells live outside the overlay, so only the
+    // restore's writes can bring them back.
+    for (int row = 50; row < 60; ++row) {
+        for (int col = 0; col < 20; ++col)
+            model.tableData.setCellData(row, col, UndoFixture::gridText(row, col));
+    }
+    model.enforceTableSize();
+    QVERIFY(gridIntact(model, 60));
+    UndoPusher pusher(&model);
+    ReportCanceller canceller(model, 3);
+    canceller.cancelTheRestoreToo = true;
+    // Inside the table, so the restore writes through the worker's job and reports.
+    SetModelDataCommand *command = bulkEdit(model, 50);
+    QVERIFY(!pusher.push(command));
+    QVERIFY(canceller.sawDialogAfterCancel);
+    QVERIFY(canceller.reports >= 4);
+    QVERIFY(gridIntact(model, 60));
+    QCOMPARE(model.getDataRowCount(), 60);
+    QVERIFY(!command->valid);
     QVERIFY(!model.progressDialog);
 }
 

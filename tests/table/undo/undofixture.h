@@ -85,6 +85,8 @@ public:
         connect(&model, &TableModel::refreshHeadersSignal, this, [this] { noteDialog(); });
     }
 
+    // Asks for a cancel once more, at the first report of the restore.
+    bool cancelTheRestoreToo = false;
     int reports = 0;
     QString labelAfterCancel;
     bool cancelEnabledAfterCancel = true;
@@ -98,8 +100,11 @@ private:
             model.requestCellOperationCancel(true, true);
             return;
         }
-        if (reports > cancelAt)
+        if (reports > cancelAt && !sawDialogAfterCancel) {
             noteDialog();
+            if (sawDialogAfterCancel && cancelTheRestoreToo)
+                model.requestCellOperationCancel(true, true);
+        }
     }
 
     void noteDialog()
