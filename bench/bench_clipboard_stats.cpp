@@ -94,18 +94,29 @@ void printPayload(const char *how, double wall, const QMimeData *data)
                 mib(double(BenchSupport::peakResidentBytes())));
 }
 
+// Writes a generated rows x columns table as name in folder and loads it into model.
+bool prepareTable(TableModel &model, const QString &folder, const char *name, int rows,
+                  int columns, quint64 seed)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1StringView(name);
+    if (!generate(path, rows, columns, seed)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    if (!load(model, path) || model.getVisibleRowCount() < rows
+        || model.getVisibleColCount() < columns) {
+        std::fprintf(stderr, "%s did not load\n", name);
+        return false;
+    }
+    return true;
+}
+
 int copyStep(const QString &folder)
 {
-    const QString path = folder + QStringLiteral("/copy.csv");
-    if (!generate(path, blockSide, blockSide, 5)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return 1;
-    }
     TableModel model(true);
-    if (!load(model, path) || model.getVisibleColCount() < blockSide) {
-        std::fprintf(stderr, "copy table did not load\n");
+    if (!prepareTable(model, folder, "copy.csv", blockSide, blockSide, 5))
         return 1;
-    }
+    const QString path = folder + QStringLiteral("/copy.csv");
     std::printf("copy table: %d x %d cells, file %.1f MiB\n", model.getVisibleRowCount(),
                 model.getVisibleColCount(), mib(double(QFileInfo(path).size())));
     select(model, Range(0, 0, blockSide - 1, blockSide - 1, 1));
@@ -128,16 +139,9 @@ int copyStep(const QString &folder)
 
 int scatteredCopyStep(const QString &folder)
 {
-    const QString path = folder + QStringLiteral("/scatter.csv");
-    if (!generate(path, scatterRows, scatterColumns, 9)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return 1;
-    }
     TableModel model(true);
-    if (!load(model, path) || model.getVisibleRowCount() < scatterRows) {
-        std::fprintf(stderr, "scatter table did not load\n");
+    if (!prepareTable(model, folder, "scatter.csv", scatterRows, scatterColumns, 9))
         return 1;
-    }
     QRandomGenerator random(11);
     model.selection.clear();
     for (int i = 0; i < scatterCells; ++i)
