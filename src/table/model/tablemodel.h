@@ -862,7 +862,8 @@ public:
     // Script range reads
 public:
     // A rectangle of the displayed table for a plug-in script, invoked by name. args holds
-    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive). Reads the whole
+    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive), clipped to the
+    // table, so a script gets no texts for cells outside it. Reads the whole
     // cell texts, as the view would show them before cutting, in row-major batches: every
     // batch but the last goes to sink, the last comes back as {"tail": [...]}. With summarize,
     // {"count", "sum", "mean", "min", "max"} of the numeric cells instead. Failures come back
