@@ -95,8 +95,8 @@ void printPayload(const char *how, double wall, const QMimeData *data)
 }
 
 // Writes a generated rows x columns table as name in folder and loads it into model.
-bool prepareTable(TableModel &model, const QString &folder, const char *name, int rows,
-                  int columns, quint64 seed)
+bool prepareTable(TableModel &model, const QString &folder, const char *name, int rows, int columns,
+                  quint64 seed)
 {
     const QString path = folder + QLatin1Char('/') + QLatin1StringView(name);
     if (!generate(path, rows, columns, seed)) {

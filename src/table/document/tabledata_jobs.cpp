@@ -169,12 +169,13 @@ bool TableData::runCellOperation(const Worker::CellOperation &operation, bool as
         [this, target, &operation] {
             ThreadHandoff::post(target, [this, target, &operation] {
                 const bool completed = target->runCellOperation(operation);
-                ThreadHandoff::post(this, [this, completed] { onCellOperationFinished(completed); });
+                ThreadHandoff::post(this,
+                                    [this, completed] { onCellOperationFinished(completed); });
             });
         },
         [this, &operation] {
-            const QMetaObject::Connection relay = connect(
-                syncWorker, &Worker::updateProgressSignal, this, &TableData::updateProgressSignal);
+            const QMetaObject::Connection relay = connect(syncWorker, &Worker::updateProgressSignal,
+                                                          this, &TableData::updateProgressSignal);
             cellOperationResult = syncWorker->runCellOperation(operation);
             QObject::disconnect(relay);
         });

@@ -54,8 +54,9 @@ QString SortMarkGlyph::familyFor(char16_t mark, const QString &baseFamily)
     const QStringList candidates { baseFamily, QStringLiteral("Noto Sans Symbols 2"),
                                    QStringLiteral("Noto Sans Symbols"),
                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Symbola") };
-    const auto hit = std::find_if(candidates.cbegin(), candidates.cend(),
-                                  [mark](const QString &family) { return familyHasGlyph(family, mark); });
+    const auto hit
+        = std::find_if(candidates.cbegin(), candidates.cend(),
+                       [mark](const QString &family) { return familyHasGlyph(family, mark); });
     const QString family = hit == candidates.cend() ? QString() : *hit;
     state.found.insert(key, family);
     return family;

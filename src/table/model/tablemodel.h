@@ -37,8 +37,8 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ProgressDialog;

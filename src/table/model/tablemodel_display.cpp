@@ -303,8 +303,7 @@ bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientatio
     return touchesSection(pending, section, lastCross, rowsAxis);
 }
 
-std::optional<SortType> TableModel::sectionSortOrder(int section,
-                                                     Qt::Orientation orientation) const
+std::optional<SortType> TableModel::sectionSortOrder(int section, Qt::Orientation orientation) const
 {
     const bool horizontal = orientation == Qt::Horizontal;
     const SortKey &indicator = horizontal ? colSortIndicator : rowSortIndicator;
@@ -366,7 +365,8 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         font.setPointSize(std::max(1, headerFontPointSize));
         // The mark's glyph may live in another family than the label's; the label keeps its own.
         if (const std::optional<SortType> order = sectionSortOrder(section, orientation)) {
-            const QString markFamily = SortMarkGlyph::familyFor(SortMarkGlyph::markFor(*order), base);
+            const QString markFamily
+                = SortMarkGlyph::familyFor(SortMarkGlyph::markFor(*order), base);
             if (!markFamily.isEmpty() && markFamily != base)
                 font.setFamilies({ base, markFamily });
         }

@@ -189,7 +189,8 @@ void TestFind::matcher_data()
         << "x";
     QTest::newRow("regex whole cell refuses a cell ending in a line feed")
         << "abc"
-        << "abc\n" << true << false << true << false << false << QList<int> {} << ""
+        << "abc\n"
+        << true << false << true << false << false << QList<int> {} << ""
         << ""
         << "";
     QTest::newRow("regex whole cell refuses a cell starting with a line feed")
@@ -199,12 +200,14 @@ void TestFind::matcher_data()
         << "";
     QTest::newRow("plain whole cell refuses a cell ending in a line feed")
         << "abc"
-        << "abc\n" << false << false << true << false << false << QList<int> {} << ""
+        << "abc\n"
+        << false << false << true << false << false << QList<int> {} << ""
         << ""
         << "";
     QTest::newRow("regex whole cell may match a line feed itself")
         << "abc\\n"
-        << "abc\n" << true << false << true << false << true << QList<int> { 0 } << "X"
+        << "abc\n"
+        << true << false << true << false << true << QList<int> { 0 } << "X"
         << "X"
         << "X";
     QTest::newRow("regex whole word a|b is grouped: ab does not match")

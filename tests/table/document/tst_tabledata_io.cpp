@@ -502,9 +502,8 @@ void TestTableDataIo::writesRefusedDuringLoad_data()
     const auto row = [](const char *name, DocumentWrite write, bool isSave = false) {
         QTest::newRow(name) << std::move(write) << isSave;
     };
-    row("cell write", [](TableData &d, const QString &) {
-        return d.setCellData(0, 0, QStringLiteral("EDIT"));
-    });
+    row("cell write",
+        [](TableData &d, const QString &) { return d.setCellData(0, 0, QStringLiteral("EDIT")); });
     row("raw cell write past the end", [](TableData &d, const QString &) {
         return d.setRawCellData(5, 5, QStringLiteral("EDIT"));
     });
@@ -515,12 +514,13 @@ void TestTableDataIo::writesRefusedDuringLoad_data()
     });
     row("row duplicate", [](TableData &d, const QString &) { return d.duplicateRow(0, 1); });
     row("row move", [](TableData &d, const QString &) { return d.moveRow(0, 1); });
-    row("encoding change with conversion", [](TableData &d, const QString &) {
-        return d.setEncoding(WINDOWS_1252, true);
-    });
-    row("save under a new path",
+    row("encoding change with conversion",
+        [](TableData &d, const QString &) { return d.setEncoding(WINDOWS_1252, true); });
+    row(
+        "save under a new path",
         [](TableData &d, const QString &other) { return d.save(other, false, false); }, true);
-    row("save over the file",
+    row(
+        "save over the file",
         [](TableData &d, const QString &) { return d.saveCurrentFile(false, false); }, true);
 }
 

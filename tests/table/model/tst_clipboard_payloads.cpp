@@ -322,8 +322,7 @@ void TestTableModelClipboard::scatteredCopyMatchesCellByCell()
     for (int i = 0; i < 4; ++i) {
         const int top = 1 + random.bounded(rows - 4);
         const int left = random.bounded(cols - 2);
-        selection.push_back(
-            block(top, left, top + random.bounded(3), left + random.bounded(2)));
+        selection.push_back(block(top, left, top + random.bounded(3), left + random.bounded(2)));
     }
     model->selection = selection;
 

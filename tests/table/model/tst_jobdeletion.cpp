@@ -71,16 +71,15 @@ void TestJobDeletion::deleteDuringJob()
     QFETCH(Deletion, deletion);
 
     TableDataFixture files;
-    const QString path
-        = files.write(QStringLiteral("grid.csv"), TableDataFixture::gridCsv(200, 4));
+    const QString path = files.write(QStringLiteral("grid.csv"), TableDataFixture::gridCsv(200, 4));
     QVERIFY(!path.isEmpty());
 
     TableModel *model = nullptr;
     TableData *data = nullptr;
     if (owner == Owner::Model) {
         model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         data = &model->tableData;
     } else {
         data = new TableData;
@@ -96,8 +95,9 @@ void TestJobDeletion::deleteDuringJob()
     QObject *jobWorker = job == Job::DocumentJob ? static_cast<QObject *>(data->worker)
                                                  : static_cast<QObject *>(model->worker);
     std::atomic_bool threadEnded = false;
-    connect(jobThread, &QThread::finished, jobThread, [&threadEnded] { threadEnded = true; },
-            Qt::DirectConnection);
+    connect(
+        jobThread, &QThread::finished, jobThread, [&threadEnded] { threadEnded = true; },
+        Qt::DirectConnection);
     QSemaphore hold;
     ThreadHandoff::post(jobWorker, [&hold] { hold.acquire(); });
 
@@ -129,9 +129,8 @@ void TestJobDeletion::deleteDuringJob()
     }
     case Job::ModelWorkerJob: {
         CopyMimeDataPayload payload;
-        model->runWorkerJob(&TableModel::endBuildCopyMimeDataLoopSignal, [&] {
-            Q_EMIT model->buildCopyMimeDataSignal(&payload, false, model);
-        });
+        model->runWorkerJob(&TableModel::endBuildCopyMimeDataLoopSignal,
+                            [&] { Q_EMIT model->buildCopyMimeDataSignal(&payload, false, model); });
         result = !alive.isNull() && payload.completed;
         break;
     }

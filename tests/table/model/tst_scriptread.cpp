@@ -167,14 +167,12 @@ void TestScriptRead::textRead_data()
     QTest::newRow("a row above and columns past the table are clipped away")
         << rect(-1, 0, 0, 9) << QList<int> { -1, 0, 0, 9 } << QList<int> {} << 4 << false;
     QTest::newRow("cells past the last row and column are clipped away")
-        << rect(2998, 2, 3001, 5) << QList<int> { 2998, 2, 3001, 5 } << QList<int> {} << 4
-        << false;
+        << rect(2998, 2, 3001, 5) << QList<int> { 2998, 2, 3001, 5 } << QList<int> {} << 4 << false;
     QTest::newRow("a rectangle wholly outside reads nothing at once")
-        << rect(5000, 0, 5010, 1) << QList<int> { 5000, 0, 5010, 1 } << QList<int> {} << 0
-        << false;
+        << rect(5000, 0, 5010, 1) << QList<int> { 5000, 0, 5010, 1 } << QList<int> {} << 0 << false;
     QTest::newRow("the widest range reads the table, not 2^62 cells")
-        << rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX) << QList<int> { INT_MIN, INT_MIN, INT_MAX, INT_MAX }
-        << QList<int> { 8192 } << 3808 << true;
+        << rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX)
+        << QList<int> { INT_MIN, INT_MIN, INT_MAX, INT_MAX } << QList<int> { 8192 } << 3808 << true;
     QTest::newRow("a whole number written with a fraction part is accepted")
         << QJsonObject { { QStringLiteral("row"), 7.0 } } << QList<int> { 7, 0, 7, 0 }
         << QList<int> {} << 1 << false;

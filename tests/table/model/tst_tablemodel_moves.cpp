@@ -378,8 +378,8 @@ void TestTableModelMoves::transposedListsHideTheSameCells()
 void TestTableModelMoves::transposeRoundTripKeepsHeaderLines()
 {
     TableDataFixture files;
-    const QString path = files.write(QStringLiteral("h.csv"),
-                                     "name,kind,extra\na,keep,1\nb,drop,2\nc,keep,3\n");
+    const QString path
+        = files.write(QStringLiteral("h.csv"), "name,kind,extra\na,keep,1\nb,drop,2\nc,keep,3\n");
     TableModel model(true);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,

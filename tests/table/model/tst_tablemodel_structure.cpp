@@ -265,8 +265,7 @@ void TestTableModelStructure::insertReportsWhatTheDocumentReceived_data()
     QTest::addColumn<int>("dataAfter");
     QTest::addColumn<int>("displayAfter");
 
-    QTest::newRow("rows inside the data")
-        << true << 0 << 1 << 2 << false << false << 2 << 6 << 6;
+    QTest::newRow("rows inside the data") << true << 0 << 1 << 2 << false << false << 2 << 6 << 6;
     QTest::newRow("rows right after the data")
         << true << 0 << 4 << 1 << false << false << 1 << 5 << 5;
     QTest::newRow("rows in the buffer rows: only the display grows")
@@ -277,8 +276,7 @@ void TestTableModelStructure::insertReportsWhatTheDocumentReceived_data()
         << false << 0 << 0 << 3 << false << false << 3 << 6 << 6;
     QTest::newRow("size-only growth gives the document nothing")
         << true << 0 << 4 << 2 << true << false << 0 << 4 << 6;
-    QTest::newRow("a preview refuses")
-        << true << 0 << 1 << 2 << false << true << -1 << 4 << 4;
+    QTest::newRow("a preview refuses") << true << 0 << 1 << 2 << false << true << -1 << 4 << 4;
 }
 
 void TestTableModelStructure::insertReportsWhatTheDocumentReceived()
@@ -302,8 +300,8 @@ void TestTableModelStructure::insertReportsWhatTheDocumentReceived()
     }
     model.setPreviewMode(preview);
     model.sizeOnlyResize = sizeOnly;
-    const int got = rows ? model.insertDataRows(position, count)
-                         : model.insertDataCols(position, count);
+    const int got
+        = rows ? model.insertDataRows(position, count) : model.insertDataCols(position, count);
     model.sizeOnlyResize = false;
     QCOMPARE(got, received);
     QCOMPARE(rows ? model.getDataRowCount() : model.getDataColCount(), dataAfter);
