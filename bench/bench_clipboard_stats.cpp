@@ -2,7 +2,10 @@
 // generator, fixed seeds), each loaded in Edit mode:
 //   1. the copy payload (tab-separated text and CSV) of a 1,000 x 1,000 block, built by the
 //      model's worker job as a large copy runs it, and again synchronously on this thread;
-//   2. the worker's status-bar statistics over one whole column of a 5,000,000-row table, from
+//   2. the copy payload of 5,000 cells scattered over a 20,000 x 40 table (fixed seed), as a
+//      worker job: its cost should follow the cells of the box, not the box times the
+//      selection's rectangles;
+//   3. the worker's status-bar statistics over one whole column of a 5,000,000-row table, from
 //      the request to the label text.
 // Each step prints its wall time, its result and the peak resident memory while it ran.
 // Usage: bench_clipboard_stats [--rows N] (rows of the statistics table, 5,000,000 by default)
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,6 +35,9 @@ using BenchSupport::mib;
 
 constexpr qint64 defaultRows = 5000000;
 constexpr int blockSide = 1000;
+constexpr int scatterRows = 20000;
+constexpr int scatterColumns = 40;
+constexpr int scatterCells = 5000;
 constexpr int statsColumns = 4;
 constexpr int statsColumn = 1;
 
@@ -87,18 +94,29 @@ void printPayload(const char *how, double wall, const QMimeData *data)
                 mib(double(BenchSupport::peakResidentBytes())));
 }
 
+// Writes a generated rows x columns table as name in folder and loads it into model.
+bool prepareTable(TableModel &model, const QString &folder, const char *name, int rows, int columns,
+                  quint64 seed)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1StringView(name);
+    if (!generate(path, rows, columns, seed)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    if (!load(model, path) || model.getVisibleRowCount() < rows
+        || model.getVisibleColCount() < columns) {
+        std::fprintf(stderr, "%s did not load\n", name);
+        return false;
+    }
+    return true;
+}
+
 int copyStep(const QString &folder)
 {
-    const QString path = folder + QStringLiteral("/copy.csv");
-    if (!generate(path, blockSide, blockSide, 5)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return 1;
-    }
     TableModel model(true);
-    if (!load(model, path) || model.getVisibleColCount() < blockSide) {
-        std::fprintf(stderr, "copy table did not load\n");
+    if (!prepareTable(model, folder, "copy.csv", blockSide, blockSide, 5))
         return 1;
-    }
+    const QString path = folder + QStringLiteral("/copy.csv");
     std::printf("copy table: %d x %d cells, file %.1f MiB\n", model.getVisibleRowCount(),
                 model.getVisibleColCount(), mib(double(QFileInfo(path).size())));
     select(model, Range(0, 0, blockSide - 1, blockSide - 1, 1));
@@ -117,6 +135,29 @@ int copyStep(const QString &folder)
     std::unique_ptr<QMimeData> synchronous(model.buildCopyMimeData(false, false));
     printPayload("synchronous", seconds(timer), synchronous.get());
     return synchronous ? 0 : 1;
+}
+
+int scatteredCopyStep(const QString &folder)
+{
+    TableModel model(true);
+    if (!prepareTable(model, folder, "scatter.csv", scatterRows, scatterColumns, 9))
+        return 1;
+    QRandomGenerator random(11);
+    model.selection.clear();
+    for (int i = 0; i < scatterCells; ++i)
+        model.selection.push_back(
+            Range(random.bounded(scatterRows), random.bounded(scatterColumns), 1));
+    model.rebuildSelectionIndex();
+    model.mainCell = model.selection.front();
+
+    QElapsedTimer timer;
+    startStepPeak();
+    timer.start();
+    std::unique_ptr<QMimeData> onWorker(model.buildCopyMimeData(false, true));
+    std::printf("%d scattered cells of a %d x %d table, ", scatterCells, scatterRows,
+                scatterColumns);
+    printPayload("worker job", seconds(timer), onWorker.get());
+    return onWorker ? 0 : 1;
 }
 
 int statsStep(const QString &folder, qint64 rows)
@@ -183,6 +224,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (const int failed = copyStep(dir.path()))
+        return failed;
+    if (const int failed = scatteredCopyStep(dir.path()))
         return failed;
     if (const int failed = statsStep(dir.path(), rows))
         return failed;

@@ -45,12 +45,13 @@ int main(int argc, char *argv[])
     model.loadFile(args.at(1), false, EDIT, QStringLiteral(","), QStringLiteral(","), AUTO,
                    RFC_4180, INT_MAX);
     model.setNumHeaderRows(1);
-    // A load forgets the sort marks, so the demo's mark goes on afterwards.
-    model.colSortIndicator = { SortType::Ascending, Axis::Row, 1 };
     if (!failure.isEmpty()) {
         err << failure << '\n';
         return 1;
     }
+    // Column B sorted below the header row, so its header shows the mark.
+    if (!model.sortRowsByKey({ SortType::Ascending, Axis::Row, 1 }, false))
+        err << "column B could not be sorted\n";
     out << "rows: " << model.getDataRowCount() << " columns: " << model.getDataColCount()
         << " (displayed " << model.rowCount() << " x " << model.columnCount() << ")\n";
     out.flush();

@@ -2,8 +2,10 @@
 
 QString findReplaceRegexPattern(const FindReplaceQuery &query)
 {
+    // Not ^ and $: $ also matches before a final line feed, so "abc\n" would count as a whole
+    // "abc" and a replacement would keep the line feed.
     if (query.wholeCell)
-        return QStringLiteral("^(?:") + query.findText + QStringLiteral(")$");
+        return QRegularExpression::anchoredPattern(query.findText);
     if (query.wholeWord)
         return QStringLiteral("\\b(?:") + query.findText + QStringLiteral(")\\b");
     return query.findText;

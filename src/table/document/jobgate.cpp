@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -197,6 +198,14 @@ void JobGate::runWhenOpen(QObject *context, std::function<void()> work)
         return;
     }
     deferred.append(Deferred { QPointer<QObject>(context), std::move(work) });
+}
+
+bool JobGate::postponeDeletion(QObject *owner, const QEvent *event)
+{
+    if (!owner || !event || event->type() != QEvent::DeferredDelete || !isActive())
+        return false;
+    runWhenOpen(owner, [owner] { owner->deleteLater(); });
+    return true;
 }
 
 bool JobGate::isInputBlocked()

@@ -29,7 +29,8 @@ public:
         Scope &operator=(const Scope &) = delete;
 
     private:
-        JobGate *gate = nullptr;
+        // Guarded: the gate's owner may be destroyed while a job waits inside the scope.
+        QPointer<JobGate> gate;
     };
 
     bool isActive() const { return depth > 0; }
@@ -47,6 +48,11 @@ public:
     // Runs work now when the gate is open, else right after the outermost scope leaves.
     // Nothing runs when context is gone by then.
     void runWhenOpen(QObject *context, std::function<void()> work);
+
+    // For an owner's event(): takes a DeferredDelete that arrives while the gate is shut and
+    // posts it again once the gate opens, so that a job's runner never returns into a
+    // destroyed owner. True when it took the event.
+    bool postponeDeletion(QObject *owner, const QEvent *event);
 
     // Whether the application-wide input filter is installed (any gate shut or holding input).
     static bool isInputBlocked();

@@ -19,6 +19,24 @@ const QString &defaultWordSeparators()
     return separators;
 }
 
+CharVec encodeTextAs(EncodingType encoding, QTextCodec *codec, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QByteArray bytes;
+    if (encoding == UTF8) {
+        bytes = text.toUtf8();
+    } else if (encoding == ISO8859_1) {
+        bytes = text.toLatin1();
+    } else if (codec) {
+        // Without IgnoreHeader the UTF-16 and UTF-32 codecs put a byte-order mark in front of
+        // every cell, and a saved file would carry one inside each of them.
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+    }
+    return CharVec(bytes.constBegin(), bytes.constEnd());
+}
+
 } // namespace
 
 TableData::TableData(QObject *parent)
@@ -176,20 +194,7 @@ void TableData::setDelimiters(const QString &open, const QString &save)
 
 CharVec TableData::encodeText(const QString &text) const
 {
-    if (text.isEmpty())
-        return {};
-    QByteArray bytes;
-    if (encoding == UTF8) {
-        bytes = text.toUtf8();
-    } else if (encoding == ISO8859_1) {
-        bytes = text.toLatin1();
-    } else if (codec) {
-        // Without IgnoreHeader the UTF-16 and UTF-32 codecs put a byte-order mark in front of
-        // every cell, and a saved file would carry one inside each of them.
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
-    }
-    return CharVec(bytes.constBegin(), bytes.constEnd());
+    return encodeTextAs(encoding, codec, text);
 }
 
 QString TableData::decodeBytes(const CharVec &bytes) const
@@ -199,33 +204,76 @@ QString TableData::decodeBytes(const CharVec &bytes) const
     return codec->toUnicode(bytes.data(), int(bytes.size()));
 }
 
-bool TableData::setEncoding(EncodingType newEncoding, bool convertData)
+bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool async)
 {
+    encodingError.clear();
+    if (loadRunning)
+        return false;
     QTextCodec *newCodec = Utilities::codecForEncoding(newEncoding);
     if (!newCodec)
         return false;
 
     StatusBarStatsInvalidationGuard guard(this);
     QTextCodec *oldCodec = codec;
+    // Rows whose bytes change, converted aside: the table stays as it was until every cell is
+    // known to fit and the job was not cancelled.
+    std::vector<std::pair<int, std::vector<CharVec>>> converted;
+    if (convertData && container && oldCodec && newEncoding != encoding && rowCount > 0) {
+        int badRow = -1;
+        int badCol = -1;
+        const bool completed = runCellOperation(
+            [&](const Worker::ProgressCallback &progress) {
+                std::vector<CharVec> cells;
+                const std::vector<int> noCols;
+                QString text;
+                for (int r = 0; r < rowCount; ++r) {
+                    if (!progress(float(r) / float(rowCount)))
+                        return false;
+                    container->rowData(cells, r, false, 2, noCols);
+                    bool changed = false;
+                    for (std::size_t c = 0; c < cells.size(); ++c) {
+                        CharVec &cell = cells[c];
+                        if (cell.empty())
+                            continue;
+                        text = oldCodec->toUnicode(cell.data(), int(cell.size()));
+                        if (!newCodec->canEncode(text)) {
+                            badRow = r;
+                            badCol = int(c);
+                            return false;
+                        }
+                        CharVec bytes = encodeTextAs(newEncoding, newCodec, text);
+                        if (bytes != cell) {
+                            cell = std::move(bytes);
+                            changed = true;
+                        }
+                    }
+                    if (changed)
+                        converted.emplace_back(r, std::move(cells));
+                    cells = {};
+                }
+                return true;
+            },
+            async);
+        if (badRow >= 0) {
+            // Stored indexes turned to the displayed orientation, counted from one.
+            const int row = transposed ? badCol : badRow;
+            const int col = transposed ? badRow : badCol;
+            encodingError = tr("The cell in row %1, column %2 holds characters that the "
+                               "encoding %3 cannot represent. The encoding was not changed.")
+                                .arg(row + 1)
+                                .arg(col + 1)
+                                .arg(Utilities::encodingTypeToCodecName(newEncoding));
+            return false;
+        }
+        if (!completed)
+            return false;
+    }
+
     encoding = newEncoding;
     codecName = Utilities::encodingTypeToCodecName(newEncoding).toUtf8();
     codec = newCodec;
-
-    if (convertData && container && oldCodec) {
-        std::vector<CharVec> cells;
-        const std::vector<int> noCols;
-        for (int r = 0; r < rowCount; ++r) {
-            container->rowData(cells, r, false, 2, noCols);
-            for (CharVec &cell : cells) {
-                if (cell.empty())
-                    continue;
-                const QString text = oldCodec->toUnicode(cell.data(), int(cell.size()));
-                cell = encodeText(text);
-            }
-            container->setRowData(r, std::move(cells));
-            cells = {};
-        }
-    }
+    for (auto &[row, cells] : converted)
+        container->setRowData(row, std::move(cells));
     if (container)
         container->setEncoding(newEncoding);
     return true;

@@ -5,6 +5,7 @@
 #include "core/range.h"
 #include "core/settingenums.h"
 #include "core/utilities_references.h"
+#include "core/worker.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/document/indexmasktype.h"
 #include "table/document/jobgate.h"
@@ -73,8 +74,11 @@ public:
 
     // File parameters
     void setDelimiters(const QString &open, const QString &save);
-    // False, with encoding, codec and cell bytes unchanged, when no codec serves the encoding.
-    bool setEncoding(EncodingType newEncoding, bool convertData);
+    // False, with encoding, codec and cell bytes unchanged, when no codec serves the encoding,
+    // when a load runs, when the conversion was cancelled, or when a cell holds a character the
+    // new encoding cannot hold (encodingError then names the first such cell). The conversion
+    // runs as a job (see runCellOperation).
+    bool setEncoding(EncodingType newEncoding, bool convertData, bool async = false);
     void setLineEnding(LineEndingType type);
     void setParsingStandard(ParsingStandard standard);
     void setSaveWithTrailingDelimiters(bool value);
@@ -127,6 +131,9 @@ public:
     void clear();
 
     // Jobs
+    // Runs a cell operation as a job: on the worker behind the job gate (async), or here.
+    // False when it failed or was cancelled.
+    bool runCellOperation(const Worker::CellOperation &operation, bool async);
     bool captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,
                                 const std::vector<int> &rawRowsToCapture, bool async);
     void resetSortState();
@@ -308,6 +315,8 @@ public:
     QWaitCondition *loadWaitCondition = nullptr;
     bool saveWithTrailingDelimiters = true;
     QString saveError;
+    // Why the last setEncoding refused a conversion; empty when it did not.
+    QString encodingError;
     bool ignoreTransposeWhenSaving = false;
     bool hadBom = false;
     CharVec bomBytes;
@@ -349,6 +358,7 @@ public:
     bool removeColsByBlocksResult = false;
     bool captureRemovedColsResult = false;
     bool restoreRemovedColsResult = false;
+    bool cellOperationResult = false;
 
     // Load outcome: Failed and Cancelled leave an empty document whose container has no path,
     // so nothing is saved over the file; loadErrorPath keeps the path that was tried.
@@ -380,6 +390,7 @@ public Q_SLOTS:
     void onFindPrevMatchFinished(bool completed);
     void onFindAllFinished(bool completed);
     void onReplaceAllFinished(bool completed);
+    void onCellOperationFinished(bool completed);
 
 Q_SIGNALS:
     void statusBarStatsInvalidatedSignal();
@@ -465,6 +476,7 @@ Q_SIGNALS:
     void endFindPrevMatchLoopSignal();
     void endFindAllLoopSignal();
     void endReplaceAllLoopSignal();
+    void endCellOperationLoopSignal();
 
 protected:
     // Queued calls from the worker and the load thread arrive here; see ThreadHandoff.

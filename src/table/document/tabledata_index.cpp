@@ -134,7 +134,9 @@ bool TableData::setRawCellData(int row, int col, const QString &text, bool ignor
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition)
         std::swap(row, col);
-    if (!container || row < 0 || col < 0 || row >= maxTableIndex || col >= maxTableIndex)
+    // A write during a load would go to a storage the load thread fills, and be lost.
+    if (!container || loadRunning || row < 0 || col < 0 || row >= maxTableIndex
+        || col >= maxTableIndex)
         return false;
 
     const int oldRows = rowCount;

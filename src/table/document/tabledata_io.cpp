@@ -54,6 +54,8 @@ void TableData::load(const QString &path, bool async, bool readOnlyMode,
     StatusBarStatsInvalidationGuard guard(this);
     if (loadThread)
         stopLoadThread(true);
+    // The replaced load's thread has ended; its completion is stale, and the storage is ours.
+    loadRunning = false;
 
     ++loadSerial;
     loadFailedEarly = false;
@@ -305,6 +307,11 @@ bool TableData::saveCurrentFile(bool keepFlag, bool visibleOnly)
 
 bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath)
 {
+    // Until the load ends the storage holds only part of the file, and the load thread owns it.
+    if (loadRunning) {
+        saveError = tr("The table is still loading.");
+        return false;
+    }
     StatusBarStatsInvalidationGuard guard(this);
     saveError.clear();
     const bool large = isLargeFile(destination);

@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QPointer>
 
 bool TableData::event(QEvent *event)
 {
+    if (gate.postponeDeletion(this, event))
+        return true;
     ThreadHandoff::receive(event);
     return QObject::event(event);
 }
@@ -141,12 +144,47 @@ bool TableData::runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
         syncCall();
         return resultFlag ? *resultFlag : true;
     }
+    // A deletion that does not wait for the gate (a plain delete from a slot the loop runs)
+    // leaves no one to send the end signal: the loop ends with the document instead, and
+    // nothing of it is touched afterwards.
+    const QPointer<TableData> alive(this);
     QEventLoop loop;
     const QMetaObject::Connection quit = connect(this, endLoop, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     request();
     loop.exec();
-    disconnect(quit);
+    if (!alive)
+        return false;
+    QObject::disconnect(quit);
     return resultFlag ? *resultFlag : true;
+}
+
+bool TableData::runCellOperation(const Worker::CellOperation &operation, bool async)
+{
+    if (!operation)
+        return false;
+    TableDataWorker *target = worker;
+    return runJob(
+        async, &cellOperationResult, &TableData::endCellOperationLoopSignal,
+        [this, target, &operation] {
+            ThreadHandoff::post(target, [this, target, &operation] {
+                const bool completed = target->runCellOperation(operation);
+                ThreadHandoff::post(this,
+                                    [this, completed] { onCellOperationFinished(completed); });
+            });
+        },
+        [this, &operation] {
+            const QMetaObject::Connection relay = connect(syncWorker, &Worker::updateProgressSignal,
+                                                          this, &TableData::updateProgressSignal);
+            cellOperationResult = syncWorker->runCellOperation(operation);
+            QObject::disconnect(relay);
+        });
+}
+
+void TableData::onCellOperationFinished(bool completed)
+{
+    cellOperationResult = completed;
+    Q_EMIT endCellOperationLoopSignal();
 }
 
 bool TableData::captureRemovedRowsData(std::vector<RemovedRowData> &removedRows,

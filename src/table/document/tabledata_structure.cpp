@@ -161,6 +161,10 @@ IntPairVec visibleRuns(int n, const std::vector<int> &hidden, int count, int fir
 
 EditableDataContainer *TableData::editableContainer() const
 {
+    // The storage belongs to the load thread until the load ends: every structure edit and
+    // every job that changes cells refuses meanwhile, as with a storage that cannot change.
+    if (loadRunning)
+        return nullptr;
     return dynamic_cast<EditableDataContainer *>(container);
 }
 
@@ -401,7 +405,7 @@ bool TableData::removeColsByBlocks(const IntPairVec &blocks, bool async)
 void TableData::clearData()
 {
     StatusBarStatsInvalidationGuard guard(this);
-    if (!container)
+    if (!container || loadRunning)
         return;
     container->clear();
     container->lineEndingsSeen = 0;

@@ -138,72 +138,66 @@ Qt::ItemFlags TableModel::flags(const QModelIndex &index) const
 // checked before the begin call: Qt allows no way back once rows are announced. Should the
 // document still fail after that, the announced rows are taken back with a second notice, so
 // views and counts never disagree.
-bool TableModel::insertRows(int row, int count, const QModelIndex &parent)
+bool TableModel::insertRows(int row, int count, const QModelIndex &)
 {
-    if (previewMode && !sizeOnlyResize)
-        return false;
-    if (count <= 0)
-        return true;
-    if (row < 0)
-        return false;
-    const bool withData = !sizeOnlyResize;
-    qint64 room = qint64(INT_MAX) - displayRowCount;
-    if (withData) {
-        if (!tableData.editableContainer())
-            return false;
-        room = std::min<qint64>(room, qint64(TableData::maxTableIndex) - getDataRowCount());
-    }
-    count = int(std::min<qint64>(count, room));
-    if (count <= 0)
-        return false;
-    row = std::min(row, displayRowCount);
-    beginInsertRows(parent, row, row + count - 1);
-    const bool changed = !withData || tableData.insertRows(row, count);
-    displayRowCount += count;
-    endInsertRows();
-    if (!changed) {
-        beginRemoveRows(parent, row, row + count - 1);
-        displayRowCount -= count;
-        endRemoveRows();
-        return false;
-    }
-    if (!layoutNotificationsSuppressed)
-        announceLayoutChange();
-    return true;
+    return insertSections(Axis::Row, row, count) >= 0;
 }
 
-bool TableModel::insertColumns(int column, int count, const QModelIndex &parent)
+bool TableModel::insertColumns(int column, int count, const QModelIndex &)
+{
+    return insertSections(Axis::Column, column, count) >= 0;
+}
+
+int TableModel::insertDataRows(int row, int count)
+{
+    return insertSections(Axis::Row, row, count);
+}
+
+int TableModel::insertDataCols(int col, int count)
+{
+    return insertSections(Axis::Column, col, count);
+}
+
+int TableModel::insertSections(Axis axis, int position, int count)
 {
     if (previewMode && !sizeOnlyResize)
-        return false;
+        return -1;
     if (count <= 0)
-        return true;
-    if (column < 0)
-        return false;
+        return 0;
+    if (position < 0)
+        return -1;
+    const bool rows = axis == Axis::Row;
+    int &display = rows ? displayRowCount : displayColCount;
+    const auto dataCount = [&] { return rows ? getDataRowCount() : getDataColCount(); };
     const bool withData = !sizeOnlyResize;
-    qint64 room = qint64(INT_MAX) - displayColCount;
+    const int dataBefore = dataCount();
+    qint64 room = qint64(INT_MAX) - display;
     if (withData) {
         if (!tableData.editableContainer())
-            return false;
-        room = std::min<qint64>(room, qint64(TableData::maxTableIndex) - getDataColCount());
+            return -1;
+        room = std::min<qint64>(room, qint64(TableData::maxTableIndex) - dataBefore);
     }
     count = int(std::min<qint64>(count, room));
     if (count <= 0)
-        return false;
-    column = std::min(column, displayColCount);
-    beginInsertColumns(parent, column, column + count - 1);
-    const bool changed = !withData || tableData.insertCols(column, count);
-    displayColCount += count;
-    endInsertColumns();
+        return -1;
+    position = std::min(position, display);
+    const int last = position + count - 1;
+    rows ? beginInsertRows({}, position, last) : beginInsertColumns({}, position, last);
+    const bool changed = !withData
+        || (rows ? tableData.insertRows(position, count) : tableData.insertCols(position, count));
+    display += count;
+    rows ? endInsertRows() : endInsertColumns();
     if (!changed) {
-        beginRemoveColumns(parent, column, column + count - 1);
-        displayColCount -= count;
-        endRemoveColumns();
-        return false;
+        rows ? beginRemoveRows({}, position, last) : beginRemoveColumns({}, position, last);
+        display -= count;
+        rows ? endRemoveRows() : endRemoveColumns();
+        return -1;
     }
     if (!layoutNotificationsSuppressed)
         announceLayoutChange();
-    return true;
+    // Past the data (a buffer row or column) the document takes nothing while the display
+    // grows; the insert command must record only what the document received.
+    return withData ? dataCount() - dataBefore : 0;
 }
 
 bool TableModel::removeRows(int row, int count, const QModelIndex &parent)
@@ -319,9 +313,15 @@ bool TableModel::setDelimiters(const QString &open, const QString &save)
 
 bool TableModel::setEncoding(EncodingType value)
 {
-    // The document keeps its cells and encoding when no codec serves the new one; the model
-    // must then not claim the change either.
-    if (!tableData.setEncoding(value, true))
+    // The document keeps its cells and encoding when no codec serves the new one, when a cell
+    // does not fit it (TableData::encodingError says which) or when the user cancelled; the
+    // model must then not claim the change either.
+    const qint64 cells = qint64(tableData.getDataRowCount()) * tableData.getDataColCount();
+    const bool changed
+        = runDocumentCellOperation(tr("Changing the encoding..."), cells, [&](bool async) {
+              return tableData.setEncoding(value, true, async);
+          });
+    if (!changed)
         return false;
     encoding = value;
     return true;

@@ -38,6 +38,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ProgressDialog;
@@ -72,8 +73,15 @@ public:
                         int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
+    // The order of the sort mark the section's header carries, if any.
+    std::optional<SortType> sectionSortOrder(int section, Qt::Orientation orientation) const;
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    // The inserts above, answering how many of the count new displayed rows (columns) the
+    // document received: count inside the data, 0 at a buffer position or with sizeOnlyResize
+    // set, -1 when nothing was inserted.
+    int insertDataRows(int row, int count);
+    int insertDataCols(int col, int count);
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -391,6 +399,12 @@ public:
                            bool disableWindows);
     void closeCellOperation();
     bool isCellOperationCanceled() const;
+    // Runs run(async) as one document job: from longOperationCells cells on, on the document's
+    // worker behind a progress dialog with Cancel (or the one already open), else here. The
+    // document's progress is relayed meanwhile. False when run failed or was cancelled.
+    static constexpr qint64 longOperationCells = 100000;
+    bool runDocumentCellOperation(const QString &label, qint64 cells,
+                                  const std::function<bool(bool async)> &run);
     void disableCellOperationCancel();
     void requestCellOperationCancel(bool showCancelling, bool reapply);
     void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
@@ -676,6 +690,8 @@ private:
         return int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1, INT_MAX));
     }
     void announceLayoutChange();
+    // The body of both insert twins: how many sections the document received, -1 on failure.
+    int insertSections(Axis axis, int position, int count);
     // The calls into the recovery manager, each doing nothing without one.
     void recoveryBeginNewLoad();
     bool recoveryBeforeSave(const QString &targetPath);
@@ -827,8 +843,9 @@ public:
 
     // Line breaks, date-time sampling, memory estimate and wrappers
 public:
-    // visible false: every data cell, hidden ones included.
-    int countCellsWithLineBreaks(bool visible) const;
+    // visible false: every data cell, hidden ones included. Runs as a cell operation on the
+    // document's worker; -1 when it was cancelled.
+    int countCellsWithLineBreaks(bool visible);
     // Cell ranges (visible or data indexes) whose value is the text with each CR LF pair, then
     // each remaining CR, then each remaining LF replaced.
     void getLineBreakReplacements(RangeVector &out, bool visible, const QString &replacement) const;
@@ -852,7 +869,8 @@ public:
     // Script range reads
 public:
     // A rectangle of the displayed table for a plug-in script, invoked by name. args holds
-    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive). Reads the whole
+    // "row", "col", "row_stop" and "col_stop" (visible indexes, inclusive), clipped to the
+    // table, so a script gets no texts for cells outside it. Reads the whole
     // cell texts, as the view would show them before cutting, in row-major batches: every
     // batch but the last goes to sink, the last comes back as {"tail": [...]}. With summarize,
     // {"count", "sum", "mean", "min", "max"} of the numeric cells instead. Failures come back

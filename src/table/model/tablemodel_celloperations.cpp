@@ -84,6 +84,26 @@ bool TableModel::isCellOperationCanceled() const
     return *cancelFlag;
 }
 
+bool TableModel::runDocumentCellOperation(const QString &label, qint64 cells,
+                                          const std::function<bool(bool)> &run)
+{
+    if (!run)
+        return false;
+    const bool async = cells >= longOperationCells;
+    const bool ownsOperation = async && !progressDialog;
+    if (ownsOperation) {
+        initCellOperation(label, {}, false, true);
+        progressPlan.nextProgressStep();
+    }
+    const QMetaObject::Connection relay = startProgressRelay();
+    const bool completed = run(async);
+    disconnect(relay);
+    const bool canceled = isCellOperationCanceled();
+    if (ownsOperation)
+        closeCellOperation();
+    return completed && !canceled;
+}
+
 void TableModel::showCancelling()
 {
     if (!progressDialog)

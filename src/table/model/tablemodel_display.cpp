@@ -1,7 +1,9 @@
 #include "core/utilities_fonts.h"
+#include "table/model/sortmarkglyph.h"
 #include "table/model/tablemodel.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <climits>
@@ -9,8 +11,6 @@
 namespace {
 
 constexpr int maxDisplayLength = 4096;
-const QChar sortUpMark(0x2BC5);
-const QChar sortDownMark(0x2BC6);
 
 bool isUnset(const Range &cell)
 {
@@ -303,6 +303,19 @@ bool TableModel::isHeaderSectionSelected(int section, Qt::Orientation orientatio
     return touchesSection(pending, section, lastCross, rowsAxis);
 }
 
+std::optional<SortType> TableModel::sectionSortOrder(int section, Qt::Orientation orientation) const
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const SortKey &indicator = horizontal ? colSortIndicator : rowSortIndicator;
+    if (indicator.order != SortType::Ascending && indicator.order != SortType::Descending)
+        return std::nullopt;
+    const int dataIndex
+        = horizontal ? tableData.getRawColIndex(section) : tableData.getRawRowIndex(section);
+    if (dataIndex < 0 || indicator.index != dataIndex)
+        return std::nullopt;
+    return indicator.order;
+}
+
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (tableData.jobGate().isActive()) {
@@ -312,42 +325,51 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     const bool horizontal = orientation == Qt::Horizontal;
     switch (role) {
     case Qt::DisplayRole: {
-        const SortKey &indicator = horizontal ? colSortIndicator : rowSortIndicator;
+        QString label;
         if (horizontal && columnLetters) {
-            const int dataCol = tableData.getRawColIndex(section);
-            const QString letters = Utilities::columnNumberToLetters(dataCol);
-            if (dataCol >= 0 && indicator.index == dataCol) {
-                if (indicator.order == SortType::Ascending)
-                    return QStringLiteral("%1 %2").arg(letters, sortUpMark);
-                if (indicator.order == SortType::Descending)
-                    return QStringLiteral("%1 %2").arg(letters, sortDownMark);
-            }
-            return letters;
-        }
-        int dataIndex;
-        int number;
-        if (horizontal) {
-            dataIndex = tableData.getRawColIndex(section);
-            number = displayColToUserCol(section);
+            label = Utilities::columnNumberToLetters(tableData.getRawColIndex(section));
+        } else if (horizontal) {
+            label = QStringLiteral("%L1").arg(displayColToUserCol(section));
         } else {
-            dataIndex = tableData.getRawRowIndex(section);
-            number = dataIndex == -1 ? INT_MIN : addOffset(dataIndex, rowNumberOffset);
+            const int dataRow = tableData.getRawRowIndex(section);
+            label = QStringLiteral("%L1").arg(dataRow == -1 ? INT_MIN
+                                                            : addOffset(dataRow, rowNumberOffset));
         }
-        if (indicator.index == dataIndex) {
-            if (indicator.order == SortType::Ascending)
-                return QStringLiteral("%L1 %2").arg(number).arg(sortUpMark);
-            if (indicator.order == SortType::Descending)
-                return QStringLiteral("%L1 %2").arg(number).arg(sortDownMark);
-        }
-        return QStringLiteral("%L1").arg(number);
+        const std::optional<SortType> order = sectionSortOrder(section, orientation);
+        if (!order)
+            return label;
+        const char16_t mark = SortMarkGlyph::markFor(*order);
+        // Without a font for the mark the decoration draws it instead.
+        if (SortMarkGlyph::familyFor(mark, uiFontFamily()).isEmpty())
+            return label;
+        return QString(label + u' ' + QChar(mark));
+    }
+    case Qt::DecorationRole: {
+        const std::optional<SortType> order = sectionSortOrder(section, orientation);
+        if (!order
+            || !SortMarkGlyph::familyFor(SortMarkGlyph::markFor(*order), uiFontFamily()).isEmpty())
+            return QVariant();
+        QFont font(uiFontFamily());
+        font.setPointSize(std::max(1, headerFontPointSize));
+        const QColor colour
+            = headerCellTextColor.isValid() ? headerCellTextColor : QColor(Qt::black);
+        return SortMarkGlyph::triangle(*order, colour, QFontMetrics(font).ascent());
     }
     case Qt::ToolTipRole: {
         const FilterData *filter = getSectionFilter(section, orientation);
         return filter ? QVariant(filter->pattern) : QVariant();
     }
     case Qt::FontRole: {
-        QFont font(uiFontFamily());
+        const QString base = uiFontFamily();
+        QFont font(base);
         font.setPointSize(std::max(1, headerFontPointSize));
+        // The mark's glyph may live in another family than the label's; the label keeps its own.
+        if (const std::optional<SortType> order = sectionSortOrder(section, orientation)) {
+            const QString markFamily
+                = SortMarkGlyph::familyFor(SortMarkGlyph::markFor(*order), base);
+            if (!markFamily.isEmpty() && markFamily != base)
+                font.setFamilies({ base, markFamily });
+        }
         return font;
     }
     case Qt::BackgroundRole: {

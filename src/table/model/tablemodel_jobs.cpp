@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
 void TableModel::connectWorkerJobs()
@@ -74,6 +75,7 @@ bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
         return false;
     if (async) {
         JobGate::Scope gateScope(tableData.jobGate());
+        const QPointer<TableModel> alive(this);
         QEventLoop loop;
         bool result = false;
         TableModelWorker *target = worker;
@@ -81,7 +83,11 @@ bool TableModel::runTask(const Worker::CellOperation &operation, bool async)
             result = target->runCellOperation(operation);
             ThreadHandoff::post(&loop, [&loop] { loop.quit(); });
         });
+        // A worker deleted with the model drops the operation unrun (see runWorkerJob).
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
+        if (!alive)
+            return false;
         return result && !isCellOperationCanceled();
     }
     drainWorker();
@@ -105,6 +111,10 @@ void TableModel::drainWorker()
 
 bool TableModel::event(QEvent *event)
 {
+    // The document is a member: while one of its jobs or one of ours runs, deleting the model
+    // would pull the document from under the waiting runner.
+    if (tableData.jobGate().postponeDeletion(this, event))
+        return true;
     ThreadHandoff::receive(event);
     return QAbstractTableModel::event(event);
 }
@@ -135,23 +145,30 @@ void TableModel::clearCancelFlag()
 void TableModel::runWorkerJob(void (TableModel::*endSignal)(), const std::function<void()> &request)
 {
     JobGate::Scope gateScope(tableData.jobGate());
+    // Ends with the model too, whose end signal could then never come (see TableData::runJob).
+    const QPointer<TableModel> alive(this);
     QEventLoop loop;
     const QMetaObject::Connection quit = connect(this, endSignal, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     request();
     loop.exec();
-    disconnect(quit);
+    if (alive)
+        QObject::disconnect(quit);
 }
 
 void TableModel::runPrepareCellTransformJob(const std::function<void()> &request)
 {
     JobGate::Scope gateScope(tableData.jobGate());
+    const QPointer<TableModel> alive(this);
     QEventLoop loop;
     const QMetaObject::Connection quit = ThreadHandoff::connectQueued(
         worker, &TableModelWorker::prepareCellTransformFinishedSignal, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     request();
     loop.exec();
     ThreadHandoff::receive();
-    disconnect(quit);
+    if (alive)
+        QObject::disconnect(quit);
 }
 
 void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker &)> &job,

@@ -20,8 +20,11 @@ bool hasLineBreak(QStringView text)
 }
 
 // Calls visit(row, col, text) for every visible data cell (visible indexes) or every data cell
-// (data indexes), row by row, with one text buffer reused throughout.
-template<typename Visit> void forEachCellText(const TableData &data, bool visible, Visit &&visit)
+// (data indexes), row by row, with one text buffer reused throughout. False when progress
+// said stop.
+template<typename Visit>
+bool forEachCellText(const TableData &data, bool visible, Visit &&visit,
+                     const Worker::ProgressCallback &progress = {})
 {
     std::vector<int> rows;
     std::vector<int> cols;
@@ -36,6 +39,8 @@ template<typename Visit> void forEachCellText(const TableData &data, bool visibl
     CharVec bytes;
     QString text;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (progress && !progress(float(i) / float(rows.size())))
+            return false;
         for (std::size_t j = 0; j < cols.size(); ++j) {
             data.readRawCellText(rows[i], cols[j], bytes, text);
             if (visible)
@@ -44,6 +49,7 @@ template<typename Visit> void forEachCellText(const TableData &data, bool visibl
                 visit(rows[i], cols[j], text);
         }
     }
+    return true;
 }
 
 struct LineProfile
@@ -105,14 +111,25 @@ bool profileLines(QFile &file, char delimiter, LineProfile &profile)
 
 } // namespace
 
-int TableModel::countCellsWithLineBreaks(bool visible) const
+int TableModel::countCellsWithLineBreaks(bool visible)
 {
     int count = 0;
-    forEachCellText(tableData, visible, [&count](int, int, const QString &text) {
-        if (hasLineBreak(text))
-            ++count;
-    });
-    return count;
+    const qint64 cells = qint64(tableData.getDataRowCount()) * tableData.getDataColCount();
+    const bool completed = runDocumentCellOperation(
+        tr("Counting cells with line breaks..."), cells, [&](bool async) {
+            return tableData.runCellOperation(
+                [&](const Worker::ProgressCallback &progress) {
+                    return forEachCellText(
+                        tableData, visible,
+                        [&count](int, int, const QString &text) {
+                            if (hasLineBreak(text))
+                                ++count;
+                        },
+                        progress);
+                },
+                async);
+        });
+    return completed ? count : -1;
 }
 
 void TableModel::getLineBreakReplacements(RangeVector &out, bool visible,

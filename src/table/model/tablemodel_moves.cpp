@@ -152,6 +152,10 @@ void TableModel::transposeTable()
     // so the next application hides the same cells as before.
     std::swap(hiddenRows, hiddenCols);
     std::swap(filteredOutRows, filteredOutCols);
+    // The header lines turn too: left behind, the former header row would be tested and hidden
+    // by the next filter run as if it were data.
+    std::swap(numHeaderRows, numHeaderCols);
+    std::swap(visibleHeaderRows, visibleHeaderCols);
     const IntPairVec rowBlocks = hiddenDisabledRowBlocks;
     hiddenDisabledRowBlocks
         = renumberBlocks(hiddenDisabledColBlocks, colNumberOffset, rowNumberOffset);

@@ -121,17 +121,15 @@ QJsonObject TableModel::readScriptTableRange(const QJsonObject &args, bool summa
 
     const int rows = rowCount();
     const int cols = columnCount();
-    // A text read is not clipped: cells outside the table read as empty texts.
-    if (summarize) {
-        row = std::max(row, 0);
-        col = std::max(col, 0);
-        rowStop = std::min(rowStop, rows - 1);
-        colStop = std::min(colStop, cols - 1);
-    }
+    // Clipped to the table before anything is sized: a script may ask for any rectangle, and
+    // one of 2^31 x 2^31 cells would otherwise be walked cell by cell behind the dialog. Cells
+    // outside the table have no text to give.
+    row = std::max(row, 0);
+    col = std::max(col, 0);
+    rowStop = std::min(rowStop, rows - 1);
+    colStop = std::min(colStop, cols - 1);
     const qint64 nRows = std::max<qint64>(0, qint64(rowStop) - row + 1);
     const qint64 nCols = std::max<qint64>(0, qint64(colStop) - col + 1);
-    if (nRows > 0 && nCols > INT64_MAX / nRows)
-        return scriptError(tr("The requested table range is too large."));
     const qint64 total = nRows * nCols;
 
     if (progressDialog)

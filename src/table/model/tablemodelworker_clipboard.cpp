@@ -6,11 +6,11 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -61,6 +61,54 @@ void appendHtmlCell(QString &html, const QString &cell)
     html += QLatin1StringView("</td>\n");
 }
 
+// Answers "is this cell in the region" for the cells of a box visited row by row, left to
+// right, at a cost that grows with the cells visited and the rectangles met, where
+// QRegion::contains scans every rectangle for every cell.
+class RegionSweep
+{
+public:
+    explicit RegionSweep(const QRegion &region)
+        : pending(region.begin(), region.end())
+    {
+        std::sort(pending.begin(), pending.end(),
+                  [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    }
+
+    // Rows must come in increasing order.
+    void startRow(int row)
+    {
+        const auto ended = std::remove_if(active.begin(), active.end(),
+                                          [row](const QRect &rect) { return rect.bottom() < row; });
+        bool changed = ended != active.end();
+        active.erase(ended, active.end());
+        while (next < pending.size() && pending[next].top() <= row) {
+            if (pending[next].bottom() >= row)
+                active.push_back(pending[next]);
+            ++next;
+            changed = true;
+        }
+        // The rectangles do not overlap, so those of one row are disjoint column spans.
+        if (changed)
+            std::sort(active.begin(), active.end(),
+                      [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        span = 0;
+    }
+
+    // Columns of one row must come in increasing order.
+    bool contains(int col)
+    {
+        while (span < active.size() && active[span].right() < col)
+            ++span;
+        return span < active.size() && active[span].left() <= col;
+    }
+
+private:
+    std::vector<QRect> pending;
+    std::size_t next = 0;
+    std::vector<QRect> active;
+    std::size_t span = 0;
+};
+
 } // namespace
 
 void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool withHeader,
@@ -92,6 +140,13 @@ void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool with
     const bool addHeader = withHeader && headerRows >= 1 && box.top() >= headerRows;
     const int firstRow = addHeader ? box.top() - 1 : box.top();
     const bool severalRects = region.rectCount() > 1;
+    RegionSweep sweep(region);
+    // Columns with a selected cell, for the header line above the box.
+    std::vector<char> columnSelected(std::size_t(std::max(0, box.width())), 0);
+    if (addHeader) {
+        for (const QRect &rect : region)
+            std::fill_n(columnSelected.begin() + (rect.left() - box.left()), rect.width(), 1);
+    }
 
     const qint64 boxCells = (qint64(box.bottom()) - firstRow + 1) * box.width();
     const qint64 reserve
@@ -114,6 +169,8 @@ void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool with
         }
         if (payload->hasHtml)
             payload->html += QLatin1StringView("<tr>");
+        if (r >= box.top())
+            sweep.startRow(r);
         for (int c = box.left(); c <= box.right(); ++c) {
             if (n % 1024 == 0 && !reportIfDue(n, boxCells)) {
                 Q_EMIT buildCopyMimeDataFinishedSignal(false);
@@ -126,9 +183,9 @@ void TableModelWorker::buildCopyMimeData(CopyMimeDataPayload *payload, bool with
             }
             cell.clear();
             if (r < box.top()) {
-                if (region.intersects(QRect(c, box.top(), 1, box.height())))
+                if (columnSelected[std::size_t(c - box.left())])
                     cell = data.getCellData(headerRows - 1, c).toString();
-            } else if (!severalRects || region.contains(QPoint(c, r))) {
+            } else if (!severalRects || sweep.contains(c)) {
                 cell = data.getCellData(r, c).toString();
             }
             if (selected == 1)

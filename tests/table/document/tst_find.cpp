@@ -187,6 +187,29 @@ void TestFind::matcher_data()
         << "b" << true << false << true << false << true << QList<int> { 0 } << "x"
         << "x"
         << "x";
+    QTest::newRow("regex whole cell refuses a cell ending in a line feed")
+        << "abc"
+        << "abc\n"
+        << true << false << true << false << false << QList<int> {} << ""
+        << ""
+        << "";
+    QTest::newRow("regex whole cell refuses a cell starting with a line feed")
+        << "abc"
+        << "\nabc" << true << false << true << false << false << QList<int> {} << ""
+        << ""
+        << "";
+    QTest::newRow("plain whole cell refuses a cell ending in a line feed")
+        << "abc"
+        << "abc\n"
+        << false << false << true << false << false << QList<int> {} << ""
+        << ""
+        << "";
+    QTest::newRow("regex whole cell may match a line feed itself")
+        << "abc\\n"
+        << "abc\n"
+        << true << false << true << false << true << QList<int> { 0 } << "X"
+        << "X"
+        << "X";
     QTest::newRow("regex whole word a|b is grouped: ab does not match")
         << "a|b"
         << "ab" << true << true << false << false << false << QList<int> {} << ""
@@ -274,7 +297,7 @@ void TestFind::cacheFollowsQuery()
     const FindReplaceQuery first = makeQuery(QStringLiteral("a|b"), true, false, true);
     const QRegularExpression one = data.getQueryRegex(first, valid);
     QVERIFY(valid);
-    QCOMPARE(one.pattern(), QStringLiteral("^(?:a|b)$"));
+    QCOMPARE(one.pattern(), QStringLiteral("\\A(?:a|b)\\z"));
     QVERIFY(one.patternOptions() & QRegularExpression::CaseInsensitiveOption);
 
     // previewReplace does not take part; case sensitivity does.

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void nestedGuardsEmitOnce();
     void setEncodingConvertsCells_data();
     void setEncodingConvertsCells();
+    void encodingChangeThatWouldLoseTextChangesNothing_data();
+    void encodingChangeThatWouldLoseTextChangesNothing();
     void unknownEncodingChangesNothing_data();
     void unknownEncodingChangesNothing();
     void codecSelfTest();
@@ -218,6 +220,60 @@ void TestTableDataCore::setEncodingConvertsCells()
     // Writes follow the same rule as the conversion.
     QVERIFY(data.setRawCellData(1, 2, QStringLiteral("\u00e9")));
     QCOMPARE(hexOf(data.getRawCellBytes(1, 2)), expected.toHex(' '));
+}
+
+void TestTableDataCore::encodingChangeThatWouldLoseTextChangesNothing_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<bool>("transpose");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("cell12");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("error");
+
+    const QString cjk = QStringLiteral("\u65e5\u672c");
+    const QString lost = QStringLiteral("The cell in row %1, column %2 holds characters that the "
+                                        "encoding Windows-1252 cannot represent. The encoding was "
+                                        "not changed.");
+    QTest::newRow("a CJK cell under Windows-1252")
+        << false << false << false << cjk << false << lost.arg(2).arg(3);
+    QTest::newRow("a CJK cell under Windows-1252, on the worker")
+        << true << false << false << cjk << false << lost.arg(2).arg(3);
+    QTest::newRow("the cell is named as displayed in a transposed table")
+        << true << true << false << cjk << false << lost.arg(3).arg(2);
+    QTest::newRow("every cell fits: converted on the worker")
+        << true << false << false << QStringLiteral("\u00fc") << true << QString();
+    QTest::newRow("cancelled: nothing changes")
+        << true << false << true << QStringLiteral("\u00fc") << false << QString();
+}
+
+void TestTableDataCore::encodingChangeThatWouldLoseTextChangesNothing()
+{
+    QFETCH(bool, async);
+    QFETCH(bool, transpose);
+    QFETCH(bool, cancel);
+    QFETCH(QString, cell12);
+    QFETCH(bool, changed);
+    QFETCH(QString, error);
+    TableDataFixture fixture;
+    TableData data;
+    const QByteArray csv = "\xc3\xa9,b,c\nd,e," + cell12.toUtf8() + "\n";
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("e.csv"), csv));
+    QCOMPARE(data.getDataRowCount(), 2);
+    if (transpose)
+        data.toggleTranspose();
+    const auto flag = std::make_shared<bool>(cancel);
+    data.setCancelFlag(flag, std::make_shared<QMutex>());
+
+    QCOMPARE(data.setEncoding(WINDOWS_1252, true, async), changed);
+    QCOMPARE(data.encodingError, error);
+    QCOMPARE(data.encoding, changed ? WINDOWS_1252 : UTF8);
+    QCOMPARE(int(data.container->encoding), int(data.encoding));
+    QCOMPARE(hexOf(data.getRawCellBytes(0, 0)), changed ? QByteArray("e9") : QByteArray("c3 a9"));
+    QCOMPARE(TableDataFixture::text(data, 0, 0), QStringLiteral("\u00e9"));
+    const int row = transpose ? 2 : 1;
+    const int col = transpose ? 1 : 2;
+    QCOMPARE(data.getCellData(row, col).toString(), cell12);
 }
 
 void TestTableDataCore::setDelimitersInvalidatesStatistics()

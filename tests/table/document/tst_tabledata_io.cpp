@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,7 +111,12 @@ private:
     bool active = false;
 };
 
+// One entry point that would change the document or its file.
+using DocumentWrite = std::function<bool(TableData &, const QString &otherPath)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(DocumentWrite)
 
 class TestTableDataIo : public QObject
 {
@@ -133,6 +139,8 @@ private Q_SLOTS:
     void failedLoadSavesNothingOverTheFile();
     void cancelledAsyncLoad();
     void destroyDuringAsyncGzipLoad();
+    void writesRefusedDuringLoad_data();
+    void writesRefusedDuringLoad();
     void fileHandlingModeRefusals_data();
     void fileHandlingModeRefusals();
     void fileHandlingModeRoundTripKeepsCells();
@@ -484,6 +492,63 @@ void TestTableDataIo::destroyDuringAsyncGzipLoad()
     QCOMPARE(fixture.gzipTempFiles(), QStringList());
     // Nothing posted by the abandoned load reaches anything afterwards.
     QCoreApplication::processEvents();
+}
+
+void TestTableDataIo::writesRefusedDuringLoad_data()
+{
+    QTest::addColumn<DocumentWrite>("write");
+    QTest::addColumn<bool>("isSave");
+
+    const auto row = [](const char *name, DocumentWrite write, bool isSave = false) {
+        QTest::newRow(name) << std::move(write) << isSave;
+    };
+    row("cell write",
+        [](TableData &d, const QString &) { return d.setCellData(0, 0, QStringLiteral("EDIT")); });
+    row("raw cell write past the end", [](TableData &d, const QString &) {
+        return d.setRawCellData(5, 5, QStringLiteral("EDIT"));
+    });
+    row("row insert", [](TableData &d, const QString &) { return d.insertRows(0, 1); });
+    row("column insert", [](TableData &d, const QString &) { return d.insertCols(0, 1); });
+    row("row block insert job", [](TableData &d, const QString &) {
+        return d.insertRowsByBlocks({ { 0, 2 } }, true);
+    });
+    row("row duplicate", [](TableData &d, const QString &) { return d.duplicateRow(0, 1); });
+    row("row move", [](TableData &d, const QString &) { return d.moveRow(0, 1); });
+    row("encoding change with conversion",
+        [](TableData &d, const QString &) { return d.setEncoding(WINDOWS_1252, true); });
+    row(
+        "save under a new path",
+        [](TableData &d, const QString &other) { return d.save(other, false, false); }, true);
+    row(
+        "save over the file",
+        [](TableData &d, const QString &) { return d.saveCurrentFile(false, false); }, true);
+}
+
+void TestTableDataIo::writesRefusedDuringLoad()
+{
+    QFETCH(DocumentWrite, write);
+    QFETCH(bool, isSave);
+    TableDataFixture fixture;
+    const QByteArray bytes = TableDataFixture::gridCsv(3000, 4);
+    const QString path = fixture.write(QStringLiteral("grid.csv"), bytes);
+    const QString other = fixture.filePath(QStringLiteral("other.csv"));
+    TableData data;
+    QSignalSpy finished(&data, &TableData::loadFinishedSignal);
+    TableDataFixture::loadAsync(data, path);
+    // The load ends on this thread's event loop, so it runs until the loop is entered.
+    QVERIFY(data.loadRunning);
+
+    QVERIFY(!write(data, other));
+    if (isSave)
+        QCOMPARE(data.saveError, QStringLiteral("The table is still loading."));
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QCOMPARE(data.loadResult, TableData::LoadResult::Ok);
+    QVERIFY(sameCells(data, 3000, 4));
+    QCOMPARE(data.encoding, UTF8);
+    QCOMPARE(data.filePath(), path);
+    QVERIFY(!QFile::exists(other));
+    QCOMPARE(readFile(path), bytes);
 }
 
 void TestTableDataIo::fileHandlingModeRefusals_data()

@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QLocale>
 #include <QMimeData>
+#include <QRandomGenerator>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void copyFormats();
     void htmlThreshold_data();
     void htmlThreshold();
+    void scatteredCopyMatchesCellByCell_data();
+    void scatteredCopyMatchesCellByCell();
     void sparseCopyOverCapGivesNull();
     void cancelledCopyGivesNull();
     void plainTextSurvivesRoundTrip_data();
@@ -291,6 +295,60 @@ void TestTableModelClipboard::htmlThreshold()
     QVERIFY(data);
     QCOMPARE(data->hasHtml(), hasHtml);
     QVERIFY(data->hasFormat(QStringLiteral("text/csv")));
+}
+
+void TestTableModelClipboard::scatteredCopyMatchesCellByCell_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("withHeader");
+    QTest::newRow("scattered cells and blocks") << 20261227u << false;
+    QTest::newRow("scattered cells and blocks, header labels") << 7u << true;
+    QTest::newRow("another scatter") << 99u << false;
+}
+
+// The text flavour against a reference that tests every box cell for membership on its own.
+void TestTableModelClipboard::scatteredCopyMatchesCellByCell()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, withHeader);
+    constexpr int rows = 40;
+    constexpr int cols = 9;
+    QVERIFY(load(grid(rows, cols)));
+    model->visibleHeaderRows = 1;
+    QRandomGenerator random(seed);
+    RangeVector selection;
+    for (int i = 0; i < 60; ++i)
+        selection.push_back(Range(1 + random.bounded(rows - 1), random.bounded(cols), 1));
+    for (int i = 0; i < 4; ++i) {
+        const int top = 1 + random.bounded(rows - 4);
+        const int left = random.bounded(cols - 2);
+        selection.push_back(block(top, left, top + random.bounded(3), left + random.bounded(2)));
+    }
+    model->selection = selection;
+
+    const QRegion region = SelectionRegion(model.get()).region;
+    QVERIFY2(region.rectCount() > 10, qPrintable(QStringLiteral("seed %1").arg(seed)));
+    const QRect box = region.boundingRect();
+    QStringList lines;
+    if (withHeader) {
+        QStringList labels;
+        for (int c = box.left(); c <= box.right(); ++c) {
+            const bool used = region.intersects(QRect(c, box.top(), 1, box.height()));
+            labels << (used ? QStringLiteral("r0c%1").arg(c) : QString());
+        }
+        lines << labels.join(u'\t');
+    }
+    for (int r = box.top(); r <= box.bottom(); ++r) {
+        QStringList fields;
+        for (int c = box.left(); c <= box.right(); ++c)
+            fields << (region.contains(QPoint(c, r)) ? QStringLiteral("r%1c%2").arg(r).arg(c)
+                                                     : QString());
+        lines << fields.join(u'\t');
+    }
+
+    const std::unique_ptr<QMimeData> data = copy(withHeader);
+    QVERIFY(data);
+    QCOMPARE(data->text(), lines.join(QStringLiteral("\r\n")));
 }
 
 void TestTableModelClipboard::sparseCopyOverCapGivesNull()

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void lineBreakReplacementText_data();
     void lineBreakReplacementText();
     void lineBreakCellsAroundHiddenRows();
+    void largeLineBreakCountRunsAsCellOperation();
     void writeLineBreakReplacements();
     void sampleRangeValues_data();
     void sampleRangeValues();
@@ -497,6 +498,24 @@ void TestPeriphery::lineBreakReplacementText()
     model->getLineBreakReplacements(out, true, replacement);
     QCOMPARE(cellsText(out), QStringList { QStringLiteral("0,1=") + expected });
     QCOMPARE(model->countCellsWithLineBreaks(true), 1);
+}
+
+// From TableModel::longOperationCells cells on the count runs on the document's worker behind
+// a progress dialog, which it closes again.
+void TestPeriphery::largeLineBreakCountRunsAsCellOperation()
+{
+    constexpr int rows = 25000;
+    QByteArray csv = TableDataFixture::gridCsv(rows, 4);
+    csv += "\"a\nb\",c,\"d\re\",f\n";
+    QVERIFY(load(csv));
+    QVERIFY(qint64(rows + 1) * 4 >= TableModel::longOperationCells);
+    QSignalSpy operationOpened(model.get(), &TableModel::closeLauncherAggresivelySignal);
+    QSignalSpy progress(&model->tableData, &TableData::updateProgressSignal);
+
+    QCOMPARE(model->countCellsWithLineBreaks(false), 2);
+    QCOMPARE(operationOpened.count(), 1);
+    QVERIFY(progress.count() >= 1);
+    QVERIFY(!model->progressDialog);
 }
 
 void TestPeriphery::lineBreakCellsAroundHiddenRows()

@@ -18,7 +18,6 @@ constexpr int tableRows = 3000;
 constexpr int tableCols = 4;
 
 const QString invalidRange = QStringLiteral("The requested table range is invalid.");
-const QString tooLarge = QStringLiteral("The requested table range is too large.");
 const QString anotherOperation = QStringLiteral("Another cell operation is already in progress.");
 const QString canceled = QStringLiteral("Script table read canceled.");
 const QString sendFailed = QStringLiteral("Failed to send script table data.");
@@ -49,7 +48,7 @@ ReadOutcome readRange(TableModel &model, const QJsonObject &args, bool summarize
     return out;
 }
 
-// The reference: the texts of the rectangle in row-major order, empty outside the table.
+// The reference: the texts of the rectangle's part inside the table, in row-major order.
 QStringList expectedTexts(qint64 row, qint64 col, qint64 rowStop, qint64 colStop)
 {
     if (rowStop < row)
@@ -57,11 +56,10 @@ QStringList expectedTexts(qint64 row, qint64 col, qint64 rowStop, qint64 colStop
     if (colStop < col)
         std::swap(col, colStop);
     QStringList texts;
-    for (qint64 r = row; r <= rowStop; ++r) {
-        for (qint64 c = col; c <= colStop; ++c) {
-            const bool inside = r >= 0 && r < tableRows && c >= 0 && c < tableCols;
-            texts.append(inside ? QStringLiteral("r%1c%2").arg(r).arg(c) : QString());
-        }
+    for (qint64 r = std::max<qint64>(row, 0); r <= std::min<qint64>(rowStop, tableRows - 1); ++r) {
+        for (qint64 c = std::max<qint64>(col, 0); c <= std::min<qint64>(colStop, tableCols - 1);
+             ++c)
+            texts.append(QStringLiteral("r%1c%2").arg(r).arg(c));
     }
     return texts;
 }
@@ -166,11 +164,15 @@ void TestScriptRead::textRead_data()
     QTest::newRow("reversed columns are swapped")
         << QJsonObject { { QStringLiteral("col"), 3 }, { QStringLiteral("col_stop"), 0 } }
         << QList<int> { 0, 3, 0, 0 } << QList<int> {} << 4 << false;
-    QTest::newRow("a row above the table reads empty texts first")
-        << rect(-1, 0, 0, 9) << QList<int> { -1, 0, 0, 9 } << QList<int> {} << 20 << false;
-    QTest::newRow("cells past the last row and column read empty")
-        << rect(2998, 2, 3001, 5) << QList<int> { 2998, 2, 3001, 5 } << QList<int> {} << 16
-        << false;
+    QTest::newRow("a row above and columns past the table are clipped away")
+        << rect(-1, 0, 0, 9) << QList<int> { -1, 0, 0, 9 } << QList<int> {} << 4 << false;
+    QTest::newRow("cells past the last row and column are clipped away")
+        << rect(2998, 2, 3001, 5) << QList<int> { 2998, 2, 3001, 5 } << QList<int> {} << 4 << false;
+    QTest::newRow("a rectangle wholly outside reads nothing at once")
+        << rect(5000, 0, 5010, 1) << QList<int> { 5000, 0, 5010, 1 } << QList<int> {} << 0 << false;
+    QTest::newRow("the widest range reads the table, not 2^62 cells")
+        << rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX)
+        << QList<int> { INT_MIN, INT_MIN, INT_MAX, INT_MAX } << QList<int> { 8192 } << 3808 << true;
     QTest::newRow("a whole number written with a fraction part is accepted")
         << QJsonObject { { QStringLiteral("row"), 7.0 } } << QList<int> { 7, 0, 7, 0 }
         << QList<int> {} << 1 << false;
@@ -312,8 +314,6 @@ void TestScriptRead::failures_data()
         QTest::addRow("%s: null", kind)
             << QJsonObject { { QStringLiteral("row"), QJsonValue() } } << summarize << invalidRange;
     }
-    QTest::newRow("text read: more cells than a 64-bit count holds")
-        << rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX) << false << tooLarge;
 }
 
 void TestScriptRead::failures()

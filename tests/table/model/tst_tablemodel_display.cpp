@@ -1,9 +1,14 @@
+#include "core/utilities_fonts.h"
 #include "support/tabledatafixture.h"
+#include "table/model/sortmarkglyph.h"
 #include "table/model/tablemodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -72,6 +77,8 @@ private Q_SLOTS:
     void fontsOfHeaderCells();
     void headerTexts_data();
     void headerTexts();
+    void sortMarkFontHasTheGlyph();
+    void sortMarkDrawnWithoutAGlyphFont();
     void headerToolTipAndBackground();
     void headerSelectionTouchesSections_data();
     void headerSelectionTouchesSections();
@@ -278,6 +285,9 @@ void TestTableModelDisplay::headerTexts()
     QFETCH(int, section);
     QFETCH(QString, expected);
 
+    // Whether a font with the mark's glyph is installed is the machine's business here.
+    SortMarkGlyph::setFamilyForTest(QStringLiteral("Some Symbol Family"));
+    const auto restore = qScopeGuard([] { SortMarkGlyph::setFamilyForTest(std::nullopt); });
     TableModel &m = *model;
     for (const QString &part : setup.split(QLatin1Char('+'))) {
         if (part == QLatin1String("rowOffset"))
@@ -297,6 +307,52 @@ void TestTableModelDisplay::headerTexts()
     }
     QCOMPARE(m.headerData(section, Qt::Orientation(orientation), Qt::DisplayRole).toString(),
              expected);
+    const bool marked = expected.endsWith(QChar(SortMarkGlyph::ascendingMark))
+        || expected.endsWith(QChar(SortMarkGlyph::descendingMark));
+    const QFont font
+        = m.headerData(section, Qt::Orientation(orientation), Qt::FontRole).value<QFont>();
+    QCOMPARE(font.families().contains(QStringLiteral("Some Symbol Family")), marked);
+    QVERIFY(!m.headerData(section, Qt::Orientation(orientation), Qt::DecorationRole).isValid());
+}
+
+// The family the header's font names for a mark really draws it; on a machine set up by the
+// project's dependency script one is found.
+void TestTableModelDisplay::sortMarkFontHasTheGlyph()
+{
+    TableModel &m = *model;
+    m.colSortIndicator = { SortType::Descending, Axis::Row, 1 };
+    const QFont font = m.headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>();
+    const QString text = m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString family = SortMarkGlyph::familyFor(SortMarkGlyph::descendingMark, uiFontFamily());
+    if (family.isEmpty())
+        QSKIP("no installed font has the sort mark; run scripts/deps.sh");
+    QVERIFY(font.families().contains(family) || font.family() == family);
+    QVERIFY(QFontMetrics(QFont(family)).inFontUcs4(SortMarkGlyph::descendingMark));
+    QVERIFY(text.endsWith(QChar(SortMarkGlyph::descendingMark)));
+}
+
+void TestTableModelDisplay::sortMarkDrawnWithoutAGlyphFont()
+{
+    SortMarkGlyph::setFamilyForTest(QString());
+    const auto restore = qScopeGuard([] { SortMarkGlyph::setFamilyForTest(std::nullopt); });
+    TableModel &m = *model;
+    m.columnLetters = true;
+    m.colSortIndicator = { SortType::Ascending, Axis::Row, 2 };
+    m.rowSortIndicator = { SortType::Descending, Axis::Column, 1 };
+
+    // No box in the text: the decoration carries the mark.
+    QCOMPARE(m.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("C"));
+    const QIcon up = m.headerData(2, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
+    const QIcon down = m.headerData(1, Qt::Vertical, Qt::DecorationRole).value<QIcon>();
+    QVERIFY(!up.isNull());
+    QVERIFY(!down.isNull());
+    const QSize size = up.availableSizes().value(0);
+    QVERIFY(!size.isEmpty());
+    QVERIFY2(up.pixmap(size).toImage() != down.pixmap(size).toImage(),
+             "ascending and descending look the same");
+    QVERIFY(!m.headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
+    const QFont font = m.headerData(2, Qt::Horizontal, Qt::FontRole).value<QFont>();
+    QVERIFY(font.families().size() <= 1);
 }
 
 void TestTableModelDisplay::headerToolTipAndBackground()

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void detectedEncodingInBothFields();
+    void editsAndSavesRefusedDuringLoad();
     void loadFlags_data();
     void loadFlags();
     void oneFinishedSignalPerLoad_data();
@@ -157,6 +158,31 @@ void TestTableModelIo::loadFlags()
     QCOMPARE(model.unicodeEncodingAtLoad, unicode);
     QCOMPARE(model.bomAtLoad, bom);
     QVERIFY(model.loadedFromFile);
+}
+
+// What a user can reach while a large file still loads: nothing of it may be taken and lost.
+void TestTableModelIo::editsAndSavesRefusedDuringLoad()
+{
+    TableDataFixture files;
+    const QByteArray bytes = TableDataFixture::gridCsv(2000, 4);
+    const QString path = files.write(QStringLiteral("grid.csv"), bytes);
+    const QString other = files.filePath(QStringLiteral("other.csv"));
+    TableModel model(true);
+    QSignalSpy finished(&model, &TableModel::loadFinishedSignal);
+    loadInto(model, path, true);
+    QVERIFY(model.tableData.loadRunning);
+
+    QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("EDIT")));
+    QVERIFY(!model.insertRows(0, 1));
+    QVERIFY(!model.save(other, false, false));
+    QCOMPARE(model.tableData.saveError, QStringLiteral("The table is still loading."));
+    QVERIFY(!model.saveCurrentFile(false, false));
+
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("r0c0"));
+    QCOMPARE(model.getDataRowCount(), 2000);
+    QCOMPARE(model.filePath(), path);
+    QVERIFY(!QFile::exists(other));
 }
 
 void TestTableModelIo::oneFinishedSignalPerLoad_data()

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void transposeTwiceRestoresLists();
     void transposedListsHideTheSameCells_data();
     void transposedListsHideTheSameCells();
+    void transposeRoundTripKeepsHeaderLines();
 };
 
 void TestTableModelMoves::moveColAbsolute_data()
@@ -370,6 +371,57 @@ void TestTableModelMoves::transposedListsHideTheSameCells()
     QCOMPARE(model.getVisibleColCount(), 3);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.columnCount(), 3);
+}
+
+// The header row turns into the header column: re-applying the turned filters must not test
+// (and hide) the former header line, and turning back must restore every field.
+void TestTableModelMoves::transposeRoundTripKeepsHeaderLines()
+{
+    TableDataFixture files;
+    const QString path
+        = files.write(QStringLiteral("h.csv"), "name,kind,extra\na,keep,1\nb,drop,2\nc,keep,3\n");
+    TableModel model(true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.numHeaderRows = 1;
+    model.visibleHeaderRows = 1;
+    FilterData filter = columnFilter(1);
+    filter.pattern = QStringLiteral("keep");
+    model.hiddenCols = { 2 };
+    model.applyFilters({ filter }, model.hiddenRows, model.hiddenCols, false);
+    const auto shownNow = [&] {
+        QSet<QString> texts;
+        for (int r = 0; r < model.getVisibleRowCount(); ++r)
+            for (int c = 0; c < model.getVisibleColCount(); ++c)
+                texts.insert(model.getDisplayedCellData(r, c).toString());
+        return texts;
+    };
+    const QSet<QString> shown = shownNow();
+    QVERIFY(shown.contains(QStringLiteral("kind")));
+    QVERIFY(!shown.contains(QStringLiteral("drop")));
+    QVERIFY(!shown.contains(QStringLiteral("extra")));
+    const auto fields = [&] {
+        return QList<int> { model.numHeaderRows, model.numHeaderCols, model.visibleHeaderRows,
+                            model.visibleHeaderCols };
+    };
+    const std::vector<int> filteredOut = model.filteredOutRows;
+    QVERIFY(!filteredOut.empty());
+
+    model.transposeTable();
+    QCOMPARE(fields(), (QList<int> { 0, 1, 0, 1 }));
+    model.applyFilters(model.filters, model.hiddenRows, model.hiddenCols, false);
+    QCOMPARE(shownNow(), shown);
+
+    model.transposeTable();
+    model.applyFilters(model.filters, model.hiddenRows, model.hiddenCols, false);
+    QCOMPARE(fields(), (QList<int> { 1, 0, 1, 0 }));
+    QCOMPARE(shownNow(), shown);
+    QCOMPARE(model.hiddenCols, (std::vector<int> { 2 }));
+    QVERIFY(model.hiddenRows.empty());
+    QCOMPARE(model.filteredOutRows, filteredOut);
+    QVERIFY(model.filteredOutCols.empty());
+    QCOMPARE(model.filters.front().location, filter.location);
 }
 
 QTEST_MAIN(TestTableModelMoves)

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void refusalsAnnounceNothing_data();
     void refusalsAnnounceNothing();
     void sizeOnlyLeavesDocument();
+    void insertReportsWhatTheDocumentReceived_data();
+    void insertReportsWhatTheDocumentReceived();
     void insertRowsByBlocks_data();
     void insertRowsByBlocks();
     void insertColsByBlocksBeyondDisplay();
@@ -249,6 +251,61 @@ void TestTableModelStructure::sizeOnlyLeavesDocument()
     QCOMPARE(grid.model.columnCount(), 2);
     QCOMPARE(grid.model.getDataRowCount(), 4);
     QCOMPARE(grid.model.getDataColCount(), 4);
+}
+
+void TestTableModelStructure::insertReportsWhatTheDocumentReceived_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<int>("bufferSections"); // displayed past the data before the insert
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("sizeOnly");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("dataAfter");
+    QTest::addColumn<int>("displayAfter");
+
+    QTest::newRow("rows inside the data") << true << 0 << 1 << 2 << false << false << 2 << 6 << 6;
+    QTest::newRow("rows right after the data")
+        << true << 0 << 4 << 1 << false << false << 1 << 5 << 5;
+    QTest::newRow("rows in the buffer rows: only the display grows")
+        << true << 3 << 6 << 2 << false << false << 0 << 4 << 9;
+    QTest::newRow("columns in the buffer columns: only the display grows")
+        << false << 2 << 5 << 1 << false << false << 0 << 3 << 6;
+    QTest::newRow("columns inside the data")
+        << false << 0 << 0 << 3 << false << false << 3 << 6 << 6;
+    QTest::newRow("size-only growth gives the document nothing")
+        << true << 0 << 4 << 2 << true << false << 0 << 4 << 6;
+    QTest::newRow("a preview refuses") << true << 0 << 1 << 2 << false << true << -1 << 4 << 4;
+}
+
+void TestTableModelStructure::insertReportsWhatTheDocumentReceived()
+{
+    QFETCH(bool, rows);
+    QFETCH(int, bufferSections);
+    QFETCH(int, position);
+    QFETCH(int, count);
+    QFETCH(bool, sizeOnly);
+    QFETCH(bool, preview);
+    QFETCH(int, received);
+    QFETCH(int, dataAfter);
+    QFETCH(int, displayAfter);
+    GridModel grid(4, 3);
+    TableModel &model = grid.model;
+    if (bufferSections > 0) {
+        model.sizeOnlyResize = true;
+        QVERIFY(rows ? model.insertRows(model.rowCount(), bufferSections)
+                     : model.insertColumns(model.columnCount(), bufferSections));
+        model.sizeOnlyResize = false;
+    }
+    model.setPreviewMode(preview);
+    model.sizeOnlyResize = sizeOnly;
+    const int got
+        = rows ? model.insertDataRows(position, count) : model.insertDataCols(position, count);
+    model.sizeOnlyResize = false;
+    QCOMPARE(got, received);
+    QCOMPARE(rows ? model.getDataRowCount() : model.getDataColCount(), dataAfter);
+    QCOMPARE(rows ? model.rowCount() : model.columnCount(), displayAfter);
 }
 
 void TestTableModelStructure::insertRowsByBlocks_data()
