@@ -46,3 +46,26 @@ QString Setting::key() const
 {
     return source + QLatin1Char('|') + stableId;
 }
+
+bool Setting::isCore() const
+{
+    const QString owner = source.trimmed().toLower();
+    const bool coreSource = owner.isEmpty() || owner == QLatin1String("core");
+    return coreSource && (!external || owner == QLatin1String("core"));
+}
+
+bool Setting::isFromPlugin(const QString &owner) const
+{
+    const QString mine = source.trimmed().toLower();
+    return external && !mine.isEmpty() && mine == owner.trimmed().toLower();
+}
+
+QString Setting::fileKey() const
+{
+    for (const QString &candidate : { alternateId, stableId, name }) {
+        const QString key = candidate.trimmed();
+        if (!key.isEmpty())
+            return key;
+    }
+    return QStringLiteral("setting");
+}

@@ -48,6 +48,13 @@ struct Setting
 
     // The lookup key of settingByKey: source, "|", stable id.
     QString key() const;
+
+    // A built-in setting, or one that says it belongs to the core.
+    bool isCore() const;
+    // An external setting of that owner (both compared trimmed and lower-cased).
+    bool isFromPlugin(const QString &owner) const;
+    // The key of its row in a plug-in's "Settings.csv".
+    QString fileKey() const;
 };
 
 Q_DECLARE_METATYPE(Setting)

@@ -20,6 +20,8 @@
 // settings plug-ins contribute. A registry is a value: a copy owns records of its own, so a
 // window's, a pane's or a worker's copy changes nobody else's, also after it has crossed
 // threads in a queued signal.
+class TableModel;
+
 class Settings
 {
 public:
@@ -81,6 +83,16 @@ public:
 
     // Replaces the plug-in settings with these records.
     void setExternalSettings(QList<Setting> external);
+
+    // Takes the user values of the listed core settings from a loaded "Settings.csv"; a table
+    // without the "Stable ID" and "User Value" header changes nothing.
+    void applySettingsTable(const TableModel &model);
+
+    // The preference file of one plug-in owner ("plugin.<id>"). An owner that names no safe
+    // folder leaves everything alone, and the writers then report false.
+    void loadPluginSettingsFile(const QString &owner);
+    bool writePluginSettingsFile(const QString &owner, QString *error = nullptr) const;
+    bool syncPluginSettingsFile(const QString &owner, QString *error = nullptr);
 
     std::vector<SettingPtr> settings;
     std::map<SettingType, SettingPtr> settingsById;

@@ -1,0 +1,146 @@
+#include "settings/preferencetable.h"
+
+#include "core/utilities_folders.h"
+#include "table/model/tablemodel.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <climits>
+
+namespace {
+
+constexpr int headerSearchBound = 100;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PreferenceFiles", text);
+}
+
+} // namespace
+
+void loadPreferenceTable(TableModel &model, const QString &path)
+{
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+}
+
+bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
+{
+    if (path.isEmpty()) {
+        setError(error, tr("The configuration folder is unknown."));
+        return false;
+    }
+    if (model.save(path, false, false))
+        return true;
+    QString reason = model.tableData.saveError;
+    if (reason.isEmpty())
+        reason = tr("The file could not be written.");
+    setError(error, reason);
+    return false;
+}
+
+void setPreferenceCell(TableModel &model, int row, int col, const QString &text)
+{
+    model.setData(model.index(row, col), text, Qt::EditRole);
+}
+
+void setPreferenceRow(TableModel &model, int row, const QStringList &texts)
+{
+    for (int col = 0; col < texts.size(); ++col)
+        setPreferenceCell(model, row, col, texts.at(col));
+}
+
+int findPreferenceHeader(const TableModel &model, const QStringList &names, int minMatches,
+                         std::vector<int> &columns)
+{
+    int headerRow = -1;
+    TableModel::findHeaderColumns(&model, headerRow, columns, names, minMatches, headerSearchBound,
+                                  headerSearchBound);
+    return headerRow;
+}
+
+bool preferenceKeyValueMap(const TableModel &model, const QString &keyName,
+                           const QString &valueName, QHash<QString, QString> &map)
+{
+    std::vector<int> columns;
+    const int headerRow = findPreferenceHeader(model, { keyName, valueName }, -1, columns);
+    if (headerRow < 0)
+        return false;
+    map = TableModel::getKeyValueMap(&model, columns[0], columns[1], headerRow, false);
+    return true;
+}
+
+QByteArray fileSha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+QString fileSha256Hex(const QString &path)
+{
+    return QString::fromLatin1(fileSha256(path).toHex());
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool backupPreferenceFile(const QString &path, QString *error)
+{
+    const QString config = Utilities::appConfigLocation();
+    QFile source(path);
+    if (config.isEmpty() || !source.open(QIODevice::ReadOnly)) {
+        setError(error,
+                 config.isEmpty() ? tr("The configuration folder is unknown.")
+                                  : source.errorString());
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    const QString hash
+        = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    const QString folder
+        = QDir(config).absoluteFilePath(QStringLiteral(".migration-backups/") + hash);
+    const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    if (QFileInfo::exists(target)) {
+        if (fileSha256Hex(target) == hash)
+            return true;
+        setError(error, tr("A different backup already exists at \"%1\".").arg(target));
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        setError(error, tr("The folder \"%1\" could not be created.").arg(folder));
+        return false;
+    }
+    return writeFileAtomically(target, bytes, error);
+}
