@@ -1,6 +1,7 @@
 #include "commands/command.h"
 
 #include "commands/shortcutparsing.h"
+#include "settings/preferenceowner.h"
 
 QString Command::key() const
 {
@@ -14,25 +15,17 @@ QString Command::key() const
 
 bool Command::isCore() const
 {
-    const QString owner = source.trimmed().toLower();
-    const bool coreSource = owner.isEmpty() || owner == QLatin1String("core");
-    return coreSource && (!external || owner == QLatin1String("core"));
+    return isCoreSource(source, external);
 }
 
 bool Command::isFromPlugin(const QString &owner) const
 {
-    const QString mine = source.trimmed().toLower();
-    return external && !mine.isEmpty() && mine == owner.trimmed().toLower();
+    return isPluginSource(source, external, owner);
 }
 
 QString Command::fileKey() const
 {
-    for (const QString &candidate : { stableId, name }) {
-        const QString key = candidate.trimmed();
-        if (!key.isEmpty())
-            return key;
-    }
-    return QStringLiteral("command");
+    return firstTrimmedKey({ stableId, name }, QStringLiteral("command"));
 }
 
 void Command::applyShortcutToAction() const

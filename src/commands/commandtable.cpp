@@ -4,6 +4,7 @@
 #include "commands/shortcutsfile.h"
 #include "core/utilities_folders.h"
 #include "settings/preferencefolders.h"
+#include "settings/preferenceowner.h"
 #include "settings/preferencetable.h"
 #include "table/model/tablemodel.h"
 
@@ -35,9 +36,9 @@ void CommandTable::applyShortcutsTable(const TableModel &model)
 
 void CommandTable::loadPluginShortcutsFile(const QString &owner)
 {
-    const QString o = owner.trimmed().toLower();
+    const QString o = preferenceOwner(owner);
     const QString path = pluginShortcutsFilePath(o);
-    if (o.isEmpty() || path.isEmpty())
+    if (path.isEmpty())
         return;
     moveLegacyPluginPreferenceFolder(o);
     for (Command &command : commands) {
@@ -70,17 +71,10 @@ void CommandTable::loadPluginShortcutsFile(const QString &owner)
 
 bool CommandTable::writePluginShortcutsFile(const QString &owner, QString *error) const
 {
-    const QString o = owner.trimmed().toLower();
-    const QString path = pluginShortcutsFilePath(o);
-    if (o.isEmpty() || path.isEmpty()) {
-        if (error)
-            *error
-                = QCoreApplication::translate("PreferenceFiles", "\"%1\" names no plug-in folder.")
-                      .arg(owner);
+    const QString o = preferenceOwner(owner);
+    const QString path = preparePluginPreferenceFile(o, pluginShortcutsFileName, error);
+    if (path.isEmpty())
         return false;
-    }
-    moveLegacyPluginPreferenceFolder(o);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     TableModel model(false);
     writePluginShortcutsTable(model, *this, o);
     return savePreferenceTable(model, path, error);
@@ -88,17 +82,8 @@ bool CommandTable::writePluginShortcutsFile(const QString &owner, QString *error
 
 bool CommandTable::syncPluginShortcutsFile(const QString &owner, QString *error)
 {
-    const QString o = owner.trimmed().toLower();
-    const QString path = pluginShortcutsFilePath(o);
-    if (o.isEmpty() || path.isEmpty())
-        return writePluginShortcutsFile(o, error);
-    moveLegacyPluginPreferenceFolder(o);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (QFileInfo::exists(path)) {
-        loadPluginShortcutsFile(o);
-        return writePluginShortcutsFile(o, error);
-    }
-    const bool written = writePluginShortcutsFile(o, error);
-    loadPluginShortcutsFile(o);
-    return written;
+    const QString o = preferenceOwner(owner);
+    return syncPluginPreferenceFile(
+        o, pluginShortcutsFileName, [this, &o] { loadPluginShortcutsFile(o); },
+        [this, &o](QString *reason) { return writePluginShortcutsFile(o, reason); }, error);
 }

@@ -81,8 +81,7 @@ bool upgradeShortcutsFile(CommandTable &table, QString *error)
 
 QString pluginShortcutsFilePath(const QString &owner)
 {
-    const QString folder = pluginPreferenceFolder(owner);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Shortcuts.csv");
+    return pluginPreferenceFilePath(owner, pluginShortcutsFileName);
 }
 
 void writePluginShortcutsTable(TableModel &model, const CommandTable &table, const QString &owner)

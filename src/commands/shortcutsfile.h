@@ -14,6 +14,7 @@ inline constexpr QLatin1String defaultShortcutHeader("Default Shortcut");
 inline constexpr QLatin1String userShortcutHeader("User Shortcut");
 // In a shortcut cell: no shortcut at all, where an empty cell means the default.
 inline constexpr QLatin1String noneWord("(none)");
+inline constexpr QLatin1String pluginShortcutsFileName("Shortcuts.csv");
 } // namespace ShortcutsFileLayout
 
 // The core "Shortcuts.csv". The writers report whether the file was saved; on failure the old

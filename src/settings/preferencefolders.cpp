@@ -2,7 +2,9 @@
 
 #include "core/runroot.h"
 #include "core/utilities_folders.h"
+#include "settings/preferenceowner.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ bool safePluginPath(const QString &path)
 
 QString ownerText(const QString &owner)
 {
-    return owner.trimmed().toLower();
+    return preferenceOwner(owner);
 }
 
 } // namespace
@@ -122,4 +124,41 @@ bool moveDirectoryMerging(const QString &source, const QString &target)
         return false;
     sourceDir.removeRecursively();
     return true;
+}
+
+QString pluginPreferenceFilePath(const QString &owner, const QString &fileName)
+{
+    const QString folder = ownerText(owner).isEmpty() ? QString() : pluginPreferenceFolder(owner);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + fileName;
+}
+
+QString preparePluginPreferenceFile(const QString &owner, const QString &fileName, QString *error)
+{
+    const QString path = pluginPreferenceFilePath(owner, fileName);
+    if (path.isEmpty()) {
+        if (error)
+            *error
+                = QCoreApplication::translate("PreferenceFiles", "\"%1\" names no plug-in folder.")
+                      .arg(owner);
+        return QString();
+    }
+    moveLegacyPluginPreferenceFolder(owner);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool syncPluginPreferenceFile(const QString &owner, const QString &fileName,
+                              const std::function<void()> &load,
+                              const std::function<bool(QString *error)> &write, QString *error)
+{
+    const QString path = preparePluginPreferenceFile(owner, fileName, error);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path)) {
+        load();
+        return write(error);
+    }
+    const bool written = write(error);
+    load();
+    return written;
 }

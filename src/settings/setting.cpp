@@ -1,5 +1,6 @@
 #include "settings/setting.h"
 
+#include "settings/preferenceowner.h"
 #include "settings/settingvalues.h"
 
 #include <cmath>
@@ -49,23 +50,15 @@ QString Setting::key() const
 
 bool Setting::isCore() const
 {
-    const QString owner = source.trimmed().toLower();
-    const bool coreSource = owner.isEmpty() || owner == QLatin1String("core");
-    return coreSource && (!external || owner == QLatin1String("core"));
+    return isCoreSource(source, external);
 }
 
 bool Setting::isFromPlugin(const QString &owner) const
 {
-    const QString mine = source.trimmed().toLower();
-    return external && !mine.isEmpty() && mine == owner.trimmed().toLower();
+    return isPluginSource(source, external, owner);
 }
 
 QString Setting::fileKey() const
 {
-    for (const QString &candidate : { alternateId, stableId, name }) {
-        const QString key = candidate.trimmed();
-        if (!key.isEmpty())
-            return key;
-    }
-    return QStringLiteral("setting");
+    return firstTrimmedKey({ alternateId, stableId, name }, QStringLiteral("setting"));
 }

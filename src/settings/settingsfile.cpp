@@ -3,6 +3,7 @@
 #include "core/utilities_folders.h"
 #include "core/utilities_settingenums.h"
 #include "settings/preferencefolders.h"
+#include "settings/preferenceowner.h"
 #include "settings/preferencetable.h"
 #include "settings/settings.h"
 #include "table/model/tablemodel.h"
@@ -39,11 +40,7 @@ QString registryText(const Settings &settings, const Setting &record, const QVar
     return value.toString();
 }
 
-QString pluginSettingsPath(const QString &owner)
-{
-    const QString folder = pluginPreferenceFolder(owner);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Settings.csv");
-}
+const QString pluginFileName = QStringLiteral("Settings.csv");
 
 } // namespace
 
@@ -120,9 +117,9 @@ QString settingValueToText(SettingDataType type, const QVariant &value)
 
 void Settings::loadPluginSettingsFile(const QString &owner)
 {
-    const QString o = owner.trimmed().toLower();
-    const QString path = pluginSettingsPath(o);
-    if (o.isEmpty() || path.isEmpty())
+    const QString o = preferenceOwner(owner);
+    const QString path = pluginPreferenceFilePath(o, pluginFileName);
+    if (path.isEmpty())
         return;
     moveLegacyPluginPreferenceFolder(o);
     for (const SettingPtr &record : settings) {
@@ -152,17 +149,10 @@ void Settings::loadPluginSettingsFile(const QString &owner)
 
 bool Settings::writePluginSettingsFile(const QString &owner, QString *error) const
 {
-    const QString o = owner.trimmed().toLower();
-    const QString path = pluginSettingsPath(o);
-    if (o.isEmpty() || path.isEmpty()) {
-        if (error)
-            *error
-                = QCoreApplication::translate("PreferenceFiles", "\"%1\" names no plug-in folder.")
-                      .arg(owner);
+    const QString o = preferenceOwner(owner);
+    const QString path = preparePluginPreferenceFile(o, pluginFileName, error);
+    if (path.isEmpty())
         return false;
-    }
-    moveLegacyPluginPreferenceFolder(o);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     TableModel model(false);
     setPreferenceRow(model, 0, settingsHeader());
     int row = 1;
@@ -183,17 +173,8 @@ bool Settings::writePluginSettingsFile(const QString &owner, QString *error) con
 
 bool Settings::syncPluginSettingsFile(const QString &owner, QString *error)
 {
-    const QString o = owner.trimmed().toLower();
-    const QString path = pluginSettingsPath(o);
-    if (o.isEmpty() || path.isEmpty())
-        return writePluginSettingsFile(o, error);
-    moveLegacyPluginPreferenceFolder(o);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (QFileInfo::exists(path)) {
-        loadPluginSettingsFile(o);
-        return writePluginSettingsFile(o, error);
-    }
-    const bool written = writePluginSettingsFile(o, error);
-    loadPluginSettingsFile(o);
-    return written;
+    const QString o = preferenceOwner(owner);
+    return syncPluginPreferenceFile(
+        o, pluginFileName, [this, &o] { loadPluginSettingsFile(o); },
+        [this, &o](QString *reason) { return writePluginSettingsFile(o, reason); }, error);
 }

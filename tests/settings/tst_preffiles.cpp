@@ -6,6 +6,7 @@
 #include "settings/preferencetable.h"
 #include "settings/settings.h"
 #include "settings/settingsfile.h"
+#include "support/pluginsetting.h"
 #include "support/preferenceroot.h"
 
 #include <QFont>
@@ -22,15 +23,11 @@ QString widthKey()
     return settingStableId(widthId);
 }
 
-Setting pluginSetting(const QString &source, const QString &name, SettingDataType type,
+// Only listed settings have rows in a plug-in's file.
+Setting listedSetting(const QString &source, const QString &name, SettingDataType type,
                       const QVariant &defaultValue)
 {
-    Setting setting;
-    setting.source = source;
-    setting.name = name;
-    setting.dataType = type;
-    setting.value = defaultValue;
-    setting.defaultValue = defaultValue;
+    Setting setting = pluginSetting(source, name, type, defaultValue);
     setting.listed = true;
     return setting;
 }
@@ -163,7 +160,7 @@ private Q_SLOTS:
         settings.setIntValue(widthId, 120);
         settings.setFontValue(TABLE_FONT_SETTING, QFont(QStringLiteral("Courier")));
         settings.setStringValue(SEARCH_ENGINE_SETTING, QStringLiteral(" spaced, \"quoted\" "));
-        settings.setExternalSettings({ pluginSetting(QStringLiteral("plugin.tool"),
+        settings.setExternalSettings({ listedSetting(QStringLiteral("plugin.tool"),
                                                      QStringLiteral("Ratio"), DOUBLE_TYPE, 0.5) });
         pluginRecord(settings, QStringLiteral("Ratio"))->value = 0.1 + 0.2;
         QVERIFY(writeSettingsFile(settings));
@@ -174,7 +171,7 @@ private Q_SLOTS:
         const QByteArray firstPlugin = readFile(pluginPath);
 
         Settings reread;
-        reread.setExternalSettings({ pluginSetting(QStringLiteral("plugin.tool"),
+        reread.setExternalSettings({ listedSetting(QStringLiteral("plugin.tool"),
                                                    QStringLiteral("Ratio"), DOUBLE_TYPE, 0.5) });
         loadSettingsFile(reread);
         reread.loadPluginSettingsFile(QStringLiteral("plugin.tool"));
@@ -239,9 +236,9 @@ private Q_SLOTS:
         PreferenceRoot root;
         Settings settings;
         settings.setExternalSettings(
-            { pluginSetting(QStringLiteral("plugin.tool"), QStringLiteral("Greeting"), STRING_TYPE,
+            { listedSetting(QStringLiteral("plugin.tool"), QStringLiteral("Greeting"), STRING_TYPE,
                             QStringLiteral("hi")),
-              pluginSetting(QStringLiteral("plugin.other"), QStringLiteral("Greeting"), STRING_TYPE,
+              listedSetting(QStringLiteral("plugin.other"), QStringLiteral("Greeting"), STRING_TYPE,
                             QStringLiteral("hi")) });
         pluginRecord(settings, QStringLiteral("Greeting"))->value = QStringLiteral("stale");
         pluginRecord(settings, QStringLiteral("Greeting"), QStringLiteral("plugin.other"))->value
@@ -263,7 +260,7 @@ private Q_SLOTS:
         PreferenceRoot root;
         Settings settings;
         settings.setExternalSettings(
-            { pluginSetting(QStringLiteral("plugin.tool"), QStringLiteral("Count"), INT_TYPE, 3) });
+            { listedSetting(QStringLiteral("plugin.tool"), QStringLiteral("Count"), INT_TYPE, 3) });
         QVERIFY(settings.syncPluginSettingsFile(QStringLiteral("plugin.tool")));
         const QString path = pluginPreferenceFolder(QStringLiteral("plugin.tool"))
             + QStringLiteral("/Settings.csv");
@@ -271,8 +268,8 @@ private Q_SLOTS:
         QVERIFY(
             writePreferenceText(path, QStringLiteral("Stable ID,User Value\nCount,9\nGone,1\n")));
         settings.setExternalSettings(
-            { pluginSetting(QStringLiteral("plugin.tool"), QStringLiteral("Count"), INT_TYPE, 3),
-              pluginSetting(QStringLiteral("plugin.tool"), QStringLiteral("New"), INT_TYPE, 4) });
+            { listedSetting(QStringLiteral("plugin.tool"), QStringLiteral("Count"), INT_TYPE, 3),
+              listedSetting(QStringLiteral("plugin.tool"), QStringLiteral("New"), INT_TYPE, 4) });
         QVERIFY(settings.syncPluginSettingsFile(QStringLiteral("plugin.tool")));
         QCOMPARE(pluginRecord(settings, QStringLiteral("Count"))->value.toInt(), 9);
         const QByteArray bytes = readFile(path);
@@ -363,7 +360,7 @@ private Q_SLOTS:
 
         Settings settings;
         settings.setExternalSettings(
-            { pluginSetting(owner, QStringLiteral("Name"), STRING_TYPE, QStringLiteral("a")) });
+            { listedSetting(owner, QStringLiteral("Name"), STRING_TYPE, QStringLiteral("a")) });
         settings.loadPluginSettingsFile(owner);
         QString error;
         QVERIFY(!settings.writePluginSettingsFile(owner, &error));

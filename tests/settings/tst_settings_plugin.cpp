@@ -1,24 +1,13 @@
 #include "platform/platformcolorscheme.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "settings/settings.h"
+#include "support/pluginsetting.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-Setting pluginSetting(const QString &source, const QString &name,
-                      SettingDataType type = STRING_TYPE, const QVariant &defaultValue = QVariant())
-{
-    Setting setting;
-    setting.source = source;
-    setting.name = name;
-    setting.dataType = type;
-    setting.value = defaultValue;
-    setting.defaultValue = defaultValue;
-    return setting;
-}
 
 QList<const Setting *> pluginPart(const Settings &settings)
 {
