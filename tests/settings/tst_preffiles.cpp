@@ -231,6 +231,41 @@ private Q_SLOTS:
         QCOMPARE(settingValueToText(SettingDataType(type), value), want);
     }
 
+    void pluginUserValueCell_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("defaultValue");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("wantRow");
+        QTest::newRow("equal ignoring case stays empty")
+            << int(STRING_TYPE) << QVariant(QStringLiteral("Fast"))
+            << QVariant(QStringLiteral("FAST")) << "Mode,Mode,Command,string,Fast,";
+        QTest::newRow("different value is written")
+            << int(STRING_TYPE) << QVariant(QStringLiteral("Fast"))
+            << QVariant(QStringLiteral("Slow")) << "Mode,Mode,Command,string,Fast,Slow";
+        QTest::newRow("equal in six digits stays empty")
+            << int(DOUBLE_TYPE) << QVariant(0.5) << QVariant(0.5000001)
+            << "Mode,Mode,Command,double,0.5,";
+    }
+
+    void pluginUserValueCell()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariant, defaultValue);
+        QFETCH(QVariant, value);
+        QFETCH(QString, wantRow);
+        PreferenceRoot root;
+        Settings settings;
+        settings.setExternalSettings(
+            { listedSetting(QStringLiteral("plugin.tool"), QStringLiteral("Mode"),
+                            SettingDataType(type), defaultValue) });
+        pluginRecord(settings, QStringLiteral("Mode"))->value = value;
+        QVERIFY(settings.writePluginSettingsFile(QStringLiteral("plugin.tool")));
+        const QByteArray bytes = readFile(pluginPreferenceFilePath(QStringLiteral("plugin.tool"),
+                                                                   QStringLiteral("Settings.csv")));
+        QVERIFY2(bytes.contains(QByteArray("\r\n" + wantRow.toUtf8() + "\r\n")), bytes.constData());
+    }
+
     void pluginFileIsMatchedByNameWithoutStableIds()
     {
         PreferenceRoot root;
