@@ -95,9 +95,10 @@ void TestJobDeletion::deleteDuringJob()
     QObject *jobWorker = job == Job::DocumentJob ? static_cast<QObject *>(data->worker)
                                                  : static_cast<QObject *>(model->worker);
     std::atomic_bool threadEnded = false;
+    // Queued to this thread, so the worker thread never runs code that reads this frame.
     connect(
-        jobThread, &QThread::finished, jobThread, [&threadEnded] { threadEnded = true; },
-        Qt::DirectConnection);
+        jobThread, &QThread::finished, this, [&threadEnded] { threadEnded = true; },
+        Qt::QueuedConnection);
     QSemaphore hold;
     ThreadHandoff::post(jobWorker, [&hold] { hold.acquire(); });
 
@@ -148,7 +149,7 @@ void TestJobDeletion::deleteDuringJob()
         QVERIFY(alive.isNull());
         QVERIFY2(!result, "a runner whose owner is gone reported success");
     }
-    QVERIFY(threadEnded.load());
+    QTRY_VERIFY(threadEnded.load());
     QVERIFY(!JobGate::isInputBlocked());
 }
 
