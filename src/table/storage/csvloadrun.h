@@ -501,6 +501,10 @@ public:
         stepTotal = size;
     }
     qint64 position() const { return pos; }
+    // The guards' messages, shared with the parallel parse.
+    static QString tooManyRowsText();
+    static QString tooManyCellsText();
+    static QString spanTooLongText();
     int rows() const { return rowsStored; }
     int columns() const { return maxCells; }
     QString errorText() const { return error; }

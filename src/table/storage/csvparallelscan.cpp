@@ -1,0 +1,455 @@
+#include "table/storage/csvparallelscan.h"
+
+#include "core/threadpoolrun.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/fieldwalk.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+using namespace CsvScan;
+
+constexpr qint64 minimumChunkBytes = 4 * 1048576;
+constexpr qint64 minimumSplitBytes = 16 * 1048576;
+// A chunk's walk adds to the shared progress count at this step, as the sequential walk
+// reports at most once per step.
+constexpr qint64 progressStep = 8388608;
+// Rows of a first-pass walk kept by start, so that a walk that began at a wrong guess can
+// still be used from the first row it shares with the true walk.
+constexpr size_t windowRows = 256;
+
+std::atomic<qint64> testChunkBytes { 0 };
+
+struct RowMark
+{
+    qint64 start;
+    qint64 cells;
+};
+
+struct Chunk
+{
+    qint64 from = 0;
+    // Rows that begin at or after this belong to the next chunk.
+    qint64 to = 0;
+    // What the first pass counted from its guess; window holds its first rows.
+    std::vector<RowMark> window;
+    qint64 laterRows = 0;
+    qint64 laterMaxCells = 0;
+    // The first row start at or after to that the walk reached; the input's end when none.
+    qint64 next = 0;
+    // Settled in order once the first pass is done.
+    qint64 rowStart = 0;
+    qint64 rows = 0;
+    qint64 maxCells = 0;
+    qint64 firstRow = 0;
+    qint64 storedRows = 0;
+    // What the second pass found.
+    qint64 storedMaxCells = 0;
+    int lineBits = 0;
+    bool failed = false;
+};
+
+// Bytes walked by all chunks, for progress; each chunk adds up to its own size per pass.
+class ProgressShare
+{
+public:
+    ProgressShare(std::atomic<qint64> &total, const Chunk &chunk)
+        : total(total)
+        , from(chunk.from)
+        , to(chunk.to)
+        , nextAt(chunk.from + progressStep)
+    { }
+
+    void at(qint64 p)
+    {
+        if (p < nextAt)
+            return;
+        nextAt = p + progressStep;
+        const qint64 done = std::min(p, to) - from;
+        total.fetch_add(done - added, std::memory_order_relaxed);
+        added = done;
+    }
+    void finish() { total.fetch_add(to - from - added, std::memory_order_relaxed); }
+
+private:
+    std::atomic<qint64> &total;
+    qint64 from;
+    qint64 to;
+    qint64 nextAt;
+    qint64 added = 0;
+};
+
+struct CountSink
+{
+    Chunk &chunk;
+    ProgressShare &progress;
+    const std::atomic_bool &cancelled;
+    qint64 cells = 0;
+    qint64 rowAt = 0;
+    bool stopped = false;
+
+    bool rowStart(qint64 p)
+    {
+        if (p >= chunk.to) {
+            chunk.next = p;
+            return false;
+        }
+        if (cancelled.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return false;
+        }
+        progress.at(p);
+        rowAt = p;
+        cells = 0;
+        return true;
+    }
+    bool cellStart(qint64)
+    {
+        ++cells;
+        return true;
+    }
+    bool cellEnd(qint64) { return true; }
+    bool rowEnd(qint64, int)
+    {
+        if (chunk.window.size() < windowRows) {
+            chunk.window.push_back({ rowAt, cells });
+        } else {
+            ++chunk.laterRows;
+            chunk.laterMaxCells = std::max(chunk.laterMaxCells, cells);
+        }
+        return true;
+    }
+};
+
+// Writes a chunk's rows into the column vectors sized for all rows. Until the chunk reaches
+// a row that begins a block, offsets count from its first row; they are rebased once the
+// block's base, found by an earlier chunk, is known.
+struct StoreSink
+{
+    quint32 *const *cols;
+    qint64 *bases;
+    ProgressShare &progress;
+    const std::atomic_bool &cancelled;
+    qint64 row;
+    qint64 stopRow;
+    qint64 columns;
+    qint64 delimLen;
+    qint64 base;
+    qint64 lastEnd = 0;
+    qint64 cell = 0;
+    qint64 maxCells = 0;
+    qint64 lineBits = 0;
+    bool stopped = false;
+    bool failed = false;
+
+    bool rowStart(qint64 p)
+    {
+        if (row >= stopRow)
+            return false;
+        if (cancelled.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return false;
+        }
+        progress.at(p);
+        if ((row & (EditableDataContainer::blockRows - 1)) == 0) {
+            bases[row / EditableDataContainer::blockRows] = p;
+            base = p;
+        }
+        return true;
+    }
+    [[gnu::always_inline]] bool cellStart(qint64 p)
+    {
+        cols[cell][row] = quint32(p - base);
+        ++cell;
+        return true;
+    }
+    [[gnu::always_inline]] bool cellEnd(qint64 p)
+    {
+        lastEnd = p;
+        return true;
+    }
+    bool rowEnd(qint64, int bit)
+    {
+        const qint64 end = lastEnd + delimLen;
+        if (!EditableDataContainer::blockSpanFits(base, end)) {
+            failed = true;
+            return false;
+        }
+        const quint32 stored = quint32(end - base);
+        for (qint64 k = cell; k <= columns; ++k)
+            cols[k][row] = stored;
+        maxCells = std::max(maxCells, cell);
+        cell = 0;
+        lineBits |= bit;
+        ++row;
+        return true;
+    }
+};
+
+template<class Fn> void withScanner(const CsvParallelScan::Input &in, Fn &&fn)
+{
+    if (in.unit == 2) {
+        GenericScanner<2> s(in.data, in.end, in.specials, in.charset, in.encoding);
+        fn(s);
+    } else if (in.unit == 4) {
+        GenericScanner<4> s(in.data, in.end, in.specials, in.charset, in.encoding);
+        fn(s);
+    } else if (in.charset == Charset::Plain) {
+        PlainScanner s(in.data, in.end, in.specials);
+        fn(s);
+    } else {
+        GenericScanner<1> s(in.data, in.end, in.specials, in.charset, in.encoding);
+        fn(s);
+    }
+}
+
+// Walks rows from a row start to the end of input or until the sink stops; true when the
+// input ended.
+template<class Sink, class Scanner>
+bool walkRows(Scanner &s, Sink &sink, const CsvParallelScan::Input &in, qint64 from)
+{
+    FieldWalk<Sink> walk(sink, in.unit, in.unit, in.quoting, Walk::RowStart);
+    walk.pos = from;
+    if (!walk.feed(s, in.end))
+        return false;
+    walk.finish(s, in.end, true);
+    return true;
+}
+
+bool unitIs(const CsvParallelScan::Input &in, qint64 p, const CharVec &what)
+{
+    return qint64(what.size()) == in.unit
+        && std::memcmp(in.data + p, what.data(), what.size()) == 0;
+}
+
+// The first position of [from, to) that follows a row end, were no quoted cell open there;
+// -1 when there is none.
+qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to)
+{
+    const qint64 unit = in.unit;
+    for (qint64 p = from; p < to; p += unit) {
+        const qint64 prev = p - unit;
+        if (unitIs(in, prev, in.specials.lf) || unitIs(in, prev, in.specials.rs))
+            return p;
+        if (unitIs(in, prev, in.specials.cr) && !unitIs(in, p, in.specials.lf))
+            return p;
+    }
+    return -1;
+}
+
+void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
+                std::atomic<qint64> &scanned, const std::atomic_bool &cancelled, bool &stopped)
+{
+    chunk.window.clear();
+    chunk.laterRows = 0;
+    chunk.laterMaxCells = 0;
+    chunk.next = in.end;
+    if (from < 0)
+        return;
+    ProgressShare progress(scanned, chunk);
+    CountSink sink { chunk, progress, cancelled };
+    withScanner(in, [&](auto &s) {
+        if (walkRows(s, sink, in, from))
+            chunk.next = in.end;
+    });
+    stopped = sink.stopped;
+    progress.finish();
+}
+
+} // namespace
+
+bool CsvParallelScan::worthSplitting(qint64 bytes)
+{
+    if (ThreadPoolRun::threadCount() < 2)
+        return false;
+    return testChunkBytes.load() > 0 || bytes >= minimumSplitBytes;
+}
+
+void CsvParallelScan::setChunkBytesForTesting(qint64 bytes)
+{
+    testChunkBytes.store(std::max<qint64>(0, bytes));
+}
+
+CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
+                                               int &lastPercent)
+{
+    Result result;
+    const qint64 unit = in.unit;
+    const qint64 length = in.end - in.start;
+    if (length <= 0)
+        return result;
+    const int threads = ThreadPoolRun::threadCount();
+    qint64 chunkBytes = testChunkBytes.load();
+    if (chunkBytes <= 0)
+        chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
+    chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
+    // Tiny test chunks on a large input still give a chunk count an int can hold.
+    chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    std::vector<Chunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        chunks[k].from = in.start + qint64(k) * chunkBytes;
+        chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
+    }
+
+    std::atomic<qint64> scanned { 0 };
+    const std::atomic_bool &cancelled = c.cancelled;
+    auto report = [&] {
+        if (!in.reporting || in.progressTotal <= 0)
+            return;
+        const qint64 position = scanned.load() / 2;
+        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
+        percent = std::clamp(percent, 1, 95);
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            c.emitLoadProgress(percent, 100, in.mib);
+        }
+    };
+    auto cancelledResult = [&] {
+        result.outcome = CsvLoadRun::Outcome::Cancelled;
+        return result;
+    };
+
+    // First pass: every chunk from its guess.
+    std::atomic_bool stoppedAny { false };
+    ThreadPoolRun::run(
+        int(chunks.size()),
+        [&](int k) {
+            Chunk &chunk = chunks[size_t(k)];
+            const qint64 from = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to);
+            bool stopped = false;
+            countChunk(in, chunk, from, scanned, cancelled, stopped);
+            if (stopped)
+                stoppedAny.store(true);
+        },
+        report);
+    if (stoppedAny.load() || cancelled.load())
+        return cancelledResult();
+
+    // The true row starts, in order; a chunk whose walk never met its true first row is
+    // walked again from it.
+    qint64 start = in.start;
+    qint64 total = 0;
+    for (Chunk &chunk : chunks) {
+        chunk.rowStart = start;
+        if (start >= chunk.to) {
+            chunk.rows = 0;
+            chunk.next = start;
+            continue;
+        }
+        auto match = std::lower_bound(
+            chunk.window.begin(), chunk.window.end(), start,
+            [](const RowMark &mark, qint64 position) { return mark.start < position; });
+        if (match == chunk.window.end() || match->start != start) {
+            bool stopped = false;
+            std::atomic<qint64> uncounted { 0 };
+            countChunk(in, chunk, start, uncounted, cancelled, stopped);
+            if (stopped)
+                return cancelledResult();
+            match = chunk.window.begin();
+        }
+        chunk.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
+        chunk.maxCells = chunk.laterMaxCells;
+        for (auto it = match; it != chunk.window.end(); ++it)
+            chunk.maxCells = std::max(chunk.maxCells, it->cells);
+        chunk.firstRow = total;
+        total += chunk.rows;
+        start = chunk.next;
+    }
+
+    // The guards of the sequential walk, on the counts: a row limit of N keeps rows 0 .. N.
+    const qint64 cap = std::max<qint64>(0, qint64(c.rowLimit) + 1);
+    qint64 rows = total;
+    if (cap <= INT_MAX && total > cap) {
+        rows = cap;
+        result.outcome = CsvLoadRun::Outcome::RowLimit;
+    } else if (total > INT_MAX) {
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.error = CsvLoadRun::tooManyRowsText();
+        return result;
+    }
+    qint64 columns = 0;
+    for (Chunk &chunk : chunks) {
+        chunk.storedRows = std::clamp<qint64>(rows - chunk.firstRow, 0, chunk.rows);
+        if (chunk.storedRows > 0)
+            columns = std::max(columns, chunk.maxCells);
+    }
+    if (columns >= INT_MAX) {
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.error = CsvLoadRun::tooManyCellsText();
+        return result;
+    }
+
+    // The vectors are sized once, each on a thread of its own, as the zero fill touches all
+    // their pages.
+    c.columnOffsets.resize(size_t(columns) + 1);
+    ThreadPoolRun::run(int(columns) + 1,
+                       [&](int k) { c.columnOffsets[size_t(k)].resize(size_t(rows)); });
+    c.blockBases.resize(size_t(std::max<qint64>(
+        1, (rows + EditableDataContainer::blockRows - 1) / EditableDataContainer::blockRows)));
+    std::vector<quint32 *> cols(size_t(columns) + 1);
+    for (size_t k = 0; k < cols.size(); ++k)
+        cols[k] = c.columnOffsets[k].data();
+
+    // Second pass: every chunk writes its rows in place.
+    ThreadPoolRun::run(
+        int(chunks.size()),
+        [&](int k) {
+            Chunk &chunk = chunks[size_t(k)];
+            if (chunk.storedRows <= 0)
+                return;
+            ProgressShare progress(scanned, chunk);
+            StoreSink sink { cols.data(),    c.blockBases.data(),
+                             progress,       cancelled,
+                             chunk.firstRow, chunk.firstRow + chunk.storedRows,
+                             columns,        unit,
+                             chunk.rowStart };
+            withScanner(in, [&](auto &s) { walkRows(s, sink, in, chunk.rowStart); });
+            progress.finish();
+            if (sink.stopped)
+                stoppedAny.store(true);
+            chunk.failed = sink.failed;
+            chunk.storedMaxCells = sink.maxCells;
+            chunk.lineBits = int(sink.lineBits);
+        },
+        report);
+    if (stoppedAny.load() || cancelled.load())
+        return cancelledResult();
+
+    qint64 storedColumns = 0;
+    for (Chunk &chunk : chunks) {
+        if (chunk.storedRows <= 0)
+            continue;
+        bool fits = !chunk.failed;
+        // The rows before the chunk's first block base count from the base of an earlier
+        // chunk's block.
+        const qint64 blockRows = EditableDataContainer::blockRows;
+        const qint64 first = chunk.firstRow;
+        const qint64 upTo
+            = std::min(first + chunk.storedRows, (first + blockRows - 1) / blockRows * blockRows);
+        if (fits && first < upTo) {
+            const qint64 shift = chunk.rowStart - c.blockBases[size_t(first / blockRows)];
+            for (qint64 row = first; row < upTo && fits; ++row)
+                fits = EditableDataContainer::blockSpanFits(
+                    0, qint64(cols[size_t(columns)][row]) + shift);
+            for (qint64 k = 0; fits && k <= columns; ++k) {
+                quint32 *v = cols[size_t(k)];
+                for (qint64 row = first; row < upTo; ++row)
+                    v[row] = quint32(v[row] + shift);
+            }
+        }
+        if (!fits) {
+            result.outcome = CsvLoadRun::Outcome::Failed;
+            result.error = CsvLoadRun::spanTooLongText();
+            return result;
+        }
+        storedColumns = std::max(storedColumns, chunk.storedMaxCells);
+        result.lineBits |= chunk.lineBits;
+    }
+    result.rows = int(rows);
+    result.columns = int(storedColumns);
+    return result;
+}
