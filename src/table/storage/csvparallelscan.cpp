@@ -49,8 +49,8 @@ struct Chunk
     qint64 storedRows = 0;
     // What the second pass found.
     qint64 storedMaxCells = 0;
+    qint64 lastRowStart = 0;
     int lineBits = 0;
-    bool failed = false;
 };
 
 // Bytes walked by all chunks, for progress; each chunk adds up to its own size per pass.
@@ -140,11 +140,13 @@ struct StoreSink
     qint64 delimLen;
     qint64 base;
     qint64 lastEnd = 0;
+    qint64 lastRowStart = 0;
     qint64 cell = 0;
     qint64 maxCells = 0;
     qint64 lineBits = 0;
     bool stopped = false;
     bool failed = false;
+    bool changed = false;
 
     bool rowStart(qint64 p)
     {
@@ -155,6 +157,7 @@ struct StoreSink
             return false;
         }
         progress.at(p);
+        lastRowStart = p;
         if ((row & (EditableDataContainer::blockRows - 1)) == 0) {
             bases[row / EditableDataContainer::blockRows] = p;
             base = p;
@@ -163,6 +166,11 @@ struct StoreSink
     }
     [[gnu::always_inline]] bool cellStart(qint64 p)
     {
+        // More cells than the first pass counted: the bytes changed between the passes.
+        if (cell >= columns) [[unlikely]] {
+            changed = true;
+            return false;
+        }
         cols[cell][row] = quint32(p - base);
         ++cell;
         return true;
@@ -207,42 +215,143 @@ template<class Fn> void withScanner(const CsvParallelScan::Input &in, Fn &&fn)
     }
 }
 
-// Walks rows from a row start to the end of input or until the sink stops; true when the
-// input ended.
-template<class Sink, class Scanner>
-bool walkRows(Scanner &s, Sink &sink, const CsvParallelScan::Input &in, qint64 from)
+// A job's stretch of the input when it is read rather than held: positions stay absolute.
+struct Window
 {
-    FieldWalk<Sink> walk(sink, in.unit, in.unit, in.quoting, Walk::RowStart);
-    walk.pos = from;
-    if (!walk.feed(s, in.end))
-        return false;
-    walk.finish(s, in.end, true);
-    return true;
+    CharVec bytes;
+    qint64 origin = 0;
+
+    qint64 end() const { return origin + qint64(bytes.size()); }
+
+    bool readUpTo(const CsvParallelScan::Input &in, qint64 upTo)
+    {
+        const qint64 from = end();
+        if (upTo <= from)
+            return true;
+        const size_t had = bytes.size();
+        bytes.resize(had + size_t(upTo - from));
+        return in.read(from, bytes.data() + had, upTo - from);
+    }
+
+    void dropBefore(qint64 keepFrom)
+    {
+        if (keepFrom <= origin)
+            return;
+        bytes.erase(bytes.begin(), bytes.begin() + (keepFrom - origin));
+        origin = keepFrom;
+    }
+};
+
+// What a read job takes at a time; the test chunk size, when set, so that tests reach every
+// window boundary too.
+qint64 windowStep(qint64 unit)
+{
+    const qint64 test = testChunkBytes.load();
+    return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
 }
 
-bool unitIs(const CsvParallelScan::Input &in, qint64 p, const CharVec &what)
+// Walks rows from a row start to the end of input or until the sink stops; true when the
+// input ended. A read input is walked as the streaming loaders walk it: each window keeps
+// back a margin at its end so that every token is seen whole.
+template<class Sink>
+bool walkFrom(const CsvParallelScan::Input &in, Sink &sink, qint64 from, bool &readFailed)
 {
-    return qint64(what.size()) == in.unit
-        && std::memcmp(in.data + p, what.data(), what.size()) == 0;
+    bool ended = false;
+    withScanner(in, [&](auto &s) {
+        FieldWalk<Sink> walk(sink, in.unit, in.unit, in.quoting, Walk::RowStart);
+        walk.pos = from;
+        if (in.data) {
+            if (walk.feed(s, in.end)) {
+                walk.finish(s, in.end, true);
+                ended = true;
+            }
+            return;
+        }
+        const qint64 margin = std::max<qint64>(2 * in.unit, 4);
+        const qint64 step = windowStep(in.unit);
+        Window w;
+        w.origin = from;
+        for (;;) {
+            if (!w.readUpTo(in, std::min(in.end, w.end() + step))) {
+                readFailed = true;
+                return;
+            }
+            const qint64 readEnd = w.end();
+            const bool last = readEnd >= in.end;
+            const qint64 limit = last ? in.end : readEnd - margin;
+            s.setWindow(w.bytes.data(), w.origin, readEnd);
+            if (!walk.feed(s, limit))
+                return;
+            if (last) {
+                walk.finish(s, in.end, true);
+                ended = true;
+                return;
+            }
+            w.dropBefore(std::max(w.origin, std::min(walk.pos, limit) - margin));
+        }
+    });
+    return ended;
+}
+
+bool unitIs(const CsvParallelScan::Input &in, const char *at, qint64 p, const CharVec &what)
+{
+    return qint64(what.size()) == in.unit && std::memcmp(at + p, what.data(), what.size()) == 0;
 }
 
 // The first position of [from, to) that follows a row end, were no quoted cell open there;
-// -1 when there is none.
-qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to)
+// -1 when there is none. at addresses the bytes by absolute position, from one unit before
+// from to one unit after to.
+qint64 scanForRowStart(const CsvParallelScan::Input &in, const char *at, qint64 from, qint64 to)
 {
     const qint64 unit = in.unit;
     for (qint64 p = from; p < to; p += unit) {
         const qint64 prev = p - unit;
-        if (unitIs(in, prev, in.specials.lf) || unitIs(in, prev, in.specials.rs))
+        if (unitIs(in, at, prev, in.specials.lf) || unitIs(in, at, prev, in.specials.rs))
             return p;
-        if (unitIs(in, prev, in.specials.cr) && !unitIs(in, p, in.specials.lf))
+        if (unitIs(in, at, prev, in.specials.cr) && !unitIs(in, at, p, in.specials.lf))
             return p;
     }
     return -1;
 }
 
+qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to, bool &readFailed)
+{
+    if (in.data)
+        return scanForRowStart(in, in.data, from, to);
+    CharVec piece;
+    for (qint64 p = from; p < to;) {
+        const qint64 upTo = std::min(to, p + 65536);
+        const qint64 low = p - in.unit;
+        const qint64 high = std::min(in.end, upTo + in.unit);
+        piece.resize(size_t(high - low));
+        if (!in.read(low, piece.data(), high - low)) {
+            readFailed = true;
+            return -1;
+        }
+        const qint64 found = scanForRowStart(in, windowBase(piece.data(), low), p, upTo);
+        if (found >= 0)
+            return found;
+        p = upTo;
+    }
+    return -1;
+}
+
+// The outcome of one job that is not a plain success.
+struct JobStop
+{
+    std::atomic_bool cancelled { false };
+    std::atomic_bool readFailed { false };
+    std::atomic_bool changed { false };
+    std::atomic_bool spanFailed { false };
+
+    bool any() const
+    {
+        return cancelled.load() || readFailed.load() || changed.load() || spanFailed.load();
+    }
+};
+
 void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
-                std::atomic<qint64> &scanned, const std::atomic_bool &cancelled, bool &stopped)
+                std::atomic<qint64> &scanned, const std::atomic_bool &cancelled, JobStop &stop)
 {
     chunk.window.clear();
     chunk.laterRows = 0;
@@ -252,11 +361,13 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
         return;
     ProgressShare progress(scanned, chunk);
     CountSink sink { chunk, progress, cancelled };
-    withScanner(in, [&](auto &s) {
-        if (walkRows(s, sink, in, from))
-            chunk.next = in.end;
-    });
-    stopped = sink.stopped;
+    bool readFailed = false;
+    if (walkFrom(in, sink, from, readFailed))
+        chunk.next = in.end;
+    if (sink.stopped)
+        stop.cancelled.store(true);
+    if (readFailed)
+        stop.readFailed.store(true);
     progress.finish();
 }
 
@@ -286,6 +397,8 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     qint64 chunkBytes = testChunkBytes.load();
     if (chunkBytes <= 0)
         chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
+    if (in.maxChunkBytes > 0 && testChunkBytes.load() <= 0)
+        chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
     chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
     // Tiny test chunks on a large input still give a chunk count an int can hold.
     chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
@@ -297,10 +410,25 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
 
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
+    // Steps go up one at a time, as the sequential walk sends one per step that a row starts
+    // in; the last step, in which no row may start, waits for the end, when the last row
+    // start is known.
+    qint64 lastStep = -1;
+    auto sendSteps = [&](qint64 upTo) {
+        const int steps = int(std::min<qint64>(in.progressTotal / progressStep + 1, INT_MAX));
+        while (lastStep < upTo) {
+            ++lastStep;
+            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
+        }
+    };
     auto report = [&] {
         if (!in.reporting || in.progressTotal <= 0)
             return;
         const qint64 position = scanned.load() / 2;
+        if (in.stepProgress) {
+            sendSteps(std::min(position, in.progressTotal - 1) / progressStep - 1);
+            return;
+        }
         int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
         percent = std::clamp(percent, 1, 95);
         if (percent > lastPercent) {
@@ -308,26 +436,37 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             c.emitLoadProgress(percent, 100, in.mib);
         }
     };
-    auto cancelledResult = [&] {
-        result.outcome = CsvLoadRun::Outcome::Cancelled;
+    JobStop stop;
+    // A cancel wins over everything else, as in the sequential walk, which stops at once.
+    auto stopped = [&] {
+        if (stop.cancelled.load() || cancelled.load()) {
+            result.outcome = CsvLoadRun::Outcome::Cancelled;
+            return result;
+        }
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.readFailed = stop.readFailed.load();
+        result.changed = !result.readFailed && stop.changed.load();
+        if (!result.readFailed && !result.changed)
+            result.error = CsvLoadRun::spanTooLongText();
         return result;
     };
 
     // First pass: every chunk from its guess.
-    std::atomic_bool stoppedAny { false };
     ThreadPoolRun::run(
         int(chunks.size()),
         [&](int k) {
             Chunk &chunk = chunks[size_t(k)];
-            const qint64 from = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to);
-            bool stopped = false;
-            countChunk(in, chunk, from, scanned, cancelled, stopped);
-            if (stopped)
-                stoppedAny.store(true);
+            bool readFailed = false;
+            const qint64 from
+                = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to, readFailed);
+            if (readFailed)
+                stop.readFailed.store(true);
+            else
+                countChunk(in, chunk, from, scanned, cancelled, stop);
         },
         report);
-    if (stoppedAny.load() || cancelled.load())
-        return cancelledResult();
+    if (stop.any() || cancelled.load())
+        return stopped();
 
     // The true row starts, in order; a chunk whose walk never met its true first row is
     // walked again from it.
@@ -344,11 +483,10 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             chunk.window.begin(), chunk.window.end(), start,
             [](const RowMark &mark, qint64 position) { return mark.start < position; });
         if (match == chunk.window.end() || match->start != start) {
-            bool stopped = false;
             std::atomic<qint64> uncounted { 0 };
-            countChunk(in, chunk, start, uncounted, cancelled, stopped);
-            if (stopped)
-                return cancelledResult();
+            countChunk(in, chunk, start, uncounted, cancelled, stop);
+            if (stop.any())
+                return stopped();
             match = chunk.window.begin();
         }
         chunk.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
@@ -407,23 +545,31 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
                              chunk.firstRow, chunk.firstRow + chunk.storedRows,
                              columns,        unit,
                              chunk.rowStart };
-            withScanner(in, [&](auto &s) { walkRows(s, sink, in, chunk.rowStart); });
+            bool readFailed = false;
+            walkFrom(in, sink, chunk.rowStart, readFailed);
             progress.finish();
             if (sink.stopped)
-                stoppedAny.store(true);
-            chunk.failed = sink.failed;
+                stop.cancelled.store(true);
+            else if (readFailed)
+                stop.readFailed.store(true);
+            else if (sink.failed)
+                stop.spanFailed.store(true);
+            else if (sink.changed || sink.row != chunk.firstRow + chunk.storedRows)
+                stop.changed.store(true);
             chunk.storedMaxCells = sink.maxCells;
             chunk.lineBits = int(sink.lineBits);
+            chunk.lastRowStart = sink.lastRowStart;
         },
         report);
-    if (stoppedAny.load() || cancelled.load())
-        return cancelledResult();
+    if (stop.any() || cancelled.load())
+        return stopped();
 
     qint64 storedColumns = 0;
+    qint64 lastRowStart = 0;
     for (Chunk &chunk : chunks) {
         if (chunk.storedRows <= 0)
             continue;
-        bool fits = !chunk.failed;
+        bool fits = true;
         // The rows before the chunk's first block base count from the base of an earlier
         // chunk's block.
         const qint64 blockRows = EditableDataContainer::blockRows;
@@ -448,7 +594,10 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         }
         storedColumns = std::max(storedColumns, chunk.storedMaxCells);
         result.lineBits |= chunk.lineBits;
+        lastRowStart = chunk.lastRowStart;
     }
+    if (in.reporting && in.stepProgress && rows > 0)
+        sendSteps(lastRowStart / progressStep);
     result.rows = int(rows);
     result.columns = int(storedColumns);
     return result;

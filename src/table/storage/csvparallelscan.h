@@ -11,12 +11,18 @@
 
 #include "table/storage/csvloadrun.h"
 
+#include <functional>
+
 class CsvParallelScan
 {
 public:
     struct Input
     {
+        // The bytes in memory, or null: then read gives them, piece by piece.
         const char *data = nullptr;
+        // Fills length bytes from position; false when they could not all be read. Called
+        // on several threads at once.
+        std::function<bool(qint64 position, char *out, qint64 length)> read;
         qint64 start = 0; // the first unit after a byte-order mark
         qint64 end = 0;   // the end of the whole units
         int unit = 1;
@@ -29,6 +35,11 @@ public:
         bool reporting = false;
         qint64 progressTotal = 0;
         int mib = 0;
+        // Progress as (position / 8 MiB, progressTotal / 8 MiB + 1) at each 8 MiB step
+        // instead, as the stream-edit load reports it.
+        bool stepProgress = false;
+        // The largest chunk (0: an even share of the bytes per pool thread, several MiB).
+        qint64 maxChunkBytes = 0;
     };
 
     struct Result
@@ -38,6 +49,10 @@ public:
         int columns = 0;
         int lineBits = 0;
         QString error;
+        // Failed because a read failed, or because the bytes read differed between the two
+        // passes (the file changed meanwhile); error is empty then.
+        bool readFailed = false;
+        bool changed = false;
     };
 
     // Whether a parse of this many bytes is split: more than one thread, and enough bytes

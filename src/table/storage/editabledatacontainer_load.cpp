@@ -73,6 +73,19 @@ DoubleByteTables doubleByteTables(int encoding)
     return t;
 }
 
+Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
+{
+    Specials s;
+    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
+    if (s.hasDelimiter)
+        s.delimiter = c.encodedDelimiterOpen;
+    s.cr = c.encodedCR;
+    s.lf = c.encodedLF;
+    s.rs = c.encodedRS;
+    s.quote = c.encodedQuote;
+    return s;
+}
+
 } // namespace CsvScan
 
 namespace {
@@ -336,19 +349,6 @@ QString openFailureText(const EditableDataContainer &container, const QFile &fil
                                               AbstractDataContainer::tr("unknown reason")));
 }
 
-CsvScan::Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
-{
-    CsvScan::Specials s;
-    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
-    if (s.hasDelimiter)
-        s.delimiter = c.encodedDelimiterOpen;
-    s.cr = c.encodedCR;
-    s.lf = c.encodedLF;
-    s.rs = c.encodedRS;
-    s.quote = c.encodedQuote;
-    return s;
-}
-
 template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
 {
     CsvLoadRun::Outcome o = run.feed(scanner, end);
@@ -417,7 +417,7 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     const qint64 length = qint64(buffer.size());
     const bool withDelimiter = kind == WholeFileKind::OneByte || kind == WholeFileKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    const CsvScan::Specials specials = specialsOf(*this, withDelimiter);
+    const CsvScan::Specials specials = CsvScan::specialsOf(*this, withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
     // Only whole units are parsed (a file shorter than one unit gives no row).
     const qint64 end = unit == 1 ? length : start + (length - start) / unit * unit;
@@ -656,8 +656,8 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
             firstUnit = start;
             if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
                 c.rebuildEncodedSpecialChars();
-                if constexpr (requires { scanner.setSpecials(specialsOf(c, true)); })
-                    scanner.setSpecials(specialsOf(c, in.withDelimiter));
+                if constexpr (requires { scanner.setSpecials(CsvScan::specialsOf(c, true)); })
+                    scanner.setSpecials(CsvScan::specialsOf(c, in.withDelimiter));
             }
             c.blockBases[0] = start;
             run.startAt(start);
@@ -698,7 +698,7 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
 CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
                               int &lastPercent, QString &error)
 {
-    const CsvScan::Specials specials = specialsOf(c, in.withDelimiter);
+    const CsvScan::Specials specials = CsvScan::specialsOf(c, in.withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
     if (in.unit == 2) {
         CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);

@@ -6,6 +6,7 @@
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include "support/testfiles.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 // How the random cells of one family are written as bytes.
 enum class Family { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, ShiftJis, Iso2022Jp };
+
+// The storages whose loads split: Edit holds the bytes, Stream Edit reads them per job.
+enum class Storage { Edit, Stream };
 
 struct Setup
 {
@@ -194,8 +198,8 @@ private Q_SLOTS:
     void cancelStopsTheSplitLoad();
 
 private:
-    Snapshot load(const Setup &setup, const QByteArray &bytes, int rowLimit, int threads,
-                  qint64 chunk);
+    Snapshot load(Storage storage, const Setup &setup, const QByteArray &bytes, int rowLimit,
+                  int threads, qint64 chunk);
     void compare(const Setup &setup, const QByteArray &bytes, int rowLimit, qint64 chunk,
                  const QString &what);
 
@@ -214,12 +218,15 @@ void TestParallelScan::cleanup()
     CsvParallelScan::setChunkBytesForTesting(0);
 }
 
-Snapshot TestParallelScan::load(const Setup &setup, const QByteArray &bytes, int rowLimit,
-                                int threads, qint64 chunk)
+Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByteArray &bytes,
+                                int rowLimit, int threads, qint64 chunk)
 {
     ThreadPoolRun::setThreadCount(threads);
     CsvParallelScan::setChunkBytesForTesting(chunk);
-    EditableDataContainer container;
+    std::unique_ptr<EditableDataContainer> owned = storage == Storage::Edit
+        ? std::make_unique<EditableDataContainer>()
+        : std::make_unique<StreamEditDataContainer>();
+    EditableDataContainer &container = *owned;
     container.setFilePath(writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes));
     container.setDelimiters(setup.delimiter, setup.delimiter);
     container.setEncoding(EncodingType(setup.encoding));
@@ -241,16 +248,20 @@ Snapshot TestParallelScan::load(const Setup &setup, const QByteArray &bytes, int
 void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int rowLimit,
                                qint64 chunk, const QString &what)
 {
-    const Snapshot sequential = load(setup, bytes, rowLimit, 1, 0);
-    const Snapshot split = load(setup, bytes, rowLimit, 4, chunk);
-    if (!(sequential == split)) {
-        QFAIL(qPrintable(QStringLiteral("%1, chunk %2, row limit %3, input %4\nsequential: "
+    for (const Storage storage : { Storage::Edit, Storage::Stream }) {
+        const Snapshot sequential = load(storage, setup, bytes, rowLimit, 1, 0);
+        const Snapshot split = load(storage, setup, bytes, rowLimit, 4, chunk);
+        if (sequential == split)
+            continue;
+        QFAIL(qPrintable(QStringLiteral("%1, %8, chunk %2, row limit %3, input %4\nsequential: "
                                         "%5\nsplit: %6")
                              .arg(what)
                              .arg(chunk)
                              .arg(rowLimit)
                              .arg(QString::fromLatin1(bytes.left(400).toHex(' ')),
-                                  describe(sequential), describe(split))));
+                                  describe(sequential), describe(split),
+                                  storage == Storage::Edit ? QStringLiteral("Edit")
+                                                           : QStringLiteral("Stream Edit"))));
     }
 }
 
