@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -15,9 +18,7 @@ using namespace CsvScan;
 
 constexpr qint64 minimumChunkBytes = 4 * 1048576;
 constexpr qint64 minimumSplitBytes = 16 * 1048576;
-// A chunk's walk adds to the shared progress count at this step, as the sequential walk
-// reports at most once per step.
-constexpr qint64 progressStep = 8388608;
+constexpr qint64 progressStep = CsvParallelScan::progressStep;
 // Rows of a first-pass walk kept by start, so that a walk that began at a wrong guess can
 // still be used from the first row it shares with the true walk.
 constexpr size_t windowRows = 256;
@@ -28,6 +29,7 @@ struct RowMark
 {
     qint64 start;
     qint64 cells;
+    int lineBits;
 };
 
 struct Chunk
@@ -39,54 +41,15 @@ struct Chunk
     std::vector<RowMark> window;
     qint64 laterRows = 0;
     qint64 laterMaxCells = 0;
+    int laterLineBits = 0;
     // The first row start at or after to that the walk reached; the input's end when none.
     qint64 next = 0;
-    // Settled in order once the first pass is done.
-    qint64 rowStart = 0;
-    qint64 rows = 0;
-    qint64 maxCells = 0;
-    qint64 firstRow = 0;
-    qint64 storedRows = 0;
-    // What the second pass found.
-    qint64 storedMaxCells = 0;
-    qint64 lastRowStart = 0;
-    int lineBits = 0;
-};
-
-// Bytes walked by all chunks, for progress; each chunk adds up to its own size per pass.
-class ProgressShare
-{
-public:
-    ProgressShare(std::atomic<qint64> &total, const Chunk &chunk)
-        : total(total)
-        , from(chunk.from)
-        , to(chunk.to)
-        , nextAt(chunk.from + progressStep)
-    { }
-
-    void at(qint64 p)
-    {
-        if (p < nextAt)
-            return;
-        nextAt = p + progressStep;
-        const qint64 done = std::min(p, to) - from;
-        total.fetch_add(done - added, std::memory_order_relaxed);
-        added = done;
-    }
-    void finish() { total.fetch_add(to - from - added, std::memory_order_relaxed); }
-
-private:
-    std::atomic<qint64> &total;
-    qint64 from;
-    qint64 to;
-    qint64 nextAt;
-    qint64 added = 0;
 };
 
 struct CountSink
 {
     Chunk &chunk;
-    ProgressShare &progress;
+    CsvParallelScan::Progress &progress;
     const std::atomic_bool &cancelled;
     qint64 cells = 0;
     qint64 rowAt = 0;
@@ -113,13 +76,14 @@ struct CountSink
         return true;
     }
     bool cellEnd(qint64) { return true; }
-    bool rowEnd(qint64, int)
+    bool rowEnd(qint64, int bit)
     {
         if (chunk.window.size() < windowRows) {
-            chunk.window.push_back({ rowAt, cells });
+            chunk.window.push_back({ rowAt, cells, bit });
         } else {
             ++chunk.laterRows;
             chunk.laterMaxCells = std::max(chunk.laterMaxCells, cells);
+            chunk.laterLineBits |= bit;
         }
         return true;
     }
@@ -132,7 +96,7 @@ struct StoreSink
 {
     quint32 *const *cols;
     qint64 *bases;
-    ProgressShare &progress;
+    CsvParallelScan::Progress &progress;
     const std::atomic_bool &cancelled;
     qint64 row;
     qint64 stopRow;
@@ -198,101 +162,6 @@ struct StoreSink
     }
 };
 
-template<class Fn> void withScanner(const CsvParallelScan::Input &in, Fn &&fn)
-{
-    if (in.unit == 2) {
-        GenericScanner<2> s(in.data, in.end, in.specials, in.charset, in.encoding);
-        fn(s);
-    } else if (in.unit == 4) {
-        GenericScanner<4> s(in.data, in.end, in.specials, in.charset, in.encoding);
-        fn(s);
-    } else if (in.charset == Charset::Plain) {
-        PlainScanner s(in.data, in.end, in.specials);
-        fn(s);
-    } else {
-        GenericScanner<1> s(in.data, in.end, in.specials, in.charset, in.encoding);
-        fn(s);
-    }
-}
-
-// A job's stretch of the input when it is read rather than held: positions stay absolute.
-struct Window
-{
-    CharVec bytes;
-    qint64 origin = 0;
-
-    qint64 end() const { return origin + qint64(bytes.size()); }
-
-    bool readUpTo(const CsvParallelScan::Input &in, qint64 upTo)
-    {
-        const qint64 from = end();
-        if (upTo <= from)
-            return true;
-        const size_t had = bytes.size();
-        bytes.resize(had + size_t(upTo - from));
-        return in.read(from, bytes.data() + had, upTo - from);
-    }
-
-    void dropBefore(qint64 keepFrom)
-    {
-        if (keepFrom <= origin)
-            return;
-        bytes.erase(bytes.begin(), bytes.begin() + (keepFrom - origin));
-        origin = keepFrom;
-    }
-};
-
-// What a read job takes at a time; the test chunk size, when set, so that tests reach every
-// window boundary too.
-qint64 windowStep(qint64 unit)
-{
-    const qint64 test = testChunkBytes.load();
-    return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
-}
-
-// Walks rows from a row start to the end of input or until the sink stops; true when the
-// input ended. A read input is walked as the streaming loaders walk it: each window keeps
-// back a margin at its end so that every token is seen whole.
-template<class Sink>
-bool walkFrom(const CsvParallelScan::Input &in, Sink &sink, qint64 from, bool &readFailed)
-{
-    bool ended = false;
-    withScanner(in, [&](auto &s) {
-        FieldWalk<Sink> walk(sink, in.unit, in.unit, in.quoting, Walk::RowStart);
-        walk.pos = from;
-        if (in.data) {
-            if (walk.feed(s, in.end)) {
-                walk.finish(s, in.end, true);
-                ended = true;
-            }
-            return;
-        }
-        const qint64 margin = std::max<qint64>(2 * in.unit, 4);
-        const qint64 step = windowStep(in.unit);
-        Window w;
-        w.origin = from;
-        for (;;) {
-            if (!w.readUpTo(in, std::min(in.end, w.end() + step))) {
-                readFailed = true;
-                return;
-            }
-            const qint64 readEnd = w.end();
-            const bool last = readEnd >= in.end;
-            const qint64 limit = last ? in.end : readEnd - margin;
-            s.setWindow(w.bytes.data(), w.origin, readEnd);
-            if (!walk.feed(s, limit))
-                return;
-            if (last) {
-                walk.finish(s, in.end, true);
-                ended = true;
-                return;
-            }
-            w.dropBefore(std::max(w.origin, std::min(walk.pos, limit) - margin));
-        }
-    });
-    return ended;
-}
-
 bool unitIs(const CsvParallelScan::Input &in, const char *at, qint64 p, const CharVec &what)
 {
     return qint64(what.size()) == in.unit && std::memcmp(at + p, what.data(), what.size()) == 0;
@@ -356,13 +225,14 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
     chunk.window.clear();
     chunk.laterRows = 0;
     chunk.laterMaxCells = 0;
+    chunk.laterLineBits = 0;
     chunk.next = in.end;
     if (from < 0)
         return;
-    ProgressShare progress(scanned, chunk);
+    CsvParallelScan::Progress progress(scanned, chunk.from, chunk.to);
     CountSink sink { chunk, progress, cancelled };
     bool readFailed = false;
-    if (walkFrom(in, sink, from, readFailed))
+    if (CsvParallelScan::walkRows(in, sink, from, readFailed))
         chunk.next = in.end;
     if (sink.stopped)
         stop.cancelled.store(true);
@@ -385,14 +255,56 @@ void CsvParallelScan::setChunkBytesForTesting(qint64 bytes)
     testChunkBytes.store(std::max<qint64>(0, bytes));
 }
 
-CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
-                                               int &lastPercent)
+qint64 CsvParallelScan::windowBytes(qint64 unit)
 {
-    Result result;
+    const qint64 test = testChunkBytes.load();
+    return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
+}
+
+bool CsvParallelScan::readAt(int handle, qint64 position, char *out, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t n = ::pread(handle, out, size_t(length), off_t(position));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        out += n;
+        position += n;
+        length -= n;
+    }
+    return true;
+}
+
+namespace {
+
+// A cancel wins over everything else, as in the sequential walk, which stops at once.
+CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_bool &cancelled)
+{
+    CsvParallelScan::Result result;
+    if (stop.cancelled.load() || cancelled.load()) {
+        result.outcome = CsvLoadRun::Outcome::Cancelled;
+        return result;
+    }
+    result.outcome = CsvLoadRun::Outcome::Failed;
+    result.readFailed = stop.readFailed.load();
+    result.changed = !result.readFailed && stop.changed.load();
+    if (!result.readFailed && !result.changed)
+        result.error = CsvLoadRun::spanTooLongText();
+    return result;
+}
+
+} // namespace
+
+bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
+                            std::atomic<qint64> &scanned, const std::function<void()> &idle,
+                            Counts &counts, Result &failure)
+{
+    counts = Counts();
     const qint64 unit = in.unit;
     const qint64 length = in.end - in.start;
     if (length <= 0)
-        return result;
+        return true;
     const int threads = ThreadPoolRun::threadCount();
     qint64 chunkBytes = testChunkBytes.load();
     if (chunkBytes <= 0)
@@ -408,8 +320,74 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
     }
 
+    // Every chunk from its guess.
+    JobStop stop;
+    ThreadPoolRun::run(
+        int(chunks.size()),
+        [&](int k) {
+            Chunk &chunk = chunks[size_t(k)];
+            bool readFailed = false;
+            const qint64 from
+                = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to, readFailed);
+            if (readFailed)
+                stop.readFailed.store(true);
+            else
+                countChunk(in, chunk, from, scanned, cancelled, stop);
+        },
+        idle);
+    if (stop.any() || cancelled.load()) {
+        failure = stoppedResult(stop, cancelled);
+        return false;
+    }
+
+    // The true row starts, in order; a chunk whose walk never met its true first row is
+    // walked again from it.
+    qint64 start = in.start;
+    counts.shares.resize(chunks.size());
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        Chunk &chunk = chunks[k];
+        Share &share = counts.shares[k];
+        share.from = chunk.from;
+        share.to = chunk.to;
+        share.rowStart = start;
+        share.firstRow = counts.rows;
+        if (start >= chunk.to)
+            continue;
+        auto match = std::lower_bound(
+            chunk.window.begin(), chunk.window.end(), start,
+            [](const RowMark &mark, qint64 position) { return mark.start < position; });
+        if (match == chunk.window.end() || match->start != start) {
+            std::atomic<qint64> uncounted { 0 };
+            countChunk(in, chunk, start, uncounted, cancelled, stop);
+            if (stop.any()) {
+                failure = stoppedResult(stop, cancelled);
+                return false;
+            }
+            match = chunk.window.begin();
+        }
+        share.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
+        share.maxCells = chunk.laterMaxCells;
+        share.lineBits = chunk.laterLineBits;
+        for (auto it = match; it != chunk.window.end(); ++it) {
+            share.maxCells = std::max(share.maxCells, it->cells);
+            share.lineBits |= it->lineBits;
+        }
+        counts.rows += share.rows;
+        counts.maxCells = std::max(counts.maxCells, share.maxCells);
+        counts.lineBits |= share.lineBits;
+        start = chunk.next;
+    }
+    return true;
+}
+
+CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
+                                               int &lastPercent)
+{
+    Result result;
+    const qint64 unit = in.unit;
     std::atomic<qint64> scanned { 0 };
     const std::atomic_bool &cancelled = c.cancelled;
+
     // Steps go up one at a time, as the sequential walk sends one per step that a row starts
     // in; the last step, in which no row may start, waits for the end, when the last row
     // start is known.
@@ -424,6 +402,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     auto report = [&] {
         if (!in.reporting || in.progressTotal <= 0)
             return;
+        // Each pass walks every byte once.
         const qint64 position = scanned.load() / 2;
         if (in.stepProgress) {
             sendSteps(std::min(position, in.progressTotal - 1) / progressStep - 1);
@@ -436,84 +415,29 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             c.emitLoadProgress(percent, 100, in.mib);
         }
     };
-    JobStop stop;
-    // A cancel wins over everything else, as in the sequential walk, which stops at once.
-    auto stopped = [&] {
-        if (stop.cancelled.load() || cancelled.load()) {
-            result.outcome = CsvLoadRun::Outcome::Cancelled;
-            return result;
-        }
-        result.outcome = CsvLoadRun::Outcome::Failed;
-        result.readFailed = stop.readFailed.load();
-        result.changed = !result.readFailed && stop.changed.load();
-        if (!result.readFailed && !result.changed)
-            result.error = CsvLoadRun::spanTooLongText();
+
+    Counts counts;
+    if (!count(in, cancelled, scanned, report, counts, result))
         return result;
-    };
-
-    // First pass: every chunk from its guess.
-    ThreadPoolRun::run(
-        int(chunks.size()),
-        [&](int k) {
-            Chunk &chunk = chunks[size_t(k)];
-            bool readFailed = false;
-            const qint64 from
-                = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to, readFailed);
-            if (readFailed)
-                stop.readFailed.store(true);
-            else
-                countChunk(in, chunk, from, scanned, cancelled, stop);
-        },
-        report);
-    if (stop.any() || cancelled.load())
-        return stopped();
-
-    // The true row starts, in order; a chunk whose walk never met its true first row is
-    // walked again from it.
-    qint64 start = in.start;
-    qint64 total = 0;
-    for (Chunk &chunk : chunks) {
-        chunk.rowStart = start;
-        if (start >= chunk.to) {
-            chunk.rows = 0;
-            chunk.next = start;
-            continue;
-        }
-        auto match = std::lower_bound(
-            chunk.window.begin(), chunk.window.end(), start,
-            [](const RowMark &mark, qint64 position) { return mark.start < position; });
-        if (match == chunk.window.end() || match->start != start) {
-            std::atomic<qint64> uncounted { 0 };
-            countChunk(in, chunk, start, uncounted, cancelled, stop);
-            if (stop.any())
-                return stopped();
-            match = chunk.window.begin();
-        }
-        chunk.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
-        chunk.maxCells = chunk.laterMaxCells;
-        for (auto it = match; it != chunk.window.end(); ++it)
-            chunk.maxCells = std::max(chunk.maxCells, it->cells);
-        chunk.firstRow = total;
-        total += chunk.rows;
-        start = chunk.next;
-    }
 
     // The guards of the sequential walk, on the counts: a row limit of N keeps rows 0 .. N.
     const qint64 cap = std::max<qint64>(0, qint64(c.rowLimit) + 1);
-    qint64 rows = total;
-    if (cap <= INT_MAX && total > cap) {
+    qint64 rows = counts.rows;
+    if (cap <= INT_MAX && counts.rows > cap) {
         rows = cap;
         result.outcome = CsvLoadRun::Outcome::RowLimit;
-    } else if (total > INT_MAX) {
+    } else if (counts.rows > INT_MAX) {
         result.outcome = CsvLoadRun::Outcome::Failed;
         result.error = CsvLoadRun::tooManyRowsText();
         return result;
     }
+    std::vector<qint64> stored(counts.shares.size());
     qint64 columns = 0;
-    for (Chunk &chunk : chunks) {
-        chunk.storedRows = std::clamp<qint64>(rows - chunk.firstRow, 0, chunk.rows);
-        if (chunk.storedRows > 0)
-            columns = std::max(columns, chunk.maxCells);
+    for (size_t k = 0; k < counts.shares.size(); ++k) {
+        const Share &share = counts.shares[k];
+        stored[k] = std::clamp<qint64>(rows - share.firstRow, 0, share.rows);
+        if (stored[k] > 0)
+            columns = std::max(columns, share.maxCells);
     }
     if (columns >= INT_MAX) {
         result.outcome = CsvLoadRun::Outcome::Failed;
@@ -533,20 +457,28 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         cols[k] = c.columnOffsets[k].data();
 
     // Second pass: every chunk writes its rows in place.
+    struct Found
+    {
+        qint64 maxCells = 0;
+        qint64 lastRowStart = 0;
+        int lineBits = 0;
+    };
+    std::vector<Found> found(counts.shares.size());
+    JobStop stop;
     ThreadPoolRun::run(
-        int(chunks.size()),
+        int(counts.shares.size()),
         [&](int k) {
-            Chunk &chunk = chunks[size_t(k)];
-            if (chunk.storedRows <= 0)
+            const Share &share = counts.shares[size_t(k)];
+            if (stored[size_t(k)] <= 0)
                 return;
-            ProgressShare progress(scanned, chunk);
+            Progress progress(scanned, share.from, share.to);
             StoreSink sink { cols.data(),    c.blockBases.data(),
                              progress,       cancelled,
-                             chunk.firstRow, chunk.firstRow + chunk.storedRows,
+                             share.firstRow, share.firstRow + stored[size_t(k)],
                              columns,        unit,
-                             chunk.rowStart };
+                             share.rowStart };
             bool readFailed = false;
-            walkFrom(in, sink, chunk.rowStart, readFailed);
+            walkRows(in, sink, share.rowStart, readFailed);
             progress.finish();
             if (sink.stopped)
                 stop.cancelled.store(true);
@@ -554,35 +486,34 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
                 stop.readFailed.store(true);
             else if (sink.failed)
                 stop.spanFailed.store(true);
-            else if (sink.changed || sink.row != chunk.firstRow + chunk.storedRows)
+            else if (sink.changed || sink.row != share.firstRow + stored[size_t(k)])
                 stop.changed.store(true);
-            chunk.storedMaxCells = sink.maxCells;
-            chunk.lineBits = int(sink.lineBits);
-            chunk.lastRowStart = sink.lastRowStart;
+            found[size_t(k)] = { sink.maxCells, sink.lastRowStart, int(sink.lineBits) };
         },
         report);
     if (stop.any() || cancelled.load())
-        return stopped();
+        return stoppedResult(stop, cancelled);
 
     qint64 storedColumns = 0;
     qint64 lastRowStart = 0;
-    for (Chunk &chunk : chunks) {
-        if (chunk.storedRows <= 0)
+    const qint64 blockRows = EditableDataContainer::blockRows;
+    for (size_t k = 0; k < counts.shares.size(); ++k) {
+        const Share &share = counts.shares[k];
+        if (stored[k] <= 0)
             continue;
-        bool fits = true;
         // The rows before the chunk's first block base count from the base of an earlier
         // chunk's block.
-        const qint64 blockRows = EditableDataContainer::blockRows;
-        const qint64 first = chunk.firstRow;
+        bool fits = true;
+        const qint64 first = share.firstRow;
         const qint64 upTo
-            = std::min(first + chunk.storedRows, (first + blockRows - 1) / blockRows * blockRows);
-        if (fits && first < upTo) {
-            const qint64 shift = chunk.rowStart - c.blockBases[size_t(first / blockRows)];
+            = std::min(first + stored[k], (first + blockRows - 1) / blockRows * blockRows);
+        if (first < upTo) {
+            const qint64 shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
             for (qint64 row = first; row < upTo && fits; ++row)
                 fits = EditableDataContainer::blockSpanFits(
                     0, qint64(cols[size_t(columns)][row]) + shift);
-            for (qint64 k = 0; fits && k <= columns; ++k) {
-                quint32 *v = cols[size_t(k)];
+            for (qint64 col = 0; fits && col <= columns; ++col) {
+                quint32 *v = cols[size_t(col)];
                 for (qint64 row = first; row < upTo; ++row)
                     v[row] = quint32(v[row] + shift);
             }
@@ -592,9 +523,9 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             result.error = CsvLoadRun::spanTooLongText();
             return result;
         }
-        storedColumns = std::max(storedColumns, chunk.storedMaxCells);
-        result.lineBits |= chunk.lineBits;
-        lastRowStart = chunk.lastRowStart;
+        storedColumns = std::max(storedColumns, found[k].maxCells);
+        result.lineBits |= found[k].lineBits;
+        lastRowStart = found[k].lastRowStart;
     }
     if (in.reporting && in.stepProgress && rows > 0)
         sendSteps(lastRowStart / progressStep);

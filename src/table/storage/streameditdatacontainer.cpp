@@ -10,11 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <climits>
 #include <thread>
-
-#include <unistd.h>
 
 // One shared hold of stateLock per call, however deep the call goes: a read that calls
 // other reads of the same storage does not lock again (a writer waiting between the two
@@ -623,19 +620,8 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         std::lock_guard<std::mutex> lock(sourceLock);
         fd = sourceFile.handle();
     }
-    // pread leaves the handle's position alone, so the jobs read side by side without a lock.
     auto readAt = [fd](qint64 position, char *out, qint64 length) {
-        while (length > 0) {
-            const ssize_t n = ::pread(fd, out, size_t(length), off_t(position));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            out += n;
-            position += n;
-            length -= n;
-        }
-        return true;
+        return CsvParallelScan::readAt(fd, position, out, length);
     };
     const QString unreadable = AbstractDataContainer::tr("The file could not be read completely.");
     if (fd < 0)
