@@ -4,8 +4,10 @@
 
 #include "table/storage/readonlydatacontainer.h"
 
+#include "core/threadpoolrun.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvloadrun.h"
+#include "table/storage/csvparallelscan.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
@@ -146,6 +148,85 @@ struct IndexSink
         const qint64 current = pass == 1 ? position / step : position / step * 2 + steps;
         c.emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
                            int(std::min<qint64>(3 * steps, INT_MAX)), mib);
+    }
+};
+
+// Pass 2 of one chunk of a split scan: its checkpoints, written in place in the list sized
+// from the counts of pass 1.
+struct SplitIndexSink
+{
+    using CellCheckpoint = ReadOnlyDataContainer::CellCheckpoint;
+
+    CellCheckpoint *out;
+    qint64 count;
+    CsvParallelScan::Progress &progress;
+    const std::atomic_bool &cancelled;
+    qint64 unit;
+    qint64 interval;
+    qint64 colCount;
+    qint64 row;
+    qint64 stopRow;
+    qint64 linear;
+    qint64 nextCheckpoint;
+    qint64 cells = 0;
+    bool stopped = false;
+    bool changed = false;
+
+    bool put(const CellCheckpoint &checkpoint)
+    {
+        const qint64 k = nextCheckpoint / interval;
+        if (k >= count) {
+            changed = true;
+            return false;
+        }
+        out[k] = checkpoint;
+        nextCheckpoint += interval;
+        return true;
+    }
+
+    bool rowStart(qint64 p)
+    {
+        if (row >= stopRow)
+            return false;
+        if (cancelled.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return false;
+        }
+        progress.at(p);
+        return true;
+    }
+
+    bool cellStart(qint64 p)
+    {
+        // More cells than pass 1 counted: the file changed between the passes.
+        if (cells >= colCount) {
+            changed = true;
+            return false;
+        }
+        ++linear;
+        if (linear == nextCheckpoint && !put({ qint32(row), qint32(cells), p / unit }))
+            return false;
+        ++cells;
+        return true;
+    }
+
+    bool cellEnd(qint64) { return true; }
+
+    bool rowEnd(qint64 p, int)
+    {
+        if (cells < colCount) {
+            const qint64 first = linear + 1;
+            const qint64 missing = colCount - cells;
+            const qint64 at = p / unit;
+            while (nextCheckpoint < first + missing) {
+                if (!put({ qint32(row), qint32(cells + (nextCheckpoint - first)), at }))
+                    return false;
+            }
+            linear += missing;
+        }
+        ++row;
+        cells = 0;
+        return true;
     }
 };
 
@@ -381,6 +462,8 @@ bool ReadOnlyDataContainer::runScan()
         progressHandshake(
             progressMutex, progressCondition, [this] { Q_EMIT startProgressUpdateSignal(); }, 500);
 
+    if (CsvParallelScan::worthSplitting(dataEnd - dataStart))
+        return splitScan();
     qint64 rows = 0;
     qint64 cols = 0;
     if (!runPass(1, rows, cols))
@@ -489,6 +572,115 @@ bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chu
         lineEndingsSeen |= sink.lineBits;
     rows = sink.rows;
     cols = sink.maxCells;
+    return true;
+}
+
+bool ReadOnlyDataContainer::splitScan()
+{
+    const WalkSetup &w = *walkSetup;
+    const int handle = sourceFile->handle();
+    const QString unreadable = AbstractDataContainer::tr("The file could not be read completely.");
+    if (handle < 0)
+        return failLoad(unreadable);
+    CsvParallelScan::Input in;
+    in.read = [handle](qint64 position, char *out, qint64 length) {
+        return CsvParallelScan::readAt(handle, position, out, length);
+    };
+    in.start = dataStart;
+    in.end = dataEnd;
+    in.unit = int(w.unit);
+    in.delimiterLength = int(w.delimiterLength);
+    in.quoting = w.quoting;
+    in.specials = w.specials;
+    in.charset = w.unit == 1 ? w.charset : CsvScan::Charset::Plain;
+    in.encoding = w.encoding;
+    // Small chunks keep what the jobs hold at once to a few MiB each.
+    in.maxChunkBytes = 4 * mebibyte;
+
+    // The progress scale of the sequential passes: pass 1 counts one step per 24 MiB, pass 2
+    // two, out of three per step of the file.
+    std::atomic<qint64> walked1 { 0 };
+    std::atomic<qint64> walked2 { 0 };
+    qint64 lastReported = -1;
+    auto report = [&] {
+        if (!reporting)
+            return;
+        const qint64 step = progressStepBytes;
+        const qint64 second = walked2.load();
+        const qint64 current
+            = second > 0 ? second / step * 2 + progressSteps : walked1.load() / step;
+        if (current <= lastReported)
+            return;
+        lastReported = current;
+        emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
+                         int(std::min<qint64>(3 * qint64(progressSteps), INT_MAX)), progressMib);
+    };
+
+    CsvParallelScan::Counts counts;
+    CsvParallelScan::Result failure;
+    if (!CsvParallelScan::count(in, cancelled, walked1, report, counts, failure)) {
+        if (failure.outcome == CsvLoadRun::Outcome::Cancelled)
+            return false;
+        return failLoad(failure.readFailed ? unreadable : failure.error);
+    }
+    if (counts.rows > INT_MAX)
+        return failLoad(CsvLoadRun::tooManyRowsText());
+    if (counts.maxCells > INT_MAX)
+        return failLoad(CsvLoadRun::tooManyCellsText());
+    lineEndingsSeen |= counts.lineBits;
+    const qint64 rows = counts.rows;
+    const qint64 cols = counts.maxCells;
+    const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+    try {
+        checkpoints.resize(size_t(expected));
+    } catch (const std::exception &) {
+        return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    }
+
+    std::atomic_bool stopped { false };
+    std::atomic_bool changed { false };
+    std::atomic_bool readFailed { false };
+    ThreadPoolRun::run(
+        int(counts.shares.size()),
+        [&](int k) {
+            const CsvParallelScan::Share &share = counts.shares[size_t(k)];
+            if (share.rows <= 0)
+                return;
+            const qint64 firstLinear = share.firstRow * cols;
+            CsvParallelScan::Progress progress(walked2, share.from, share.to);
+            SplitIndexSink sink { checkpoints.data(),
+                                  expected,
+                                  progress,
+                                  cancelled,
+                                  w.unit,
+                                  checkpointInterval,
+                                  cols,
+                                  share.firstRow,
+                                  share.firstRow + share.rows,
+                                  firstLinear - 1,
+                                  (firstLinear + checkpointInterval - 1) / checkpointInterval
+                                      * checkpointInterval };
+            bool failedRead = false;
+            CsvParallelScan::walkRows(in, sink, share.rowStart, failedRead);
+            progress.finish();
+            if (sink.stopped)
+                stopped.store(true);
+            else if (failedRead)
+                readFailed.store(true);
+            else if (sink.changed || sink.row != share.firstRow + share.rows)
+                changed.store(true);
+        },
+        report);
+    if (stopped.load() || cancelled.load())
+        return false;
+    if (readFailed.load())
+        return failLoad(unreadable);
+    if (changed.load() || sourceSize() != fileSize)
+        return failLoad(IndexSink::changedText());
+    loadedRows = qint32(rows);
+    loadedCols = qint32(cols);
+    indexBuilt = true;
+    Q_EMIT loadFinishedSignal();
     return true;
 }
 

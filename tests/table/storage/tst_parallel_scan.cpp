@@ -6,6 +6,7 @@
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
 #include "support/testfiles.h"
@@ -24,8 +25,9 @@ namespace {
 // How the random cells of one family are written as bytes.
 enum class Family { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, ShiftJis, Iso2022Jp };
 
-// The storages whose loads split: Edit holds the bytes, Stream Edit reads them per job.
-enum class Storage { Edit, Stream };
+// The storages whose loads split: Edit holds the bytes, Stream Edit and Read-Only read them
+// per job.
+enum class Storage { Edit, Stream, ReadOnly };
 
 struct Setup
 {
@@ -223,16 +225,35 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByte
 {
     ThreadPoolRun::setThreadCount(threads);
     CsvParallelScan::setChunkBytesForTesting(chunk);
+    const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
+    Snapshot s;
+    if (storage == Storage::ReadOnly) {
+        // The index: every checkpoint as row, column and offset.
+        ReadOnlyDataContainer index;
+        index.setFilePath(path);
+        index.setDelimiters(setup.delimiter, setup.delimiter);
+        index.setEncoding(EncodingType(setup.encoding));
+        index.setParsingStandard(ParsingStandard(setup.standard));
+        s.ok = index.loadCSV();
+        s.error = index.loadErrorText;
+        s.rows = index.rowCount();
+        s.cols = index.colCount();
+        for (const ReadOnlyDataContainer::CellCheckpoint &c : index.checkpointList())
+            s.bases.insert(s.bases.end(), { c.row, c.col, c.offset });
+        s.lineEndings = index.lineEndingsSeen;
+        s.partial = index.partialLoad;
+        s.bom = index.hasBom;
+        return s;
+    }
     std::unique_ptr<EditableDataContainer> owned = storage == Storage::Edit
         ? std::make_unique<EditableDataContainer>()
         : std::make_unique<StreamEditDataContainer>();
     EditableDataContainer &container = *owned;
-    container.setFilePath(writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes));
+    container.setFilePath(path);
     container.setDelimiters(setup.delimiter, setup.delimiter);
     container.setEncoding(EncodingType(setup.encoding));
     container.setParsingStandard(ParsingStandard(setup.standard));
     container.rowLimit = rowLimit;
-    Snapshot s;
     s.ok = container.loadCSV();
     s.error = container.loadErrorText;
     s.rows = container.loadedRowCount;
@@ -248,7 +269,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByte
 void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int rowLimit,
                                qint64 chunk, const QString &what)
 {
-    for (const Storage storage : { Storage::Edit, Storage::Stream }) {
+    for (const Storage storage : { Storage::Edit, Storage::Stream, Storage::ReadOnly }) {
         const Snapshot sequential = load(storage, setup, bytes, rowLimit, 1, 0);
         const Snapshot split = load(storage, setup, bytes, rowLimit, 4, chunk);
         if (sequential == split)
@@ -260,8 +281,9 @@ void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int 
                              .arg(rowLimit)
                              .arg(QString::fromLatin1(bytes.left(400).toHex(' ')),
                                   describe(sequential), describe(split),
-                                  storage == Storage::Edit ? QStringLiteral("Edit")
-                                                           : QStringLiteral("Stream Edit"))));
+                                  storage == Storage::Edit         ? QStringLiteral("Edit")
+                                      : storage == Storage::Stream ? QStringLiteral("Stream Edit")
+                                                                   : QStringLiteral("Read-Only"))));
     }
 }
 
@@ -278,6 +300,7 @@ void TestParallelScan::matchesSequentialWalk_data()
         "\xEF\xBB\xBF");
     add("UTF-8, Delimiter Only", Family::Utf8, UTF8, comma, DELIMITER);
     add("UTF-8, no delimiter", Family::Utf8, UTF8, QString(), RFC_4180);
+    add("UTF-8, two-character delimiter", Family::Utf8, UTF8, QStringLiteral("::"), RFC_4180);
     add("UTF-8, ASCII separated", Family::Utf8, UTF8, QStringLiteral("\x1f"), ASCII_SEPARATED);
     add("Latin-1, semicolon", Family::Utf8, ISO8859_1, QStringLiteral(";"), ALL_QUOTES);
     add("Shift-JIS, pipe in trail bytes", Family::ShiftJis, SHIFT_JIS, QStringLiteral("|"),
