@@ -96,10 +96,8 @@ struct StoreSink
 {
     quint32 *const *cols;
     qint64 *bases;
-    CsvParallelScan::Progress &progress;
-    const std::atomic_bool &cancelled;
+    CsvParallelScan::RowGate gate;
     qint64 row;
-    qint64 stopRow;
     qint64 columns;
     qint64 delimLen;
     qint64 base;
@@ -108,19 +106,13 @@ struct StoreSink
     qint64 cell = 0;
     qint64 maxCells = 0;
     qint64 lineBits = 0;
-    bool stopped = false;
     bool failed = false;
     bool changed = false;
 
     bool rowStart(qint64 p)
     {
-        if (row >= stopRow)
+        if (!gate.admit(p, row))
             return false;
-        if (cancelled.load(std::memory_order_relaxed)) {
-            stopped = true;
-            return false;
-        }
-        progress.at(p);
         lastRowStart = p;
         if ((row & (EditableDataContainer::blockRows - 1)) == 0) {
             bases[row / EditableDataContainer::blockRows] = p;
@@ -472,15 +464,17 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             if (stored[size_t(k)] <= 0)
                 return;
             Progress progress(scanned, share.from, share.to);
-            StoreSink sink { cols.data(),    c.blockBases.data(),
-                             progress,       cancelled,
-                             share.firstRow, share.firstRow + stored[size_t(k)],
-                             columns,        unit,
+            StoreSink sink { cols.data(),
+                             c.blockBases.data(),
+                             { progress, cancelled, share.firstRow + stored[size_t(k)] },
+                             share.firstRow,
+                             columns,
+                             unit,
                              share.rowStart };
             bool readFailed = false;
             walkRows(in, sink, share.rowStart, readFailed);
             progress.finish();
-            if (sink.stopped)
+            if (sink.gate.stopped)
                 stop.cancelled.store(true);
             else if (readFailed)
                 stop.readFailed.store(true);

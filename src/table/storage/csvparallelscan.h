@@ -112,6 +112,28 @@ public:
     };
     static constexpr qint64 progressStep = 8388608;
 
+    // The row-start check of a second-pass job: its share ends at stopRow, a cancel stops it
+    // at once, and every row start counts towards progress.
+    struct RowGate
+    {
+        Progress &progress;
+        const std::atomic_bool &cancelled;
+        qint64 stopRow;
+        bool stopped = false;
+
+        bool admit(qint64 p, qint64 row)
+        {
+            if (row >= stopRow)
+                return false;
+            if (cancelled.load(std::memory_order_relaxed)) {
+                stopped = true;
+                return false;
+            }
+            progress.at(p);
+            return true;
+        }
+    };
+
     // The first pass over the pool: every chunk's rows, cells and line ends. walked counts
     // the bytes done, for idle, which runs on the calling thread between jobs. On a cancel or
     // a failure false, with failure telling which.

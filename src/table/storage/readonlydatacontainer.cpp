@@ -159,17 +159,14 @@ struct SplitIndexSink
 
     CellCheckpoint *out;
     qint64 count;
-    CsvParallelScan::Progress &progress;
-    const std::atomic_bool &cancelled;
+    CsvParallelScan::RowGate gate;
     qint64 unit;
     qint64 interval;
     qint64 colCount;
     qint64 row;
-    qint64 stopRow;
     qint64 linear;
     qint64 nextCheckpoint;
     qint64 cells = 0;
-    bool stopped = false;
     bool changed = false;
 
     bool put(const CellCheckpoint &checkpoint)
@@ -184,17 +181,7 @@ struct SplitIndexSink
         return true;
     }
 
-    bool rowStart(qint64 p)
-    {
-        if (row >= stopRow)
-            return false;
-        if (cancelled.load(std::memory_order_relaxed)) {
-            stopped = true;
-            return false;
-        }
-        progress.at(p);
-        return true;
-    }
+    bool rowStart(qint64 p) { return gate.admit(p, row); }
 
     bool cellStart(qint64 p)
     {
@@ -462,23 +449,29 @@ bool ReadOnlyDataContainer::runScan()
         progressHandshake(
             progressMutex, progressCondition, [this] { Q_EMIT startProgressUpdateSignal(); }, 500);
 
-    if (CsvParallelScan::worthSplitting(dataEnd - dataStart))
-        return splitScan();
     qint64 rows = 0;
     qint64 cols = 0;
-    if (!runPass(1, rows, cols))
-        return false;
-    const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
-    try {
-        checkpoints.reserve(size_t(expected));
-    } catch (const std::exception &) {
-        return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    if (CsvParallelScan::worthSplitting(dataEnd - dataStart)) {
+        if (!splitScan(rows, cols))
+            return false;
+    } else {
+        if (!runPass(1, rows, cols))
+            return false;
+        const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+        try {
+            checkpoints.reserve(size_t(expected));
+        } catch (const std::exception &) {
+            return failLoad(
+                AbstractDataContainer::tr("There is not enough memory to load this file."));
+        }
+        qint64 rows2 = rows;
+        qint64 cols2 = cols;
+        if (!runPass(2, rows2, cols2))
+            return false;
+        if (rows2 != rows || qint64(checkpoints.size()) != expected)
+            return failLoad(IndexSink::changedText());
     }
-    qint64 rows2 = rows;
-    qint64 cols2 = cols;
-    if (!runPass(2, rows2, cols2))
-        return false;
-    if (rows2 != rows || qint64(checkpoints.size()) != expected || sourceSize() != fileSize)
+    if (sourceSize() != fileSize)
         return failLoad(IndexSink::changedText());
     loadedRows = qint32(rows);
     loadedCols = qint32(cols);
@@ -575,7 +568,7 @@ bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chu
     return true;
 }
 
-bool ReadOnlyDataContainer::splitScan()
+bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
 {
     const WalkSetup &w = *walkSetup;
     const int handle = sourceFile->handle();
@@ -628,8 +621,8 @@ bool ReadOnlyDataContainer::splitScan()
     if (counts.maxCells > INT_MAX)
         return failLoad(CsvLoadRun::tooManyCellsText());
     lineEndingsSeen |= counts.lineBits;
-    const qint64 rows = counts.rows;
-    const qint64 cols = counts.maxCells;
+    rows = counts.rows;
+    cols = counts.maxCells;
     const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
     try {
         checkpoints.resize(size_t(expected));
@@ -650,20 +643,18 @@ bool ReadOnlyDataContainer::splitScan()
             CsvParallelScan::Progress progress(walked2, share.from, share.to);
             SplitIndexSink sink { checkpoints.data(),
                                   expected,
-                                  progress,
-                                  cancelled,
+                                  { progress, cancelled, share.firstRow + share.rows },
                                   w.unit,
                                   checkpointInterval,
                                   cols,
                                   share.firstRow,
-                                  share.firstRow + share.rows,
                                   firstLinear - 1,
                                   (firstLinear + checkpointInterval - 1) / checkpointInterval
                                       * checkpointInterval };
             bool failedRead = false;
             CsvParallelScan::walkRows(in, sink, share.rowStart, failedRead);
             progress.finish();
-            if (sink.stopped)
+            if (sink.gate.stopped)
                 stopped.store(true);
             else if (failedRead)
                 readFailed.store(true);
@@ -675,12 +666,8 @@ bool ReadOnlyDataContainer::splitScan()
         return false;
     if (readFailed.load())
         return failLoad(unreadable);
-    if (changed.load() || sourceSize() != fileSize)
+    if (changed.load())
         return failLoad(IndexSink::changedText());
-    loadedRows = qint32(rows);
-    loadedCols = qint32(cols);
-    indexBuilt = true;
-    Q_EMIT loadFinishedSignal();
     return true;
 }
 
