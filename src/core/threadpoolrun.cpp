@@ -1,5 +1,7 @@
 #include "core/threadpoolrun.h"
 
+#include "core/threadhandoff.h"
+
 #include <QThreadPool>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 namespace {
 
 std::atomic_int forcedThreads { 0 };
+// The pool's own queue orders a task after its start(); this names it for the sanitizer.
+const char poolQueue = 0;
 
 // Shared with the pool tasks, which may begin after run has returned: such a task finds no
 // job left and touches nothing but this.
@@ -81,8 +85,13 @@ void ThreadPoolRun::run(int count, const std::function<void(int)> &job,
     batch->job = job;
     batch->count = count;
     const int helpers = std::min(threadCount(), count) - 1;
-    for (int i = 0; i < helpers; ++i)
-        QThreadPool::globalInstance()->start([batch] { batch->work(nullptr); });
+    ThreadHandoff::publishAt(&poolQueue);
+    for (int i = 0; i < helpers; ++i) {
+        QThreadPool::globalInstance()->start([batch] {
+            ThreadHandoff::receiveAt(&poolQueue);
+            batch->work(nullptr);
+        });
+    }
     batch->work(&idle);
     std::unique_lock<std::mutex> guard(batch->lock);
     while (batch->done < count) {

@@ -595,18 +595,21 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     std::atomic<qint64> walked1 { 0 };
     std::atomic<qint64> walked2 { 0 };
     qint64 lastReported = -1;
-    auto report = [&] {
-        if (!reporting)
-            return;
-        const qint64 step = progressStepBytes;
-        const qint64 second = walked2.load();
-        const qint64 current
-            = second > 0 ? second / step * 2 + progressSteps : walked1.load() / step;
+    auto send = [&](qint64 current) {
         if (current <= lastReported)
             return;
         lastReported = current;
         emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
                          int(std::min<qint64>(3 * qint64(progressSteps), INT_MAX)), progressMib);
+    };
+    auto report = [&] {
+        if (!reporting)
+            return;
+        // The sequential pass 1 reports 0 at its first row.
+        send(0);
+        const qint64 step = progressStepBytes;
+        const qint64 second = walked2.load();
+        send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
     CsvParallelScan::Counts counts;
