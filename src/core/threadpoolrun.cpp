@@ -85,12 +85,14 @@ void ThreadPoolRun::run(int count, const std::function<void(int)> &job,
     batch->job = job;
     batch->count = count;
     const int helpers = std::min(threadCount(), count) - 1;
-    ThreadHandoff::publishAt(&poolQueue);
     for (int i = 0; i < helpers; ++i) {
-        QThreadPool::globalInstance()->start([batch] {
+        std::function<void()> task = [batch] {
             ThreadHandoff::receiveAt(&poolQueue);
             batch->work(nullptr);
-        });
+        };
+        // After the task is made: everything it holds was written before the hand-off.
+        ThreadHandoff::publishAt(&poolQueue);
+        QThreadPool::globalInstance()->start(std::move(task));
     }
     batch->work(&idle);
     std::unique_lock<std::mutex> guard(batch->lock);
