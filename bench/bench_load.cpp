@@ -1,10 +1,16 @@
-// Load benchmark: the in-memory storage's load of a file against a plain read of the same file
-// in the same run. The last line is read by scripts:
+// Load benchmark: a storage's load of a file (Edit, Stream Edit or Read-Only) against plain
+// reads of the same file in the same run, one into a reused 64 MiB buffer (what the disk and
+// page cache give) and one into a new buffer of the file's size (what a whole-file loader's
+// own read costs). --threads N forces the thread count of the split parse (1 = the
+// sequential walk). The last line is read by scripts, its ratio against the reused-buffer read:
 //   load: <MB/s> MB/s, <ratio>x plain read, peak <MB> MB
 // MB is 10^6 bytes throughout.
 
 #include "benchsupport.h"
+#include "core/threadpoolrun.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,6 +31,25 @@ double mb(double bytes)
     return bytes / 1e6;
 }
 
+constexpr const char *usage
+    = "usage: zbrx_bench_load FILE [--mode edit|stream|readonly] [--threads N]\n";
+
+// Times one read of the whole file; buffer == nullptr reuses one 64 MiB piece.
+qint64 timedRead(const QString &path, qint64 size, bool wholeBuffer)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<char[]> whole;
+    if (wholeBuffer) {
+        whole.reset(new (std::nothrow) char[size_t(size)]);
+        if (!whole)
+            return -1;
+    }
+    if (!readWhole(path, size, whole.get()))
+        return -1;
+    return qMax<qint64>(1, timer.nsecsElapsed());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -33,32 +58,37 @@ int main(int argc, char *argv[])
 
     QString path;
     QString mode = QStringLiteral("edit");
+    int threads = 0;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
+        bool ok = true;
         if (args[i] == QLatin1String("--mode") && i + 1 < args.size())
             mode = args[++i].toLower();
         else if (args[i].startsWith(QLatin1String("--mode=")))
             mode = args[i].mid(7).toLower();
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
+        else if (args[i].startsWith(QLatin1String("--threads=")))
+            threads = args[i].mid(10).toInt(&ok);
         else if (path.isEmpty() && !args[i].startsWith(QLatin1String("--")))
             path = args[i];
-        else {
-            std::fprintf(stderr, "usage: zbrx_bench_load FILE [--mode edit|stream|readonly]\n");
+        else
+            ok = false;
+        if (!ok || threads < 0) {
+            std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
     if (path.isEmpty()) {
-        std::fprintf(stderr, "usage: zbrx_bench_load FILE [--mode edit|stream|readonly]\n");
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
-    if (mode == QLatin1String("stream") || mode == QLatin1String("readonly")) {
-        std::fprintf(stderr, "mode %s: that storage is not built yet; use --mode edit\n",
-                     qPrintable(mode));
-        return 2;
-    }
-    if (mode != QLatin1String("edit")) {
+    if (mode != QLatin1String("edit") && mode != QLatin1String("stream")
+        && mode != QLatin1String("readonly")) {
         std::fprintf(stderr, "--mode takes edit, stream or readonly\n");
         return 2;
     }
+    ThreadPoolRun::setThreadCount(threads);
 
     const QFileInfo info(path);
     const qint64 size = info.size();
@@ -67,57 +97,70 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Both measurements read from the page cache, so neither pays for the disk.
+    // Every measurement reads from the page cache, so none pays for the disk.
     if (!readWhole(path, size, nullptr)) {
         std::fprintf(stderr, "%s: read failed\n", qPrintable(path));
         return 1;
     }
-
-    // The plain read holds the whole file, like the load does, but is freed before the load
-    // and the peak is reset afterwards, so the peak below is the load's alone. Where the reset
-    // is not possible the plain read still cannot raise it: the load holds the same bytes plus
-    // its offsets.
-    QElapsedTimer timer;
-    timer.start();
-    {
-        std::unique_ptr<char[]> whole(new (std::nothrow) char[size_t(size)]);
-        if (!whole || !readWhole(path, size, whole.get())) {
-            std::fprintf(stderr, "%s: plain read failed\n", qPrintable(path));
-            return 1;
-        }
+    const qint64 reusedNs = timedRead(path, size, false);
+    // The whole-buffer read is freed before the load and the peak is reset afterwards, so the
+    // peak below is the load's alone. Where the reset is not possible the plain read still
+    // cannot raise it beyond an Edit load: that holds the same bytes plus its offsets.
+    const qint64 wholeNs = timedRead(path, size, true);
+    if (reusedNs < 0 || wholeNs < 0) {
+        std::fprintf(stderr, "%s: plain read failed\n", qPrintable(path));
+        return 1;
     }
-    const qint64 plainNs = qMax<qint64>(1, timer.nsecsElapsed());
     const bool peakReset = resetPeakResident();
     const qint64 residentBefore = peakResidentBytes();
 
-    EditableDataContainer container;
-    container.setFilePath(info.absoluteFilePath());
-    timer.restart();
-    const bool loaded = container.loadCSV();
+    std::unique_ptr<AbstractDataContainer> container;
+    if (mode == QLatin1String("edit"))
+        container = std::make_unique<EditableDataContainer>();
+    else if (mode == QLatin1String("stream"))
+        container = std::make_unique<StreamEditDataContainer>();
+    else
+        container = std::make_unique<ReadOnlyDataContainer>();
+    container->setFilePath(info.absoluteFilePath());
+    QElapsedTimer timer;
+    timer.start();
+    const bool loaded = container->loadCSV();
     const qint64 loadNs = qMax<qint64>(1, timer.nsecsElapsed());
     const qint64 peak = peakResidentBytes();
     if (!loaded) {
         std::fprintf(stderr, "%s: load failed: %s\n", qPrintable(path),
-                     qPrintable(container.loadErrorText));
+                     qPrintable(container->loadErrorText));
         return 1;
     }
 
-    const qint64 rows = container.rowCount();
-    const qint64 cols = container.colCount();
+    const qint64 rows = container->rowCount();
+    const qint64 cols = container->colCount();
     const qint64 cells = rows * cols;
-    const double budget = (size + 4.0 * cells) * 1.02;
-    const double plainMBs = mb(size) / (plainNs / 1e9);
+    const double reusedMBs = mb(size) / (reusedNs / 1e9);
+    const double wholeMBs = mb(size) / (wholeNs / 1e9);
     const double loadMBs = mb(size) / (loadNs / 1e9);
     std::printf("file: %s, %.1f MB\n", qPrintable(path), mb(size));
     std::printf("rows: %lld, columns: %lld, cells: %lld\n", static_cast<long long>(rows),
                 static_cast<long long>(cols), static_cast<long long>(cells));
-    std::printf("plain read: %.3f s, %.0f MB/s\n", plainNs / 1e9, plainMBs);
-    std::printf("load (edit): %.3f s, %.0f MB/s\n", loadNs / 1e9, loadMBs);
+    std::printf("threads: %d%s\n", ThreadPoolRun::threadCount(),
+                ThreadPoolRun::threadCount() == 1 ? " (the sequential walk)" : "");
+    std::printf("plain read, reused 64 MiB buffer: %.3f s, %.0f MB/s\n", reusedNs / 1e9, reusedMBs);
+    std::printf("plain read, new buffer of the file's size: %.3f s, %.0f MB/s\n", wholeNs / 1e9,
+                wholeMBs);
+    std::printf("load (%s): %.3f s, %.0f MB/s, %.2fx the new-buffer read\n", qPrintable(mode),
+                loadNs / 1e9, loadMBs, double(loadNs) / wholeNs);
+    const double above = double(peak - residentBefore);
     std::printf("peak memory: %.1f MB (%s), %.1f MB above the %.1f MB resident before the "
-                "load; budget file + 4 bytes per cell + 2%% = %.1f MB; peak / file size %.3f\n",
-                mb(peak), peakReset ? "the load's own" : "the whole run's",
-                mb(peak - residentBefore), mb(residentBefore), mb(budget), double(peak) / size);
+                "load; peak / file size %.3f\n",
+                mb(peak), peakReset ? "the load's own" : "the whole run's", mb(above),
+                mb(residentBefore), double(peak) / size);
+    if (mode == QLatin1String("edit")) {
+        const double budget = (size + 4.0 * cells) * 1.02;
+        std::printf("budget file + 4 bytes per cell + 2%% = %.1f MB\n", mb(budget));
+    } else if (cells > 0) {
+        std::printf("bytes per cell above the memory before the load: %.2f\n", above / cells);
+    }
     std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs,
-                double(loadNs) / plainNs, mb(peak));
+                double(loadNs) / reusedNs, mb(peak));
     return 0;
 }

@@ -6,9 +6,10 @@
 //   storage_index: readonly <MiB/s> MiB/s, stream <MiB/s> MiB/s, edit load <MiB/s> MiB/s,
 //   readonly <cells>/s cells <rows>/s rows, stream <cells>/s cells <rows>/s rows,
 //   peak <MiB> MiB readonly, <MiB> MiB stream, <MiB> MiB edit
-// Usage: zbrx_bench_storage_index [--size BYTES]
+// Usage: zbrx_bench_storage_index [--size BYTES] [--threads N]
 
 #include "benchsupport.h"
+#include "core/threadpoolrun.h"
 #include "csvgenerator.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -85,21 +86,26 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     qint64 size = defaultSize;
+    int threads = 0;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--size") && i + 1 < args.size())
             size = args[++i].toLongLong(&ok);
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
         else
             ok = false;
-        if (!ok || size < 1024 || size > (qint64(64) << 30)) {
+        if (!ok || size < 1024 || size > (qint64(64) << 30) || threads < 0) {
             std::fprintf(stderr,
-                         "usage: zbrx_bench_storage_index [--size BYTES] (1024 to 64 GiB, "
-                         "default %lld)\n",
+                         "usage: zbrx_bench_storage_index [--size BYTES] [--threads N] (1024 to "
+                         "64 GiB, default %lld; N = 1 for the sequential scans)\n",
                          static_cast<long long>(defaultSize));
             return 2;
         }
     }
+    ThreadPoolRun::setThreadCount(threads);
+    std::printf("threads: %d\n", ThreadPoolRun::threadCount());
 
     QTemporaryDir folder;
     if (!folder.isValid()) {

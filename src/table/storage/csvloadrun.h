@@ -53,6 +53,9 @@ struct Specials
     CharVec cr, lf, rs, quote;
 };
 
+// The container's encoded specials, without the delimiter when the load splits no cells.
+Specials specialsOf(const EditableDataContainer &c, bool withDelimiter);
+
 // A pointer that indexes a window of the file by absolute position: data holds the byte of
 // position origin. Only positions inside the window are ever read through it. The arithmetic
 // goes through integers, as the pointer itself may lie before the window's allocation.
@@ -501,6 +504,10 @@ public:
         stepTotal = size;
     }
     qint64 position() const { return pos; }
+    // The guards' messages, shared with the parallel parse.
+    static QString tooManyRowsText();
+    static QString tooManyCellsText();
+    static QString spanTooLongText();
     int rows() const { return rowsStored; }
     int columns() const { return maxCells; }
     QString errorText() const { return error; }

@@ -2,6 +2,7 @@
 // long-delimiter loader, and the state machine they share (csvloadrun.h).
 
 #include "table/storage/csvloadrun.h"
+#include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include "core/utilities_fileparams.h"
@@ -72,19 +73,43 @@ DoubleByteTables doubleByteTables(int encoding)
     return t;
 }
 
+Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
+{
+    Specials s;
+    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
+    if (s.hasDelimiter)
+        s.delimiter = c.encodedDelimiterOpen;
+    s.cr = c.encodedCR;
+    s.lf = c.encodedLF;
+    s.rs = c.encodedRS;
+    s.quote = c.encodedQuote;
+    return s;
+}
+
 } // namespace CsvScan
 
 namespace {
 
 constexpr qint64 mebibyte = 1048576;
 
-QString tooManyRowsText()
+} // namespace
+
+QString CsvLoadRun::tooManyRowsText()
 {
     return AbstractDataContainer::tr("The file has more rows than a table can hold (%1).")
         .arg(INT_MAX);
 }
 
-} // namespace
+QString CsvLoadRun::tooManyCellsText()
+{
+    return AbstractDataContainer::tr("A row of the file has more cells than a table can hold.");
+}
+
+QString CsvLoadRun::spanTooLongText()
+{
+    return AbstractDataContainer::tr(
+        "The file cannot be loaded: 1024 of its rows in a row span 4 GiB or more.");
+}
 
 CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unitSize,
                        int delimiterLength, bool quotingOn, bool rowProgress, int mebibytes,
@@ -148,8 +173,7 @@ void CsvLoadRun::reportRowProgress(qint64 p)
 CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
 {
     if (!EditableDataContainer::blockSpanFits(base, rowEnd))
-        return fail(AbstractDataContainer::tr(
-            "The file cannot be loaded: 1024 of its rows in a row span 4 GiB or more."));
+        return fail(spanTooLongText());
     if (cell >= columnCount && !addColumn())
         return Outcome::Failed;
     const quint32 end = quint32(rowEnd - base);
@@ -168,8 +192,7 @@ bool CsvLoadRun::addColumn()
 {
     // columnOffsets holds one vector more than the table has columns.
     if (columnCount >= INT_MAX) {
-        error
-            = AbstractDataContainer::tr("A row of the file has more cells than a table can hold.");
+        error = tooManyCellsText();
         return false;
     }
     std::vector<quint32> v;
@@ -326,19 +349,6 @@ QString openFailureText(const EditableDataContainer &container, const QFile &fil
                                               AbstractDataContainer::tr("unknown reason")));
 }
 
-CsvScan::Specials specialsOf(const EditableDataContainer &c, bool withDelimiter)
-{
-    CsvScan::Specials s;
-    s.hasDelimiter = withDelimiter && !c.encodedDelimiterOpen.empty();
-    if (s.hasDelimiter)
-        s.delimiter = c.encodedDelimiterOpen;
-    s.cr = c.encodedCR;
-    s.lf = c.encodedLF;
-    s.rs = c.encodedRS;
-    s.quote = c.encodedQuote;
-    return s;
-}
-
 template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
 {
     CsvLoadRun::Outcome o = run.feed(scanner, end);
@@ -407,37 +417,61 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     const qint64 length = qint64(buffer.size());
     const bool withDelimiter = kind == WholeFileKind::OneByte || kind == WholeFileKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    const CsvScan::Specials specials = specialsOf(*this, withDelimiter);
-    CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
-    run.startAt(start);
-
-    CsvLoadRun::Outcome outcome;
+    const CsvScan::Specials specials = CsvScan::specialsOf(*this, withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(encoding);
-    if (unit == 1 && charset == CsvScan::Charset::Plain) {
-        CsvScan::PlainScanner scanner(buffer.data(), length, specials);
-        outcome = parseAll(run, scanner, length);
-    } else if (unit == 1) {
-        CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
-        outcome = parseAll(run, scanner, length);
+    // Only whole units are parsed (a file shorter than one unit gives no row).
+    const qint64 end = unit == 1 ? length : start + (length - start) / unit * unit;
+    if (end < length)
+        partialLoad = true;
+    CsvLoadRun::Outcome outcome;
+    int rows = 0;
+    int columns = 0;
+    QString errorText;
+    if (CsvParallelScan::worthSplitting(end - start)) {
+        CsvParallelScan::Input input;
+        input.data = buffer.data();
+        input.start = start;
+        input.end = end;
+        input.unit = unit;
+        input.quoting = quoting;
+        input.specials = specials;
+        input.charset = unit == 1 ? charset : CsvScan::Charset::Plain;
+        input.encoding = encoding;
+        input.reporting = reporting;
+        input.progressTotal = length;
+        input.mib = mib;
+        const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
+        outcome = parsed.outcome;
+        rows = parsed.rows;
+        columns = parsed.columns;
+        errorText = parsed.error;
+        lineEndingsSeen |= parsed.lineBits;
     } else {
-        // Only whole units are parsed (a file shorter than one unit gives no row).
-        const qint64 end = start + (length - start) / unit * unit;
-        if (end < length)
-            partialLoad = true;
-        if (unit == 2) {
+        CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
+        run.startAt(start);
+        if (unit == 1 && charset == CsvScan::Charset::Plain) {
+            CsvScan::PlainScanner scanner(buffer.data(), length, specials);
+            outcome = parseAll(run, scanner, length);
+        } else if (unit == 1) {
+            CsvScan::GenericScanner<1> scanner(buffer.data(), length, specials, charset, encoding);
+            outcome = parseAll(run, scanner, length);
+        } else if (unit == 2) {
             CsvScan::GenericScanner<2> scanner(buffer.data(), end, specials, charset, encoding);
             outcome = parseAll(run, scanner, end);
         } else {
             CsvScan::GenericScanner<4> scanner(buffer.data(), end, specials, charset, encoding);
             outcome = parseAll(run, scanner, end);
         }
+        lineEndingsSeen |= run.lineEndingBits();
+        rows = run.rows();
+        columns = run.columns();
+        errorText = run.errorText();
     }
-    lineEndingsSeen |= run.lineEndingBits();
     switch (outcome) {
     case CsvLoadRun::Outcome::Cancelled:
         return false;
     case CsvLoadRun::Outcome::Failed:
-        return failLoad(run.errorText());
+        return failLoad(errorText);
     case CsvLoadRun::Outcome::RowLimit:
         partialLoad = true;
         break;
@@ -448,7 +482,7 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
         lastPercent = 95;
         emitLoadProgress(95, 100, mib);
     }
-    finishLoad(run.rows(), run.columns(), reporting, mib);
+    finishLoad(rows, columns, reporting, mib);
     return true;
 }
 
@@ -622,8 +656,8 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
             firstUnit = start;
             if (c.hasBom && (c.encoding == UTF16 || c.encoding == UTF32)) {
                 c.rebuildEncodedSpecialChars();
-                if constexpr (requires { scanner.setSpecials(specialsOf(c, true)); })
-                    scanner.setSpecials(specialsOf(c, in.withDelimiter));
+                if constexpr (requires { scanner.setSpecials(CsvScan::specialsOf(c, true)); })
+                    scanner.setSpecials(CsvScan::specialsOf(c, in.withDelimiter));
             }
             c.blockBases[0] = start;
             run.startAt(start);
@@ -664,7 +698,7 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
 CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const CsvStreamInput &in,
                               int &lastPercent, QString &error)
 {
-    const CsvScan::Specials specials = specialsOf(c, in.withDelimiter);
+    const CsvScan::Specials specials = CsvScan::specialsOf(c, in.withDelimiter);
     const CsvScan::Charset charset = CsvScan::charsetFor(c.encoding);
     if (in.unit == 2) {
         CsvScan::GenericScanner<2> scanner(nullptr, 0, specials, charset, c.encoding);

@@ -4,10 +4,13 @@
 
 #include "table/storage/readonlydatacontainer.h"
 
+#include "core/threadpoolrun.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvloadrun.h"
+#include "table/storage/csvparallelscan.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/fieldwalk.h"
 #include "table/storage/indexselection.h"
 
 #include <QFile>
@@ -35,177 +38,8 @@ using IndexSelection::forEachChosen;
 
 constexpr qint64 mebibyte = 1048576;
 
-// The field grammar of the loaders (csvloadrun.h), driving a sink instead of the in-memory
-// column vectors: cell starts, cell ends and row ends, by position in the walked bytes. The
-// scanners decide what each character is.
-enum WalkState { RowStart, CellStart, Unquoted, Quoted, AfterQuote };
-
-template<class Sink> class FieldWalk
-{
-public:
-    FieldWalk(Sink &sink, qint64 unit, qint64 delimiterLength, bool quoting, WalkState start)
-        : sink(sink)
-        , unit(unit)
-        , delimLen(delimiterLength)
-        , quoting(quoting)
-        , state(start)
-    { }
-
-    // Walks the characters that begin before limit; false when the sink stopped the walk.
-    template<class Scanner> bool feed(Scanner &s, qint64 limit)
-    {
-        using namespace CsvScan;
-        for (;;) {
-            switch (state) {
-            case RowStart:
-                if (pos >= limit)
-                    return true;
-                if (!sink.rowStart(pos))
-                    return false;
-                state = CellStart;
-                [[fallthrough]];
-            case CellStart: {
-                if (pos >= limit)
-                    return true;
-                if (!sink.cellStart(pos))
-                    return false;
-                const Cls cls = s.classAt(pos);
-                if (cls == Ordinary || (cls == Quote && !quoting)) {
-                    state = Unquoted;
-                    break;
-                }
-                if (cls == Quote) {
-                    pos += unit;
-                    quotedFrom = pos;
-                    state = Quoted;
-                    break;
-                }
-                if (!terminate(s, pos, cls))
-                    return false;
-                break;
-            }
-            case Unquoted: {
-                Cls cls = Ordinary;
-                qint64 resume = 0;
-                const qint64 p = s.findStruct(pos, limit, cls, resume);
-                if (p < 0) {
-                    pos = resume;
-                    return true;
-                }
-                if (!terminate(s, p, cls))
-                    return false;
-                break;
-            }
-            case Quoted: {
-                qint64 resume = 0;
-                const qint64 q = s.findQuote(pos, limit, resume);
-                if (q < 0) {
-                    pos = resume;
-                    return true;
-                }
-                pos = q + unit;
-                state = AfterQuote;
-                [[fallthrough]];
-            }
-            case AfterQuote: {
-                if (pos >= limit)
-                    return true;
-                const Cls cls = s.classAt(pos);
-                if (cls == Quote) {
-                    pos += unit;
-                    quotedFrom = pos;
-                    state = Quoted;
-                    break;
-                }
-                if (cls == Ordinary) {
-                    state = Unquoted;
-                    break;
-                }
-                if (!terminate(s, pos, cls))
-                    return false;
-                break;
-            }
-            }
-        }
-    }
-
-    // The input ends at end: the row it ended in is closed (a final delimiter giving an empty
-    // last cell). An unclosed quoted cell at the end of the file loses a final row-end or
-    // one-unit delimiter, as in the loaders.
-    template<class Scanner> void finish(Scanner &s, qint64 end, bool atEof)
-    {
-        using namespace CsvScan;
-        switch (state) {
-        case RowStart:
-            return;
-        case CellStart:
-            if (sink.cellStart(end) && sink.cellEnd(end))
-                sink.rowEnd(end, 0);
-            return;
-        case Unquoted:
-        case AfterQuote:
-            if (sink.cellEnd(end))
-                sink.rowEnd(end, 0);
-            return;
-        case Quoted: {
-            qint64 cellEnd = end;
-            if (atEof && quotedFrom < end) {
-                const Cls last = s.lastCharClass();
-                if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
-                    cellEnd = end - unit;
-            }
-            if (sink.cellEnd(cellEnd))
-                sink.rowEnd(end, 0);
-            return;
-        }
-        }
-    }
-
-    // After a chunk: bytes before the walk's position are done with. A scanner may have
-    // skipped past the bytes it was given; those held nothing it stops at.
-    qint64 consumed(qint64 available)
-    {
-        pos = std::min(pos, available);
-        return pos;
-    }
-
-    void rebase(qint64 by)
-    {
-        pos -= by;
-        quotedFrom -= by;
-    }
-
-private:
-    template<class Scanner> bool terminate(Scanner &s, qint64 p, CsvScan::Cls c)
-    {
-        if (!sink.cellEnd(p))
-            return false;
-        if (c == CsvScan::Delim) {
-            pos = p + delimLen;
-            state = CellStart;
-            return true;
-        }
-        qint64 next = p + unit;
-        int bit = c == CsvScan::RS ? 4 : 2;
-        if (c == CsvScan::CR && s.lfAt(next)) {
-            bit = 1;
-            next += unit;
-        }
-        pos = next;
-        state = RowStart;
-        return sink.rowEnd(p, bit);
-    }
-
-    Sink &sink;
-    qint64 unit;
-    qint64 delimLen;
-    bool quoting;
-    WalkState state;
-
-public:
-    qint64 pos = 0;
-    qint64 quotedFrom = 0;
-};
+using CsvScan::FieldWalk;
+using namespace CsvScan::Walk;
 
 // Bookkeeping of one scan pass: pass 1 counts rows and cells, pass 2 records a checkpoint at
 // every 25th cell, filler cells of short rows included (at the row's line break).
@@ -314,6 +148,72 @@ struct IndexSink
         const qint64 current = pass == 1 ? position / step : position / step * 2 + steps;
         c.emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
                            int(std::min<qint64>(3 * steps, INT_MAX)), mib);
+    }
+};
+
+// Pass 2 of one chunk of a split scan: its checkpoints, written in place in the list sized
+// from the counts of pass 1.
+struct SplitIndexSink
+{
+    using CellCheckpoint = ReadOnlyDataContainer::CellCheckpoint;
+
+    CellCheckpoint *out;
+    qint64 count;
+    CsvParallelScan::RowGate gate;
+    qint64 unit;
+    qint64 interval;
+    qint64 colCount;
+    qint64 row;
+    qint64 linear;
+    qint64 nextCheckpoint;
+    qint64 cells = 0;
+    bool changed = false;
+
+    bool put(const CellCheckpoint &checkpoint)
+    {
+        const qint64 k = nextCheckpoint / interval;
+        if (k >= count) {
+            changed = true;
+            return false;
+        }
+        out[k] = checkpoint;
+        nextCheckpoint += interval;
+        return true;
+    }
+
+    bool rowStart(qint64 p) { return gate.admit(p, row); }
+
+    bool cellStart(qint64 p)
+    {
+        // More cells than pass 1 counted: the file changed between the passes.
+        if (cells >= colCount) {
+            changed = true;
+            return false;
+        }
+        ++linear;
+        if (linear == nextCheckpoint && !put({ qint32(row), qint32(cells), p / unit }))
+            return false;
+        ++cells;
+        return true;
+    }
+
+    bool cellEnd(qint64) { return true; }
+
+    bool rowEnd(qint64 p, int)
+    {
+        if (cells < colCount) {
+            const qint64 first = linear + 1;
+            const qint64 missing = colCount - cells;
+            const qint64 at = p / unit;
+            while (nextCheckpoint < first + missing) {
+                if (!put({ qint32(row), qint32(cells + (nextCheckpoint - first)), at }))
+                    return false;
+            }
+            linear += missing;
+        }
+        ++row;
+        cells = 0;
+        return true;
     }
 };
 
@@ -551,19 +451,27 @@ bool ReadOnlyDataContainer::runScan()
 
     qint64 rows = 0;
     qint64 cols = 0;
-    if (!runPass(1, rows, cols))
-        return false;
-    const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
-    try {
-        checkpoints.reserve(size_t(expected));
-    } catch (const std::exception &) {
-        return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    if (CsvParallelScan::worthSplitting(dataEnd - dataStart)) {
+        if (!splitScan(rows, cols))
+            return false;
+    } else {
+        if (!runPass(1, rows, cols))
+            return false;
+        const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+        try {
+            checkpoints.reserve(size_t(expected));
+        } catch (const std::exception &) {
+            return failLoad(
+                AbstractDataContainer::tr("There is not enough memory to load this file."));
+        }
+        qint64 rows2 = rows;
+        qint64 cols2 = cols;
+        if (!runPass(2, rows2, cols2))
+            return false;
+        if (rows2 != rows || qint64(checkpoints.size()) != expected)
+            return failLoad(IndexSink::changedText());
     }
-    qint64 rows2 = rows;
-    qint64 cols2 = cols;
-    if (!runPass(2, rows2, cols2))
-        return false;
-    if (rows2 != rows || qint64(checkpoints.size()) != expected || sourceSize() != fileSize)
+    if (sourceSize() != fileSize)
         return failLoad(IndexSink::changedText());
     loadedRows = qint32(rows);
     loadedCols = qint32(cols);
@@ -657,6 +565,112 @@ bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chu
         lineEndingsSeen |= sink.lineBits;
     rows = sink.rows;
     cols = sink.maxCells;
+    return true;
+}
+
+bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
+{
+    const WalkSetup &w = *walkSetup;
+    const int handle = sourceFile->handle();
+    const QString unreadable = AbstractDataContainer::tr("The file could not be read completely.");
+    if (handle < 0)
+        return failLoad(unreadable);
+    CsvParallelScan::Input in;
+    in.read = [handle](qint64 position, char *out, qint64 length) {
+        return CsvParallelScan::readAt(handle, position, out, length);
+    };
+    in.start = dataStart;
+    in.end = dataEnd;
+    in.unit = int(w.unit);
+    in.delimiterLength = int(w.delimiterLength);
+    in.quoting = w.quoting;
+    in.specials = w.specials;
+    in.charset = w.unit == 1 ? w.charset : CsvScan::Charset::Plain;
+    in.encoding = w.encoding;
+    // Small chunks keep what the jobs hold at once to a few MiB each.
+    in.maxChunkBytes = 4 * mebibyte;
+
+    // The progress scale of the sequential passes: pass 1 counts one step per 24 MiB, pass 2
+    // two, out of three per step of the file.
+    std::atomic<qint64> walked1 { 0 };
+    std::atomic<qint64> walked2 { 0 };
+    qint64 lastReported = -1;
+    auto send = [&](qint64 current) {
+        if (current <= lastReported)
+            return;
+        lastReported = current;
+        emitLoadProgress(int(std::min<qint64>(current, INT_MAX)),
+                         int(std::min<qint64>(3 * qint64(progressSteps), INT_MAX)), progressMib);
+    };
+    auto report = [&] {
+        if (!reporting)
+            return;
+        // The sequential pass 1 reports 0 at its first row.
+        send(0);
+        const qint64 step = progressStepBytes;
+        const qint64 second = walked2.load();
+        send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
+    };
+
+    CsvParallelScan::Counts counts;
+    CsvParallelScan::Result failure;
+    if (!CsvParallelScan::count(in, cancelled, walked1, report, counts, failure)) {
+        if (failure.outcome == CsvLoadRun::Outcome::Cancelled)
+            return false;
+        return failLoad(failure.readFailed ? unreadable : failure.error);
+    }
+    if (counts.rows > INT_MAX)
+        return failLoad(CsvLoadRun::tooManyRowsText());
+    if (counts.maxCells > INT_MAX)
+        return failLoad(CsvLoadRun::tooManyCellsText());
+    lineEndingsSeen |= counts.lineBits;
+    rows = counts.rows;
+    cols = counts.maxCells;
+    const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+    try {
+        checkpoints.resize(size_t(expected));
+    } catch (const std::exception &) {
+        return failLoad(AbstractDataContainer::tr("There is not enough memory to load this file."));
+    }
+
+    std::atomic_bool stopped { false };
+    std::atomic_bool changed { false };
+    std::atomic_bool readFailed { false };
+    ThreadPoolRun::run(
+        int(counts.shares.size()),
+        [&](int k) {
+            const CsvParallelScan::Share &share = counts.shares[size_t(k)];
+            if (share.rows <= 0)
+                return;
+            const qint64 firstLinear = share.firstRow * cols;
+            CsvParallelScan::Progress progress(walked2, share.from, share.to);
+            SplitIndexSink sink { checkpoints.data(),
+                                  expected,
+                                  { progress, cancelled, share.firstRow + share.rows },
+                                  w.unit,
+                                  checkpointInterval,
+                                  cols,
+                                  share.firstRow,
+                                  firstLinear - 1,
+                                  (firstLinear + checkpointInterval - 1) / checkpointInterval
+                                      * checkpointInterval };
+            bool failedRead = false;
+            CsvParallelScan::walkRows(in, sink, share.rowStart, failedRead);
+            progress.finish();
+            if (sink.gate.stopped)
+                stopped.store(true);
+            else if (failedRead)
+                readFailed.store(true);
+            else if (sink.changed || sink.row != share.firstRow + share.rows)
+                changed.store(true);
+        },
+        report);
+    if (stopped.load() || cancelled.load())
+        return false;
+    if (readFailed.load())
+        return failLoad(unreadable);
+    if (changed.load())
+        return failLoad(IndexSink::changedText());
     return true;
 }
 

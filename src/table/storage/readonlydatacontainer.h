@@ -112,6 +112,9 @@ private:
 
     bool runScan();
     bool runPass(int pass, qint64 &rows, qint64 &cols);
+    // Both passes split over the thread pool, each job reading its own stretch; the rows
+    // and columns found.
+    bool splitScan(qint64 &rows, qint64 &cols);
     template<class Source>
     bool scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin, int pass,
                   qint64 &rows, qint64 &cols);

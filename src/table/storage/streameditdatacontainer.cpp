@@ -1,6 +1,7 @@
 #include "table/storage/streameditdatacontainer.h"
 
 #include "table/storage/csvloadrun.h"
+#include "table/storage/csvparallelscan.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <thread>
 
 // One shared hold of stateLock per call, however deep the call goes: a read that calls
 // other reads of the same storage does not lock again (a writer waiting between the two
@@ -567,6 +570,8 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
 
     const bool withDelimiter = kind == BlockKind::OneByte || kind == BlockKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
+    if (!preview && CsvParallelScan::worthSplitting(toRead))
+        return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib);
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
     run.reportInSteps(fileSize);
@@ -604,6 +609,105 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
         break;
     }
     endLoad(run.rows(), run.columns(), false, mib);
+    return true;
+}
+
+bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter,
+                                              bool quoting, bool reporting, int mib)
+{
+    int fd = -1;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        fd = sourceFile.handle();
+    }
+    auto readAt = [fd](qint64 position, char *out, qint64 length) {
+        return CsvParallelScan::readAt(fd, position, out, length);
+    };
+    const QString unreadable = AbstractDataContainer::tr("The file could not be read completely.");
+    if (fd < 0)
+        return failLoad(unreadable);
+    char head[4] = {};
+    const qint64 headLength = std::min<qint64>(toRead, 4);
+    if (!readAt(0, head, headLength))
+        return failLoad(unreadable);
+    const int start = skipBom(head, headLength, true);
+    if (hasBom && (encoding == UTF16 || encoding == UTF32))
+        rebuildEncodedSpecialChars();
+    blockBases[0] = start;
+    // Only whole units are parsed (an input shorter than one gives no row).
+    const qint64 end = start + (toRead - start) / unit * unit;
+    if (end < toRead)
+        partialLoad = true;
+
+    // The source hash takes every byte in order, on a thread of its own beside the jobs.
+    std::atomic_bool hashed { false };
+    std::atomic_bool stopHashing { false };
+    std::thread hasher([&] {
+        CharVec piece(size_t(std::min<qint64>(toRead, 8 * mebibyte)));
+        for (qint64 p = 0; p < toRead; p += qint64(piece.size())) {
+            if (cancelled.load() || stopHashing.load())
+                return;
+            const qint64 n = std::min<qint64>(qint64(piece.size()), toRead - p);
+            if (!readAt(p, piece.data(), n))
+                return;
+            runningHash.addData(QByteArrayView(piece.data(), n));
+        }
+        hashed.store(true);
+    });
+    struct Join
+    {
+        std::thread &thread;
+        std::atomic_bool &stop;
+        ~Join()
+        {
+            stop.store(true);
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinAtEnd { hasher, stopHashing };
+
+    CsvParallelScan::Input input;
+    input.read = readAt;
+    input.start = start;
+    input.end = end;
+    input.unit = unit;
+    input.quoting = quoting;
+    input.specials = CsvScan::specialsOf(*this, withDelimiter);
+    input.charset = unit == 1 ? CsvScan::charsetFor(encoding) : CsvScan::Charset::Plain;
+    input.encoding = encoding;
+    input.reporting = reporting;
+    input.stepProgress = true;
+    input.progressTotal = fileSize;
+    input.mib = mib;
+    // Small chunks keep what the jobs hold at once to a few MiB each.
+    input.maxChunkBytes = 4 * mebibyte;
+    int lastPercent = 0;
+    const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
+    // Only a complete load keeps the digest; any other outcome need not wait for it.
+    if (parsed.outcome != CsvLoadRun::Outcome::Running)
+        stopHashing.store(true);
+    hasher.join();
+    lineEndingsSeen |= parsed.lineBits;
+    switch (parsed.outcome) {
+    case CsvLoadRun::Outcome::Cancelled:
+        return false;
+    case CsvLoadRun::Outcome::Failed:
+        if (parsed.readFailed)
+            return failLoad(unreadable);
+        if (parsed.changed)
+            return failLoad(
+                AbstractDataContainer::tr("The file changed while it was being loaded."));
+        return failLoad(parsed.error);
+    case CsvLoadRun::Outcome::RowLimit:
+        partialLoad = true;
+        break;
+    case CsvLoadRun::Outcome::Running:
+        // The sequential load hashes only what it read, which is everything here.
+        if (hashed.load())
+            bytesHashed += quint64(toRead);
+        break;
+    }
+    endLoad(parsed.rows, parsed.columns, false, mib);
     return true;
 }
 

@@ -101,6 +101,9 @@ private:
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 
     bool loadBlocks(BlockKind kind);
+    // loadBlocks' parse split over the thread pool, each job reading its own stretch.
+    bool loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter, bool quoting, bool reporting,
+                         int mib);
     bool loadLongDelimiter();
     bool openForLoad();
     // Under sourceLock: whether the source on disk, and the open handle, still are the file

@@ -1,0 +1,529 @@
+#include "table/storage/csvparallelscan.h"
+
+#include "core/threadpoolrun.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/fieldwalk.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace CsvScan;
+
+constexpr qint64 minimumChunkBytes = 4 * 1048576;
+constexpr qint64 minimumSplitBytes = 16 * 1048576;
+constexpr qint64 progressStep = CsvParallelScan::progressStep;
+// Rows of a first-pass walk kept by start, so that a walk that began at a wrong guess can
+// still be used from the first row it shares with the true walk.
+constexpr size_t windowRows = 256;
+
+std::atomic<qint64> testChunkBytes { 0 };
+
+struct RowMark
+{
+    qint64 start;
+    qint64 cells;
+    int lineBits;
+};
+
+struct Chunk
+{
+    qint64 from = 0;
+    // Rows that begin at or after this belong to the next chunk.
+    qint64 to = 0;
+    // What the first pass counted from its guess; window holds its first rows.
+    std::vector<RowMark> window;
+    qint64 laterRows = 0;
+    qint64 laterMaxCells = 0;
+    int laterLineBits = 0;
+    // The first row start at or after to that the walk reached; the input's end when none.
+    qint64 next = 0;
+};
+
+struct CountSink
+{
+    Chunk &chunk;
+    CsvParallelScan::Progress &progress;
+    const std::atomic_bool &cancelled;
+    qint64 cells = 0;
+    qint64 rowAt = 0;
+    bool stopped = false;
+
+    bool rowStart(qint64 p)
+    {
+        if (p >= chunk.to) {
+            chunk.next = p;
+            return false;
+        }
+        if (cancelled.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return false;
+        }
+        progress.at(p);
+        rowAt = p;
+        cells = 0;
+        return true;
+    }
+    bool cellStart(qint64)
+    {
+        ++cells;
+        return true;
+    }
+    bool cellEnd(qint64) { return true; }
+    bool rowEnd(qint64, int bit)
+    {
+        if (chunk.window.size() < windowRows) {
+            chunk.window.push_back({ rowAt, cells, bit });
+        } else {
+            ++chunk.laterRows;
+            chunk.laterMaxCells = std::max(chunk.laterMaxCells, cells);
+            chunk.laterLineBits |= bit;
+        }
+        return true;
+    }
+};
+
+// Writes a chunk's rows into the column vectors sized for all rows. Until the chunk reaches
+// a row that begins a block, offsets count from its first row; they are rebased once the
+// block's base, found by an earlier chunk, is known.
+struct StoreSink
+{
+    quint32 *const *cols;
+    qint64 *bases;
+    CsvParallelScan::RowGate gate;
+    qint64 row;
+    qint64 columns;
+    qint64 delimLen;
+    qint64 base;
+    qint64 lastEnd = 0;
+    qint64 lastRowStart = 0;
+    qint64 cell = 0;
+    qint64 maxCells = 0;
+    qint64 lineBits = 0;
+    bool failed = false;
+    bool changed = false;
+
+    bool rowStart(qint64 p)
+    {
+        if (!gate.admit(p, row))
+            return false;
+        lastRowStart = p;
+        if ((row & (EditableDataContainer::blockRows - 1)) == 0) {
+            bases[row / EditableDataContainer::blockRows] = p;
+            base = p;
+        }
+        return true;
+    }
+    [[gnu::always_inline]] bool cellStart(qint64 p)
+    {
+        // More cells than the first pass counted: the bytes changed between the passes.
+        if (cell >= columns) [[unlikely]] {
+            changed = true;
+            return false;
+        }
+        cols[cell][row] = quint32(p - base);
+        ++cell;
+        return true;
+    }
+    [[gnu::always_inline]] bool cellEnd(qint64 p)
+    {
+        lastEnd = p;
+        return true;
+    }
+    bool rowEnd(qint64, int bit)
+    {
+        const qint64 end = lastEnd + delimLen;
+        if (!EditableDataContainer::blockSpanFits(base, end)) {
+            failed = true;
+            return false;
+        }
+        const quint32 stored = quint32(end - base);
+        for (qint64 k = cell; k <= columns; ++k)
+            cols[k][row] = stored;
+        maxCells = std::max(maxCells, cell);
+        cell = 0;
+        lineBits |= bit;
+        ++row;
+        return true;
+    }
+};
+
+bool unitIs(const CsvParallelScan::Input &in, const char *at, qint64 p, const CharVec &what)
+{
+    return qint64(what.size()) == in.unit && std::memcmp(at + p, what.data(), what.size()) == 0;
+}
+
+// The first position of [from, to) that follows a row end, were no quoted cell open there;
+// -1 when there is none. at addresses the bytes by absolute position, from one unit before
+// from to one unit after to.
+qint64 scanForRowStart(const CsvParallelScan::Input &in, const char *at, qint64 from, qint64 to)
+{
+    const qint64 unit = in.unit;
+    for (qint64 p = from; p < to; p += unit) {
+        const qint64 prev = p - unit;
+        if (unitIs(in, at, prev, in.specials.lf) || unitIs(in, at, prev, in.specials.rs))
+            return p;
+        if (unitIs(in, at, prev, in.specials.cr) && !unitIs(in, at, p, in.specials.lf))
+            return p;
+    }
+    return -1;
+}
+
+qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to, bool &readFailed)
+{
+    if (in.data)
+        return scanForRowStart(in, in.data, from, to);
+    CharVec piece;
+    for (qint64 p = from; p < to;) {
+        const qint64 upTo = std::min(to, p + 65536);
+        const qint64 low = p - in.unit;
+        const qint64 high = std::min(in.end, upTo + in.unit);
+        piece.resize(size_t(high - low));
+        if (!in.read(low, piece.data(), high - low)) {
+            readFailed = true;
+            return -1;
+        }
+        const qint64 found = scanForRowStart(in, windowBase(piece.data(), low), p, upTo);
+        if (found >= 0)
+            return found;
+        p = upTo;
+    }
+    return -1;
+}
+
+// The outcome of one job that is not a plain success.
+struct JobStop
+{
+    std::atomic_bool cancelled { false };
+    std::atomic_bool readFailed { false };
+    std::atomic_bool changed { false };
+    std::atomic_bool spanFailed { false };
+
+    bool any() const
+    {
+        return cancelled.load() || readFailed.load() || changed.load() || spanFailed.load();
+    }
+};
+
+void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
+                std::atomic<qint64> &scanned, const std::atomic_bool &cancelled, JobStop &stop)
+{
+    chunk.window.clear();
+    chunk.laterRows = 0;
+    chunk.laterMaxCells = 0;
+    chunk.laterLineBits = 0;
+    chunk.next = in.end;
+    if (from < 0)
+        return;
+    CsvParallelScan::Progress progress(scanned, chunk.from, chunk.to);
+    CountSink sink { chunk, progress, cancelled };
+    bool readFailed = false;
+    if (CsvParallelScan::walkRows(in, sink, from, readFailed))
+        chunk.next = in.end;
+    if (sink.stopped)
+        stop.cancelled.store(true);
+    if (readFailed)
+        stop.readFailed.store(true);
+    progress.finish();
+}
+
+} // namespace
+
+bool CsvParallelScan::worthSplitting(qint64 bytes)
+{
+    if (ThreadPoolRun::threadCount() < 2)
+        return false;
+    return testChunkBytes.load() > 0 || bytes >= minimumSplitBytes;
+}
+
+void CsvParallelScan::setChunkBytesForTesting(qint64 bytes)
+{
+    testChunkBytes.store(std::max<qint64>(0, bytes));
+}
+
+qint64 CsvParallelScan::windowBytes(qint64 unit)
+{
+    const qint64 test = testChunkBytes.load();
+    return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
+}
+
+bool CsvParallelScan::readAt(int handle, qint64 position, char *out, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t n = ::pread(handle, out, size_t(length), off_t(position));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        out += n;
+        position += n;
+        length -= n;
+    }
+    return true;
+}
+
+namespace {
+
+// A cancel wins over everything else, as in the sequential walk, which stops at once.
+CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_bool &cancelled)
+{
+    CsvParallelScan::Result result;
+    if (stop.cancelled.load() || cancelled.load()) {
+        result.outcome = CsvLoadRun::Outcome::Cancelled;
+        return result;
+    }
+    result.outcome = CsvLoadRun::Outcome::Failed;
+    result.readFailed = stop.readFailed.load();
+    result.changed = !result.readFailed && stop.changed.load();
+    if (!result.readFailed && !result.changed)
+        result.error = CsvLoadRun::spanTooLongText();
+    return result;
+}
+
+} // namespace
+
+bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
+                            std::atomic<qint64> &scanned, const std::function<void()> &idle,
+                            Counts &counts, Result &failure)
+{
+    counts = Counts();
+    const qint64 unit = in.unit;
+    const qint64 length = in.end - in.start;
+    if (length <= 0)
+        return true;
+    const int threads = ThreadPoolRun::threadCount();
+    qint64 chunkBytes = testChunkBytes.load();
+    if (chunkBytes <= 0)
+        chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
+    if (in.maxChunkBytes > 0 && testChunkBytes.load() <= 0)
+        chunkBytes = std::min(chunkBytes, in.maxChunkBytes);
+    chunkBytes = std::max(unit, (chunkBytes + unit - 1) / unit * unit);
+    // Tiny test chunks on a large input still give a chunk count an int can hold.
+    chunkBytes = std::max(chunkBytes, (length / 1048576 + unit) / unit * unit);
+    std::vector<Chunk> chunks(size_t((length + chunkBytes - 1) / chunkBytes));
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        chunks[k].from = in.start + qint64(k) * chunkBytes;
+        chunks[k].to = std::min(in.end, chunks[k].from + chunkBytes);
+    }
+
+    // Every chunk from its guess.
+    JobStop stop;
+    ThreadPoolRun::run(
+        int(chunks.size()),
+        [&](int k) {
+            Chunk &chunk = chunks[size_t(k)];
+            bool readFailed = false;
+            const qint64 from
+                = k == 0 ? in.start : guessRowStart(in, chunk.from, chunk.to, readFailed);
+            if (readFailed)
+                stop.readFailed.store(true);
+            else
+                countChunk(in, chunk, from, scanned, cancelled, stop);
+        },
+        idle);
+    if (stop.any() || cancelled.load()) {
+        failure = stoppedResult(stop, cancelled);
+        return false;
+    }
+
+    // The true row starts, in order; a chunk whose walk never met its true first row is
+    // walked again from it.
+    qint64 start = in.start;
+    counts.shares.resize(chunks.size());
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        Chunk &chunk = chunks[k];
+        Share &share = counts.shares[k];
+        share.from = chunk.from;
+        share.to = chunk.to;
+        share.rowStart = start;
+        share.firstRow = counts.rows;
+        if (start >= chunk.to)
+            continue;
+        auto match = std::lower_bound(
+            chunk.window.begin(), chunk.window.end(), start,
+            [](const RowMark &mark, qint64 position) { return mark.start < position; });
+        if (match == chunk.window.end() || match->start != start) {
+            std::atomic<qint64> uncounted { 0 };
+            countChunk(in, chunk, start, uncounted, cancelled, stop);
+            if (stop.any()) {
+                failure = stoppedResult(stop, cancelled);
+                return false;
+            }
+            match = chunk.window.begin();
+        }
+        share.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
+        share.maxCells = chunk.laterMaxCells;
+        share.lineBits = chunk.laterLineBits;
+        for (auto it = match; it != chunk.window.end(); ++it) {
+            share.maxCells = std::max(share.maxCells, it->cells);
+            share.lineBits |= it->lineBits;
+        }
+        counts.rows += share.rows;
+        counts.maxCells = std::max(counts.maxCells, share.maxCells);
+        counts.lineBits |= share.lineBits;
+        start = chunk.next;
+    }
+    return true;
+}
+
+CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
+                                               int &lastPercent)
+{
+    Result result;
+    const qint64 unit = in.unit;
+    std::atomic<qint64> scanned { 0 };
+    const std::atomic_bool &cancelled = c.cancelled;
+
+    // Steps go up one at a time, as the sequential walk sends one per step that a row starts
+    // in; the last step, in which no row may start, waits for the end, when the last row
+    // start is known.
+    qint64 lastStep = -1;
+    auto sendSteps = [&](qint64 upTo) {
+        const int steps = int(std::min<qint64>(in.progressTotal / progressStep + 1, INT_MAX));
+        while (lastStep < upTo) {
+            ++lastStep;
+            c.emitLoadProgress(int(std::min<qint64>(lastStep, INT_MAX)), steps, in.mib);
+        }
+    };
+    auto report = [&] {
+        if (!in.reporting || in.progressTotal <= 0)
+            return;
+        // Each pass walks every byte once.
+        const qint64 position = scanned.load() / 2;
+        if (in.stepProgress) {
+            sendSteps(std::min(position, in.progressTotal - 1) / progressStep - 1);
+            return;
+        }
+        int percent = int(std::min(position, in.progressTotal) * 95 / in.progressTotal);
+        percent = std::clamp(percent, 1, 95);
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            c.emitLoadProgress(percent, 100, in.mib);
+        }
+    };
+
+    Counts counts;
+    if (!count(in, cancelled, scanned, report, counts, result))
+        return result;
+
+    // The guards of the sequential walk, on the counts: a row limit of N keeps rows 0 .. N.
+    const qint64 cap = std::max<qint64>(0, qint64(c.rowLimit) + 1);
+    qint64 rows = counts.rows;
+    if (cap <= INT_MAX && counts.rows > cap) {
+        rows = cap;
+        result.outcome = CsvLoadRun::Outcome::RowLimit;
+    } else if (counts.rows > INT_MAX) {
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.error = CsvLoadRun::tooManyRowsText();
+        return result;
+    }
+    std::vector<qint64> stored(counts.shares.size());
+    qint64 columns = 0;
+    for (size_t k = 0; k < counts.shares.size(); ++k) {
+        const Share &share = counts.shares[k];
+        stored[k] = std::clamp<qint64>(rows - share.firstRow, 0, share.rows);
+        if (stored[k] > 0)
+            columns = std::max(columns, share.maxCells);
+    }
+    if (columns >= INT_MAX) {
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.error = CsvLoadRun::tooManyCellsText();
+        return result;
+    }
+
+    // The vectors are sized once, each on a thread of its own, as the zero fill touches all
+    // their pages.
+    c.columnOffsets.resize(size_t(columns) + 1);
+    ThreadPoolRun::run(int(columns) + 1,
+                       [&](int k) { c.columnOffsets[size_t(k)].resize(size_t(rows)); });
+    c.blockBases.resize(size_t(std::max<qint64>(
+        1, (rows + EditableDataContainer::blockRows - 1) / EditableDataContainer::blockRows)));
+    std::vector<quint32 *> cols(size_t(columns) + 1);
+    for (size_t k = 0; k < cols.size(); ++k)
+        cols[k] = c.columnOffsets[k].data();
+
+    // Second pass: every chunk writes its rows in place.
+    struct Found
+    {
+        qint64 maxCells = 0;
+        qint64 lastRowStart = 0;
+        int lineBits = 0;
+    };
+    std::vector<Found> found(counts.shares.size());
+    JobStop stop;
+    ThreadPoolRun::run(
+        int(counts.shares.size()),
+        [&](int k) {
+            const Share &share = counts.shares[size_t(k)];
+            if (stored[size_t(k)] <= 0)
+                return;
+            Progress progress(scanned, share.from, share.to);
+            StoreSink sink { cols.data(),
+                             c.blockBases.data(),
+                             { progress, cancelled, share.firstRow + stored[size_t(k)] },
+                             share.firstRow,
+                             columns,
+                             unit,
+                             share.rowStart };
+            bool readFailed = false;
+            walkRows(in, sink, share.rowStart, readFailed);
+            progress.finish();
+            if (sink.gate.stopped)
+                stop.cancelled.store(true);
+            else if (readFailed)
+                stop.readFailed.store(true);
+            else if (sink.failed)
+                stop.spanFailed.store(true);
+            else if (sink.changed || sink.row != share.firstRow + stored[size_t(k)])
+                stop.changed.store(true);
+            found[size_t(k)] = { sink.maxCells, sink.lastRowStart, int(sink.lineBits) };
+        },
+        report);
+    if (stop.any() || cancelled.load())
+        return stoppedResult(stop, cancelled);
+
+    qint64 storedColumns = 0;
+    qint64 lastRowStart = 0;
+    const qint64 blockRows = EditableDataContainer::blockRows;
+    for (size_t k = 0; k < counts.shares.size(); ++k) {
+        const Share &share = counts.shares[k];
+        if (stored[k] <= 0)
+            continue;
+        // The rows before the chunk's first block base count from the base of an earlier
+        // chunk's block.
+        bool fits = true;
+        const qint64 first = share.firstRow;
+        const qint64 upTo
+            = std::min(first + stored[k], (first + blockRows - 1) / blockRows * blockRows);
+        if (first < upTo) {
+            const qint64 shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
+            for (qint64 row = first; row < upTo && fits; ++row)
+                fits = EditableDataContainer::blockSpanFits(
+                    0, qint64(cols[size_t(columns)][row]) + shift);
+            for (qint64 col = 0; fits && col <= columns; ++col) {
+                quint32 *v = cols[size_t(col)];
+                for (qint64 row = first; row < upTo; ++row)
+                    v[row] = quint32(v[row] + shift);
+            }
+        }
+        if (!fits) {
+            result.outcome = CsvLoadRun::Outcome::Failed;
+            result.error = CsvLoadRun::spanTooLongText();
+            return result;
+        }
+        storedColumns = std::max(storedColumns, found[k].maxCells);
+        result.lineBits |= found[k].lineBits;
+        lastRowStart = found[k].lastRowStart;
+    }
+    if (in.reporting && in.stepProgress && rows > 0)
+        sendSteps(lastRowStart / progressStep);
+    result.rows = int(rows);
+    result.columns = int(storedColumns);
+    return result;
+}

@@ -1,0 +1,253 @@
+#pragma once
+
+// The in-memory loaders' parse split over the process-wide thread pool. The bytes are cut
+// into chunks; a chunk's rows are those that begin inside it. A first pass walks every chunk
+// from a guessed row start (just after its first row end) and counts rows and cells; the
+// guesses are checked in order against where the previous chunk's walk really ended, and a
+// chunk whose guess was wrong is taken from the first row both walks share, or walked again.
+// With the counts known, the column vectors are sized once and a second pass writes every
+// chunk's offsets in place, so no stage holds a second copy of them. The result equals the
+// sequential walk of CsvLoadRun cell for cell.
+
+#include "table/storage/csvloadrun.h"
+#include "table/storage/fieldwalk.h"
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class CsvParallelScan
+{
+public:
+    struct Input
+    {
+        // The bytes in memory, or null: then read gives them, piece by piece.
+        const char *data = nullptr;
+        // Fills length bytes from position; false when they could not all be read. Called
+        // on several threads at once.
+        std::function<bool(qint64 position, char *out, qint64 length)> read;
+        qint64 start = 0; // the first unit after a byte-order mark
+        qint64 end = 0;   // the end of the whole units
+        int unit = 1;
+        // The delimiter's length in bytes (0: one unit).
+        int delimiterLength = 0;
+        bool quoting = true;
+        CsvScan::Specials specials;
+        CsvScan::Charset charset = CsvScan::Charset::Plain;
+        int encoding = 0;
+        // Progress as the loaders report it: a percent of progressTotal, 1 to 95, through the
+        // container's hand-shake, only when it grows.
+        bool reporting = false;
+        qint64 progressTotal = 0;
+        int mib = 0;
+        // Progress as (position / 8 MiB, progressTotal / 8 MiB + 1) at each 8 MiB step
+        // instead, as the stream-edit load reports it.
+        bool stepProgress = false;
+        // The largest chunk (0: an even share of the bytes per pool thread, several MiB).
+        qint64 maxChunkBytes = 0;
+    };
+
+    struct Result
+    {
+        CsvLoadRun::Outcome outcome = CsvLoadRun::Outcome::Running;
+        int rows = 0;
+        int columns = 0;
+        int lineBits = 0;
+        QString error;
+        // Failed because a read failed, or because the bytes read differed between the two
+        // passes (the file changed meanwhile); error is empty then.
+        bool readFailed = false;
+        bool changed = false;
+    };
+
+    // The rows of one chunk, as the first pass settled them: those that begin from rowStart
+    // up to (not including) the chunk's end.
+    struct Share
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+        qint64 rowStart = 0;
+        qint64 firstRow = 0;
+        qint64 rows = 0;
+        qint64 maxCells = 0;
+        int lineBits = 0;
+    };
+    struct Counts
+    {
+        std::vector<Share> shares;
+        qint64 rows = 0;
+        qint64 maxCells = 0;
+        int lineBits = 0;
+    };
+
+    // A job's share of the bytes walked, added to a total shared by all jobs at most once
+    // per 8 MiB and in full at the end.
+    class Progress
+    {
+    public:
+        Progress(std::atomic<qint64> &total, qint64 from, qint64 to)
+            : total(total)
+            , from(from)
+            , to(to)
+            , nextAt(from + progressStep)
+        { }
+
+        void at(qint64 p)
+        {
+            if (p < nextAt)
+                return;
+            nextAt = p + progressStep;
+            const qint64 done = std::min(p, to) - from;
+            total.fetch_add(done - added, std::memory_order_relaxed);
+            added = done;
+        }
+        void finish() { total.fetch_add(to - from - added, std::memory_order_relaxed); }
+
+    private:
+        std::atomic<qint64> &total;
+        qint64 from;
+        qint64 to;
+        qint64 nextAt;
+        qint64 added = 0;
+    };
+    static constexpr qint64 progressStep = 8388608;
+
+    // The row-start check of a second-pass job: its share ends at stopRow, a cancel stops it
+    // at once, and every row start counts towards progress.
+    struct RowGate
+    {
+        Progress &progress;
+        const std::atomic_bool &cancelled;
+        qint64 stopRow;
+        bool stopped = false;
+
+        bool admit(qint64 p, qint64 row)
+        {
+            if (row >= stopRow)
+                return false;
+            if (cancelled.load(std::memory_order_relaxed)) {
+                stopped = true;
+                return false;
+            }
+            progress.at(p);
+            return true;
+        }
+    };
+
+    // The first pass over the pool: every chunk's rows, cells and line ends. walked counts
+    // the bytes done, for idle, which runs on the calling thread between jobs. On a cancel or
+    // a failure false, with failure telling which.
+    static bool count(const Input &input, const std::atomic_bool &cancelled,
+                      std::atomic<qint64> &walked, const std::function<void()> &idle,
+                      Counts &counts, Result &failure);
+
+    // Walks rows from a row start on until the sink stops, or to the end of the input (then
+    // true). A read input is walked as the streaming loaders walk it: each window keeps back
+    // a margin at its end, so that every token is seen whole.
+    template<class Sink>
+    static bool walkRows(const Input &in, Sink &sink, qint64 from, bool &readFailed)
+    {
+        bool ended = false;
+        withScanner(in, [&](auto &s) {
+            const qint64 delimLen = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
+            CsvScan::FieldWalk<Sink> walk(sink, in.unit, delimLen, in.quoting,
+                                          CsvScan::Walk::RowStart);
+            walk.pos = from;
+            if (in.data) {
+                if (walk.feed(s, in.end)) {
+                    walk.finish(s, in.end, true);
+                    ended = true;
+                }
+                return;
+            }
+            const qint64 margin = std::max<qint64>({ delimLen, 2 * in.unit, 4 });
+            const qint64 step = std::max(windowBytes(in.unit), margin + in.unit);
+            Window w;
+            w.origin = from;
+            for (;;) {
+                if (!w.readUpTo(in, std::min(in.end, w.end() + step))) {
+                    readFailed = true;
+                    return;
+                }
+                const qint64 readEnd = w.end();
+                const bool last = readEnd >= in.end;
+                const qint64 limit = last ? in.end : readEnd - margin;
+                s.setWindow(w.bytes.data(), w.origin, readEnd);
+                if (!walk.feed(s, limit))
+                    return;
+                if (last) {
+                    walk.finish(s, in.end, true);
+                    ended = true;
+                    return;
+                }
+                w.dropBefore(std::max(w.origin, std::min(walk.pos, limit) - margin));
+            }
+        });
+        return ended;
+    }
+
+    // Fills length bytes from position of an open file; false when they could not all be
+    // read. Safe on several threads at once (it leaves the handle's position alone).
+    static bool readAt(int handle, qint64 position, char *out, qint64 length);
+
+    // Whether a parse of this many bytes is split: more than one thread, and enough bytes
+    // for the split to pay.
+    static bool worthSplitting(qint64 bytes);
+
+    // Fills the container's column vectors and block bases (which hold the start on entry,
+    // the vectors nothing) as CsvLoadRun would from the same bytes.
+    static Result parse(EditableDataContainer &container, const Input &input, int &lastPercent);
+
+    // For tests: chunks of this many bytes at any input size (0 goes back to the default).
+    static void setChunkBytesForTesting(qint64 bytes);
+
+private:
+    // A job's stretch of the input when it is read rather than held: positions stay absolute.
+    struct Window
+    {
+        CharVec bytes;
+        qint64 origin = 0;
+
+        qint64 end() const { return origin + qint64(bytes.size()); }
+
+        bool readUpTo(const Input &in, qint64 upTo)
+        {
+            const qint64 from = end();
+            if (upTo <= from)
+                return true;
+            const size_t had = bytes.size();
+            bytes.resize(had + size_t(upTo - from));
+            return in.read(from, bytes.data() + had, upTo - from);
+        }
+
+        void dropBefore(qint64 keepFrom)
+        {
+            if (keepFrom <= origin)
+                return;
+            bytes.erase(bytes.begin(), bytes.begin() + (keepFrom - origin));
+            origin = keepFrom;
+        }
+    };
+
+    // What a read job takes at a time: 1 MiB, or the test chunk size when one is set, so that
+    // tests reach every window boundary too.
+    static qint64 windowBytes(qint64 unit);
+
+    template<class Fn> static void withScanner(const Input &in, Fn &&fn)
+    {
+        using namespace CsvScan;
+        if (in.unit == 2) {
+            GenericScanner<2> s(in.data, in.end, in.specials, in.charset, in.encoding);
+            fn(s);
+        } else if (in.unit == 4) {
+            GenericScanner<4> s(in.data, in.end, in.specials, in.charset, in.encoding);
+            fn(s);
+        } else if (in.charset == Charset::Plain && in.specials.delimiter.size() <= 1) {
+            PlainScanner s(in.data, in.end, in.specials);
+            fn(s);
+        } else {
+            GenericScanner<1> s(in.data, in.end, in.specials, in.charset, in.encoding);
+            fn(s);
+        }
+    }
+};

@@ -1,0 +1,419 @@
+// The split parse of the loaders against their sequential walk: every encoding family,
+// standard and delimiter kind, on random inputs whose chunk boundaries a tiny test chunk size
+// drops onto every awkward byte, plus the fixed cases that once differed.
+
+#include "core/threadpoolrun.h"
+#include "core/utilities_fileparams.h"
+#include "table/storage/csvparallelscan.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
+
+#include "support/testfiles.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+// How the random cells of one family are written as bytes.
+enum class Family { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be, ShiftJis, Iso2022Jp };
+
+// The storages whose loads split: Edit holds the bytes, Stream Edit and Read-Only read them
+// per job.
+enum class Storage { Edit, Stream, ReadOnly };
+
+struct Setup
+{
+    Family family = Family::Utf8;
+    int encoding = UTF8;
+    QString delimiter = QStringLiteral(",");
+    int standard = RFC_4180;
+    QByteArray bom;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+struct Snapshot
+{
+    bool ok = false;
+    QString error;
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::vector<quint32>> offsets;
+    std::vector<qint64> bases;
+    int lineEndings = 0;
+    bool partial = false;
+    bool bom = false;
+
+    bool operator==(const Snapshot &) const = default;
+};
+
+QString describe(const Snapshot &s)
+{
+    QString text = QStringLiteral("ok %1 rows %2 cols %3 lines %4 partial %5 bom %6 error '%7'")
+                       .arg(s.ok)
+                       .arg(s.rows)
+                       .arg(s.cols)
+                       .arg(s.lineEndings)
+                       .arg(s.partial)
+                       .arg(s.bom)
+                       .arg(s.error);
+    text += QStringLiteral(" bases");
+    for (qint64 b : s.bases)
+        text += QLatin1Char(' ') + QString::number(b);
+    for (size_t k = 0; k < s.offsets.size(); ++k) {
+        text += QStringLiteral(" | col %1:").arg(k);
+        const size_t shown = std::min<size_t>(s.offsets[k].size(), 40);
+        for (size_t r = 0; r < shown; ++r)
+            text += QLatin1Char(' ') + QString::number(s.offsets[k][r]);
+    }
+    return text;
+}
+
+QByteArray encodeUnicode(Family family, const QString &text)
+{
+    switch (family) {
+    case Family::Utf16Le:
+        return QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case Family::Utf16Be:
+        return QStringEncoder(QStringConverter::Utf16BE).encode(text);
+    case Family::Utf32Le:
+        return QStringEncoder(QStringConverter::Utf32LE).encode(text);
+    case Family::Utf32Be:
+        return QStringEncoder(QStringConverter::Utf32BE).encode(text);
+    default:
+        return text.toUtf8();
+    }
+}
+
+// Random text in the family's own bytes: short and long cells, quoted cells with row ends,
+// delimiters and doubled quotes inside, quotes in mid-cell, blank rows, every row end, and
+// the characters whose bytes look like specials (trail bytes, shifted ISO-2022-JP pairs).
+QByteArray randomInput(const Setup &setup, QRandomGenerator &rng, qsizetype size)
+{
+    const bool unicode = setup.family != Family::ShiftJis && setup.family != Family::Iso2022Jp;
+    QByteArray out = setup.bom;
+    auto text = [&](const QString &piece) {
+        out += unicode ? encodeUnicode(setup.family, piece) : piece.toLatin1();
+    };
+    auto ordinary = [&] {
+        const int pick = int(rng.bounded(10));
+        if (pick < 5) {
+            text(QString(QChar(u'a' + char16_t(rng.bounded(26)))));
+        } else if (unicode) {
+            static const QString wide[]
+                = { QStringLiteral("\u00e9"), QStringLiteral("\u65e5"),
+                    QStringLiteral("\U0001F600"), QStringLiteral("\u2028") };
+            text(wide[rng.bounded(4)]);
+        } else if (setup.family == Family::ShiftJis) {
+            static const uchar trails[] = { 0x40, 0x5C, 0x7C, 0x7E, 0x80, 0x9F, 0xFC, 0x2C };
+            out += char(rng.bounded(2) ? 0x81 + rng.bounded(0x1F) : 0xE0 + rng.bounded(0x1D));
+            out += char(trails[rng.bounded(8)]);
+        } else {
+            // A run in the two-byte set, whose pairs may hold '"', ',' and '|'; sometimes
+            // left open so that only a line break ends it.
+            out += "\x1b$B";
+            const int pairs = 1 + int(rng.bounded(3));
+            for (int i = 0; i < pairs; ++i) {
+                static const char bytes[] = "\"\x2c|!~0Aa";
+                out += bytes[rng.bounded(8)];
+                out += bytes[rng.bounded(8)];
+            }
+            if (rng.bounded(4) == 0)
+                out += '\x1e';
+            if (rng.bounded(3) != 0)
+                out += "\x1b(B";
+        }
+    };
+    auto special = [&] {
+        switch (rng.bounded(9)) {
+        case 0:
+        case 1:
+            if (!setup.delimiter.isEmpty())
+                text(setup.delimiter);
+            break;
+        case 2:
+            text(QStringLiteral("\""));
+            break;
+        case 3:
+            text(QStringLiteral("\"\""));
+            break;
+        case 4:
+            text(QStringLiteral("\r"));
+            break;
+        case 5:
+        case 6:
+            text(QStringLiteral("\n"));
+            break;
+        case 7:
+            text(QStringLiteral("\r\n"));
+            break;
+        default:
+            text(QStringLiteral("\x1e"));
+            break;
+        }
+    };
+    while (out.size() < size) {
+        const int pick = int(rng.bounded(12));
+        if (pick < 6)
+            ordinary();
+        else if (pick < 9)
+            special();
+        else if (pick < 11) {
+            // A whole quoted cell, perhaps with a row end or a delimiter inside.
+            text(QStringLiteral("\""));
+            for (int i = int(rng.bounded(6)); i > 0; --i)
+                rng.bounded(3) ? ordinary() : special();
+            text(QStringLiteral("\""));
+        } else if (!setup.delimiter.isEmpty()) {
+            text(setup.delimiter);
+        }
+    }
+    if (unicode && rng.bounded(8) == 0)
+        out.chop(1); // a cut-off code unit
+    return out;
+}
+
+} // namespace
+
+class TestParallelScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void matchesSequentialWalk_data();
+    void matchesSequentialWalk();
+    void fixedCases_data();
+    void fixedCases();
+    void cancelStopsTheSplitLoad();
+
+private:
+    Snapshot load(Storage storage, const Setup &setup, const QByteArray &bytes, int rowLimit,
+                  int threads, qint64 chunk);
+    void compare(const Setup &setup, const QByteArray &bytes, int rowLimit, qint64 chunk,
+                 const QString &what);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestParallelScan::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestParallelScan::cleanup()
+{
+    ThreadPoolRun::setThreadCount(0);
+    CsvParallelScan::setChunkBytesForTesting(0);
+}
+
+Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByteArray &bytes,
+                                int rowLimit, int threads, qint64 chunk)
+{
+    ThreadPoolRun::setThreadCount(threads);
+    CsvParallelScan::setChunkBytesForTesting(chunk);
+    const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
+    Snapshot s;
+    if (storage == Storage::ReadOnly) {
+        // The index: every checkpoint as row, column and offset.
+        ReadOnlyDataContainer index;
+        index.setFilePath(path);
+        index.setDelimiters(setup.delimiter, setup.delimiter);
+        index.setEncoding(EncodingType(setup.encoding));
+        index.setParsingStandard(ParsingStandard(setup.standard));
+        s.ok = index.loadCSV();
+        s.error = index.loadErrorText;
+        s.rows = index.rowCount();
+        s.cols = index.colCount();
+        for (const ReadOnlyDataContainer::CellCheckpoint &c : index.checkpointList())
+            s.bases.insert(s.bases.end(), { c.row, c.col, c.offset });
+        s.lineEndings = index.lineEndingsSeen;
+        s.partial = index.partialLoad;
+        s.bom = index.hasBom;
+        return s;
+    }
+    std::unique_ptr<EditableDataContainer> owned = storage == Storage::Edit
+        ? std::make_unique<EditableDataContainer>()
+        : std::make_unique<StreamEditDataContainer>();
+    EditableDataContainer &container = *owned;
+    container.setFilePath(path);
+    container.setDelimiters(setup.delimiter, setup.delimiter);
+    container.setEncoding(EncodingType(setup.encoding));
+    container.setParsingStandard(ParsingStandard(setup.standard));
+    container.rowLimit = rowLimit;
+    s.ok = container.loadCSV();
+    s.error = container.loadErrorText;
+    s.rows = container.loadedRowCount;
+    s.cols = container.loadedColCount;
+    s.offsets = container.columnOffsets;
+    s.bases = container.blockBases;
+    s.lineEndings = container.lineEndingsSeen;
+    s.partial = container.partialLoad;
+    s.bom = container.hasBom;
+    return s;
+}
+
+void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int rowLimit,
+                               qint64 chunk, const QString &what)
+{
+    for (const Storage storage : { Storage::Edit, Storage::Stream, Storage::ReadOnly }) {
+        const Snapshot sequential = load(storage, setup, bytes, rowLimit, 1, 0);
+        const Snapshot split = load(storage, setup, bytes, rowLimit, 4, chunk);
+        if (sequential == split)
+            continue;
+        QFAIL(qPrintable(QStringLiteral("%1, %8, chunk %2, row limit %3, input %4\nsequential: "
+                                        "%5\nsplit: %6")
+                             .arg(what)
+                             .arg(chunk)
+                             .arg(rowLimit)
+                             .arg(QString::fromLatin1(bytes.left(400).toHex(' ')),
+                                  describe(sequential), describe(split),
+                                  storage == Storage::Edit         ? QStringLiteral("Edit")
+                                      : storage == Storage::Stream ? QStringLiteral("Stream Edit")
+                                                                   : QStringLiteral("Read-Only"))));
+    }
+}
+
+void TestParallelScan::matchesSequentialWalk_data()
+{
+    QTest::addColumn<Setup>("setup");
+    const QString comma = QStringLiteral(",");
+    auto add = [](const char *name, Family family, int encoding, const QString &delimiter,
+                  int standard, QByteArray bom = {}) {
+        QTest::newRow(name) << Setup { family, encoding, delimiter, standard, bom };
+    };
+    add("UTF-8, comma", Family::Utf8, UTF8, comma, RFC_4180);
+    add("UTF-8 with mark, tab", Family::Utf8, UTF8, QStringLiteral("\t"), SPARSE_QUOTES,
+        "\xEF\xBB\xBF");
+    add("UTF-8, Delimiter Only", Family::Utf8, UTF8, comma, DELIMITER);
+    add("UTF-8, no delimiter", Family::Utf8, UTF8, QString(), RFC_4180);
+    add("UTF-8, two-character delimiter", Family::Utf8, UTF8, QStringLiteral("::"), RFC_4180);
+    add("UTF-8, ASCII separated", Family::Utf8, UTF8, QStringLiteral("\x1f"), ASCII_SEPARATED);
+    add("Latin-1, semicolon", Family::Utf8, ISO8859_1, QStringLiteral(";"), ALL_QUOTES);
+    add("Shift-JIS, pipe in trail bytes", Family::ShiftJis, SHIFT_JIS, QStringLiteral("|"),
+        RFC_4180);
+    add("Shift-JIS, no delimiter", Family::ShiftJis, SHIFT_JIS, QString(), RFC_4180);
+    add("ISO-2022-JP, comma in shifted pairs", Family::Iso2022Jp, ISO_2022_JP, comma, RFC_4180);
+    add("UTF-16 with LE mark", Family::Utf16Le, UTF16, comma, RFC_4180, "\xFF\xFE");
+    add("UTF-16 with BE mark", Family::Utf16Be, UTF16, comma, RFC_4180, "\xFE\xFF");
+    add("UTF-16LE, no mark", Family::Utf16Le, UTF16LE, comma, RFC_4180);
+    add("UTF-16BE, no delimiter", Family::Utf16Be, UTF16BE, QString(), RFC_4180);
+    add("UTF-32 with LE mark", Family::Utf32Le, UTF32, comma, RFC_4180,
+        QByteArray("\xFF\xFE\x00\x00", 4));
+    add("UTF-32BE, no mark", Family::Utf32Be, UTF32BE, QStringLiteral(";"), DELIMITER);
+}
+
+void TestParallelScan::matchesSequentialWalk()
+{
+    QFETCH(Setup, setup);
+    {
+        EditableDataContainer probe;
+        if (!probe.setEncoding(EncodingType(setup.encoding)) || !probe.encodingUsable())
+            QSKIP("No codec for this encoding on this system.");
+    }
+    const quint32 firstSeed = 1000 + quint32(QTest::currentDataTag()[0]) * 7919u;
+    for (quint32 seed = firstSeed; seed < firstSeed + 60; ++seed) {
+        QRandomGenerator rng(seed);
+        // Now and then enough rows for several blocks of 1024.
+        const qsizetype size
+            = rng.bounded(10) == 0 ? 20000 + rng.bounded(30000) : qsizetype(rng.bounded(1500));
+        const QByteArray bytes = randomInput(setup, rng, size);
+        static const qint64 chunks[] = { 1, 2, 3, 4, 5, 7, 8, 13, 31, 64, 97, 256, 1000 };
+        const qint64 chunk = chunks[rng.bounded(13)];
+        const int rowLimit = rng.bounded(5) == 0 ? int(rng.bounded(40)) : INT_MAX;
+        compare(setup, bytes, rowLimit, chunk, QStringLiteral("seed %1").arg(seed));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestParallelScan::fixedCases_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("rowLimit");
+    QTest::addColumn<qint64>("chunk");
+    const QString comma = QStringLiteral(",");
+    QTest::newRow("CR ends one chunk, LF begins the next")
+        << QByteArray("ab\r\ncd\r\nef") << comma << int(UTF8) << INT_MAX << qint64(3);
+    QTest::newRow("quoted row end right after a boundary")
+        << QByteArray("a,\"b\nc\"\nd,e\n") << comma << int(UTF8) << INT_MAX << qint64(4);
+    QTest::newRow("quoted cell over many chunks")
+        << QByteArray("x,\"1\n2\n3\n4\n5\n6\n7\n8\",y\nz\n") << comma << int(UTF8) << INT_MAX
+        << qint64(2);
+    QTest::newRow("closing quote that looks like an opening one")
+        << QByteArray("\"a\n\",\"b\nc\",d\ne\n") << comma << int(UTF8) << INT_MAX << qint64(3);
+    QTest::newRow("unclosed quote to the end")
+        << QByteArray("a\nb,\"c\nd\ne\n") << comma << int(UTF8) << INT_MAX << qint64(2);
+    QTest::newRow("row limit inside the second chunk")
+        << QByteArray("a\nb\nc\nd,e,f,g\nh\n") << comma << int(UTF8) << 2 << qint64(4);
+    QTest::newRow("longest row after the row limit")
+        << QByteArray("a\nb\nc\nd,e,f,g\n") << comma << int(UTF8) << 1 << qint64(2);
+    QTest::newRow("RS inside a shifted ISO-2022-JP run")
+        << QByteArray("a,\x1b$B!\x1e!\"\x1b(B,b\nc\n") << comma << int(ISO_2022_JP) << INT_MAX
+        << qint64(3);
+    QTest::newRow("UTF-16 boundary between CR and LF")
+        << QByteArray("a\0\r\0\n\0b\0\r\0", 10) << comma << int(UTF16LE) << INT_MAX << qint64(4);
+    QByteArray blocks;
+    for (int i = 0; i < 3000; ++i)
+        blocks += (i % 7 == 0 ? "\"q\nq\",r\n" : "s,t,u\n");
+    QTest::newRow("rows of several blocks, chunks cutting blocks")
+        << blocks << comma << int(UTF8) << INT_MAX << qint64(1001);
+}
+
+void TestParallelScan::fixedCases()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, delimiter);
+    QFETCH(int, encoding);
+    QFETCH(int, rowLimit);
+    QFETCH(qint64, chunk);
+    Setup setup;
+    setup.encoding = encoding;
+    setup.delimiter = delimiter;
+    compare(setup, input, rowLimit, chunk, QString::fromLatin1(QTest::currentDataTag()));
+}
+
+// A cancel while the chunks are walked stops the load as the sequential walk stops it: false,
+// and no finished signal.
+void TestParallelScan::cancelStopsTheSplitLoad()
+{
+    ThreadPoolRun::setThreadCount(4);
+    const QByteArray row("alpha,\"beta,\nquoted\",gamma,12345\n");
+    QByteArray bytes;
+    bytes.reserve(EditableDataContainer::progressMinimumBytes + row.size());
+    while (bytes.size() < EditableDataContainer::progressMinimumBytes + 4096)
+        bytes += row;
+    EditableDataContainer container;
+    container.setFilePath(writeFileIn(*m_dir, QStringLiteral("cancel.csv"), bytes));
+    QSignalSpy finished(&container, &EditableDataContainer::loadFinishedSignal);
+    int parsePercents = 0;
+    // The read reports up to 5 %; the first report past it comes from the split parse.
+    connect(&container, &EditableDataContainer::loadProgressUpdateSignal, this,
+            [&](int current, int, int) {
+                if (current > 5) {
+                    ++parsePercents;
+                    container.setCancelled(true);
+                }
+            });
+    QVERIFY(!container.loadCSV());
+    QVERIFY(parsePercents >= 1);
+    QCOMPARE(finished.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestParallelScan)
+#include "tst_parallel_scan.moc"
