@@ -21,22 +21,6 @@ bool needsNoCodec(int encoding)
     return (encoding >= UTF8 && encoding <= ISO8859_1) || encoding == AUTO;
 }
 
-// The ISO-2022-JP codec may end a text inside a shifted set; text pasted between ASCII
-// delimiters must return to ASCII, or the reader takes what follows for kanji.
-bool endsShifted(const QByteArray &bytes)
-{
-    bool shifted = false;
-    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
-        if (bytes[i] != '\x1b')
-            continue;
-        if (bytes[i + 1] == '$')
-            shifted = true;
-        else if (bytes[i + 1] == '(')
-            shifted = bytes[i + 2] == 'I';
-    }
-    return shifted;
-}
-
 void appendUnit(CharVec &out, char32_t code, int unitSize, bool bigEndian)
 {
     for (int i = 0; i < unitSize; ++i) {
@@ -300,7 +284,9 @@ CharVec AbstractDataContainer::encodeText(const QString &text) const
         bytes = codec->fromUnicode(text);
     else
         return out;
-    if (encoding == ISO_2022_JP && endsShifted(bytes))
+    // The codec may end a text inside a shifted set; text pasted between ASCII delimiters must
+    // return to ASCII, or the reader takes what follows for kanji.
+    if (encoding == ISO_2022_JP && CsvWriter::Iso2022::endsShifted(bytes.constData(), bytes.size()))
         bytes += "\x1b(B";
     out.assign(bytes.constBegin(), bytes.constEnd());
     return out;
@@ -478,8 +464,11 @@ void AbstractDataContainer::appendCsvCell(CharVec &line, const CharVec &cell,
                                           const CharVec &lf, const CharVec &rs,
                                           const CharVec &quote, const CharVec &doubledQuote) const
 {
-    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, delimiter, cr,
-                             lf, rs, quote, doubledQuote, codeUnitSize);
+    const CsvWriter::SpecialBytes chars {
+        delimiter, cr, lf, rs, quote, doubledQuote, CsvWriter::textFormFor(encoding)
+    };
+    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, chars,
+                             codeUnitSize);
 }
 
 QString AbstractDataContainer::stripFilePathFromError(const QString &detail,
