@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+// The replay half of every fuzz target, for builds without libFuzzer: each file of the given
+// folders (or each given file) is run, then deterministic mutations of it: every bit flipped,
+// every truncation, and huge counts and lengths written at every offset.
+namespace FuzzReplay {
+
+using Input = std::function<void(const QByteArray &)>;
+
+// Runs the seed and its mutations; the number of inputs run.
+qint64 replayWithMutations(const QByteArray &seed, const Input &run);
+
+// Replays every corpus file named by the arguments; prints the seeds and the inputs run (label
+// names them) and returns the exit code (1 when a file cannot be read or none was found).
+int replayCorpus(const QStringList &arguments, const Input &run, const char *label);
+
+} // namespace FuzzReplay
