@@ -1,5 +1,6 @@
 #include "replay_driver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,28 @@ int replayCorpus(const QStringList &arguments, const Input &run, const char *lab
     }
     std::printf("%d seeds, %lld %s\n", seeds, static_cast<long long>(runs), label);
     return 0;
+}
+
+int main(int argc, char **argv, Target target, const SeedWriter &writeSeeds, const char *label)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-seeds"))
+        return writeSeeds(arguments.back());
+    if (arguments.isEmpty()) {
+        const QByteArray program = QFileInfo(app.arguments().value(0)).fileName().toLocal8Bit();
+        std::fprintf(stderr,
+                     "usage: %s <corpus folder or file>...\n"
+                     "       %s --write-seeds <folder>\n",
+                     program.constData(), program.constData());
+        return 2;
+    }
+    return replayCorpus(
+        arguments,
+        [target](const QByteArray &input) {
+            target(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+        },
+        label);
 }
 
 } // namespace FuzzReplay

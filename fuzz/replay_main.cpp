@@ -11,7 +11,6 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,22 +105,5 @@ int writeSeeds(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-seeds"))
-        return writeSeeds(arguments.back());
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr,
-                     "usage: recovery_body_replay <corpus folder or file>...\n"
-                     "       recovery_body_replay --write-seeds <folder>\n");
-        return 2;
-    }
-
-    return FuzzReplay::replayCorpus(
-        arguments,
-        [](const QByteArray &body) {
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(body.constData()),
-                                   size_t(body.size()));
-        },
-        "bodies read");
+    return FuzzReplay::main(argc, argv, LLVMFuzzerTestOneInput, writeSeeds, "bodies read");
 }

@@ -18,20 +18,6 @@ namespace StorageRoundTrip {
 
 namespace {
 
-using Cells = std::vector<std::vector<CharVec>>;
-
-enum Kind { Edit, Stream, ReadOnly, KindCount };
-const char *const kindNames[] = { "Edit", "Stream Edit", "Read-Only" };
-
-std::unique_ptr<AbstractDataContainer> makeStorage(int kind)
-{
-    if (kind == Stream)
-        return std::make_unique<StreamEditDataContainer>();
-    if (kind == ReadOnly)
-        return std::make_unique<ReadOnlyDataContainer>();
-    return std::make_unique<EditableDataContainer>();
-}
-
 void setParameters(AbstractDataContainer &storage, const Case &c)
 {
     storage.setDelimiters(c.delimiter, c.delimiter);
@@ -47,8 +33,6 @@ bool load(AbstractDataContainer &storage, const QString &path, const Case &c)
     return storage.loadCSV();
 }
 
-// A cell as compared: in ISO-2022-JP one that ends in another set counts as returned to ASCII,
-// since a writer must add that escape before what follows the cell.
 CharVec canonical(CharVec cell, int encoding)
 {
     if (encoding == ISO_2022_JP
@@ -57,28 +41,6 @@ CharVec canonical(CharVec cell, int encoding)
         cell.insert(cell.end(), escape, escape + 3);
     }
     return cell;
-}
-
-Cells cellsOf(const AbstractDataContainer &storage, int encoding)
-{
-    Cells cells(size_t(storage.rowCount()));
-    for (int r = 0; r < storage.rowCount(); ++r) {
-        for (int col = 0; col < storage.colCount(); ++col)
-            cells[size_t(r)].push_back(canonical(storage.cellBytes(r, col), encoding));
-    }
-    return cells;
-}
-
-QString show(const Cells &cells)
-{
-    QStringList rows;
-    for (const auto &row : cells) {
-        QStringList parts;
-        for (const CharVec &cell : row)
-            parts << QString::fromLatin1(QByteArray(cell.data(), qsizetype(cell.size())).toHex());
-        rows << parts.join(QLatin1Char('|'));
-    }
-    return rows.join(QStringLiteral(" / "));
 }
 
 QString differs(const QString &what, const Cells &got, const Cells &expected)
@@ -115,6 +77,43 @@ bool editWritable(const AbstractDataContainer &storage, const Case &c)
 }
 
 } // namespace
+
+const char *kindName(int kind)
+{
+    static const char *const names[] = { "Edit", "Stream Edit", "Read-Only" };
+    return kind >= 0 && kind < KindCount ? names[kind] : "";
+}
+
+std::unique_ptr<AbstractDataContainer> makeStorage(int kind)
+{
+    if (kind == Stream)
+        return std::make_unique<StreamEditDataContainer>();
+    if (kind == ReadOnly)
+        return std::make_unique<ReadOnlyDataContainer>();
+    return std::make_unique<EditableDataContainer>();
+}
+
+Cells cellsOf(const AbstractDataContainer &storage, int encoding)
+{
+    Cells cells(size_t(storage.rowCount()));
+    for (int r = 0; r < storage.rowCount(); ++r) {
+        for (int col = 0; col < storage.colCount(); ++col)
+            cells[size_t(r)].push_back(canonical(storage.cellBytes(r, col), encoding));
+    }
+    return cells;
+}
+
+QString show(const Cells &cells)
+{
+    QStringList rows;
+    for (const auto &row : cells) {
+        QStringList parts;
+        for (const CharVec &cell : row)
+            parts << QString::fromLatin1(QByteArray(cell.data(), qsizetype(cell.size())).toHex());
+        rows << parts.join(QLatin1Char('|'));
+    }
+    return rows.join(QStringLiteral(" / "));
+}
 
 const std::vector<int> &encodings()
 {
@@ -189,7 +188,7 @@ QString problem(const Case &c, const QString &folder)
     Cells loaded;
     bool loadedOk = false;
     for (int kind = Edit; kind < KindCount; ++kind) {
-        const QString where = QLatin1String(kindNames[kind]);
+        const QString where = QLatin1String(kindName(kind));
         auto storage = makeStorage(kind);
         const bool ok = load(*storage, source, c);
         if (kind == Edit)
@@ -210,7 +209,7 @@ QString problem(const Case &c, const QString &folder)
         return QString();
 
     for (int kind = Edit; kind < KindCount; ++kind) {
-        const QString where = QLatin1String(kindNames[kind]);
+        const QString where = QLatin1String(kindName(kind));
         auto storage = makeStorage(kind);
         if (!load(*storage, source, c))
             return where + QStringLiteral(" no longer loads the file");

@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
+
+class AbstractDataContainer;
 
 // One file through the three storages and back: Edit, Stream Edit and Read-Only load it with
 // the same parameters and must read the same cells; each then saves it (Edit and Stream Edit
@@ -26,6 +29,17 @@ struct Case
     CharVec edit;
     bool withEdit = false;
 };
+
+enum Kind { Edit, Stream, ReadOnly, KindCount };
+const char *kindName(int kind);
+std::unique_ptr<AbstractDataContainer> makeStorage(int kind);
+
+// A storage's cells as the check compares them: in ISO-2022-JP a cell that ends in another
+// set counts as returned to ASCII, since a writer must add that escape before what follows.
+using Cells = std::vector<std::vector<CharVec>>;
+Cells cellsOf(const AbstractDataContainer &storage, int encoding);
+// The cells in hexadecimal, "|" between cells and " / " between rows.
+QString show(const Cells &cells);
 
 // Empty when the storages agree and every save reads back; else what differed, first found.
 // The files are written in folder.

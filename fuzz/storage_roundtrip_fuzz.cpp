@@ -36,10 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const StorageRoundTrip::Case c = StorageRoundTrip::fromBytes(data, size);
     const QString problem = StorageRoundTrip::problem(c, dir.path());
     if (!problem.isEmpty()) {
-        std::fprintf(stderr, "storage round trip: %s\ninput: %s\n", qPrintable(problem),
-                     QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))
-                         .toHex()
-                         .constData());
+        std::fprintf(
+            stderr, "storage round trip: %s\ninput: %s\n", qPrintable(problem),
+            QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)).toHex().constData());
         std::abort();
     }
     return 0;

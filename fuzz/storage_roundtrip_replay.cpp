@@ -7,7 +7,6 @@
 #include "replay_driver.h"
 #include "storage_roundtrip.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -46,21 +45,5 @@ int writeSeeds(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-seeds"))
-        return writeSeeds(arguments.back());
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr,
-                     "usage: storage_roundtrip_replay <corpus folder or file>...\n"
-                     "       storage_roundtrip_replay --write-seeds <folder>\n");
-        return 2;
-    }
-    return FuzzReplay::replayCorpus(
-        arguments,
-        [](const QByteArray &input) {
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()),
-                                   size_t(input.size()));
-        },
-        "files round-tripped");
+    return FuzzReplay::main(argc, argv, LLVMFuzzerTestOneInput, writeSeeds, "files round-tripped");
 }

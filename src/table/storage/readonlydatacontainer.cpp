@@ -10,8 +10,8 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -478,21 +478,23 @@ bool ReadOnlyDataContainer::recordSource()
     return true;
 }
 
+// A fast hash rather than a cryptographic one: it guards against a file changed by accident
+// between the load and a save, and every load of a large file pays for it.
 QByteArray ReadOnlyDataContainer::digestSource() const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
     constexpr qint64 pieceBytes = 4 * mebibyte;
     CharVec piece(size_t(std::max<qint64>(1, std::min(fileSize, pieceBytes))));
+    size_t hash = size_t(fileSize);
     for (qint64 done = 0; done < fileSize;) {
         if (cancelled.load())
             return {};
         const qint64 want = std::min(fileSize - done, qint64(piece.size()));
         if (!readBlock(done, piece.data(), want))
             return {};
-        hash.addData(QByteArrayView(piece.data(), qsizetype(want)));
+        hash = qHashBits(piece.data(), size_t(want), hash);
         done += want;
     }
-    return hash.result();
+    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
 }
 
 bool ReadOnlyDataContainer::sourceLooksLoaded() const

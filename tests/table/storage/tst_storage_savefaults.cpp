@@ -2,10 +2,10 @@
 // the same cells (under the save delimiter), a reference decoder reads it as the same text, and
 // a stream-edit table that reloads what it saved shows the same cells and saves them again.
 
+#include "storage_roundtrip.h"
+
 #include "core/utilities_fileparams.h"
-#include "table/storage/editabledatacontainer.h"
-#include "table/storage/readonlydatacontainer.h"
-#include "table/storage/streameditdatacontainer.h"
+#include "table/storage/abstractdatacontainer.h"
 
 #include "support/testfiles.h"
 
@@ -13,27 +13,16 @@
 #include <QTest>
 #include <QTextCodec>
 
-#include <memory>
-
 namespace {
 
-using Cells = std::vector<std::vector<QByteArray>>;
+using StorageRoundTrip::Cells;
+using StorageRoundTrip::cellsOf;
+using StorageRoundTrip::show;
 
-enum Kind { Edit, Stream, ReadOnly };
-const char *kindName(int kind)
-{
-    static const char *names[] = { "Edit", "Stream Edit", "Read-Only" };
-    return names[kind];
-}
-
-std::unique_ptr<AbstractDataContainer> makeStorage(int kind)
-{
-    if (kind == Stream)
-        return std::make_unique<StreamEditDataContainer>();
-    if (kind == ReadOnly)
-        return std::make_unique<ReadOnlyDataContainer>();
-    return std::make_unique<EditableDataContainer>();
-}
+using StorageRoundTrip::Edit;
+using StorageRoundTrip::makeStorage;
+using StorageRoundTrip::ReadOnly;
+using StorageRoundTrip::Stream;
 
 bool load(AbstractDataContainer &storage, const QString &path, const QString &delimiter,
           int encoding, int standard)
@@ -46,43 +35,15 @@ bool load(AbstractDataContainer &storage, const QString &path, const QString &de
     return storage.loadCSV();
 }
 
-// The cells' bytes; in ISO-2022-JP their text, as a writer may add an escape back to ASCII.
-Cells cellsOf(const AbstractDataContainer &storage)
-{
-    QTextCodec *iso
-        = storage.encoding == ISO_2022_JP ? Utilities::codecForEncoding(ISO_2022_JP) : nullptr;
-    Cells cells(size_t(storage.rowCount()));
-    for (int r = 0; r < storage.rowCount(); ++r) {
-        for (int c = 0; c < storage.colCount(); ++c) {
-            const CharVec cell = storage.cellBytes(r, c);
-            const QByteArray bytes(cell.data(), qsizetype(cell.size()));
-            cells[size_t(r)].push_back(iso ? iso->toUnicode(bytes).toUtf8() : bytes);
-        }
-    }
-    return cells;
-}
-
-QByteArray show(const Cells &cells)
-{
-    QByteArrayList rows;
-    for (const auto &row : cells) {
-        QByteArrayList parts;
-        for (const QByteArray &cell : row)
-            parts << cell.toHex();
-        rows << parts.join('|');
-    }
-    return rows.join(" / ");
-}
-
 // The text a reference decoder makes of the cells written plainly, one row a line: what the
 // saved file must decode to when none of its cells needed quotes.
-QString plainText(const Cells &cells, const QString &delimiter, QTextCodec *codec, bool decoded)
+QString plainText(const Cells &cells, const QString &delimiter, QTextCodec *codec)
 {
     QString text;
     for (const auto &row : cells) {
         QStringList parts;
-        for (const QByteArray &cell : row)
-            parts << (decoded ? QString::fromUtf8(cell) : codec->toUnicode(cell));
+        for (const CharVec &cell : row)
+            parts << codec->toUnicode(cell.data(), int(cell.size()));
         text += parts.join(delimiter) + QLatin1Char('\n');
     }
     return text;
@@ -175,14 +136,15 @@ void TestStorageSaveFaults::saveReadsBack()
 
     Cells reference;
     for (int kind = Edit; kind <= ReadOnly; ++kind) {
-        const QByteArray where = kindName(kind);
+        const QByteArray where = StorageRoundTrip::kindName(kind);
         auto storage = makeStorage(kind);
         QVERIFY2(load(*storage, source, openDelimiter, encoding, standard), where);
-        const Cells loaded = cellsOf(*storage);
+        const Cells loaded = cellsOf(*storage, encoding);
         if (kind == Edit)
             reference = loaded;
         QVERIFY2(loaded == reference,
-                 QByteArray(where + ": " + show(loaded) + " against " + show(reference)));
+                 QByteArray(where + ": " + show(loaded).toUtf8() + " against "
+                            + show(reference).toUtf8()));
 
         storage->setDelimiters(openDelimiter, saveDelimiter);
         const QString first = dir.filePath(QStringLiteral("first-%1.csv").arg(kind));
@@ -193,13 +155,13 @@ void TestStorageSaveFaults::saveReadsBack()
             = kind == ReadOnly && !readOnlySaved.isEmpty() ? readOnlySaved : expectedSaved;
         QVERIFY2(saved == expected, QByteArray(where + ": wrote " + saved.toHex()));
         if (plain && codec)
-            QCOMPARE(codec->toUnicode(expectedSaved),
-                     plainText(loaded, saveDelimiter, codec, encoding == ISO_2022_JP));
+            QCOMPARE(codec->toUnicode(expectedSaved), plainText(loaded, saveDelimiter, codec));
 
         // A stream-edit table now is the saved file: it must show the same cells, and its
         // next save must not change them.
-        QVERIFY2(cellsOf(*storage) == reference,
-                 QByteArray(where + " after the save: " + show(cellsOf(*storage))));
+        QVERIFY2(
+            cellsOf(*storage, encoding) == reference,
+            QByteArray(where + " after the save: " + show(cellsOf(*storage, encoding)).toUtf8()));
         const QString second = dir.filePath(QStringLiteral("second-%1.csv").arg(kind));
         QVERIFY2(storage->saveAs(second, false, false, {}, {}),
                  qPrintable(where + ": " + storage->errorText));
@@ -208,8 +170,8 @@ void TestStorageSaveFaults::saveReadsBack()
 
         auto reread = makeStorage(kind);
         QVERIFY2(load(*reread, first, saveDelimiter, encoding, standard), where);
-        QVERIFY2(cellsOf(*reread) == reference,
-                 QByteArray(where + " reloaded: " + show(cellsOf(*reread))));
+        QVERIFY2(cellsOf(*reread, encoding) == reference,
+                 QByteArray(where + " reloaded: " + show(cellsOf(*reread, encoding)).toUtf8()));
     }
 }
 
