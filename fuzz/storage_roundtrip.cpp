@@ -66,12 +66,30 @@ bool editWritable(const AbstractDataContainer &storage, const Case &c)
     if (!c.delimiter.isEmpty() && c.standard != DELIMITER)
         return true;
     const qint64 size = qint64(c.edit.size());
+    if (CsvWriter::endsInLoneLead(c.edit.data(), size, CsvWriter::textFormFor(c.encoding)))
+        return false;
     for (const CharVec *special : { &storage.encodedCR, &storage.encodedLF, &storage.encodedRS,
                                     &storage.encodedDelimiterSave }) {
         if (CsvWriter::findBytes(c.edit.data(), size, special->data(), qint64(special->size()), 0,
                                  storage.codeUnitSize)
             >= 0)
             return false;
+    }
+    return true;
+}
+
+// Without quoting, a cell that ends in a lone lead byte takes the delimiter after it for its
+// trail when that byte can be one: the standard's limit again.
+bool cellsWritable(const Cells &cells, const Case &c)
+{
+    if (!c.delimiter.isEmpty() && c.standard != DELIMITER)
+        return true;
+    const CsvWriter::TextForm form = CsvWriter::textFormFor(c.encoding);
+    for (const auto &row : cells) {
+        for (const CharVec &cell : row) {
+            if (CsvWriter::endsInLoneLead(cell.data(), qint64(cell.size()), form))
+                return false;
+        }
     }
     return true;
 }
@@ -205,7 +223,7 @@ QString problem(const Case &c, const QString &folder)
         else if (cells != loaded)
             return differs(where + QStringLiteral(" loads"), cells, loaded);
     }
-    if (!loadedOk)
+    if (!loadedOk || !cellsWritable(loaded, c))
         return QString();
 
     for (int kind = Edit; kind < KindCount; ++kind) {

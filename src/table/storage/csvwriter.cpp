@@ -64,18 +64,6 @@ qint64 leadBytesStep(const char *data, qint64 size, qint64 p, const TextForm &fo
     return p + 1;
 }
 
-// A lead byte that the cell's end leaves without its trail.
-bool endsInLoneLead(const char *data, qint64 size, const TextForm &form)
-{
-    qint64 p = 0;
-    qint64 last = -1;
-    while (p < size) {
-        last = p;
-        p = leadBytesStep(data, size, p, form);
-    }
-    return last == size - 1 && last >= 0 && form.lead[uint8_t(data[last])];
-}
-
 bool patternAt(const char *data, qint64 size, qint64 p, const CharVec &pattern)
 {
     return !pattern.empty() && size - p >= qint64(pattern.size())
@@ -153,6 +141,17 @@ TextForm textFormFor(int encoding)
         form.kind = TextForm::LeadBytes;
     }
     return form;
+}
+
+bool endsInLoneLead(const char *data, qint64 size, const TextForm &form)
+{
+    qint64 p = 0;
+    qint64 last = -1;
+    while (p < size) {
+        last = p;
+        p = leadBytesStep(data, size, p, form);
+    }
+    return last == size - 1 && last >= 0 && form.lead[uint8_t(data[last])];
 }
 
 namespace Iso2022 {

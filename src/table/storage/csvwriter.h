@@ -28,6 +28,8 @@ struct TextForm
     bool fourByte = false; // GB 18030: lead, 30..39, 81..FE, 30..39
 };
 TextForm textFormFor(int encoding);
+// Whether the text ends in a lead byte that has no trail after it (never for a plain form).
+bool endsInLoneLead(const char *data, qint64 size, const TextForm &form);
 
 // The encoded special characters a line is built with, copied once per line.
 struct SpecialBytes
