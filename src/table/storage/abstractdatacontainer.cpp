@@ -574,6 +574,16 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     }
     if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
         return writeFailed();
+    // A first cell that begins with U+FEFF would be read back as the mark and lose it; written
+    // after a mark of its own, it is read back whole.
+    CharVec markOfText;
+    if (mark.empty()) {
+        const bool bigEndian = (encoding == UTF16 || encoding == UTF32) && bigEndianUnits();
+        const EncodingType unitOrder = encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+            : encoding == UTF32                          ? (bigEndian ? UTF32BE : UTF32LE)
+                                                         : EncodingType(encoding);
+        markOfText = encodingBomBytes(unitOrder);
+    }
 
     const std::vector<int> leftOutRows = IndexSelection::sortedList(skipRows);
     const std::vector<int> leftOutCols = IndexSelection::sortedList(skipCols);
@@ -593,6 +603,17 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         // A line with no cell chosen is no line of the file.
         if (line.empty())
             return true;
+        if (!markOfText.empty()) {
+            const bool startsWithMark = line.size() >= markOfText.size()
+                && std::equal(markOfText.begin(), markOfText.end(), line.begin());
+            if (startsWithMark
+                && file.write(markOfText.data(), qint64(markOfText.size()))
+                    != qint64(markOfText.size())) {
+                writeOk = false;
+                return false;
+            }
+            markOfText.clear();
+        }
         if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
             writeOk = false;
             return false;

@@ -108,6 +108,15 @@ void TestStorageSaveFaults::saveReadsBack_data()
     QTest::newRow("Big5 lone lead byte before ^, Sparse Quotes")
         << QByteArray("\"\xA4\"^b\n") << int(BIG5) << QStringLiteral("^") << QStringLiteral("^")
         << int(SPARSE_QUOTES) << QByteArray("\"\xA4\"^b\n") << false << QByteArray();
+    QTest::newRow("first cell beginning with U+FEFF")
+        << QByteArray("\xEF\xBB\xBF\"\xEF\xBB\xBF"
+                      "a\",b\n")
+        << int(UTF8) << comma << comma << int(RFC_4180)
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "a,b\n")
+        << false
+        << QByteArray("\"\xEF\xBB\xBF"
+                      "a\",b\n");
     QTest::newRow("no delimiter keeps quotes")
         << QByteArray("\"hello\"\nx\n") << int(UTF8) << QString() << QString() << int(RFC_4180)
         << QByteArray("\"hello\"\nx\n") << true << QByteArray();
