@@ -1,17 +1,16 @@
-// Replay driver of the recovery body fuzz target for builds without libFuzzer: runs every file
-// of the given folders (or the given files) and deterministic mutations of each: every bit
-// flipped, every truncation, and huge counts and lengths written at every offset.
+// Replay driver of the recovery body fuzz target for builds without libFuzzer (see
+// replay_driver.h).
 //
 //   recovery_body_replay <corpus folder or file>...
 //   recovery_body_replay --write-seeds <folder>   writes the seed corpus from edited tables
 
 #include "recovery_body_fuzz.h"
+#include "replay_driver.h"
 
 #include "core/recoveryarchive.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,54 +22,6 @@
 #include <vector>
 
 namespace {
-
-qint64 runs = 0;
-
-void run(const QByteArray &body)
-{
-    ++runs;
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(body.constData()),
-                           size_t(body.size()));
-}
-
-void replayWithMutations(const QByteArray &seed)
-{
-    run(seed);
-    const qsizetype size = seed.size();
-    // Beyond the first 2 KiB every seventh byte is enough to reach every field kind.
-    const auto step = [](qsizetype i) { return i < 2048 ? 1 : 7; };
-    for (qsizetype i = 0; i < size; i += step(i)) {
-        for (int bit = 0; bit < 8; ++bit) {
-            QByteArray flipped = seed;
-            flipped[i] = char(flipped[i] ^ (1 << bit));
-            run(flipped);
-        }
-    }
-    for (qsizetype length = 0; length < size; length += step(length))
-        run(seed.left(length));
-
-    const quint64 wide[] = { 0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull, 0xFFFFFFFFull,
-                             0x7FFFFFFFull,         0x100000000ull,        1ull << 40 };
-    const quint32 narrow[] = { 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x00100001u };
-    for (qsizetype i = 0; i < size; i += step(i)) {
-        for (const quint64 value : wide) {
-            if (i + 8 > size)
-                break;
-            QByteArray mutated = seed;
-            for (int b = 0; b < 8; ++b)
-                mutated[i + b] = char((value >> (8 * b)) & 0xFF);
-            run(mutated);
-        }
-        for (const quint32 value : narrow) {
-            if (i + 4 > size)
-                break;
-            QByteArray mutated = seed;
-            for (int b = 0; b < 4; ++b)
-                mutated[i + b] = char((value >> (8 * b)) & 0xFF);
-            run(mutated);
-        }
-    }
-}
 
 CharVec bytesOf(const char *text)
 {
@@ -154,41 +105,5 @@ int writeSeeds(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-seeds"))
-        return writeSeeds(arguments.back());
-    if (arguments.isEmpty()) {
-        std::fprintf(stderr,
-                     "usage: recovery_body_replay <corpus folder or file>...\n"
-                     "       recovery_body_replay --write-seeds <folder>\n");
-        return 2;
-    }
-
-    int seeds = 0;
-    for (const QString &argument : arguments) {
-        QStringList files;
-        if (QFileInfo(argument).isDir()) {
-            const QDir dir(argument);
-            for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
-                files << dir.filePath(name);
-        } else {
-            files << argument;
-        }
-        for (const QString &path : files) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-                return 1;
-            }
-            replayWithMutations(file.readAll());
-            ++seeds;
-        }
-    }
-    if (seeds == 0) {
-        std::fprintf(stderr, "no corpus files found\n");
-        return 1;
-    }
-    std::printf("%d seeds, %lld bodies read\n", seeds, static_cast<long long>(runs));
-    return 0;
+    return FuzzReplay::main(argc, argv, LLVMFuzzerTestOneInput, writeSeeds, "bodies read");
 }

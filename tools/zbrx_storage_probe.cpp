@@ -1,8 +1,10 @@
-// Developer probe: loads a file through the storage containers and tells what the load found.
+// Developer probe: loads a file through the storage containers and tells what the load found;
+// edits and saves named on the command line run in their order.
 
 #include "core/gziputils.h"
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
+#include "table/document/tabledata.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
@@ -10,7 +12,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -118,9 +119,12 @@ struct Action
 
 QList<Action> orderedActions(const QStringList &arguments)
 {
-    static const QStringList names { QStringLiteral("set"), QStringLiteral("insert-rows"),
-                                     QStringLiteral("standard"), QStringLiteral("save-as"),
-                                     QStringLiteral("save") };
+    static const QStringList names {
+        QStringLiteral("set"),           QStringLiteral("insert-rows"),
+        QStringLiteral("standard"),      QStringLiteral("save-delimiter"),
+        QStringLiteral("save-encoding"), QStringLiteral("save-standard"),
+        QStringLiteral("save-as"),       QStringLiteral("save")
+    };
     QList<Action> actions;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
@@ -174,6 +178,9 @@ bool parseInsert(const QString &value, int &position, int &count)
 }
 
 // Where a stream-edit table reads its unedited cells from; nothing for the other storages.
+// On standard error when standard output carries only the JSON object.
+bool sourceToStandardError = false;
+
 void printSource(const AbstractDataContainer &container, const char *label)
 {
     const auto *stream = qobject_cast<const StreamEditDataContainer *>(&container);
@@ -183,11 +190,12 @@ void printSource(const AbstractDataContainer &container, const char *label)
     // The file's identity as well as its name: a save over its own path puts a new file there.
     const QByteArray native = QFile::encodeName(path);
     struct stat info = {};
+    FILE *out = sourceToStandardError ? stderr : stdout;
     if (::stat(native.constData(), &info) == 0)
-        std::printf("%s: %s (file %llu)\n", label, qPrintable(path),
-                    static_cast<unsigned long long>(info.st_ino));
+        std::fprintf(out, "%s: %s (file %llu)\n", label, qPrintable(path),
+                     static_cast<unsigned long long>(info.st_ino));
     else
-        std::printf("%s: %s\n", label, qPrintable(path));
+        std::fprintf(out, "%s: %s\n", label, qPrintable(path));
 }
 
 using CellGrid = std::vector<std::vector<CharVec>>;
@@ -247,9 +255,31 @@ int runSwitches(std::unique_ptr<AbstractDataContainer> &storage, const QStringLi
     return 0;
 }
 
-// Applies the actions; returns the exit code (0 when all succeeded).
-int runActions(AbstractDataContainer &container, const QList<Action> &actions)
+// The table the actions work on: its storage, and the document that loaded it when the file
+// is packed (the document unpacks it, and packs the saves of a .gz path again).
+struct Table
 {
+    AbstractDataContainer &container;
+    TableData *document = nullptr;
+};
+
+bool saveTable(Table &table, const QString &path)
+{
+    if (table.document) {
+        const bool ok = path.isEmpty() ? table.document->saveCurrentFile(false, false)
+                                       : table.document->save(path, false, false);
+        if (!ok)
+            table.container.errorText = table.document->saveError;
+        return ok;
+    }
+    return path.isEmpty() ? table.container.save(false, false, {}, {})
+                          : table.container.saveAs(path, false, false, {}, {});
+}
+
+// Applies the actions; returns the exit code (0 when all succeeded).
+int runActions(Table &table, const QList<Action> &actions)
+{
+    AbstractDataContainer &container = table.container;
     for (const Action &action : actions) {
         if (action.name == QLatin1String("set")) {
             int row = 0;
@@ -283,16 +313,46 @@ int runActions(AbstractDataContainer &container, const QList<Action> &actions)
                 return 2;
             }
             container.setParsingStandard(standard);
+        } else if (action.name == QLatin1String("save-delimiter")) {
+            QString delimiter;
+            Utilities::parseDelimiterText(action.value, delimiter);
+            if (table.document)
+                table.document->setDelimiters(container.delimiterOpen, delimiter);
+            else
+                container.setDelimiters(container.delimiterOpen, delimiter);
+        } else if (action.name == QLatin1String("save-encoding")) {
+            const EncodingType encoding = Utilities::stringToEncodingType(action.value);
+            if (encoding == NO_ENCODING || encoding == AUTO) {
+                std::fprintf(stderr, "unknown save encoding: %s\n", qPrintable(action.value));
+                return 2;
+            }
+            const bool usable = table.document ? table.document->setEncoding(encoding, true)
+                                               : container.setEncoding(encoding);
+            if (!usable) {
+                std::fprintf(stderr, "--save-encoding %s: not available here\n",
+                             qPrintable(action.value));
+                return 1;
+            }
+        } else if (action.name == QLatin1String("save-standard")) {
+            const ParsingStandard standard = Utilities::stringToParsingStandard(action.value);
+            if (standard == NO_STANDARD) {
+                std::fprintf(stderr, "unknown parsing standard: %s\n", qPrintable(action.value));
+                return 2;
+            }
+            if (table.document)
+                table.document->setParsingStandard(standard);
+            else
+                container.setParsingStandard(standard);
         } else if (action.name == QLatin1String("save-as")) {
             const QString path = QFileInfo(action.value).absoluteFilePath();
-            if (!container.saveAs(path, false, false, {}, {})) {
+            if (!saveTable(table, path)) {
                 std::fprintf(stderr, "%s: %s\n", qPrintable(action.value),
                              qPrintable(container.errorText));
                 return 1;
             }
             printSource(container, "source after save");
         } else if (action.name == QLatin1String("save")) {
-            if (!container.save(false, false, {}, {})) {
+            if (!saveTable(table, QString())) {
                 std::fprintf(stderr, "--save: %s\n", qPrintable(container.errorText));
                 return 1;
             }
@@ -335,10 +395,21 @@ int main(int argc, char *argv[])
         { QStringLiteral("insert-rows"),
           QStringLiteral("After the load: insert N empty rows before row P."),
           QStringLiteral("P:N") },
-        { QStringLiteral("save-as"), QStringLiteral("After the load: save the table to FILE."),
+        { QStringLiteral("save-delimiter"),
+          QStringLiteral("For the saves that follow: write with delimiter D."),
+          QStringLiteral("D") },
+        { QStringLiteral("save-encoding"),
+          QStringLiteral("For the saves that follow: convert the cells to encoding E."),
+          QStringLiteral("E") },
+        { QStringLiteral("save-standard"),
+          QStringLiteral("For the saves that follow: quote by parsing standard S."),
+          QStringLiteral("S") },
+        { QStringLiteral("save-as"),
+          QStringLiteral("After the load: save the table to FILE (a .gz name is packed)."),
           QStringLiteral("FILE") },
         { QStringLiteral("save"),
-          QStringLiteral("After the load: save the table to its own file.") },
+          QStringLiteral("After the load: save the table to its own file (a .gz file is "
+                         "packed again).") },
         { QStringLiteral("switch"),
           QStringLiteral("After the edits: move the table through these storages (edit, "
                          "stream) in order, checking that every cell is kept."),
@@ -418,57 +489,73 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::unique_ptr<AbstractDataContainer> storage;
-    ReadOnlyDataContainer *readOnly = nullptr;
-    EditableDataContainer *editable = nullptr;
-    if (handlingMode == READ_ONLY) {
-        storage = std::make_unique<ReadOnlyDataContainer>();
-        readOnly = static_cast<ReadOnlyDataContainer *>(storage.get());
-    } else if (handlingMode == STREAM_EDIT) {
-        storage = std::make_unique<StreamEditDataContainer>();
-        editable = static_cast<EditableDataContainer *>(storage.get());
-    } else {
-        storage = std::make_unique<EditableDataContainer>();
-        editable = static_cast<EditableDataContainer *>(storage.get());
+    // A packed file, and a save in another encoding, go through the table document: it
+    // unpacks the file and packs the saves of a .gz path again, and it converts the cells.
+    bool viaDocument = GzipUtils::isGzipFile(path);
+    for (const Action &action : actions)
+        viaDocument = viaDocument || action.name == QLatin1String("save-encoding");
+    if (viaDocument && parser.isSet(QStringLiteral("switch"))) {
+        std::fprintf(stderr, "--switch works on plain files saved in their own encoding\n");
+        return 2;
     }
-    AbstractDataContainer &container = *storage;
-    container.fileHandlingMode = handlingMode;
-    container.preview = handlingMode == PREVIEW;
-    container.rowLimit = rowLimit;
-    // A packed file is unpacked first, as the table document does before it loads one.
-    QTemporaryDir unpackDir;
-    QString loadPath = path;
-    if (GzipUtils::isGzipFile(path)) {
-        loadPath = unpackDir.filePath(QStringLiteral("unpacked.csv"));
-        QString error;
-        if (!unpackDir.isValid() || !GzipUtils::decompressFile(path, loadPath, &error)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()), qPrintable(error));
+    sourceToStandardError = parser.isSet(QStringLiteral("json"));
+
+    std::unique_ptr<TableData> document;
+    std::unique_ptr<AbstractDataContainer> storage;
+    AbstractDataContainer *loaded = nullptr;
+    if (viaDocument) {
+        document = std::make_unique<TableData>();
+        document->load(path, false, handlingMode == READ_ONLY, delimiter, delimiter, encoding,
+                       standard, rowLimit, handlingMode == PREVIEW, handlingMode);
+        if (document->loadResult != TableData::LoadResult::Ok || !document->container) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()),
+                         qPrintable(document->loadErrorDetail.isEmpty()
+                                        ? document->loadError
+                                        : document->loadErrorDetail));
             return 1;
         }
-    }
-    container.setFilePath(loadPath);
-    container.setDelimiters(delimiter, delimiter);
-    container.setEncoding(encoding);
-    container.setParsingStandard(standard);
-    if (!container.loadCSV()) {
-        const QString reason = container.loadErrorText.isEmpty()
-            ? QStringLiteral("the load failed without a reason")
-            : container.loadErrorText;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()), qPrintable(reason));
-        return 1;
+        loaded = document->container;
+    } else {
+        if (handlingMode == READ_ONLY)
+            storage = std::make_unique<ReadOnlyDataContainer>();
+        else if (handlingMode == STREAM_EDIT)
+            storage = std::make_unique<StreamEditDataContainer>();
+        else
+            storage = std::make_unique<EditableDataContainer>();
+        AbstractDataContainer &container = *storage;
+        container.fileHandlingMode = handlingMode;
+        container.preview = handlingMode == PREVIEW;
+        container.rowLimit = rowLimit;
+        container.setFilePath(path);
+        container.setDelimiters(delimiter, delimiter);
+        container.setEncoding(encoding);
+        container.setParsingStandard(standard);
+        if (!container.loadCSV()) {
+            const QString reason = container.loadErrorText.isEmpty()
+                ? QStringLiteral("the load failed without a reason")
+                : container.loadErrorText;
+            std::fprintf(stderr, "%s: %s\n", qPrintable(files.first()), qPrintable(reason));
+            return 1;
+        }
+        loaded = storage.get();
     }
 
-    printSource(container, "source");
-    if (const int code = runActions(container, actions); code != 0)
+    printSource(*loaded, "source");
+    Table target { *loaded, document.get() };
+    if (const int code = runActions(target, actions); code != 0)
         return code;
     if (parser.isSet(QStringLiteral("switch"))) {
         const QStringList steps
             = parser.value(QStringLiteral("switch")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (const int code = runSwitches(storage, steps); code != 0)
             return code;
-        editable = qobject_cast<EditableDataContainer *>(storage.get());
+        loaded = storage.get();
     }
-    const AbstractDataContainer &table = *storage;
+    if (document)
+        loaded = document->container;
+    const auto *readOnly = qobject_cast<const ReadOnlyDataContainer *>(loaded);
+    const auto *editable = qobject_cast<const EditableDataContainer *>(loaded);
+    const AbstractDataContainer &table = *loaded;
 
     if (parser.isSet(QStringLiteral("json"))) {
         printJson(table);

@@ -499,6 +499,7 @@ private:
     void finishLoad();
     void failLoadEarly(const QString &attemptedPath, const QString &error);
     bool saveTo(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath);
+    void adoptStreamReload(bool wasTransposed, bool allRows, bool allCols);
     bool saveGzip(const QString &destination, bool visibleOnly, bool switchPath,
                   bool writeTransposed);
     AbstractDataContainer *createContainer(bool readOnlyMode, FileHandlingModeType mode) const;

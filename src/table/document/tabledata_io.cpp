@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 QThread *applicationThread()
@@ -340,6 +342,8 @@ bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOn
         ok = container->save(keepFlag, writeTransposed, skipRows, skipCols);
     if (!ok && saveError.isEmpty())
         saveError = container->errorText;
+    if (ok && container->fileHandlingMode == STREAM_EDIT)
+        adoptStreamReload(writeTransposed, skipRows.empty(), skipCols.empty());
 
     if (large) {
         container->reportSaveProgress = false;
@@ -347,6 +351,36 @@ bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOn
     }
     Q_EMIT saveFinishedSignal(filePath());
     return ok;
+}
+
+// A stream-edit storage reloads what it saved: a transposed save, or one that left rows or
+// columns out, is the table's content from now on, read with the save delimiter.
+void TableData::adoptStreamReload(bool wasTransposed, bool allRows, bool allCols)
+{
+    StatusBarStatsInvalidationGuard guard(this);
+    const int rows = container->rowCount();
+    const int cols = container->colCount();
+    const bool changed = wasTransposed || !allRows || !allCols || rows != rowCount
+        || cols != colCount || openDelimiter != saveDelimiter;
+    openDelimiter = saveDelimiter;
+    if (!changed)
+        return;
+    if (wasTransposed)
+        transposed = false;
+    if (!allRows)
+        hiddenRows.clear();
+    if (!allCols)
+        hiddenCols.clear();
+    // Hidden positions beyond a shrunken table name nothing.
+    const auto dropBeyond = [](std::vector<int> &hidden, int count) {
+        hidden.erase(std::lower_bound(hidden.begin(), hidden.end(), count), hidden.end());
+    };
+    rowCount = rows;
+    colCount = cols;
+    dropBeyond(hiddenRows, rowCount);
+    dropBeyond(hiddenCols, colCount);
+    Q_EMIT loadFinishedSignal();
+    emitTableSize();
 }
 
 bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool switchPath,
@@ -368,27 +402,40 @@ bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool swit
     container->setFilePath(tmpCsv);
     const bool written = container->save(false, writeTransposed, skipRows, skipCols);
     container->setFilePath(remembered);
+    // A stream-edit storage now reads its cells from the unpacked copy it saved: that copy
+    // lives as long as the table, and the one it read before is no longer needed.
+    const bool keepUnpacked = written && container->fileHandlingMode == STREAM_EDIT;
     if (!written) {
         saveError = container->errorText;
         QFile::remove(tmpCsv);
         return false;
     }
     restrictToOwner(tmpCsv);
+    if (keepUnpacked) {
+        const QString previous = gzipTempPath;
+        gzipTempPath = tmpCsv;
+        if (!previous.isEmpty() && previous != tmpCsv)
+            QFile::remove(previous);
+    }
+    const auto dropUnpacked = [&] {
+        if (!keepUnpacked)
+            QFile::remove(tmpCsv);
+    };
 
     const QString tmpGz = createTempFile(QStringLiteral("zelbrix_gzip_out_XXXXXX.gz"), &error);
     if (tmpGz.isEmpty()) {
         saveError = error;
-        QFile::remove(tmpCsv);
+        dropUnpacked();
         return false;
     }
     if (!GzipUtils::compressFile(tmpCsv, tmpGz, &error)) {
         saveError = error.isEmpty() ? tr("The CSV data could not be compressed as gzip.") : error;
-        QFile::remove(tmpCsv);
+        dropUnpacked();
         QFile::remove(tmpGz);
         return false;
     }
     restrictToOwner(tmpGz);
-    QFile::remove(tmpCsv);
+    dropUnpacked();
 
     QFile input(tmpGz);
     QSaveFile output(destination);

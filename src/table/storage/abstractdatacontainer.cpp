@@ -21,22 +21,6 @@ bool needsNoCodec(int encoding)
     return (encoding >= UTF8 && encoding <= ISO8859_1) || encoding == AUTO;
 }
 
-// The ISO-2022-JP codec may end a text inside a shifted set; text pasted between ASCII
-// delimiters must return to ASCII, or the reader takes what follows for kanji.
-bool endsShifted(const QByteArray &bytes)
-{
-    bool shifted = false;
-    for (qsizetype i = 0; i + 2 < bytes.size(); ++i) {
-        if (bytes[i] != '\x1b')
-            continue;
-        if (bytes[i + 1] == '$')
-            shifted = true;
-        else if (bytes[i + 1] == '(')
-            shifted = bytes[i + 2] == 'I';
-    }
-    return shifted;
-}
-
 void appendUnit(CharVec &out, char32_t code, int unitSize, bool bigEndian)
 {
     for (int i = 0; i < unitSize; ++i) {
@@ -300,7 +284,9 @@ CharVec AbstractDataContainer::encodeText(const QString &text) const
         bytes = codec->fromUnicode(text);
     else
         return out;
-    if (encoding == ISO_2022_JP && endsShifted(bytes))
+    // The codec may end a text inside a shifted set; text pasted between ASCII delimiters must
+    // return to ASCII, or the reader takes what follows for kanji.
+    if (encoding == ISO_2022_JP && CsvWriter::Iso2022::endsShifted(bytes.constData(), bytes.size()))
         bytes += "\x1b(B";
     out.assign(bytes.constBegin(), bytes.constEnd());
     return out;
@@ -478,8 +464,11 @@ void AbstractDataContainer::appendCsvCell(CharVec &line, const CharVec &cell,
                                           const CharVec &lf, const CharVec &rs,
                                           const CharVec &quote, const CharVec &doubledQuote) const
 {
-    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, delimiter, cr,
-                             lf, rs, quote, doubledQuote, codeUnitSize);
+    const CsvWriter::SpecialBytes chars {
+        delimiter, cr, lf, rs, quote, doubledQuote, CsvWriter::textFormFor(encoding)
+    };
+    CsvWriter::appendCsvCell(line, cell.data(), qint64(cell.size()), parsingStandard, chars,
+                             codeUnitSize);
 }
 
 QString AbstractDataContainer::stripFilePathFromError(const QString &detail,
@@ -585,6 +574,16 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     }
     if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
         return writeFailed();
+    // A first cell that begins with U+FEFF would be read back as the mark and lose it; written
+    // after a mark of its own, it is read back whole.
+    CharVec markOfText;
+    if (mark.empty()) {
+        const bool bigEndian = (encoding == UTF16 || encoding == UTF32) && bigEndianUnits();
+        const EncodingType unitOrder = encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+            : encoding == UTF32                          ? (bigEndian ? UTF32BE : UTF32LE)
+                                                         : EncodingType(encoding);
+        markOfText = encodingBomBytes(unitOrder);
+    }
 
     const std::vector<int> leftOutRows = IndexSelection::sortedList(skipRows);
     const std::vector<int> leftOutCols = IndexSelection::sortedList(skipCols);
@@ -604,6 +603,17 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         // A line with no cell chosen is no line of the file.
         if (line.empty())
             return true;
+        if (!markOfText.empty()) {
+            const bool startsWithMark = line.size() >= markOfText.size()
+                && std::equal(markOfText.begin(), markOfText.end(), line.begin());
+            if (startsWithMark
+                && file.write(markOfText.data(), qint64(markOfText.size()))
+                    != qint64(markOfText.size())) {
+                writeOk = false;
+                return false;
+            }
+            markOfText.clear();
+        }
         if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
             writeOk = false;
             return false;

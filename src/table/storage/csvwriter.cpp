@@ -1,6 +1,7 @@
 #include "table/storage/csvwriter.h"
 
 #include "table/storage/abstractdatacontainer.h"
+#include "table/storage/csvloadrun.h"
 
 #include <cstring>
 
@@ -47,7 +48,223 @@ bool containsSpecialByte(const char *data, qint64 size, char delimiter, char quo
     return false;
 }
 
+// The position after the double-byte character at p, as the loaders step over it.
+qint64 leadBytesStep(const char *data, qint64 size, qint64 p, const TextForm &form)
+{
+    const uint8_t b = uint8_t(data[p]);
+    if (!form.lead[b] || p + 1 >= size)
+        return p + 1;
+    const uint8_t b2 = uint8_t(data[p + 1]);
+    if (form.trail[b2])
+        return p + 2;
+    auto in = [](uint8_t v, uint8_t low, uint8_t high) { return v >= low && v <= high; };
+    if (form.fourByte && in(b2, 0x30, 0x39) && p + 3 < size && in(uint8_t(data[p + 2]), 0x81, 0xFE)
+        && in(uint8_t(data[p + 3]), 0x30, 0x39))
+        return p + 4;
+    return p + 1;
+}
+
+bool patternAt(const char *data, qint64 size, qint64 p, const CharVec &pattern)
+{
+    return !pattern.empty() && size - p >= qint64(pattern.size())
+        && std::memcmp(data + p, pattern.data(), pattern.size()) == 0;
+}
+
+// The specials searched for only where the shift state makes a byte an ASCII character.
+bool iso2022ContainsSpecial(const char *data, qint64 size, const CharVec &delimiter,
+                            const CharVec &cr, const CharVec &lf, const CharVec &rs,
+                            const CharVec &quote, bool withQuote)
+{
+    int mode = Iso2022::Ascii;
+    for (qint64 p = 0; p < size;) {
+        bool ascii = false;
+        const qint64 next = Iso2022::step(data, size, p, mode, ascii);
+        if (ascii
+            && (patternAt(data, size, p, delimiter) || patternAt(data, size, p, cr)
+                || patternAt(data, size, p, lf) || patternAt(data, size, p, rs)
+                || (withQuote && patternAt(data, size, p, quote))))
+            return true;
+        p = next;
+    }
+    return false;
+}
+
+void iso2022AppendDoubling(CharVec &out, const char *data, qint64 size, const CharVec &quote,
+                           const CharVec &doubledQuote)
+{
+    int mode = Iso2022::Ascii;
+    for (qint64 p = 0; p < size;) {
+        bool ascii = false;
+        const qint64 next = Iso2022::step(data, size, p, mode, ascii);
+        if (ascii && patternAt(data, size, p, quote))
+            append(out, doubledQuote);
+        else
+            append(out, data + p, next - p);
+        p = next;
+    }
+}
+
+const CharVec &asciiEscape()
+{
+    static const CharVec escape { '\x1b', '(', 'B' };
+    return escape;
+}
+
 } // namespace
+
+TextForm textFormFor(int encoding)
+{
+    TextForm form;
+    switch (CsvScan::charsetFor(encoding)) {
+    case CsvScan::Charset::Iso2022Jp:
+        form.kind = TextForm::Iso2022Jp;
+        return form;
+    case CsvScan::Charset::DoubleByte: {
+        const CsvScan::DoubleByteTables tables = CsvScan::doubleByteTables(encoding);
+        std::copy(std::begin(tables.lead), std::end(tables.lead), form.lead.begin());
+        std::copy(std::begin(tables.trail), std::end(tables.trail), form.trail.begin());
+        form.fourByte = tables.fourByte;
+        form.kind = TextForm::LeadBytes;
+        return form;
+    }
+    case CsvScan::Charset::Plain:
+        break;
+    }
+    // The EUC codecs: an ASCII byte is always a character of its own there, so the loaders
+    // step byte by byte, but a lead byte at a cell's end still makes the file unreadable to
+    // every other reader when the delimiter follows it.
+    if (encoding == EUC_JP || encoding == EUC_KR) {
+        for (int b = 0xA1; b <= 0xFE; ++b)
+            form.lead[size_t(b)] = form.trail[size_t(b)] = true;
+        if (encoding == EUC_JP)
+            form.lead[0x8E] = form.lead[0x8F] = true;
+        form.kind = TextForm::LeadBytes;
+    }
+    return form;
+}
+
+bool endsInLoneLead(const char *data, qint64 size, const TextForm &form)
+{
+    qint64 p = 0;
+    qint64 last = -1;
+    while (p < size) {
+        last = p;
+        p = leadBytesStep(data, size, p, form);
+    }
+    return last == size - 1 && last >= 0 && form.lead[uint8_t(data[last])];
+}
+
+namespace Iso2022 {
+
+qint64 step(const char *data, qint64 size, qint64 p, int &mode, bool &ascii)
+{
+    const uint8_t b = uint8_t(data[p]);
+    if (b == '\r' || b == '\n') {
+        mode = Ascii;
+        ascii = true;
+        return p + 1;
+    }
+    if (b == 0x1b) {
+        ascii = false;
+        if (p + 2 < size) {
+            const char c1 = data[p + 1];
+            const char c2 = data[p + 2];
+            if (c1 == '$' && (c2 == '@' || c2 == 'B')) {
+                mode = TwoByte;
+                return p + 3;
+            }
+            if (c1 == '(' && (c2 == 'B' || c2 == 'J')) {
+                mode = Ascii;
+                return p + 3;
+            }
+            if (c1 == '(' && c2 == 'I') {
+                mode = Kana;
+                return p + 3;
+            }
+        }
+        return p + 1;
+    }
+    ascii = mode == Ascii;
+    if (mode == TwoByte && b >= 0x21 && b <= 0x7E && p + 1 < size) {
+        const uint8_t b2 = uint8_t(data[p + 1]);
+        if (b2 >= 0x21 && b2 <= 0x7E)
+            return p + 2;
+    }
+    return p + 1;
+}
+
+bool endsShifted(const char *data, qint64 size)
+{
+    int mode = Ascii;
+    for (qint64 p = 0; p < size;) {
+        bool ascii = false;
+        p = step(data, size, p, mode, ascii);
+    }
+    return mode != Ascii;
+}
+
+void unquote(CharVec &bytes)
+{
+    const qint64 n = qint64(bytes.size());
+    char *d = bytes.data();
+    if (n < 2 || d[0] != '"')
+        return;
+    int mode = Ascii;
+    bool closed = false;
+    for (qint64 p = 1; p < n;) {
+        bool ascii = false;
+        const qint64 next = step(d, n, p, mode, ascii);
+        closed = next == n && ascii && d[p] == '"';
+        p = next;
+    }
+    if (!closed)
+        return;
+    // Output never overtakes input: the opening quote gives the writer a head start.
+    const qint64 end = n - 1;
+    qint64 out = 0;
+    mode = Ascii;
+    for (qint64 p = 1; p < end;) {
+        bool ascii = false;
+        qint64 next = step(d, end, p, mode, ascii);
+        if (ascii && d[p] == '"' && p + 1 < end && d[p + 1] == '"')
+            next = p + 2;
+        const qint64 take = ascii && d[p] == '"' ? 1 : next - p;
+        std::memmove(d + out, d + p, size_t(take));
+        out += take;
+        p = next;
+    }
+    bytes.resize(size_t(out));
+}
+
+} // namespace Iso2022
+
+bool isClosedQuotedField(const char *data, qint64 size, const SpecialBytes &chars, int unitSize)
+{
+    const CharVec &quote = chars.quote;
+    const qint64 q = qint64(quote.size());
+    if (q == 0 || size < 2 * q || !patternAt(data, size, 0, quote))
+        return false;
+    qint64 quotes = 0;
+    bool endsWithQuote = false;
+    if (chars.form.kind == TextForm::Iso2022Jp && unitSize <= 1) {
+        int mode = Iso2022::Ascii;
+        for (qint64 p = 0; p < size;) {
+            bool ascii = false;
+            const qint64 next = Iso2022::step(data, size, p, mode, ascii);
+            const bool isQuote = ascii && patternAt(data, size, p, quote);
+            quotes += isQuote ? 1 : 0;
+            endsWithQuote = isQuote && p + q == size;
+            p = next;
+        }
+    } else {
+        for (qint64 p = findBytes(data, size, quote.data(), q, 0, unitSize); p >= 0;
+             p = findBytes(data, size, quote.data(), q, p + q, unitSize)) {
+            ++quotes;
+            endsWithQuote = p + q == size;
+        }
+    }
+    return endsWithQuote && quotes % 2 == 0;
+}
 
 qint64 findBytes(const char *data, qint64 size, const char *pattern, qint64 patternSize,
                  qint64 start, int unitSize)
@@ -124,9 +341,17 @@ bool mergesWithDelimiter(const char *cell, qint64 size, const CharVec &delimiter
     return false;
 }
 
-bool needsQuoting(const char *cell, qint64 size, int standard, const CharVec &delimiter,
-                  const CharVec &cr, const CharVec &lf, const CharVec &rs, const CharVec &quote,
-                  int unitSize)
+namespace {
+
+const TextForm &plainForm()
+{
+    static const TextForm form;
+    return form;
+}
+
+bool needsQuotingIn(const char *cell, qint64 size, int standard, const CharVec &delimiter,
+                    const CharVec &cr, const CharVec &lf, const CharVec &rs, const CharVec &quote,
+                    int unitSize, const TextForm &form)
 {
     if (delimiter.empty() || standard == DELIMITER)
         return false;
@@ -138,6 +363,10 @@ bool needsQuoting(const char *cell, qint64 size, int standard, const CharVec &de
         return true;
     if (mergesWithDelimiter(cell, size, delimiter, unitSize))
         return true;
+    if (unitSize <= 1 && form.kind == TextForm::Iso2022Jp)
+        return iso2022ContainsSpecial(cell, size, delimiter, cr, lf, rs, quote, !sparse);
+    if (unitSize <= 1 && form.kind == TextForm::LeadBytes && endsInLoneLead(cell, size, form))
+        return true;
     if (unitSize <= 1 && isOneByte(delimiter) && isOneByte(quote) && isOneByte(cr) && isOneByte(lf)
         && isOneByte(rs))
         return containsSpecialByte(cell, size, delimiter[0], quote[0], cr[0], lf[0], rs[0],
@@ -147,11 +376,53 @@ bool needsQuoting(const char *cell, qint64 size, int standard, const CharVec &de
         || contains(cell, size, lf, unitSize) || contains(cell, size, rs, unitSize);
 }
 
+void appendCsvCellIn(CharVec &line, const char *cell, qint64 size, int standard,
+                     const CharVec &delimiter, const CharVec &cr, const CharVec &lf,
+                     const CharVec &rs, const CharVec &quote, const CharVec &doubledQuote,
+                     int unitSize, const TextForm &form)
+{
+    const bool iso = unitSize <= 1 && form.kind == TextForm::Iso2022Jp;
+    // What follows the cell (a closing quote, the delimiter, the row end) must be read in
+    // ASCII, so a cell that ends in another set returns to it first.
+    const bool shifted = iso && Iso2022::endsShifted(cell, size);
+    if (delimiter.empty()) {
+        append(line, cell, size);
+        if (shifted)
+            append(line, asciiEscape());
+        return;
+    }
+    if (needsQuotingIn(cell, size, standard, delimiter, cr, lf, rs, quote, unitSize, form)) {
+        append(line, quote);
+        if (iso)
+            iso2022AppendDoubling(line, cell, size, quote, doubledQuote);
+        else
+            appendReplacingAll(line, cell, size, quote, doubledQuote, unitSize);
+        if (shifted)
+            append(line, asciiEscape());
+        append(line, quote);
+    } else {
+        append(line, cell, size);
+        if (shifted)
+            append(line, asciiEscape());
+    }
+    append(line, delimiter);
+}
+
+} // namespace
+
+bool needsQuoting(const char *cell, qint64 size, int standard, const CharVec &delimiter,
+                  const CharVec &cr, const CharVec &lf, const CharVec &rs, const CharVec &quote,
+                  int unitSize)
+{
+    return needsQuotingIn(cell, size, standard, delimiter, cr, lf, rs, quote, unitSize,
+                          plainForm());
+}
+
 bool needsQuoting(const char *cell, qint64 size, int standard, const SpecialBytes &chars,
                   int unitSize)
 {
-    return needsQuoting(cell, size, standard, chars.delimiter, chars.cr, chars.lf, chars.rs,
-                        chars.quote, unitSize);
+    return needsQuotingIn(cell, size, standard, chars.delimiter, chars.cr, chars.lf, chars.rs,
+                          chars.quote, unitSize, chars.form);
 }
 
 void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
@@ -159,25 +430,15 @@ void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
                    const CharVec &rs, const CharVec &quote, const CharVec &doubledQuote,
                    int unitSize)
 {
-    if (delimiter.empty()) {
-        append(line, cell, size);
-        return;
-    }
-    if (needsQuoting(cell, size, standard, delimiter, cr, lf, rs, quote, unitSize)) {
-        append(line, quote);
-        appendReplacingAll(line, cell, size, quote, doubledQuote, unitSize);
-        append(line, quote);
-    } else {
-        append(line, cell, size);
-    }
-    append(line, delimiter);
+    appendCsvCellIn(line, cell, size, standard, delimiter, cr, lf, rs, quote, doubledQuote,
+                    unitSize, plainForm());
 }
 
 void appendCsvCell(CharVec &line, const char *cell, qint64 size, int standard,
                    const SpecialBytes &chars, int unitSize)
 {
-    appendCsvCell(line, cell, size, standard, chars.delimiter, chars.cr, chars.lf, chars.rs,
-                  chars.quote, chars.doubledQuote, unitSize);
+    appendCsvCellIn(line, cell, size, standard, chars.delimiter, chars.cr, chars.lf, chars.rs,
+                    chars.quote, chars.doubledQuote, unitSize, chars.form);
 }
 
 SpecialBytes containerSpecialBytes(const AbstractDataContainer &container)
@@ -186,6 +447,7 @@ SpecialBytes containerSpecialBytes(const AbstractDataContainer &container)
     CharVec delimiterOpen;
     container.copySpecialChars(delimiterOpen, chars.delimiter, chars.cr, chars.lf, chars.rs,
                                chars.quote, chars.doubledQuote);
+    chars.form = textFormFor(container.encoding);
     return chars;
 }
 

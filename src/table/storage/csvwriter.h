@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 class AbstractDataContainer;
 
 // Quoting of written cells and the byte searches behind it. Every search here looks only at
@@ -12,6 +14,22 @@ class AbstractDataContainer;
 // one character can spell a quote or a delimiter across a boundary ("∀一" in UTF-16LE is
 // 00 22 00 4E), and a match there is no character of the text.
 namespace CsvWriter {
+
+// How the bytes of a one-byte-unit encoding form characters, where a byte search alone would
+// misread them: ISO-2022-JP, whose escapes switch to a set in which 22 and 2C are halves of
+// kanji, and the double-byte code pages, in which a lead byte left at the end of a cell takes
+// the byte after it (the delimiter) for its trail.
+struct TextForm
+{
+    enum Kind : quint8 { Plain, LeadBytes, Iso2022Jp };
+    Kind kind = Plain;
+    std::array<bool, 256> lead {};
+    std::array<bool, 256> trail {};
+    bool fourByte = false; // GB 18030: lead, 30..39, 81..FE, 30..39
+};
+TextForm textFormFor(int encoding);
+// Whether the text ends in a lead byte that has no trail after it (never for a plain form).
+bool endsInLoneLead(const char *data, qint64 size, const TextForm &form);
 
 // The encoded special characters a line is built with, copied once per line.
 struct SpecialBytes
@@ -22,7 +40,27 @@ struct SpecialBytes
     CharVec rs;
     CharVec quote;
     CharVec doubledQuote;
+    TextForm form;
 };
+
+// ISO-2022-JP read as the loaders read it: a line break returns to ASCII, ESC ( B and ESC ( J
+// select ASCII, ESC ( I half-width katakana, ESC $ @ and ESC $ B the two-byte set.
+namespace Iso2022 {
+enum Mode { Ascii, TwoByte, Kana };
+// The position after the character at p; ascii tells whether that character is an ASCII one
+// (an escape sequence is not). mode carries the shift state from one call to the next.
+qint64 step(const char *data, qint64 size, qint64 p, int &mode, bool &ascii);
+// Whether the text leaves a set other than ASCII selected at its end.
+bool endsShifted(const char *data, qint64 size);
+// The text with its quotes (ASCII ones) removed as the reader of a quoted field does: the
+// enclosing pair dropped and doubled ones made single. Unchanged unless the text opens with a
+// quote and its last byte is an ASCII quote. Works in place.
+void unquote(CharVec &bytes);
+} // namespace Iso2022
+
+// Whether data starts with the quote and ends with the one that closes it, the quotes between
+// coming in pairs: the stored bytes of a field that reads back as it stands.
+bool isClosedQuotedField(const char *data, qint64 size, const SpecialBytes &chars, int unitSize);
 
 // First position at or after start, on a unit boundary, where the pattern begins; -1 when
 // there is none, the pattern is empty or start lies outside the data.

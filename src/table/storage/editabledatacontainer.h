@@ -106,9 +106,10 @@ public:
     void setRowData(int row, std::vector<CharVec> data) override;
     void setColData(int col, std::vector<CharVec> data) override;
     // A field as the reader shows it: the enclosing quotes dropped and doubled quotes made
-    // single, unless standard is Delimiter Only. Works in place on the given bytes.
+    // single, unless standard is Delimiter Only. Works in place on the given bytes. In
+    // ISO-2022-JP only quotes read in ASCII count.
     static CharVec unquoteCell(CharVec bytes, int standard, int unitSize, const CharVec &quote,
-                               const CharVec &doubledQuote);
+                               const CharVec &doubledQuote, int encoding);
     // A raw cell of any area as stored: edited or added bytes, else the loaded bytes quoted.
     CharVec storedCellBytes(int rawRow, int rawCol) const;
     // The write of one raw cell, keeping the per-column statistics. A base cell keeps an

@@ -1,3 +1,4 @@
+#include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
 
@@ -50,10 +51,15 @@ template<typename Table> auto *addedList(Table &table, int index)
 } // namespace
 
 CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
-                                           const CharVec &quote, const CharVec &doubledQuote)
+                                           const CharVec &quote, const CharVec &doubledQuote,
+                                           int encoding)
 {
     if (bytes.empty() || standard == DELIMITER)
         return bytes;
+    if (encoding == ISO_2022_JP && unitSize <= 1) {
+        CsvWriter::Iso2022::unquote(bytes);
+        return bytes;
+    }
     const std::size_t n = bytes.size();
     char *d = bytes.data();
     // Output never overtakes input: every step writes at most as many bytes as it reads, and
@@ -110,7 +116,7 @@ CharVec EditableDataContainer::cellBytes(int row, int col, bool) const
             return overlayValues[index];
     }
     return unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
-                       encodedQuote, encodedDoubledQuote);
+                       encodedQuote, encodedDoubledQuote, encoding);
 }
 
 void EditableDataContainer::readCellBytes(int row, int col, CharVec &out, bool) const
@@ -147,7 +153,7 @@ void EditableDataContainer::readCellBytesAtRawRow(int row, int rawRow, int col, 
     out.assign(buffer.begin() + start, buffer.begin() + end);
     // Moving the buffer through the unquoting keeps its capacity for the next cell.
     out = unquoteCell(std::move(out), loadParsingStandard, codeUnitSize, encodedQuote,
-                      encodedDoubledQuote);
+                      encodedDoubledQuote, encoding);
 }
 
 CharVec EditableDataContainer::storedCellBytes(int rawRow, int rawCol) const
@@ -302,8 +308,9 @@ bool EditableDataContainer::writeStoredCell(int rawRow, int rawCol, CharVec byte
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
         const quint32 index = overlay.lookup(rawRow, rawCol);
         const bool valid = index < overlayValues.size();
-        const CharVec loaded = unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard,
-                                           codeUnitSize, encodedQuote, encodedDoubledQuote);
+        const CharVec loaded
+            = unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                          encodedQuote, encodedDoubledQuote, encoding);
         // Compared with what the loaded field reads as, not with its stored bytes: a field
         // stored as "a" reads as a, and typing the literal "a" over it is a real edit.
         if (bytes == loaded)

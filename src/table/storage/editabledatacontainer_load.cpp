@@ -720,7 +720,8 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
 {
     if (reporting)
         emitLoadProgress(96, 100, mib);
-    loadParsingStandard = parsingStandard;
+    // Without a delimiter the load takes quotes as text, so no cell is unquoted either.
+    loadParsingStandard = encodedDelimiterOpen.empty() ? int(DELIMITER) : parsingStandard;
     loadedRowCount = currentRowCount = rawRowCount = rows;
     loadedColCount = currentColCount = rawColCount = cols;
     columnOffsets.resize(size_t(cols) + 1);

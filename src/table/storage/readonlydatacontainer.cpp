@@ -14,6 +14,8 @@
 #include "table/storage/indexselection.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -40,6 +42,13 @@ constexpr qint64 mebibyte = 1048576;
 
 using CsvScan::FieldWalk;
 using namespace CsvScan::Walk;
+
+QString changedSourceText()
+{
+    return AbstractDataContainer::tr(
+        "The file was changed or removed after it was opened, so the table cannot be saved "
+        "from it.");
+}
 
 // Bookkeeping of one scan pass: pass 1 counts rows and cells, pass 2 records a checkpoint at
 // every 25th cell, filler cells of short rows included (at the row's line break).
@@ -333,11 +342,13 @@ ReadOnlyDataContainer::~ReadOnlyDataContainer()
 bool ReadOnlyDataContainer::loadCSV()
 {
     // A half-built index would answer reads inconsistently; a failed load serves none.
-    return runLoadGuarded([this] { return runScan(); }, [this] { clearIndex(); });
+    return runLoadGuarded([this] { return runScan() && recordSource(); }, [this] { clearIndex(); });
 }
 
 void ReadOnlyDataContainer::clearIndex()
 {
+    loadedModified = QDateTime();
+    loadedDigest.clear();
     std::vector<CellCheckpoint>().swap(checkpoints);
     loadedRows = 0;
     loadedCols = 0;
@@ -347,6 +358,52 @@ void ReadOnlyDataContainer::clearIndex()
         sourceFile->close();
         sourceFile.reset();
     }
+}
+
+// After the index is built: what a save later checks the source against. One more read of
+// the file, which the scan has just brought into the page cache.
+bool ReadOnlyDataContainer::recordSource()
+{
+    loadedModified = QDateTime();
+    loadedDigest.clear();
+    if (!indexBuilt || fileSize == 0 || !sourceFile || !sourceFile->isOpen())
+        return true;
+    {
+        QMutexLocker locker(&readLock);
+        loadedModified = sourceFile->fileTime(QFileDevice::FileModificationTime);
+    }
+    loadedDigest = digestSource();
+    if (loadedDigest.isEmpty())
+        return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
+    return true;
+}
+
+// A fast hash rather than a cryptographic one: it guards against a file changed by accident
+// between the load and a save, and every load of a large file pays for it.
+QByteArray ReadOnlyDataContainer::digestSource() const
+{
+    constexpr qint64 pieceBytes = 4 * mebibyte;
+    CharVec piece(size_t(std::max<qint64>(1, std::min(fileSize, pieceBytes))));
+    size_t hash = size_t(fileSize);
+    for (qint64 done = 0; done < fileSize;) {
+        if (cancelled.load())
+            return {};
+        const qint64 want = std::min(fileSize - done, qint64(piece.size()));
+        if (!readBlock(done, piece.data(), want))
+            return {};
+        hash = qHashBits(piece.data(), size_t(want), hash);
+        done += want;
+    }
+    return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
+}
+
+bool ReadOnlyDataContainer::sourceLooksLoaded() const
+{
+    if (sourceSize() != fileSize)
+        return false;
+    QMutexLocker locker(&readLock);
+    return !loadedModified.isValid()
+        || sourceFile->fileTime(QFileDevice::FileModificationTime) == loadedModified;
 }
 
 bool ReadOnlyDataContainer::runScan()
@@ -416,7 +473,9 @@ bool ReadOnlyDataContainer::runScan()
 
     indexEncoding = encoding;
     indexUnit = int(unit);
-    indexStandard = parsingStandard;
+    // Without a delimiter the scan takes quotes as text, so no cell is unquoted either.
+    indexStandard = indexKind == ScanKind::Token || indexKind == ScanKind::OneByte ? parsingStandard
+                                                                                   : int(DELIMITER);
     indexDelimiter = encodedDelimiterOpen;
     indexCR = encodedCR;
     indexLF = encodedLF;
@@ -803,7 +862,7 @@ CharVec ReadOnlyDataContainer::presentCell(CharVec stored) const
         && (stored[0] == '\n' || stored[0] == '\r' || stored[0] == '\x1e'))
         return {};
     return EditableDataContainer::unquoteCell(std::move(stored), indexStandard, indexUnit,
-                                              indexQuote, indexDoubledQuote);
+                                              indexQuote, indexDoubledQuote, indexEncoding);
 }
 
 bool ReadOnlyDataContainer::fileRowOf(int row, bool raw, int &fileRow) const
@@ -933,6 +992,14 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
         return true;
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const bool copy = sameWritingAsIndex();
+    const bool shifts = chars.form.kind == CsvWriter::TextForm::Iso2022Jp;
+    auto copiesAsRead = [&](const char *data, qint64 size) {
+        if (shifts && CsvWriter::Iso2022::endsShifted(data, size))
+            return false;
+        return indexStandard == DELIMITER
+            || !CsvWriter::needsQuoting(data, size, indexStandard, chars, codeUnitSize)
+            || CsvWriter::isClosedQuotedField(data, size, chars, codeUnitSize);
+    };
     ReadScratch &s = scratch();
     bool ok = true;
     bool any = false;
@@ -955,7 +1022,10 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
             data = s.stretch.data() + span[0];
             size = span[1] - span[0];
         }
-        if (copy) {
+        // A closed quoted field goes out as it was read; anything else is written as Edit mode
+        // writes what the cell reads as (a quote opened and never closed would otherwise take
+        // the new row end into the cell).
+        if (copy && copiesAsRead(data, size)) {
             if (size > 0)
                 line.insert(line.end(), data, data + size);
             line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
@@ -1055,18 +1125,35 @@ bool ReadOnlyDataContainer::save(bool, bool transposed, const std::vector<int> &
         return false;
     }
     const qint64 cellsToRead = qint64(loadedRows) * loadedCols;
-    if (cellsToRead > 0 && sourceSize() != fileSize) {
-        errorText = AbstractDataContainer::tr(
-            "The file was changed or removed after it was opened, so the table cannot be saved "
-            "from it.");
+    if (cellsToRead > 0 && !sourceLooksLoaded()) {
+        errorText = changedSourceText();
         return false;
     }
 
-    return writeCsv(path, fileSize, transposed, skipRows, skipCols,
-                    [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
-                        return transposed ? colLine(line, index, 1, leftOut)
-                                          : rowLine(line, index, 1, leftOut);
-                    });
+    savingFromSource = cellsToRead > 0;
+    saveFault.clear();
+    const bool ok = writeCsv(
+        path, fileSize, transposed, skipRows, skipCols,
+        [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
+            return transposed ? colLine(line, index, 1, leftOut) : rowLine(line, index, 1, leftOut);
+        });
+    savingFromSource = false;
+    if (!ok && !saveFault.isEmpty())
+        errorText = saveFault;
+    return ok;
+}
+
+// The lines are written; the bytes they were cut from must still be the loaded ones (a
+// rewrite of the same size with its modification time put back passes every other check).
+bool ReadOnlyDataContainer::commitSaveFile(QSaveFile &file)
+{
+    if (savingFromSource && !loadedDigest.isEmpty()
+        && (!sourceLooksLoaded() || digestSource() != loadedDigest)) {
+        saveFault = changedSourceText();
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool ReadOnlyDataContainer::saveAs(const QString &path, bool flag, bool transposed,

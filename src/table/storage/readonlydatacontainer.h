@@ -2,6 +2,7 @@
 
 #include "table/storage/abstractdatacontainer.h"
 
+#include <QDateTime>
 #include <QMutex>
 
 #include <memory>
@@ -47,6 +48,7 @@ public:
                 const std::vector<int> &skipCols) override;
     bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
               const std::vector<int> &skipCols) override;
+    bool commitSaveFile(QSaveFile &file) override;
     void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) override;
     void rowCsvBytes(CharVec &out, int row, int mode, const std::vector<int> &cols) const override;
     void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) override;
@@ -136,6 +138,12 @@ private:
     bool rowLine(CharVec &out, int row, int mode, const std::vector<int> &cols) const;
     bool colLine(CharVec &out, int col, int mode, const std::vector<int> &rows) const;
     bool sameWritingAsIndex() const;
+    // The source's size and modification time are still those of the load.
+    bool sourceLooksLoaded() const;
+    // The digest of the source's bytes through the open handle; empty when they cannot all be
+    // read.
+    QByteArray digestSource() const;
+    bool recordSource();
 
     // What the index was built with: every walk and every unquoting uses these, whatever the
     // parameters are set to later.
@@ -153,6 +161,12 @@ private:
     qint64 dataEnd = 0;
     qint64 dataStart = 0;
     bool indexBuilt = false;
+    // What the load found: a save that reads cells from the source refuses a source that no
+    // longer is these bytes (cut at the old checkpoints, its cells would be garbage).
+    QDateTime loadedModified;
+    QByteArray loadedDigest;
+    bool savingFromSource = false;
+    QString saveFault;
     std::unique_ptr<const WalkSetup> walkSetup;
     // Progress of the running scan.
     bool reporting = false;

@@ -3,6 +3,7 @@
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -257,13 +258,17 @@ bool StreamEditDataContainer::fileBytes(CharVec &out) const
         return false;
     if (fileSize == 0)
         return true;
-    {
-        std::lock_guard<std::mutex> lock(sourceLock);
-        if (!sourceMatchesLocked())
-            return false;
-    }
+    // The open handle is judged, not the path: an append to the file, or another file renamed
+    // over it, leaves the loaded bytes readable.
+    if (!loadedBytesIntact(false))
+        return false;
     out = readSourceBytes(0, fileSize);
-    return qint64(out.size()) == fileSize;
+    if (qint64(out.size()) != fileSize)
+        return false;
+    return loadedDigest.isEmpty()
+        || QCryptographicHash::hash(QByteArrayView(out.data(), qsizetype(out.size())),
+                                    QCryptographicHash::Sha256)
+        == loadedDigest;
 }
 
 // ---- The source ----
@@ -443,6 +448,8 @@ bool StreamEditDataContainer::adoptFileBytes(const EditableDataContainer &other)
         return false;
     // The offsets describe these bytes; a preview's buffer is shorter than its file.
     fileSize = qint64(bytes.size());
+    loadedDigest = QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                            QCryptographicHash::Sha256);
     unusable.store(false);
     return true;
 }
@@ -457,6 +464,7 @@ void StreamEditDataContainer::reset()
     hasSource.store(false);
     sourceSize = -1;
     sourceModified = QDateTime();
+    loadedDigest.clear();
     sourceStale = false;
     reopenBlocked = false;
 }
@@ -465,7 +473,7 @@ void StreamEditDataContainer::reset()
 
 bool StreamEditDataContainer::loadCSV()
 {
-    return guardedLoad([this] {
+    const bool ok = guardedLoad([this] {
         if (qint64(encodedDelimiterOpen.size()) > codeUnitSize)
             return loadCSVLongDelimiter();
         if (codeUnitSize > 1)
@@ -474,6 +482,9 @@ bool StreamEditDataContainer::loadCSV()
             return loadCSVNoDelimiter();
         return loadBlocks(BlockKind::OneByte);
     });
+    // A load that digested every byte of the source knows what a later save must still find.
+    loadedDigest = ok && !preview && !partialLoad ? sourceDigestValue : QByteArray();
+    return ok;
 }
 
 bool StreamEditDataContainer::loadCSVLongDelimiter()
@@ -724,6 +735,56 @@ bool StreamEditDataContainer::sourceUnchanged(QString &why) const
     return false;
 }
 
+bool StreamEditDataContainer::isSourcePath(const QString &path) const
+{
+    QString source;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        source = streamSourcePath;
+    }
+    return !source.isEmpty() && comparablePath(path) == comparablePath(source);
+}
+
+bool StreamEditDataContainer::loadedBytesIntact(bool withDigest) const
+{
+    if (fileSize <= 0)
+        return true;
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (streamSourcePath.isEmpty() || (!sourceFile.isOpen() && !reopenLocked()))
+        return false;
+    if (sourceFile.size() < fileSize)
+        return false;
+    if (!withDigest || loadedDigest.isEmpty())
+        return true;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 pieceBytes = 4 * mebibyte;
+    CharVec piece(size_t(std::min(fileSize, pieceBytes)));
+    bool ok = sourceFile.seek(0);
+    for (qint64 done = 0; ok && done < fileSize;) {
+        const qint64 got
+            = sourceFile.read(piece.data(), std::min(fileSize - done, qint64(piece.size())));
+        ok = got > 0;
+        if (ok) {
+            hash.addData(QByteArrayView(piece.data(), qsizetype(got)));
+            done += got;
+        }
+    }
+    return ok && hash.result() == loadedDigest;
+}
+
+bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,
+                                              QString &why) const
+{
+    if (loadedRowCount == 0 || loadedColCount == 0)
+        return true;
+    if (isSourcePath(path) && !sourceUnchanged(why))
+        return false;
+    if (loadedBytesIntact(withDigest))
+        return true;
+    why = changedSourceText();
+    return false;
+}
+
 bool StreamEditDataContainer::saveFailed(const QString &text)
 {
     errorText = text;
@@ -739,10 +800,10 @@ bool StreamEditDataContainer::save(bool flag, bool transposed, const std::vector
 bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
 {
     if (saving) {
-        // The rows are written; what they were read from must still be the loaded file, and
+        // The rows are written; what they were read from must still be the loaded bytes, and
         // every loaded cell must have come back whole.
         QString why;
-        if (!sourceUnchanged(why))
+        if (!sourceUsableFor(file.fileName(), true, why))
             saveFault = why;
         else if (failedReads.load() != failedReadsAtSaveStart)
             saveFault = unreadableSourceText();
@@ -751,6 +812,10 @@ bool StreamEditDataContainer::commitSaveFile(QSaveFile &file)
             return false;
         }
     }
+    // Closed only when the save replaces the source itself; another target leaves the handle
+    // open, so a failed commit still reads the loaded bytes, whatever became of the path.
+    if (!isSourcePath(file.fileName()))
+        return file.commit();
     QString kept;
     {
         std::lock_guard<std::mutex> lock(sourceLock);
@@ -777,7 +842,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
         return saveFailed(reloadFailedText());
     {
         QString why;
-        if (!sourceUnchanged(why))
+        if (!sourceUsableFor(path, false, why))
             return saveFailed(why);
     }
     const QString previous = filePath();
@@ -795,9 +860,11 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     }
 
     // The reload is built beside this table, so readers keep the old one until it is whole.
+    // It reads the file as it was just written: with the save delimiter, which from now on is
+    // the one the table was opened with.
     StreamEditDataContainer fresh;
     fresh.storedFilePath = path;
-    fresh.setDelimiters(delimiterOpen, delimiterSave);
+    fresh.setDelimiters(delimiterSave, delimiterSave);
     fresh.setLineEnding(LineEndingType(lineEnding));
     fresh.setEncoding(EncodingType(encoding));
     fresh.setParsingStandard(ParsingStandard(parsingStandard));
@@ -820,6 +887,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
         errorText = reloadFailedText();
         return false;
     }
+    AbstractDataContainer::setDelimiters(delimiterSave, delimiterSave);
     takeReloadedState(fresh);
     errorText.clear();
     return true;
@@ -861,6 +929,7 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     rowMapping = std::move(fresh.rowMapping);
     colMapping = std::move(fresh.colMapping);
     sourceDigestValue = fresh.sourceDigestValue;
+    loadedDigest = fresh.loadedDigest;
     loadParameters = fresh.loadParameters;
     savedSinceLoad = fresh.savedSinceLoad;
 
@@ -869,6 +938,10 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     const QDateTime modified = fresh.sourceModified;
     fresh.closeSource();
     std::lock_guard<std::mutex> sourceGuard(sourceLock);
+    // A save to another path kept the old source open until now.
+    if (sourceFile.isOpen())
+        sourceFile.close();
+    sourceFile.setFileName(QString());
     streamSourcePath = path;
     sourceSize = size;
     sourceModified = modified;

@@ -111,6 +111,13 @@ private:
     bool sourceMatchesLocked() const;
     bool reopenLocked() const;
     bool sourceUnchanged(QString &why) const;
+    // Whether a save that writes to path may read the source: one over the source's own path
+    // needs the path to name the loaded file still; any other save, and a switch, only needs
+    // the open handle to hold the loaded bytes (withDigest compares them with the load's).
+    bool sourceUsableFor(const QString &path, bool withDigest, QString &why) const;
+    // The open handle holds at least the loaded size, and those bytes digest as the load's did.
+    bool loadedBytesIntact(bool withDigest) const;
+    bool isSourcePath(const QString &path) const;
     void takeReloadedState(StreamEditDataContainer &fresh);
     bool saveFailed(const QString &text);
 
@@ -119,6 +126,9 @@ private:
     mutable std::shared_mutex stateLock;
     // What openSource found; a source that no longer matches is not read.
     qint64 sourceSize = -1;
+    // The digest of the bytes the offsets describe, from the load (or of the switch file);
+    // empty when the load did not see every byte, and then only sizes are compared.
+    QByteArray loadedDigest;
     QDateTime sourceModified;
     // Set from a save's commit until its reload is moved in: the path may name the new file,
     // whose bytes the old offsets do not describe.

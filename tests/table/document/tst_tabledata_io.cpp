@@ -4,10 +4,10 @@
 
 #include "core/gziputils.h"
 #include "support/tabledatafixture.h"
+#include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
-#include "table/document/tabledata.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +146,9 @@ private Q_SLOTS:
     void fileHandlingModeRoundTripKeepsCells();
     void streamEditSavedOverItsFileReadsBack();
     void syncReloadClearsTransposition();
+    void streamEditSaveBecomesTheTable_data();
+    void streamEditSaveBecomesTheTable();
+    void streamEditGzipSavesAgain();
     void temporaryFilesAreOwnerOnly();
 };
 
@@ -644,6 +647,94 @@ void TestTableDataIo::streamEditSavedOverItsFileReadsBack()
     TableDataFixture::loadSync(reread, path, STREAM_EDIT);
     QCOMPARE(TableDataFixture::text(reread, 0, 0), QStringLiteral("a much longer first cell"));
     QCOMPARE(TableDataFixture::text(reread, 5, 2), QStringLiteral("r5c2"));
+}
+
+void TestTableDataIo::streamEditSaveBecomesTheTable_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("transposed") << "transposed"
+                                << QStringList { "r0c0,r1c0,r2c0", "r0c1,r1c1,r2c1" };
+    QTest::newRow("hidden rows left out")
+        << "hidden row" << QStringList { "r0c0,r0c1", "r2c0,r2c1" };
+    QTest::newRow("hidden column left out")
+        << "hidden column" << QStringList { "r0c1", "r1c1", "r2c1" };
+    QTest::newRow("another save delimiter")
+        << "delimiter" << QStringList { "r0c0,r0c1", "r1c0,r1c1", "r2c0,r2c1" };
+}
+
+// A stream-edit table reloads the file it saved: what that file holds is the table from then
+// on, its counts and hidden lists refreshed, and the next save writes the same again.
+void TestTableDataIo::streamEditSaveBecomesTheTable()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, expected);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("in.csv"), TableDataFixture::gridCsv(3, 2)),
+        STREAM_EDIT);
+    data.setLineEnding(UNIX);
+    bool visibleOnly = false;
+    if (how == QLatin1String("transposed")) {
+        data.toggleTranspose();
+    } else if (how == QLatin1String("hidden row")) {
+        data.hideRows({ 1 }, false);
+        visibleOnly = true;
+    } else if (how == QLatin1String("hidden column")) {
+        data.hideCols({ 0 }, false);
+        visibleOnly = true;
+    } else {
+        data.setDelimiters(QStringLiteral(","), QStringLiteral(";"));
+    }
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+    const QString out = fixture.filePath(QStringLiteral("out.csv"));
+    QVERIFY2(data.save(out, false, visibleOnly), qPrintable(data.saveError));
+    QVERIFY(!data.transposed);
+    QVERIFY(data.hiddenRows.empty());
+    QVERIFY(data.hiddenCols.empty());
+    QCOMPARE(data.getDataRowCount(), int(expected.size()));
+    QCOMPARE(data.getDataColCount(), int(expected.front().count(QLatin1Char(',')) + 1));
+    if (how != QLatin1String("delimiter"))
+        QVERIFY(sizes.count() >= 1);
+    for (int r = 0; r < expected.size(); ++r) {
+        const QStringList cells = expected[r].split(QLatin1Char(','));
+        for (int c = 0; c < cells.size(); ++c)
+            QCOMPARE(TableDataFixture::text(data, r, c), cells[c]);
+    }
+    const QString separator = how == QLatin1String("delimiter") ? ";" : ",";
+    const QByteArray file = (expected.join('\n').replace(',', separator) + '\n').toUtf8();
+    QCOMPARE(readFile(out), file);
+    QVERIFY2(data.saveCurrentFile(false, false), qPrintable(data.saveError));
+    QCOMPARE(readFile(out), file);
+}
+
+// The unpacked copy a gzip save of a stream-edit table writes is what the table reads from
+// afterwards, so it stays until the table goes; every later save works.
+void TestTableDataIo::streamEditGzipSavesAgain()
+{
+    TableDataFixture fixture;
+    auto data = std::make_unique<TableData>();
+    TableDataFixture::loadSync(
+        *data, fixture.write(QStringLiteral("in.csv"), TableDataFixture::gridCsv(2, 2)),
+        STREAM_EDIT);
+    data->setLineEnding(UNIX);
+    const QString packed = fixture.filePath(QStringLiteral("x.csv.gz"));
+    QVERIFY(data->setCellData(0, 0, QStringLiteral("first")));
+    QVERIFY2(data->save(packed, false, false), qPrintable(data->saveError));
+    QCOMPARE(unpacked(packed, fixture), QByteArray("first,r0c1\nr1c0,r1c1\n"));
+    QCOMPARE(fixture.gzipTempFiles().size(), 1);
+    QVERIFY(data->setCellData(1, 1, QStringLiteral("second")));
+    QVERIFY2(data->saveCurrentFile(false, false), qPrintable(data->saveError));
+    QCOMPARE(unpacked(packed, fixture), QByteArray("first,r0c1\nr1c0,second\n"));
+    QCOMPARE(fixture.gzipTempFiles().size(), 1);
+
+    TableData reread;
+    TableDataFixture::loadSync(reread, packed, STREAM_EDIT);
+    QCOMPARE(TableDataFixture::text(reread, 0, 0), QStringLiteral("first"));
+    QCOMPARE(TableDataFixture::text(reread, 1, 1), QStringLiteral("second"));
+    data.reset();
+    QCOMPARE(fixture.gzipTempFiles().size(), 1); // the reread table's own copy
 }
 
 void TestTableDataIo::syncReloadClearsTransposition()

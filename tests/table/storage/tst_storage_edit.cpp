@@ -342,9 +342,11 @@ void TestStorageEdit::unquoteCell()
     QFETCH(Bytes, expected);
     const CharVec quote = unit == 1 ? cv("\"") : cv(Bytes("\x22\x00", 2));
     const CharVec doubled = unit == 1 ? cv("\"\"") : cv(Bytes("\x22\x00\x22\x00", 4));
-    QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), RFC_4180, unit, quote, doubled)),
+    QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), RFC_4180, unit, quote, doubled,
+                                                     int(UTF8))),
              show(cv(expected)));
-    QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), DELIMITER, unit, quote, doubled)),
+    QCOMPARE(show(EditableDataContainer::unquoteCell(cv(stored), DELIMITER, unit, quote, doubled,
+                                                     int(UTF8))),
              show(cv(stored)));
 }
 

@@ -386,14 +386,17 @@ void TestStreamEdit::failedCommitKeepsSource()
 void TestStreamEdit::changedSourceFailsSave_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("truncated") << QStringLiteral("truncate");
-    QTest::newRow("rewritten in place, same size") << QStringLiteral("rewrite");
-    QTest::newRow("replaced by another file") << QStringLiteral("replace");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("truncated") << QStringLiteral("truncate") << false;
+    QTest::newRow("rewritten in place, same size") << QStringLiteral("rewrite") << false;
+    // The open file still holds the loaded bytes, so a save elsewhere can read them.
+    QTest::newRow("replaced by another file") << QStringLiteral("replace") << true;
 }
 
 void TestStreamEdit::changedSourceFailsSave()
 {
     QFETCH(QString, change);
+    QFETCH(bool, saves);
     const QByteArray original("first,second\nthird,fourth\n");
     const QString path = write(QStringLiteral("in.csv"), original);
     const QString target = write(QStringLiteral("target.csv"), "keep me\n");
@@ -415,6 +418,12 @@ void TestStreamEdit::changedSourceFailsSave()
         const QString other = write(QStringLiteral("other.csv"), "x\n");
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(other, path));
+    }
+    if (saves) {
+        stream.setLineEnding(UNIX);
+        QVERIFY2(stream.saveAs(target, false, false, {}, {}), qPrintable(stream.errorText));
+        QCOMPARE(readFile(target), QByteArray("edited,second\nthird,fourth\n"));
+        return;
     }
     QVERIFY(!stream.saveAs(target, false, false, {}, {}));
     QVERIFY(stream.errorText.contains(QStringLiteral("changed")));
