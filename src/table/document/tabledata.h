@@ -29,9 +29,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 class AbstractDataContainer;
+class CellSpanReader;
 class QTextCodec;
 class TableDataWorker;
 
@@ -94,8 +96,15 @@ public:
     // Buffer reads
     // decodeBytes into a text the caller keeps from cell to cell.
     void decodeBytesInto(const CharVec &bytes, QString &text) const;
+    void decodeBytesInto(std::string_view bytes, QString &text) const;
     // A raw cell's bytes and text, read into the caller's buffers.
     void readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const;
+    // A raw cell's bytes as a view through the caller's reader of this document's storage;
+    // empty outside the table. See CellSpanReader for how long the view lives.
+    std::string_view readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader) const;
+    // True when the encoding reads every ASCII byte as the character of the same code, and
+    // no other byte as ASCII (UTF-8 and Latin-1), so byte tests on ASCII agree with texts.
+    bool asciiTransparent() const;
     // End of buffer reads
 
     // Loading and saving

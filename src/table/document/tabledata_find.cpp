@@ -1,7 +1,9 @@
 #include "table/document/tabledata.h"
 
 #include "mainwindow/findreplaceregex.h"
+#include "core/utilities_numbers.h"
 #include "table/storage/abstractdatacontainer.h"
+#include "table/storage/cellspanreader.h"
 #include "table/document/tabledataworker.h"
 
 #include <QTextCodec>
@@ -24,6 +26,11 @@ QString TableData::rawCellText(int rawRow, int rawCol) const
 
 void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
 {
+    decodeBytesInto(std::string_view(bytes.data(), bytes.size()), text);
+}
+
+void TableData::decodeBytesInto(std::string_view bytes, QString &text) const
+{
     if (bytes.empty() || !codec) {
         text.resize(0);
         return;
@@ -34,14 +41,7 @@ void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
     if (mib == 106 || mib == 4) {
         const auto *from = reinterpret_cast<const uchar *>(bytes.data());
         const std::size_t n = bytes.size();
-        bool widen = true;
-        if (mib == 106) {
-            uchar high = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                high |= from[i];
-            widen = high < 0x80;
-        }
-        if (widen) {
+        if (mib == 4 || Utilities::isAscii(bytes)) {
             text.resize(qsizetype(n));
             QChar *to = text.data();
             for (std::size_t i = 0; i < n; ++i)
@@ -50,6 +50,14 @@ void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
         }
     }
     text = codec->toUnicode(bytes.data(), int(bytes.size()));
+}
+
+bool TableData::asciiTransparent() const
+{
+    if (!codec)
+        return false;
+    const int mib = codec->mibEnum();
+    return mib == 106 || mib == 4;
 }
 
 void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const
@@ -62,6 +70,15 @@ void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString 
             container->readCellBytes(dataRow, dataCol, bytes, false);
     }
     decodeBytesInto(bytes, text);
+}
+
+std::string_view TableData::readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader) const
+{
+    const int dataRow = transposed ? rawCol : rawRow;
+    const int dataCol = transposed ? rawRow : rawCol;
+    if (!container || dataRow < 0 || dataRow >= rowCount || dataCol < 0 || dataCol >= colCount)
+        return {};
+    return reader.cell(dataRow, dataCol);
 }
 
 QRegularExpression TableData::getQueryRegex(const FindReplaceQuery &query, bool &valid) const

@@ -1,5 +1,7 @@
 #include "table/model/tablemodelworker.h"
 
+#include "core/blockprogress.h"
+#include "core/threadpool.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/tablemodel.h"
 
@@ -29,7 +31,6 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     const TableData &data = model->tableData;
     const int first = std::max(0, model->numHeaderRows);
     const int count = model->getDataRowCount();
-    FilterCellReader reader(data);
 
     qint64 total = 0;
     for (const FilterData &filter : *filters) {
@@ -65,20 +66,40 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         exempt.reserve(qsizetype(filter.hiddenRows.size()));
         for (int v : filter.hiddenRows)
             exempt.insert(v);
-        for (int r = first; r < count; ++r) {
-            const bool checkCancel = (r - first) % cancelCheckInterval == 0;
-            if ((checkCancel && isCanceled())
-                || (isProgressDue()
-                    && !updateProgress(
-                        float((double(done) + double(r - first) / span) / double(total))))) {
-                Q_EMIT applyColumnFiltersFinishedSignal(false);
-                return;
+        const QSet<int> &exemptRows = exempt;
+        // Each block lists its rejected rows; the lists joined in block order are the rows in
+        // ascending order, as one walk would list them.
+        const std::size_t rows = std::size_t(std::max(0, count - first));
+        const int blocks = ThreadPool::blockCount(rows, 16384);
+        std::vector<std::vector<int>> rejected(static_cast<std::size_t>(blocks));
+        const qint64 units = qint64(span);
+        BlockProgress progress(this, total * units, done * units);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            FilterCellReader reader(data);
+            std::vector<int> &part = rejected[std::size_t(block)];
+            const int from = first + int(rows * std::size_t(block) / std::size_t(blocks));
+            const int to = first + int(rows * (std::size_t(block) + 1) / std::size_t(blocks));
+            int reported = 0;
+            for (int r = from; r < to; ++r) {
+                if ((r - from) % cancelCheckInterval == 0) {
+                    if (!progress.advance(r - from - reported))
+                        return;
+                    reported = r - from;
+                }
+                if (std::binary_search(userRows.begin(), userRows.end(), r)
+                    || exemptRows.contains(r))
+                    continue;
+                if (!reader.accepts(filter, r, col))
+                    part.push_back(r);
             }
-            if (std::binary_search(userRows.begin(), userRows.end(), r) || exempt.contains(r))
-                continue;
-            if (!reader.accepts(filter, r, col))
-                out->push_back(r);
+            progress.advance(to - from - reported);
+        });
+        if (progress.isStopped()) {
+            Q_EMIT applyColumnFiltersFinishedSignal(false);
+            return;
         }
+        for (const std::vector<int> &part : rejected)
+            out->insert(out->end(), part.begin(), part.end());
         ++done;
     }
     Q_EMIT applyColumnFiltersFinishedSignal(true);
