@@ -14,6 +14,7 @@ namespace ThreadPool {
 namespace {
 
 std::atomic_int threadLimit { 0 };
+std::atomic<std::size_t> smallestBlock { 0 };
 
 QThreadPool &pool()
 {
@@ -67,6 +68,11 @@ void setThreadLimit(int threads)
     threadLimit.store(std::max(0, threads));
 }
 
+void setSmallestBlock(std::size_t items)
+{
+    smallestBlock.store(items);
+}
+
 void runBlocks(int blocks, const std::function<void(int)> &body)
 {
     if (blocks <= 0)
@@ -103,10 +109,12 @@ int blockCount(std::size_t n, std::size_t minItems)
     if (n == 0)
         return 0;
     const std::size_t threads = std::size_t(threadCount());
-    if (threads <= 1)
+    const std::size_t forced = smallestBlock.load();
+    if (threads <= 1 && forced == 0)
         return 1;
-    const std::size_t bySize = std::max<std::size_t>(1, n / std::max<std::size_t>(1, minItems));
-    return int(std::min(bySize, threads * 4));
+    const std::size_t smallest = forced > 0 ? forced : std::max<std::size_t>(1, minItems);
+    const std::size_t bySize = std::max<std::size_t>(1, n / smallest);
+    return int(std::min(bySize, std::max<std::size_t>(threads, 4) * 4));
 }
 
 } // namespace ThreadPool

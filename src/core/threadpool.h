@@ -13,11 +13,16 @@ int threadCount();
 // 0 restores every core; benchmarks and tests compare a run on one thread with a run on many.
 void setThreadLimit(int threads);
 
+// Tests cut small tables into many blocks, even on one thread: a positive count replaces
+// every job's smallest block; 0 restores them.
+void setSmallestBlock(std::size_t items);
+
 // Calls body(block) once for every block in [0, blocks), spread over up to threadCount()
 // threads, and returns when all calls have returned. body must not throw.
 void runBlocks(int blocks, const std::function<void(int)> &body);
 
-// The count of blocks to cut n items into: about four per thread, none smaller than minItems.
+// The count of blocks to cut n items into: about four per thread, none smaller than minItems;
+// one on one thread.
 int blockCount(std::size_t n, std::size_t minItems);
 
 } // namespace ThreadPool
