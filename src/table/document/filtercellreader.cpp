@@ -32,11 +32,11 @@ void FilterCellReader::prepare(const FilterData &filter)
         numberTest.upper = FilterEvaluation::readDouble(term.upperValue, nullptr);
 }
 
-bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol)
+bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow)
 {
     if (numberTest.filter != &filter)
         prepare(filter);
-    const std::string_view bytes = data.readRawCellSpan(rawRow, rawCol, spans);
+    const std::string_view bytes = data.readRawCellSpan(rawRow, rawCol, spans, storeRow);
     double value = 0;
     // An ASCII plain decimal reads as the same number from its text, and is short enough to
     // be compared as a double there as well.

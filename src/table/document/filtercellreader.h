@@ -18,8 +18,8 @@ public:
     explicit FilterCellReader(const TableData &data);
 
     // Whether filter accepts the cell at raw indexes of the displayed orientation; a cell
-    // outside the table reads as empty.
-    bool accepts(const FilterData &filter, int rawRow, int rawCol);
+    // outside the table reads as empty. storeRow as TableData::readRawCellSpan takes it.
+    bool accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow = -1);
 
 private:
     // The number comparison of the filter last seen, when it is a single one.

@@ -100,8 +100,10 @@ public:
     // A raw cell's bytes and text, read into the caller's buffers.
     void readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const;
     // A raw cell's bytes as a view through the caller's reader of this document's storage;
-    // empty outside the table. See CellSpanReader for how long the view lives.
-    std::string_view readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader) const;
+    // empty outside the table. See CellSpanReader for how long the view lives. storeRow is
+    // the storage's rawRowIndex of the cell's row when the caller knows it, else -1.
+    std::string_view readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader,
+                                     int storeRow = -1) const;
     // True when the encoding reads every ASCII byte as the character of the same code, and
     // no other byte as ASCII (UTF-8 and Latin-1), so byte tests on ASCII agree with texts.
     bool asciiTransparent() const;
@@ -292,6 +294,19 @@ public:
     bool isColHidden(int rawCol, bool ignoreTransposition = false) const;
     // The raw index of every visible row and column of the displayed orientation, in order.
     void getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const;
+    // One row of a walk in storage order: its index into the walked list, the row and the
+    // storage's rawRowIndex of it.
+    struct RowVisit
+    {
+        int at;
+        int row;
+        int storeRow;
+    };
+    // The listed rows (raw rows of the displayed orientation) in the order their cells lie in
+    // the storage, or empty when that is the listed order already or cannot be told. After a
+    // sort the display order jumps all over the storage, and reading the cells in storage
+    // order is many times faster.
+    std::vector<RowVisit> storageRowOrder(const std::vector<int> &rows) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

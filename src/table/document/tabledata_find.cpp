@@ -72,12 +72,15 @@ void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString 
     decodeBytesInto(bytes, text);
 }
 
-std::string_view TableData::readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader) const
+std::string_view TableData::readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader,
+                                            int storeRow) const
 {
     const int dataRow = transposed ? rawCol : rawRow;
     const int dataCol = transposed ? rawRow : rawCol;
     if (!container || dataRow < 0 || dataRow >= rowCount || dataCol < 0 || dataCol >= colCount)
         return {};
+    if (storeRow >= 0 && !transposed)
+        return reader.cellAtRawRow(dataRow, storeRow, dataCol);
     return reader.cell(dataRow, dataCol);
 }
 
@@ -464,4 +467,39 @@ void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &c
     };
     fill(rows, getDataRowCount(), transposed ? hiddenCols : hiddenRows);
     fill(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
+}
+
+std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const
+{
+    if (transposed || !container || rows.size() < 2)
+        return {};
+    std::vector<int> storeRows(rows.size());
+    bool ordered = true;
+    int last = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int storeRow = container->rawRowIndex(rows[i]);
+        if (storeRow < 0)
+            return {};
+        storeRows[i] = storeRow;
+        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
+        last = std::max(last, storeRow);
+    }
+    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
+    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
+        return {};
+    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int &slot = atStoreRow[std::size_t(storeRows[i])];
+        if (slot >= 0)
+            return {};
+        slot = int(i);
+    }
+    std::vector<RowVisit> visits;
+    visits.reserve(rows.size());
+    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
+        const int at = atStoreRow[storeRow];
+        if (at >= 0)
+            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
+    }
+    return visits;
 }

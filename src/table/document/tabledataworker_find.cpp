@@ -168,13 +168,7 @@ public:
     {
         if (positions)
             positions->clear();
-        std::string_view bytes;
-        if (storeRow >= 0 && !data->transposed) {
-            if (rawRow >= 0 && rawRow < data->rowCount && rawCol >= 0 && rawCol < data->colCount)
-                bytes = spans.cellAtRawRow(rawRow, storeRow, rawCol);
-        } else {
-            bytes = data->readRawCellSpan(rawRow, rawCol, spans);
-        }
+        const std::string_view bytes = data->readRawCellSpan(rawRow, rawCol, spans, storeRow);
         if (prefilter.cannotMatch(bytes))
             return false;
         data->decodeBytesInto(bytes, text);
@@ -477,51 +471,6 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
-struct RowVisit
-{
-    int at; // index into the display rows
-    int row;
-    int storeRow;
-};
-
-// The display rows in the order their cells lie in the store, or empty when that is the
-// display order already or cannot be told. After a sort the display order jumps all over the
-// store, and reading the cells in store order is many times faster.
-std::vector<RowVisit> storageRowOrder(const TableData *data, const std::vector<int> &rows)
-{
-    if (data->transposed || rows.size() < 2)
-        return {};
-    std::vector<int> storeRows(rows.size());
-    bool ordered = true;
-    int last = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int storeRow = data->container->rawRowIndex(rows[i]);
-        if (storeRow < 0)
-            return {};
-        storeRows[i] = storeRow;
-        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
-        last = std::max(last, storeRow);
-    }
-    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
-    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
-        return {};
-    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        int &slot = atStoreRow[std::size_t(storeRows[i])];
-        if (slot >= 0)
-            return {};
-        slot = int(i);
-    }
-    std::vector<RowVisit> visits;
-    visits.reserve(rows.size());
-    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
-        const int at = atStoreRow[storeRow];
-        if (at >= 0)
-            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
-    }
-    return visits;
-}
-
 // Puts results in the order of their (distinct) keys.
 void sortByKeys(FindResultVector &results, const std::vector<qint64> &keys)
 {
@@ -585,7 +534,7 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        const std::vector<RowVisit> visits = storageRowOrder(data, rows);
+        const std::vector<TableData::RowVisit> visits = data->storageRowOrder(rows);
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
         const qint64 colCount = qint64(cols.size());

@@ -149,11 +149,19 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
         model.tableData.hiddenCols = { 0 };
     };
     const Change transposed = [](TableModel &model) { model.tableData.toggleTranspose(); };
+    const Change sorted = [](TableModel &model) {
+        std::vector<int> permutation;
+        model.tableData.getSortIndexes(permutation, 3, Axis::Row, SortType::Ascending, 0, MDY,
+                                       true);
+        model.tableData.sortRows(permutation);
+        model.setNumHeaderRows(1);
+    };
     QTest::newRow("seed 21, as loaded") << 21u << 400 << none;
     QTest::newRow("seed 22, two header rows") << 22u << 300 << header;
     QTest::newRow("seed 23, edited and inserted cells") << 23u << 300 << edited;
     QTest::newRow("seed 24, hidden rows and a hidden column") << 24u << 300 << hidden;
     QTest::newRow("seed 25, transposed") << 25u << 40 << transposed;
+    QTest::newRow("seed 26, rows out of storage order") << 26u << 400 << sorted;
 }
 
 void TestParallelFiltersStats::sameOnEveryThreadCount()
