@@ -1,6 +1,6 @@
-// The model's column filters, violation lists and status-bar statistics on one thread and on
-// several: the same rows and the same statistics text on random tables with quoted, empty and
-// edited cells, hidden rows and columns, header rows and transposition.
+// The model's column filters, violation lists, analysis jobs and status-bar statistics on one
+// thread and on several: the same rows and the same statistics text on random tables with
+// quoted, empty and edited cells, hidden rows and columns, header rows and transposition.
 
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
@@ -81,6 +81,19 @@ QStringList runJobs(TableModel &model)
         out << QStringLiteral("violations %1 %2: %3")
                    .arg(filter.location.startCol)
                    .arg(filter.pattern, joined(filter.hiddenRows));
+
+    for (int col = 0; col < cols; ++col) {
+        worker.isColumnAllNumbers(col, &model);
+        out << QStringLiteral("all numbers %1: %2").arg(col).arg(worker.allNumbers);
+    }
+    worker.getEdgeIndexesOfSortedColumns({ 0, 1, 2, 3, 4 }, true, &model);
+    out << QStringLiteral("edges: %1").arg(joined(worker.edgeIndexes));
+    for (const IndexMaskType mask : { IndexMaskType::All, IndexMaskType::AllButHidden }) {
+        std::vector<int> duplicates;
+        std::vector<int> listed;
+        worker.getDuplicateRowsOrColumns(&duplicates, true, int(mask), &listed, &model);
+        out << QStringLiteral("duplicate rows %1: %2").arg(int(mask)).arg(joined(duplicates));
+    }
 
     StatusBarStatsParams params;
     params.state = model.tableData.statusBarStatsState;
