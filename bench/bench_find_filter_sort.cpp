@@ -173,48 +173,36 @@ int main(int argc, char *argv[])
     std::printf("replaceAll \"qz\" by \"QZ\": %.2f s, %lld cells\n", seconds(timer),
                 static_cast<long long>(replaced.size()));
 
-    FilterData filter;
-    filter.kind = FilterData::Pattern;
-    filter.location = Range(1, RangeType::Column, 0);
-    filter.pattern = QStringLiteral("< 100000000");
-    filter.compile();
     // The job's end is taken on the worker thread, so that the wall time splits into the job
     // and the application of its rows as hidden rows.
     std::atomic<qint64> jobEnd { -1 };
     QObject::connect(
         model.worker, &TableModelWorker::applyColumnFiltersFinishedSignal, model.worker,
         [&](bool) { jobEnd.store(timer.nsecsElapsed()); }, Qt::DirectConnection);
-    timer.restart();
-    model.applyFilters({ filter }, {}, {}, true);
-    const double filterSeconds = seconds(timer);
-    const double jobSeconds = double(jobEnd.load()) / 1e9;
-    const qint64 hidden = qint64(data.hiddenRows.size());
-    const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
-        && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
-    std::printf("applyFilters \"< 100000000\" on the integer column: %.2f s (filter job %.2f s, "
-                "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
-                filterSeconds, jobSeconds, filterSeconds - jobSeconds,
-                static_cast<long long>(hidden), 100.0 * double(hidden) / double(rows),
-                filtered ? "" : " FILTER FAILED");
-
-    FilterData words;
-    words.kind = FilterData::Pattern;
-    words.location = Range(3, RangeType::Column, 0);
-    words.pattern = QStringLiteral("#^q");
-    words.compile();
-    jobEnd.store(-1);
-    timer.restart();
-    model.applyFilters({ words }, {}, {}, true);
-    const double regexSeconds = seconds(timer);
-    const double regexJobSeconds = double(jobEnd.load()) / 1e9;
-    const qint64 regexHidden = qint64(data.hiddenRows.size());
-    const bool regexFiltered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
-        && regexHidden == qint64(model.filteredOutRows.size()) && regexHidden > 0;
-    std::printf("applyFilters \"#^q\" on the word column: %.2f s (filter job %.2f s, "
-                "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
-                regexSeconds, regexJobSeconds, regexSeconds - regexJobSeconds,
-                static_cast<long long>(regexHidden), 100.0 * double(regexHidden) / double(rows),
-                regexFiltered ? "" : " FILTER FAILED");
+    // Applies one column filter in place of the ones before; false when it failed.
+    const auto applyFilter = [&](int col, const QString &pattern, const char *column) {
+        FilterData filter;
+        filter.kind = FilterData::Pattern;
+        filter.location = Range(col, RangeType::Column, 0);
+        filter.pattern = pattern;
+        filter.compile();
+        jobEnd.store(-1);
+        timer.restart();
+        model.applyFilters({ filter }, {}, {}, true);
+        const double filterSeconds = seconds(timer);
+        const double jobSeconds = double(jobEnd.load()) / 1e9;
+        const qint64 hidden = qint64(data.hiddenRows.size());
+        const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
+            && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
+        std::printf("applyFilters \"%s\" on the %s column: %.2f s (filter job %.2f s, "
+                    "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
+                    qPrintable(pattern), column, filterSeconds, jobSeconds,
+                    filterSeconds - jobSeconds, static_cast<long long>(hidden),
+                    100.0 * double(hidden) / double(rows), filtered ? "" : " FILTER FAILED");
+        return filtered;
+    };
+    const bool filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer");
+    const bool regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
     return ordered && filtered && regexFiltered ? 0 : 1;
 }

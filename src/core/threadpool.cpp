@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -54,6 +55,25 @@ struct Run
     }
 };
 
+// Runs waiting for a helper. A helper takes its run from here under a mutex of the standard
+// library and reads nothing the caller wrote before taking it: the pool's own hand-over of a
+// task is invisible to the thread sanitizer, this one is not.
+std::mutex waitingMutex;
+std::deque<std::shared_ptr<Run>> waiting;
+
+void helpOneRun()
+{
+    std::shared_ptr<Run> run;
+    {
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        if (waiting.empty())
+            return;
+        run = std::move(waiting.front());
+        waiting.pop_front();
+    }
+    run->work();
+}
+
 } // namespace
 
 int threadCount()
@@ -87,18 +107,12 @@ void runBlocks(int blocks, const std::function<void(int)> &body)
     run->body = &body;
     run->blocks = blocks;
     {
-        // Released here and taken by each helper first: what the caller wrote before the
-        // call is visible to the helpers, for the thread sanitizer too.
-        const std::lock_guard<std::mutex> lock(run->mutex);
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        for (int i = 0; i < helpers; ++i)
+            waiting.push_back(run);
     }
-    for (int i = 0; i < helpers; ++i) {
-        pool().start([run] {
-            {
-                const std::lock_guard<std::mutex> lock(run->mutex);
-            }
-            run->work();
-        });
-    }
+    for (int i = 0; i < helpers; ++i)
+        pool().start([] { helpOneRun(); });
     run->work();
     std::unique_lock<std::mutex> lock(run->mutex);
     run->done.wait(lock, [&] { return run->finished == run->blocks; });

@@ -1,6 +1,7 @@
 #include "table/document/tabledata.h"
 
 #include "mainwindow/findreplaceregex.h"
+#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
@@ -473,33 +474,80 @@ std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<in
 {
     if (transposed || !container || rows.size() < 2)
         return {};
-    std::vector<int> storeRows(rows.size());
+    const std::size_t n = rows.size();
+    std::vector<int> storeRows(n);
+    // Blocks look their rows up side by side; each tells whether its own rows ascend, whether
+    // one had no storage row, and its largest storage row.
+    struct Span
+    {
+        bool ordered = true;
+        bool unknown = false;
+        int last = -1;
+    };
+    const int blocks = ThreadPool::blockCount(n, 65536);
+    std::vector<Span> spans(static_cast<std::size_t>(blocks));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        Span &span = spans[std::size_t(block)];
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t i = from; i < to; ++i) {
+            const int storeRow = container->rawRowIndex(rows[i]);
+            if (storeRow < 0) {
+                span.unknown = true;
+                return;
+            }
+            storeRows[i] = storeRow;
+            span.ordered = span.ordered && (i == from || storeRow > storeRows[i - 1]);
+            span.last = std::max(span.last, storeRow);
+        }
+    });
     bool ordered = true;
     int last = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int storeRow = container->rawRowIndex(rows[i]);
-        if (storeRow < 0)
+    for (int block = 0; block < blocks; ++block) {
+        const Span &span = spans[std::size_t(block)];
+        if (span.unknown)
             return {};
-        storeRows[i] = storeRow;
-        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
-        last = std::max(last, storeRow);
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        ordered = ordered && span.ordered && (from == 0 || storeRows[from] > storeRows[from - 1]);
+        last = std::max(last, span.last);
     }
     // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
-    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
+    if (ordered || qint64(last) >= 4 * qint64(n) + 1024)
         return {};
     std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         int &slot = atStoreRow[std::size_t(storeRows[i])];
         if (slot >= 0)
             return {};
         slot = int(i);
     }
-    std::vector<RowVisit> visits;
-    visits.reserve(rows.size());
-    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
-        const int at = atStoreRow[storeRow];
-        if (at >= 0)
-            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
-    }
+    storeRows = {};
+    // Each block of storage rows counts its visits first, so that all blocks fill their own
+    // part of the list at once.
+    const std::size_t slots = atStoreRow.size();
+    const int slotBlocks = ThreadPool::blockCount(slots, 65536);
+    std::vector<std::size_t> counts(static_cast<std::size_t>(slotBlocks) + 1, 0);
+    const auto slotRange = [&](int block) {
+        return std::pair(slots * std::size_t(block) / std::size_t(slotBlocks),
+                         slots * (std::size_t(block) + 1) / std::size_t(slotBlocks));
+    };
+    ThreadPool::runBlocks(slotBlocks, [&](int block) {
+        const auto [from, to] = slotRange(block);
+        counts[std::size_t(block) + 1] = std::size_t(
+            std::count_if(atStoreRow.begin() + std::ptrdiff_t(from),
+                          atStoreRow.begin() + std::ptrdiff_t(to), [](int at) { return at >= 0; }));
+    });
+    for (std::size_t k = 1; k < counts.size(); ++k)
+        counts[k] += counts[k - 1];
+    std::vector<RowVisit> visits(n);
+    ThreadPool::runBlocks(slotBlocks, [&](int block) {
+        const auto [from, to] = slotRange(block);
+        std::size_t next = counts[std::size_t(block)];
+        for (std::size_t storeRow = from; storeRow < to; ++storeRow) {
+            const int at = atStoreRow[storeRow];
+            if (at >= 0)
+                visits[next++] = { at, rows[std::size_t(at)], int(storeRow) };
+        }
+    });
     return visits;
 }

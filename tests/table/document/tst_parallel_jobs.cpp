@@ -5,6 +5,7 @@
 #include "core/threadpool.h"
 #include "support/randomtable.h"
 #include "support/tabledatafixture.h"
+#include "support/threadcounts.h"
 #include "table/document/tabledata.h"
 
 #include <QTextCodec>
@@ -155,15 +156,7 @@ void TestParallelJobs::sameOnEveryThreadCount()
     QCOMPARE(data.getDataRowCount(true), rows);
     change(data);
 
-    ThreadPool::setThreadLimit(1);
-    const QStringList sequential = runJobs(data);
-    ThreadPool::setThreadLimit(4);
-    // Blocks of a few cells, so that even these small tables are cut into many of them.
-    ThreadPool::setSmallestBlock(3);
-    const QStringList parallel = runJobs(data);
-    QCOMPARE(parallel.size(), sequential.size());
-    for (qsizetype i = 0; i < sequential.size(); ++i)
-        QCOMPARE(parallel[i], sequential[i]);
+    compareOneAndSeveralThreads([&] { return runJobs(data); });
 }
 
 void TestParallelJobs::bytesReadAsTheirTexts_data()

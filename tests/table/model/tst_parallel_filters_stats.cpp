@@ -6,6 +6,7 @@
 #include "core/utilities_numbers.h"
 #include "support/randomtable.h"
 #include "support/tabledatafixture.h"
+#include "support/threadcounts.h"
 #include "table/document/filterevaluation.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
@@ -194,16 +195,9 @@ void TestParallelFiltersStats::sameOnEveryThreadCount()
     change(model);
 
     ThreadPool::setThreadLimit(1);
-    const QStringList sequential = runJobs(model);
-    for (const QString &entry : sequential)
+    for (const QString &entry : runJobs(model))
         QVERIFY2(!entry.contains(QLatin1String("NOT AS READ AS TEXT")), qPrintable(entry));
-    ThreadPool::setThreadLimit(4);
-    // Blocks of a few cells, so that even these small tables are cut into many of them.
-    ThreadPool::setSmallestBlock(3);
-    const QStringList parallel = runJobs(model);
-    QCOMPARE(parallel.size(), sequential.size());
-    for (qsizetype i = 0; i < sequential.size(); ++i)
-        QCOMPARE(parallel[i], sequential[i]);
+    compareOneAndSeveralThreads([&] { return runJobs(model); });
 }
 
 QTEST_MAIN(TestParallelFiltersStats)
