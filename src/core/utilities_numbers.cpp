@@ -283,10 +283,10 @@ template<typename Char> double parseTrimmed(const Char *begin, const Char *end, 
         --end;
     if (begin == end)
         return notANumber;
-    const auto read = [allowCurrency](const Char *from, const Char *to, char16_t decimal,
-                                      char16_t thousands) {
-        return readNumber(Units<Char> { from, to }, allowCurrency, decimal, thousands);
-    };
+    const auto read
+        = [allowCurrency](const Char *from, const Char *to, char16_t decimal, char16_t thousands) {
+              return readNumber(Units<Char> { from, to }, allowCurrency, decimal, thousands);
+          };
     double value = read(begin, end, u'.', u',');
     if (!std::isnan(value))
         return value;

@@ -15,9 +15,9 @@ namespace RandomTable {
 
 inline QString randomCell(std::mt19937 &random, int col)
 {
-    static const QStringList words = { "apple", "Apple", "banana", "cherry", "date", "Éclair",
-                                       "fig",   "grape", "kiwi",   "lemon",  "mango", "qz",
-                                       "a qz",  "x2",    "x10",    "x9"  };
+    static const QStringList words
+        = { "apple", "Apple", "banana", "cherry", "date", "Éclair", "fig", "grape",
+            "kiwi",  "lemon", "mango",  "qz",     "a qz", "x2",     "x10", "x9" };
     const unsigned pick = random() % 100;
     if (pick < 8)
         return QString();

@@ -14,9 +14,9 @@ void FilterCellReader::prepare(const FilterData &filter)
 {
     numberTest = NumberTest();
     numberTest.filter = &filter;
-    expression = filter.regex ? QRegularExpression(filter.expression.pattern(),
-                                                   filter.expression.patternOptions())
-                              : QRegularExpression();
+    expression = filter.regex
+        ? QRegularExpression(filter.expression.pattern(), filter.expression.patternOptions())
+        : QRegularExpression();
     if (!bytesReadAsText || filter.regex || filter.partialCell || filter.terms.size() != 1
         || filter.terms.front().size() != 1 || filter.terms.front().front().size() != 1)
         return;

@@ -29,7 +29,8 @@ double readDouble(const QString &text, bool *ok)
             ++i;
         }
         double value = 0;
-        if (i == n && Utilities::parsePlainDecimal(std::string_view(ascii, std::size_t(n)), value)) {
+        if (i == n
+            && Utilities::parsePlainDecimal(std::string_view(ascii, std::size_t(n)), value)) {
             if (ok)
                 *ok = true;
             return value;

@@ -2,17 +2,17 @@
 
 #include "core/charvec.h"
 #include "core/fileparams.h"
+#include "core/findreplacequery.h"
 #include "core/range.h"
 #include "core/settingenums.h"
+#include "core/sortkeytypes.h"
 #include "core/utilities_references.h"
 #include "core/worker.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/indexmasktype.h"
 #include "table/document/jobgate.h"
-#include "core/findreplacequery.h"
-#include "core/sortkeytypes.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledatarecords.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QByteArray>
 #include <QMutex>

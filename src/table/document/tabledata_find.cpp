@@ -1,11 +1,11 @@
 #include "table/document/tabledata.h"
 
-#include "mainwindow/findreplaceregex.h"
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
+#include "mainwindow/findreplaceregex.h"
+#include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
-#include "table/document/tabledataworker.h"
 
 #include <QTextCodec>
 

@@ -1,11 +1,11 @@
 #include "table/document/tabledataworker.h"
 
-#include "mainwindow/findreplaceregex.h"
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
+#include "mainwindow/findreplaceregex.h"
+#include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
-#include "table/document/tabledata.h"
 
 #include <QTextCodec>
 
@@ -158,8 +158,8 @@ public:
         , spans(other.data->container)
     {
         if (job.valid)
-            job.expression = QRegularExpression(job.expression.pattern(),
-                                                job.expression.patternOptions());
+            job.expression
+                = QRegularExpression(job.expression.pattern(), job.expression.patternOptions());
     }
 
     // Reads and matches one raw cell into text; false when it does not match. storeRow is the
@@ -498,24 +498,24 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             return worker->updateProgress(1.0f);
         walk.job = replaceExpression;
     }
-    const auto collect = [&](FindWalk &on, FindResultVector &into, int rawRow, int rawCol,
-                             int storeRow) {
-        std::vector<int> positions;
-        if (!on.matches(rawRow, rawCol, &positions, storeRow))
-            return false;
-        const QString text = on.cellText();
-        FindResult found;
-        found.range = Range(rawRow, rawCol, 0);
-        if (replacing) {
-            found.range.previousValue = text;
-            found.range.value = replacedText(text, query, on.job, positions);
-        } else {
-            found.range.value = text;
-        }
-        found.matchIndices = std::move(positions);
-        into.push_back(std::move(found));
-        return true;
-    };
+    const auto collect
+        = [&](FindWalk &on, FindResultVector &into, int rawRow, int rawCol, int storeRow) {
+              std::vector<int> positions;
+              if (!on.matches(rawRow, rawCol, &positions, storeRow))
+                  return false;
+              const QString text = on.cellText();
+              FindResult found;
+              found.range = Range(rawRow, rawCol, 0);
+              if (replacing) {
+                  found.range.previousValue = text;
+                  found.range.value = replacedText(text, query, on.job, positions);
+              } else {
+                  found.range.value = text;
+              }
+              found.matchIndices = std::move(positions);
+              into.push_back(std::move(found));
+              return true;
+          };
 
     qint64 examined = 0;
     if (selection) {
@@ -580,8 +580,7 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         for (Part &part : parts) {
             result->insert(result->end(), std::make_move_iterator(part.found.begin()),
                            std::make_move_iterator(part.found.end()));
-            displayKeys.insert(displayKeys.end(), part.displayKeys.begin(),
-                               part.displayKeys.end());
+            displayKeys.insert(displayKeys.end(), part.displayKeys.begin(), part.displayKeys.end());
         }
         if (!visits.empty())
             sortByKeys(*result, displayKeys);

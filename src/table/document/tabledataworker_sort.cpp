@@ -3,22 +3,22 @@
 #include "core/parallelsort.h"
 #include "core/threadpool.h"
 #include "core/utilities_dates.h"
-#include "core/utilities_numbers.h"
 #include "core/utilities_datetime.h"
+#include "core/utilities_numbers.h"
 #include "core/utilities_ordering.h"
+#include "table/document/sortcanceledexception.h"
+#include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
 #include "table/storage/readonlydatacontainer.h"
-#include "table/document/sortcanceledexception.h"
-#include "table/document/tabledata.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -162,9 +162,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     };
     std::vector<SortRecord> records(static_cast<std::size_t>(n));
     const int blocks = ThreadPool::blockCount(std::size_t(n), 16384);
-    const auto blockStart = [&](int block) {
-        return int(qint64(n) * block / std::max(blocks, 1));
-    };
+    const auto blockStart = [&](int block) { return int(qint64(n) * block / std::max(blocks, 1)); };
     std::vector<KeyBlock> keyBlocks(static_cast<std::size_t>(blocks));
     // Reading the keys reports no progress of its own; it only stops on a cancel.
     std::atomic_bool keysStopped { false };
@@ -228,8 +226,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             if (key.kind == Utilities::ValueSortKey::Number) {
                 record.number = key.number;
             } else if (key.kind != Utilities::ValueSortKey::Empty) {
-                record.offset = qint64(part.textStore.size())
-                    + qint64(key.text.data() - text.constData());
+                record.offset
+                    = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
                 record.length = quint32(key.text.size());
                 record.leadingSpaces = quint32(key.leadingSpaces);
                 const auto *units = reinterpret_cast<const char16_t *>(text.constData());
@@ -355,12 +353,12 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     try {
         if (dateKeys) {
             ParallelSort::stableSort(dates, std::size_t(h),
-                             [&](const DateRecord &a, const DateRecord &b) {
-                                 countComparison();
-                                 if (a.empty || b.empty)
-                                     return !a.empty && b.empty;
-                                 return descending ? b.key < a.key : a.key < b.key;
-                             });
+                                     [&](const DateRecord &a, const DateRecord &b) {
+                                         countComparison();
+                                         if (a.empty || b.empty)
+                                             return !a.empty && b.empty;
+                                         return descending ? b.key < a.key : a.key < b.key;
+                                     });
             sorted.reserve(dates.size() - std::size_t(h));
             for (auto it = dates.begin() + h; it != dates.end(); ++it)
                 sorted.push_back(it->index);

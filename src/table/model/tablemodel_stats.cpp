@@ -1,9 +1,9 @@
 #include "table/model/tablemodel.h"
 
 #include "core/utilities_numbers.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/jobgate.h"
 #include "table/document/statusbarstatsstate.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <cmath>
 

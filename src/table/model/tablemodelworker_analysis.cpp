@@ -5,10 +5,10 @@
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
-#include "table/storage/cellspanreader.h"
 #include "table/model/duplicatecolumngroups.h"
-#include "table/storage/indexselection.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
+#include "table/storage/indexselection.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -303,8 +303,7 @@ void TableModelWorker::getDuplicateRowsOrColumns(std::vector<int> *out, bool row
                 }
                 const int dataRow = data.getRawRowIndex(row);
                 if (dataRow >= 0)
-                    data.getRowOrColText(keys[std::size_t(row)], dataRow, maskType, listed,
-                                         false);
+                    data.getRowOrColText(keys[std::size_t(row)], dataRow, maskType, listed, false);
             }
             progress.advance(to - reported);
         });

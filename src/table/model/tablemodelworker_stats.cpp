@@ -2,9 +2,9 @@
 
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
-#include "table/storage/cellspanreader.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledata.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QMutex>
 
@@ -133,8 +133,8 @@ struct StatusBarStatsAccumulator
     };
 
     // Rows [from, to) of one block; runs on any of the pool's threads.
-    void addBlock(std::int64_t from, std::int64_t to, std::int64_t firstCol,
-                  std::int64_t lastCol, Partial &part, std::atomic_bool &stale) const
+    void addBlock(std::int64_t from, std::int64_t to, std::int64_t firstCol, std::int64_t lastCol,
+                  Partial &part, std::atomic_bool &stale) const
     {
         const TableData &data = *params.tableData;
         CellSpanReader reader(data.container);
@@ -147,8 +147,8 @@ struct StatusBarStatsAccumulator
                     stale.store(true);
                     return;
                 }
-                const std::string_view bytes = data.readRawCellSpan(
-                    rowMap[std::size_t(r)], colMap[std::size_t(c)], reader);
+                const std::string_view bytes
+                    = data.readRawCellSpan(rowMap[std::size_t(r)], colMap[std::size_t(c)], reader);
                 // An empty text is no number; parseNumber must not see a null view.
                 if (bytes.empty())
                     continue;
@@ -210,8 +210,8 @@ void TableModelWorker::computeStatusBarStats(StatusBarStatsParams params)
             = std::min<std::int64_t>(params.visibleRowCount - 1, range.lastRowIndex());
         const std::int64_t lastCol
             = std::min<std::int64_t>(params.visibleColCount - 1, range.lastColIndex());
-        if (!accumulator.addCells(std::max(range.startRow, 0), lastRow,
-                                  std::max(range.startCol, 0), lastCol))
+        if (!accumulator.addCells(std::max(range.startRow, 0), lastRow, std::max(range.startCol, 0),
+                                  lastCol))
             return;
     }
     if (accumulator.isCurrent())

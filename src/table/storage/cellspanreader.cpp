@@ -54,8 +54,8 @@ std::string_view CellSpanReader::cellAtRawRow(int row, int rawRow, int col)
     if (rawRow < m.loadedRowCount) {
         if (rawCol < m.loadedColCount)
             return loadedCell(rawRow, rawCol);
-        list = rawRow < int(m.addedColsOfBaseRows.size()) ? &m.addedColsOfBaseRows[rawRow]
-                                                          : nullptr;
+        list
+            = rawRow < int(m.addedColsOfBaseRows.size()) ? &m.addedColsOfBaseRows[rawRow] : nullptr;
         index = rawCol - m.loadedColCount;
     } else {
         const std::size_t added = std::size_t(rawRow - m.loadedRowCount);
@@ -88,15 +88,14 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
     // Only a field that opens and closes with a quote changes when it is unquoted.
     const CharVec &quote = m.encodedQuote;
     const std::size_t q = m.codeUnitSize <= 1 ? 1 : quote.size();
-    const bool quoted = m.codeUnitSize <= 1
-        ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
-        : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
-            && std::memcmp(d + n - q, quote.data(), q) == 0;
+    const bool quoted = m.codeUnitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
+                                            : q > 0 && n >= 2 * q
+            && std::memcmp(d, quote.data(), q) == 0 && std::memcmp(d + n - q, quote.data(), q) == 0;
     if (!quoted)
         return std::string_view(d, n);
     scratch.assign(d, d + n);
-    scratch = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
-                                                 m.codeUnitSize, m.encodedQuote,
-                                                 m.encodedDoubledQuote);
+    scratch
+        = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
+                                             m.codeUnitSize, m.encodedQuote, m.encodedDoubledQuote);
     return viewOf(scratch);
 }

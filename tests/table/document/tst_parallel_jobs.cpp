@@ -113,7 +113,7 @@ void TestParallelJobs::sameOnEveryThreadCount_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("rows");
     QTest::addColumn<Change>("change");
-    const Change none = [](TableData &) { };
+    const Change none = [](TableData &) {};
     const Change edited = [](TableData &data) {
         data.setCellData(3, 1, QStringLiteral("edited qz"));
         data.setCellData(10, 0, QStringLiteral("-5"));
@@ -147,9 +147,9 @@ void TestParallelJobs::sameOnEveryThreadCount()
     QFETCH(int, rows);
     QFETCH(Change, change);
     TableDataFixture fixture;
-    const QString path = fixture.write(
-        QStringLiteral("random.csv"),
-        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
     QVERIFY(!path.isEmpty());
     TableData data;
     TableDataFixture::loadSync(data, path);
@@ -176,8 +176,8 @@ void TestParallelJobs::bytesReadAsTheirTexts()
     QTextCodec *codec = QTextCodec::codecForName("windows-1252");
     QVERIFY(codec);
     const QString utf8Path = fixture.write(QStringLiteral("utf8.csv"), utf8);
-    const QString windowsPath = fixture.write(QStringLiteral("windows.csv"),
-                                              codec->fromUnicode(QString::fromUtf8(utf8)));
+    const QString windowsPath
+        = fixture.write(QStringLiteral("windows.csv"), codec->fromUnicode(QString::fromUtf8(utf8)));
     TableData bytes;
     TableDataFixture::loadSync(bytes, utf8Path);
     TableData texts;

@@ -42,11 +42,11 @@ QString joined(const std::vector<int> &values)
 QStringList runJobs(TableModel &model)
 {
     QStringList out;
-    const QStringList patterns
-        = { QStringLiteral("<5"),        QStringLiteral(">=-3.5"), QStringLiteral("<=1,500"),
-            QStringLiteral("apple"),     QStringLiteral("*qz*"),   QStringLiteral("#^[a-c]"),
-            QStringLiteral("!<0"),       QStringLiteral("<123456789012345678"),
-            QStringLiteral("x* | 00*") };
+    const QStringList patterns = { QStringLiteral("<5"),      QStringLiteral(">=-3.5"),
+                                   QStringLiteral("<=1,500"), QStringLiteral("apple"),
+                                   QStringLiteral("*qz*"),    QStringLiteral("#^[a-c]"),
+                                   QStringLiteral("!<0"),     QStringLiteral("<123456789012345678"),
+                                   QStringLiteral("x* | 00*") };
     const int cols = std::min(5, model.getDataColCount());
     std::vector<FilterData> filters;
     for (int col = 0; col < cols; ++col) {
@@ -62,8 +62,8 @@ QStringList runJobs(TableModel &model)
             std::vector<int> expected;
             for (int r = std::max(0, model.numHeaderRows); r < model.getDataRowCount(); ++r) {
                 if (r != 2 && r != 9
-                    && !FilterEvaluation::filterAcceptsText(
-                        one.front(), model.tableData.rawCellText(r, col)))
+                    && !FilterEvaluation::filterAcceptsText(one.front(),
+                                                            model.tableData.rawCellText(r, col)))
                     expected.push_back(r);
             }
             out << QStringLiteral("filter %1 %2 %3: %4%5")
@@ -150,7 +150,7 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("rows");
     QTest::addColumn<Change>("change");
-    const Change none = [](TableModel &) { };
+    const Change none = [](TableModel &) {};
     const Change header = [](TableModel &model) { model.setNumHeaderRows(2); };
     const Change edited = [](TableModel &model) {
         model.tableData.setCellData(3, 0, QStringLiteral("4"));
@@ -184,9 +184,9 @@ void TestParallelFiltersStats::sameOnEveryThreadCount()
     QFETCH(int, rows);
     QFETCH(Change, change);
     TableDataFixture fixture;
-    const QString path = fixture.write(
-        QStringLiteral("random.csv"),
-        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
     QVERIFY(!path.isEmpty());
     TableModel model(true);
     model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
