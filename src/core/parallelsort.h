@@ -60,16 +60,16 @@ void stableSort(std::vector<Record> &records, std::size_t first, Less less)
     Record *to = buffer.data();
     bool inBuffer = false;
     while (bounds.size() > 2) {
-        const int pieces = int(bounds.size() / 2);
-        ThreadPool::runBlocks(pieces, [&](int piece) {
+        const int pairs = int(bounds.size() / 2);
+        ThreadPool::runBlocks(pairs, [&](int pair) {
             guarded([&] {
-                const std::size_t a = bounds[2 * std::size_t(piece)];
-                const std::size_t b = bounds[2 * std::size_t(piece) + 1];
-                if (2 * std::size_t(piece) + 2 >= bounds.size()) {
+                const std::size_t a = bounds[2 * std::size_t(pair)];
+                const std::size_t b = bounds[2 * std::size_t(pair) + 1];
+                if (2 * std::size_t(pair) + 2 >= bounds.size()) {
                     std::move(from + a, from + b, to + a);
                     return;
                 }
-                const std::size_t c = bounds[2 * std::size_t(piece) + 2];
+                const std::size_t c = bounds[2 * std::size_t(pair) + 2];
                 std::merge(std::make_move_iterator(from + a), std::make_move_iterator(from + b),
                            std::make_move_iterator(from + b), std::make_move_iterator(from + c),
                            to + a, less);
