@@ -2,8 +2,10 @@
 // has one duplicate: duplicate rows through the worker's job and through the model's own
 // computation, duplicate columns, a numeric-column check, the edges of one sorted column and
 // the column-width job.
-// Usage: zbrx_bench_analysis [--mib N] (64 by default: the size of one copy)
+// Usage: zbrx_bench_analysis [--mib N] [--threads N] (64 by default: the size of one copy;
+// every core by default, --threads 1 for the one-thread figures)
 
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
@@ -46,16 +48,23 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     qint64 mebibytes = 64;
+    int threads = 0;
     const QStringList args = QApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--mib") && i + 1 < args.size())
             mebibytes = args[++i].toLongLong(&ok);
-        if (!ok || mebibytes < 1 || mebibytes > 4096) {
-            std::fprintf(stderr, "usage: zbrx_bench_analysis [--mib N]\n");
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
+        else
+            ok = false;
+        if (!ok || mebibytes < 1 || mebibytes > 4096 || threads < 0) {
+            std::fprintf(stderr, "usage: zbrx_bench_analysis [--mib N] [--threads N]\n");
             return 2;
         }
     }
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("analysis.csv"));
     if (!dir.isValid() || !writeTwice(path, mebibytes << 20)) {

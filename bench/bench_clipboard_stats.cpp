@@ -8,9 +8,11 @@
 //   3. the worker's status-bar statistics over one whole column of a 5,000,000-row table, from
 //      the request to the label text.
 // Each step prints its wall time, its result and the peak resident memory while it ran.
-// Usage: bench_clipboard_stats [--rows N] (rows of the statistics table, 5,000,000 by default)
+// Usage: bench_clipboard_stats [--rows N] [--threads N] (rows of the statistics table,
+// 5,000,000 by default; every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 
@@ -208,16 +210,21 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
+    int threads = 0;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         bool ok = false;
         if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
             rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 1 || rows > 100000000) {
-            std::fprintf(stderr, "usage: bench_clipboard_stats [--rows N]\n");
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
+        if (!ok || rows < 1 || rows > 100000000 || threads < 0) {
+            std::fprintf(stderr, "usage: bench_clipboard_stats [--rows N] [--threads N]\n");
             return 2;
         }
     }
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");

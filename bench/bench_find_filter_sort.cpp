@@ -1,12 +1,16 @@
 // Sort, find and column filters: a generated CSV (id, an integer below 10^9, a decimal with two
 // places, an eight-letter lower-case word; fixed seed) is loaded in Edit mode through a table
-// model, then (1) a row sort by the integer column (sort job plus reorder) and (2) a find-all of
-// "qz" run as asynchronous jobs of its table document, and (3) the model applies one column
-// filter "< 100000000" on the integer column, which hides about 90 % of the rows: the filter job
-// on the model's worker, then the hidden list handed to the document.
-// Usage: bench_find_filter_sort [--rows N] (10,000,000 by default)
+// model, then (1) a row sort by the integer column (sort job plus reorder), (2) a row sort by
+// the word column (text keys), (3) a find-all of "qz" and (4) a replace-all of "qz" by "QZ"
+// run as asynchronous jobs of its table document, and the model applies (5) one column filter
+// "< 100000000" on the integer column, which hides about 90 % of the rows: the filter job on
+// the model's worker, then the hidden list handed to the document, and (6) a regular
+// expression filter "#^q" on the word column in its place.
+// Usage: bench_find_filter_sort [--rows N] [--threads N]
+// (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures)
 
 #include "benchsupport.h"
+#include "core/threadpool.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
@@ -75,16 +79,23 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     qint64 rows = defaultRows;
+    int threads = 0;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
             rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 1 || rows > 2000000000) {
-            std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N]\n");
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
+        else
+            ok = false;
+        if (!ok || rows < 1 || rows > 2000000000 || threads < 0) {
+            std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N] [--threads N]\n");
             return 2;
         }
     }
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.csv"));
@@ -130,6 +141,22 @@ int main(int argc, char *argv[])
                 ordered ? "" : " NOT ORDERED");
     std::printf("peak after sort: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
 
+    // The word sort runs on the integer-sorted table, whose rows lie all over the buffer.
+    timer.restart();
+    if (!data.getSortIndexes(permutation, 3, Axis::Row, SortType::Ascending, 0, MDY, true)) {
+        std::fprintf(stderr, "word sort job failed\n");
+        return 1;
+    }
+    const double wordIndexSeconds = seconds(timer);
+    data.sortRows(permutation);
+    const double wordSeconds = seconds(timer);
+    for (int r = 1; r < 1000 && r < data.getDataRowCount(); ++r)
+        ordered = ordered
+            && data.getRawCellData(r - 1, 3).toString() <= data.getRawCellData(r, 3).toString();
+    std::printf("row sort by the word column: %.2f s (sort job %.2f s, reorder %.2f s)%s\n",
+                wordSeconds, wordIndexSeconds, wordSeconds - wordIndexSeconds,
+                ordered ? "" : " NOT ORDERED");
+
     FindReplaceQuery query;
     query.mode = 0;
     query.findText = QStringLiteral("qz");
@@ -140,29 +167,42 @@ int main(int argc, char *argv[])
                 100.0 * double(found.size()) / double(rows));
     std::printf("peak after find: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
 
-    FilterData filter;
-    filter.kind = FilterData::Pattern;
-    filter.location = Range(1, RangeType::Column, 0);
-    filter.pattern = QStringLiteral("< 100000000");
-    filter.compile();
+    query.replaceText = QStringLiteral("QZ");
+    timer.restart();
+    const FindResultVector replaced = data.replaceAll(query);
+    std::printf("replaceAll \"qz\" by \"QZ\": %.2f s, %lld cells\n", seconds(timer),
+                static_cast<long long>(replaced.size()));
+
     // The job's end is taken on the worker thread, so that the wall time splits into the job
     // and the application of its rows as hidden rows.
     std::atomic<qint64> jobEnd { -1 };
     QObject::connect(
         model.worker, &TableModelWorker::applyColumnFiltersFinishedSignal, model.worker,
         [&](bool) { jobEnd.store(timer.nsecsElapsed()); }, Qt::DirectConnection);
-    timer.restart();
-    model.applyFilters({ filter }, {}, {}, true);
-    const double filterSeconds = seconds(timer);
-    const double jobSeconds = double(jobEnd.load()) / 1e9;
-    const qint64 hidden = qint64(data.hiddenRows.size());
-    const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
-        && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
-    std::printf("applyFilters \"< 100000000\" on the integer column: %.2f s (filter job %.2f s, "
-                "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
-                filterSeconds, jobSeconds, filterSeconds - jobSeconds,
-                static_cast<long long>(hidden), 100.0 * double(hidden) / double(rows),
-                filtered ? "" : " FILTER FAILED");
+    // Applies one column filter in place of the ones before; false when it failed.
+    const auto applyFilter = [&](int col, const QString &pattern, const char *column) {
+        FilterData filter;
+        filter.kind = FilterData::Pattern;
+        filter.location = Range(col, RangeType::Column, 0);
+        filter.pattern = pattern;
+        filter.compile();
+        jobEnd.store(-1);
+        timer.restart();
+        model.applyFilters({ filter }, {}, {}, true);
+        const double filterSeconds = seconds(timer);
+        const double jobSeconds = double(jobEnd.load()) / 1e9;
+        const qint64 hidden = qint64(data.hiddenRows.size());
+        const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0
+            && hidden == qint64(model.filteredOutRows.size()) && hidden > 0;
+        std::printf("applyFilters \"%s\" on the %s column: %.2f s (filter job %.2f s, "
+                    "hidden-list application %.2f s), %lld hidden rows (%.2f %% of the rows)%s\n",
+                    qPrintable(pattern), column, filterSeconds, jobSeconds,
+                    filterSeconds - jobSeconds, static_cast<long long>(hidden),
+                    100.0 * double(hidden) / double(rows), filtered ? "" : " FILTER FAILED");
+        return filtered;
+    };
+    const bool filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer");
+    const bool regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
-    return ordered && filtered ? 0 : 1;
+    return ordered && filtered && regexFiltered ? 0 : 1;
 }

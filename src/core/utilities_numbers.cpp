@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -258,29 +259,114 @@ double parseNumberChars(QStringView text, bool allowCurrency, char16_t decimal, 
                       thousands);
 }
 
-double parseNumber(QStringView text, bool allowCurrency)
+double parseNumberChars(std::string_view bytes, bool allowCurrency, char decimal, char thousands)
 {
-    const QStringView trimmed = text.trimmed();
-    double value = parseNumberChars(trimmed, allowCurrency, u'.', u',');
+    if (bytes.empty())
+        return notANumber;
+    return readNumber(Units<char> { bytes.data(), bytes.data() + bytes.size() }, allowCurrency,
+                      static_cast<unsigned char>(decimal), static_cast<unsigned char>(thousands));
+}
+
+namespace {
+
+template<typename Char> bool isTrimmedSpace(Char c)
+{
+    return QChar::isSpace(char32_t(std::make_unsigned_t<Char>(c)));
+}
+
+// Both forms of parseNumber: Char is char16_t over UTF-16, or char over ASCII bytes.
+template<typename Char> double parseTrimmed(const Char *begin, const Char *end, bool allowCurrency)
+{
+    while (begin < end && isTrimmedSpace(*begin))
+        ++begin;
+    while (end > begin && isTrimmedSpace(end[-1]))
+        --end;
+    if (begin == end)
+        return notANumber;
+    const auto read
+        = [allowCurrency](const Char *from, const Char *to, char16_t decimal, char16_t thousands) {
+              return readNumber(Units<Char> { from, to }, allowCurrency, decimal, thousands);
+          };
+    double value = read(begin, end, u'.', u',');
     if (!std::isnan(value))
         return value;
-    value = parseNumberChars(trimmed, allowCurrency, u',', u'.');
+    value = read(begin, end, u',', u'.');
     if (!std::isnan(value))
         return value;
 
-    QVarLengthArray<char16_t, 128> packed;
-    for (const QChar c : trimmed) {
-        const char16_t u = c.unicode();
+    QVarLengthArray<Char, 128> packed;
+    for (const Char *c = begin; c < end; ++c) {
+        const char16_t u = char16_t(std::make_unsigned_t<Char>(*c));
         if (u != u' ' && u != 0x00A0 && u != 0x202F)
-            packed.append(u);
+            packed.append(*c);
     }
-    if (packed.size() == trimmed.size())
+    if (packed.size() == end - begin)
         return value;
-    const QStringView view(packed.constData(), packed.size());
-    value = parseNumberChars(view, allowCurrency, u'.', u',');
+    const Char *from = packed.constData();
+    const Char *to = from + packed.size();
+    if (from == to)
+        return notANumber;
+    value = read(from, to, u'.', u',');
     if (!std::isnan(value))
         return value;
-    return parseNumberChars(view, allowCurrency, u',', u'.');
+    return read(from, to, u',', u'.');
+}
+
+} // namespace
+
+double parseNumber(QStringView text, bool allowCurrency)
+{
+    if (text.isEmpty())
+        return notANumber;
+    const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
+    return parseTrimmed(begin, begin + text.size(), allowCurrency);
+}
+
+double parseNumberAscii(std::string_view bytes, bool allowCurrency)
+{
+    if (bytes.empty())
+        return notANumber;
+    return parseTrimmed(bytes.data(), bytes.data() + bytes.size(), allowCurrency);
+}
+
+bool parsePlainDecimal(std::string_view text, double &value)
+{
+    constexpr std::size_t maxPlainLength = 64;
+    const std::size_t n = text.size();
+    if (n == 0 || n > maxPlainLength)
+        return false;
+    const char *p = text.data();
+    const std::size_t start = p[0] == '-' || p[0] == '+' ? 1 : 0;
+    std::size_t integerDigits = 0;
+    std::size_t fractionDigits = 0;
+    bool point = false;
+    for (std::size_t i = start; i < n; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9')
+            ++(point ? fractionDigits : integerDigits);
+        else if (c == '.' && !point && integerDigits > 0)
+            point = true;
+        else
+            return false;
+    }
+    if (integerDigits == 0 || (point && fractionDigits == 0))
+        return false;
+    // from_chars reads a minus sign but no plus sign.
+    const char *first = p[0] == '-' ? p : p + start;
+    double read = 0;
+    const auto [end, error] = std::from_chars(first, p + n, read);
+    if (error != std::errc() || end != p + n)
+        return false;
+    value = read;
+    return true;
+}
+
+bool isAscii(std::string_view bytes)
+{
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 QString doubleToLocaleString(double value, bool withThousands, QChar decimal, QChar thousands)

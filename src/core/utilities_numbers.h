@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cmath>
+#include <string_view>
+
 // Reading and writing number texts, the number-text conversions of the cell commands, value
 // kinds and small statistics. Everything here is reentrant; locales, patterns and tables are
 // built once and only read afterwards.
@@ -23,8 +26,20 @@ double parseNumberChars(const char *bytes, bool allowCurrency, char decimal, cha
 // The same reading over UTF-16, for callers that hold a QString and must not convert it.
 double parseNumberChars(QStringView text, bool allowCurrency, char16_t decimal, char16_t thousands);
 
+// The same reading over bytes of a given length, which need no terminating NUL.
+double parseNumberChars(std::string_view bytes, bool allowCurrency, char decimal, char thousands);
+
 // Trims the text and tries dot decimal, comma decimal, then both again without blanks.
 double parseNumber(QStringView text, bool allowCurrency);
+// The same over ASCII bytes, which read as the text they widen to.
+double parseNumberAscii(std::string_view bytes, bool allowCurrency);
+
+// An optional sign, digits, and optionally a point with digits after it, at most 64
+// characters: the form that std::from_chars reads exactly as QString::toDouble does. False,
+// value untouched, for any other text.
+bool parsePlainDecimal(std::string_view text, double &value);
+// True when no byte is above 0x7F.
+bool isAscii(std::string_view bytes);
 
 // German (Germany) when the characters are ',' and '.', English (United States) otherwise.
 QString doubleToLocaleString(double value, bool withThousands, QChar decimal, QChar thousands);
@@ -49,6 +64,30 @@ QString valueTypeFlagsToString(unsigned flags);
 double percentile(const QList<double> &sortedValues, int percent);
 // The population variance; 0 for no values.
 double variance(const QList<double> &values, double mean);
+
+// A sum whose rounding hardly depends on the order of the additions (Neumaier's compensated
+// sum), so that partial sums of blocks added up give the sum of one pass over the values.
+struct CompensatedSum
+{
+    double sum = 0;
+    double compensation = 0;
+
+    void add(double x)
+    {
+        const double t = sum + x;
+        if (std::fabs(sum) >= std::fabs(x))
+            compensation += (sum - t) + x;
+        else
+            compensation += (x - t) + sum;
+        sum = t;
+    }
+    void add(const CompensatedSum &other)
+    {
+        add(other.sum);
+        add(other.compensation);
+    }
+    double value() const { return sum + compensation; }
+};
 
 // 0 equal, 1 a < b, 2 otherwise (NaN included).
 int compareDoubles(double a, double b);

@@ -1,26 +1,43 @@
 #pragma once
 
-#include "core/charvec.h"
 #include "core/filterdata.h"
+#include "table/storage/cellspanreader.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 class TableData;
 
-// Tests cells of a table document against filters. Each cell is read through the document's
-// byte-level reader into buffers kept from cell to cell, so that a filter walk over millions
-// of cells makes no QVariant and allocates nothing for a cell the buffers already fit.
+// Tests cells of a table document against filters. Each cell is read as a view of its stored
+// bytes, so that a filter walk over millions of cells makes no QVariant and copies no cell; a
+// single number comparison is decided on the bytes of a cell that is a plain decimal, and
+// only other cells are decoded, into a text kept from cell to cell. One reader per thread.
 class FilterCellReader
 {
 public:
     explicit FilterCellReader(const TableData &data);
 
     // Whether filter accepts the cell at raw indexes of the displayed orientation; a cell
-    // outside the table reads as empty.
-    bool accepts(const FilterData &filter, int rawRow, int rawCol);
+    // outside the table reads as empty. storeRow as TableData::readRawCellSpan takes it.
+    bool accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow = -1);
 
 private:
+    // The number comparison of the filter last seen, when it is a single one.
+    struct NumberTest
+    {
+        const FilterData *filter = nullptr;
+        const FilterTerm *term = nullptr;
+        double lower = 0;
+        double upper = 0;
+    };
+    void prepare(const FilterData &filter);
+
     const TableData &data;
-    CharVec bytes;
+    CellSpanReader spans;
+    NumberTest numberTest;
+    // The filter's expression compiled for this reader alone, so that no two threads match
+    // with one compiled pattern.
+    QRegularExpression expression;
+    bool bytesReadAsText = false;
     QString text;
 };

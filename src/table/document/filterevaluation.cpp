@@ -16,49 +16,51 @@ const QRegularExpression &numberPattern()
 
 double readDouble(const QString &text, bool *ok)
 {
-    // An optional sign, digits, and a point with digits after it: a form QString::toDouble
-    // accepts whole. The length bound keeps every such value inside the range of a double,
-    // where std::from_chars rounds correctly as Qt's reading does.
+    // Plain decimal texts skip Qt's locale-aware reading. The length bound keeps every such
+    // value inside the range of a double, where std::from_chars rounds correctly as Qt does.
     constexpr qsizetype maxPlainLength = 64;
     const qsizetype n = text.size();
     if (n > 0 && n <= maxPlainLength) {
         char ascii[maxPlainLength];
         const QChar *from = text.constData();
-        const bool negative = from[0] == u'-';
-        const qsizetype start = negative || from[0] == u'+' ? 1 : 0;
-        qsizetype integerDigits = 0;
-        qsizetype fractionDigits = 0;
-        bool point = false;
-        bool plain = true;
-        for (qsizetype i = start; i < n && plain; ++i) {
-            const char16_t c = from[i].unicode();
-            if (c >= u'0' && c <= u'9') {
-                ascii[i] = char(c);
-                ++(point ? fractionDigits : integerDigits);
-            } else if (c == u'.' && !point && integerDigits > 0) {
-                ascii[i] = '.';
-                point = true;
-            } else {
-                plain = false;
-            }
+        qsizetype i = 0;
+        while (i < n && from[i].unicode() < 0x80) {
+            ascii[i] = char(from[i].unicode());
+            ++i;
         }
-        if (plain && integerDigits > 0 && (!point || fractionDigits > 0)) {
-            qsizetype first = start;
-            if (negative)
-                ascii[--first] = '-';
-            double value = 0;
-            const auto [end, error] = std::from_chars(ascii + first, ascii + n, value);
-            if (error == std::errc() && end == ascii + n) {
-                if (ok)
-                    *ok = true;
-                return value;
-            }
+        double value = 0;
+        if (i == n
+            && Utilities::parsePlainDecimal(std::string_view(ascii, std::size_t(n)), value)) {
+            if (ok)
+                *ok = true;
+            return value;
         }
     }
     return text.toDouble(ok);
 }
 
 namespace {
+
+// a and b compare the cell value with the bound and the upper bound: 0 equal, 1 smaller,
+// 2 larger.
+bool comparisonHolds(int op, int a, int b)
+{
+    switch (op) {
+    case FilterTerm::Less:
+        return a == 1;
+    case FilterTerm::LessOrEqual:
+        return a == 0 || a == 1;
+    case FilterTerm::Greater:
+        return a == 2;
+    case FilterTerm::GreaterOrEqual:
+        return a == 0 || a == 2;
+    case FilterTerm::Between:
+        return ((a == 0 || a == 2) && (b == 0 || b == 1))
+            || ((a == 0 || a == 1) && (b == 0 || b == 2));
+    default:
+        return false;
+    }
+}
 
 // 0 equal, 1 the cell value smaller, 2 larger.
 int compareNumberTexts(const QString &text, double value, const QString &bound, bool exact)
@@ -144,8 +146,14 @@ bool itemHolds(const FilterData &filter, const QString &text, const std::vector<
 
 bool filterAcceptsText(const FilterData &filter, const QString &text)
 {
+    return filterAcceptsText(filter, text, filter.expression);
+}
+
+bool filterAcceptsText(const FilterData &filter, const QString &text,
+                       const QRegularExpression &expression)
+{
     if (filter.regex)
-        return filter.expression.match(text).hasMatch();
+        return expression.match(text).hasMatch();
     for (const auto &alternative : filter.terms) {
         bool holds = true;
         for (const auto &item : alternative) {
@@ -173,23 +181,17 @@ bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term)
         && term.value.size() <= maxExactNumberLength
         && (!between || term.upperValue.size() <= maxExactNumberLength);
     const int a = compareNumberTexts(text, value, term.value, exact);
-    switch (term.op) {
-    case FilterTerm::Less:
-        return a == 1;
-    case FilterTerm::LessOrEqual:
-        return a == 0 || a == 1;
-    case FilterTerm::Greater:
-        return a == 2;
-    case FilterTerm::GreaterOrEqual:
-        return a == 0 || a == 2;
-    case FilterTerm::Between: {
-        const int b = compareNumberTexts(text, value, term.upperValue, exact);
-        return ((a == 0 || a == 2) && (b == 0 || b == 1))
-            || ((a == 0 || a == 1) && (b == 0 || b == 2));
-    }
-    default:
-        return false;
-    }
+    const int b = term.op == FilterTerm::Between
+        ? compareNumberTexts(text, value, term.upperValue, exact)
+        : 0;
+    return comparisonHolds(term.op, a, b);
+}
+
+bool numberHolds(const FilterTerm &term, double value, double lower, double upper)
+{
+    const int a = Utilities::compareDoubles(value, lower);
+    const int b = term.op == FilterTerm::Between ? Utilities::compareDoubles(value, upper) : 0;
+    return comparisonHolds(term.op, a, b);
 }
 
 void normalizeScientificNumber(QString &text)

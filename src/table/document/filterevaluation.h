@@ -22,7 +22,14 @@ const QRegularExpression &numberPattern();
 double readDouble(const QString &text, bool *ok);
 
 bool filterAcceptsText(const FilterData &filter, const QString &text);
+// The same with a copy of the filter's expression of the caller's own.
+bool filterAcceptsText(const FilterData &filter, const QString &text,
+                       const QRegularExpression &expression);
 bool numberMatchesFilterTerm(const QString &text, const FilterTerm &term);
+// The comparison of a number term for a cell value, its bound and (Between) its upper bound
+// already read, as numberMatchesFilterTerm makes it for texts of at most
+// maxExactNumberLength characters; negation not applied.
+bool numberHolds(const FilterTerm &term, double value, double lower, double upper);
 // Rewrites a number text as sign, one non-zero digit, ".", digits, "E", signed exponent
 // (123.4500 becomes +1.2345E+2, zero becomes +0.0E+0).
 void normalizeScientificNumber(QString &text);

@@ -2,17 +2,17 @@
 
 #include "core/charvec.h"
 #include "core/fileparams.h"
+#include "core/findreplacequery.h"
 #include "core/range.h"
 #include "core/settingenums.h"
+#include "core/sortkeytypes.h"
 #include "core/utilities_references.h"
 #include "core/worker.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/indexmasktype.h"
 #include "table/document/jobgate.h"
-#include "core/findreplacequery.h"
-#include "core/sortkeytypes.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledatarecords.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -29,9 +29,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 class AbstractDataContainer;
+class CellSpanReader;
 class QTextCodec;
 class TableDataWorker;
 
@@ -94,8 +96,17 @@ public:
     // Buffer reads
     // decodeBytes into a text the caller keeps from cell to cell.
     void decodeBytesInto(const CharVec &bytes, QString &text) const;
+    void decodeBytesInto(std::string_view bytes, QString &text) const;
     // A raw cell's bytes and text, read into the caller's buffers.
     void readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const;
+    // A raw cell's bytes as a view through the caller's reader of this document's storage;
+    // empty outside the table. See CellSpanReader for how long the view lives. storeRow is
+    // the storage's rawRowIndex of the cell's row when the caller knows it, else -1.
+    std::string_view readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader,
+                                     int storeRow = -1) const;
+    // True when the encoding reads every ASCII byte as the character of the same code, and
+    // no other byte as ASCII (UTF-8 and Latin-1), so byte tests on ASCII agree with texts.
+    bool asciiTransparent() const;
     // End of buffer reads
 
     // Loading and saving
@@ -283,6 +294,19 @@ public:
     bool isColHidden(int rawCol, bool ignoreTransposition = false) const;
     // The raw index of every visible row and column of the displayed orientation, in order.
     void getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const;
+    // One row of a walk in storage order: its index into the walked list, the row and the
+    // storage's rawRowIndex of it.
+    struct RowVisit
+    {
+        int at;
+        int row;
+        int storeRow;
+    };
+    // The listed rows (raw rows of the displayed orientation) in the order their cells lie in
+    // the storage, or empty when that is the listed order already or cannot be told. After a
+    // sort the display order jumps all over the storage, and reading the cells in storage
+    // order is many times faster.
+    std::vector<RowVisit> storageRowOrder(const std::vector<int> &rows) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

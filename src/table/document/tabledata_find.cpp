@@ -1,8 +1,11 @@
 #include "table/document/tabledata.h"
 
+#include "core/threadpool.h"
+#include "core/utilities_numbers.h"
 #include "mainwindow/findreplaceregex.h"
-#include "table/storage/abstractdatacontainer.h"
 #include "table/document/tabledataworker.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QTextCodec>
 
@@ -24,6 +27,11 @@ QString TableData::rawCellText(int rawRow, int rawCol) const
 
 void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
 {
+    decodeBytesInto(std::string_view(bytes.data(), bytes.size()), text);
+}
+
+void TableData::decodeBytesInto(std::string_view bytes, QString &text) const
+{
     if (bytes.empty() || !codec) {
         text.resize(0);
         return;
@@ -34,14 +42,7 @@ void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
     if (mib == 106 || mib == 4) {
         const auto *from = reinterpret_cast<const uchar *>(bytes.data());
         const std::size_t n = bytes.size();
-        bool widen = true;
-        if (mib == 106) {
-            uchar high = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                high |= from[i];
-            widen = high < 0x80;
-        }
-        if (widen) {
+        if (mib == 4 || Utilities::isAscii(bytes)) {
             text.resize(qsizetype(n));
             QChar *to = text.data();
             for (std::size_t i = 0; i < n; ++i)
@@ -50,6 +51,14 @@ void TableData::decodeBytesInto(const CharVec &bytes, QString &text) const
         }
     }
     text = codec->toUnicode(bytes.data(), int(bytes.size()));
+}
+
+bool TableData::asciiTransparent() const
+{
+    if (!codec)
+        return false;
+    const int mib = codec->mibEnum();
+    return mib == 106 || mib == 4;
 }
 
 void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString &text) const
@@ -62,6 +71,18 @@ void TableData::readRawCellText(int rawRow, int rawCol, CharVec &bytes, QString 
             container->readCellBytes(dataRow, dataCol, bytes, false);
     }
     decodeBytesInto(bytes, text);
+}
+
+std::string_view TableData::readRawCellSpan(int rawRow, int rawCol, CellSpanReader &reader,
+                                            int storeRow) const
+{
+    const int dataRow = transposed ? rawCol : rawRow;
+    const int dataCol = transposed ? rawRow : rawCol;
+    if (!container || dataRow < 0 || dataRow >= rowCount || dataCol < 0 || dataCol >= colCount)
+        return {};
+    if (storeRow >= 0 && !transposed)
+        return reader.cellAtRawRow(dataRow, storeRow, dataCol);
+    return reader.cell(dataRow, dataCol);
 }
 
 QRegularExpression TableData::getQueryRegex(const FindReplaceQuery &query, bool &valid) const
@@ -447,4 +468,86 @@ void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &c
     };
     fill(rows, getDataRowCount(), transposed ? hiddenCols : hiddenRows);
     fill(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
+}
+
+std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const
+{
+    if (transposed || !container || rows.size() < 2)
+        return {};
+    const std::size_t n = rows.size();
+    std::vector<int> storeRows(n);
+    // Blocks look their rows up side by side; each tells whether its own rows ascend, whether
+    // one had no storage row, and its largest storage row.
+    struct Span
+    {
+        bool ordered = true;
+        bool unknown = false;
+        int last = -1;
+    };
+    const int blocks = ThreadPool::blockCount(n, 65536);
+    std::vector<Span> spans(static_cast<std::size_t>(blocks));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        Span &span = spans[std::size_t(block)];
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t i = from; i < to; ++i) {
+            const int storeRow = container->rawRowIndex(rows[i]);
+            if (storeRow < 0) {
+                span.unknown = true;
+                return;
+            }
+            storeRows[i] = storeRow;
+            span.ordered = span.ordered && (i == from || storeRow > storeRows[i - 1]);
+            span.last = std::max(span.last, storeRow);
+        }
+    });
+    bool ordered = true;
+    int last = -1;
+    for (int block = 0; block < blocks; ++block) {
+        const Span &span = spans[std::size_t(block)];
+        if (span.unknown)
+            return {};
+        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
+        ordered = ordered && span.ordered && (from == 0 || storeRows[from] > storeRows[from - 1]);
+        last = std::max(last, span.last);
+    }
+    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
+    if (ordered || qint64(last) >= 4 * qint64(n) + 1024)
+        return {};
+    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        int &slot = atStoreRow[std::size_t(storeRows[i])];
+        if (slot >= 0)
+            return {};
+        slot = int(i);
+    }
+    storeRows = {};
+    // Each block of storage rows counts its visits first, so that all blocks fill their own
+    // part of the list at once.
+    const std::size_t slots = atStoreRow.size();
+    const int slotBlocks = ThreadPool::blockCount(slots, 65536);
+    std::vector<std::size_t> counts(static_cast<std::size_t>(slotBlocks) + 1, 0);
+    const auto slotRange = [&](int block) {
+        return std::pair(slots * std::size_t(block) / std::size_t(slotBlocks),
+                         slots * (std::size_t(block) + 1) / std::size_t(slotBlocks));
+    };
+    ThreadPool::runBlocks(slotBlocks, [&](int block) {
+        const auto [from, to] = slotRange(block);
+        counts[std::size_t(block) + 1] = std::size_t(
+            std::count_if(atStoreRow.begin() + std::ptrdiff_t(from),
+                          atStoreRow.begin() + std::ptrdiff_t(to), [](int at) { return at >= 0; }));
+    });
+    for (std::size_t k = 1; k < counts.size(); ++k)
+        counts[k] += counts[k - 1];
+    std::vector<RowVisit> visits(n);
+    ThreadPool::runBlocks(slotBlocks, [&](int block) {
+        const auto [from, to] = slotRange(block);
+        std::size_t next = counts[std::size_t(block)];
+        for (std::size_t storeRow = from; storeRow < to; ++storeRow) {
+            const int at = atStoreRow[storeRow];
+            if (at >= 0)
+                visits[next++] = { at, rows[std::size_t(at)], int(storeRow) };
+        }
+    });
+    return visits;
 }

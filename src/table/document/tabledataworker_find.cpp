@@ -1,12 +1,16 @@
 #include "table/document/tabledataworker.h"
 
+#include "core/blockprogress.h"
+#include "core/threadpool.h"
 #include "mainwindow/findreplaceregex.h"
-#include "table/storage/abstractdatacontainer.h"
 #include "table/document/tabledata.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QTextCodec>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,11 +102,10 @@ public:
         active = true;
     }
 
-    bool cannotMatch(const CharVec &bytes) const
+    bool cannotMatch(std::string_view hay) const
     {
         if (!active)
             return false;
-        const std::string_view hay(bytes.data(), bytes.size());
         if (caseSensitive)
             return hay.find(needle) == std::string_view::npos;
         for (const char c : hay) {
@@ -141,7 +144,23 @@ public:
         , data(data)
         , job(jobExpression(query, data, false))
         , prefilter(query, data)
+        , spans(data->container)
     { }
+
+    // A walk of its own for one block of a parallel job, with an expression of its own, so
+    // that no two threads match with one compiled pattern.
+    FindWalk(const FindWalk &other)
+        : worker(other.worker)
+        , query(other.query)
+        , data(other.data)
+        , job(other.job)
+        , prefilter(other.prefilter)
+        , spans(other.data->container)
+    {
+        if (job.valid)
+            job.expression
+                = QRegularExpression(job.expression.pattern(), job.expression.patternOptions());
+    }
 
     // Reads and matches one raw cell into text; false when it does not match. storeRow is the
     // storage's rawRowIndex of the cell's row when the caller knows it, else -1.
@@ -149,18 +168,7 @@ public:
     {
         if (positions)
             positions->clear();
-        bytes.clear();
-        if (data->container) {
-            const int dataRow = data->transposed ? rawCol : rawRow;
-            const int dataCol = data->transposed ? rawRow : rawCol;
-            if (dataRow >= 0 && dataRow < data->rowCount && dataCol >= 0
-                && dataCol < data->colCount) {
-                if (storeRow >= 0 && !data->transposed)
-                    data->container->readCellBytesAtRawRow(dataRow, storeRow, dataCol, bytes);
-                else
-                    data->container->readCellBytes(dataRow, dataCol, bytes, false);
-            }
-        }
+        const std::string_view bytes = data->readRawCellSpan(rawRow, rawCol, spans, storeRow);
         if (prefilter.cannotMatch(bytes))
             return false;
         data->decodeBytesInto(bytes, text);
@@ -203,7 +211,7 @@ public:
     const TableData *data;
     JobExpression job;
     BytePrefilter prefilter;
-    CharVec bytes;
+    CellSpanReader spans;
     QString text;
     quint32 ticks = 0;
 };
@@ -463,51 +471,6 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
-struct RowVisit
-{
-    int at; // index into the display rows
-    int row;
-    int storeRow;
-};
-
-// The display rows in the order their cells lie in the store, or empty when that is the
-// display order already or cannot be told. After a sort the display order jumps all over the
-// store, and reading the cells in store order is many times faster.
-std::vector<RowVisit> storageRowOrder(const TableData *data, const std::vector<int> &rows)
-{
-    if (data->transposed || rows.size() < 2)
-        return {};
-    std::vector<int> storeRows(rows.size());
-    bool ordered = true;
-    int last = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int storeRow = data->container->rawRowIndex(rows[i]);
-        if (storeRow < 0)
-            return {};
-        storeRows[i] = storeRow;
-        ordered = ordered && (i == 0 || storeRow > storeRows[i - 1]);
-        last = std::max(last, storeRow);
-    }
-    // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
-    if (ordered || qint64(last) >= 4 * qint64(rows.size()) + 1024)
-        return {};
-    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        int &slot = atStoreRow[std::size_t(storeRows[i])];
-        if (slot >= 0)
-            return {};
-        slot = int(i);
-    }
-    std::vector<RowVisit> visits;
-    visits.reserve(rows.size());
-    for (std::size_t storeRow = 0; storeRow < atStoreRow.size(); ++storeRow) {
-        const int at = atStoreRow[storeRow];
-        if (at >= 0)
-            visits.push_back({ at, rows[std::size_t(at)], int(storeRow) });
-    }
-    return visits;
-}
-
 // Puts results in the order of their (distinct) keys.
 void sortByKeys(FindResultVector &results, const std::vector<qint64> &keys)
 {
@@ -535,22 +498,24 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             return worker->updateProgress(1.0f);
         walk.job = replaceExpression;
     }
-    const auto collect = [&](int rawRow, int rawCol, int storeRow) {
-        std::vector<int> positions;
-        if (!walk.matches(rawRow, rawCol, &positions, storeRow))
-            return;
-        const QString text = walk.cellText();
-        FindResult found;
-        found.range = Range(rawRow, rawCol, 0);
-        if (replacing) {
-            found.range.previousValue = text;
-            found.range.value = replacedText(text, query, walk.job, positions);
-        } else {
-            found.range.value = text;
-        }
-        found.matchIndices = std::move(positions);
-        result->push_back(std::move(found));
-    };
+    const auto collect
+        = [&](FindWalk &on, FindResultVector &into, int rawRow, int rawCol, int storeRow) {
+              std::vector<int> positions;
+              if (!on.matches(rawRow, rawCol, &positions, storeRow))
+                  return false;
+              const QString text = on.cellText();
+              FindResult found;
+              found.range = Range(rawRow, rawCol, 0);
+              if (replacing) {
+                  found.range.previousValue = text;
+                  found.range.value = replacedText(text, query, on.job, positions);
+              } else {
+                  found.range.value = text;
+              }
+              found.matchIndices = std::move(positions);
+              into.push_back(std::move(found));
+              return true;
+          };
 
     qint64 examined = 0;
     if (selection) {
@@ -561,7 +526,7 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
                 result->clear();
                 return false;
             }
-            collect(cell.startRow, cell.startCol, -1);
+            collect(walk, *result, cell.startRow, cell.startCol, -1);
             ++examined;
         }
     } else {
@@ -569,26 +534,53 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        const std::vector<RowVisit> visits = storageRowOrder(data, rows);
+        const std::vector<TableData::RowVisit> visits = data->storageRowOrder(rows);
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
-        std::vector<qint64> displayKeys;
         const qint64 colCount = qint64(cols.size());
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
-            const int row = visits.empty() ? rows[at] : visits[k].row;
-            const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
-            for (std::size_t c = 0; c < cols.size(); ++c) {
-                if (!walk.progress(examined, total)) {
-                    result->clear();
-                    return false;
+        struct Part
+        {
+            FindResultVector found;
+            std::vector<qint64> displayKeys;
+        };
+        const std::size_t rowTotal = rows.size();
+        const int blocks = std::min<int>(
+            int(std::min<std::size_t>(rowTotal, INT_MAX)),
+            ThreadPool::blockCount(rowTotal * std::max<std::size_t>(1, cols.size()), 65536));
+        std::vector<Part> parts(std::size_t(std::max(blocks, 0)));
+        BlockProgress progress(worker, total);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            FindWalk own(walk);
+            Part &part = parts[std::size_t(block)];
+            const std::size_t first = rowTotal * std::size_t(block) / std::size_t(blocks);
+            const std::size_t last = rowTotal * (std::size_t(block) + 1) / std::size_t(blocks);
+            qint64 pending = 0;
+            qint64 reported = 0;
+            for (std::size_t k = first; k < last; ++k) {
+                const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
+                const int row = visits.empty() ? rows[at] : visits[k].row;
+                const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
+                for (std::size_t c = 0; c < cols.size(); ++c) {
+                    if (pending++ % 4096 == 0) {
+                        if (!progress.advance(pending - reported))
+                            return;
+                        reported = pending;
+                    }
+                    if (collect(own, part.found, row, cols[c], storeRow) && !visits.empty())
+                        part.displayKeys.push_back(qint64(at) * colCount + qint64(c));
                 }
-                const std::size_t before = result->size();
-                collect(row, cols[c], storeRow);
-                if (!visits.empty() && result->size() != before)
-                    displayKeys.push_back(qint64(at) * colCount + qint64(c));
-                ++examined;
             }
+            progress.advance(pending - reported);
+        });
+        if (progress.isStopped()) {
+            result->clear();
+            return false;
+        }
+        std::vector<qint64> displayKeys;
+        for (Part &part : parts) {
+            result->insert(result->end(), std::make_move_iterator(part.found.begin()),
+                           std::make_move_iterator(part.found.end()));
+            displayKeys.insert(displayKeys.end(), part.displayKeys.begin(), part.displayKeys.end());
         }
         if (!visits.empty())
             sortByKeys(*result, displayKeys);

@@ -1,16 +1,24 @@
 #include "table/document/tabledataworker.h"
 
+#include "core/parallelsort.h"
+#include "core/threadpool.h"
 #include "core/utilities_dates.h"
 #include "core/utilities_datetime.h"
+#include "core/utilities_numbers.h"
 #include "core/utilities_ordering.h"
-#include "table/storage/abstractdatacontainer.h"
-#include "table/storage/readonlydatacontainer.h"
 #include "table/document/sortcanceledexception.h"
 #include "table/document/tabledata.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/cellspanreader.h"
+#include "table/storage/readonlydatacontainer.h"
+
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -117,63 +125,151 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const int h = std::clamp(headerCount, 0, n);
     const bool descending = order == SortType::Descending;
 
-    CharVec bytes;
-    QString text;
+    // Every block of key cells reads with a reader and a text of its own.
+    struct KeyReader
+    {
+        explicit KeyReader(const AbstractDataContainer *store)
+            : spans(store)
+        { }
+        CellSpanReader spans;
+        QString text;
+    };
+    const bool asciiBytes = !readOnly && data->asciiTransparent();
+    const auto keyBytes = [&](KeyReader &reader, int i) {
+        return keyIsColumn ? reader.spans.cell(i, line) : reader.spans.cell(line, i);
+    };
     // The key text of cell i, as decoded (and lower-cased) for comparing.
-    const auto readKeyText = [&](int i) {
+    const auto readKeyText = [&](KeyReader &reader, int i) {
+        QString &text = reader.text;
         if (readOnly)
             data->decodeBytesInto(cells[std::size_t(i)], text);
-        else {
-            if (keyIsColumn)
-                store->readCellBytes(i, line, bytes, false);
-            else
-                store->readCellBytes(line, i, bytes, false);
-            data->decodeBytesInto(bytes, text);
-        }
+        else
+            data->decodeBytesInto(keyBytes(reader, i), text);
         if (!data->caseSensitiveSorting)
             text = std::move(text).toLower();
     };
 
     // One pass builds every text key and decides between text and date keys: date keys only
     // when every filled key cell reads as a date and the first format does not already sort
-    // as text. Texts that compare as text go into one shared store.
+    // as text. Texts that compare as text go into one shared store. Each block of cells keeps
+    // its own store and date formats, joined in block order afterwards.
+    struct KeyBlock
+    {
+        std::vector<char16_t> textStore;
+        std::vector<QString> formats;
+        QString firstFormat;
+        bool allDates = true;
+    };
     std::vector<SortRecord> records(static_cast<std::size_t>(n));
-    std::vector<char16_t> textStore;
-    std::vector<QString> formats;
-    QString firstFormat;
-    bool allDates = true;
-    for (int i = 0; i < n; ++i) {
-        readKeyText(i);
-        if (allDates && i >= h) {
-            if (QStringView(text).trimmed().isEmpty()) {
-                formats.emplace_back();
-            } else {
-                QString format = Utilities::detectDateFormat(text, dateOrdering);
-                if (format.isEmpty()) {
-                    allDates = false;
-                    formats.clear();
-                    formats.shrink_to_fit();
-                } else {
-                    if (firstFormat.isEmpty())
-                        firstFormat = format;
-                    formats.push_back(std::move(format));
+    const int blocks = ThreadPool::blockCount(std::size_t(n), 16384);
+    const auto blockStart = [&](int block) { return int(qint64(n) * block / std::max(blocks, 1)); };
+    std::vector<KeyBlock> keyBlocks(static_cast<std::size_t>(blocks));
+    // Reading the keys reports no progress of its own; it only stops on a cancel.
+    std::atomic_bool keysStopped { false };
+    const auto keysCanceled = [&] {
+        if (!keysStopped.load() && isCanceled())
+            keysStopped.store(true);
+        return keysStopped.load();
+    };
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        KeyBlock &part = keyBlocks[std::size_t(block)];
+        KeyReader reader(store);
+        QString &text = reader.text;
+        const int to = blockStart(block + 1);
+        for (int i = blockStart(block); i < to; ++i) {
+            if ((i & 4095) == 0 && keysCanceled())
+                return;
+            SortRecord &record = records[std::size_t(i)];
+            record.index = quint32(i);
+            // A number in ASCII reads the same from the bytes as from the text, and it is not
+            // a date unless it is a date format's digits.
+            if (asciiBytes && !(part.allDates && i >= h)) {
+                const std::string_view bytes = keyBytes(reader, i);
+                if (bytes.empty())
+                    continue;
+                if (Utilities::isAscii(bytes)) {
+                    std::size_t spaces = 0;
+                    while (spaces < bytes.size() && bytes[spaces] == ' ')
+                        ++spaces;
+                    const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
+                        && bytes.size() > 1
+                        && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
+                    const double number = leadingZero
+                        ? std::nan("")
+                        : Utilities::parseNumberChars(bytes, false, '.', ',');
+                    if (!std::isnan(number)) {
+                        record.kind = Utilities::ValueSortKey::Number;
+                        record.number = number;
+                        continue;
+                    }
                 }
             }
+            readKeyText(reader, i);
+            if (part.allDates && i >= h) {
+                if (QStringView(text).trimmed().isEmpty()) {
+                    part.formats.emplace_back();
+                } else {
+                    QString format = Utilities::detectDateFormat(text, dateOrdering);
+                    if (format.isEmpty()) {
+                        part.allDates = false;
+                        part.formats.clear();
+                        part.formats.shrink_to_fit();
+                    } else {
+                        if (part.firstFormat.isEmpty())
+                            part.firstFormat = format;
+                        part.formats.push_back(std::move(format));
+                    }
+                }
+            }
+            const Utilities::ValueSortKey key = Utilities::valueSortKey(text);
+            record.kind = quint8(key.kind);
+            if (key.kind == Utilities::ValueSortKey::Number) {
+                record.number = key.number;
+            } else if (key.kind != Utilities::ValueSortKey::Empty) {
+                record.offset
+                    = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
+                record.length = quint32(key.text.size());
+                record.leadingSpaces = quint32(key.leadingSpaces);
+                const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+                part.textStore.insert(part.textStore.end(), units, units + text.size());
+            }
         }
-        SortRecord &record = records[std::size_t(i)];
-        record.index = quint32(i);
-        const Utilities::ValueSortKey key = Utilities::valueSortKey(text);
-        record.kind = quint8(key.kind);
-        if (key.kind == Utilities::ValueSortKey::Number) {
-            record.number = key.number;
-        } else if (key.kind != Utilities::ValueSortKey::Empty) {
-            record.offset = qint64(textStore.size()) + qint64(key.text.data() - text.constData());
-            record.length = quint32(key.text.size());
-            record.leadingSpaces = quint32(key.leadingSpaces);
-            const auto *units = reinterpret_cast<const char16_t *>(text.constData());
-            textStore.insert(textStore.end(), units, units + text.size());
-        }
+    });
+    if (keysStopped.load()) {
+        Q_EMIT getSortIndexesFinishedSignal(false);
+        return;
     }
+    bool allDates = true;
+    QString firstFormat;
+    std::vector<QString> formats;
+    std::vector<char16_t> textStore;
+    std::size_t storeSize = 0;
+    for (const KeyBlock &part : keyBlocks) {
+        allDates = allDates && part.allDates;
+        if (firstFormat.isEmpty())
+            firstFormat = part.firstFormat;
+        storeSize += part.textStore.size();
+    }
+    textStore.reserve(storeSize);
+    for (int block = 0; block < blocks; ++block) {
+        KeyBlock &part = keyBlocks[std::size_t(block)];
+        const qint64 base = qint64(textStore.size());
+        if (base > 0) {
+            const int to = blockStart(block + 1);
+            for (int i = blockStart(block); i < to; ++i) {
+                SortRecord &record = records[std::size_t(i)];
+                if (record.kind != Utilities::ValueSortKey::Number
+                    && record.kind != Utilities::ValueSortKey::Empty)
+                    record.offset += base;
+            }
+        }
+        textStore.insert(textStore.end(), part.textStore.begin(), part.textStore.end());
+        part.textStore = {};
+        if (allDates)
+            std::move(part.formats.begin(), part.formats.end(), std::back_inserter(formats));
+        part.formats = {};
+    }
+    keyBlocks.clear();
     const bool dateKeys
         = allDates && !firstFormat.isEmpty() && !Utilities::isDateFormatTextSortable(firstFormat);
 
@@ -184,21 +280,32 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         textStore.clear();
         textStore.shrink_to_fit();
         dates.resize(std::size_t(n));
-        for (int i = 0; i < n; ++i) {
-            DateRecord &record = dates[std::size_t(i)];
-            record.index = quint32(i);
-            readKeyText(i);
-            if (QStringView(text).trimmed().isEmpty()) {
-                record.empty = true;
-                continue;
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            KeyReader reader(store);
+            const QString &text = reader.text;
+            const int to = blockStart(block + 1);
+            for (int i = blockStart(block); i < to; ++i) {
+                if ((i & 4095) == 0 && keysCanceled())
+                    return;
+                DateRecord &record = dates[std::size_t(i)];
+                record.index = quint32(i);
+                readKeyText(reader, i);
+                if (QStringView(text).trimmed().isEmpty()) {
+                    record.empty = true;
+                    continue;
+                }
+                const QString format = i >= h ? formats[std::size_t(i - h)]
+                                              : Utilities::detectDateFormat(text, dateOrdering);
+                if (format.isEmpty())
+                    continue;
+                const QDateTime value = Utilities::parseDateTimeWithFormat(text, format);
+                if (value.isValid())
+                    record.key = value.toMSecsSinceEpoch();
             }
-            const QString format = i >= h ? formats[std::size_t(i - h)]
-                                          : Utilities::detectDateFormat(text, dateOrdering);
-            if (format.isEmpty())
-                continue;
-            const QDateTime value = Utilities::parseDateTimeWithFormat(text, format);
-            if (value.isValid())
-                record.key = value.toMSecsSinceEpoch();
+        });
+        if (keysStopped.load()) {
+            Q_EMIT getSortIndexesFinishedSignal(false);
+            return;
         }
     }
     formats.clear();
@@ -208,12 +315,22 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const double m = double(n - h);
     const quint64 estimate
         = std::max<quint64>(1, m > 1 ? quint64(1.4 * m * std::log2(m)) : quint64(1));
-    quint64 comparisons = 0;
-
+    // Comparisons run on several threads: each counts its own and adds them up every 65536,
+    // when it also looks for a cancel; the job's own thread reports the sum as progress.
+    std::atomic<quint64> comparisons { 0 };
+    QThread *const jobThread = QThread::currentThread();
     const auto countComparison = [&] {
-        ++comparisons;
-        if ((comparisons & 0xFFFF) == 0 && isProgressDue()) {
-            const float fraction = float(std::min(1.0, double(comparisons) / double(estimate)));
+        thread_local quint32 ticks = 0;
+        if ((++ticks & 0xFFFF) != 0)
+            return;
+        const quint64 done = comparisons.fetch_add(0x10000) + 0x10000;
+        if (QThread::currentThread() != jobThread) {
+            if (isCanceled())
+                throw SortCanceledException();
+            return;
+        }
+        if (isProgressDue()) {
+            const float fraction = float(std::min(1.0, double(done) / double(estimate)));
             if (!updateProgress(fraction))
                 throw SortCanceledException();
         }
@@ -235,19 +352,19 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     std::vector<quint32> sorted;
     try {
         if (dateKeys) {
-            std::stable_sort(dates.begin() + h, dates.end(),
-                             [&](const DateRecord &a, const DateRecord &b) {
-                                 countComparison();
-                                 if (a.empty || b.empty)
-                                     return !a.empty && b.empty;
-                                 return descending ? b.key < a.key : a.key < b.key;
-                             });
+            ParallelSort::stableSort(dates, std::size_t(h),
+                                     [&](const DateRecord &a, const DateRecord &b) {
+                                         countComparison();
+                                         if (a.empty || b.empty)
+                                             return !a.empty && b.empty;
+                                         return descending ? b.key < a.key : a.key < b.key;
+                                     });
             sorted.reserve(dates.size() - std::size_t(h));
             for (auto it = dates.begin() + h; it != dates.end(); ++it)
                 sorted.push_back(it->index);
         } else {
-            std::stable_sort(
-                records.begin() + h, records.end(), [&](const SortRecord &a, const SortRecord &b) {
+            ParallelSort::stableSort(
+                records, std::size_t(h), [&](const SortRecord &a, const SortRecord &b) {
                     countComparison();
                     if (a.kind != b.kind)
                         return descending ? a.kind > b.kind : a.kind < b.kind;

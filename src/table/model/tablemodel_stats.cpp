@@ -1,9 +1,9 @@
 #include "table/model/tablemodel.h"
 
 #include "core/utilities_numbers.h"
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/jobgate.h"
 #include "table/document/statusbarstatsstate.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <cmath>
 
@@ -84,8 +84,8 @@ QString TableModel::computeStatusBarStatsText() const
 {
     std::vector<RangeVector> rows;
     getSelectedCellsRowWise(rows, true, false);
-    // Added in the order Utilities::sum would add the collected list, so both paths agree.
-    double sum = 0.0;
+    // A compensated sum, as the job makes it over its blocks, so both paths agree.
+    Utilities::CompensatedSum sum;
     qint64 count = 0;
     QString text;
     for (const RangeVector &row : rows) {
@@ -97,11 +97,11 @@ QString TableModel::computeStatusBarStatsText() const
             const double x = Utilities::parseNumber(text, true);
             if (std::isnan(x))
                 continue;
-            sum += x;
+            sum.add(x);
             ++count;
         }
     }
-    return statusBarStatsText(sum, count);
+    return statusBarStatsText(sum.value(), count);
 }
 
 void TableModel::onStatusBarStatsFinished(StatusBarStatsResult result)

@@ -1,10 +1,14 @@
 #include "table/model/tablemodelworker.h"
 
+#include "core/blockprogress.h"
+#include "core/parallelsort.h"
+#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
 #include "table/model/duplicatecolumngroups.h"
-#include "table/storage/indexselection.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
+#include "table/storage/indexselection.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -12,6 +16,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -283,18 +288,30 @@ void TableModelWorker::getDuplicateRowsOrColumns(std::vector<int> *out, bool row
         if (!updateProgress(0.0f))
             return cancelled();
         std::vector<QByteArray> keys(static_cast<std::size_t>(n));
-        for (int row = 0; row < n; ++row) {
-            if (!reportFractionIfDue(*this, 0.65 * row / n))
-                return cancelled();
-            const int dataRow = data.getRawRowIndex(row);
-            if (dataRow >= 0)
-                data.getRowOrColText(keys[std::size_t(row)], dataRow, maskType, listed, false);
-        }
-        if (!updateProgress(0.65f))
+        // Reading the keys is the first 65 % of the job.
+        BlockProgress progress(this, qint64(double(n) / 0.65));
+        const int blocks = ThreadPool::blockCount(std::size_t(n), 4096);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const int from = int(qint64(n) * block / blocks);
+            const int to = int(qint64(n) * (block + 1) / blocks);
+            int reported = from;
+            for (int row = from; row < to; ++row) {
+                if ((row - from) % 1024 == 0) {
+                    if (!progress.advance(row - reported))
+                        return;
+                    reported = row;
+                }
+                const int dataRow = data.getRawRowIndex(row);
+                if (dataRow >= 0)
+                    data.getRowOrColText(keys[std::size_t(row)], dataRow, maskType, listed, false);
+            }
+            progress.advance(to - reported);
+        });
+        if (progress.isStopped() || !updateProgress(0.65f))
             return cancelled();
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        ParallelSort::stableSort(order, 0, [&keys](int a, int b) {
             return keys[std::size_t(a)] < keys[std::size_t(b)];
         });
         if (!updateProgress(0.78f) || !updateProgress(0.9f))
@@ -383,29 +400,69 @@ void TableModelWorker::getEdgeIndexesOfSortedColumns(std::vector<int> columns, b
     const qint64 total = std::max<qint64>(1, qint64(columns.size()) * (rowCount - first));
 
     std::vector<int> edges;
-    CharVec bytes;
-    QString previous;
-    QString current;
+    const bool ascii = data.asciiTransparent();
     qint64 done = 0;
     for (const int col : columns) {
         edges.push_back(first);
         const bool inside = col >= 0 && col < int(visibleCols.size());
-        const int dataCol = inside ? visibleCols[std::size_t(col)] : -1;
-        previous.resize(0);
-        if (first < rowCount && inside)
-            data.readRawCellText(visibleRows[std::size_t(first)], dataCol, bytes, previous);
-        for (int row = first; row < rowCount && inside; ++row, ++done) {
-            if (!reportIfDue(done, total)) {
-                edgeIndexes.clear();
-                Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
-                return;
+        if (!inside || first >= rowCount)
+            continue;
+        const int dataCol = visibleCols[std::size_t(col)];
+        const std::size_t rows = std::size_t(rowCount - first);
+        const int blocks = ThreadPool::blockCount(rows, 16384);
+        // Each block compares its rows with the row before them, the block's first row with
+        // the last row of the block before; the edges joined in block order are ascending.
+        std::vector<std::vector<int>> parts(static_cast<std::size_t>(blocks));
+        BlockProgress progress(this, total, done);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            CellSpanReader previousReader(data.container);
+            CellSpanReader reader(data.container);
+            QString previousText;
+            QString text;
+            const int from = first + int(rows * std::size_t(block) / std::size_t(blocks));
+            const int to = first + int(rows * (std::size_t(block) + 1) / std::size_t(blocks));
+            std::string_view previous = data.readRawCellSpan(
+                visibleRows[std::size_t(std::max(first, from - 1))], dataCol, previousReader);
+            bool previousDecoded = false;
+            int reported = from;
+            for (int row = from; row < to; ++row) {
+                if ((row - from) % 4096 == 0) {
+                    if (!progress.advance(row - reported))
+                        return;
+                    reported = row;
+                }
+                const std::string_view current
+                    = data.readRawCellSpan(visibleRows[std::size_t(row)], dataCol, reader);
+                // Equal ASCII bytes are equal texts; anything else is compared decoded.
+                bool differs = false;
+                bool currentDecoded = false;
+                if (ascii && Utilities::isAscii(previous) && Utilities::isAscii(current)) {
+                    differs = previous != current;
+                } else {
+                    if (!previousDecoded)
+                        data.decodeBytesInto(previous, previousText);
+                    data.decodeBytesInto(current, text);
+                    differs = text != previousText;
+                    std::swap(previousText, text);
+                    currentDecoded = true;
+                }
+                if (differs)
+                    parts[std::size_t(block)].push_back(row);
+                // The current cell becomes the previous one; its view lives in its reader.
+                std::swap(previousReader, reader);
+                previous = current;
+                previousDecoded = currentDecoded;
             }
-            data.readRawCellText(visibleRows[std::size_t(row)], dataCol, bytes, current);
-            if (current != previous) {
-                edges.push_back(row);
-                std::swap(previous, current);
-            }
+            progress.advance(to - reported);
+        });
+        if (progress.isStopped()) {
+            edgeIndexes.clear();
+            Q_EMIT getEdgeIndexesOfSortedColumnsFinishedSignal(false);
+            return;
         }
+        for (const std::vector<int> &part : parts)
+            edges.insert(edges.end(), part.begin(), part.end());
+        done += qint64(rows);
     }
     Utilities::sortUnique(edgeIndexes, edges);
     if (includeEndIndex)
@@ -467,23 +524,55 @@ void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
     }
     const int dataCol = visibleCols[std::size_t(column)];
     const int rowCount = int(visibleRows.size());
-    bool seen = false;
-    CharVec bytes;
-    QString text;
-    for (int row = std::max(0, model->visibleHeaderRows); row < rowCount; ++row) {
-        if (!reportIfDue(row, rowCount)) {
-            Q_EMIT isColumnAllNumbersFinishedSignal(false);
-            return;
+    const int first = std::max(0, model->visibleHeaderRows);
+    const std::size_t rows = std::size_t(std::max(0, rowCount - first));
+    // Every block stops at the first text that is no number; one is enough for the answer.
+    std::atomic_bool seen { false };
+    std::atomic_bool other { false };
+    const bool ascii = data.asciiTransparent();
+    const int blocks = ThreadPool::blockCount(rows, 16384);
+    BlockProgress progress(this, rowCount, first);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        CellSpanReader reader(data.container);
+        QString text;
+        const int from = first + int(rows * std::size_t(block) / std::size_t(blocks));
+        const int to = first + int(rows * (std::size_t(block) + 1) / std::size_t(blocks));
+        int reported = from;
+        for (int row = from; row < to; ++row) {
+            if ((row - from) % 4096 == 0) {
+                if (other.load() || !progress.advance(row - reported))
+                    return;
+                reported = row;
+            }
+            const std::string_view bytes
+                = data.readRawCellSpan(visibleRows[std::size_t(row)], dataCol, reader);
+            double value = 0;
+            if (ascii && Utilities::isAscii(bytes)) {
+                if (QLatin1String(bytes.data(), qsizetype(bytes.size())).trimmed().isEmpty())
+                    continue;
+                value = Utilities::parseNumberAscii(bytes, true);
+            } else {
+                data.decodeBytesInto(bytes, text);
+                if (QStringView(text).trimmed().isEmpty())
+                    continue;
+                value = Utilities::parseNumber(text, true);
+            }
+            if (std::isnan(value)) {
+                other.store(true);
+                return;
+            }
+            seen.store(true);
         }
-        data.readRawCellText(visibleRows[std::size_t(row)], dataCol, bytes, text);
-        if (QStringView(text).trimmed().isEmpty())
-            continue;
-        if (std::isnan(Utilities::parseNumber(text, true))) {
-            Q_EMIT isColumnAllNumbersFinishedSignal(true);
-            return;
-        }
-        seen = true;
+        progress.advance(to - reported);
+    });
+    if (other.load()) {
+        Q_EMIT isColumnAllNumbersFinishedSignal(true);
+        return;
     }
-    allNumbers = seen;
+    if (progress.isStopped()) {
+        Q_EMIT isColumnAllNumbersFinishedSignal(false);
+        return;
+    }
+    allNumbers = seen.load();
     Q_EMIT isColumnAllNumbersFinishedSignal(true);
 }

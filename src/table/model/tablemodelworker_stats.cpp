@@ -1,12 +1,15 @@
 #include "table/model/tablemodelworker.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledata.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QMutex>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -81,38 +84,94 @@ struct StatusBarStatsAccumulator
         return isCurrent();
     }
 
-    // Visible indexes; false once the job is stale.
-    bool addCell(std::int64_t row, std::int64_t col)
+    // Adds the cells of visible rows [firstRow, lastRow] and columns [firstCol, lastCol]; false
+    // once the job is stale. The rows are split into blocks over the pool while this thread
+    // holds the state's mutex, so the pool's threads read only while the job holds it; each
+    // block adds its cells in a compensated sum, and the sums are added in block order.
+    bool addCells(std::int64_t firstRow, std::int64_t lastRow, std::int64_t firstCol,
+                  std::int64_t lastCol)
     {
-        if (!isCurrent())
-            return false;
-        if (row < 0 || col < 0 || row >= std::int64_t(rowMap.size())
-            || col >= std::int64_t(colMap.size()))
-            return true;
-        {
-            const std::lock_guard<QMutex> lock(params.state->mutex);
-            if (!isCurrent())
+        lastRow = std::min<std::int64_t>(lastRow, std::int64_t(rowMap.size()) - 1);
+        lastCol = std::min<std::int64_t>(lastCol, std::int64_t(colMap.size()) - 1);
+        if (firstRow > lastRow || firstCol > lastCol)
+            return isCurrent();
+        const std::int64_t width = lastCol - firstCol + 1;
+        // A chunk holds the mutex for a few milliseconds at most, so that a modification
+        // waiting for it is not held up.
+        const std::int64_t chunkRows = std::max<std::int64_t>(1, (std::int64_t(1) << 20) / width);
+        for (std::int64_t chunk = firstRow; chunk <= lastRow; chunk += chunkRows) {
+            const std::int64_t rows = std::min(chunkRows, lastRow - chunk + 1);
+            const int blocks = std::min<int>(
+                int(rows), ThreadPool::blockCount(std::size_t(rows * width), 16384));
+            std::vector<Partial> parts(static_cast<std::size_t>(blocks));
+            std::atomic_bool stale { false };
+            {
+                const std::lock_guard<QMutex> lock(params.state->mutex);
+                if (!isCurrent())
+                    return false;
+                ThreadPool::runBlocks(blocks, [&](int block) {
+                    const std::int64_t from = chunk + rows * block / blocks;
+                    const std::int64_t to = chunk + rows * (block + 1) / blocks;
+                    addBlock(from, to, firstCol, lastCol, parts[std::size_t(block)], stale);
+                });
+            }
+            if (stale.load() || !isCurrent())
                 return false;
-            // Decoded under the lock as well: a change of encoding swaps the document's codec.
-            params.tableData->readRawCellText(rowMap[std::size_t(row)], colMap[std::size_t(col)],
-                                              bytes, text);
+            for (const Partial &part : parts) {
+                sum.add(part.sum);
+                result.count += part.count;
+            }
         }
-        // An empty text is no number; parseNumber must not see a null view.
-        const double x = text.isEmpty() ? std::nan("") : Utilities::parseNumber(text, true);
-        if (!std::isnan(x)) {
-            result.sum += x;
-            ++result.count;
-        }
+        result.sum = sum.value();
         return isCurrent();
+    }
+
+    struct Partial
+    {
+        Utilities::CompensatedSum sum;
+        int count = 0;
+    };
+
+    // Rows [from, to) of one block; runs on any of the pool's threads.
+    void addBlock(std::int64_t from, std::int64_t to, std::int64_t firstCol, std::int64_t lastCol,
+                  Partial &part, std::atomic_bool &stale) const
+    {
+        const TableData &data = *params.tableData;
+        CellSpanReader reader(data.container);
+        const bool ascii = data.asciiTransparent();
+        QString text;
+        int cells = 0;
+        for (std::int64_t r = from; r < to; ++r) {
+            for (std::int64_t c = firstCol; c <= lastCol; ++c) {
+                if ((cells++ & 4095) == 0 && (stale.load() || !isCurrent())) {
+                    stale.store(true);
+                    return;
+                }
+                const std::string_view bytes
+                    = data.readRawCellSpan(rowMap[std::size_t(r)], colMap[std::size_t(c)], reader);
+                // An empty text is no number; parseNumber must not see a null view.
+                if (bytes.empty())
+                    continue;
+                double x = 0;
+                if (ascii && Utilities::isAscii(bytes)) {
+                    x = Utilities::parseNumberAscii(bytes, true);
+                } else {
+                    data.decodeBytesInto(bytes, text);
+                    x = text.isEmpty() ? std::nan("") : Utilities::parseNumber(text, true);
+                }
+                if (!std::isnan(x)) {
+                    part.sum.add(x);
+                    ++part.count;
+                }
+            }
+        }
     }
 
     const StatusBarStatsParams &params;
     std::vector<int> rowMap;
     std::vector<int> colMap;
     StatusBarStatsResult result;
-    // Kept from cell to cell, so the loop allocates nothing per cell.
-    CharVec bytes;
-    QString text;
+    Utilities::CompensatedSum sum;
 };
 
 } // namespace
@@ -151,12 +210,9 @@ void TableModelWorker::computeStatusBarStats(StatusBarStatsParams params)
             = std::min<std::int64_t>(params.visibleRowCount - 1, range.lastRowIndex());
         const std::int64_t lastCol
             = std::min<std::int64_t>(params.visibleColCount - 1, range.lastColIndex());
-        for (std::int64_t r = std::max(range.startRow, 0); r <= lastRow; ++r) {
-            for (std::int64_t c = std::max(range.startCol, 0); c <= lastCol; ++c) {
-                if (!accumulator.addCell(r, c))
-                    return;
-            }
-        }
+        if (!accumulator.addCells(std::max(range.startRow, 0), lastRow, std::max(range.startCol, 0),
+                                  lastCol))
+            return;
     }
     if (accumulator.isCurrent())
         Q_EMIT statusBarStatsFinishedSignal(accumulator.result);

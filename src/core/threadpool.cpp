@@ -1,0 +1,134 @@
+#include "core/threadpool.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+namespace ThreadPool {
+
+namespace {
+
+std::atomic_int threadLimit { 0 };
+std::atomic<std::size_t> smallestBlock { 0 };
+
+QThreadPool &pool()
+{
+    // Its own pool, not the global one, so that other users' long tasks never hold up a
+    // job's blocks. The calling thread is one of a job's threads, hence one less here.
+    static QThreadPool *instance = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *instance;
+}
+
+// The shared state of one runBlocks call. The standard mutex, not Qt's, orders every block's
+// work before the caller's return for the thread sanitizer as well.
+struct Run
+{
+    const std::function<void(int)> *body = nullptr;
+    int blocks = 0;
+    std::atomic_int next { 0 };
+    std::mutex mutex;
+    std::condition_variable done;
+    int finished = 0;
+
+    // A helper that starts after every block was taken finds nothing to do, so the caller
+    // waits for the blocks, never for helpers: a helper still queued behind other work
+    // cannot hold it up.
+    void work()
+    {
+        for (int block = next.fetch_add(1); block < blocks; block = next.fetch_add(1)) {
+            (*body)(block);
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (++finished == blocks)
+                done.notify_all();
+        }
+    }
+};
+
+// Runs waiting for a helper. A helper takes its run from here under a mutex of the standard
+// library and reads nothing the caller wrote before taking it: the pool's own hand-over of a
+// task is invisible to the thread sanitizer, this one is not.
+std::mutex waitingMutex;
+std::deque<std::shared_ptr<Run>> waiting;
+
+void helpOneRun()
+{
+    std::shared_ptr<Run> run;
+    {
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        if (waiting.empty())
+            return;
+        run = std::move(waiting.front());
+        waiting.pop_front();
+    }
+    run->work();
+}
+
+} // namespace
+
+int threadCount()
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int limit = threadLimit.load();
+    return limit > 0 ? std::min(limit, cores) : cores;
+}
+
+void setThreadLimit(int threads)
+{
+    threadLimit.store(std::max(0, threads));
+}
+
+void setSmallestBlock(std::size_t items)
+{
+    smallestBlock.store(items);
+}
+
+void runBlocks(int blocks, const std::function<void(int)> &body)
+{
+    if (blocks <= 0)
+        return;
+    const int helpers = std::min(blocks, threadCount()) - 1;
+    if (helpers <= 0) {
+        for (int block = 0; block < blocks; ++block)
+            body(block);
+        return;
+    }
+    auto run = std::make_shared<Run>();
+    run->body = &body;
+    run->blocks = blocks;
+    {
+        const std::lock_guard<std::mutex> lock(waitingMutex);
+        for (int i = 0; i < helpers; ++i)
+            waiting.push_back(run);
+    }
+    for (int i = 0; i < helpers; ++i)
+        pool().start([] { helpOneRun(); });
+    run->work();
+    std::unique_lock<std::mutex> lock(run->mutex);
+    run->done.wait(lock, [&] { return run->finished == run->blocks; });
+}
+
+int blockCount(std::size_t n, std::size_t minItems)
+{
+    if (n == 0)
+        return 0;
+    const std::size_t threads = std::size_t(threadCount());
+    const std::size_t forced = smallestBlock.load();
+    if (threads <= 1 && forced == 0)
+        return 1;
+    const std::size_t smallest = forced > 0 ? forced : std::max<std::size_t>(1, minItems);
+    const std::size_t bySize = std::max<std::size_t>(1, n / smallest);
+    return int(std::min(bySize, std::max<std::size_t>(threads, 4) * 4));
+}
+
+} // namespace ThreadPool

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// The one pool of threads the whole-table jobs split their rows over, sized to the cores and
+// created on first use. A job hands it numbered blocks and waits for all of them; the waiting
+// thread works on blocks as well, so a job started from a pool thread cannot starve.
+namespace ThreadPool {
+
+// Threads a job may use, the calling one included: the cores, or the limit set below.
+int threadCount();
+// 0 restores every core; benchmarks and tests compare a run on one thread with a run on many.
+void setThreadLimit(int threads);
+
+// Tests cut small tables into many blocks, even on one thread: a positive count replaces
+// every job's smallest block; 0 restores them.
+void setSmallestBlock(std::size_t items);
+
+// Calls body(block) once for every block in [0, blocks), spread over up to threadCount()
+// threads, and returns when all calls have returned. body must not throw.
+void runBlocks(int blocks, const std::function<void(int)> &body);
+
+// The count of blocks to cut n items into: about four per thread, none smaller than minItems;
+// one on one thread.
+int blockCount(std::size_t n, std::size_t minItems);
+
+} // namespace ThreadPool

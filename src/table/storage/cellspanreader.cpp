@@ -1,0 +1,101 @@
+#include "table/storage/cellspanreader.h"
+
+#include "table/storage/editabledatacontainer.h"
+
+#include <cstring>
+#include <typeinfo>
+
+namespace {
+
+std::string_view viewOf(const CharVec &bytes)
+{
+    return std::string_view(bytes.data(), bytes.size());
+}
+
+} // namespace
+
+CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
+    : store(store)
+{
+    // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
+    if (store && typeid(*store) == typeid(EditableDataContainer))
+        memory = static_cast<const EditableDataContainer *>(store);
+}
+
+std::string_view CellSpanReader::cell(int row, int col)
+{
+    if (!memory) {
+        if (!store)
+            return {};
+        store->readCellBytes(row, col, scratch, false);
+        return viewOf(scratch);
+    }
+    if (row < 0 || row >= memory->currentRowCount)
+        return {};
+    return cellAtRawRow(row, memory->rowMapping.mapOrSelf(row), col);
+}
+
+std::string_view CellSpanReader::cellAtRawRow(int row, int rawRow, int col)
+{
+    if (!memory) {
+        if (!store)
+            return {};
+        store->readCellBytesAtRawRow(row, rawRow, col, scratch);
+        return viewOf(scratch);
+    }
+    const EditableDataContainer &m = *memory;
+    if (row < 0 || row >= m.currentRowCount || col < 0 || col >= m.currentColCount)
+        return {};
+    const int rawCol = m.colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return {};
+    const std::vector<CharVec> *list = nullptr;
+    int index = rawCol;
+    if (rawRow < m.loadedRowCount) {
+        if (rawCol < m.loadedColCount)
+            return loadedCell(rawRow, rawCol);
+        list
+            = rawRow < int(m.addedColsOfBaseRows.size()) ? &m.addedColsOfBaseRows[rawRow] : nullptr;
+        index = rawCol - m.loadedColCount;
+    } else {
+        const std::size_t added = std::size_t(rawRow - m.loadedRowCount);
+        const auto &table = rawCol < m.loadedColCount ? m.addedRowsBaseCols : m.addedRowsAddedCols;
+        list = added < table.size() ? &table[added] : nullptr;
+        if (rawCol >= m.loadedColCount)
+            index = rawCol - m.loadedColCount;
+    }
+    if (!list || std::size_t(index) >= list->size())
+        return {};
+    return viewOf((*list)[std::size_t(index)]);
+}
+
+std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
+{
+    const EditableDataContainer &m = *memory;
+    if (!m.overlay.isEmpty()) {
+        const quint32 entry = m.overlay.lookup(rawRow, rawCol);
+        if (entry < m.overlayValues.size())
+            return viewOf(m.overlayValues[entry]);
+    }
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!m.cellByteRange(rawRow, rawCol, start, end))
+        return {};
+    const char *d = m.buffer.data() + start;
+    const std::size_t n = std::size_t(end - start);
+    if (n == 0 || m.loadParsingStandard == DELIMITER)
+        return std::string_view(d, n);
+    // Only a field that opens and closes with a quote changes when it is unquoted.
+    const CharVec &quote = m.encodedQuote;
+    const std::size_t q = m.codeUnitSize <= 1 ? 1 : quote.size();
+    const bool quoted = m.codeUnitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
+                                            : q > 0 && n >= 2 * q
+            && std::memcmp(d, quote.data(), q) == 0 && std::memcmp(d + n - q, quote.data(), q) == 0;
+    if (!quoted)
+        return std::string_view(d, n);
+    scratch.assign(d, d + n);
+    scratch
+        = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
+                                             m.codeUnitSize, m.encodedQuote, m.encodedDoubledQuote);
+    return viewOf(scratch);
+}

@@ -1,0 +1,194 @@
+// The document's whole-table jobs on one thread and on several: sort permutations, find-all
+// and replace-all must be the same on random tables with quoted, empty and edited cells,
+// inserted rows and columns, repeated keys, hidden rows and columns and transposition.
+
+#include "core/threadpool.h"
+#include "support/randomtable.h"
+#include "support/tabledatafixture.h"
+#include "support/threadcounts.h"
+#include "table/document/tabledata.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+FindReplaceQuery query(const QString &text, bool regex, bool wholeWord, bool caseSensitive,
+                       const QString &replace = QString())
+{
+    FindReplaceQuery q;
+    q.mode = 0;
+    q.findText = text;
+    q.replaceText = replace;
+    q.regex = regex;
+    q.wholeWord = wholeWord;
+    q.caseSensitive = caseSensitive;
+    return q;
+}
+
+QString describe(const FindResultVector &results)
+{
+    QStringList lines;
+    for (const FindResult &found : results) {
+        QStringList positions;
+        for (int p : found.matchIndices)
+            positions << QString::number(p);
+        lines << QStringLiteral("%1,%2 %3 <- %4 [%5]")
+                     .arg(found.range.startRow)
+                     .arg(found.range.startCol)
+                     .arg(found.range.value.toString(), found.range.previousValue.toString(),
+                          positions.join(u' '));
+    }
+    return lines.join(u'\n');
+}
+
+// Every job's result, one entry per job.
+QStringList runJobs(TableData &data)
+{
+    QStringList out;
+    const int keyLines = std::min(5, data.getDataColCount());
+    for (const bool caseSensitive : { true, false }) {
+        data.caseSensitiveSorting = caseSensitive;
+        for (int line = 0; line < keyLines; ++line) {
+            for (const SortType order : { SortType::Ascending, SortType::Descending }) {
+                std::vector<int> permutation;
+                const bool done
+                    = data.getSortIndexes(permutation, line, Axis::Row, order, 1, MDY, true);
+                QStringList entries;
+                for (int p : permutation)
+                    entries << QString::number(p);
+                out << QStringLiteral("sort %1 %2 %3 %4: %5")
+                           .arg(line)
+                           .arg(int(order))
+                           .arg(caseSensitive)
+                           .arg(done)
+                           .arg(entries.join(u' '));
+            }
+        }
+    }
+    data.caseSensitiveSorting = true;
+    const QList<FindReplaceQuery> queries
+        = { query(QStringLiteral("qz"), false, false, true),
+            query(QStringLiteral("A"), false, false, false),
+            query(QStringLiteral("1"), false, false, true, QStringLiteral("one")),
+            query(QStringLiteral("\""), false, false, true, QStringLiteral("'")),
+            query(QStringLiteral("é"), false, false, false),
+            query(QStringLiteral("apple"), false, true, false, QStringLiteral("pear")),
+            query(QStringLiteral("x\\d+"), true, false, true, QStringLiteral("y")) };
+    for (const FindReplaceQuery &q : queries) {
+        out << QStringLiteral("find %1:\n%2").arg(q.findText, describe(data.findAll(q)));
+        if (!q.replaceText.isEmpty())
+            out << QStringLiteral("replace %1:\n%2").arg(q.findText, describe(data.replaceAll(q)));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestParallelJobs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void sameOnEveryThreadCount_data();
+    void sameOnEveryThreadCount();
+    void bytesReadAsTheirTexts_data();
+    void bytesReadAsTheirTexts();
+};
+
+void TestParallelJobs::cleanup()
+{
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+}
+
+using Change = std::function<void(TableData &)>;
+Q_DECLARE_METATYPE(Change)
+
+void TestParallelJobs::sameOnEveryThreadCount_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<Change>("change");
+    const Change none = [](TableData &) {};
+    const Change edited = [](TableData &data) {
+        data.setCellData(3, 1, QStringLiteral("edited qz"));
+        data.setCellData(10, 0, QStringLiteral("-5"));
+        data.setCellData(11, 2, QString());
+        data.insertRows(20, 3);
+        data.setCellData(21, 1, QStringLiteral("added 1 qz"));
+        data.insertCols(2, 1);
+        data.setCellData(5, 2, QStringLiteral("apple"));
+    };
+    const Change hidden = [](TableData &data) {
+        data.hiddenRows = { 0, 4, 5, 6, 90, 91 };
+        data.hiddenCols = { 1 };
+    };
+    const Change transposed = [](TableData &data) { data.toggleTranspose(); };
+    const Change sorted = [](TableData &data) {
+        std::vector<int> permutation;
+        data.getSortIndexes(permutation, 0, Axis::Row, SortType::Descending, 1, MDY, true);
+        data.sortRows(permutation);
+    };
+    QTest::newRow("seed 7, as loaded") << 7u << 400 << none;
+    QTest::newRow("seed 8, edited and inserted cells") << 8u << 300 << edited;
+    QTest::newRow("seed 9, hidden rows and a hidden column") << 9u << 300 << hidden;
+    QTest::newRow("seed 10, transposed") << 10u << 60 << transposed;
+    QTest::newRow("seed 11, rows out of storage order") << 11u << 500 << sorted;
+    QTest::newRow("seed 12, one row") << 12u << 1 << none;
+}
+
+void TestParallelJobs::sameOnEveryThreadCount()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, rows);
+    QFETCH(Change, change);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
+    QVERIFY(!path.isEmpty());
+    TableData data;
+    TableDataFixture::loadSync(data, path);
+    QCOMPARE(data.getDataRowCount(true), rows);
+    change(data);
+
+    compareOneAndSeveralThreads([&] { return runJobs(data); });
+}
+
+void TestParallelJobs::bytesReadAsTheirTexts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 31") << 31u;
+    QTest::newRow("seed 32") << 32u;
+}
+
+// UTF-8 cells are tested on their bytes where that is exact; the same table in Windows-1252
+// always goes through the decoded texts, and every result must be the same.
+void TestParallelJobs::bytesReadAsTheirTexts()
+{
+    QFETCH(quint32, seed);
+    TableDataFixture fixture;
+    const QByteArray utf8 = RandomTable::toCsv(RandomTable::randomCells(seed, 300), seed);
+    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
+    QVERIFY(codec);
+    const QString utf8Path = fixture.write(QStringLiteral("utf8.csv"), utf8);
+    const QString windowsPath
+        = fixture.write(QStringLiteral("windows.csv"), codec->fromUnicode(QString::fromUtf8(utf8)));
+    TableData bytes;
+    TableDataFixture::loadSync(bytes, utf8Path);
+    TableData texts;
+    TableDataFixture::loadSync(texts, windowsPath, EDIT, WINDOWS_1252);
+    QCOMPARE(texts.getDataRowCount(true), 300);
+    const QStringList expected = runJobs(texts);
+    const QStringList actual = runJobs(bytes);
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(actual[i], expected[i]);
+}
+
+QTEST_GUILESS_MAIN(TestParallelJobs)
+#include "tst_parallel_jobs.moc"

@@ -1,0 +1,204 @@
+// The model's column filters, violation lists, analysis jobs and status-bar statistics on one
+// thread and on several: the same rows and the same statistics text on random tables with
+// quoted, empty and edited cells, hidden rows and columns, header rows and transposition.
+
+#include "core/threadpool.h"
+#include "core/utilities_numbers.h"
+#include "support/randomtable.h"
+#include "support/tabledatafixture.h"
+#include "support/threadcounts.h"
+#include "table/document/filterevaluation.h"
+#include "table/model/tablemodel.h"
+#include "table/model/tablemodelworker.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+namespace {
+
+FilterData columnFilter(int col, const QString &pattern)
+{
+    FilterData filter;
+    filter.kind = FilterData::Pattern;
+    filter.location = Range(col, RangeType::Column, 0);
+    filter.pattern = pattern;
+    filter.compile();
+    return filter;
+}
+
+QString joined(const std::vector<int> &values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(u' ');
+}
+
+// Every job's result, one entry per job.
+QStringList runJobs(TableModel &model)
+{
+    QStringList out;
+    const QStringList patterns = { QStringLiteral("<5"),      QStringLiteral(">=-3.5"),
+                                   QStringLiteral("<=1,500"), QStringLiteral("apple"),
+                                   QStringLiteral("*qz*"),    QStringLiteral("#^[a-c]"),
+                                   QStringLiteral("!<0"),     QStringLiteral("<123456789012345678"),
+                                   QStringLiteral("x* | 00*") };
+    const int cols = std::min(5, model.getDataColCount());
+    std::vector<FilterData> filters;
+    for (int col = 0; col < cols; ++col) {
+        for (const QString &pattern : patterns) {
+            const std::vector<FilterData> one { columnFilter(col, pattern) };
+            const std::vector<int> userRows { 2, 9 };
+            const std::vector<int> noCols;
+            std::vector<int> rejected;
+            TableModelWorker worker;
+            QSignalSpy finished(&worker, &TableModelWorker::applyColumnFiltersFinishedSignal);
+            worker.applyColumnFilters(&rejected, &one, &model, &userRows, &noCols);
+            // The rows the filter rejects when each cell is read as its text.
+            std::vector<int> expected;
+            for (int r = std::max(0, model.numHeaderRows); r < model.getDataRowCount(); ++r) {
+                if (r != 2 && r != 9
+                    && !FilterEvaluation::filterAcceptsText(one.front(),
+                                                            model.tableData.rawCellText(r, col)))
+                    expected.push_back(r);
+            }
+            out << QStringLiteral("filter %1 %2 %3: %4%5")
+                       .arg(col)
+                       .arg(pattern)
+                       .arg(finished.count() == 1 && finished.at(0).at(0).toBool())
+                       .arg(joined(rejected),
+                            rejected == expected ? QString()
+                                                 : QStringLiteral(" NOT AS READ AS TEXT"));
+            filters.push_back(one.front());
+        }
+    }
+    TableModelWorker worker;
+    worker.updateFilterViolationList(&filters, &model);
+    for (const FilterData &filter : filters)
+        out << QStringLiteral("violations %1 %2: %3")
+                   .arg(filter.location.startCol)
+                   .arg(filter.pattern, joined(filter.hiddenRows));
+
+    for (int col = 0; col < cols; ++col) {
+        worker.isColumnAllNumbers(col, &model);
+        out << QStringLiteral("all numbers %1: %2").arg(col).arg(worker.allNumbers);
+    }
+    worker.getEdgeIndexesOfSortedColumns({ 0, 1, 2, 3, 4 }, true, &model);
+    out << QStringLiteral("edges: %1").arg(joined(worker.edgeIndexes));
+    for (const IndexMaskType mask : { IndexMaskType::All, IndexMaskType::AllButHidden }) {
+        std::vector<int> duplicates;
+        std::vector<int> listed;
+        worker.getDuplicateRowsOrColumns(&duplicates, true, int(mask), &listed, &model);
+        out << QStringLiteral("duplicate rows %1: %2").arg(int(mask)).arg(joined(duplicates));
+    }
+
+    StatusBarStatsParams params;
+    params.state = model.tableData.statusBarStatsState;
+    params.requestId = quint64(params.state->requestId.load());
+    params.generation = params.state->generation.load();
+    params.tableData = &model.tableData;
+    params.visibleRowCount = model.getVisibleRowCount();
+    params.visibleColCount = model.getVisibleColCount();
+    Range all(0, 0, params.visibleRowCount - 1, params.visibleColCount - 1, 1);
+    all.type = RangeType::Block;
+    Range lower(params.visibleRowCount / 2, 1, params.visibleRowCount - 1, 2, 1);
+    lower.type = RangeType::Block;
+    for (const RangeVector &selection : { RangeVector { all }, RangeVector { lower } }) {
+        params.selection = selection;
+        QSignalSpy spy(&worker, &TableModelWorker::statusBarStatsFinishedSignal);
+        worker.computeStatusBarStats(params);
+        if (spy.count() != 1) {
+            out << QStringLiteral("stats: none");
+            continue;
+        }
+        const auto result = spy.at(0).at(0).value<StatusBarStatsResult>();
+        // The sum as the status bar writes it.
+        out << QStringLiteral("stats: %1 in %2")
+                   .arg(Utilities::doubleToLocaleString(result.sum, true, u'.', u','))
+                   .arg(result.count);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestParallelFiltersStats : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void sameOnEveryThreadCount_data();
+    void sameOnEveryThreadCount();
+};
+
+void TestParallelFiltersStats::cleanup()
+{
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+}
+
+using Change = std::function<void(TableModel &)>;
+Q_DECLARE_METATYPE(Change)
+
+void TestParallelFiltersStats::sameOnEveryThreadCount_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<Change>("change");
+    const Change none = [](TableModel &) {};
+    const Change header = [](TableModel &model) { model.setNumHeaderRows(2); };
+    const Change edited = [](TableModel &model) {
+        model.tableData.setCellData(3, 0, QStringLiteral("4"));
+        model.tableData.setCellData(7, 1, QStringLiteral("qz 2,5"));
+        model.tableData.insertRows(12, 2);
+        model.tableData.setCellData(12, 0, QStringLiteral("-7.25"));
+    };
+    const Change hidden = [](TableModel &model) {
+        model.tableData.hiddenRows = { 1, 3, 50, 51, 52 };
+        model.tableData.hiddenCols = { 0 };
+    };
+    const Change transposed = [](TableModel &model) { model.tableData.toggleTranspose(); };
+    const Change sorted = [](TableModel &model) {
+        std::vector<int> permutation;
+        model.tableData.getSortIndexes(permutation, 3, Axis::Row, SortType::Ascending, 0, MDY,
+                                       true);
+        model.tableData.sortRows(permutation);
+        model.setNumHeaderRows(1);
+    };
+    QTest::newRow("seed 21, as loaded") << 21u << 400 << none;
+    QTest::newRow("seed 22, two header rows") << 22u << 300 << header;
+    QTest::newRow("seed 23, edited and inserted cells") << 23u << 300 << edited;
+    QTest::newRow("seed 24, hidden rows and a hidden column") << 24u << 300 << hidden;
+    QTest::newRow("seed 25, transposed") << 25u << 40 << transposed;
+    QTest::newRow("seed 26, rows out of storage order") << 26u << 400 << sorted;
+}
+
+void TestParallelFiltersStats::sameOnEveryThreadCount()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, rows);
+    QFETCH(Change, change);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("random.csv"),
+                        RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
+    QVERIFY(!path.isEmpty());
+    TableModel model(true);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    QCOMPARE(model.tableData.getDataRowCount(true), rows);
+    change(model);
+
+    ThreadPool::setThreadLimit(1);
+    for (const QString &entry : runJobs(model))
+        QVERIFY2(!entry.contains(QLatin1String("NOT AS READ AS TEXT")), qPrintable(entry));
+    compareOneAndSeveralThreads([&] { return runJobs(model); });
+}
+
+QTEST_MAIN(TestParallelFiltersStats)
+#include "tst_parallel_filters_stats.moc"
