@@ -16,6 +16,8 @@ function(zbrx_apply_sanitizers)
   if(ZBRX_SANITIZE MATCHES "address")
     # A leak fails the suite like any other report; only Qt's and the system's own leaks at exit
     # are listed in tests/lsan.supp.
+    # The instrumented reference loads run three to five times slower.
+    set_property(GLOBAL PROPERTY ZBRX_TEST_TIMEOUT 900)
     set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
