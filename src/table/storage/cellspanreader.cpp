@@ -88,14 +88,20 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
     // Only a field that opens and closes with a quote changes when it is unquoted.
     const CharVec &quote = m.encodedQuote;
     const std::size_t q = m.codeUnitSize <= 1 ? 1 : quote.size();
-    const bool quoted = m.codeUnitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
-                                            : q > 0 && n >= 2 * q
-            && std::memcmp(d, quote.data(), q) == 0 && std::memcmp(d + n - q, quote.data(), q) == 0;
+    // In ISO-2022-JP a final 0x22 may be half of a two-byte character, so every field that
+    // opens with a quote goes through the shift-aware unquoting.
+    const bool quoted = m.encoding == ISO_2022_JP && m.codeUnitSize <= 1
+        ? d[0] == '"'
+        : m.codeUnitSize <= 1
+        ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
+        : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
+            && std::memcmp(d + n - q, quote.data(), q) == 0;
     if (!quoted)
         return std::string_view(d, n);
     scratch.assign(d, d + n);
     scratch
         = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
-                                             m.codeUnitSize, m.encodedQuote, m.encodedDoubledQuote);
+                                             m.codeUnitSize, m.encodedQuote, m.encodedDoubledQuote,
+                                             m.encoding);
     return viewOf(scratch);
 }
