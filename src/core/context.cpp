@@ -4,24 +4,15 @@
 
 namespace {
 
-constexpr Context tableBit = 0x1;
-constexpr Context folderBit = 0x2;
-constexpr Context navigatingBit = 0x4;
-constexpr Context editingBit = 0x8;
-constexpr Context findBarBit = 0x200;
-constexpr Context findBit = 0x400;
-constexpr Context replaceBit = 0x800;
+// Bits that no command mask names: one more table bit and two more find-bar bits.
+constexpr Context selectionImplied = 0x40;
 constexpr Context findBarImplied1 = 0x1000;
 constexpr Context findBarImplied2 = 0x2000;
-constexpr Context columnFilterBit = 0x4000;
-constexpr Context hiddenBit = 0x8000;
-constexpr Context filteredOrHiddenBit = 0x10000;
-constexpr Context textEditorFocusBit = 0x80000;
 
 void makeNavigable(Context &word)
 {
-    if (!(word & (textEditorFocusBit | editingBit | navigatingBit)))
-        word |= navigatingBit;
+    if (!(word & (TEXT_EDITOR_FOCUS_CONTEXT | CELL_EDITING_CONTEXT | TABLE_NAVIGATION_CONTEXT)))
+        word |= TABLE_NAVIGATION_CONTEXT;
 }
 
 const int contextMetaTypeId = registerContextMetaType();
@@ -35,44 +26,45 @@ Context addContextFlags(Context &word, Context bits)
         word = w;
         return w;
     }
-    if (bits & textEditorFocusBit)
-        w &= ~(tableBit | navigatingBit);
-    else if (bits & (tableBit | navigatingBit))
-        w &= ~textEditorFocusBit;
+    if (bits & TEXT_EDITOR_FOCUS_CONTEXT)
+        w &= ~(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
+    else if (bits & (TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT))
+        w &= ~TEXT_EDITOR_FOCUS_CONTEXT;
 
-    if ((bits & tableBit) && !(w & (textEditorFocusBit | editingBit)))
-        w |= navigatingBit;
-    if (bits & folderBit) {
-        w |= tableBit;
+    if ((bits & TABLE_ACTIVE_CONTEXT) && !(w & (TEXT_EDITOR_FOCUS_CONTEXT | CELL_EDITING_CONTEXT)))
+        w |= TABLE_NAVIGATION_CONTEXT;
+    if (bits & FOLDER_OPEN_CONTEXT) {
+        w |= TABLE_ACTIVE_CONTEXT;
         makeNavigable(w);
     }
-    if (bits & navigatingBit) {
-        w |= tableBit;
-        if (!(bits & textEditorFocusBit))
-            w &= ~(textEditorFocusBit | editingBit);
+    if (bits & TABLE_NAVIGATION_CONTEXT) {
+        w |= TABLE_ACTIVE_CONTEXT;
+        if (!(bits & TEXT_EDITOR_FOCUS_CONTEXT))
+            w &= ~(TEXT_EDITOR_FOCUS_CONTEXT | CELL_EDITING_CONTEXT);
     }
-    if (bits & editingBit) {
-        w |= tableBit;
-        w &= ~navigatingBit;
+    if (bits & CELL_EDITING_CONTEXT) {
+        w |= TABLE_ACTIVE_CONTEXT;
+        w &= ~TABLE_NAVIGATION_CONTEXT;
     }
-    for (const Context bit : { Context(0x20), Context(0x40), Context(0x80), Context(0x100) }) {
+    for (const Context bit : { MULTI_CELL_SELECTION_CONTEXT, selectionImplied, FILE_ON_DISK_CONTEXT,
+                               LAUNCHER_OPEN_CONTEXT }) {
         if (bits & bit) {
-            w |= tableBit;
+            w |= TABLE_ACTIVE_CONTEXT;
             makeNavigable(w);
         }
     }
-    for (const Context bit : { findBit, replaceBit, findBarImplied1 }) {
+    for (const Context bit : { FIND_MODE_CONTEXT, REPLACE_MODE_CONTEXT, findBarImplied1 }) {
         if (bits & bit) {
-            w |= findBarBit | tableBit;
+            w |= FIND_BAR_CONTEXT | TABLE_ACTIVE_CONTEXT;
             makeNavigable(w);
         }
     }
     if (bits & findBarImplied2)
-        w |= findBarBit | tableBit;
-    if (bits & (columnFilterBit | hiddenBit))
-        w |= filteredOrHiddenBit | tableBit;
-    if (w & textEditorFocusBit)
-        w &= ~(tableBit | navigatingBit);
+        w |= FIND_BAR_CONTEXT | TABLE_ACTIVE_CONTEXT;
+    if (bits & (FILTERS_CONTEXT | HIDDEN_DATA_CONTEXT))
+        w |= FILTERED_OR_HIDDEN_CONTEXT | TABLE_ACTIVE_CONTEXT;
+    if (w & TEXT_EDITOR_FOCUS_CONTEXT)
+        w &= ~(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
 
     word = w;
     return w;
@@ -81,20 +73,22 @@ Context addContextFlags(Context &word, Context bits)
 Context removeContextFlags(Context &word, Context bits)
 {
     Context w = word & ~bits;
-    if (bits & tableBit)
-        w &= ~(navigatingBit | editingBit);
-    if ((bits & navigatingBit) && (w & tableBit) && !(w & textEditorFocusBit))
-        w |= editingBit;
-    if ((bits & editingBit) && (w & tableBit) && !(w & textEditorFocusBit))
-        w |= navigatingBit;
-    if (bits & findBarBit)
-        w &= ~(findBit | replaceBit | findBarImplied1);
-    if ((bits & columnFilterBit) && !(w & hiddenBit))
-        w &= ~filteredOrHiddenBit;
-    if ((bits & hiddenBit) && !(w & columnFilterBit))
-        w &= ~filteredOrHiddenBit;
-    if (w & textEditorFocusBit)
-        w &= ~(tableBit | navigatingBit);
+    if (bits & TABLE_ACTIVE_CONTEXT)
+        w &= ~(TABLE_NAVIGATION_CONTEXT | CELL_EDITING_CONTEXT);
+    if ((bits & TABLE_NAVIGATION_CONTEXT) && (w & TABLE_ACTIVE_CONTEXT)
+        && !(w & TEXT_EDITOR_FOCUS_CONTEXT))
+        w |= CELL_EDITING_CONTEXT;
+    if ((bits & CELL_EDITING_CONTEXT) && (w & TABLE_ACTIVE_CONTEXT)
+        && !(w & TEXT_EDITOR_FOCUS_CONTEXT))
+        w |= TABLE_NAVIGATION_CONTEXT;
+    if (bits & FIND_BAR_CONTEXT)
+        w &= ~(FIND_MODE_CONTEXT | REPLACE_MODE_CONTEXT | findBarImplied1);
+    if ((bits & FILTERS_CONTEXT) && !(w & HIDDEN_DATA_CONTEXT))
+        w &= ~FILTERED_OR_HIDDEN_CONTEXT;
+    if ((bits & HIDDEN_DATA_CONTEXT) && !(w & FILTERS_CONTEXT))
+        w &= ~FILTERED_OR_HIDDEN_CONTEXT;
+    if (w & TEXT_EDITOR_FOCUS_CONTEXT)
+        w &= ~(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
 
     word = w;
     return w;
@@ -106,7 +100,7 @@ bool contextsOverlap(Context a, Context b)
     Context expandedB = 0;
     addContextFlags(expandedA, a);
     addContextFlags(expandedB, b);
-    return (expandedA & expandedB & ~tableBit) != 0;
+    return (expandedA & expandedB & ~TABLE_ACTIVE_CONTEXT) != 0;
 }
 
 int registerContextMetaType()
