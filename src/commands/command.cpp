@@ -3,6 +3,15 @@
 #include "commands/shortcutparsing.h"
 #include "settings/preferenceowner.h"
 
+#include <QCoreApplication>
+#include <QObject>
+
+namespace {
+
+const int commandMetaTypeId = registerCommandMetaType();
+
+} // namespace
+
 QString Command::key() const
 {
     if (source.startsWith(QLatin1String("plugin.")))
@@ -28,8 +37,23 @@ QString Command::fileKey() const
     return firstTrimmedKey({ stableId, name }, QStringLiteral("command"));
 }
 
+QString Command::translateCategory() const
+{
+    const QByteArray text = category.toUtf8();
+    const QString translated = QCoreApplication::translate("Commands", text.constData());
+    if (translated != category)
+        return translated;
+    return QObject::tr(text.constData());
+}
+
 void Command::applyShortcutToAction() const
 {
     if (action)
         action->setShortcuts(parseShortcutString(shortcut));
+}
+
+int registerCommandMetaType()
+{
+    static const int id = qRegisterMetaType<Command>("Command");
+    return id;
 }

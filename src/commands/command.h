@@ -1,27 +1,57 @@
 #pragma once
 
+#include "core/context.h"
+#include "settings/settingtype.h"
+
 #include <QAction>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 
-// One command of the command table: what the shortcut files read and write of it, and the
-// fields its lookup key is made of.
+// One command of the program: a menu item, shortcut or launcher entry of the main window, a
+// command of a text or SQL editor, or one a plug-in adds. A plain value; copies share the
+// action, which the record never owns. No field is trimmed or case-folded on storage: that
+// happens only where a field is compared (the key, the shortcut parser).
 struct Command
 {
+    // English display name ("New File").
     QString name;
+    // Menu path, "/" between a menu and its submenu ("File/Reload"); "-" for no menu.
+    QString category;
+    // 0 a plain command, 1 bound to a global setting, 2 bound to a default table setting.
+    int kind = 0;
+    bool inLauncher = true;
+    // Context bits that must all be present; -1 for no requirement.
+    qint32 requiredContext = -1;
+    // Context bits of which none may be present.
+    qint32 excludedContext = 0;
     // Alternatives separated by "|", each a key-sequence text; empty means no shortcut.
     QString shortcut;
     QString defaultShortcut;
-    // The menu and keyboard action; absent until a window has created it.
+    // At most one "&" before the mnemonic letter.
+    QString menuText;
+    SettingType settingId = NO_SETTING;
+    // A window owns its actions and a plug-in its own; the guard keeps copies that outlive the
+    // action (a view's table after its window went, a row after its plug-in unloaded) from
+    // pointing at a deleted object.
     QPointer<QAction> action;
+    // Added by a plug-in.
     bool external = false;
-    // "core", or "plugin." and the plug-in id.
+    // "core", or the plug-in's owner text ("plugin." and its id when it names itself so).
     QString source = QStringLiteral("core");
+    // What "Shortcuts.csv" names the command by; it does not change with language or wording.
     QString stableId;
+    // "main_window", or an editor class name in lower case with "_" between its words.
+    QString scope = QStringLiteral("main_window");
+    // "global" for main-window commands, else the editor scope the shortcut acts in.
+    QString shortcutContext = QStringLiteral("global");
+    // Empty until the first retranslation.
+    QString translatedName;
+    QString translatedCategory;
+    // A built-in command's 1-based rank among the built-in stable ids; 0 for plug-in commands.
+    int id = 0;
     // The user's file or the preferences window chose this shortcut (or "(none)") explicitly.
     bool userShortcutSet = false;
-    // Where the command applies; empty and "main_window" mean the main window.
-    QString scope;
 
     // The command table's lookup key: "<source>|<name>" for a plug-in command, else
     // "<scope>|<name>" outside the main window, else the name.
@@ -31,6 +61,24 @@ struct Command
     // The key of its row in a plug-in's "Shortcuts.csv".
     QString fileKey() const;
 
+    // A window walks every row on each change of its word, so this stays two bit tests.
+    bool isEnabledIn(Context word) const noexcept
+    {
+        if (word & static_cast<Context>(excludedContext))
+            return false;
+        const Context required = static_cast<Context>(requiredContext);
+        return requiredContext == -1 || (word & required) == required;
+    }
+
+    // The category in the user-interface language: the "Commands" translation, else the
+    // general one, else the category itself.
+    QString translateCategory() const;
+
     // Gives the action the key sequences of the shortcut text; nothing without an action.
     void applyShortcutToAction() const;
 };
+
+Q_DECLARE_METATYPE(Command)
+
+// Registers the name "Command" with the meta-type system; safe to call any number of times.
+int registerCommandMetaType();
