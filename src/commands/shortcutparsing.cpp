@@ -1,18 +1,28 @@
 #include "commands/shortcutparsing.h"
 
+#include "commands/command.h"
+
+#include <QAction>
 #include <QStringList>
 
 namespace {
 
-// An unknown key name reads as a sequence of Qt::Key_unknown, which no key press matches.
-QKeySequence sequenceOf(const QString &text)
+// A stroke with an unknown key name reads as Qt::Key_unknown, which no key press matches, so
+// "ctrl+k,bogus" counts as no key sequence even though its text is not empty.
+bool isUsable(const QKeySequence &sequence)
 {
-    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
+    if (sequence.toString(QKeySequence::PortableText).isEmpty())
+        return false;
     for (int i = 0; i < sequence.count(); ++i) {
         if (sequence[i].key() == Qt::Key_unknown)
-            return QKeySequence();
+            return false;
     }
-    return sequence;
+    return true;
+}
+
+QKeySequence sequenceOf(const QString &text)
+{
+    return QKeySequence::fromString(text, QKeySequence::NativeText);
 }
 
 } // namespace
@@ -28,7 +38,7 @@ QList<QKeySequence> parseShortcutString(const QString &text)
     const QLatin1String returnKey("return");
     for (const QString &part : std::as_const(parts)) {
         const QKeySequence sequence = sequenceOf(part);
-        if (sequence.isEmpty())
+        if (!isUsable(sequence))
             continue;
         sequences.append(sequence);
         QString twin;
@@ -36,11 +46,29 @@ QList<QKeySequence> parseShortcutString(const QString &text)
             twin = QString(part).replace(enter, returnKey);
         else if (part.contains(returnKey))
             twin = QString(part).replace(returnKey, enter);
-        if (twin.isEmpty() || parts.contains(twin))
-            continue;
-        const QKeySequence twinSequence = sequenceOf(twin);
-        if (!twinSequence.isEmpty())
-            sequences.append(twinSequence);
+        // The twin of a usable part names the other key of the same strokes, so it is usable.
+        if (!twin.isEmpty() && !parts.contains(twin))
+            sequences.append(sequenceOf(twin));
     }
     return sequences;
+}
+
+QList<QKeySequence> commandShortcuts(const Command &command, QAction *action)
+{
+    QList<QKeySequence> sequences = parseShortcutString(command.shortcut);
+    if (sequences.isEmpty() && !command.defaultShortcut.trimmed().isEmpty())
+        sequences = parseShortcutString(command.defaultShortcut);
+    if (sequences.isEmpty() && action)
+        sequences = action->shortcuts();
+    return sequences;
+}
+
+void applyCommandToAction(QAction *action, const Command &command)
+{
+    if (!action)
+        return;
+    if (action->text().trimmed().isEmpty())
+        action->setText(command.menuText);
+    action->setShortcuts(commandShortcuts(command, action));
+    action->setShortcutContext(Qt::WidgetShortcut);
 }
