@@ -43,9 +43,9 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
     QTest::newRow("ISO-2022-JP quoted cell ending in two-byte mode")
         << QByteArray("\"\x1b$B\x30\x22\x1b(B\"\"\",y\n") << int(ISO_2022_JP) << comma
         << int(RFC_4180);
+    static const char utf16[] = "\"\0a\0,\0b\0\"\0,\0c\0\n\0";
     QTest::newRow("UTF-16LE quoted cells")
-        << QByteArray("\"\0a\0,\0b\0\"\0,\0c\0\n\0", 20) << int(UTF16LE) << comma
-        << int(RFC_4180);
+        << QByteArray(utf16, sizeof(utf16) - 1) << int(UTF16LE) << comma << int(RFC_4180);
 }
 
 void TestCellSpanReader::sameBytesAsCellBytes()
