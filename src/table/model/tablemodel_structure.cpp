@@ -254,7 +254,7 @@ bool TableModel::setDuplicateColsData(const std::vector<int> &targetCols,
 
 bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
 {
-    if (previewMode)
+    if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
         return false;
     if (pairs.empty())
         return true;
@@ -283,7 +283,7 @@ bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
 
 bool TableModel::duplicateColsByRawPairs(const IntPairVec &pairs, bool async)
 {
-    if (previewMode)
+    if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
         return false;
     if (pairs.empty())
         return true;
@@ -348,14 +348,14 @@ bool TableModel::removeBlocks(const IntPairVec &blocks, bool rows)
     return removeColumns(std::max(0, columnCount() - removed), removed);
 }
 
-void TableModel::insertCols(int col, int count)
+bool TableModel::insertCols(int col, int count)
 {
-    tableData.insertCols(col, count);
+    return tableData.insertCols(col, count);
 }
 
-void TableModel::removeCols(int col, int count)
+bool TableModel::removeCols(int col, int count)
 {
-    tableData.removeCols(col, count);
+    return tableData.removeCols(col, count);
 }
 
 void TableModel::removeDataCols(int col, int count)
