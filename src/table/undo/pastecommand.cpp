@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <climits>
+
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                            RangeVector pasteRanges, bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(targetRanges), changeSelection, parent)
@@ -42,8 +44,18 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
         }
     }
     model->populateModelRanges(pasteRanges, false, true);
-    // One value fills the whole target region, so the region's cells are what is written.
-    large = model->getCellCount(pasteRanges) >= largeCellCount;
+    // One value fills the whole target region, so the region's cells are what is written,
+    // those beyond the data included.
+    qint64 written = 0;
+    for (const Range &range : pasteRanges) {
+        const int lastRow = range.lastRowIndex();
+        const int lastCol = range.lastColIndex();
+        if (lastRow == INT_MAX || lastCol == INT_MAX)
+            written += model->getCellCount(RangeVector { range });
+        else
+            written += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
+    }
+    large = written >= largeCellCount;
 }
 
 void PasteCommand::autoFit()
