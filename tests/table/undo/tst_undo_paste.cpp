@@ -228,6 +228,17 @@ void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows()
     model.setJobProgressClock(UndoFixture::everyReportDue());
     UndoPusher pusher(&model);
     ReportCanceller canceller(model, cancelAt);
+    // The restore puts the sort indicators back while its dialog is open.
+    bool restoreSeen = false;
+    bool restoreCancelEnabled = true;
+    connect(&model, &TableModel::refreshHeadersSignal, this, [&] {
+        if (restoreSeen || !model.progressDialog
+            || model.progressDialog->labelText() != QLatin1String("Cancelling paste..."))
+            return;
+        restoreSeen = true;
+        restoreCancelEnabled = model.progressDialog->cancelButton()
+            && model.progressDialog->cancelButton()->isEnabled();
+    });
     PasteCommand *command = paste(model);
     QVERIFY(!pusher.push(command));
     QVERIFY(gridIntact(model));
@@ -237,9 +248,8 @@ void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows()
     QVERIFY(!model.progressDialog);
     QCOMPARE(pusher.stack().index(), 0);
     QCOMPARE(model.selection.front().startRow, 40);
-    QVERIFY(canceller.sawDialogAfterCancel);
-    QCOMPARE(canceller.labelAfterCancel, QStringLiteral("Cancelling paste..."));
-    QVERIFY(!canceller.cancelEnabledAfterCancel);
+    QVERIFY(restoreSeen);
+    QVERIFY(!restoreCancelEnabled);
 }
 
 QTEST_MAIN(TestUndoPaste)
