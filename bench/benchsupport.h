@@ -2,9 +2,13 @@
 
 // Helpers shared by the benchmarks: peak resident memory and plain file reads.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -78,6 +82,22 @@ inline quint64 nextRandom(quint64 &state)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+// Runs one named step and prints its time and its own peak; runPeak keeps the peak of the
+// whole run across the resets.
+inline void timedStep(const char *name, const std::function<void()> &work, qint64 &runPeak)
+{
+    runPeak = std::max(runPeak, peakResidentBytes());
+    resetPeakResident();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const qint64 peak = peakResidentBytes();
+    runPeak = std::max(runPeak, peak);
+    std::printf("%-44s %9.3f s   peak %8.1f MiB\n", name, seconds, mib(double(peak)));
+    std::fflush(stdout);
 }
 
 } // namespace BenchSupport

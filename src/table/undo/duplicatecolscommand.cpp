@@ -107,11 +107,8 @@ void DuplicateColsCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        // The rollback of an undo whose removal failed: the copies are still in.
-        cancelled = false;
+    if (redoAfterFailedUndo())
         return;
-    }
     applied = false;
     if (!(large ? redoLarge() : redoSmall())) {
         // Every inserted column is out again; the pusher's undo only clears the flag.
@@ -272,38 +269,18 @@ bool DuplicateColsCommand::undoSmall()
     return true;
 }
 
-void DuplicateColsCommand::undo()
+bool DuplicateColsCommand::canRemoveCopies() const
 {
-    if (!model)
-        return;
-    TableUndoCommandScope scope(this, true);
-    if (!applied) {
-        // A run that rolled itself back: there is nothing to take back.
-        if (cancelled) {
-            cancelled = false;
-            valid = false;
-        }
-        return;
-    }
-    if (!model->tableData.editableContainer())
-        return;
-    const bool rollingBack = cancelled;
-    if (!(large ? undoLarge() : undoSmall())) {
-        cancelled = true;
-        return;
-    }
-    restoreBefore();
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
-    applied = false;
+    return model->tableData.editableContainer() != nullptr;
+}
+
+bool DuplicateColsCommand::removeCopies()
+{
+    return large ? undoLarge() : undoSmall();
+}
+
+void DuplicateColsCommand::closeUndoOperation()
+{
     if (large || progress)
         model->closeCellOperation();
-    if (rollingBack) {
-        cancelled = false;
-        valid = false;
-    }
 }

@@ -19,7 +19,6 @@ public:
                          bool changeSelection, QUndoCommand *parent = nullptr);
 
     void redo() override;
-    void undo() override;
 
     // The copy stage's share of the progress, in percent, from the insertion's and the
     // copy's sizes.
@@ -29,6 +28,11 @@ public:
     std::vector<int> destinationCols;
     std::vector<std::vector<CharVec>> capturedContents;
     bool progress = false;
+
+protected:
+    bool removeCopies() override;
+    bool canRemoveCopies() const override;
+    void closeUndoOperation() override;
 
 private:
     bool redoLarge();

@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/lineaxis.h"
+#include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 #include <climits>
@@ -128,6 +129,52 @@ IntPairVec DuplicateLinesCommand::rawCopyBlocks() const
         blocks.emplace_back(rawFirst, rawLast);
     }
     return blocks;
+}
+
+bool DuplicateLinesCommand::redoAfterFailedUndo()
+{
+    if (!cancelled)
+        return false;
+    cancelled = false;
+    return true;
+}
+
+void DuplicateLinesCommand::undo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, true);
+    if (!applied) {
+        // A run that stopped before its lines stayed in: there is nothing to take back.
+        if (cancelled) {
+            cancelled = false;
+            valid = false;
+        }
+        return;
+    }
+    if (!canRemoveCopies())
+        return;
+    const bool rollingBack = cancelled;
+    if (!removeCopies()) {
+        // The copies stay; the pusher's redo clears the flag again.
+        cancelled = true;
+        return;
+    }
+    applied = false;
+    model->setFilters(filtersBefore, false, false);
+    if (changeSelection)
+        model->setSelection(ranges, true, true);
+    model->enforceTableSize();
+    restoreColumnSortIndicator();
+    restoreRowSortIndicator();
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->notifyTableSizeChanged();
+    model->runAutoSave();
+    closeUndoOperation();
+    if (rollingBack) {
+        cancelled = false;
+        valid = false;
+    }
 }
 
 QJsonObject DuplicateLinesCommand::toJson() const

@@ -14,6 +14,7 @@ public:
     DuplicateLinesCommand(TableModel *model, RangeVector ranges, int count, bool before, bool rows,
                           bool changeSelection, QUndoCommand *parent = nullptr);
 
+    void undo() override;
     QJsonObject toJson() const override;
 
     // One per selected visible line, ascending: the line itself (before) or the next one.
@@ -29,6 +30,15 @@ public:
     std::vector<FilterData> filtersAfter;
 
 protected:
+    // A redo that only rolls back an undo whose removal failed: the copies are still in, and
+    // the flag is all there is to clear. True when it was that.
+    bool redoAfterFailedUndo();
+    // Takes the copies out; false, with the copies still in, when the removal failed.
+    virtual bool removeCopies() = 0;
+    // Whether this table can take the copies out at all.
+    virtual bool canRemoveCopies() const { return true; }
+    // Closes what the undo opened.
+    virtual void closeUndoOperation() = 0;
     // The copies' selection: each spanning range split into one range per selected line, each
     // moved onto the copy farthest from its line; the main cell stays on its line.
     RangeVector selectionAfterRedo() const;

@@ -35,11 +35,8 @@ void DuplicateRowsCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        // The rollback of an undo whose removal failed: the copies are still in.
-        cancelled = false;
+    if (redoAfterFailedUndo())
         return;
-    }
     if (large) {
         model->initCellOperation(
             QCoreApplication::translate("UndoCommands", "Duplicating rows..."), { 50 }, true, true);
@@ -113,44 +110,8 @@ bool DuplicateRowsCommand::removeCopies()
     return true;
 }
 
-void DuplicateRowsCommand::undo()
+void DuplicateRowsCommand::closeUndoOperation()
 {
-    if (!model)
-        return;
-    TableUndoCommandScope scope(this, true);
-    if (!applied) {
-        // A run that stopped before inserting anything: there is nothing to take back.
-        if (cancelled) {
-            cancelled = false;
-            valid = false;
-        }
-        return;
-    }
-    const bool rollingBack = cancelled;
-    if (!removeCopies()) {
-        // The copies stay; the pusher's redo clears the flag again.
-        cancelled = true;
-        return;
-    }
-    applied = false;
-    finishUndo();
     if (large)
         model->closeCellOperation();
-    if (rollingBack) {
-        cancelled = false;
-        valid = false;
-    }
-}
-
-void DuplicateRowsCommand::finishUndo()
-{
-    model->setFilters(filtersBefore, false, false);
-    if (changeSelection)
-        model->setSelection(ranges, true, true);
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
 }

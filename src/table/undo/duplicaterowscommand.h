@@ -14,10 +14,11 @@ public:
                          bool changeSelection, QUndoCommand *parent = nullptr);
 
     void redo() override;
-    void undo() override;
+
+protected:
+    bool removeCopies() override;
+    void closeUndoOperation() override;
 
 private:
     bool insertRowsSmall();
-    bool removeCopies();
-    void finishUndo();
 };

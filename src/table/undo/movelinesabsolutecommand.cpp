@@ -2,7 +2,6 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/lineaxis.h"
-#include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 
@@ -107,65 +106,61 @@ void MoveLinesAbsoluteCommand::redo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, false);
-    const LineAxis axis(model, rows);
-    const int rows0 = model->getDataRowCount();
-    const int cols0 = model->getDataColCount();
-    const std::vector<int> moved = axis.linesInRanges(ranges);
-    blockStart = target - countBelow(moved, target);
-    // From the last moved line to the first: k counts the processed lines at or past the
-    // target, n those whose place was before it.
-    int k = 0;
-    int n = 0;
-    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-        const int b = *it;
-        const int d = b < target ? b : b + k;
-        axis.moveTo(d, d < target ? target - n : target);
-        if (b >= target)
-            ++k;
-        if (d < target)
-            ++n;
-    }
-    const RangeVector selection = placedRanges(moved);
-    model->setFilters(filtersAfter, false, false);
-    autoFitOrResize(newWidths);
-    if (changeSelection) {
-        model->setSelection(selection, true, true);
+    runDataChange(
+        false,
+        [this] {
+            const LineAxis axis(model, rows);
+            const std::vector<int> moved = axis.linesInRanges(ranges);
+            blockStart = target - countBelow(moved, target);
+            // From the last moved line to the first: k counts the processed lines at or past
+            // the target, n those whose place was before it.
+            int k = 0;
+            int n = 0;
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+                const int b = *it;
+                const int d = b < target ? b : b + k;
+                axis.moveTo(d, d < target ? target - n : target);
+                if (b >= target)
+                    ++k;
+                if (d < target)
+                    ++n;
+            }
+            const RangeVector selection = placedRanges(moved);
+            model->setFilters(filtersAfter, false, false);
+            autoFitOrResize(newWidths);
+            if (changeSelection)
+                model->setSelection(selection, true, true);
+        },
+        ChangeFrame {});
+    if (changeSelection)
         Q_EMIT model->scrollToMainCellSignal(true, false);
-    }
-    clearSortIndicators();
-    rowsAdded = model->getDataRowCount() - rows0;
-    colsAdded = model->getDataColCount() - cols0;
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->runAutoSave();
 }
 
 void MoveLinesAbsoluteCommand::undo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, true);
-    const LineAxis axis(model, rows);
-    const std::vector<int> moved = axis.linesInRanges(ranges);
-    const int c = int(moved.size());
-    int j = blockStart;
-    for (int i = 0; i < c; ++i) {
-        const int r = moved[std::size_t(i)];
-        axis.moveTo(j, j < r ? r + c - i : r);
-        if (j >= r)
-            ++j;
-    }
-    model->setFilters(filtersBefore, false, false);
-    removeAddedRowsAndCols();
-    autoFitOrResize(oldWidths);
-    if (changeSelection) {
-        model->setSelection(ranges, true, true);
+    ChangeFrame frame;
+    frame.selection = changeSelection ? &ranges : nullptr;
+    runDataChange(
+        true,
+        [this] {
+            const LineAxis axis(model, rows);
+            const std::vector<int> moved = axis.linesInRanges(ranges);
+            const int c = int(moved.size());
+            int j = blockStart;
+            for (int i = 0; i < c; ++i) {
+                const int r = moved[std::size_t(i)];
+                axis.moveTo(j, j < r ? r + c - i : r);
+                if (j >= r)
+                    ++j;
+            }
+            model->setFilters(filtersBefore, false, false);
+            autoFitOrResize(oldWidths);
+        },
+        frame);
+    if (changeSelection)
         Q_EMIT model->scrollToMainCellSignal(true, false);
-    }
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->runAutoSave();
 }
 
 QJsonObject MoveLinesAbsoluteCommand::toJson() const

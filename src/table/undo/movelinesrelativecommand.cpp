@@ -2,7 +2,6 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/lineaxis.h"
-#include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 
@@ -58,71 +57,66 @@ void MoveLinesRelativeCommand::redo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, false);
-    const LineAxis axis(model, rows);
-    const int rows0 = model->getDataRowCount();
-    const int cols0 = model->getDataColCount();
-    const std::vector<int> moved = axis.linesInRanges(ranges);
-    // The line that moves towards the others goes first, so none is passed twice.
-    if (delta > 0) {
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-            axis.moveBy(*it, delta);
-    } else {
-        for (int line : moved)
-            axis.moveBy(line, delta);
-    }
-    axis.autoFit(affectedSpan);
-    if (changeSelection) {
-        const RangeVector after = axis.shifted(ranges, delta);
-        if (rows)
-            model->shiftSelectionRows(ranges, delta);
-        else
-            model->shiftSelectionCols(ranges, delta);
-        int edge = 0;
-        if (delta < 0)
-            edge = rows ? model->findTopRow(after) : model->findLeftCol(after);
-        else
-            edge = rows ? model->findBottomRow(after, true) : model->findRightCol(after, true);
-        if (rows)
-            model->scrollToRow(edge, true, true);
-        else
-            model->scrollToCol(edge, true, true);
-    }
-    model->enforceTableSize();
-    clearSortIndicators();
-    model->setFilters(filtersAfter, false, false);
-    rowsAdded = model->getDataRowCount() - rows0;
-    colsAdded = model->getDataColCount() - cols0;
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->runAutoSave();
+    runDataChange(
+        false,
+        [this] {
+            const LineAxis axis(model, rows);
+            const std::vector<int> moved = axis.linesInRanges(ranges);
+            // The line that moves towards the others goes first, so none is passed twice.
+            if (delta > 0) {
+                for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                    axis.moveBy(*it, delta);
+            } else {
+                for (int line : moved)
+                    axis.moveBy(line, delta);
+            }
+            axis.autoFit(affectedSpan);
+            if (changeSelection) {
+                const RangeVector after = axis.shifted(ranges, delta);
+                if (rows)
+                    model->shiftSelectionRows(ranges, delta);
+                else
+                    model->shiftSelectionCols(ranges, delta);
+                int edge = 0;
+                if (delta < 0)
+                    edge = rows ? model->findTopRow(after) : model->findLeftCol(after);
+                else
+                    edge = rows ? model->findBottomRow(after, true)
+                                : model->findRightCol(after, true);
+                if (rows)
+                    model->scrollToRow(edge, true, true);
+                else
+                    model->scrollToCol(edge, true, true);
+            }
+            model->setFilters(filtersAfter, false, false);
+        },
+        ChangeFrame {});
 }
 
 void MoveLinesRelativeCommand::undo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, true);
-    const LineAxis axis(model, rows);
-    const std::vector<int> moved = axis.linesInRanges(axis.shifted(ranges, delta));
-    if (delta > 0) {
-        for (int line : moved)
-            axis.moveBy(line, -delta);
-    } else {
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-            axis.moveBy(*it, -delta);
-    }
-    removeAddedRowsAndCols();
-    model->setFilters(filtersBefore, false, false);
-    axis.autoFit(affectedSpan);
-    if (changeSelection) {
-        model->setSelection(ranges, true, true);
+    ChangeFrame frame;
+    frame.selection = changeSelection ? &ranges : nullptr;
+    runDataChange(
+        true,
+        [this] {
+            const LineAxis axis(model, rows);
+            const std::vector<int> moved = axis.linesInRanges(axis.shifted(ranges, delta));
+            if (delta > 0) {
+                for (int line : moved)
+                    axis.moveBy(line, -delta);
+            } else {
+                for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                    axis.moveBy(*it, -delta);
+            }
+            model->setFilters(filtersBefore, false, false);
+            axis.autoFit(affectedSpan);
+        },
+        frame);
+    if (changeSelection)
         Q_EMIT model->scrollToMainCellSignal(true, true);
-    }
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->runAutoSave();
 }
 
 QJsonObject MoveLinesRelativeCommand::toJson() const
