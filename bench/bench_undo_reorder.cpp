@@ -119,9 +119,8 @@ int main(int argc, char *argv[])
     half.location = Range(columns - 1, RangeType::Column, 0);
     half.pattern = QStringLiteral("0");
     half.compile();
-    step("column filter hiding half the rows: apply", [&] {
-        pusher.push(new ApplyFiltersCommand(&model, model.selection, { half }, true));
-    });
+    step("column filter hiding half the rows: apply",
+         [&] { pusher.push(new ApplyFiltersCommand(&model, model.selection, { half }, true)); });
     std::printf("rows hidden by the filter: %zu\n", model.filteredOutRows.size());
     step("column filter hiding half the rows: undo", [&] { pusher.undo(); });
     std::printf("peak of the run: %.1f MiB\n", mib(double(runPeak)));

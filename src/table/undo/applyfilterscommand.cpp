@@ -102,8 +102,10 @@ Range ApplyFiltersCommand::mainCellFromRawRanges(const TableModel *model,
     cell.endCol = cell.startCol;
     Range visible = model->getVisibleRangeNearest(cell, true);
     visible.type = RangeType::Cell;
-    visible.startRow = std::clamp(visible.startRow, 0, std::max(0, model->getVisibleRowCount() - 1));
-    visible.startCol = std::clamp(visible.startCol, 0, std::max(0, model->getVisibleColCount() - 1));
+    visible.startRow
+        = std::clamp(visible.startRow, 0, std::max(0, model->getVisibleRowCount() - 1));
+    visible.startCol
+        = std::clamp(visible.startCol, 0, std::max(0, model->getVisibleColCount() - 1));
     visible.endRow = visible.startRow;
     visible.endCol = visible.startCol;
     visible.hasMainCell = true;
@@ -151,8 +153,8 @@ void ApplyFiltersCommand::redo()
     const bool progress = hasEnabledColumnFilter(filters);
     const bool opened = progress && !model->progressDialog;
     if (opened)
-        model->initCellOperation(
-            QCoreApplication::translate("UndoCommands", "Applying Filters..."), {}, false, false);
+        model->initCellOperation(QCoreApplication::translate("UndoCommands", "Applying Filters..."),
+                                 {}, false, false);
     model->setFilters(filters, true, progress);
     if (model->isCellOperationCanceled()) {
         inert = true;

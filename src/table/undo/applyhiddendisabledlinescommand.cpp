@@ -8,9 +8,8 @@
 #include <climits>
 
 ApplyHiddenDisabledLinesCommand::ApplyHiddenDisabledLinesCommand(TableModel *model,
-                                                                 RangeVector ranges,
-                                                                 Blocks blocks, bool rows,
-                                                                 bool changeSelection,
+                                                                 RangeVector ranges, Blocks blocks,
+                                                                 bool rows, bool changeSelection,
                                                                  QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
     , blocksAfter(std::move(blocks))

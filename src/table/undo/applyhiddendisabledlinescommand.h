@@ -12,9 +12,8 @@ class ApplyHiddenDisabledLinesCommand : public TableUndoCommand
 public:
     using Blocks = std::vector<std::pair<int, int>>;
 
-    ApplyHiddenDisabledLinesCommand(TableModel *model, RangeVector ranges, Blocks blocks,
-                                    bool rows, bool changeSelection,
-                                    QUndoCommand *parent = nullptr);
+    ApplyHiddenDisabledLinesCommand(TableModel *model, RangeVector ranges, Blocks blocks, bool rows,
+                                    bool changeSelection, QUndoCommand *parent = nullptr);
 
     bool changesData() const override { return false; }
     void redo() override;

@@ -18,10 +18,8 @@ QString label(const char *text)
 } // namespace
 
 DuplicateColsCommand::DuplicateColsCommand(TableModel *model, RangeVector ranges, int count,
-                                           bool before, bool changeSelection,
-                                           QUndoCommand *parent)
-    : DuplicateLinesCommand(model, std::move(ranges), count, before, false, changeSelection,
-                            parent)
+                                           bool before, bool changeSelection, QUndoCommand *parent)
+    : DuplicateLinesCommand(model, std::move(ranges), count, before, false, changeSelection, parent)
 {
     setText(QStringLiteral("DuplicateColsCommand"));
     if (!model)
@@ -243,8 +241,8 @@ bool DuplicateColsCommand::undoSmall()
     const bool withProgress = progress && !model->progressDialog;
     if (withProgress) {
         model->initCellOperation(
-            label(QT_TRANSLATE_NOOP("UndoCommands", "Undoing duplicated columns...")), { 10 },
-            true, true);
+            label(QT_TRANSLATE_NOOP("UndoCommands", "Undoing duplicated columns...")), { 10 }, true,
+            true);
         model->progressPlan.nextProgressStep();
     }
     const LineAxis axis(model, false);

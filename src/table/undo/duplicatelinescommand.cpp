@@ -123,7 +123,8 @@ IntPairVec DuplicateLinesCommand::rawCopyBlocks() const
     for (std::size_t i = 0; i < insertionPoints.size(); ++i) {
         const qint64 first = qint64(insertionPoints[i]) + qint64(i) * count;
         const int rawFirst = first > INT_MAX ? -1 : axis.rawIndex(int(first));
-        const int rawLast = first + count - 1 > INT_MAX ? -1 : axis.rawIndex(int(first + count - 1));
+        const int rawLast
+            = first + count - 1 > INT_MAX ? -1 : axis.rawIndex(int(first + count - 1));
         if (rawFirst < 0 || rawLast < rawFirst)
             continue;
         blocks.emplace_back(rawFirst, rawLast);

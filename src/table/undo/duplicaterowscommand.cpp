@@ -6,8 +6,7 @@
 #include <QCoreApplication>
 
 DuplicateRowsCommand::DuplicateRowsCommand(TableModel *model, RangeVector ranges, int count,
-                                           bool before, bool changeSelection,
-                                           QUndoCommand *parent)
+                                           bool before, bool changeSelection, QUndoCommand *parent)
     : DuplicateLinesCommand(model, std::move(ranges), count, before, true, changeSelection, parent)
 {
     setText(QStringLiteral("DuplicateRowsCommand"));
@@ -38,8 +37,8 @@ void DuplicateRowsCommand::redo()
     if (redoAfterFailedUndo())
         return;
     if (large) {
-        model->initCellOperation(
-            QCoreApplication::translate("UndoCommands", "Duplicating rows..."), { 50 }, true, true);
+        model->initCellOperation(QCoreApplication::translate("UndoCommands", "Duplicating rows..."),
+                                 { 50 }, true, true);
         model->progressPlan.nextProgressStep();
         model->updateProgress(0);
         IntPairVec blocks;

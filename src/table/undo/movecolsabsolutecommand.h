@@ -9,7 +9,7 @@ public:
     MoveColsAbsoluteCommand(TableModel *model, RangeVector ranges, int target,
                             const std::vector<int> &widths, bool changeSelection,
                             QUndoCommand *parent = nullptr)
-        : MoveLinesAbsoluteCommand(model, std::move(ranges), target, widths, false,
-                                   changeSelection, parent)
+        : MoveLinesAbsoluteCommand(model, std::move(ranges), target, widths, false, changeSelection,
+                                   parent)
     { }
 };

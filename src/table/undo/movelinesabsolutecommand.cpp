@@ -32,8 +32,8 @@ MoveLinesAbsoluteCommand::MoveLinesAbsoluteCommand(TableModel *model, RangeVecto
     const std::vector<int> moved = axis.linesInRanges(this->ranges);
     blockStart = target - countBelow(moved, target);
     filtersBefore = axis.sortedFilters();
-    filtersAfter = axis.refiltered(filtersBefore,
-                                   [&moved, target](int p) { return positionAfter(moved, target, p); });
+    filtersAfter = axis.refiltered(
+        filtersBefore, [&moved, target](int p) { return positionAfter(moved, target, p); });
     if (!rows)
         recordWidths(moved, widths);
 }
@@ -86,8 +86,8 @@ RangeVector MoveLinesAbsoluteCommand::placedRanges(const std::vector<int> &moved
         axis.setRangeStart(range, start);
         if (axis.spansLines(range)) {
             const int last = axis.rangeLast(range);
-            const int through = int(std::upper_bound(moved.begin(), moved.end(), last)
-                                    - moved.begin());
+            const int through
+                = int(std::upper_bound(moved.begin(), moved.end(), last) - moved.begin());
             axis.setRangeEnd(range, start + std::max(through - first, 1) - 1);
         }
     }
@@ -165,8 +165,8 @@ void MoveLinesAbsoluteCommand::undo()
 
 QJsonObject MoveLinesAbsoluteCommand::toJson() const
 {
-    QJsonObject record
-        = makeRecord(rows ? QStringLiteral("move_rows_to") : QStringLiteral("move_cols_to"), ranges);
+    QJsonObject record = makeRecord(
+        rows ? QStringLiteral("move_rows_to") : QStringLiteral("move_cols_to"), ranges);
     record.insert(rows ? QStringLiteral("row_index") : QStringLiteral("col_index"), target);
     return record;
 }

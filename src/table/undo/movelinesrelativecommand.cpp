@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-MoveLinesRelativeCommand::MoveLinesRelativeCommand(TableModel *model, RangeVector ranges,
-                                                   int delta, bool rows, bool changeSelection,
+MoveLinesRelativeCommand::MoveLinesRelativeCommand(TableModel *model, RangeVector ranges, int delta,
+                                                   bool rows, bool changeSelection,
                                                    QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
     , delta(delta)
@@ -34,8 +34,8 @@ MoveLinesRelativeCommand::MoveLinesRelativeCommand(TableModel *model, RangeVecto
     for (int line = low; line <= high; ++line)
         affectedSpan.push_back(line);
     filtersBefore = axis.sortedFilters();
-    filtersAfter = axis.refiltered(filtersBefore,
-                                   [&moved, delta](int p) { return positionAfter(moved, delta, p); });
+    filtersAfter = axis.refiltered(
+        filtersBefore, [&moved, delta](int p) { return positionAfter(moved, delta, p); });
 }
 
 int MoveLinesRelativeCommand::positionAfter(const std::vector<int> &moved, int delta, int p)
@@ -121,8 +121,8 @@ void MoveLinesRelativeCommand::undo()
 
 QJsonObject MoveLinesRelativeCommand::toJson() const
 {
-    QJsonObject record
-        = makeRecord(rows ? QStringLiteral("move_rows_by") : QStringLiteral("move_cols_by"), ranges);
+    QJsonObject record = makeRecord(
+        rows ? QStringLiteral("move_rows_by") : QStringLiteral("move_cols_by"), ranges);
     record.insert(QStringLiteral("delta"), delta);
     return record;
 }

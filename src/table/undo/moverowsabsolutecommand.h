@@ -5,8 +5,8 @@
 class MoveRowsAbsoluteCommand : public MoveLinesAbsoluteCommand
 {
 public:
-    MoveRowsAbsoluteCommand(TableModel *model, RangeVector ranges, int target,
-                            bool changeSelection, QUndoCommand *parent = nullptr)
+    MoveRowsAbsoluteCommand(TableModel *model, RangeVector ranges, int target, bool changeSelection,
+                            QUndoCommand *parent = nullptr)
         : MoveLinesAbsoluteCommand(model, std::move(ranges), target, {}, true, changeSelection,
                                    parent)
     { }

@@ -53,7 +53,8 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
         if (lastRow == INT_MAX || lastCol == INT_MAX)
             written += model->getCellCount(RangeVector { range });
         else
-            written += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
+            written
+                += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
     }
     large = written >= largeCellCount;
 }

@@ -65,8 +65,8 @@ void SortCommand::openOperation(const char *label, bool disableCancel)
 {
     if (model->progressDialog)
         return;
-    model->initCellOperation(QCoreApplication::translate("UndoCommands", label), {},
-                             disableCancel, true);
+    model->initCellOperation(QCoreApplication::translate("UndoCommands", label), {}, disableCancel,
+                             true);
     ownOperation = model->progressDialog;
 }
 
@@ -87,8 +87,8 @@ void SortCommand::computePermutation()
     model->resetSortState();
     openOperation(QT_TRANSLATE_NOOP("UndoCommands", "Sorting..."), false);
     model->progressPlan.nextProgressStep();
-    const int headerBound = sortData.axis == Axis::Column ? model->numHeaderCols
-                                                          : model->numHeaderRows;
+    const int headerBound
+        = sortData.axis == Axis::Column ? model->numHeaderCols : model->numHeaderRows;
     const bool computed = model->getSortIndexes(permutation, sortData, headerBound, true);
     if (!computed || model->isCellOperationCanceled()) {
         closeOperation();

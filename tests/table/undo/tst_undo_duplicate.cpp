@@ -276,7 +276,8 @@ void TestUndoDuplicate::failedStageLeavesTheTableUnchanged_data()
     QTest::addColumn<QString>("stage");
     QTest::newRow("rows, insertion in preview mode") << true << QStringLiteral("insert");
     QTest::newRow("rows, copy") << true << QStringLiteral("copy");
-    QTest::newRow("small rows, insertion in preview mode") << true << QStringLiteral("small insert");
+    QTest::newRow("small rows, insertion in preview mode")
+        << true << QStringLiteral("small insert");
     QTest::newRow("columns, insertion in preview mode") << false << QStringLiteral("insert");
     QTest::newRow("columns, copy") << false << QStringLiteral("copy");
 }

@@ -159,9 +159,9 @@ void TestUndoFilters::noProgressWithoutColumnFilter()
     bool sawDialog = false;
     connect(&table.model, &TableModel::concealedChangedSignal, this,
             [&] { sawDialog = sawDialog || table.model.progressDialog; });
-    QVERIFY(table.pusher.push(new ApplyFiltersCommand(
-        &table.model, table.model.selection,
-        { disabled, rowFilterAt(0, QStringLiteral("*")) }, true)));
+    QVERIFY(table.pusher.push(
+        new ApplyFiltersCommand(&table.model, table.model.selection,
+                                { disabled, rowFilterAt(0, QStringLiteral("*")) }, true)));
     QVERIFY(!sawDialog);
     QVERIFY(table.model.filteredOutRows.empty());
 }
@@ -183,8 +183,8 @@ void TestUndoFilters::cancelledApplyRestoresEveryList()
         ParityTable table;
         table.model.setJobProgressClock(UndoFixture::everyReportDue());
         ReportCanceller counter(table.model, 0);
-        QVERIFY(table.pusher.push(new ApplyFiltersCommand(&table.model, table.model.selection,
-                                                          list, true)));
+        QVERIFY(table.pusher.push(
+            new ApplyFiltersCommand(&table.model, table.model.selection, list, true)));
         QCOMPARE(table.model.filteredOutRows.size(), std::size_t(150));
         reports = counter.reports;
     }
@@ -342,7 +342,8 @@ void TestUndoFilters::hiddenRowInsideDisabledBlockShows()
     QCOMPARE(model.hiddenRows, (std::vector<int> { 2, 6 }));
     const QJsonObject record = command->toJson();
     QCOMPARE(record.value(QStringLiteral("user_blocks")).toArray(),
-             (QJsonArray { QJsonArray { 1 + offset, 2 + offset }, QJsonArray { 6 + offset, 6 + offset } }));
+             (QJsonArray { QJsonArray { 1 + offset, 2 + offset },
+                           QJsonArray { 6 + offset, 6 + offset } }));
     table.pusher.undo();
     QCOMPARE(concealedRows(model), (std::vector<int> { 2, 6 }));
 }

@@ -71,9 +71,8 @@ void TestUndoMove::permutationIsUndoneExactly_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("selectedFirst");
 
-    QTest::newRow("rows 1 and 3 down by two")
-        << 6 << std::vector<int> { 1, 3 } << false << 2
-        << texts({ "a0", "a2", "a4", "a1", "a5", "a3" }) << 3;
+    QTest::newRow("rows 1 and 3 down by two") << 6 << std::vector<int> { 1, 3 } << false << 2
+                                              << texts({ "a0", "a2", "a4", "a1", "a5", "a3" }) << 3;
     QTest::newRow("the last two rows down by two grow the table")
         << 4 << std::vector<int> { 2, 3 } << false << 2 << texts({ "a0", "a1", "", "", "a2", "a3" })
         << 4;
@@ -176,7 +175,8 @@ void TestUndoMove::blockSelectionMovesAndReturns()
     QCOMPARE(model.selection.front().startRow, 3);
     QCOMPARE(model.selection.front().endRow, 5);
     pusher.undo();
-    QVERIFY2(ReorderSnapshot(model) == before, qPrintable(ReorderSnapshot(model).differenceFrom(before)));
+    QVERIFY2(ReorderSnapshot(model) == before,
+             qPrintable(ReorderSnapshot(model).differenceFrom(before)));
 }
 
 void TestUndoMove::filtersFollowTheirRows()
@@ -189,7 +189,8 @@ void TestUndoMove::filtersFollowTheirRows()
                      false, false);
     UndoPusher pusher(&model);
     const ReorderSnapshot before(model);
-    QVERIFY(pusher.push(new MoveRowsRelativeCommand(&model, RangeVector { cellAt(1, 0) }, 2, true)));
+    QVERIFY(
+        pusher.push(new MoveRowsRelativeCommand(&model, RangeVector { cellAt(1, 0) }, 2, true)));
     // The filter of row 1 went with its row to 3, the one of row 2 shifted up to 1.
     QCOMPARE(filterRowOf(model, "y"), 3);
     QCOMPARE(filterRowOf(model, "x"), 1);
@@ -217,8 +218,7 @@ void TestUndoMove::columnMoveCarriesWidths()
     model.setSelection(RangeVector { cellAt(0, 0, true) }, true, true);
     UndoPusher pusher(&model);
     const ReorderSnapshot before(model);
-    auto *command = new MoveColsAbsoluteCommand(&model, model.selection, 3,
-                                                { 10, 20, 30 }, true);
+    auto *command = new MoveColsAbsoluteCommand(&model, model.selection, 3, { 10, 20, 30 }, true);
     QVERIFY(pusher.push(command));
     QCOMPARE(UndoFixture::text(model, 0, 0), QStringLiteral("b0"));
     QCOMPARE(UndoFixture::text(model, 0, 2), QStringLiteral("a0"));
@@ -228,7 +228,8 @@ void TestUndoMove::columnMoveCarriesWidths()
     pusher.undo();
     QCOMPARE(resized.size(), 2);
     QCOMPARE(resized.at(1).at(1).value<std::vector<int>>(), (std::vector<int> { 10, 20, 30 }));
-    QVERIFY2(ReorderSnapshot(model) == before, qPrintable(ReorderSnapshot(model).differenceFrom(before)));
+    QVERIFY2(ReorderSnapshot(model) == before,
+             qPrintable(ReorderSnapshot(model).differenceFrom(before)));
 }
 
 void TestUndoMove::columnMoveFromRecordKeepsWidths()
@@ -279,7 +280,8 @@ void TestUndoMove::redoClearsAndUndoRestoresSortIndicators()
     UndoFixture::load(model, fixture.smallPath());
     model.colSortIndicator = { SortType::Descending, Axis::Row, 1 };
     UndoPusher pusher(&model);
-    QVERIFY(pusher.push(new MoveRowsRelativeCommand(&model, RangeVector { cellAt(0, 0) }, 1, true)));
+    QVERIFY(
+        pusher.push(new MoveRowsRelativeCommand(&model, RangeVector { cellAt(0, 0) }, 1, true)));
     QCOMPARE(model.colSortIndicator.order, SortKey::noOrder);
     pusher.undo();
     QCOMPARE(model.colSortIndicator, (SortKey { SortType::Descending, Axis::Row, 1 }));

@@ -123,7 +123,8 @@ void TestUndoPaste::growthIsRemovedByUndo()
     model.setSelection(RangeVector { cellAt(5, 2, true) }, true, true);
     UndoPusher pusher(&model);
     const ReorderSnapshot before(model);
-    const RangeVector cells { valued(0, 0, QStringLiteral("p")), valued(2, 1, QStringLiteral("q")) };
+    const RangeVector cells { valued(0, 0, QStringLiteral("p")),
+                              valued(2, 1, QStringLiteral("q")) };
     auto *command = new PasteCommand(&model, model.selection, cells, true);
     QVERIFY(pusher.push(command));
     QCOMPARE(model.getDataRowCount(), 8);
@@ -155,8 +156,8 @@ void TestUndoPaste::largeFromAThousandCells()
     UndoPusher pusher(&model);
     QSignalSpy fitAll(&model, qOverload<>(&TableModel::enforceAutoFitColWidthsAllSignal));
     const RangeVector targets { block(0, 0, 48, 19, true), block(49, 0, 49, lastRowCols - 1) };
-    auto *command
-        = new PasteCommand(&model, targets, RangeVector { valued(0, 0, QStringLiteral("v")) }, true);
+    auto *command = new PasteCommand(&model, targets,
+                                     RangeVector { valued(0, 0, QStringLiteral("v")) }, true);
     QCOMPARE(command->isLarge(), large);
     DialogProbe probe(model);
     QVERIFY(pusher.push(command));
@@ -175,7 +176,8 @@ void TestUndoPaste::preparedPasteIsSmallUntilTold()
     RangeVector paste { valued(0, 0, QStringLiteral("x")) };
     model.populateModelRanges(paste, false, true);
     UndoPusher pusher(&model);
-    auto *command = new PasteCommand(&model, RangeVector { cellAt(0, 0, true) }, paste, paste, true);
+    auto *command
+        = new PasteCommand(&model, RangeVector { cellAt(0, 0, true) }, paste, paste, true);
     QVERIFY(!command->isLarge());
     command->setLarge(true);
     DialogProbe probe(model);

@@ -104,9 +104,9 @@ void TestUndoSort::filtersAndHiddenRowsStayOnTheirData()
              QStringLiteral("x2"));
 
     QVERIFY(table.pusher.push(new SortCommand(&model, rowsBy(1, SortType::Descending))));
-    const auto moved = std::find_if(model.filters.begin(), model.filters.end(), [](const FilterData &f) {
-        return f.location.type == RangeType::Row;
-    });
+    const auto moved
+        = std::find_if(model.filters.begin(), model.filters.end(),
+                       [](const FilterData &f) { return f.location.type == RangeType::Row; });
     QCOMPARE(model.tableData.getRawCellData(moved->location.startRow, 1).toString(),
              QStringLiteral("x0"));
     QCOMPARE(model.tableData.getRawCellData(model.hiddenRows.at(0), 1).toString(),
@@ -133,8 +133,7 @@ void TestUndoSort::cancelWhileIndexingLeavesNoEntry()
     QFETCH(QString, when);
     UndoFixture fixture;
     // Large enough for the index computation to report many times.
-    const QString path
-        = fixture.write(QStringLiteral("long.csv"), UndoFixture::gridCsv(100000, 1));
+    const QString path = fixture.write(QStringLiteral("long.csv"), UndoFixture::gridCsv(100000, 1));
     int reports = 0;
     {
         TableModel model(true);
@@ -171,14 +170,15 @@ void TestUndoSort::cancelIsDisabledDuringTheReorder()
     bool cancelEnabled = true;
     // The reorder ends with a header refresh while its operation is still open; a cancel
     // asked for there must not cost the applied sort its undo entry.
-    QMetaObject::Connection probe = connect(&table.model, &TableModel::refreshHeadersSignal, this, [&] {
-        if (sawDialog || !table.model.progressDialog)
-            return;
-        sawDialog = true;
-        cancelEnabled = table.model.progressDialog->cancelButton()
-            && table.model.progressDialog->cancelButton()->isEnabled();
-        table.model.requestCellOperationCancel(true, true);
-    });
+    QMetaObject::Connection probe
+        = connect(&table.model, &TableModel::refreshHeadersSignal, this, [&] {
+              if (sawDialog || !table.model.progressDialog)
+                  return;
+              sawDialog = true;
+              cancelEnabled = table.model.progressDialog->cancelButton()
+                  && table.model.progressDialog->cancelButton()->isEnabled();
+              table.model.requestCellOperationCancel(true, true);
+          });
     auto *command = new SortCommand(&table.model, rowsBy(0));
     QVERIFY(table.pusher.push(command));
     disconnect(probe);
