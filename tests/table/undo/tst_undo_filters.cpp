@@ -23,7 +23,8 @@ QByteArray parityCsv(int rows)
 
 struct ParityTable
 {
-    explicit ParityTable(int rows = 300)
+    // Large enough for a column filter to report several times.
+    explicit ParityTable(int rows = 10000)
     {
         UndoFixture::load(model, fixture.write(QStringLiteral("parity.csv"), parityCsv(rows)));
         model.setSelection(RangeVector { cellAt(1, 1, true) }, true, true);
@@ -185,7 +186,7 @@ void TestUndoFilters::cancelledApplyRestoresEveryList()
         ReportCanceller counter(table.model, 0);
         QVERIFY(table.pusher.push(
             new ApplyFiltersCommand(&table.model, table.model.selection, list, true)));
-        QCOMPARE(table.model.filteredOutRows.size(), std::size_t(150));
+        QCOMPARE(table.model.filteredOutRows.size(), std::size_t(5000));
         reports = counter.reports;
     }
     QVERIFY(reports > 2);
