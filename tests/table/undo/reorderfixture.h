@@ -5,6 +5,7 @@
 #include "undofixture.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 
@@ -92,6 +93,25 @@ inline QStringList firstColumn(const TableModel &model)
     for (int row = 0; row < model.getVisibleRowCount(); ++row)
         out.append(UndoFixture::text(model, row, 0));
     return out;
+}
+
+// The rows of a table of cancels at the first, a middle and the last progress report.
+inline void addCancelPoints()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("at the first report") << QStringLiteral("first");
+    QTest::newRow("at a middle report") << QStringLiteral("middle");
+    QTest::newRow("at the last report") << QStringLiteral("last");
+}
+
+// The report to cancel at, of those numbered first to last.
+inline int cancelPoint(const QString &when, int first, int last)
+{
+    if (when == QLatin1String("first"))
+        return first;
+    if (when == QLatin1String("last"))
+        return last;
+    return (first + last) / 2;
 }
 
 inline Range cellAt(int row, int col, bool main = false)

@@ -318,10 +318,7 @@ void TestUndoDuplicate::failedStageLeavesTheTableUnchanged()
 
 void TestUndoDuplicate::cancelledColumnWriteLeavesNoColumn_data()
 {
-    QTest::addColumn<QString>("when");
-    QTest::newRow("at the first report") << QStringLiteral("first");
-    QTest::newRow("at a middle report") << QStringLiteral("middle");
-    QTest::newRow("at the last report") << QStringLiteral("last");
+    addCancelPoints();
 }
 
 void TestUndoDuplicate::cancelledColumnWriteLeavesNoColumn()
@@ -353,9 +350,7 @@ void TestUndoDuplicate::cancelledColumnWriteLeavesNoColumn()
         QCOMPARE(UndoFixture::text(model, 9999, 2), QStringLiteral("r1c9999"));
     }
     QVERIFY(allReports > captureReports + 2);
-    const int cancelAt = when == QLatin1String("first") ? captureReports + 1
-        : when == QLatin1String("last")                 ? allReports
-                                                        : (captureReports + allReports) / 2;
+    const int cancelAt = cancelPoint(when, captureReports + 1, allReports);
 
     TableModel model(true);
     open(model);

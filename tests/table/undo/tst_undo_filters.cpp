@@ -169,10 +169,7 @@ void TestUndoFilters::noProgressWithoutColumnFilter()
 
 void TestUndoFilters::cancelledApplyRestoresEveryList_data()
 {
-    QTest::addColumn<QString>("when");
-    QTest::newRow("at the first report") << QStringLiteral("first");
-    QTest::newRow("at a middle report") << QStringLiteral("middle");
-    QTest::newRow("at the last report") << QStringLiteral("last");
+    addCancelPoints();
 }
 
 void TestUndoFilters::cancelledApplyRestoresEveryList()
@@ -190,9 +187,7 @@ void TestUndoFilters::cancelledApplyRestoresEveryList()
         reports = counter.reports;
     }
     QVERIFY(reports > 2);
-    const int cancelAt = when == QLatin1String("first") ? 1
-        : when == QLatin1String("last")                 ? reports
-                                                        : reports / 2;
+    const int cancelAt = cancelPoint(when, 1, reports);
 
     ParityTable table;
     TableModel &model = table.model;

@@ -190,10 +190,7 @@ void TestUndoPaste::preparedPasteIsSmallUntilTold()
 
 void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows_data()
 {
-    QTest::addColumn<QString>("when");
-    QTest::newRow("at the first report") << QStringLiteral("first");
-    QTest::newRow("at a middle report") << QStringLiteral("middle");
-    QTest::newRow("at the last report") << QStringLiteral("last");
+    addCancelPoints();
 }
 
 void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows()
@@ -221,9 +218,7 @@ void TestUndoPaste::cancelRestoresOldValuesAndRemovesAddedRows()
         reports = counter.reports;
     }
     QVERIFY(reports > 2);
-    const int cancelAt = when == QLatin1String("first") ? 1
-        : when == QLatin1String("last")                 ? reports
-                                                        : reports / 2;
+    const int cancelAt = cancelPoint(when, 1, reports);
 
     TableModel model(true);
     UndoFixture::load(model, path);
