@@ -89,53 +89,60 @@ QString recordText(const QJsonValue &record, const char *key)
     return record.toObject().value(QLatin1String(key)).toString();
 }
 
-// Every removal and write must still be applicable before the first file is touched.
-void checkJournal(const Journal &journal, const QString &config)
+// Whether the write is still to be made; throws when the destination or the staged file no
+// longer holds what the journal recorded.
+bool writePending(const Journal &journal, const QString &config, const QJsonValue &record)
 {
-    trustUnless(journal.object.value(QStringLiteral("format")).toInt(0) == 1
-                    && isOwnStage(journal.stage, config),
+    const QString destination = recordText(record, "destination");
+    const QString staged = recordText(record, "staged");
+    trustUnless(isInsideFolder(destination, config) && isInsideFolder(staged, journal.stage),
                 journal.path);
-    for (const QJsonValue &record : journal.object.value(QStringLiteral("removes")).toArray()) {
-        const QString path = recordText(record, "path");
-        trustUnless(isInsideFolder(path, config), journal.path);
-        if (exists(path))
-            trustUnless(fileSha256Hex(path) == recordText(record, "hash"), path);
-    }
-    for (const QJsonValue &record : journal.object.value(QStringLiteral("writes")).toArray()) {
-        const QString destination = recordText(record, "destination");
-        const QString staged = recordText(record, "staged");
-        trustUnless(isInsideFolder(destination, config) && isInsideFolder(staged, journal.stage),
-                    journal.path);
-        const QString after = recordText(record, "after");
-        const QString current = fileSha256Hex(destination);
-        if (current == after)
-            continue;
-        trustUnless(current == recordText(record, "before") && fileSha256Hex(staged) == after,
-                    destination);
-    }
+    const QString after = recordText(record, "after");
+    const QString current = fileSha256Hex(destination);
+    if (current == after)
+        return false;
+    trustUnless(current == recordText(record, "before") && fileSha256Hex(staged) == after,
+                destination);
+    return true;
+}
+
+// Whether the file is still to be deleted; throws when it no longer holds the recorded hash.
+bool removalPending(const Journal &journal, const QString &config, const QJsonValue &record)
+{
+    const QString path = recordText(record, "path");
+    trustUnless(isInsideFolder(path, config), journal.path);
+    if (!exists(path))
+        return false;
+    trustUnless(fileSha256Hex(path) == recordText(record, "hash"), path);
+    return true;
+}
+
+QJsonArray records(const Journal &journal, const char *key)
+{
+    return journal.object.value(QLatin1String(key)).toArray();
 }
 
 void completeJournal(const Journal &journal, const QString &config)
 {
-    checkJournal(journal, config);
-    for (const QJsonValue &record : journal.object.value(QStringLiteral("writes")).toArray()) {
-        const QString destination = recordText(record, "destination");
-        const QString staged = recordText(record, "staged");
-        const QString after = recordText(record, "after");
-        const QString current = fileSha256Hex(destination);
-        if (current == after)
-            continue;
-        trustUnless(current == recordText(record, "before") && fileSha256Hex(staged) == after,
-                    destination);
-        writeFileAtomically(destination, readFileBytes(staged));
+    trustUnless(journal.object.value(QStringLiteral("format")).toInt(0) == 1
+                    && isOwnStage(journal.stage, config),
+                journal.path);
+    // Every record is checked before the first file is touched, so a journal that cannot be
+    // trusted is set aside with the files as they were.
+    for (const QJsonValue &record : records(journal, "removes"))
+        removalPending(journal, config, record);
+    for (const QJsonValue &record : records(journal, "writes"))
+        writePending(journal, config, record);
+
+    for (const QJsonValue &record : records(journal, "writes")) {
+        if (writePending(journal, config, record))
+            writeFileAtomically(recordText(record, "destination"),
+                                readFileBytes(recordText(record, "staged")));
     }
-    for (const QJsonValue &record : journal.object.value(QStringLiteral("removes")).toArray()) {
+    for (const QJsonValue &record : records(journal, "removes")) {
         const QString path = recordText(record, "path");
-        trustUnless(isInsideFolder(path, config), journal.path);
-        if (!exists(path))
-            continue;
-        trustUnless(fileSha256Hex(path) == recordText(record, "hash"), path);
-        requireMigrationStep(QFile::remove(path), path);
+        if (removalPending(journal, config, record))
+            requireMigrationStep(QFile::remove(path), path);
     }
     requireMigrationStep(QFile::remove(journal.path), journal.path);
     QDir(journal.stage).removeRecursively();
