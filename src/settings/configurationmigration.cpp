@@ -172,7 +172,9 @@ void ConfigurationMigration::migratePluginPreferenceFiles()
             = info.path() + QLatin1Char('/') + currentNames.at(int(position - olderNames.begin()));
         const QString backup = backupPath(file);
         backupFile(file, backup);
-        if (!isStaged(target) && !exists(target))
+        // A link in the target's place counts as a file: writing through it could put the
+        // plug-in's file anywhere.
+        if (!isStaged(target) && !exists(target) && !QFileInfo(target).isSymLink())
             stageWrite(target, readFileBytes(backup));
         recordRemoval(file);
     }

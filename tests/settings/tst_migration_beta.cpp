@@ -107,6 +107,24 @@ private Q_SLOTS:
         QCOMPARE(shortcutOf("UndoCommand"), QString());
     }
 
+    // A dangling link where the plug-in's current file belongs is never written through.
+    void pluginTargetLinkIsNotFollowed()
+    {
+        const MigrationRoot root(QStringLiteral("empty"));
+        QVERIFY(root.isValid());
+        const QString folder = root.file(QStringLiteral("plugins/linked"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + QStringLiteral("/Shortcuts (User).csv"), "Stable ID\nrun\n"));
+        const QString outside = root.root() + QStringLiteral("/outside.csv");
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/Shortcuts.csv")));
+
+        runConfigurationMigration(root.config(), Settings(),
+                                  CommandTableMigrationSource(migrationCommandTable()));
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/Shortcuts.csv")).isSymLink());
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Shortcuts (User).csv")));
+    }
+
     void stagingOneDestinationTwice()
     {
         const MigrationRoot root(QStringLiteral("empty"));
