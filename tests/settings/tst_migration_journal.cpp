@@ -75,10 +75,18 @@ HandJournal handJournal(const MigrationRoot &root, Fault fault)
         removes.append(QJsonObject { { QStringLiteral("path"), outside },
                                      { QStringLiteral("hash"), sha256Hex("outside") } });
     }
+    // A write that could be applied comes first: nothing is written before every record is
+    // known to hold.
+    QJsonObject notes;
+    notes.insert(QStringLiteral("destination"), root.file(QStringLiteral("notes.txt")));
+    notes.insert(QStringLiteral("staged"), QString(made.stage + QStringLiteral("/1")));
+    notes.insert(QStringLiteral("before"), QString());
+    notes.insert(QStringLiteral("after"), sha256Hex("notes"));
+    writeFile(made.stage + QStringLiteral("/1"), "notes");
     QJsonObject object;
     object.insert(QStringLiteral("format"), fault == Fault::Format2 ? 2 : 1);
     object.insert(QStringLiteral("stage"), made.stage);
-    object.insert(QStringLiteral("writes"), QJsonArray { write });
+    object.insert(QStringLiteral("writes"), QJsonArray { notes, write });
     object.insert(QStringLiteral("removes"), removes);
     made.bytes = fault == Fault::InvalidJson ? QByteArray("{\"format\": 1, \"stage\": ")
                                              : QJsonDocument(object).toJson();
@@ -152,6 +160,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(journal.stage), !stageMoves);
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/.config-migration-abc123/0")),
                  stageMoves);
+        QVERIFY(!QFileInfo::exists(root.file(QStringLiteral("notes.txt"))));
         const QString reason = MigrationFiles::failureText(journal.named);
         QCOMPARE(QString::fromUtf8(readFile(root.file(QStringLiteral("config-migration.log")))),
                  QStringLiteral("Set aside migration journal %1 in %2: %3\n")
