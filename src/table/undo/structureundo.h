@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/filterdata.h"
+#include "core/range.h"
+#include "core/sortkeytypes.h"
+#include "core/utilities_references.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+class TableModel;
+
+// What the row and column commands share: the sizes from which they change path, the progress
+// plan built from work weights, the filters that follow a removal and the selection after it.
+namespace StructureUndo {
+
+// Insertion positions or removal runs from which the work goes to the worker as blocks.
+constexpr int blockPathRuns = 100;
+// Row or column runs (or target ranges) from which capture walks a list instead of runs.
+constexpr int listCaptureRuns = 200;
+// Cells or work units from which a capture shows a dialog and runs on the worker.
+constexpr qint64 largeCellWork = 200000;
+constexpr qint64 largeByteWork = 8388608;
+constexpr qint64 manyStoredRows = 200000;
+constexpr qint64 largeFilterWork = 150000;
+
+// Step boundaries (percent) for weights in order: fewer than two weights give no plan.
+std::vector<int> planFromWeights(const std::vector<qint64> &weights);
+
+// The filters after raw runs of one axis went away: whole-section filters of that axis inside
+// a run are dropped (dropped is then set), those after a run move back by its length, all
+// others stay as they are. sorted must be ordered by the axis.
+std::vector<FilterData> filtersAfterRemoval(const std::vector<FilterData> &sorted,
+                                            const IntPairVec &runs, Axis axis, bool &dropped);
+// Whether a filter is located on a whole section of the axis that moves with it.
+bool filterFollowsAxis(const FilterData &filter, Axis axis);
+
+// One clamped cell per visible block of the axis, in the main cell's column (row), after the
+// blocks were removed; the block holding the main cell carries it, else the first.
+RangeVector selectionAfterRemoval(const TableModel &model, const IntPairVec &blocks, Axis axis);
+
+// Cuts raw runs to [0, count): runs past the end go, the last one stops at count - 1.
+IntPairVec runsInside(const IntPairVec &runs, int count);
+qint64 runsLength(const IntPairVec &runs);
+
+} // namespace StructureUndo
