@@ -122,6 +122,7 @@ void RemoveColsCommand::plan()
     workSums.fill(0);
     storedRowTotal = 0;
     const int m = model->getDataColCount();
+    cols.erase(std::lower_bound(cols.begin(), cols.end(), m), cols.end());
     if (blockCapture) {
         if (!colsGiven)
             colRuns = model->getRawColBlocks(ranges, 0);
@@ -133,10 +134,11 @@ void RemoveColsCommand::plan()
                 colsToCapture.push_back(col);
         }
     } else {
-        if (!colsGiven)
+        if (!colsGiven) {
             cols = model->getColsInRanges(ranges, 0);
-        cols.erase(std::lower_bound(cols.begin(), cols.end(), m), cols.end());
-        cols.erase(cols.begin(), std::lower_bound(cols.begin(), cols.end(), 0));
+            cols.erase(std::lower_bound(cols.begin(), cols.end(), m), cols.end());
+            cols.erase(cols.begin(), std::lower_bound(cols.begin(), cols.end(), 0));
+        }
         colRuns = Utilities::indexRuns(cols);
         columnCount = int(cols.size());
         colsToCapture = cols;

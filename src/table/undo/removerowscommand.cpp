@@ -98,6 +98,8 @@ void RemoveRowsCommand::capture()
     removedRows.clear();
     const int n = model->getDataRowCount();
     std::vector<int> toCapture;
+    // Rows at or past the data are never removed, nor named in the record.
+    rows.erase(std::lower_bound(rows.begin(), rows.end(), n), rows.end());
     if (blockCapture) {
         if (!rowsGiven)
             rowRuns = model->getRawRowBlocks(ranges, 0);
@@ -109,10 +111,11 @@ void RemoveRowsCommand::capture()
                 toCapture.push_back(row);
         }
     } else {
-        if (!rowsGiven)
+        if (!rowsGiven) {
             rows = model->getRowsInRanges(ranges, 0);
-        rows.erase(std::lower_bound(rows.begin(), rows.end(), n), rows.end());
-        rows.erase(rows.begin(), std::lower_bound(rows.begin(), rows.end(), 0));
+            rows.erase(std::lower_bound(rows.begin(), rows.end(), n), rows.end());
+            rows.erase(rows.begin(), std::lower_bound(rows.begin(), rows.end(), 0));
+        }
         rowRuns = Utilities::indexRuns(rows);
         rowCount = int(rows.size());
         toCapture = rows;
