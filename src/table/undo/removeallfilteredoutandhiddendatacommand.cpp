@@ -87,8 +87,11 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
             model->progressPlan.nextProgressStep();
             model->updateProgress(0.0f);
         }
+        // A Cancel pressed at a job's last report reaches the dialog after the job has ended,
+        // so the flag is read after each capture as well.
         if (!model->captureRemovedRowsData(removedRows, concealedRows, operationOpen)
-            || removedRows.size() != concealedRows.size()) {
+            || removedRows.size() != concealedRows.size()
+            || (operationOpen && model->isCellOperationCanceled())) {
             invalidate();
             return;
         }
@@ -105,7 +108,8 @@ RemoveAllFilteredOutAndHiddenDataCommand::RemoveAllFilteredOutAndHiddenDataComma
         }
         if (!model->captureRemovedColsData(removedCols, concealedCols, profiles, works, true,
                                            operationOpen)
-            || removedCols.size() != concealedCols.size()) {
+            || removedCols.size() != concealedCols.size()
+            || (operationOpen && model->isCellOperationCanceled())) {
             invalidate();
             return;
         }

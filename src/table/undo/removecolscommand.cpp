@@ -215,7 +215,9 @@ bool RemoveColsCommand::capture()
 {
     const bool done = model->captureRemovedColsData(removedCols, colsToCapture, colProfiles,
                                                     workProfiles, model->saveAfterEachEdit, large);
-    if (done && removedCols.size() == colsToCapture.size())
+    // A Cancel pressed at the job's last report reaches the dialog after the job has ended.
+    const bool cancelledLate = large && model->isCellOperationCanceled();
+    if (done && !cancelledLate && removedCols.size() == colsToCapture.size())
         return true;
     removedCols.clear();
     closeOperation();
