@@ -155,7 +155,7 @@ void TestUndoInsert::roundTrip()
     QList<QJsonObject> records;
     pusher.setRecordSink([&records](const QJsonObject &record) { records.append(record); });
     const QString failure
-        = ::roundTrip(model, pusher, makeInsert(model, Axis(axis), ranges, 2, true));
+        = ::roundTrip(model, pusher, [&] { return makeInsert(model, Axis(axis), ranges, 2, true); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(!records.isEmpty());
     QCOMPARE(records.front().value(QStringLiteral("op")).toString(),

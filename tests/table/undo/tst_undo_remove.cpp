@@ -233,10 +233,11 @@ void TestUndoRemove::roundTrip()
     model.setData(model.index(12, 2), QStringLiteral("added"));
     const RangeVector ranges = selectWith(model, { rowBlock(3, 5, 9), Range(8, 1, 1) });
     UndoPusher pusher(&model);
-    TableUndoCommand *command = withList
-        ? new RemoveRowsCommand(&model, ranges, { 1, 4, 12 }, true)
-        : new RemoveRowsCommand(&model, ranges, true);
-    const QString failure = ::roundTrip(model, pusher, command);
+    const QString failure = ::roundTrip(model, pusher, [&]() -> TableUndoCommand * {
+        if (withList)
+            return new RemoveRowsCommand(&model, ranges, { 1, 4, 12 }, true);
+        return new RemoveRowsCommand(&model, ranges, true);
+    });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

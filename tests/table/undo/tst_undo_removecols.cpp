@@ -325,7 +325,8 @@ void TestUndoRemoveCols::roundTrip()
     model.setData(model.index(3, 12), QStringLiteral("added"));
     const RangeVector ranges = selectWith(model, { colBlock(2, 3, 12), Range(1, 12, 1) });
     UndoPusher pusher(&model);
-    const QString failure = ::roundTrip(model, pusher, new RemoveColsCommand(&model, ranges, true));
+    const QString failure = ::roundTrip(
+        model, pusher, [&] { return new RemoveColsCommand(&model, ranges, true); });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <functional>
 #include <memory>
 
 // One test's folder (ZBRX_RUN_ROOT points into it) and the tables the undo suites load: a 6 x 3
@@ -258,13 +259,15 @@ private:
     int cancelAt = 0;
 };
 
-// Pushes the command, then undoes and redoes it: the undo must give back the table as it was
-// and the second redo the table of the first. Empty when all held, else what differed.
-inline QString roundTrip(TableModel &model, UndoPusher &pusher, TableUndoCommand *command,
+// Makes and pushes the command, then undoes and redoes it: the undo must give back the table
+// as it was before the command was made (some commands change it when they are made) and the
+// second redo the table of the first. Empty when all held, else what differed.
+inline QString roundTrip(TableModel &model, UndoPusher &pusher,
+                         const std::function<TableUndoCommand *()> &make,
                          TableSnapshot *afterRedo = nullptr)
 {
     const TableSnapshot before = TableSnapshot::of(model);
-    if (!pusher.push(command))
+    if (!pusher.push(make()))
         return QStringLiteral("push refused");
     const TableSnapshot after = TableSnapshot::of(model);
     if (after.difference(before).isEmpty())
