@@ -3,6 +3,27 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommandscope.h"
 
+#include <utility>
+
+namespace {
+
+// The same cells seen the other way round, main cell included. Range::transposed starts a
+// turned line at index 0 and keeps a block's main-cell offsets on their old axes, which would
+// select other cells than the user had.
+Range turned(const Range &range)
+{
+    Range result = Range::transposed(range);
+    if (range.type == RangeType::Row)
+        result.startRow = range.startCol;
+    else if (range.type == RangeType::Column)
+        result.startCol = range.startRow;
+    else if (range.type == RangeType::Block)
+        std::swap(result.mainCellRowOffset, result.mainCellColOffset);
+    return result;
+}
+
+} // namespace
+
 TransposeTableCommand::TransposeTableCommand(TableModel *model, RangeVector ranges,
                                              bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
@@ -10,7 +31,7 @@ TransposeTableCommand::TransposeTableCommand(TableModel *model, RangeVector rang
     setText(QStringLiteral("TransposeTableCommand"));
     transposedRanges.reserve(this->ranges.size());
     for (const Range &range : this->ranges)
-        transposedRanges.push_back(Range::transposed(range));
+        transposedRanges.push_back(turned(range));
     if (!model)
         valid = false;
 }

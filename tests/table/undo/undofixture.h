@@ -88,8 +88,13 @@ inline void shapeTable(TableModel &model, TableShape shape)
 // The selection a view would hand a command: the ranges, the first carrying the main cell.
 inline RangeVector selectWith(TableModel &model, RangeVector ranges)
 {
-    if (!ranges.empty())
+    if (!ranges.empty()) {
+        // On the range's first cell.
         ranges.front().hasMainCell = true;
+        ranges.front().mainCellOffset = 0;
+        ranges.front().mainCellRowOffset = 0;
+        ranges.front().mainCellColOffset = 0;
+    }
     model.setSelection(ranges, true, true);
     return ranges;
 }
