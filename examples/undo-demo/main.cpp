@@ -2,7 +2,9 @@
 // pictures of the view after the redo and after the undo, then cancels a progress-path edit at
 // its first report and writes a picture of the dialog of its rollback. Prints each record.
 // undo-demo <file.csv> <folder>
+// undo-demo --structure <folder>: the row and column removals instead (structuredemo.h).
 
+#include "structuredemo.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undopusher.h"
@@ -39,8 +41,10 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--structure"))
+        return runStructureDemo(args.at(2));
     if (args.size() != 3) {
-        err << "usage: undo-demo <file.csv> <folder>\n";
+        err << "usage: undo-demo <file.csv> <folder> | undo-demo --structure <folder>\n";
         return 2;
     }
     const QDir folder(args.at(2));
