@@ -163,16 +163,12 @@ bool InsertSectionsCommand::removeInsertedByBlocks()
                 inserted.appliedFrom = inserted.size;
             return false;
         }
-        model->sizeOnlyResize = true;
-        model->removeRows(std::max(0, model->rowCount() - total), total);
-        model->sizeOnlyResize = false;
+        StructureUndo::announceRemoved(*model, Axis::Row, total);
     } else if (total > 0) {
         if (!model->removeDataColsByBlocks(pairs))
             return false;
         model->updateProgress(1.0f);
-        model->sizeOnlyResize = true;
-        model->removeColumns(std::max(0, model->columnCount() - total), total);
-        model->sizeOnlyResize = false;
+        StructureUndo::announceRemoved(*model, Axis::Column, total);
     }
     inserted.appliedFrom = inserted.size;
     return true;
@@ -202,11 +198,7 @@ void InsertSectionsCommand::redo()
         model->enforceAutoFitRowHeightsAll();
     else
         model->enforceAutoFitColWidthsAll();
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, false);
 }
 
 void InsertSectionsCommand::undo()
@@ -229,12 +221,7 @@ void InsertSectionsCommand::undo()
     model->setFilters(filtersBefore, false, false);
     if (changeSelection)
         model->setSelection(selectionBefore, true, true);
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, true);
 }
 
 void InsertSectionsCommand::moveOntoInserted(Range &range) const

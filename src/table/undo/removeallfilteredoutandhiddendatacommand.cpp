@@ -166,8 +166,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
         model->updateProgress(0.0f);
         const std::vector<RemovedRowData> part = whole
             ? std::vector<RemovedRowData>()
-            : std::vector<RemovedRowData>(removedRows.begin(),
-                                          removedRows.begin() + std::ptrdiff_t(n));
+            : StructureUndo::slice(removedRows, 0, rowsOut.appliedFrom);
         const int before = model->getDataRowCount();
         done = model->removeRowsByBlocks(whole ? removedRows : part, runs, true);
         if (!done) {
@@ -188,9 +187,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeRowsPending()
             gone += length;
         }
     }
-    model->sizeOnlyResize = true;
-    model->removeRows(std::max(0, model->rowCount() - gone), gone);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceRemoved(*model, Axis::Row, gone);
     return done;
 }
 
@@ -227,16 +224,14 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::removeColsPending()
             gone += length;
         }
     }
-    model->sizeOnlyResize = true;
-    model->removeColumns(std::max(0, model->columnCount() - gone), gone);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceRemoved(*model, Axis::Column, gone);
     return done;
 }
 
 std::vector<RemovedRowData> RemoveAllFilteredOutAndHiddenDataCommand::rowRecordsToRestore() const
 {
-    std::vector<RemovedRowData> records(removedRows.begin() + std::ptrdiff_t(rowsOut.appliedFrom),
-                                        removedRows.end());
+    std::vector<RemovedRowData> records
+        = StructureUndo::slice(removedRows, rowsOut.appliedFrom, rowsOut.size);
     // Columns in the table now are a head of the column records, each at its own index.
     for (RemovedRowData &record : records) {
         for (std::size_t k = 0; k < colsOut.appliedFrom; ++k) {
@@ -285,9 +280,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreRows()
             ++back;
         }
     }
-    model->sizeOnlyResize = true;
-    model->insertRows(model->rowCount(), back);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceInserted(*model, Axis::Row, back);
     return done;
 }
 
@@ -298,8 +291,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreCols()
     const bool whole = colsOut.allApplied();
     const std::vector<RemovedColData> part = whole
         ? std::vector<RemovedColData>()
-        : std::vector<RemovedColData>(removedCols.begin() + std::ptrdiff_t(colsOut.appliedFrom),
-                                      removedCols.end());
+        : StructureUndo::slice(removedCols, colsOut.appliedFrom, colsOut.size);
     const std::vector<RemovedColData> &records = whole ? removedCols : part;
     const int before = model->getDataColCount();
     bool done = true;
@@ -324,9 +316,7 @@ bool RemoveAllFilteredOutAndHiddenDataCommand::restoreCols()
             ++back;
         }
     }
-    model->sizeOnlyResize = true;
-    model->insertColumns(model->columnCount(), back);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceInserted(*model, Axis::Column, back);
     return done;
 }
 
@@ -360,11 +350,7 @@ void RemoveAllFilteredOutAndHiddenDataCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, false);
     closeOperation();
 }
 
@@ -403,12 +389,7 @@ void RemoveAllFilteredOutAndHiddenDataCommand::undo()
         model->setSelection(ranges, true, true);
     model->enforceAutoFitColWidthsAll();
     model->enforceAutoFitRowHeightsAll();
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, true);
     closeOperation();
 }
 

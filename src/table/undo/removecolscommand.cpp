@@ -121,28 +121,9 @@ void RemoveColsCommand::plan()
     removedCols.clear();
     workSums.fill(0);
     storedRowTotal = 0;
-    const int m = model->getDataColCount();
-    cols.erase(std::lower_bound(cols.begin(), cols.end(), m), cols.end());
-    if (blockCapture) {
-        if (!colsGiven)
-            colRuns = model->getRawColBlocks(ranges, 0);
-        colRuns = StructureUndo::runsInside(colRuns, m);
-        columnCount = int(StructureUndo::runsLength(colRuns));
-        colsToCapture.reserve(std::size_t(columnCount));
-        for (const auto &[first, last] : colRuns) {
-            for (int col = first; col <= last; ++col)
-                colsToCapture.push_back(col);
-        }
-    } else {
-        if (!colsGiven) {
-            cols = model->getColsInRanges(ranges, 0);
-            cols.erase(std::lower_bound(cols.begin(), cols.end(), m), cols.end());
-            cols.erase(cols.begin(), std::lower_bound(cols.begin(), cols.end(), 0));
-        }
-        colRuns = Utilities::indexRuns(cols);
-        columnCount = int(cols.size());
-        colsToCapture = cols;
-    }
+    colsToCapture = StructureUndo::sectionsToRemove(*model, Axis::Column, ranges, blockCapture,
+                                                    colsGiven, cols, colRuns);
+    columnCount = int(colsToCapture.size());
     EditableDataContainer *storage
         = model->tableData.transposed ? nullptr : model->tableData.editableContainer();
     const qint64 dataRows = model->getDataRowCount();
@@ -273,9 +254,7 @@ bool RemoveColsCommand::removePending()
         // Only memory is at stake here: the columns are out of the table either way.
         model->deleteDataCols(storedCols, manyStoredRows);
     }
-    model->sizeOnlyResize = true;
-    model->removeColumns(std::max(0, model->columnCount() - gone), gone);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceRemoved(*model, Axis::Column, gone);
     return done;
 }
 
@@ -286,8 +265,7 @@ bool RemoveColsCommand::restoreRemoved()
     const bool whole = removed.allApplied();
     const std::vector<RemovedColData> part = whole
         ? std::vector<RemovedColData>()
-        : std::vector<RemovedColData>(removedCols.begin() + std::ptrdiff_t(removed.appliedFrom),
-                                      removedCols.end());
+        : StructureUndo::slice(removedCols, removed.appliedFrom, removed.size);
     const std::vector<RemovedColData> &records = whole ? removedCols : part;
     const bool many = workSums[5] >= StructureUndo::manyStoredRows;
     const int before = model->getDataColCount();
@@ -299,9 +277,7 @@ bool RemoveColsCommand::restoreRemoved()
         return false;
     }
     removed.appliedFrom = removed.size;
-    model->sizeOnlyResize = true;
-    model->insertColumns(model->columnCount(), int(records.size()));
-    model->sizeOnlyResize = false;
+    StructureUndo::announceInserted(*model, Axis::Column, int(records.size()));
     return true;
 }
 
@@ -357,11 +333,7 @@ void RemoveColsCommand::redo()
         model->setFilters(filtersAfter, filterDropped, false);
     }
     model->enforceAutoFitColWidthsAll();
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, false);
     closeOperation();
 }
 
@@ -413,12 +385,7 @@ void RemoveColsCommand::undo()
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitColWidthsAll();
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, true);
     closeOperation();
 }
 

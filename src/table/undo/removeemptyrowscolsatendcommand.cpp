@@ -1,6 +1,7 @@
 #include "table/undo/removeemptyrowscolsatendcommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
 
 RemoveEmptyRowsColsAtEndCommand::RemoveEmptyRowsColsAtEndCommand(TableModel *model,
@@ -88,16 +89,7 @@ void RemoveEmptyRowsColsAtEndCommand::finish(bool undo)
 {
     if (changeSelection)
         model->setSelection(ranges, true, true);
-    model->enforceTableSize();
-    if (undo) {
-        restoreColumnSortIndicator();
-        restoreRowSortIndicator();
-    } else {
-        clearSortIndicators();
-    }
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, undo);
 }
 
 QJsonObject RemoveEmptyRowsColsAtEndCommand::toJson() const

@@ -96,30 +96,10 @@ bool RemoveRowsCommand::captureLinked(int row)
 void RemoveRowsCommand::capture()
 {
     removedRows.clear();
-    const int n = model->getDataRowCount();
-    std::vector<int> toCapture;
     // Rows at or past the data are never removed, nor named in the record.
-    rows.erase(std::lower_bound(rows.begin(), rows.end(), n), rows.end());
-    if (blockCapture) {
-        if (!rowsGiven)
-            rowRuns = model->getRawRowBlocks(ranges, 0);
-        rowRuns = StructureUndo::runsInside(rowRuns, n);
-        rowCount = int(StructureUndo::runsLength(rowRuns));
-        toCapture.reserve(std::size_t(rowCount));
-        for (const auto &[first, last] : rowRuns) {
-            for (int row = first; row <= last; ++row)
-                toCapture.push_back(row);
-        }
-    } else {
-        if (!rowsGiven) {
-            rows = model->getRowsInRanges(ranges, 0);
-            rows.erase(std::lower_bound(rows.begin(), rows.end(), n), rows.end());
-            rows.erase(rows.begin(), std::lower_bound(rows.begin(), rows.end(), 0));
-        }
-        rowRuns = Utilities::indexRuns(rows);
-        rowCount = int(rows.size());
-        toCapture = rows;
-    }
+    const std::vector<int> toCapture = StructureUndo::sectionsToRemove(
+        *model, Axis::Row, ranges, blockCapture, rowsGiven, rows, rowRuns);
+    rowCount = int(toCapture.size());
     linkMode = container() && !model->tableData.transposed && !model->saveAfterEachEdit;
     bool captured = true;
     if (linkMode) {
@@ -143,11 +123,6 @@ void RemoveRowsCommand::capture()
     removed.reset(removedRows.size());
 }
 
-std::vector<RemovedRowData> RemoveRowsCommand::recordsBetween(std::size_t from, std::size_t to) const
-{
-    return { removedRows.begin() + qsizetype(from), removedRows.begin() + qsizetype(to) };
-}
-
 bool RemoveRowsCommand::removePending()
 {
     if (removed.allApplied())
@@ -168,7 +143,7 @@ bool RemoveRowsCommand::removePending()
         operation.nextStep();
         const bool whole = removed.noneApplied();
         const std::vector<RemovedRowData> part
-            = whole ? std::vector<RemovedRowData>() : recordsBetween(0, removed.appliedFrom);
+            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, 0, removed.appliedFrom);
         const std::vector<RemovedRowData> &records = whole ? removedRows : part;
         const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
         const int before = model->getDataRowCount();
@@ -178,9 +153,7 @@ bool RemoveRowsCommand::removePending()
         const int n = int(records.size());
         removed.appliedFrom = 0;
         if (done) {
-            model->sizeOnlyResize = true;
-            model->removeRows(std::max(0, model->rowCount() - n), n);
-            model->sizeOnlyResize = false;
+            StructureUndo::announceRemoved(*model, Axis::Row, n);
         }
         return done;
     }
@@ -203,9 +176,7 @@ bool RemoveRowsCommand::removePending()
         ++gone;
     }
     // Also after a stop: the display shows what the table holds.
-    model->sizeOnlyResize = true;
-    model->removeRows(std::max(0, model->rowCount() - gone), gone);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceRemoved(*model, Axis::Row, gone);
     return done;
 }
 
@@ -222,7 +193,7 @@ bool RemoveRowsCommand::restoreRemoved()
         operation.nextStep();
         const bool whole = removed.allApplied();
         const std::vector<RemovedRowData> part
-            = whole ? std::vector<RemovedRowData>() : recordsBetween(removed.appliedFrom, removed.size);
+            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, removed.appliedFrom, removed.size);
         const std::vector<RemovedRowData> &records = whole ? removedRows : part;
         const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
         done = model->restoreRemovedRowsByBlocks(records, runs, true);
@@ -233,9 +204,7 @@ bool RemoveRowsCommand::restoreRemoved()
             return false;
         }
         removed.appliedFrom = removed.size;
-        model->sizeOnlyResize = true;
-        model->insertRows(model->rowCount(), int(records.size()));
-        model->sizeOnlyResize = false;
+        StructureUndo::announceInserted(*model, Axis::Row, int(records.size()));
         return true;
     }
     EditableDataContainer *storage = container();
@@ -263,9 +232,7 @@ bool RemoveRowsCommand::restoreRemoved()
             break;
         }
     }
-    model->sizeOnlyResize = true;
-    model->insertRows(model->rowCount(), back);
-    model->sizeOnlyResize = false;
+    StructureUndo::announceInserted(*model, Axis::Row, back);
     return done;
 }
 
@@ -290,11 +257,7 @@ void RemoveRowsCommand::redo()
                             true, true);
     model->setFilters(filtersAfter, filterDropped, false);
     model->enforceAutoFitRowHeightsAll();
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, false);
 }
 
 void RemoveRowsCommand::undo()
@@ -317,12 +280,7 @@ void RemoveRowsCommand::undo()
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitRowHeightsAll();
-    model->enforceTableSize();
-    restoreColumnSortIndicator();
-    restoreRowSortIndicator();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    StructureUndo::finishRun(*this, true);
 }
 
 QJsonObject RemoveRowsCommand::toJson() const

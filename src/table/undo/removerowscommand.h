@@ -46,8 +46,6 @@ private:
     bool captureLinked(int row);
     bool removePending();
     bool restoreRemoved();
-    // The records [from, to) with the runs their rows form, for the block jobs.
-    std::vector<RemovedRowData> recordsBetween(std::size_t from, std::size_t to) const;
     EditableDataContainer *container() const;
 
     bool firstRedoDone = false;

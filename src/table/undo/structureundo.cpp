@@ -1,6 +1,7 @@
 #include "table/undo/structureundo.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/tableundocommand.h"
 
 #include <algorithm>
 
@@ -125,6 +126,69 @@ qint64 runsLength(const IntPairVec &runs)
     for (const auto &[first, last] : runs)
         total += qint64(last) - first + 1;
     return total;
+}
+
+std::vector<int> sectionsToRemove(const TableModel &model, Axis axis, const RangeVector &ranges,
+                                  bool blockCapture, bool listGiven, std::vector<int> &list,
+                                  IntPairVec &runs)
+{
+    const bool rows = axis == Axis::Row;
+    const int count = rows ? model.getDataRowCount() : model.getDataColCount();
+    list.erase(std::lower_bound(list.begin(), list.end(), count), list.end());
+    std::vector<int> sections;
+    if (blockCapture) {
+        if (!listGiven)
+            runs = rows ? model.getRawRowBlocks(ranges, 0) : model.getRawColBlocks(ranges, 0);
+        runs = runsInside(runs, count);
+        sections.reserve(std::size_t(runsLength(runs)));
+        for (const auto &[first, last] : runs) {
+            for (int index = first; index <= last; ++index)
+                sections.push_back(index);
+        }
+        return sections;
+    }
+    if (!listGiven) {
+        list = rows ? model.getRowsInRanges(ranges, 0) : model.getColsInRanges(ranges, 0);
+        list.erase(std::lower_bound(list.begin(), list.end(), count), list.end());
+        list.erase(list.begin(), std::lower_bound(list.begin(), list.end(), 0));
+    }
+    runs = Utilities::indexRuns(list);
+    return list;
+}
+
+void announceRemoved(TableModel &model, Axis axis, int n)
+{
+    model.sizeOnlyResize = true;
+    if (axis == Axis::Row)
+        model.removeRows(std::max(0, model.rowCount() - n), n);
+    else
+        model.removeColumns(std::max(0, model.columnCount() - n), n);
+    model.sizeOnlyResize = false;
+}
+
+void announceInserted(TableModel &model, Axis axis, int n)
+{
+    model.sizeOnlyResize = true;
+    if (axis == Axis::Row)
+        model.insertRows(model.rowCount(), n);
+    else
+        model.insertColumns(model.columnCount(), n);
+    model.sizeOnlyResize = false;
+}
+
+void finishRun(TableUndoCommand &command, bool undo)
+{
+    TableModel *model = command.model;
+    model->enforceTableSize();
+    if (undo) {
+        command.restoreColumnSortIndicator();
+        command.restoreRowSortIndicator();
+    } else {
+        command.clearSortIndicators();
+    }
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->notifyTableSizeChanged();
+    model->runAutoSave();
 }
 
 } // namespace StructureUndo

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TableModel;
+class TableUndoCommand;
 
 // What the row and column commands share: the sizes from which they change path, the progress
 // plan built from work weights, the filters that follow a removal and the selection after it.
@@ -43,5 +44,29 @@ RangeVector selectionAfterRemoval(const TableModel &model, const IntPairVec &blo
 // Cuts raw runs to [0, count): runs past the end go, the last one stops at count - 1.
 IntPairVec runsInside(const IntPairVec &runs, int count);
 qint64 runsLength(const IntPairVec &runs);
+
+// The raw sections of one axis a removal takes, in capture order, never at or past the data
+// count. With blockCapture the runs (the ranges' raw blocks unless a list was given) are walked;
+// otherwise the list (the ranges' sections unless given), whose runs are then made. list is
+// cut at the data count either way.
+std::vector<int> sectionsToRemove(const TableModel &model, Axis axis, const RangeVector &ranges,
+                                  bool blockCapture, bool listGiven, std::vector<int> &list,
+                                  IntPairVec &runs);
+
+// Tells the views that n sections went from (came to) the end of the displayed axis, without
+// touching the data, which a job or a data-only call changed already.
+void announceRemoved(TableModel &model, Axis axis, int n);
+void announceInserted(TableModel &model, Axis axis, int n);
+
+// The end of a finished structural run: the table size, the sort indicators (cleared by a redo,
+// restored by an undo), the find/replace refresh, the size notice and the auto-save.
+void finishRun(TableUndoCommand &command, bool undo);
+
+// items[from, to) as a vector of their own: the part of a stage a stopped run left to do.
+template<typename T>
+std::vector<T> slice(const std::vector<T> &items, std::size_t from, std::size_t to)
+{
+    return std::vector<T>(items.begin() + std::ptrdiff_t(from), items.begin() + std::ptrdiff_t(to));
+}
 
 } // namespace StructureUndo
