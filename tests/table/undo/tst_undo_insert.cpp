@@ -119,31 +119,15 @@ void TestUndoInsert::insertsNextToAnchors()
 
 void TestUndoInsert::roundTrip_data()
 {
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("axis");
-    const std::pair<const char *, TableShape> shapes[]
-        = { { "plain", TableShape::Plain },
-            { "hidden rows", TableShape::HiddenRows },
-            { "transposed", TableShape::Transposed } };
-    const std::pair<const char *, FileHandlingModeType> modes[]
-        = { { "edit", EDIT }, { "stream edit", STREAM_EDIT } };
-    for (const auto &[shapeName, shape] : shapes) {
-        for (const auto &[modeName, mode] : modes) {
-            for (const Axis axis : { Axis::Row, Axis::Column }) {
-                QTest::addRow("%s, %s, %s", shapeName, modeName,
-                              axis == Axis::Row ? "rows" : "columns")
-                    << int(shape) << int(mode) << int(axis);
-            }
-        }
-    }
+    addRoundTripRows({ QStringLiteral("rows"), QStringLiteral("columns") });
 }
 
 void TestUndoInsert::roundTrip()
 {
     QFETCH(int, shape);
     QFETCH(int, mode);
-    QFETCH(int, axis);
+    QFETCH(int, variant);
+    const int axis = int(variant == 0 ? Axis::Row : Axis::Column);
     UndoFixture fixture;
     TableModel model(true);
     UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(12, 9)),

@@ -200,30 +200,15 @@ void TestUndoRemove::runCountsChoosePaths()
 
 void TestUndoRemove::roundTrip_data()
 {
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("withList");
-    const std::pair<const char *, TableShape> shapes[]
-        = { { "plain", TableShape::Plain },
-            { "hidden rows", TableShape::HiddenRows },
-            { "transposed", TableShape::Transposed } };
-    const std::pair<const char *, FileHandlingModeType> modes[]
-        = { { "edit", EDIT }, { "stream edit", STREAM_EDIT } };
-    for (const auto &[shapeName, shape] : shapes) {
-        for (const auto &[modeName, mode] : modes) {
-            for (const bool withList : { false, true })
-                QTest::addRow("%s, %s, %s", shapeName, modeName,
-                              withList ? "row list" : "ranges")
-                    << int(shape) << int(mode) << withList;
-        }
-    }
+    addRoundTripRows({ QStringLiteral("ranges"), QStringLiteral("row list") });
 }
 
 void TestUndoRemove::roundTrip()
 {
     QFETCH(int, shape);
     QFETCH(int, mode);
-    QFETCH(bool, withList);
+    QFETCH(int, variant);
+    const bool withList = variant == 1;
     UndoFixture fixture;
     TableModel model(true);
     UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(12, 9)),

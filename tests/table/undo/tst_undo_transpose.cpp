@@ -160,18 +160,7 @@ void TestUndoTranspose::sortIndicatorsClearAndComeBack()
 
 void TestUndoTranspose::roundTrip_data()
 {
-    QTest::addColumn<int>("shape");
-    QTest::addColumn<int>("mode");
-    const std::pair<const char *, TableShape> shapes[]
-        = { { "plain", TableShape::Plain },
-            { "hidden rows", TableShape::HiddenRows },
-            { "transposed", TableShape::Transposed } };
-    const std::pair<const char *, FileHandlingModeType> modes[]
-        = { { "edit", EDIT }, { "stream edit", STREAM_EDIT } };
-    for (const auto &[shapeName, shape] : shapes) {
-        for (const auto &[modeName, mode] : modes)
-            QTest::addRow("%s, %s", shapeName, modeName) << int(shape) << int(mode);
-    }
+    addRoundTripRows();
 }
 
 void TestUndoTranspose::roundTrip()

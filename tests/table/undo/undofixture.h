@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -83,6 +84,32 @@ inline void shapeTable(TableModel &model, TableShape shape)
         model.setHiddenRows({ 2, 7 }, true);
     else if (shape == TableShape::Transposed)
         model.transposeTable();
+}
+
+// The rows of a round-trip table: each shape on Edit and on Stream Edit storage, once per
+// variant (once when none is named), in the columns "shape", "mode" and "variant" (its index).
+inline void addRoundTripRows(const QStringList &variants = {})
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("variant");
+    const std::pair<const char *, TableShape> shapes[]
+        = { { "plain", TableShape::Plain },
+            { "hidden rows", TableShape::HiddenRows },
+            { "transposed", TableShape::Transposed } };
+    const std::pair<const char *, FileHandlingModeType> modes[]
+        = { { "edit", EDIT }, { "stream edit", STREAM_EDIT } };
+    const QStringList names = variants.isEmpty() ? QStringList { QString() } : variants;
+    for (const auto &[shapeName, shape] : shapes) {
+        for (const auto &[modeName, mode] : modes) {
+            for (int v = 0; v < names.size(); ++v) {
+                const QByteArray name = names[v].isEmpty() ? QByteArray()
+                                                           : ", " + names[v].toUtf8();
+                QTest::addRow("%s, %s%s", shapeName, modeName, name.constData())
+                    << int(shape) << int(mode) << v;
+            }
+        }
+    }
 }
 
 // The selection a view would hand a command: the ranges, the first carrying the main cell.
