@@ -10,7 +10,6 @@
 #include "table/undo/undopusher.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -30,16 +29,7 @@ qint64 runPeak = 0;
 
 void step(const char *name, const std::function<void()> &work)
 {
-    runPeak = std::max(runPeak, BenchSupport::peakResidentBytes());
-    BenchSupport::resetPeakResident();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const qint64 peak = BenchSupport::peakResidentBytes();
-    runPeak = std::max(runPeak, peak);
-    std::printf("%-44s %9.3f s   peak %8.1f MiB\n", name, seconds, mib(double(peak)));
-    std::fflush(stdout);
+    BenchSupport::timedStep(name, work, runPeak);
 }
 
 Range block(int rows, const QString &text, bool grid)

@@ -4,6 +4,7 @@
 // undo-demo <file.csv> <folder>
 // undo-demo --structure <folder>: the row and column removals instead (structuredemo.h).
 
+#include "demosupport.h"
 #include "structuredemo.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -22,18 +23,6 @@
 #include <chrono>
 #include <climits>
 #include <memory>
-
-namespace {
-
-bool savePicture(QWidget &widget, const QString &path, QTextStream &out)
-{
-    const bool saved = widget.grab().save(path);
-    out << (saved ? "wrote " : "could not write ") << path << '\n';
-    out.flush();
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -54,14 +43,7 @@ int main(int argc, char *argv[])
     }
 
     TableModel model(true);
-    model.cellColor = QColor(255, 255, 255);
-    model.cellShade1Color = QColor(232, 240, 250);
-    model.headerCellColor = QColor(245, 235, 210);
-    model.textColor = QColor(20, 20, 20);
-    model.headerCellTextColor = QColor(90, 50, 0);
-    model.mainCellColor = QColor(255, 200, 0);
-    model.selectedCellColor = QColor(80, 140, 255);
-    model.shadeEveryOtherRow = true;
+    colourModel(model);
     model.columnLetters = true;
     QString failure;
     QObject::connect(&model, &TableModel::loadFailedSignal,

@@ -1,5 +1,7 @@
 #include "structuredemo.h"
 
+#include "demosupport.h"
+
 #include "table/model/tablemodel.h"
 #include "table/undo/removecolscommand.h"
 #include "table/undo/removerowscommand.h"
@@ -17,14 +19,6 @@
 #include <climits>
 
 namespace {
-
-bool savePicture(QWidget &widget, const QString &path, QTextStream &out)
-{
-    const bool saved = widget.grab().save(path);
-    out << (saved ? "wrote " : "could not write ") << path << '\n';
-    out.flush();
-    return saved;
-}
 
 // Row r, column c reads "r<r>c<c>".
 bool writeGrid(const QString &path, int rows, int cols)
@@ -45,18 +39,6 @@ bool writeGrid(const QString &path, int rows, int cols)
             return false;
     }
     return file.commit();
-}
-
-void colourModel(TableModel &model)
-{
-    model.cellColor = QColor(255, 255, 255);
-    model.cellShade1Color = QColor(232, 240, 250);
-    model.headerCellColor = QColor(245, 235, 210);
-    model.textColor = QColor(20, 20, 20);
-    model.headerCellTextColor = QColor(90, 50, 0);
-    model.mainCellColor = QColor(255, 200, 0);
-    model.selectedCellColor = QColor(80, 140, 255);
-    model.shadeEveryOtherRow = true;
 }
 
 bool load(TableModel &model, const QString &path)

@@ -179,12 +179,9 @@ void InsertSectionsCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        // The opposite run of an undo that stopped: only what it took back comes again.
-        cancelled = false;
-        if (inserted.allApplied())
-            return;
-    }
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, inserted.allApplied()))
+        return;
     if (!insertPending()) {
         cancelled = true;
         return;
@@ -206,14 +203,9 @@ void InsertSectionsCommand::undo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, true);
-    if (cancelled) {
-        // The opposite run of a redo that stopped: only what it inserted goes again.
-        cancelled = false;
-        if (!firstRedoDone)
-            valid = false;
-        if (inserted.noneApplied())
-            return;
-    }
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, inserted.noneApplied()))
+        return;
     if (!removeInserted()) {
         cancelled = true;
         return;

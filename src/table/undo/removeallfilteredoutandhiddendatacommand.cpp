@@ -335,11 +335,9 @@ void RemoveAllFilteredOutAndHiddenDataCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        cancelled = false;
-        if (rowsOut.allApplied() && colsOut.allApplied())
-            return;
-    }
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, rowsOut.allApplied() && colsOut.allApplied()))
+        return;
     if (operationOpen)
         model->disableCellOperationCancel();
     model->clearFiltersAndHidden();
@@ -360,13 +358,10 @@ void RemoveAllFilteredOutAndHiddenDataCommand::undo()
         return;
     TableUndoCommandScope scope(this, true);
     closeOperation();
-    bool rollback = false;
-    if (cancelled) {
-        cancelled = false;
-        rollback = true;
-        if (!firstRedoDone)
-            valid = false;
-    }
+    // After a stopped redo only what it did goes again; the lists and filters always come
+    // back, since the command cleared them when it was made.
+    const bool rollback = cancelled;
+    StructureUndo::rollbackFinds(*this, true, firstRedoDone, false);
     if (large && !(rowsOut.noneApplied() && colsOut.noneApplied())) {
         std::vector<qint64> weights;
         for (const qint64 weight : { rowCells, colCells }) {

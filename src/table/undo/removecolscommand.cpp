@@ -286,11 +286,9 @@ void RemoveColsCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        cancelled = false;
-        if (removed.allApplied())
-            return;
-    }
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, removed.allApplied()))
+        return;
     if (!firstRedoPending && removed.noneApplied()) {
         // The columns may hold other cells than at the last capture.
         plan();
@@ -344,13 +342,9 @@ void RemoveColsCommand::undo()
     TableUndoCommandScope scope(this, true);
     // A dialog left from the constructor belongs to the run that was taken back.
     closeOperation();
-    if (cancelled) {
-        cancelled = false;
-        if (!firstRedoDone)
-            valid = false;
-        if (removed.noneApplied())
-            return;
-    }
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, removed.noneApplied()))
+        return;
     const bool many = workSums[5] >= StructureUndo::manyStoredRows;
     if (many || largeFilterWork) {
         std::vector<qint64> weights;

@@ -32,11 +32,9 @@ void RemoveEmptyRowsColsAtEndCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        cancelled = false;
-        if (rowsRemoved == rowsTaken() && colsRemoved == colsTaken())
-            return;
-    }
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, rowsRemoved == rowsTaken() && colsRemoved == colsTaken()))
+        return;
     if (rowsTaken() && !rowsRemoved) {
         if (!model->removeRows(firstEmptyRow, emptyRowCount)) {
             cancelled = true;
@@ -61,13 +59,9 @@ void RemoveEmptyRowsColsAtEndCommand::undo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, true);
-    if (cancelled) {
-        cancelled = false;
-        if (!firstRedoDone)
-            valid = false;
-        if (!rowsRemoved && !colsRemoved)
-            return;
-    }
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, !rowsRemoved && !colsRemoved))
+        return;
     if (rowsRemoved) {
         if (!model->insertRows(firstEmptyRow, emptyRowCount)) {
             cancelled = true;

@@ -241,11 +241,9 @@ void RemoveRowsCommand::redo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, false);
-    if (cancelled) {
-        cancelled = false;
-        if (removed.allApplied())
-            return;
-    }
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, removed.allApplied()))
+        return;
     if (!removePending()) {
         cancelled = true;
         return;
@@ -265,13 +263,9 @@ void RemoveRowsCommand::undo()
     if (!model)
         return;
     TableUndoCommandScope scope(this, true);
-    if (cancelled) {
-        cancelled = false;
-        if (!firstRedoDone)
-            valid = false;
-        if (removed.noneApplied())
-            return;
-    }
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, removed.noneApplied()))
+        return;
     if (!restoreRemoved()) {
         cancelled = true;
         return;

@@ -176,6 +176,16 @@ void announceInserted(TableModel &model, Axis axis, int n)
     model.sizeOnlyResize = false;
 }
 
+bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, bool done)
+{
+    if (!command.cancelled)
+        return false;
+    command.cancelled = false;
+    if (undo && !firstRedoDone)
+        command.valid = false;
+    return done;
+}
+
 void finishRun(TableUndoCommand &command, bool undo)
 {
     TableModel *model = command.model;

@@ -58,6 +58,12 @@ std::vector<int> sectionsToRemove(const TableModel &model, Axis axis, const Rang
 void announceRemoved(TableModel &model, Axis axis, int n);
 void announceInserted(TableModel &model, Axis axis, int n);
 
+// The start of a run after one that stopped part way (cancelled set): the pusher asks for the
+// opposite run, which takes back only what the stopped one did, and a rolled-back first redo
+// leaves the command invalid. Clears the flag; true when done says nothing is left to take back,
+// and the run ends there.
+bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, bool done);
+
 // The end of a finished structural run: the table size, the sort indicators (cleared by a redo,
 // restored by an undo), the find/replace refresh, the size notice and the auto-save.
 void finishRun(TableUndoCommand &command, bool undo);
