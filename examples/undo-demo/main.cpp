@@ -5,7 +5,9 @@
 // With --reorder it generates a table, sorts it by a column and writes pictures after the sort
 // and after its undo, then applies a column filter and pictures its progress dialog.
 // undo-demo --reorder <folder>
+// undo-demo --structure <folder>: the row and column removals instead (structuredemo.h).
 
+#include "structuredemo.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -136,8 +138,11 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--structure"))
+        return runStructureDemo(args.at(2));
     if (args.size() != 3) {
-        err << "usage: undo-demo <file.csv> <folder>\n       undo-demo --reorder <folder>\n";
+        err << "usage: undo-demo <file.csv> <folder>\n       undo-demo --reorder <folder>\n"
+               "       undo-demo --structure <folder>\n";
         return 2;
     }
     const QDir folder(args.at(2));

@@ -180,9 +180,9 @@ public:
     // The table document's result: false when nothing was inserted (removed).
     bool insertCols(int col, int count);
     bool removeCols(int col, int count);
-    void removeDataCols(int col, int count);
-    void removeDataRows(int row, int count);
-    void removeDataColsByBlocks(const IntPairVec &blocks);
+    bool removeDataCols(int col, int count);
+    bool removeDataRows(int row, int count);
+    bool removeDataColsByBlocks(const IntPairVec &blocks);
     bool reinsertDataRow(int row, int storageRow);
     bool insertDataRow(int row, const std::vector<CharVec> &cells);
     bool insertDataCol(int col, const std::vector<CharVec> &cells);
