@@ -100,20 +100,4 @@ inline quint64 nextRandom(quint64 &state)
     return z ^ (z >> 31);
 }
 
-// Runs one named step and prints its time and its own peak; runPeak keeps the peak of the
-// whole run across the resets.
-inline void timedStep(const char *name, const std::function<void()> &work, qint64 &runPeak)
-{
-    runPeak = std::max(runPeak, peakResidentBytes());
-    resetPeakResident();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const qint64 peak = peakResidentBytes();
-    runPeak = std::max(runPeak, peak);
-    std::printf("%-44s %9.3f s   peak %8.1f MiB\n", name, seconds, mib(double(peak)));
-    std::fflush(stdout);
-}
-
 } // namespace BenchSupport
