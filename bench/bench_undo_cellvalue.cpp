@@ -4,13 +4,12 @@
 // Usage: zbrx_bench_undo_cellvalue [--rows N] (1000000 by default)
 
 #include "benchsupport.h"
-#include "csvgenerator.h"
+#include "undobenchtable.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undopusher.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -30,16 +29,7 @@ qint64 runPeak = 0;
 
 void step(const char *name, const std::function<void()> &work)
 {
-    runPeak = std::max(runPeak, BenchSupport::peakResidentBytes());
-    BenchSupport::resetPeakResident();
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    const qint64 peak = BenchSupport::peakResidentBytes();
-    runPeak = std::max(runPeak, peak);
-    std::printf("%-44s %9.3f s   peak %8.1f MiB\n", name, seconds, mib(double(peak)));
-    std::fflush(stdout);
+    BenchSupport::timedStep(name, work, runPeak);
 }
 
 Range block(int rows, const QString &text, bool grid)
@@ -58,28 +48,13 @@ Range block(int rows, const QString &text, bool grid)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qint64 rows = 1000000;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 100000 || rows > 100000000) {
-            std::fprintf(stderr, "usage: zbrx_bench_undo_cellvalue [--rows N]\n");
-            return 2;
-        }
-    }
+    const qint64 rows = UndoBenchTable::rowsOption(1000000, "zbrx_bench_undo_cellvalue [--rows N]");
+    if (rows < 0)
+        return 2;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("undo.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 20261227;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!dir.isValid() || !CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!dir.isValid() || !UndoBenchTable::write(path, rows, columns))
         return 1;
-    }
 
     TableModel model(true);
     step("load", [&] {

@@ -2,9 +2,13 @@
 
 // Helpers shared by the benchmarks: peak resident memory and plain file reads.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
@@ -69,6 +73,22 @@ inline bool readWhole(const QString &path, qint64 size, char *buffer)
 inline double mib(double bytes)
 {
     return bytes / 1048576.0;
+}
+
+// Runs work once and prints its time and the peak resident memory it reached; runPeak keeps
+// the peak of the whole run across the resets that give each step its own.
+inline void timedStep(const char *name, const std::function<void()> &work, qint64 &runPeak)
+{
+    runPeak = std::max(runPeak, peakResidentBytes());
+    resetPeakResident();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const qint64 peak = peakResidentBytes();
+    runPeak = std::max(runPeak, peak);
+    std::printf("%-48s %9.3f s   peak %8.1f MiB\n", name, seconds, mib(double(peak)));
+    std::fflush(stdout);
 }
 
 // splitmix64: the same sequence on every run, so runs pick the same cells.

@@ -1,9 +1,9 @@
 #include "core/recoveryfiles.h"
 
+#include "core/filedigest.h"
 #include "core/recoveryerror.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr qint64 pieceSize = 1048576;
 constexpr int lockTimeoutMs = 200;
 constexpr int writeAttempts = 5;
 constexpr unsigned long retryDelayMs = 50;
@@ -46,29 +45,12 @@ QString recoveryFileError(const QString &path, const QString &error)
 
 QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallback &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RecoveryError(recoveryFileError(path, file.errorString()));
-
-    const qint64 size = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray piece(pieceSize, Qt::Uninitialized);
-    qint64 position = 0;
-    for (;;) {
-        const qint64 got = file.read(piece.data(), pieceSize);
-        if (got < 0 || (got == 0 && file.error() != QFileDevice::NoError))
-            throw RecoveryError(recoveryFileError(path, file.errorString()));
-        if (got == 0)
-            break;
-        hash.addData(QByteArrayView(piece.constData(), got));
-        position += got;
-        // A file that grew while it was read still reports no more than 100.
-        reportProgress(progress,
-                       int(std::min<qint64>(position * 100 / std::max<qint64>(size, 1), 100)));
-    }
-    if (position == 0)
-        reportProgress(progress, 100);
-    return hash.result();
+    QByteArray digest;
+    QString error;
+    if (!fileSha256Digest(path, digest, &error,
+                          [&progress](int percent) { reportProgress(progress, percent); }))
+        throw RecoveryError(recoveryFileError(path, error));
+    return digest;
 }
 
 void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writer,

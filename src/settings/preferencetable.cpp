@@ -1,5 +1,6 @@
 #include "settings/preferencetable.h"
 
+#include "core/filedigest.h"
 #include "core/utilities_folders.h"
 #include "table/model/tablemodel.h"
 
@@ -55,6 +56,16 @@ void setPreferenceCell(TableModel &model, int row, int col, const QString &text)
     model.setData(model.index(row, col), text, Qt::EditRole);
 }
 
+QString preferenceCellText(const TableModel &model, int row, int col)
+{
+    // The document's own counts: a cell written beyond the table grows it before the display
+    // size follows.
+    if (row < 0 || col < 0 || row >= model.getVisibleRowCount()
+        || col >= model.getVisibleColCount())
+        return QString();
+    return model.getDisplayedCellData(row, col).toString();
+}
+
 void setPreferenceRow(TableModel &model, int row, const QStringList &texts)
 {
     for (int col = 0; col < texts.size(); ++col)
@@ -83,13 +94,8 @@ bool preferenceKeyValueMap(const TableModel &model, const QString &keyName,
 
 QByteArray fileSha256(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result();
+    QByteArray digest;
+    return fileSha256Digest(path, digest) ? digest : QByteArray();
 }
 
 QString fileSha256Hex(const QString &path)

@@ -22,6 +22,9 @@ bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
 // Stores a text in a cell; a cell beyond the table grows it.
 void setPreferenceCell(TableModel &model, int row, int col, const QString &text);
 
+// The whole text of a cell (the display role may shorten long texts); empty beyond the table.
+QString preferenceCellText(const TableModel &model, int row, int col);
+
 // Writes the texts into one row from column 0 on.
 void setPreferenceRow(TableModel &model, int row, const QStringList &texts);
 

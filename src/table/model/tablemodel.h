@@ -173,13 +173,16 @@ public:
                               bool enforceSize);
     bool duplicateRowsByRawPairs(const IntPairVec &pairs, bool async);
     bool duplicateColsByRawPairs(const IntPairVec &pairs, bool async);
+    // Test seam: when it answers true, the two copies by raw pairs above fail, copying nothing.
+    std::function<bool()> duplicateByRawPairsFailHook;
     bool insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress);
     bool removeBlocks(const IntPairVec &blocks, bool rows);
-    void insertCols(int col, int count);
-    void removeCols(int col, int count);
-    void removeDataCols(int col, int count);
-    void removeDataRows(int row, int count);
-    void removeDataColsByBlocks(const IntPairVec &blocks);
+    // The table document's result: false when nothing was inserted (removed).
+    bool insertCols(int col, int count);
+    bool removeCols(int col, int count);
+    bool removeDataCols(int col, int count);
+    bool removeDataRows(int row, int count);
+    bool removeDataColsByBlocks(const IntPairVec &blocks);
     bool reinsertDataRow(int row, int storageRow);
     bool insertDataRow(int row, const std::vector<CharVec> &cells);
     bool insertDataCol(int col, const std::vector<CharVec> &cells);

@@ -254,7 +254,7 @@ bool TableModel::setDuplicateColsData(const std::vector<int> &targetCols,
 
 bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
 {
-    if (previewMode)
+    if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
         return false;
     if (pairs.empty())
         return true;
@@ -283,7 +283,7 @@ bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
 
 bool TableModel::duplicateColsByRawPairs(const IntPairVec &pairs, bool async)
 {
-    if (previewMode)
+    if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
         return false;
     if (pairs.empty())
         return true;
@@ -348,32 +348,30 @@ bool TableModel::removeBlocks(const IntPairVec &blocks, bool rows)
     return removeColumns(std::max(0, columnCount() - removed), removed);
 }
 
-void TableModel::insertCols(int col, int count)
+bool TableModel::insertCols(int col, int count)
 {
-    tableData.insertCols(col, count);
+    return tableData.insertCols(col, count);
 }
 
-void TableModel::removeCols(int col, int count)
+bool TableModel::removeCols(int col, int count)
 {
-    tableData.removeCols(col, count);
+    return tableData.removeCols(col, count);
 }
 
-void TableModel::removeDataCols(int col, int count)
+// The data-only edits answer the document's result; preview mode refuses them.
+bool TableModel::removeDataCols(int col, int count)
 {
-    if (!previewMode)
-        tableData.removeRawCols(col, count);
+    return !previewMode && tableData.removeRawCols(col, count);
 }
 
-void TableModel::removeDataRows(int row, int count)
+bool TableModel::removeDataRows(int row, int count)
 {
-    if (!previewMode)
-        tableData.removeRawRows(row, count);
+    return !previewMode && tableData.removeRawRows(row, count);
 }
 
-void TableModel::removeDataColsByBlocks(const IntPairVec &blocks)
+bool TableModel::removeDataColsByBlocks(const IntPairVec &blocks)
 {
-    if (!previewMode)
-        tableData.removeRawColBlocks(blocks);
+    return !previewMode && tableData.removeRawColBlocks(blocks);
 }
 
 bool TableModel::reinsertDataRow(int row, int storageRow)
@@ -385,14 +383,12 @@ bool TableModel::reinsertDataRow(int row, int storageRow)
 
 bool TableModel::insertDataRow(int row, const std::vector<CharVec> &cells)
 {
-    tableData.insertRawRow(row, cells);
-    return true;
+    return tableData.insertRawRow(row, cells);
 }
 
 bool TableModel::insertDataCol(int col, const std::vector<CharVec> &cells)
 {
-    tableData.insertRawCol(col, cells);
-    return true;
+    return tableData.insertRawCol(col, cells);
 }
 
 void TableModel::hideCols(const std::vector<int> &cols)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/utilities_references.h"
+#include "table/undo/tableundocommand.h"
+
+#include <map>
+#include <vector>
+
+// What the row and the column duplicate share: for every selected line, count copies right
+// after it (or before it), the copies becoming the selection.
+class DuplicateLinesCommand : public TableUndoCommand
+{
+public:
+    DuplicateLinesCommand(TableModel *model, RangeVector ranges, int count, bool before, bool rows,
+                          bool changeSelection, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    QJsonObject toJson() const override;
+
+    // One per selected visible line, ascending: the line itself (before) or the next one.
+    std::vector<int> insertionPoints;
+    // Selected visible line -> the index it has after the redo.
+    std::map<int, int> newPositions;
+    int count = 1;
+    bool before = true;
+    bool large = false;
+    // The rows (columns) are in; only then does undo remove any.
+    bool applied = false;
+    std::vector<FilterData> filtersBefore;
+    std::vector<FilterData> filtersAfter;
+
+protected:
+    // A redo that only rolls back an undo whose removal failed: the copies are still in, and
+    // the flag is all there is to clear. True when it was that.
+    bool redoAfterFailedUndo();
+    // Takes the copies out; false, with the copies still in, when the removal failed.
+    virtual bool removeCopies() = 0;
+    // Whether this table can take the copies out at all.
+    virtual bool canRemoveCopies() const { return true; }
+    // Closes what the undo opened.
+    virtual void closeUndoOperation() = 0;
+    // The copies' selection: each spanning range split into one range per selected line, each
+    // moved onto the copy farthest from its line; the main cell stays on its line.
+    RangeVector selectionAfterRedo() const;
+    // Raw (source, target) pairs, a source being a line's new position and its targets the
+    // copies next to it.
+    IntPairVec rawCopyPairs() const;
+    // The raw (first, last) blocks of the inserted copies.
+    IntPairVec rawCopyBlocks() const;
+    int selectedCount() const { return int(newPositions.size()); }
+    // Ends a run that did not happen or left lines to remove: the pusher takes it back.
+    void stopAsCancelled() { cancelled = true; }
+
+    bool rows = true;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "table/undo/tableundocommand.h"
+
+// Writes pasted values and puts the overwritten ones back on undo. Each paste range carries
+// the values to write as its first value set and the values they replace as its second. A
+// large paste runs as a cancellable "Pasting..." operation and re-fits the whole table; a
+// small one writes directly and re-fits the pasted ranges only.
+class PasteCommand : public TableUndoCommand
+{
+public:
+    // A paste at or above this many cells is large.
+    static constexpr qint64 largeCellCount = 1000;
+
+    // Prepared by the view: the paste ranges already carry both value sets.
+    PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
+                 RangeVector pasteRanges, bool changeSelection, QUndoCommand *parent = nullptr);
+    // From a record: one value fills the targets, otherwise the cells are placed relative to
+    // the main cell.
+    PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
+                 bool changeSelection, QUndoCommand *parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+    QJsonObject toJson() const override;
+
+    void setLarge(bool value) { large = value; }
+    bool isLarge() const { return large; }
+
+    RangeVector cells;
+    RangeVector pasteRanges;
+    bool large = false;
+
+private:
+    void restore(bool rollingBack);
+    void autoFit();
+};

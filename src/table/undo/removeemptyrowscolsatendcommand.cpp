@@ -1,0 +1,92 @@
+#include "table/undo/removeemptyrowscolsatendcommand.h"
+
+#include "table/model/tablemodel.h"
+#include "table/undo/structureundo.h"
+#include "table/undo/tableundocommandscope.h"
+
+RemoveEmptyRowsColsAtEndCommand::RemoveEmptyRowsColsAtEndCommand(TableModel *model,
+                                                                 RangeVector ranges,
+                                                                 bool changeSelection,
+                                                                 QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+{
+    setText(QStringLiteral("RemoveEmptyRowsColsAtEndCommand"));
+    if (!model) {
+        valid = false;
+        return;
+    }
+    emptyRowCount = model->getNumTrailingEmptyRows();
+    emptyColCount = model->getNumTrailingEmptyCols();
+    if (emptyRowCount > 0)
+        firstEmptyRow = model->tableData.getVisibleRowIndex(
+            model->getDataRowCount() - emptyRowCount, false);
+    if (emptyColCount > 0)
+        firstEmptyCol = model->tableData.getVisibleColIndex(
+            model->getDataColCount() - emptyColCount, false);
+    if (!rowsTaken() && !colsTaken())
+        valid = false;
+}
+
+void RemoveEmptyRowsColsAtEndCommand::redo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, false);
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, rowsRemoved == rowsTaken() && colsRemoved == colsTaken()))
+        return;
+    if (rowsTaken() && !rowsRemoved) {
+        if (!model->removeRows(firstEmptyRow, emptyRowCount)) {
+            cancelled = true;
+            return;
+        }
+        rowsRemoved = true;
+    }
+    if (colsTaken() && !colsRemoved) {
+        if (!model->removeColumns(firstEmptyCol, emptyColCount)) {
+            cancelled = true;
+            return;
+        }
+        colsRemoved = true;
+    }
+    firstRedoDone = true;
+    valid = true;
+    finish(false);
+}
+
+void RemoveEmptyRowsColsAtEndCommand::undo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, true);
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, !rowsRemoved && !colsRemoved))
+        return;
+    if (rowsRemoved) {
+        if (!model->insertRows(firstEmptyRow, emptyRowCount)) {
+            cancelled = true;
+            return;
+        }
+        rowsRemoved = false;
+    }
+    if (colsRemoved) {
+        if (!model->insertColumns(firstEmptyCol, emptyColCount)) {
+            cancelled = true;
+            return;
+        }
+        colsRemoved = false;
+    }
+    finish(true);
+}
+
+void RemoveEmptyRowsColsAtEndCommand::finish(bool undo)
+{
+    if (changeSelection)
+        model->setSelection(ranges, true, true);
+    StructureUndo::finishRun(*this, undo);
+}
+
+QJsonObject RemoveEmptyRowsColsAtEndCommand::toJson() const
+{
+    return makeRecord(QStringLiteral("remove_empty_rows_cols_at_end"), ranges);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table/undo/tableundocommand.h"
+
+// Drops the empty rows and columns at the end of the data; undo puts the same number of empty
+// ones back. Counts and places are fixed when the command is made.
+class RemoveEmptyRowsColsAtEndCommand : public TableUndoCommand
+{
+public:
+    RemoveEmptyRowsColsAtEndCommand(TableModel *model, RangeVector ranges, bool changeSelection,
+                                    QUndoCommand *parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+    QJsonObject toJson() const override;
+
+    int emptyRowCount = 0;
+    int emptyColCount = 0;
+    int firstEmptyRow = -1;
+    int firstEmptyCol = -1;
+    // Whether the table is without the empty rows (columns) now.
+    bool rowsRemoved = false;
+    bool colsRemoved = false;
+
+private:
+    bool rowsTaken() const { return firstEmptyRow >= 0 && emptyRowCount > 0; }
+    bool colsTaken() const { return firstEmptyCol >= 0 && emptyColCount > 0; }
+    void finish(bool undo);
+
+    bool firstRedoDone = false;
+};

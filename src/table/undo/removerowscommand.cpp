@@ -1,0 +1,286 @@
+#include "table/undo/removerowscommand.h"
+
+#include "table/model/tablemodel.h"
+#include "table/undo/celloperationguard.h"
+#include "table/undo/structureundo.h"
+#include "table/undo/tableundocommandscope.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+IntPairVec runsOfRecords(const std::vector<RemovedRowData> &records)
+{
+    std::vector<int> rows;
+    rows.reserve(records.size());
+    for (const RemovedRowData &record : records)
+        rows.push_back(record.rawRow);
+    return Utilities::indexRuns(rows);
+}
+
+} // namespace
+
+RemoveRowsCommand::RemoveRowsCommand(TableModel *model, RangeVector ranges, std::vector<int> rows,
+                                     bool changeSelection, QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+    , rowsGiven(true)
+    , rows(std::move(rows))
+{
+    construct();
+}
+
+RemoveRowsCommand::RemoveRowsCommand(TableModel *model, RangeVector ranges, bool changeSelection,
+                                     QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+{
+    construct();
+}
+
+EditableDataContainer *RemoveRowsCommand::container() const
+{
+    return model ? model->tableData.editableContainer() : nullptr;
+}
+
+void RemoveRowsCommand::construct()
+{
+    setText(QStringLiteral("RemoveRowsCommand"));
+    if (!model) {
+        valid = false;
+        return;
+    }
+    if (rowsGiven) {
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        rows.erase(rows.begin(), std::lower_bound(rows.begin(), rows.end(), 0));
+        rowRuns = Utilities::indexRuns(rows);
+        blockCapture = rowRuns.size() < std::size_t(StructureUndo::listCaptureRuns);
+        if (!blockCapture)
+            rowRuns.clear();
+    } else {
+        blockCapture = ranges.size() < std::size_t(StructureUndo::listCaptureRuns);
+    }
+    if (changeSelection)
+        selectionBlocks = model->getRawRowBlocks(ranges, 1);
+    capture();
+    if (!valid)
+        return;
+    if (!rows.empty())
+        visibleRows = model->getVisibleRows(rows);
+    large = rowRuns.size() >= std::size_t(StructureUndo::blockPathRuns);
+
+    filtersBefore = model->filters;
+    std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByRow);
+    filtersAfter
+        = StructureUndo::filtersAfterRemoval(filtersBefore, rowRuns, Axis::Row, filterDropped);
+}
+
+bool RemoveRowsCommand::captureLinked(int row)
+{
+    EditableDataContainer *storage = container();
+    RemovedRowData record;
+    record.rawRow = row;
+    int storageRow = -1;
+    if (!storage->captureRemovedRowCells(row, storageRow, record.editedCells, record.addedCells))
+        return false;
+    record.storageRow = storageRow;
+    if (!storage->isLoadedRow(row))
+        record.kind = 3;
+    else
+        record.kind = record.editedCells.empty() && record.addedCells.empty() ? 1 : 2;
+    removedRows.push_back(std::move(record));
+    return true;
+}
+
+void RemoveRowsCommand::capture()
+{
+    removedRows.clear();
+    // Rows at or past the data are never removed, nor named in the record.
+    const std::vector<int> toCapture = StructureUndo::sectionsToRemove(
+        *model, Axis::Row, ranges, blockCapture, rowsGiven, rows, rowRuns);
+    rowCount = int(toCapture.size());
+    linkMode = container() && !model->tableData.transposed && !model->saveAfterEachEdit;
+    bool captured = true;
+    if (linkMode) {
+        removedRows.reserve(toCapture.size());
+        for (const int row : toCapture) {
+            if (!captureLinked(row)) {
+                captured = false;
+                break;
+            }
+        }
+    } else {
+        captured = model->captureRemovedRowsData(removedRows, toCapture, false);
+    }
+    if (!captured || removedRows.size() != toCapture.size()) {
+        valid = false;
+        removedRows.clear();
+    }
+    // Nothing to remove: no step for the stack.
+    if (removedRows.empty())
+        valid = false;
+    removed.reset(removedRows.size());
+}
+
+bool RemoveRowsCommand::removePending()
+{
+    if (removed.allApplied())
+        return true;
+    EditableDataContainer *storage = container();
+    if (storage) {
+        // Other edits may have moved a row's storage row since the capture.
+        for (std::size_t k = 0; k < removed.appliedFrom; ++k) {
+            RemovedRowData &record = removedRows[k];
+            if (record.kind == 2 || record.kind == 3)
+                record.storageRow = storage->rawRowIndex(record.rawRow);
+        }
+    }
+    if (large) {
+        CellOperationGuard operation(model, true,
+                                     QCoreApplication::translate("UndoCommands", "Removing rows..."),
+                                     {}, true);
+        operation.nextStep();
+        const bool whole = removed.noneApplied();
+        const std::vector<RemovedRowData> part
+            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, 0, removed.appliedFrom);
+        const std::vector<RemovedRowData> &records = whole ? removedRows : part;
+        const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
+        const int before = model->getDataRowCount();
+        const bool done = model->removeRowsByBlocks(records, runs, true);
+        if (!done && model->getDataRowCount() == before)
+            return false;
+        const int n = int(records.size());
+        removed.appliedFrom = 0;
+        if (done) {
+            StructureUndo::announceRemoved(*model, Axis::Row, n);
+        }
+        return done;
+    }
+    int gone = 0;
+    bool done = true;
+    while (!removed.allApplied()) {
+        const RemovedRowData &record = removedRows[removed.appliedFrom - 1];
+        bool released = false;
+        if (storage && (record.kind == 2 || record.kind == 3))
+            released = storage->releaseRemovedRowCells(record.storageRow, record.editedCells,
+                                                       record.addedCells);
+        if (!model->removeDataRows(record.rawRow, 1)) {
+            if (released)
+                storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                record.addedCells);
+            done = false;
+            break;
+        }
+        --removed.appliedFrom;
+        ++gone;
+    }
+    // Also after a stop: the display shows what the table holds.
+    StructureUndo::announceRemoved(*model, Axis::Row, gone);
+    return done;
+}
+
+bool RemoveRowsCommand::restoreRemoved()
+{
+    if (removed.noneApplied())
+        return true;
+    const int before = model->getDataRowCount();
+    bool done = true;
+    if (large) {
+        CellOperationGuard operation(
+            model, true, QCoreApplication::translate("UndoCommands", "Undoing removed rows..."),
+            {}, true);
+        operation.nextStep();
+        const bool whole = removed.allApplied();
+        const std::vector<RemovedRowData> part
+            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, removed.appliedFrom, removed.size);
+        const std::vector<RemovedRowData> &records = whole ? removedRows : part;
+        const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
+        done = model->restoreRemovedRowsByBlocks(records, runs, true);
+        const int back = model->getDataRowCount() - before;
+        if (!done) {
+            // What came back before the job stopped is a head of the records.
+            removed.appliedFrom = std::min(removed.size, removed.appliedFrom + std::size_t(std::max(back, 0)));
+            return false;
+        }
+        removed.appliedFrom = removed.size;
+        StructureUndo::announceInserted(*model, Axis::Row, int(records.size()));
+        return true;
+    }
+    EditableDataContainer *storage = container();
+    int back = 0;
+    while (!removed.noneApplied()) {
+        const RemovedRowData &record = removedRows[removed.appliedFrom];
+        bool inserted = false;
+        bool cellsBack = true;
+        if (record.kind == 0) {
+            inserted = model->insertDataRow(record.rawRow, record.cells);
+        } else {
+            inserted = model->reinsertDataRow(record.rawRow, record.storageRow);
+            if (inserted && record.kind != 1 && storage)
+                cellsBack = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                            record.addedCells);
+        }
+        if (!inserted) {
+            done = false;
+            break;
+        }
+        ++removed.appliedFrom;
+        ++back;
+        if (!cellsBack) {
+            done = false;
+            break;
+        }
+    }
+    StructureUndo::announceInserted(*model, Axis::Row, back);
+    return done;
+}
+
+void RemoveRowsCommand::redo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, false);
+    // After a stopped undo only what it took back comes again.
+    if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, removed.allApplied()))
+        return;
+    if (!removePending()) {
+        cancelled = true;
+        return;
+    }
+    firstRedoDone = true;
+    valid = true;
+    if (changeSelection)
+        model->setSelection(StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Row),
+                            true, true);
+    model->setFilters(filtersAfter, filterDropped, false);
+    model->enforceAutoFitRowHeightsAll();
+    StructureUndo::finishRun(*this, false);
+}
+
+void RemoveRowsCommand::undo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, true);
+    // After a stopped redo only what it did goes again.
+    if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, removed.noneApplied()))
+        return;
+    if (!restoreRemoved()) {
+        cancelled = true;
+        return;
+    }
+    model->setFilters(filtersBefore, filterDropped, false);
+    if (changeSelection)
+        model->setSelection(ranges, true, true);
+    model->enforceAutoFitRowHeightsAll();
+    StructureUndo::finishRun(*this, true);
+}
+
+QJsonObject RemoveRowsCommand::toJson() const
+{
+    QJsonObject record = makeRecord(QStringLiteral("remove_rows"), ranges);
+    if (!visibleRows.empty())
+        record.insert(QStringLiteral("rows"), intsToJson(visibleRows));
+    return record;
+}

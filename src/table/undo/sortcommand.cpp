@@ -1,0 +1,246 @@
+#include "table/undo/sortcommand.h"
+
+#include "core/utilities_references.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/tableundocommandscope.h"
+#include "ui/progressdialog.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+bool insidePermutation(const std::vector<int> &permutation, int index)
+{
+    return index >= 0 && std::size_t(index) < permutation.size();
+}
+
+void remapThrough(std::vector<int> &indexes, const std::vector<int> &permutation)
+{
+    for (int &index : indexes) {
+        if (insidePermutation(permutation, index))
+            index = permutation[std::size_t(index)];
+    }
+    std::sort(indexes.begin(), indexes.end());
+}
+
+} // namespace
+
+SortCommand::SortCommand(TableModel *model, const SortKey &sortData, QUndoCommand *parent)
+    : TableUndoCommand(model, parent)
+    , sortData(sortData)
+{
+    computePermutation();
+}
+
+SortCommand::SortCommand(TableModel *model, RangeVector ranges, bool changeSelection,
+                         const SortKey &sortData, QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+    , sortData(sortData)
+{
+    computePermutation();
+}
+
+SortCommand::SortCommand(TableModel *model, RangeVector ranges, bool changeSelection, Axis axis,
+                         SortType type, QUndoCommand *parent)
+    : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
+{
+    sortData.axis = axis;
+    sortData.order = type;
+    if (model) {
+        const Range main = model->getRawRange(model->mainCell);
+        sortData.index = axis == Axis::Column ? main.startRow : main.startCol;
+    }
+    computePermutation();
+}
+
+SortCommand::~SortCommand()
+{
+    if (model && ownOperation && model->progressDialog == ownOperation.data())
+        model->closeCellOperation();
+}
+
+void SortCommand::openOperation(const char *label, bool disableCancel)
+{
+    if (model->progressDialog)
+        return;
+    model->initCellOperation(QCoreApplication::translate("UndoCommands", label), {}, disableCancel,
+                             true);
+    ownOperation = model->progressDialog;
+}
+
+void SortCommand::closeOperation()
+{
+    const bool owned = ownOperation && model->progressDialog == ownOperation.data();
+    ownOperation = nullptr;
+    if (owned)
+        model->closeCellOperation();
+}
+
+void SortCommand::computePermutation()
+{
+    if (!model) {
+        valid = false;
+        return;
+    }
+    model->resetSortState();
+    openOperation(QT_TRANSLATE_NOOP("UndoCommands", "Sorting..."), false);
+    model->progressPlan.nextProgressStep();
+    const int headerBound
+        = sortData.axis == Axis::Column ? model->numHeaderCols : model->numHeaderRows;
+    const bool computed = model->getSortIndexes(permutation, sortData, headerBound, true);
+    if (!computed || model->isCellOperationCanceled()) {
+        closeOperation();
+        valid = false;
+        return;
+    }
+    captureFilters();
+}
+
+void SortCommand::captureFilters()
+{
+    filtersBefore = model->filters;
+    std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByRow);
+    filtersAfter = filtersBefore;
+    const bool rows = sortData.axis != Axis::Column;
+    for (FilterData &filter : filtersAfter) {
+        Range &location = filter.location;
+        if (rows && location.type == RangeType::Row
+            && insidePermutation(permutation, location.startRow)) {
+            const bool single = location.endRow == location.startRow;
+            location.startRow = permutation[std::size_t(location.startRow)];
+            if (single)
+                location.endRow = location.startRow;
+        } else if (!rows && location.type == RangeType::Column && !filter.isSqlFilter()
+                   && insidePermutation(permutation, location.startCol)) {
+            const bool single = location.endCol == location.startCol;
+            location.startCol = permutation[std::size_t(location.startCol)];
+            if (single)
+                location.endCol = location.startCol;
+        }
+        // The lines a filter exempts or hides follow their data: rows for column-located and
+        // SQL filters in a row sort, columns for row-located filters in a column sort.
+        const bool listsRows = location.type == RangeType::Column || filter.isSqlFilter();
+        if (rows == listsRows)
+            remapThrough(filter.hiddenRows, permutation);
+    }
+}
+
+void SortCommand::redo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, false);
+    if (skipNextRedo) {
+        skipNextRedo = false;
+        closeOperation();
+        return;
+    }
+    if (cancelled) {
+        rollBack(false);
+        return;
+    }
+    openOperation(QT_TRANSLATE_NOOP("UndoCommands", "Sorting..."), false);
+    model->progressPlan.nextProgressStep();
+    // The reorder runs to its end and cannot stop; only the document's own report of an
+    // incomplete reorder starts a rollback, never a cancel request raised meanwhile.
+    model->disableCellOperationCancel();
+    if (sortData.axis == Axis::Column) {
+        model->sortCols(permutation, sortData.order, sortData.index);
+        model->setFilters(filtersAfter, false, false);
+        Q_EMIT model->enforceAutoFitColWidthsAllSignal();
+    } else {
+        model->incompleteChange = false;
+        model->sortRows(permutation, sortData.order, sortData.index, true);
+        cancelled = model->incompleteChange;
+        if (cancelled) {
+            // Kept, so that the pusher takes the partial reorder back at once.
+            valid = true;
+            closeOperation();
+            return;
+        }
+        model->setFilters(filtersAfter, false, false);
+        Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
+    }
+    finish(false);
+}
+
+void SortCommand::undo()
+{
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, true);
+    if (cancelled) {
+        rollBack(true);
+        return;
+    }
+    std::vector<int> inverse;
+    Utilities::invertPermutation(permutation, inverse);
+    openOperation(QT_TRANSLATE_NOOP("UndoCommands", "Undoing sort..."), false);
+    model->progressPlan.nextProgressStep();
+    model->disableCellOperationCancel();
+    if (sortData.axis == Axis::Column) {
+        model->sortCols(inverse, sortData.order, sortData.index);
+        model->setFilters(filtersBefore, false, false);
+        Q_EMIT model->enforceAutoFitColWidthsAllSignal();
+    } else {
+        model->incompleteChange = false;
+        model->sortRows(inverse, sortData.order, sortData.index, true);
+        cancelled = model->incompleteChange;
+        if (cancelled) {
+            // The next redo takes the partial inverse back.
+            valid = true;
+            closeOperation();
+            return;
+        }
+        model->setFilters(filtersBefore, false, false);
+        Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
+    }
+    finish(true);
+}
+
+void SortCommand::finish(bool undoing)
+{
+    // Filtered-out lines are data indexes of the old order: filter again in the new one.
+    model->setFilters(model->filters, true, false);
+    if (undoing) {
+        restoreColumnSortIndicator();
+        restoreRowSortIndicator();
+    }
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->runAutoSave();
+    closeOperation();
+}
+
+void SortCommand::rollBack(bool undoing)
+{
+    openOperation(undoing ? QT_TRANSLATE_NOOP("UndoCommands", "Cancelling sort...")
+                          : QT_TRANSLATE_NOOP("UndoCommands", "Cancelling unsort..."),
+                  true);
+    model->progressPlan.nextProgressStep();
+    if (undoing) {
+        model->unsortRows(permutation, true);
+    } else {
+        std::vector<int> inverse;
+        Utilities::invertPermutation(permutation, inverse);
+        model->unsortRows(inverse, true);
+    }
+    model->incompleteChange = false;
+    Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
+    model->setFilters(model->filters, true, false);
+    restoreColumnSortIndicator();
+    restoreRowSortIndicator();
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->runAutoSave();
+    closeOperation();
+    cancelled = false;
+    valid = false;
+}
+
+QJsonObject SortCommand::toJson() const
+{
+    QJsonObject record = makeRecord(QStringLiteral("sort"), ranges);
+    record.insert(QStringLiteral("sort_data"), sortDataToJson(sortData));
+    return record;
+}

@@ -1,0 +1,258 @@
+#include "table/undo/removeallfilteredoutandhiddendatacommand.h"
+#include "undofixture.h"
+
+#include <QMutexLocker>
+#include <QtTest>
+
+namespace {
+
+// Rejects the cells of rows 2 and 5 in column 0 of a small grid.
+FilterData rowsTwoAndFiveOut()
+{
+    FilterData filter;
+    filter.location = Range(0, RangeType::Column, 1);
+    filter.pattern = QStringLiteral("#^r(?![25]c)");
+    filter.compile();
+    return filter;
+}
+
+QStringList columnTexts(const TableModel &model, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < model.getDataRowCount(); ++row)
+        texts.append(model.tableData.getRawCellData(row, col).toString());
+    return texts;
+}
+
+} // namespace
+
+class TestUndoFilteredHidden : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingConcealedStillClearsAndRestoresFilters();
+    void filteredRowsAndHiddenColumnComeBack();
+    void largeWork_data();
+    void largeWork();
+    void cancelledCaptureLeavesFiltersAndHidden_data();
+    void cancelledCaptureLeavesFiltersAndHidden();
+    void failureBetweenRowsAndColumnsIsRolledBack();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+void TestUndoFilteredHidden::nothingConcealedStillClearsAndRestoresFilters()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(10, 5)));
+    FilterData keepsAll;
+    keepsAll.location = Range(1, RangeType::Column, 1);
+    keepsAll.pattern = QStringLiteral("#^r");
+    keepsAll.compile();
+    model.setFilters({ keepsAll }, true, false);
+    const RangeVector ranges = selectWith(model, { Range(1, 1, 1) });
+    const TableSnapshot before = TableSnapshot::of(model);
+    UndoPusher pusher(&model);
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    QVERIFY(command->removedRows.empty());
+    QVERIFY(command->removedCols.empty());
+    QVERIFY(pusher.push(command));
+    QVERIFY(model.filters.empty());
+    QCOMPARE(model.getDataRowCount(), 10);
+    pusher.undo();
+    QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+    QCOMPARE(command->toJson().value(QStringLiteral("op")).toString(),
+             QStringLiteral("remove_filtered_and_hidden_data"));
+}
+
+void TestUndoFilteredHidden::filteredRowsAndHiddenColumnComeBack()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(10, 5)));
+    model.setData(model.index(2, 3), QStringLiteral("edited"));
+    model.setHiddenCols({ 3 }, true);
+    model.setHiddenDisabledRows({ { 7, 8 } }, true);
+    model.setFilters({ rowsTwoAndFiveOut() }, true, false);
+    QCOMPARE(model.getVisibleRowCount(), 8);
+    QCOMPARE(model.getVisibleColCount(), 4);
+    const RangeVector ranges = selectWith(model, { Range(1, 1, 1) });
+    const TableSnapshot before = TableSnapshot::of(model);
+    UndoPusher pusher(&model);
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    // The row copies hold no cells of the hidden column: it comes back after them.
+    QCOMPARE(command->removedRows.size(), std::size_t(2));
+    QCOMPARE(command->removedRows.front().cells.size(), std::size_t(4));
+    QVERIFY(pusher.push(command));
+    QCOMPARE(model.getDataRowCount(), 8);
+    QCOMPARE(model.getDataColCount(), 4);
+    QVERIFY(model.filters.empty());
+    QVERIFY(model.hiddenCols.empty());
+    QVERIFY(!columnTexts(model, 0).contains(UndoFixture::gridText(2, 0)));
+    QCOMPARE(model.tableData.getRawCellData(0, 3).toString(), UndoFixture::gridText(0, 4));
+    pusher.undo();
+    QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+    QCOMPARE(model.tableData.getRawCellData(2, 3).toString(), QStringLiteral("edited"));
+    QCOMPARE(model.tableData.getRawCellData(5, 4).toString(), UndoFixture::gridText(5, 4));
+    QCOMPARE(model.hiddenDisabledRowBlocks, (IntPairVec { { 7, 8 } }));
+}
+
+void TestUndoFilteredHidden::largeWork_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<std::vector<int>>("hidden");
+    QTest::addColumn<bool>("hideColumn");
+    QTest::addColumn<bool>("large");
+    std::vector<int> run1999(1999);
+    std::iota(run1999.begin(), run1999.end(), 0);
+    std::vector<int> run2000(2000);
+    std::iota(run2000.begin(), run2000.end(), 0);
+    std::vector<int> runs99;
+    std::vector<int> runs100;
+    for (int i = 0; i < 100; ++i) {
+        if (i < 99)
+            runs99.push_back(2 * i);
+        runs100.push_back(2 * i);
+    }
+    QTest::newRow("199,900 cells") << 2010 << 100 << run1999 << false << false;
+    QTest::newRow("200,000 cells") << 2010 << 100 << run2000 << false << true;
+    QTest::newRow("99 runs") << 220 << 3 << runs99 << true << false;
+    QTest::newRow("100 runs") << 220 << 3 << runs100 << true << true;
+}
+
+void TestUndoFilteredHidden::largeWork()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(std::vector<int>, hidden);
+    QFETCH(bool, hideColumn);
+    QFETCH(bool, large);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(rows, cols)));
+    model.setHiddenRows(hidden, true);
+    if (hideColumn)
+        model.setHiddenCols({ 1 }, true);
+    const RangeVector ranges = selectWith(model, { Range(0, 0, 1) });
+    DialogLabels seen(model);
+    UndoPusher pusher(&model);
+    const TableSnapshot before = TableSnapshot::of(model);
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    QCOMPARE(command->large, large);
+    QVERIFY(pusher.push(command));
+    QVERIFY(!model.progressDialog);
+    QCOMPARE(model.getDataRowCount(), rows - int(hidden.size()));
+    QCOMPARE(model.getDataColCount(), cols - (hideColumn ? 1 : 0));
+    QCOMPARE(model.rowCount(), rows - int(hidden.size()));
+    pusher.undo();
+    QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+    const QStringList labels = large
+        ? QStringList { QStringLiteral("Removing filtered/hidden data..."),
+                        QStringLiteral("Undoing removed filtered/hidden data...") }
+        : QStringList();
+    QCOMPARE(seen.labels, labels);
+}
+
+void TestUndoFilteredHidden::cancelledCaptureLeavesFiltersAndHidden_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("while the rows are copied") << 0;
+    QTest::newRow("while the columns are copied") << 1;
+}
+
+void TestUndoFilteredHidden::cancelledCaptureLeavesFiltersAndHidden()
+{
+    QFETCH(int, step);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(220, 3)));
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    std::vector<int> hidden;
+    // Well over 100 runs, also where the filter joins two of them.
+    for (int i = 0; i < 120; ++i)
+        hidden.push_back(2 * i);
+    model.setHiddenRows(hidden, true);
+    model.setHiddenCols({ 2 }, true);
+    model.setFilters({ rowsTwoAndFiveOut() }, true, false);
+    const RangeVector ranges = selectWith(model, { Range(1, 0, 1) });
+    const TableSnapshot before = TableSnapshot::of(model);
+    // The first report of the plan step: the capture of rows, then that of columns.
+    bool asked = false;
+    QObject context;
+    connect(&model, &TableModel::updateProgressSignal, &context, [&] {
+        if (!asked && model.progressDialog && model.progressPlan.stepIndex == step) {
+            asked = true;
+            model.requestCellOperationCancel(true, true);
+        }
+    });
+    UndoPusher pusher(&model);
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    QVERIFY(asked);
+    QVERIFY(!command->valid);
+    QVERIFY(!model.progressDialog);
+    QVERIFY(!pusher.push(command));
+    QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+}
+
+void TestUndoFilteredHidden::failureBetweenRowsAndColumnsIsRolledBack()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(220, 5)));
+    model.setData(model.index(4, 3), QStringLiteral("edited"));
+    std::vector<int> hidden;
+    for (int i = 0; i < 100; ++i)
+        hidden.push_back(2 * i);
+    model.setHiddenRows(hidden, true);
+    model.setHiddenCols({ 3 }, true);
+    const RangeVector ranges = selectWith(model, { Range(1, 0, 1) });
+    const TableSnapshot before = TableSnapshot::of(model);
+    UndoPusher pusher(&model);
+    auto *command = new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    QVERIFY(command->large);
+    // Once the rows are on their way out, a cancel request makes the column job refuse.
+    model.tableData.rowRemovalResetHook = [&model] {
+        QMutexLocker locker(model.cancelMutex.get());
+        *model.cancelFlag = true;
+    };
+    QVERIFY(!pusher.push(command));
+    model.tableData.rowRemovalResetHook = nullptr;
+    QVERIFY(!command->cancelled);
+    QVERIFY(command->rowsOut.noneApplied());
+    QVERIFY(command->colsOut.noneApplied());
+    QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+    QCOMPARE(model.tableData.getRawCellData(4, 3).toString(), QStringLiteral("edited"));
+    QCOMPARE(model.rowCount(), 120);
+    QCOMPARE(pusher.stack().index(), 0);
+}
+
+void TestUndoFilteredHidden::roundTrip_data()
+{
+    addRoundTripRows();
+}
+
+void TestUndoFilteredHidden::roundTrip()
+{
+    QFETCH(int, shape);
+    QFETCH(int, mode);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(12, 9)),
+                      FileHandlingModeType(mode));
+    shapeTable(model, TableShape(shape));
+    model.setData(model.index(2, 4), QStringLiteral("edited"));
+    model.setHiddenCols({ 4 }, true);
+    model.setFilters({ rowsTwoAndFiveOut() }, true, false);
+    const RangeVector ranges = selectWith(model, { Range(1, 1, 1) });
+    UndoPusher pusher(&model);
+    const QString failure = ::roundTrip(model, pusher, [&] {
+        return new RemoveAllFilteredOutAndHiddenDataCommand(&model, ranges, true);
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(TestUndoFilteredHidden)
+#include "tst_undo_filteredhidden.moc"
