@@ -175,6 +175,9 @@ public:
     bool duplicateColsByRawPairs(const IntPairVec &pairs, bool async);
     bool insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress);
     bool removeBlocks(const IntPairVec &blocks, bool rows);
+    // Test seam: answering true makes insertBlocks (insert true) or removeBlocks refuse, as a
+    // storage would that cannot take the change.
+    std::function<bool(bool insert)> blockChangeRefusalHook;
     void insertCols(int col, int count);
     void removeCols(int col, int count);
     void removeDataCols(int col, int count);
