@@ -2,9 +2,15 @@
 // pictures of the view after the redo and after the undo, then cancels a progress-path edit at
 // its first report and writes a picture of the dialog of its rollback. Prints each record.
 // undo-demo <file.csv> <folder>
+// With --cells, it splits the cells of a small table of its own with column insertion and
+// writes pictures before, after the split and after its undo, then pictures the dialog of a
+// bulk split of 1,200 cells.
+// undo-demo --cells <folder>
 
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/undo/splitcellshorizontallycommand.h"
+#include "table/undo/splitjoincellscommand.h"
 #include "table/undo/undopusher.h"
 #include "ui/progressdialog.h"
 
@@ -14,6 +20,7 @@
 #include <QJsonDocument>
 #include <QPixmap>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <atomic>
@@ -31,25 +38,8 @@ bool savePicture(QWidget &widget, const QString &path, QTextStream &out)
     return saved;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void styleModel(TableModel &model)
 {
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        err << "usage: undo-demo <file.csv> <folder>\n";
-        return 2;
-    }
-    const QDir folder(args.at(2));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        err << "could not make " << folder.path() << '\n';
-        return 1;
-    }
-
-    TableModel model(true);
     model.cellColor = QColor(255, 255, 255);
     model.cellShade1Color = QColor(232, 240, 250);
     model.headerCellColor = QColor(245, 235, 210);
@@ -59,6 +49,106 @@ int main(int argc, char *argv[])
     model.selectedCellColor = QColor(80, 140, 255);
     model.shadeEveryOtherRow = true;
     model.columnLetters = true;
+}
+
+int runCellsDemo(const QDir &folder, QTextStream &out, QTextStream &err)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cells.csv"));
+    QFile file(path);
+    QByteArray csv = "name,parts,after\n";
+    const char *parts[] = { "red;green;blue", "one;two", "alpha", "x;y;z", "left;right" };
+    for (int row = 0; row < 5; ++row)
+        csv += "item " + QByteArray::number(row + 1) + "," + parts[row] + ",tail "
+            + QByteArray::number(row + 1) + "\n";
+    // Rows enough that a split of the whole of column B is a bulk one.
+    for (int row = 5; row < 1200; ++row)
+        csv += "item " + QByteArray::number(row + 1) + ",p;q,tail\n";
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size()) {
+        err << "could not write " << path << '\n';
+        return 1;
+    }
+    file.close();
+
+    TableModel model(true);
+    styleModel(model);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(720, 260);
+    view.show();
+    UndoPusher pusher(&model);
+    pusher.setRecordSink([&out](const QJsonObject &record) {
+        out << "record: " << QJsonDocument(record).toJson(QJsonDocument::Compact) << '\n';
+        out.flush();
+    });
+
+    bool ok = savePicture(view, folder.filePath(QStringLiteral("split-before.png")), out);
+    Range column(1, 1, 5, RangeType::Column, 1);
+    column.hasMainCell = true;
+    column.mainCellOffset = 0;
+    model.setMainRangeAndSelection(Range(1, 1, 1), RangeVector { column }, true);
+    if (!pusher.push(new SplitCellsHorizontallyCommand(&model, RangeVector { column },
+                                                       QStringLiteral(";"), true, true))) {
+        err << "the split did not run\n";
+        return 1;
+    }
+    ok = savePicture(view, folder.filePath(QStringLiteral("split-after.png")), out) && ok;
+    pusher.undo();
+    ok = savePicture(view, folder.filePath(QStringLiteral("split-undone.png")), out) && ok;
+
+    auto ticks = std::make_shared<std::atomic<qint64>>(0);
+    model.setJobProgressClock(
+        [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); });
+    bool dialogPictured = false;
+    QObject::connect(&model, &TableModel::updateProgressSignal, &model, [&](float) {
+        if (dialogPictured || !model.progressDialog)
+            return;
+        dialogPictured = true;
+        ProgressDialog *dialog = model.progressDialog;
+        dialog->show();
+        out << "dialog: \"" << dialog->labelText() << "\"\n";
+        ok = savePicture(*dialog, folder.filePath(QStringLiteral("splitting-dialog.png")), out)
+            && ok;
+    });
+    const RangeVector whole { Range(1, 1, model.getDataRowCount() - 1, RangeType::Column, 1) };
+    const bool ran = pusher.push(
+        new SplitJoinCellsCommand(&model, whole, SplitJoinCellsCommand::SplitHorizontally,
+                                  QStringLiteral(";"), {}, true, true, true, true));
+    out << "bulk split " << (ran ? "ran" : "did not run") << "; table now "
+        << model.getDataRowCount() << " x " << model.getDataColCount() << '\n';
+    return ok && dialogPictured && ran ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--cells")) {
+        const QDir folder(args.at(2));
+        if (!folder.exists() && !QDir().mkpath(folder.path())) {
+            err << "could not make " << folder.path() << '\n';
+            return 1;
+        }
+        return runCellsDemo(folder, out, err);
+    }
+    if (args.size() != 3) {
+        err << "usage: undo-demo <file.csv> <folder> | undo-demo --cells <folder>\n";
+        return 2;
+    }
+    const QDir folder(args.at(2));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        err << "could not make " << folder.path() << '\n';
+        return 1;
+    }
+
+    TableModel model(true);
+    styleModel(model);
     QString failure;
     QObject::connect(&model, &TableModel::loadFailedSignal,
                      [&failure](const QString &, const QString &message) { failure = message; });

@@ -1,4 +1,6 @@
 #include "cellsnapshot.h"
+#include "table/undo/cellcommandfactories.h"
+#include "table/undo/cellcontentscommand.h"
 #include "table/undo/cellmoves.h"
 #include "table/undo/duplicatecellcontentscommand.h"
 #include "table/undo/movecellcontentscommand.h"
@@ -61,6 +63,14 @@ private Q_SLOTS:
     void duplicateDownOfOneCell();
     void rowRangeMoveCarriesRowFilters();
     void blockMoveLeavesFarFiltersAlone();
+    void perCellAndBulkAgree_data();
+    void perCellAndBulkAgree();
+    void bulkSkipsEqualAndEmptyWrites();
+    void bulkMoveTo();
+    void selectionSizePicksTheClass_data();
+    void selectionSizePicksTheClass();
+    void bulkCancel_data();
+    void bulkCancel();
 };
 
 void TestUndoCellContents::moveRule_data()
@@ -184,18 +194,23 @@ void TestUndoCellContents::longTextsKeepTheirWholeText_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("preview");
-    QTest::newRow("moved") << 0 << false;
-    QTest::newRow("displaced") << 1 << false;
-    QTest::newRow("duplicated") << 2 << false;
-    QTest::newRow("moved during a replace preview") << 0 << true;
-    QTest::newRow("displaced during a replace preview") << 1 << true;
-    QTest::newRow("duplicated during a replace preview") << 2 << true;
+    QTest::addColumn<bool>("bulk");
+    const char *kinds[] = { "moved", "displaced", "duplicated" };
+    for (bool bulk : { false, true }) {
+        for (bool preview : { false, true }) {
+            for (int kind = 0; kind < 3; ++kind)
+                QTest::addRow("%s%s, %s", kinds[kind], preview ? " during a replace preview" : "",
+                              bulk ? "bulk" : "per cell")
+                    << kind << preview << bulk;
+        }
+    }
 }
 
 void TestUndoCellContents::longTextsKeepTheirWholeText()
 {
     QFETCH(int, kind);
     QFETCH(bool, preview);
+    QFETCH(bool, bulk);
     const QString longText(5000, QLatin1Char('L'));
     UndoFixture fixture;
     TableModel model(true);
@@ -213,7 +228,11 @@ void TestUndoCellContents::longTextsKeepTheirWholeText()
     // The long cell moves right, is displaced by a move of its left neighbour, or is
     // duplicated to the right.
     TableUndoCommand *command = nullptr;
-    if (kind == 0)
+    if (bulk)
+        command = new CellContentsCommand(
+            &model, cellsOfRow(0, { kind == 1 ? 0 : 1 }),
+            kind == 2 ? CellContentsCommand::Duplicate : CellContentsCommand::MoveRelative, 0, 1);
+    else if (kind == 0)
         command = new MoveCellContentsCommand(&model, cellsOfRow(0, { 1 }), 0, 1, true);
     else if (kind == 1)
         command = new MoveCellContentsCommand(&model, cellsOfRow(0, { 0 }), 0, 1, true);
@@ -308,6 +327,189 @@ void TestUndoCellContents::blockMoveLeavesFarFiltersAlone()
     QCOMPARE(moved.size(), std::size_t(2));
     QCOMPARE(locationOf(moved, QStringLiteral("far")).startCol, 10);
     QCOMPARE(locationOf(moved, QStringLiteral("inside")).startCol, 4);
+}
+
+void TestUndoCellContents::perCellAndBulkAgree_data()
+{
+    QTest::addColumn<RangeVector>("ranges");
+    QTest::addColumn<bool>("duplicate");
+    QTest::addColumn<int>("rowDelta");
+    QTest::addColumn<int>("colDelta");
+    const RangeVector blocks { block(2, 2, 4, 3), block(3, 6, 5, 6), Range(8, 4, 1) };
+    QTest::newRow("blocks moved right by 2") << blocks << false << 0 << 2;
+    QTest::newRow("blocks moved left by 1") << blocks << false << 0 << -1;
+    QTest::newRow("blocks moved down by 3") << blocks << false << 3 << 0;
+    QTest::newRow("blocks moved up, clamped") << blocks << false << -5 << 0;
+    QTest::newRow("rows moved past the last row")
+        << RangeVector { block(47, 0, 49, 19) } << false << 2 << 0;
+    QTest::newRow("columns moved past the last column")
+        << RangeVector { block(0, 18, 49, 19) } << false << 0 << 1;
+    QTest::newRow("duplicated up") << blocks << true << -1 << 0;
+    QTest::newRow("duplicated down") << blocks << true << 1 << 0;
+    QTest::newRow("duplicated left") << blocks << true << 0 << -1;
+    QTest::newRow("duplicated right past the last column")
+        << RangeVector { block(0, 19, 5, 19) } << true << 0 << 1;
+}
+
+void TestUndoCellContents::perCellAndBulkAgree()
+{
+    QFETCH(RangeVector, ranges);
+    QFETCH(bool, duplicate);
+    QFETCH(int, rowDelta);
+    QFETCH(int, colDelta);
+    UndoFixture fixture;
+    const QString path = fixture.gridPath();
+    TableModel perCell(true);
+    TableModel bulk(true);
+    UndoFixture::load(perCell, path);
+    UndoFixture::load(bulk, path);
+    const auto before = cellSnapshot(perCell);
+    UndoPusher perCellPusher(&perCell);
+    UndoPusher bulkPusher(&bulk);
+    const int direction = rowDelta != 0 ? (rowDelta > 0 ? 1 : 0) : (colDelta > 0 ? 3 : 2);
+    if (duplicate)
+        QVERIFY(perCellPusher.push(
+            new DuplicateCellContentsCommand(&perCell, ranges, direction, true)));
+    else
+        QVERIFY(perCellPusher.push(
+            new MoveCellContentsCommand(&perCell, ranges, rowDelta, colDelta, true)));
+    auto *command = new CellContentsCommand(&bulk, ranges,
+                                            duplicate ? CellContentsCommand::Duplicate
+                                                      : CellContentsCommand::MoveRelative,
+                                            rowDelta, colDelta);
+    QVERIFY(bulkPusher.push(command));
+    const auto after = cellSnapshot(bulk);
+    QCOMPARE(after, cellSnapshot(perCell));
+    QVERIFY(after != before);
+    bulkPusher.undo();
+    QCOMPARE(cellSnapshot(bulk), before);
+    bulkPusher.redo();
+    QCOMPARE(cellSnapshot(bulk), after);
+    const QJsonObject record = command->toJson();
+    QCOMPARE(record.value("op").toString(),
+             duplicate ? QStringLiteral("duplicate_cell_contents")
+                       : QStringLiteral("move_cell_contents"));
+}
+
+void TestUndoCellContents::bulkSkipsEqualAndEmptyWrites()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("t.csv"), "a,a,\nb,b,\n"));
+    QCOMPARE(model.getDataColCount(), 3);
+    // Column 0 duplicated right only repeats column 1; the empty column 2 moved right writes
+    // nothing beyond the table.
+    CellContentsCommand same(&model, RangeVector { block(0, 0, 1, 0) },
+                             CellContentsCommand::Duplicate, 0, 1);
+    QVERIFY(same.valid);
+    QVERIFY(same.cellWrites.empty());
+    same.redo();
+    CellContentsCommand empty(&model, RangeVector { block(0, 2, 1, 2) },
+                              CellContentsCommand::MoveRelative, 0, 1);
+    QVERIFY(empty.valid);
+    QVERIFY(empty.cellWrites.empty());
+    QCOMPARE(empty.requiredCols, model.getVisibleColCount());
+    empty.redo();
+    QCOMPARE(model.getDataColCount(), 3);
+    QCOMPARE(empty.colsAdded, 0);
+}
+
+void TestUndoCellContents::bulkMoveTo()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.gridPath());
+    const auto before = cellSnapshot(model);
+    UndoPusher pusher(&model);
+    model.setMainRangeAndSelection(Range(1, 1, 1), RangeVector { block(1, 1, 2, 2) }, true);
+    auto *command = new CellContentsCommand(&model, RangeVector { block(1, 1, 2, 2) },
+                                            CellContentsCommand::MoveTo, 48 - 1, 19 - 1);
+    QVERIFY(pusher.push(command));
+    QCOMPARE(UndoFixture::text(model, 48, 19), UndoFixture::gridText(1, 1));
+    QCOMPARE(UndoFixture::text(model, 49, 20), UndoFixture::gridText(2, 2));
+    QCOMPARE(UndoFixture::text(model, 1, 1), QString());
+    QCOMPARE(model.getDataColCount(), 21);
+    QCOMPARE(command->toJson().value("op").toString(), QStringLiteral("set_cells"));
+    pusher.undo();
+    QCOMPARE(cellSnapshot(model), before);
+}
+
+void TestUndoCellContents::selectionSizePicksTheClass_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("bulk");
+    QTest::newRow("999 cells move per cell") << 999 << false;
+    QTest::newRow("1000 cells move in bulk") << 1000 << true;
+}
+
+void TestUndoCellContents::selectionSizePicksTheClass()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, bulk);
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model,
+                      fixture.write(QStringLiteral("tall.csv"), UndoFixture::gridCsv(1000, 3)));
+    const std::unique_ptr<TableUndoCommand> command(makeCellContentsCommand(
+        &model, RangeVector { block(0, 0, rows - 1, 0) }, CellContentsCommand::MoveRelative, 0, 1));
+    QCOMPARE(dynamic_cast<CellContentsCommand *>(command.get()) != nullptr, bulk);
+    QCOMPARE(dynamic_cast<MoveCellContentsCommand *>(command.get()) != nullptr, !bulk);
+}
+
+void TestUndoCellContents::bulkCancel_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("at the first report") << 0;
+    QTest::newRow("at a middle report") << 1;
+    QTest::newRow("at the last report") << 2;
+}
+
+void TestUndoCellContents::bulkCancel()
+{
+    QFETCH(int, which);
+    UndoFixture fixture;
+    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(400, 4));
+    // Moved down past the last row: the redo grows the table.
+    const RangeVector ranges { block(0, 0, 399, 3) };
+    int computing = 0;
+    int total = 0;
+    {
+        TableModel model(true);
+        UndoFixture::load(model, path);
+        model.setJobProgressClock(UndoFixture::everyReportDue());
+        ReportCanceller counter(model, 0);
+        UndoPusher pusher(&model);
+        auto *command
+            = new CellContentsCommand(&model, ranges, CellContentsCommand::MoveRelative, 5, 0);
+        computing = counter.reports;
+        QVERIFY(pusher.push(command));
+        total = counter.reports;
+        QCOMPARE(model.getDataRowCount(), 405);
+    }
+    QVERIFY(computing > 2);
+    QVERIFY(total > computing);
+    const int cancelAt = which == 0 ? 1 : which == 1 ? computing / 2 : total;
+
+    TableModel model(true);
+    UndoFixture::load(model, path);
+    const auto before = cellSnapshot(model);
+    model.setJobProgressClock(UndoFixture::everyReportDue());
+    ReportCanceller canceller(model, cancelAt);
+    UndoPusher pusher(&model);
+    auto *command
+        = new CellContentsCommand(&model, ranges, CellContentsCommand::MoveRelative, 5, 0);
+    const bool whileComputing = cancelAt <= computing;
+    QCOMPARE(command->valid, !whileComputing);
+    QVERIFY(!pusher.push(command));
+    QCOMPARE(cellSnapshot(model), before);
+    QCOMPARE(model.getDataRowCount(), 400);
+    QVERIFY(!model.progressDialog);
+    if (whileComputing) {
+        QCOMPARE(pusher.stack().count(), 0);
+    } else {
+        QCOMPARE(canceller.labelAfterCancel, QStringLiteral("Cancelling cell operation..."));
+        QVERIFY(!canceller.cancelEnabledAfterCancel);
+    }
 }
 
 QTEST_MAIN(TestUndoCellContents)
