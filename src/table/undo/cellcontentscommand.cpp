@@ -99,13 +99,10 @@ bool CellContentsCommand::computeWrites(const Worker::ProgressCallback &progress
             const int cols = std::max(colDelta, -rect.left());
             const QRegion piece
                 = rangesToRegion(model, RangeVector { range }, false, false).translated(cols, rows);
+            // The table grows only for the texts that land beyond it, below: empty cells
+            // moved out of the table do not enlarge it.
             moved.push_back({ piece, rows, cols });
             target += piece;
-            const QRect box = piece.boundingRect();
-            if (box.bottom() + 1 >= model->rowCount())
-                requiredRows = std::max(requiredRows, box.bottom() + 1);
-            if (box.right() + 1 >= model->columnCount())
-                requiredCols = std::max(requiredCols, box.right() + 1);
         }
         target += source;
     } else if (colDelta != 0) {

@@ -83,7 +83,8 @@ void SplitJoinCellsCommand::openOperation()
 
 bool SplitJoinCellsCommand::inserting() const
 {
-    return (mode == SplitHorizontally || mode == SplitVertically) && insertNewRowsOrCols;
+    // A vertical split always makes room below: overwriting the rows below is not offered.
+    return mode == SplitVertically || (mode == SplitHorizontally && insertNewRowsOrCols);
 }
 
 bool SplitJoinCellsCommand::prepare(const Worker::ProgressCallback &progress)

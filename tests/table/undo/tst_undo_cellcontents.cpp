@@ -412,6 +412,13 @@ void TestUndoCellContents::bulkSkipsEqualAndEmptyWrites()
     empty.redo();
     QCOMPARE(model.getDataColCount(), 3);
     QCOMPARE(empty.colsAdded, 0);
+    CellContentsCommand far(&model, RangeVector { block(0, 2, 1, 2) }, CellContentsCommand::MoveTo,
+                            4, 5);
+    QVERIFY(far.valid);
+    QVERIFY(far.cellWrites.empty());
+    far.redo();
+    QCOMPARE(model.getDataRowCount(), 2);
+    QCOMPARE(model.getDataColCount(), 3);
 }
 
 void TestUndoCellContents::bulkMoveTo()

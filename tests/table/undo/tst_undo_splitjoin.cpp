@@ -133,6 +133,14 @@ void TestUndoSplitJoin::edits_data()
             edit.mode = SplitJoinCellsCommand::SplitVertically;
             return edit;
         }() << Rows { { "a", "x" }, { "b", "" }, { "c", "y" } };
+    QTest::newRow("vertical split inserts rows whatever the insert flag says")
+        << Rows { { "a;b", "x" }, { "c", "y" } } << first <<
+        [] {
+            Edit edit = splitAt(";", false);
+            edit.mode = SplitJoinCellsCommand::SplitVertically;
+            return edit;
+        }()
+        << Rows { { "a", "x" }, { "b", "" }, { "c", "y" } };
     QTest::newRow("move rest right with an empty delimiter leaves two empty cells")
         << Rows { { "abc", "n", "m" } } << first <<
         [] {
@@ -141,6 +149,19 @@ void TestUndoSplitJoin::edits_data()
             return edit;
         }()
         << Rows { { "a", "b", "c", "", "", "n", "m" } };
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("empty delimiter keeps a surrogate pair whole")
+        << Rows { { "a" + face + "b", "n" } } << first << splitAt(QString(), true)
+        << Rows { { "a", face, "b", "n" } };
+    QTest::newRow("a position inside a surrogate pair moves to its start")
+        << Rows { { "a" + face + "b", "n" } } << first << splitAtPositions({ 1, 2 }, true)
+        << Rows { { "a", face + "b", "n" } };
+    QTest::newRow("move rest right counts code points") << Rows { { face + "b", "n" } } << first <<
+        [] {
+            Edit edit = splitAt(QString(), true);
+            edit.mode = SplitJoinCellsCommand::SplitHorizontallyMoveRestRight;
+            return edit;
+        }() << Rows { { face, "b", "", "", "n" } };
     QTest::newRow("join skips empty cells")
         << Rows { { "a", "", "b", "n" } } << RangeVector { block(0, 0, 0, 2) }
         << join(SplitJoinCellsCommand::JoinHorizontally, "-", false)
