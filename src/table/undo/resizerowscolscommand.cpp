@@ -37,7 +37,9 @@ void ResizeRowsColsCommand::undo()
 QJsonObject ResizeRowsColsCommand::toJson() const
 {
     const ResizeRowsColsState &s = afterState;
-    if (s == ResizeRowsColsState())
+    const bool anyLimit = s.maxRowHeight || s.maxColWidth || s.minRowHeight || s.minColWidth
+        || s.autoFitRowHeight || s.autoFitColWidth;
+    if (s.rowIndexes.empty() && s.colIndexes.empty() && !anyLimit)
         return {};
     QJsonObject record { { QStringLiteral("op"), QStringLiteral("resize_rows_cols") } };
     if (!s.rowIndexes.empty()) {
