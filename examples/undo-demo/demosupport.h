@@ -8,6 +8,10 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+
 // What both modes of the demo do alike: the colours of the table they show and the pictures
 // they write.
 
@@ -29,4 +33,11 @@ inline void colourModel(TableModel &model)
     model.mainCellColor = QColor(255, 200, 0);
     model.selectedCellColor = QColor(80, 140, 255);
     model.shadeEveryOtherRow = true;
+}
+
+// A clock that moves a second at every reading: every progress report is due.
+inline Worker::ProgressClock everyReportDue()
+{
+    auto ticks = std::make_shared<std::atomic<qint64>>(0);
+    return [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); };
 }

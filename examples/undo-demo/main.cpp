@@ -6,7 +6,10 @@
 // and after its undo, then applies a column filter and pictures its progress dialog.
 // undo-demo --reorder <folder>
 // undo-demo --structure <folder>: the row and column removals instead (structuredemo.h).
+// undo-demo --cells <folder>: a cell split and a bulk split instead (cellsdemo.h).
 
+#include "cellsdemo.h"
+#include "demosupport.h"
 #include "structuredemo.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
@@ -32,33 +35,12 @@
 
 namespace {
 
-bool savePicture(QWidget &widget, const QString &path, QTextStream &out)
-{
-    const bool saved = widget.grab().save(path);
-    out << (saved ? "wrote " : "could not write ") << path << '\n';
-    out.flush();
-    return saved;
-}
-
 void paintModel(TableModel &model)
 {
-    model.cellColor = QColor(255, 255, 255);
-    model.cellShade1Color = QColor(232, 240, 250);
-    model.headerCellColor = QColor(245, 235, 210);
-    model.textColor = QColor(20, 20, 20);
-    model.headerCellTextColor = QColor(90, 50, 0);
-    model.mainCellColor = QColor(255, 200, 0);
-    model.selectedCellColor = QColor(80, 140, 255);
-    model.shadeEveryOtherRow = true;
+    colourModel(model);
     model.columnLetters = true;
 }
 
-// A clock that moves a second at every reading: every progress report is due.
-Worker::ProgressClock everyReportDue()
-{
-    auto ticks = std::make_shared<std::atomic<qint64>>(0);
-    return [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); };
-}
 
 int runReorder(const QDir &folder, QTextStream &out, QTextStream &err)
 {
@@ -140,9 +122,11 @@ int main(int argc, char *argv[])
     const QStringList args = QApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--structure"))
         return runStructureDemo(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--cells"))
+        return runCellsDemo(args.at(2));
     if (args.size() != 3) {
         err << "usage: undo-demo <file.csv> <folder>\n       undo-demo --reorder <folder>\n"
-               "       undo-demo --structure <folder>\n";
+               "       undo-demo --structure <folder>\n       undo-demo --cells <folder>\n";
         return 2;
     }
     const QDir folder(args.at(2));
@@ -190,9 +174,7 @@ int main(int argc, char *argv[])
 
     // Every report due, so even a small table reports at once; cancel at the first one and
     // take a picture of the rollback's dialog.
-    auto ticks = std::make_shared<std::atomic<qint64>>(0);
-    model.setJobProgressClock(
-        [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(1000000000) + 1); });
+    model.setJobProgressClock(everyReportDue());
     int reports = 0;
     bool dialogPictured = false;
     const QString dialogPath = folder.filePath(QStringLiteral("cancelling-dialog.png"));

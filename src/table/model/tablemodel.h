@@ -177,6 +177,9 @@ public:
     std::function<bool()> duplicateByRawPairsFailHook;
     bool insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress);
     bool removeBlocks(const IntPairVec &blocks, bool rows);
+    // Test seam: answering true makes insertBlocks (insert true) or removeBlocks refuse, as a
+    // storage would that cannot take the change.
+    std::function<bool(bool insert)> blockChangeRefusalHook;
     // The table document's result: false when nothing was inserted (removed).
     bool insertCols(int col, int count);
     bool removeCols(int col, int count);

@@ -311,6 +311,8 @@ bool TableModel::duplicateColsByRawPairs(const IntPairVec &pairs, bool async)
 
 bool TableModel::insertBlocks(const IntPairVec &blocks, bool rows, const FractionCallback &progress)
 {
+    if (blockChangeRefusalHook && blockChangeRefusalHook(true))
+        return false;
     const VisibleCounts before(*this);
     const bool done = rows ? tableData.insertRawRowBlocks(blocks, false, progress)
                            : tableData.insertRawColBlocks(blocks, false, progress);
@@ -330,6 +332,8 @@ bool TableModel::removeBlocks(const IntPairVec &blocks, bool rows)
 {
     if (blocks.empty())
         return true;
+    if (blockChangeRefusalHook && blockChangeRefusalHook(false))
+        return false;
     const VisibleCounts before(*this);
     const bool done
         = rows ? tableData.removeRawRowBlocks(blocks) : tableData.removeRawColBlocks(blocks);
