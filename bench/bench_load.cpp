@@ -7,7 +7,7 @@
 // MB is 10^6 bytes throughout.
 
 #include "benchsupport.h"
-#include "core/threadpoolrun.h"
+#include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "--mode takes edit, stream or readonly\n");
         return 2;
     }
-    ThreadPoolRun::setThreadCount(threads);
+    ThreadPool::setThreadLimit(threads);
 
     const QFileInfo info(path);
     const qint64 size = info.size();
@@ -142,8 +142,8 @@ int main(int argc, char *argv[])
     std::printf("file: %s, %.1f MB\n", qPrintable(path), mb(size));
     std::printf("rows: %lld, columns: %lld, cells: %lld\n", static_cast<long long>(rows),
                 static_cast<long long>(cols), static_cast<long long>(cells));
-    std::printf("threads: %d%s\n", ThreadPoolRun::threadCount(),
-                ThreadPoolRun::threadCount() == 1 ? " (the sequential walk)" : "");
+    std::printf("threads: %d%s\n", ThreadPool::threadCount(),
+                ThreadPool::threadCount() == 1 ? " (the sequential walk)" : "");
     std::printf("plain read, reused 64 MiB buffer: %.3f s, %.0f MB/s\n", reusedNs / 1e9, reusedMBs);
     std::printf("plain read, new buffer of the file's size: %.3f s, %.0f MB/s\n", wholeNs / 1e9,
                 wholeMBs);

@@ -9,7 +9,7 @@
 // Usage: zbrx_bench_storage_index [--size BYTES] [--threads N]
 
 #include "benchsupport.h"
-#include "core/threadpoolrun.h"
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    ThreadPoolRun::setThreadCount(threads);
-    std::printf("threads: %d\n", ThreadPoolRun::threadCount());
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads: %d\n", ThreadPool::threadCount());
 
     QTemporaryDir folder;
     if (!folder.isValid()) {

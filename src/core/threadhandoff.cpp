@@ -25,24 +25,6 @@ void publishTo(const QThread *thread)
 #endif
 }
 
-void publishAt(const void *channel)
-{
-#ifdef ZBRX_THREAD_SANITIZER
-    __tsan_release(const_cast<void *>(channel));
-#else
-    Q_UNUSED(channel);
-#endif
-}
-
-void receiveAt(const void *channel)
-{
-#ifdef ZBRX_THREAD_SANITIZER
-    __tsan_acquire(const_cast<void *>(channel));
-#else
-    Q_UNUSED(channel);
-#endif
-}
-
 void publishAtEnd(QThread &thread)
 {
     if constexpr (marked) {

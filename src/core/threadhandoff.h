@@ -37,11 +37,6 @@ void receive();
 // The same from an event() override: marks the arrival when event is a posted call.
 void receive(const QEvent *event);
 
-// The same for a hand-off through some other queue that Qt orders with its own locks (a task
-// given to QThreadPool): channel names the queue, the same address on both sides.
-void publishAt(const void *channel);
-void receiveAt(const void *channel);
-
 // Publishes, on thread itself as it ends, to whoever waits for it: QThread::wait() orders
 // the end with Qt's own locks.
 void publishAtEnd(QThread &thread);

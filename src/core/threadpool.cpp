@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -44,13 +46,17 @@ struct Run
     // A helper that starts after every block was taken finds nothing to do, so the caller
     // waits for the blocks, never for helpers: a helper still queued behind other work
     // cannot hold it up.
-    void work()
+    void work(const std::function<void()> *idle = nullptr)
     {
         for (int block = next.fetch_add(1); block < blocks; block = next.fetch_add(1)) {
             (*body)(block);
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (++finished == blocks)
-                done.notify_all();
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (++finished == blocks)
+                    done.notify_all();
+            }
+            if (idle && *idle)
+                (*idle)();
         }
     }
 };
@@ -80,7 +86,7 @@ int threadCount()
 {
     const int cores = std::max(1, QThread::idealThreadCount());
     const int limit = threadLimit.load();
-    return limit > 0 ? std::min(limit, cores) : cores;
+    return limit > 0 ? limit : cores;
 }
 
 void setThreadLimit(int threads)
@@ -93,14 +99,17 @@ void setSmallestBlock(std::size_t items)
     smallestBlock.store(items);
 }
 
-void runBlocks(int blocks, const std::function<void(int)> &body)
+void runBlocks(int blocks, const std::function<void(int)> &body, const std::function<void()> &idle)
 {
     if (blocks <= 0)
         return;
     const int helpers = std::min(blocks, threadCount()) - 1;
     if (helpers <= 0) {
-        for (int block = 0; block < blocks; ++block)
+        for (int block = 0; block < blocks; ++block) {
             body(block);
+            if (idle)
+                idle();
+        }
         return;
     }
     auto run = std::make_shared<Run>();
@@ -113,9 +122,43 @@ void runBlocks(int blocks, const std::function<void(int)> &body)
     }
     for (int i = 0; i < helpers; ++i)
         pool().start([] { helpOneRun(); });
-    run->work();
+    run->work(&idle);
     std::unique_lock<std::mutex> lock(run->mutex);
-    run->done.wait(lock, [&] { return run->finished == run->blocks; });
+    while (run->finished < run->blocks) {
+        if (!idle) {
+            run->done.wait(lock);
+            continue;
+        }
+        run->done.wait_for(lock, std::chrono::milliseconds(100));
+        lock.unlock();
+        idle();
+        lock.lock();
+    }
+}
+
+void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
+                         const std::function<void()> &idle)
+{
+    std::mutex errorMutex;
+    std::exception_ptr error;
+    std::atomic_bool failed { false };
+    runBlocks(
+        blocks,
+        [&](int block) {
+            if (failed.load())
+                return;
+            try {
+                body(block);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(errorMutex);
+                if (!error)
+                    error = std::current_exception();
+                failed.store(true);
+            }
+        },
+        idle);
+    if (error)
+        std::rethrow_exception(error);
 }
 
 int blockCount(std::size_t n, std::size_t minItems)

@@ -11,6 +11,7 @@ namespace ThreadPool {
 // Threads a job may use, the calling one included: the cores, or the limit set below.
 int threadCount();
 // 0 restores every core; benchmarks and tests compare a run on one thread with a run on many.
+// A limit above the cores is kept, so a machine with few cores still runs a split job split.
 void setThreadLimit(int threads);
 
 // Tests cut small tables into many blocks, even on one thread: a positive count replaces
@@ -18,8 +19,16 @@ void setThreadLimit(int threads);
 void setSmallestBlock(std::size_t items);
 
 // Calls body(block) once for every block in [0, blocks), spread over up to threadCount()
-// threads, and returns when all calls have returned. body must not throw.
-void runBlocks(int blocks, const std::function<void(int)> &body);
+// threads, and returns when all calls have returned. body must not throw. idle, when given,
+// runs on the calling thread only: after each block it ran and about every 100 ms while it
+// waits for the others (progress reports of a load).
+void runBlocks(int blocks, const std::function<void(int)> &body,
+               const std::function<void()> &idle = {});
+
+// runBlocks for bodies that may throw: the first exception is thrown again here once every
+// block has returned, and blocks not begun by then are skipped.
+void runBlocksRethrowing(int blocks, const std::function<void(int)> &body,
+                         const std::function<void()> &idle = {});
 
 // The count of blocks to cut n items into: about four per thread, none smaller than minItems;
 // one on one thread.

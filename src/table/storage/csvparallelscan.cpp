@@ -1,6 +1,6 @@
 #include "table/storage/csvparallelscan.h"
 
-#include "core/threadpoolrun.h"
+#include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
 
@@ -237,7 +237,7 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
 
 bool CsvParallelScan::worthSplitting(qint64 bytes)
 {
-    if (ThreadPoolRun::threadCount() < 2)
+    if (ThreadPool::threadCount() < 2)
         return false;
     return testChunkBytes.load() > 0 || bytes >= minimumSplitBytes;
 }
@@ -297,7 +297,7 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
     const qint64 length = in.end - in.start;
     if (length <= 0)
         return true;
-    const int threads = ThreadPoolRun::threadCount();
+    const int threads = ThreadPool::threadCount();
     qint64 chunkBytes = testChunkBytes.load();
     if (chunkBytes <= 0)
         chunkBytes = std::max(minimumChunkBytes, (length + threads * 4 - 1) / (threads * 4));
@@ -314,7 +314,7 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
 
     // Every chunk from its guess.
     JobStop stop;
-    ThreadPoolRun::run(
+    ThreadPool::runBlocksRethrowing(
         int(chunks.size()),
         [&](int k) {
             Chunk &chunk = chunks[size_t(k)];
@@ -440,8 +440,8 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     // The vectors are sized once, each on a thread of its own, as the zero fill touches all
     // their pages.
     c.columnOffsets.resize(size_t(columns) + 1);
-    ThreadPoolRun::run(int(columns) + 1,
-                       [&](int k) { c.columnOffsets[size_t(k)].resize(size_t(rows)); });
+    ThreadPool::runBlocksRethrowing(
+        int(columns) + 1, [&](int k) { c.columnOffsets[size_t(k)].resize(size_t(rows)); });
     c.blockBases.resize(size_t(std::max<qint64>(
         1, (rows + EditableDataContainer::blockRows - 1) / EditableDataContainer::blockRows)));
     std::vector<quint32 *> cols(size_t(columns) + 1);
@@ -457,7 +457,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     };
     std::vector<Found> found(counts.shares.size());
     JobStop stop;
-    ThreadPoolRun::run(
+    ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
             const Share &share = counts.shares[size_t(k)];

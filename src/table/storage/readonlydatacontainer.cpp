@@ -4,7 +4,7 @@
 
 #include "table/storage/readonlydatacontainer.h"
 
-#include "core/threadpoolrun.h"
+#include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
@@ -695,7 +695,7 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     std::atomic_bool stopped { false };
     std::atomic_bool changed { false };
     std::atomic_bool readFailed { false };
-    ThreadPoolRun::run(
+    ThreadPool::runBlocksRethrowing(
         int(counts.shares.size()),
         [&](int k) {
             const CsvParallelScan::Share &share = counts.shares[size_t(k)];

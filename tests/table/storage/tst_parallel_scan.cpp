@@ -2,7 +2,7 @@
 // standard and delimiter kind, on random inputs whose chunk boundaries a tiny test chunk size
 // drops onto every awkward byte, plus the fixed cases that once differed.
 
-#include "core/threadpoolrun.h"
+#include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
@@ -216,14 +216,14 @@ void TestParallelScan::init()
 
 void TestParallelScan::cleanup()
 {
-    ThreadPoolRun::setThreadCount(0);
+    ThreadPool::setThreadLimit(0);
     CsvParallelScan::setChunkBytesForTesting(0);
 }
 
 Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByteArray &bytes,
                                 int rowLimit, int threads, qint64 chunk)
 {
-    ThreadPoolRun::setThreadCount(threads);
+    ThreadPool::setThreadLimit(threads);
     CsvParallelScan::setChunkBytesForTesting(chunk);
     const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
     Snapshot s;
@@ -392,7 +392,7 @@ void TestParallelScan::fixedCases()
 // and no finished signal.
 void TestParallelScan::cancelStopsTheSplitLoad()
 {
-    ThreadPoolRun::setThreadCount(4);
+    ThreadPool::setThreadLimit(4);
     const QByteArray row("alpha,\"beta,\nquoted\",gamma,12345\n");
     QByteArray bytes;
     bytes.reserve(EditableDataContainer::progressMinimumBytes + row.size());
