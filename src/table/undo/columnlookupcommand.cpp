@@ -1,47 +1,12 @@
 #include "table/undo/columnlookupcommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/insertcolscommand.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 
 namespace {
-
-// count empty columns inserted before visible column at, taken back on undo; records itself as
-// the "insert_cols" operation.
-class LookupColumnsInsert : public TableUndoCommand
-{
-public:
-    LookupColumnsInsert(TableModel *model, int at, int count)
-        : TableUndoCommand(model, RangeVector { Range(at, RangeType::Column, 1) }, false)
-        , at(at)
-        , count(count)
-    {
-        setText(QStringLiteral("InsertColsCommand"));
-    }
-
-    void redo() override
-    {
-        TableUndoCommandScope scope(this, false);
-        model->insertColumns(at, count);
-    }
-    void undo() override
-    {
-        TableUndoCommandScope scope(this, true);
-        model->removeColumns(at, count);
-    }
-    QJsonObject toJson() const override
-    {
-        QJsonObject record = makeRecord(QStringLiteral("insert_cols"), ranges);
-        record.insert(QStringLiteral("count"), count);
-        record.insert(QStringLiteral("before"), true);
-        return record;
-    }
-
-private:
-    int at = 0;
-    int count = 0;
-};
 
 // The columns of list moved so that the i-th of the ascending targets becomes first + i.
 void moveIntoBlock(RangeVector &list, const std::vector<int> &targets, int first)
@@ -81,7 +46,9 @@ ColumnLookupCommand::ColumnLookupCommand(TableModel *model, RangeVector ranges,
         moveIntoBlock(targets, cols, cols.front());
         makeRangesVisible(lookupSelection);
         moveIntoBlock(lookupSelection, cols, cols.front());
-        insertCommand = new LookupColumnsInsert(model, cols.front(), int(cols.size()));
+        insertCommand = new InsertColsCommand(
+            model, RangeVector { Range(cols.front(), RangeType::Column, 1) }, int(cols.size()),
+            true, false);
         insertRecord = insertCommand->toJson();
         // New columns hold nothing to restore.
         populateOld = false;
