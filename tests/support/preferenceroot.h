@@ -1,10 +1,9 @@
 #pragma once
 
+#include "support/folderlisting.h"
 #include "support/testfiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -28,29 +27,9 @@ public:
     QString config() const { return dir->path() + QStringLiteral("/config"); }
     QString configFile(const QString &name) const { return config() + QLatin1Char('/') + name; }
 
-    // Every entry under the run root with the hash of each file's bytes, in a stable order:
-    // equal listings mean nothing was created, removed or changed.
-    QStringList listing() const
-    {
-        QStringList entries;
-        QDirIterator it(root(),
-                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = QDir(root()).relativeFilePath(path);
-            if (it.fileInfo().isDir())
-                entries << relative + QLatin1Char('/');
-            else
-                entries << relative + QLatin1Char(' ')
-                        + QString::fromLatin1(
-                               QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256)
-                                   .toHex()
-                                   .left(12));
-        }
-        entries.sort();
-        return entries;
-    }
+    // Every entry under the run root with the hash of each file's bytes: equal listings mean
+    // nothing was created, removed or changed.
+    QStringList listing() const { return folderListing(root()); }
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
