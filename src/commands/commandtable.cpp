@@ -12,7 +12,89 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+
 using namespace ShortcutsFileLayout;
+
+namespace {
+
+// What the grid's and the headers' context menus and the column-tools button ask for.
+constexpr std::array tableViewCommandNames = {
+    "Edit Selected Cells",
+    "Append Cell Contents",
+    "Clear Cell Contents",
+    "Copy Main Cell Contents to All Selected Cells",
+    "Cut Cell(s)",
+    "Copy Cell(s)",
+    "Copy Cell(s) to Markdown",
+    "Copy Cell(s) to HTML",
+    "Paste Cell(s)",
+    "Paste Cell(s) (Special)",
+    "Move Cell Contents To ...",
+    "Insert Row(s) Above",
+    "Insert Column(s) to the Left",
+    "Remove Row(s)",
+    "Remove Column(s)",
+    "Filter Selected Column",
+    "Filter Selected Column(s) with Selected Cell Contents",
+    "Remove All Filters",
+    "Hide Selected Row(s)",
+    "Hide Selected Column(s)",
+    "Show All Hidden Row(s)",
+    "Show All Hidden Column(s)",
+    "Set Headers to Selected Cell",
+    "Set Header Rows to Selected Row",
+    "Set Header Columns to Selected Column",
+    "Remove All Headers",
+    "Remove Header Rows",
+    "Remove Header Columns",
+    "Follow Selected Hyperlink(s)",
+    "Move Row(s) Up",
+    "Move Row(s) Down",
+    "Move Row(s) Just Above Row ...",
+    "Duplicate Row(s)",
+    "Filter Selected Row",
+    "Sort Selected Row - Ascending",
+    "Sort Selected Row - Descending",
+    "Move Column(s) Left",
+    "Move Column(s) Right",
+    "Move Column(s) to the Left of Column ...",
+    "Duplicate Column(s)",
+    "Sort Selected Column - Ascending",
+    "Sort Selected Column - Descending",
+    "Quick Filter on Selected Column",
+};
+
+} // namespace
+
+CommandTable CommandTable::tableViewCommands()
+{
+    CommandTable table;
+    table.actionOwner = std::make_shared<QObject>();
+    table.commands.reserve(tableViewCommandNames.size());
+    for (const char *name : tableViewCommandNames) {
+        Command command;
+        command.name = QString::fromLatin1(name);
+        command.menuText = command.name;
+        command.action = new QAction(command.name, table.actionOwner.get());
+        table.commands.push_back(std::move(command));
+    }
+    return table;
+}
+
+const Command *CommandTable::find(const QString &key) const
+{
+    const auto it = std::find_if(commands.cbegin(), commands.cend(),
+                                 [&key](const Command &command) { return command.key() == key; });
+    return it == commands.cend() ? nullptr : &*it;
+}
+
+QAction *CommandTable::action(const QString &key) const
+{
+    const Command *command = find(key);
+    return command ? command->action.data() : nullptr;
+}
 
 void CommandTable::applyShortcutsTable(const TableModel &model)
 {

@@ -4,17 +4,30 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class QObject;
 class TableModel;
 
 // Every command, in the row order of "Shortcuts.csv". So far the table holds the records and
-// their shortcut files; lookup, context masks and the actions of windows come with the
-// registry that grows out of it.
+// their shortcut files, the commands a table view's menus show with one action each, and a
+// lookup by key; context masks and the actions of windows come with the registry that grows
+// out of it.
 class CommandTable
 {
 public:
     std::vector<Command> commands;
+
+    // The commands a table view and its headers offer, each with its own action. Copies are
+    // member-wise: they share these actions, which live until the last copy goes.
+    static CommandTable tableViewCommands();
+
+    // The command whose key (Command::key, the name for a main-window command) is given;
+    // null when there is none.
+    const Command *find(const QString &key) const;
+    // Its action; null when there is no such command or it has no action.
+    QAction *action(const QString &key) const;
 
     // Takes the user shortcuts of the core commands from a loaded "Shortcuts.csv". Without
     // the "Stable ID" and "User Shortcut" header every core command gets its default back.
@@ -25,4 +38,8 @@ public:
     void loadPluginShortcutsFile(const QString &owner);
     bool writePluginShortcutsFile(const QString &owner, QString *error = nullptr) const;
     bool syncPluginShortcutsFile(const QString &owner, QString *error = nullptr);
+
+private:
+    // Parent of the actions this table created; shared, not cloned, by copies.
+    std::shared_ptr<QObject> actionOwner;
 };

@@ -36,3 +36,9 @@ void RecoveryManager::afterSave(bool saved, bool visibleOnly)
 }
 
 void RecoveryManager::filepathChanged() { }
+
+void RecoveryManager::updateState(int undoIndex, const QString &signature)
+{
+    stateUndoIndex = undoIndex;
+    this->signature = signature;
+}

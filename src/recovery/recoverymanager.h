@@ -22,6 +22,16 @@ public:
     void afterSave(bool saved, bool visibleOnly) override;
     void filepathChanged() override;
 
+    // The view calls this after every change of its undo history or clean state; snapshots
+    // will be scheduled from here, so far the state is only kept.
+    void updateState(int undoIndex, const QString &signature);
+    int undoIndex() const { return stateUndoIndex; }
+    const QString &stateSignature() const { return signature; }
+
+    // From the Auto-Save Recovery Snapshot setting, whose default is on.
+    void setEnabled(bool enabled) { this->enabled = enabled; }
+    bool isEnabled() const { return enabled; }
+
     TableModel *model() const { return tableModel.data(); }
     int loadCount() const { return loads; }
     const QStringList &snapshotPaths() const { return snapshots; }
@@ -30,4 +40,7 @@ private:
     QPointer<TableModel> tableModel;
     int loads = 0;
     QStringList snapshots;
+    int stateUndoIndex = 0;
+    QString signature;
+    bool enabled = true;
 };

@@ -88,6 +88,76 @@ private Q_SLOTS:
         QVERIFY(recorder.isRecording());
         QVERIFY(recorder.settingChanges().isEmpty());
     }
+
+    // Each step is "<kind> <tag>": "sel" a selection step, "edit" a table edit, "hidden" an
+    // edit made while suspended, "blank" a record with a blank "op", "setting" a setting
+    // change. The records kept are named by their tags.
+    void operationsAreKeptInOrder_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("edits in order")
+            << QStringList { "edit a", "edit b", "edit c" } << QStringList { "a", "b", "c" };
+        QTest::newRow("a run of selections keeps its last")
+            << QStringList { "sel a", "sel b", "sel c" } << QStringList { "c" };
+        QTest::newRow("an edit between selections keeps both")
+            << QStringList { "sel a", "edit b", "sel c" } << QStringList { "a", "b", "c" };
+        QTest::newRow("an edit after a selection stays")
+            << QStringList { "edit a", "sel b", "sel c", "edit d" }
+            << QStringList { "a", "c", "d" };
+        QTest::newRow("a setting change between selections keeps both")
+            << QStringList { "sel a", "setting x", "sel b" } << QStringList { "a", "b" };
+        QTest::newRow("a blank op is not kept and separates nothing")
+            << QStringList { "sel a", "blank b", "sel c" } << QStringList { "c" };
+        QTest::newRow("a suspended edit is not kept")
+            << QStringList { "edit a", "hidden b", "edit c" } << QStringList { "a", "c" };
+    }
+
+    void operationsAreKeptInOrder()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, kept);
+        MacroRecorder &recorder = MacroRecorder::instance();
+        recorder.startRecording();
+        for (const QString &step : steps) {
+            const QString kind = step.section(QLatin1Char(' '), 0, 0);
+            const QString tag = step.section(QLatin1Char(' '), 1);
+            const auto record = [&tag](const char *op) {
+                return QJsonObject { { QStringLiteral("op"), QString::fromLatin1(op) },
+                                     { QStringLiteral("tag"), tag } };
+            };
+            if (kind == QLatin1String("sel")) {
+                recorder.recordOperation(record("set_selection"));
+            } else if (kind == QLatin1String("edit")) {
+                recorder.recordOperation(record("set_cells"));
+            } else if (kind == QLatin1String("hidden")) {
+                recorder.suspend();
+                recorder.recordOperation(record("set_cells"));
+                recorder.resume();
+            } else if (kind == QLatin1String("blank")) {
+                recorder.recordOperation(record(" "));
+            } else {
+                recorder.recordSettingChange(SHOW_TAB_BAR_SETTING, false);
+            }
+        }
+        QStringList tags;
+        for (const QJsonObject &operation : recorder.operations())
+            tags.append(operation.value(QStringLiteral("tag")).toString());
+        QCOMPARE(tags, kept);
+    }
+
+    void operationsNeedARecording()
+    {
+        MacroRecorder &recorder = MacroRecorder::instance();
+        const QJsonObject edit { { QStringLiteral("op"), QStringLiteral("set_cells") } };
+        recorder.startRecording();
+        recorder.recordOperation(edit);
+        recorder.stopRecording();
+        recorder.recordOperation(edit);
+        QCOMPARE(recorder.operations().size(), 1);
+        recorder.startRecording();
+        QVERIFY(recorder.operations().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestMacroRecorder)

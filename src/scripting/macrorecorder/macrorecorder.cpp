@@ -13,6 +13,8 @@ void MacroRecorder::startRecording()
     QMutexLocker locker(&m_mutex);
     m_recording = true;
     m_settingChanges.clear();
+    m_operations.clear();
+    m_lastIsSelection = false;
 }
 
 void MacroRecorder::stopRecording()
@@ -49,9 +51,29 @@ int MacroRecorder::suspensionDepth() const
 void MacroRecorder::recordSettingChange(int id, const QVariant &value)
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_recording || m_suspensionDepth > 0)
+    if (!accepting())
         return;
     m_settingChanges.append({ id, value });
+    m_lastIsSelection = false;
+}
+
+void MacroRecorder::recordOperation(const QJsonObject &operation)
+{
+    const QString op = operation.value(QLatin1String("op")).toString();
+    QMutexLocker locker(&m_mutex);
+    if (!accepting() || op.trimmed().isEmpty())
+        return;
+    const bool selection = op == QLatin1String("set_selection");
+    if (selection && m_lastIsSelection && !m_operations.isEmpty())
+        m_operations.removeLast();
+    m_operations.append(operation);
+    m_lastIsSelection = selection;
+}
+
+QList<QJsonObject> MacroRecorder::operations() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_operations;
 }
 
 QList<MacroRecorder::SettingChange> MacroRecorder::settingChanges() const

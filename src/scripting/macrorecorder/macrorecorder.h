@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QMutex>
 #include <QVariant>
@@ -33,6 +34,12 @@ public:
     void recordSettingChange(int id, const QVariant &value);
     QList<SettingChange> settingChanges() const;
 
+    // Keeps one operation record (a table edit, a selection step). A selection step ("op"
+    // "set_selection") directly after another one replaces it, so that a run of selection
+    // changes replays as its last; a record without an "op" is not kept.
+    void recordOperation(const QJsonObject &operation);
+    QList<QJsonObject> operations() const;
+
 private:
     MacroRecorder() = default;
 
@@ -41,4 +48,9 @@ private:
     bool m_recording = false;
     int m_suspensionDepth = 0;
     QList<SettingChange> m_settingChanges;
+    QList<QJsonObject> m_operations;
+    // The last thing recorded, of either kind, was a selection step.
+    bool m_lastIsSelection = false;
+
+    bool accepting() const { return m_recording && m_suspensionDepth <= 0; }
 };

@@ -1,0 +1,82 @@
+#include "commands/commandtable.h"
+
+#include <QtTest>
+
+#include <optional>
+
+class TestCommandTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsMenuCommandsByName_data();
+    void findsMenuCommandsByName();
+    void unknownNameHasNoAction();
+    void copiesShareTheActions();
+    void actionsLiveAsLongAsACopy();
+};
+
+void TestCommandTable::findsMenuCommandsByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("grid menu") << QStringLiteral("Copy Cell(s) to Markdown");
+    QTest::newRow("row header menu") << QStringLiteral("Move Row(s) Just Above Row ...");
+    QTest::newRow("column header menu") << QStringLiteral("Sort Selected Column - Descending");
+    QTest::newRow("column tools button") << QStringLiteral("Quick Filter on Selected Column");
+}
+
+void TestCommandTable::findsMenuCommandsByName()
+{
+    QFETCH(QString, name);
+    const CommandTable table = CommandTable::tableViewCommands();
+    const Command *command = table.find(name);
+    QVERIFY(command);
+    QCOMPARE(command->name, name);
+    QVERIFY(command->action);
+    QCOMPARE(table.action(name), command->action.data());
+    QCOMPARE(command->action->text(), name);
+}
+
+void TestCommandTable::unknownNameHasNoAction()
+{
+    const CommandTable table = CommandTable::tableViewCommands();
+    QCOMPARE(table.find(QStringLiteral("copy cell(s)")), nullptr);
+    QCOMPARE(table.action(QStringLiteral("No Such Command")), nullptr);
+    QCOMPARE(CommandTable().action(QStringLiteral("Copy Cell(s)")), nullptr);
+}
+
+void TestCommandTable::copiesShareTheActions()
+{
+    const CommandTable table = CommandTable::tableViewCommands();
+    CommandTable copy = table;
+    QCOMPARE(copy.commands.size(), table.commands.size());
+    for (std::size_t i = 0; i < table.commands.size(); ++i)
+        QCOMPARE(copy.commands[i].action.data(), table.commands[i].action.data());
+
+    QSignalSpy triggered(table.action(QStringLiteral("Remove Row(s)")), &QAction::triggered);
+    copy.action(QStringLiteral("Remove Row(s)"))->trigger();
+    QCOMPARE(triggered.count(), 1);
+
+    // Two tables built apart have actions of their own.
+    const CommandTable other = CommandTable::tableViewCommands();
+    QVERIFY(other.action(QStringLiteral("Remove Row(s)"))
+            != table.action(QStringLiteral("Remove Row(s)")));
+}
+
+void TestCommandTable::actionsLiveAsLongAsACopy()
+{
+    std::optional<CommandTable> copy;
+    QPointer<QAction> action;
+    {
+        const CommandTable table = CommandTable::tableViewCommands();
+        action = table.action(QStringLiteral("Paste Cell(s)"));
+        copy = table;
+    }
+    QVERIFY(action);
+    QCOMPARE(copy->action(QStringLiteral("Paste Cell(s)")), action.data());
+    copy.reset();
+    QVERIFY(action.isNull());
+}
+
+QTEST_MAIN(TestCommandTable)
+#include "tst_commandtable.moc"
