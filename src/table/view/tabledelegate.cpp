@@ -1,0 +1,5 @@
+#include "table/view/tabledelegate.h"
+
+TableDelegate::TableDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
