@@ -18,37 +18,52 @@ namespace {
 // Cells between two looks at the cancel flag and the progress clock in the cell loops.
 constexpr int cellCheckEvery = 1024;
 
-// Puts the storage rows of kind 1 to 3 records back in one storage call, and moves the hidden
-// rows below them down. The records must be whole and their rows strictly ascending;
-// otherwise nothing changes and the caller goes row by row.
-bool reinsertStorageRowsInOnePass(TableData &data, EditableDataContainer &storage,
-                                  const std::vector<RemovedRowData> &records)
+// Puts the records back at their final positions with one pass over the storage's mapping and
+// moves the hidden lines below them down, as one insertion per record in turn would, where each
+// of those insertions rebuilds the mapping. Kind 0 records take fresh raw indexes in their
+// order, as those insertions hand them out; their cells are the caller's to write. The records
+// must be whole and their positions strictly ascending; otherwise nothing changes and the
+// caller goes record by record. On a transposed table the records are data columns, which only
+// kind 0 records can describe.
+bool reinsertInOnePass(TableData &data, EditableDataContainer &storage,
+                       const std::vector<RemovedRowData> &records)
 {
-    const int oldCount = data.rowCount;
-    if (records.empty() || storage.rowCount() != oldCount
+    const bool rows = !data.transposed;
+    int &count = rows ? data.rowCount : data.colCount;
+    const int oldCount = count;
+    if (records.empty() || (rows ? storage.rowCount() : storage.colCount()) != oldCount
         || qint64(oldCount) + qint64(records.size()) >= qint64(TableData::maxTableIndex))
         return false;
+    qint64 fresh = rows ? storage.rawRowCount : storage.rawColCount;
     std::vector<std::pair<int, int>> placements;
     placements.reserve(records.size());
     for (const RemovedRowData &record : records) {
-        if (record.kind < 1 || record.kind > 3)
+        if (record.kind < 0 || record.kind > 3 || (!rows && record.kind != 0))
             return false;
-        placements.emplace_back(record.rawRow, record.storageRow);
+        if (record.kind == 0) {
+            if (fresh >= INT_MAX)
+                return false;
+            placements.emplace_back(record.rawRow, int(fresh++));
+        } else {
+            placements.emplace_back(record.rawRow, record.storageRow);
+            fresh = std::max<qint64>(fresh, qint64(record.storageRow) + 1);
+        }
     }
-    if (!storage.insertRawRows(placements))
+    if (!(rows ? storage.insertRawRows(placements) : storage.insertRawCols(placements)))
         return false;
 
-    // An old hidden row h moves down by the rows put back at old positions at or before it.
+    // An old hidden line h moves down by the lines put back at old positions at or before it.
+    std::vector<int> &hiddenLines = rows ? data.hiddenRows : data.hiddenCols;
     std::vector<int> hidden;
-    hidden.reserve(data.hiddenRows.size());
+    hidden.reserve(hiddenLines.size());
     std::size_t cursor = 0;
-    for (const int h : data.hiddenRows) {
+    for (const int h : hiddenLines) {
         while (cursor < records.size() && records[cursor].rawRow - int(cursor) <= h)
             ++cursor;
         hidden.push_back(h + int(cursor));
     }
-    data.hiddenRows = std::move(hidden);
-    data.rowCount = storage.rowCount();
+    hiddenLines = std::move(hidden);
+    count = rows ? storage.rowCount() : storage.colCount();
     return true;
 }
 
@@ -200,11 +215,15 @@ void TableDataWorker::restoreRemovedRowsByBlocks(const std::vector<RemovedRowDat
     qint64 wanted = 0;
     for (const auto &[first, last] : *rowIndexPairsRaw)
         wanted += std::max<qint64>(0, qint64(last) - first + 1);
-    if (!data->transposed && wanted == qint64(records.size())
-        && reinsertStorageRowsInOnePass(*data, *storage, records)) {
+    if (wanted == qint64(records.size()) && reinsertInOnePass(*data, *storage, records)) {
+        // The cells in the order one insertion per record would write them.
         bool ok = true;
         for (const RemovedRowData &record : records) {
-            if (record.kind != 1)
+            if (record.kind == 0 && !data->transposed)
+                storage->setRowData(record.rawRow, record.cells);
+            else if (record.kind == 0)
+                storage->setColData(record.rawRow, record.cells);
+            else if (record.kind != 1)
                 ok = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
                                                      record.addedCells)
                     && ok;

@@ -155,6 +155,7 @@ public:
     // positions strictly ascending, each at most the row count it finds. False, with nothing
     // changed, for any other list.
     bool insertRawRows(const std::vector<std::pair<int, int>> &placements);
+    bool insertRawCols(const std::vector<std::pair<int, int>> &placements);
     void moveRow(int from, int to) override;
     void moveCol(int from, int to) override;
     // Only a true permutation of the positions is applied; any other list changes nothing.

@@ -74,6 +74,42 @@ bool insertRawIndex(IndexMapping &mapping, int &count, int &rawCount, int positi
     return true;
 }
 
+bool insertRawIndexes(IndexMapping &mapping, int &count, int &rawCount,
+                      const std::vector<std::pair<int, int>> &placements)
+{
+    const int oldCount = count;
+    if (placements.empty() || mapping.size() != oldCount
+        || qint64(oldCount) + qint64(placements.size()) >= qint64(INT_MAX))
+        return false;
+    int previous = -1;
+    int newRawCount = rawCount;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto [position, raw] = placements[i];
+        if (raw < 0 || raw == INT_MAX || position <= previous
+            || qint64(position) > qint64(oldCount) + qint64(i))
+            return false;
+        previous = position;
+        newRawCount = std::max(newRawCount, raw + 1);
+    }
+    IndexMapping next;
+    next.reserve(oldCount + int(placements.size()));
+    int copied = 0;
+    int inserted = 0;
+    for (const auto &[position, raw] : placements) {
+        // The old entries before this one: its final position less those put back before it.
+        const int upTo = position - inserted;
+        next.appendRange(mapping, copied, upTo - copied);
+        copied = upTo;
+        next.appendRun(raw, 1);
+        ++inserted;
+    }
+    next.appendRange(mapping, copied, oldCount - copied);
+    mapping = std::move(next);
+    count = oldCount + inserted;
+    rawCount = newRawCount;
+    return true;
+}
+
 // A list that names a position twice, or one outside the mapping, would make two positions
 // share one raw index, and writes to one would show in the other.
 bool isPermutation(const std::vector<int> &order)
@@ -331,37 +367,12 @@ bool EditableDataContainer::insertRawCol(int position, int rawIndex)
 
 bool EditableDataContainer::insertRawRows(const std::vector<std::pair<int, int>> &placements)
 {
-    const int oldCount = currentRowCount;
-    if (placements.empty() || rowMapping.size() != oldCount
-        || qint64(oldCount) + qint64(placements.size()) >= qint64(INT_MAX))
-        return false;
-    int previous = -1;
-    int rawCount = rawRowCount;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        const auto [position, raw] = placements[i];
-        if (raw < 0 || raw == INT_MAX || position <= previous
-            || qint64(position) > qint64(oldCount) + qint64(i))
-            return false;
-        previous = position;
-        rawCount = std::max(rawCount, raw + 1);
-    }
-    IndexMapping next;
-    next.reserve(oldCount + int(placements.size()));
-    int copied = 0;
-    int inserted = 0;
-    for (const auto &[position, raw] : placements) {
-        // The old rows before this one: its final position less the rows put back before it.
-        const int upTo = position - inserted;
-        next.appendRange(rowMapping, copied, upTo - copied);
-        copied = upTo;
-        next.appendRun(raw, 1);
-        ++inserted;
-    }
-    next.appendRange(rowMapping, copied, oldCount - copied);
-    rowMapping = std::move(next);
-    currentRowCount = oldCount + inserted;
-    rawRowCount = rawCount;
-    return true;
+    return insertRawIndexes(rowMapping, currentRowCount, rawRowCount, placements);
+}
+
+bool EditableDataContainer::insertRawCols(const std::vector<std::pair<int, int>> &placements)
+{
+    return insertRawIndexes(colMapping, currentColCount, rawColCount, placements);
 }
 
 void EditableDataContainer::moveRow(int from, int to)

@@ -171,20 +171,24 @@ void IndexMapping::move(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= count || to >= count)
         return;
-    const int value = map(from);
-    IndexMapping next;
-    next.reserve(count);
-    next.appendRange(*this, 0, std::min(from, to));
-    if (from < to) {
-        next.appendRange(*this, from + 1, to - from);
-        next.appendRun(value, 1);
-    } else {
-        next.appendRun(value, 1);
-        next.appendRange(*this, to, from - to);
-    }
-    const int after = std::max(from, to) + 1;
-    next.appendRange(*this, after, count - after);
-    *this = std::move(next);
+    // Only the chunks between the two ends change: a rebuild of the whole mapping per move
+    // would make moving many rows cost their number times the table.
+    const int first = std::min(from, to);
+    const int last = std::max(from, to);
+    const int firstChunk = first / chunkSize;
+    const int lastChunk = last / chunkSize;
+    for (int k = firstChunk; k <= lastChunk; ++k)
+        materializeChunk(chunks[size_t(k)], chunkEntries(k));
+    auto at = [this](int position) -> int & {
+        return chunks[size_t(position / chunkSize)].values[size_t(position % chunkSize)];
+    };
+    const int value = at(from);
+    const int step = from < to ? 1 : -1;
+    for (int p = from; p != to; p += step)
+        at(p) = at(p + step);
+    at(to) = value;
+    for (int k = firstChunk; k <= lastChunk; ++k)
+        compressChunk(chunks[size_t(k)]);
 }
 
 void IndexMapping::set(int index, int value)

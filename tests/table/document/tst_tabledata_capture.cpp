@@ -2,6 +2,7 @@
 // records and putting them back: every cell, hidden entry and count must come back.
 
 #include "support/tabledatafixture.h"
+#include "core/utilities_references.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/document/tabledata.h"
@@ -162,6 +163,41 @@ std::vector<RemovedRowData> storageRecords(const TableData &data, const IntVec &
     return records;
 }
 
+// The storage's row and column mappings and raw counts: two restores that agree here hand out
+// the same raw indexes, so every later edit lands on the same storage in both.
+QByteArray storageLayout(const TableData &data)
+{
+    const EditableDataContainer *storage = data.editableContainer();
+    QByteArray text = "raw rows " + QByteArray::number(storage->rawRowCount) + ", raw cols "
+        + QByteArray::number(storage->rawColCount) + ", rows";
+    for (int r = 0; r < storage->rowCount(); ++r)
+        text += ' ' + QByteArray::number(storage->rawRowIndex(r));
+    text += ", cols";
+    for (int c = 0; c < storage->colCount(); ++c)
+        text += ' ' + QByteArray::number(storage->rawColIndex(c));
+    return text;
+}
+
+// What one insertion per record does, the way a restore went before it had a one-pass form.
+bool restoreRowByRow(TableData &data, const std::vector<RemovedRowData> &records)
+{
+    EditableDataContainer *storage = data.editableContainer();
+    for (const RemovedRowData &record : records) {
+        if (record.kind == 0) {
+            if (!data.insertRawRow(record.rawRow, record.cells))
+                return false;
+            continue;
+        }
+        if (!data.reinsertRawRow(record.rawRow, record.storageRow))
+            return false;
+        if (record.kind != 1
+            && !storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
+                                                record.addedCells))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestTableDataCapture : public QObject
@@ -183,6 +219,8 @@ private Q_SLOTS:
     void reinsertRefusesTransposed();
     void reinsertedRowIsNotHidden();
     void randomRowRoundTrips();
+    void onePassRestoreMatchesRowByRow_data();
+    void onePassRestoreMatchesRowByRow();
 };
 
 void TestTableDataCapture::rowRoundTrip_data()
@@ -513,6 +551,100 @@ void TestTableDataCapture::randomRowRoundTrips()
             view(data) == expected,
             QByteArray(what + "\ngot " + describe(view(data)) + "\nwanted " + describe(expected))
                 .constData());
+    }
+}
+
+void TestTableDataCapture::onePassRestoreMatchesRowByRow_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("transposed");
+    QTest::newRow("Edit") << int(EDIT) << false;
+    QTest::newRow("Stream Edit") << int(STREAM_EDIT) << false;
+    QTest::newRow("Edit, transposed") << int(EDIT) << true;
+    QTest::newRow("Stream Edit, transposed") << int(STREAM_EDIT) << true;
+}
+
+// Twin documents lose the same rows; one gets them back through the restore job, the other
+// one row at a time. Cells, hidden lists and the storage's raw indexes must agree exactly.
+void TestTableDataCapture::onePassRestoreMatchesRowByRow()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, transposed);
+    const quint32 seed = 20261227;
+    QRandomGenerator random(seed);
+    TableDataFixture fixture;
+    for (int round = 0; round < 40; ++round) {
+        const QByteArray what = "seed " + QByteArray::number(seed) + ", round "
+            + QByteArray::number(round);
+        const int fileRows = 5 + int(random.bounded(40));
+        const int fileCols = 1 + int(random.bounded(5));
+        const QString path = fixture.write(QStringLiteral("d%1.csv").arg(round),
+                                           TableDataFixture::gridCsv(fileRows, fileCols));
+        TableData onePass;
+        TableData byRow;
+        TableDataFixture::loadSync(onePass, path, FileHandlingModeType(mode));
+        TableDataFixture::loadSync(byRow, path, FileHandlingModeType(mode));
+        if (transposed) {
+            onePass.toggleTranspose();
+            byRow.toggleTranspose();
+        }
+        // Edits of file cells, cells of new rows and new columns; some rows hidden.
+        const int edits = int(random.bounded(12));
+        for (int e = 0; e < edits; ++e) {
+            const int row = int(random.bounded(onePass.getDataRowCount() + 3));
+            const int col = int(random.bounded(onePass.getDataColCount() + 2));
+            const QString value = QStringLiteral("e%1").arg(e);
+            QVERIFY2(onePass.setRawCellData(row, col, value), what.constData());
+            QVERIFY2(byRow.setRawCellData(row, col, value), what.constData());
+        }
+        const int rows = onePass.getDataRowCount();
+        IntVec hide;
+        for (int h = int(random.bounded(6)); h > 0; --h)
+            hide.push_back(int(random.bounded(rows)));
+        onePass.hideRows(hide);
+        byRow.hideRows(hide);
+
+        // Scattered rows, runs, and now and then the first or the last row.
+        std::vector<bool> chosen(std::size_t(rows), false);
+        for (int k = int(random.bounded(1, 5)); k > 0; --k) {
+            const int at = int(random.bounded(rows));
+            const int length = random.bounded(3) == 0 ? int(random.bounded(1, 6)) : 1;
+            for (int r = at; r < std::min(rows, at + length); ++r)
+                chosen[std::size_t(r)] = true;
+        }
+        if (random.bounded(4) == 0)
+            chosen.front() = true;
+        if (random.bounded(4) == 0)
+            chosen.back() = true;
+        IntVec removed;
+        for (int r = 0; r < rows; ++r) {
+            if (chosen[std::size_t(r)])
+                removed.push_back(r);
+        }
+        const IntPairVec blocks = Utilities::indexRuns(removed);
+
+        // The storage's own records describe data rows, which a transposed table does not show.
+        const bool byStorage = !transposed && round % 2 == 1;
+        std::vector<RemovedRowData> records;
+        if (byStorage)
+            records = storageRecords(onePass, removed);
+        else
+            QVERIFY2(onePass.captureRemovedRowsData(records, removed, false), what.constData());
+        QVERIFY2(onePass.removeRowsByBlocks(records, blocks, false), what.constData());
+        QVERIFY2(byRow.removeRowsByBlocks(records, blocks, false), what.constData());
+        QVERIFY2(storageLayout(onePass) == storageLayout(byRow), what.constData());
+
+        QVERIFY2(onePass.restoreRemovedRowsByBlocks(records, blocks, round % 4 == 0),
+                 what.constData());
+        QVERIFY2(restoreRowByRow(byRow, records), what.constData());
+        QVERIFY2(view(onePass) == view(byRow),
+                 QByteArray(what + "\none pass " + describe(view(onePass)) + "\nrow by row "
+                            + describe(view(byRow)))
+                     .constData());
+        QVERIFY2(storageLayout(onePass) == storageLayout(byRow),
+                 QByteArray(what + "\none pass " + storageLayout(onePass) + "\nrow by row "
+                            + storageLayout(byRow))
+                     .constData());
     }
 }
 

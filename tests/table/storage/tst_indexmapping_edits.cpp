@@ -76,6 +76,7 @@ private Q_SLOTS:
     void truncate();
     void outOfRangeEditsChangeNothing();
     void randomEdits();
+    void movesKeepTheRebuiltLayout();
 };
 
 void TestIndexMappingEdits::chunkOperations()
@@ -311,6 +312,42 @@ void TestIndexMappingEdits::randomEdits()
             QVERIFY2(values(m) == reference, qPrintable(context));
             const QString fault = layoutFault(m);
             QVERIFY2(fault.isEmpty(), qPrintable(context + QStringLiteral(": ") + fault));
+        }
+    }
+}
+
+// A move edits only the chunks between its ends; the result must be the very layout that
+// appending the moved values one by one builds, over chunk borders and on scrambled chunks.
+void TestIndexMappingEdits::movesKeepTheRebuiltLayout()
+{
+    const quint32 seed = 20261227;
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int> reference = iota(0, 1 + int(random.bounded(4 * IndexMapping::chunkSize)));
+        const int size = int(reference.size());
+        for (int s = int(random.bounded(20)); s > 0; --s)
+            std::swap(reference[random.bounded(size)], reference[random.bounded(size)]);
+        IndexMapping m = fromValues(reference);
+        for (int step = 0; step < 200; ++step) {
+            const int from = int(random.bounded(size));
+            // Mostly short moves, as when rows move by a few places, now and then a long one.
+            int to = random.bounded(4) == 0 ? int(random.bounded(size))
+                                            : from + int(random.bounded(-3, 4));
+            to = std::clamp(to, 0, size - 1);
+            m.move(from, to);
+            const int value = reference[size_t(from)];
+            reference.erase(reference.begin() + from);
+            reference.insert(reference.begin() + to, value);
+            const QByteArray context = "seed " + QByteArray::number(seed) + " round "
+                + QByteArray::number(round) + " step " + QByteArray::number(step) + " move("
+                + QByteArray::number(from) + ", " + QByteArray::number(to) + ")";
+            QVERIFY2(values(m) == reference, context.constData());
+            const IndexMapping rebuilt = fromValues(reference);
+            QVERIFY2(m.chunks.size() == rebuilt.chunks.size(), context.constData());
+            for (size_t k = 0; k < m.chunks.size(); ++k) {
+                QVERIFY2(m.chunks[k].values == rebuilt.chunks[k].values, context.constData());
+                QVERIFY2(m.chunks[k].base == rebuilt.chunks[k].base, context.constData());
+            }
         }
     }
 }
