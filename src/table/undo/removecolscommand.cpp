@@ -101,6 +101,7 @@ void RemoveColsCommand::construct()
     std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByColumn);
     filtersAfter
         = StructureUndo::filtersAfterRemoval(filtersBefore, colRuns, Axis::Column, filterDropped);
+    concealed = ConcealedLines(*model, Axis::Column, colRuns);
     if (colsToCapture.empty()) {
         // Nothing to remove: no step for the stack.
         valid = false;
@@ -324,6 +325,7 @@ void RemoveColsCommand::redo()
         model->setSelection(
             StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Column), true,
             true);
+    concealed.applyAfterRemoval(*model);
     if (largeFilterWork) {
         model->progressPlan.nextProgressStep();
         model->setFilters(filtersAfter, true, true);
@@ -364,6 +366,7 @@ void RemoveColsCommand::undo()
         cancelled = true;
         return;
     }
+    concealed.applyBeforeRemoval(*model);
     if (largeFilterWork) {
         if (many)
             model->updateProgress(1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/document/tabledatarecords.h"
+#include "table/undo/concealedlines.h"
 #include "table/undo/structurestage.h"
 #include "table/undo/tableundocommand.h"
 
@@ -50,6 +51,7 @@ public:
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
     bool filterDropped = false;
+    ConcealedLines concealed;
     // Records whose columns are out of the table now.
     StructureStage removed;
 

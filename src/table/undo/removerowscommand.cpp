@@ -74,6 +74,7 @@ void RemoveRowsCommand::construct()
     std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByRow);
     filtersAfter
         = StructureUndo::filtersAfterRemoval(filtersBefore, rowRuns, Axis::Row, filterDropped);
+    concealed = ConcealedLines(*model, Axis::Row, rowRuns);
 }
 
 bool RemoveRowsCommand::captureLinked(int row)
@@ -253,6 +254,7 @@ void RemoveRowsCommand::redo()
     if (changeSelection)
         model->setSelection(StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Row),
                             true, true);
+    concealed.applyAfterRemoval(*model);
     model->setFilters(filtersAfter, filterDropped, false);
     model->enforceAutoFitRowHeightsAll();
     StructureUndo::finishRun(*this, false);
@@ -270,6 +272,7 @@ void RemoveRowsCommand::undo()
         cancelled = true;
         return;
     }
+    concealed.applyBeforeRemoval(*model);
     model->setFilters(filtersBefore, filterDropped, false);
     if (changeSelection)
         model->setSelection(ranges, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/document/tabledatarecords.h"
+#include "table/undo/concealedlines.h"
 #include "table/undo/structurestage.h"
 #include "table/undo/tableundocommand.h"
 
@@ -36,6 +37,7 @@ public:
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
     bool filterDropped = false;
+    ConcealedLines concealed;
     bool linkMode = false;
     // Records whose rows are out of the table now.
     StructureStage removed;

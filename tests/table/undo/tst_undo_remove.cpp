@@ -51,6 +51,7 @@ class TestUndoRemove : public QObject
 private Q_SLOTS:
     void runsAndSelectionOfTwoRanges();
     void filtersFollowTheRemoval();
+    void hiddenRowsFollowTheRemoval();
     void removingTheLastRowsClampsTheSelection();
     void rowListIsSortedAndCut();
     void runCountsChoosePaths_data();
@@ -116,6 +117,37 @@ void TestUndoRemove::filtersFollowTheRemoval()
     QCOMPARE(model.filters[0].location.startRow, 4);
     QCOMPARE(model.filters[1].location.startRow, 12);
     QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+}
+
+// Dropping a row filter applies the filters again, and with them the hidden rows: the row hidden
+// before the removal must be the one hidden after it, and again after the undo.
+void TestUndoRemove::hiddenRowsFollowTheRemoval()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(20, 4)));
+    model.setHiddenRows({ 10 }, true);
+    model.setFilters({ rowFilter(4) }, true, false);
+    const auto hiddenTexts = [&model] {
+        std::vector<int> hidden;
+        model.tableData.getHiddenRows(hidden);
+        QStringList texts;
+        for (const int row : hidden)
+            texts.append(model.tableData.getRawCellData(row, 0).toString());
+        return texts;
+    };
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });
+    UndoPusher pusher(&model);
+    auto *command
+        = new RemoveRowsCommand(&model, selectWith(model, { rowBlock(3, 5, 4) }), false);
+    QVERIFY(pusher.push(command));
+    QVERIFY(command->filterDropped);
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });
+    model.setFilters(model.filters, true, false);
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });
+    pusher.undo();
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });
+    QCOMPARE(model.hiddenRows, std::vector<int> { 10 });
 }
 
 void TestUndoRemove::removingTheLastRowsClampsTheSelection()

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void removesRunsAndSelects_data();
     void removesRunsAndSelects();
     void columnFiltersFollow();
+    void hiddenColumnsFollowTheRemoval();
     void manySeparatedColumnsStillMoveFilters();
     void decisionsAtTheThresholds_data();
     void decisionsAtTheThresholds();
@@ -140,6 +141,37 @@ void TestUndoRemoveCols::columnFiltersFollow()
     QCOMPARE(model.filters.front().location.startCol, 6);
     pusher.undo();
     QCOMPARE(TableSnapshot::of(model).difference(before), QString());
+}
+
+// Dropping a column filter applies the filters again, and with them the hidden columns: the
+// column hidden before the removal must be the one hidden after it, and again after the undo.
+void TestUndoRemoveCols::hiddenColumnsFollowTheRemoval()
+{
+    UndoFixture fixture;
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(10, 12)));
+    model.setHiddenCols({ 8 }, true);
+    model.setFilters({ colFilter(3) }, true, false);
+    const auto hiddenTexts = [&model] {
+        std::vector<int> hidden;
+        model.tableData.getHiddenCols(hidden);
+        QStringList texts;
+        for (const int col : hidden)
+            texts.append(model.tableData.getRawCellData(0, col).toString());
+        return texts;
+    };
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
+    UndoPusher pusher(&model);
+    auto *command
+        = new RemoveColsCommand(&model, selectWith(model, { colBlock(2, 3, 10) }), false);
+    QVERIFY(pusher.push(command));
+    QVERIFY(command->filterDropped);
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
+    model.setFilters(model.filters, true, false);
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
+    pusher.undo();
+    QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
+    QCOMPARE(model.hiddenCols, std::vector<int> { 8 });
 }
 
 void TestUndoRemoveCols::manySeparatedColumnsStillMoveFilters()

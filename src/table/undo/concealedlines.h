@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/sortkeytypes.h"
+#include "core/utilities_references.h"
+
+#include <vector>
+
+class TableModel;
+
+// The model's own lists of concealed lines along one axis, the user's hidden lines and the
+// filtered-out ones, before and after a removal. The document moves its hidden list when lines
+// go, but applying the filters or the hidden state again reads these lists, so they must name
+// the same lines the document conceals.
+class ConcealedLines
+{
+public:
+    ConcealedLines() = default;
+    // removedRuns: the raw (first, last) runs the removal takes, ascending and apart.
+    ConcealedLines(const TableModel &model, Axis axis, const IntPairVec &removedRuns);
+
+    void applyAfterRemoval(TableModel &model) const;
+    void applyBeforeRemoval(TableModel &model) const;
+
+private:
+    void apply(TableModel &model, const std::vector<int> &hidden,
+               const std::vector<int> &filteredOut) const;
+
+    Axis axis = Axis::Row;
+    std::vector<int> hiddenBefore;
+    std::vector<int> hiddenAfter;
+    std::vector<int> filteredOutBefore;
+    std::vector<int> filteredOutAfter;
+};
