@@ -1,12 +1,12 @@
 // Capturing removed rows and columns of the table document, removing them with the capture
 // records and putting them back: every cell, hidden entry and count must come back.
 
-#include "support/tabledatafixture.h"
 #include "core/utilities_references.h"
-#include "table/storage/abstractdatacontainer.h"
-#include "table/storage/editabledatacontainer.h"
+#include "support/tabledatafixture.h"
 #include "table/document/tabledata.h"
 #include "table/document/tabledataworker.h"
+#include "table/storage/abstractdatacontainer.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -574,8 +574,8 @@ void TestTableDataCapture::onePassRestoreMatchesRowByRow()
     QRandomGenerator random(seed);
     TableDataFixture fixture;
     for (int round = 0; round < 40; ++round) {
-        const QByteArray what = "seed " + QByteArray::number(seed) + ", round "
-            + QByteArray::number(round);
+        const QByteArray what
+            = "seed " + QByteArray::number(seed) + ", round " + QByteArray::number(round);
         const int fileRows = 5 + int(random.bounded(40));
         const int fileCols = 1 + int(random.bounded(5));
         const QString path = fixture.write(QStringLiteral("d%1.csv").arg(round),

@@ -138,8 +138,7 @@ void TestUndoRemove::hiddenRowsFollowTheRemoval()
     };
     QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });
     UndoPusher pusher(&model);
-    auto *command
-        = new RemoveRowsCommand(&model, selectWith(model, { rowBlock(3, 5, 4) }), false);
+    auto *command = new RemoveRowsCommand(&model, selectWith(model, { rowBlock(3, 5, 4) }), false);
     QVERIFY(pusher.push(command));
     QVERIFY(command->filterDropped);
     QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(10, 0) });

@@ -162,8 +162,7 @@ void TestUndoRemoveCols::hiddenColumnsFollowTheRemoval()
     };
     QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
     UndoPusher pusher(&model);
-    auto *command
-        = new RemoveColsCommand(&model, selectWith(model, { colBlock(2, 3, 10) }), false);
+    auto *command = new RemoveColsCommand(&model, selectWith(model, { colBlock(2, 3, 10) }), false);
     QVERIFY(pusher.push(command));
     QVERIFY(command->filterDropped);
     QCOMPARE(hiddenTexts(), QStringList { UndoFixture::gridText(0, 8) });
