@@ -33,6 +33,186 @@ bool isWindowsPunctuation(char16_t c)
     return std::binary_search(windowsPunctuation.begin(), windowsPunctuation.end(), c);
 }
 
+// The encodings that give one character for two (or more) bytes.
+bool isDoubleByteEncoding(EncodingType type)
+{
+    switch (type) {
+    case SHIFT_JIS:
+    case EUC_JP:
+    case ISO_2022_JP:
+    case BIG5:
+    case BIG5_HKSCS:
+    case GB18030:
+    case WINDOWS_949:
+    case EUC_KR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct ShiftJisWalk
+{
+    qsizetype doubleByte = 0;
+    qsizetype singleByteKana = 0;
+    qsizetype bad = 0;
+};
+
+ShiftJisWalk walkShiftJisBytes(QByteArrayView bytes)
+{
+    ShiftJisWalk walk;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar lead = uchar(bytes[i]);
+        if (lead <= 0x7F)
+            continue;
+        if (lead >= 0xA1 && lead <= 0xDF) {
+            ++walk.singleByteKana;
+            continue;
+        }
+        if ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) {
+            if (i + 1 < size) {
+                const uchar trail = uchar(bytes[i + 1]);
+                if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC)) {
+                    ++walk.doubleByte;
+                    ++i;
+                    continue;
+                }
+            }
+        }
+        ++walk.bad;
+    }
+    return walk;
+}
+
+const std::array<QChar::Category, 128> &asciiCategories()
+{
+    static const std::array<QChar::Category, 128> table = [] {
+        std::array<QChar::Category, 128> categories {};
+        for (char32_t code = 0; code < 128; ++code)
+            categories[code] = QChar::category(code);
+        return categories;
+    }();
+    return table;
+}
+
+// Scripts of letters, one bit each, for telling whether a word keeps to one of them.
+enum ScriptBit : quint16 {
+    LatinScript = 1 << 0,
+    GreekScript = 1 << 1,
+    CyrillicScript = 1 << 2,
+    HebrewScript = 1 << 3,
+    ArabicScript = 1 << 4,
+    HanScript = 1 << 5,
+    KanaScript = 1 << 6,
+    HangulScript = 1 << 7,
+    OtherScript = 1 << 8,
+};
+
+quint16 scriptOfLetter(char32_t code)
+{
+    if (code < 0x0250 || (code >= 0x1E00 && code <= 0x1EFF))
+        return LatinScript;
+    if (code >= 0x0370 && code <= 0x03FF)
+        return GreekScript;
+    if (code >= 0x0400 && code <= 0x052F)
+        return CyrillicScript;
+    if (code >= 0x0590 && code <= 0x05FF)
+        return HebrewScript;
+    if ((code >= 0x0600 && code <= 0x06FF) || (code >= 0xFB50 && code <= 0xFDFF)
+        || (code >= 0xFE70 && code <= 0xFEFF))
+        return ArabicScript;
+    if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x31F0 && code <= 0x31FF)
+        || (code >= 0xFF66 && code <= 0xFF9F))
+        return KanaScript;
+    if ((code >= 0xAC00 && code <= 0xD7AF) || (code >= 0x1100 && code <= 0x11FF)
+        || (code >= 0x3130 && code <= 0x318F))
+        return HangulScript;
+    if ((code >= 0x3005 && code <= 0x3007) || (code >= 0x3400 && code <= 0x4DBF)
+        || (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF)
+        || (code >= 0x20000 && code <= 0x3134F))
+        return HanScript;
+    return OtherScript;
+}
+
+// A wrong reading of high bytes still gives letters, but seldom words: Cyrillic bytes read as
+// words of accented Latin letters without a plain one, ideographs broken by kana or Cyrillic,
+// Cyrillic words with a capital after a small letter. A word's non-ASCII letters score for it
+// when the word keeps to one script (ideographs with kana, as Japanese writes, and accented
+// with plain Latin letters) and to one case order, and against it otherwise.
+class WordScripts
+{
+public:
+    void add(char32_t code, QChar::Category category)
+    {
+        if (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other) {
+            scripts |= scriptOfLetter(code);
+            if (code < 0x80)
+                ++asciiLetters;
+            else
+                ++otherLetters;
+            if (category == QChar::Letter_Uppercase && afterLower)
+                caseBreak = true;
+            afterLower = category == QChar::Letter_Lowercase;
+        } else if (category > QChar::Mark_Enclosing) {
+            endWord();
+        }
+        if (code >= 0x80 && category != QChar::Other_PrivateUse
+            && category != QChar::Other_NotAssigned && category != QChar::Other_Surrogate)
+            ++assigned;
+    }
+
+    void endWord()
+    {
+        if (otherLetters > 0) {
+            const bool oneScript
+                = (scripts & (scripts - 1)) == 0 || scripts == (HanScript | KanaScript);
+            if (!oneScript || caseBreak)
+                total -= mixedWeight * double(otherLetters);
+            else
+                total += weightOf(scripts) * double(otherLetters);
+        }
+        scripts = 0;
+        asciiLetters = 0;
+        otherLetters = 0;
+        afterLower = false;
+        caseBreak = false;
+    }
+
+    double score() const { return total; }
+    // Characters beyond ASCII that the character set assigns (no private-use or unassigned
+    // code): what a double-byte decoding made of pairs of bytes.
+    qsizetype multiByteCharacters() const { return assigned; }
+
+private:
+    double weightOf(quint16 script) const
+    {
+        switch (script) {
+        case LatinScript:
+            // Accented letters stand among plain ones in every language written with them; a
+            // longer word of accented letters only is what Cyrillic or CJK bytes read as Latin.
+            return asciiLetters > 0 || otherLetters <= 2 ? 3.0 : 0.0;
+        case HangulScript:
+            // Korean bytes read as Chinese or Japanese give clean ideographs, but other bytes
+            // seldom give a word of Hangul only: such a word tells more.
+            return 10.0;
+        case OtherScript:
+            return 0.0;
+        default:
+            return 3.0;
+        }
+    }
+
+    static constexpr double mixedWeight = 10.0;
+    double total = 0;
+    qsizetype assigned = 0;
+    quint16 scripts = 0;
+    qsizetype asciiLetters = 0;
+    qsizetype otherLetters = 0;
+    bool afterLower = false;
+    bool caseBreak = false;
+};
+
 // Qt's UTF-8 decoder keeps any lead byte with continuation bytes as "remaining", even when the
 // second byte already rules the character out (overlong forms, surrogates, beyond U+10FFFF).
 // A tail cut by the sample is only forgiven when it can still become a valid character.
@@ -229,72 +409,80 @@ double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView tex
     if (n == 0)
         return -1000;
 
-    qsizetype r = 0, z = 0, c = 0, w = 0, s = 0, l = 0, p = 0, x = 0, h = 0, k = 0, han = 0;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    qsizetype r = 0, z = 0, c = 0, w = 0, s = 0, l = 0, p = 0, h = 0, k = 0, han = 0;
+    WordScripts words;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
         if (u == 0xFFFD) {
             ++r;
+            words.endWord();
             continue;
         }
         if (u == 0) {
             ++z;
+            words.endWord();
             continue;
         }
         if ((u >= 1 && u <= 31 && u != 9 && u != 10 && u != 13) || (u >= 127 && u <= 159)) {
             ++c;
+            words.endWord();
             continue;
         }
-        if (ch.isLetter())
+        // One look-up of the category answers every class below; this runs for every
+        // character of up to 33 decodings of the sample.
+        const QChar::Category category
+            = u < 0x80 ? asciiCategories()[u] : QChar::category(char32_t(u));
+        const bool letter = category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other;
+        if (letter)
             ++l;
-        if (isWindowsPunctuation(u))
+        if (u >= windowsPunctuation.front() && u <= windowsPunctuation.back()
+            && isWindowsPunctuation(u))
             ++p;
-        if (u >= 0x00C0 && u <= 0x024F)
-            ++x;
         if (u >= 0x3040 && u <= 0x309F)
             ++h;
         if ((u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF))
             ++k;
         if ((u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF))
             ++han;
-        if (ch.isLetterOrNumber() || ch.isMark() || ch.isSpace())
+        if (letter || category <= QChar::Number_Other || QChar::isSpace(char32_t(u)))
             ++w;
-        else if (ch.isPunct() || ch.isSymbol())
+        else if (category >= QChar::Punctuation_Connector)
             ++s;
+
+        // The word walk goes by code point: the second half of a pair was taken with the first.
+        if (QChar::isLowSurrogate(u) && i > 0 && QChar::isHighSurrogate(text[i - 1].unicode()))
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < n
+            && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t code = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            words.add(code, QChar::category(code));
+        } else {
+            words.add(u, category);
+        }
     }
+    words.endWord();
 
     const double dn = double(n);
     // The state's invalid count already holds one per U+FFFD of the legacy codecs (which do not
     // count themselves), so such a character weighs in both there and in r.
-    double score = 125.0 * w / dn + 15.0 * s / dn + 8.0 * l / dn + 8.0 * p + 3.0 * x
+    double score = 125.0 * w / dn + 15.0 * s / dn + 8.0 * l / dn + 8.0 * p + words.score()
         - 80.0 * double(state.invalidChars) - 40.0 * double(state.remainingChars) - 60.0 * r
         - 50.0 * z - 20.0 * c;
 
+    // Nearly any run of high bytes decodes as some double-byte text; only a decoding that needed
+    // no replacement is rewarded for it. A character cut by the end of the sample is no
+    // replacement: most samples of a larger file end inside one.
+    const bool clean = r == 0 && state.invalidChars == 0;
     if (type == SHIFT_JIS) {
-        qsizetype d = 0, k1 = 0, b = 0;
-        const qsizetype size = bytes.size();
-        for (qsizetype i = 0; i < size; ++i) {
-            const uchar lead = uchar(bytes[i]);
-            if (lead <= 0x7F)
-                continue;
-            if (lead >= 0xA1 && lead <= 0xDF) {
-                ++k1;
-                continue;
-            }
-            if ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) {
-                if (i + 1 < size) {
-                    const uchar trail = uchar(bytes[i + 1]);
-                    if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC)) {
-                        ++d;
-                        ++i;
-                        continue;
-                    }
-                }
-            }
-            ++b;
-        }
-        score += 18.0 * d + 6.0 * k1 - 40.0 * b + 10.0 * h + 10.0 * k + 5.0 * han;
-    } else if (type == EUC_JP || type == ISO_2022_JP) {
-        score += 8.0 * h + 8.0 * k + 4.0 * han;
+        const ShiftJisWalk walk = walkShiftJisBytes(bytes);
+        if (clean)
+            score += 18.0 * walk.doubleByte + 6.0 * walk.singleByteKana;
+        score += -40.0 * walk.bad + 10.0 * h + 10.0 * k + 5.0 * han;
+    } else if (isDoubleByteEncoding(type)) {
+        if (clean)
+            score += 18.0 * words.multiByteCharacters();
+        if (type == EUC_JP || type == ISO_2022_JP)
+            score += 8.0 * h + 8.0 * k + 4.0 * han;
     }
     return score;
 }

@@ -140,6 +140,9 @@ private Q_SLOTS:
     void utf8CutAtSampleEnd();
     void detectFileEncoding_data();
     void detectFileEncoding();
+    void legacySamples_data();
+    void legacySamples();
+    void legacySampleCutInsideCharacter();
     void gzipDetectedFromHead_data();
     void gzipDetectedFromHead();
     void legacyCandidateList();
@@ -294,6 +297,70 @@ void TestDetect::detectFileEncoding()
     QCOMPARE(Utilities::detectFileEncoding(path), expected);
 }
 
+void TestDetect::legacySamples_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<EncodingType>("expected");
+
+    // Tables of ordinary words written by tools/gen_encoding_samples.py.
+    QTest::newRow("Big5") << "big5.csv" << BIG5;
+    QTest::newRow("GB 18030") << "gb18030.csv" << GB18030;
+    QTest::newRow("EUC-JP") << "euc-jp.csv" << EUC_JP;
+    QTest::newRow("Shift-JIS") << "shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("EUC-KR") << "euc-kr.csv" << EUC_KR;
+    QTest::newRow("Windows-1251") << "windows-1251.csv" << WINDOWS_1251;
+    QTest::newRow("ISO 8859-5") << "iso-8859-5.csv" << ISO8859_5;
+    QTest::newRow("KOI8-R") << "koi8-r.csv" << KOI8_R;
+    QTest::newRow("Windows-1252") << "windows-1252.csv" << WINDOWS_1252;
+    QTest::newRow("UTF-8") << "utf-8.csv" << UTF8;
+}
+
+// An encoding that this machine reads with the same codec counts as found: EUC-KR is served
+// by the codec of Windows-949, which comes first in the candidate order.
+void TestDetect::legacySamples()
+{
+    QFETCH(QString, name);
+    QFETCH(EncodingType, expected);
+    const QString path = QStringLiteral(ZBRX_FIXTURES_DIR "/encoding/") + name;
+    const QByteArray bytes = readFile(path);
+    QVERIFY2(bytes.size() > 6000, qPrintable(path));
+
+    const EncodingType found = Utilities::detectFileEncoding(path);
+    QVERIFY2(found == expected || codecForEncoding(found) == codecForEncoding(expected),
+             qPrintable(encodingTypeToCodecName(found)));
+    // The same from a shorter head: twenty rows are enough.
+    const EncodingType fromHead = Utilities::detectEncoding(bytes.first(1000), true);
+    QVERIFY2(fromHead == found || codecForEncoding(fromHead) == codecForEncoding(found),
+             qPrintable(encodingTypeToCodecName(fromHead)));
+}
+
+// A file larger than the sample is most often cut inside a double-byte character; the
+// character left incomplete must not cost the decoding its double-byte bonus.
+void TestDetect::legacySampleCutInsideCharacter()
+{
+    const QByteArray table = readFile(QStringLiteral(ZBRX_FIXTURES_DIR "/encoding/big5.csv"));
+    QVERIFY(!table.isEmpty());
+    QByteArray bytes;
+    while (bytes.size() < encodingSampleSize + 1000)
+        bytes += table;
+    // Where a Big5 character starts: below 0x80 a byte stands alone, else it leads a pair.
+    auto cutsCharacter = [](const QByteArray &data) {
+        qsizetype i = 0;
+        while (i < encodingSampleSize)
+            i += uchar(data[i]) < 0x80 ? 1 : 2;
+        return i > encodingSampleSize;
+    };
+    for (int shift = 0; shift < 100 && !cutsCharacter(bytes); ++shift)
+        bytes.prepend('x');
+    QVERIFY(cutsCharacter(bytes));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("big.csv");
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(Utilities::detectFileEncoding(path), BIG5);
+}
+
 void TestDetect::gzipDetectedFromHead_data()
 {
     QTest::addColumn<QByteArray>("plain");
@@ -443,17 +510,59 @@ void TestDetect::scoreDecodedText_data()
                                << 125.0 / 4 + 8.0 / 4 - 80 - 80 - 60 - 50 - 20;
     QTest::newRow("C1 control and tab") << WINDOWS_1252 << QByteArray("xx")
                                         << QStringLiteral(u"\u0085\t") << 0 << 0 << 125.0 / 2 - 20;
+    // One word of kana and ideographs, as Japanese writes: its three letters score 3 each.
+    const double japaneseWord = 3 * 3;
+    // Each of the three characters came from a clean double-byte decoding.
+    const double doubleByte = 18 * 3;
     // d 1 (82 A0), k1 1 (B1), b 3 (80, FD, 81 at the end); H, K and Han once each.
     QTest::newRow("Shift-JIS byte walk and kana")
         << SHIFT_JIS << QByteArray("\x82\xa0\xb1\x80\xfd\x81") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + 18 + 6 - 120 + 10 + 10 + 5;
-    QTest::newRow("EUC-JP kana bonus") << EUC_JP << QByteArray("xx") << QStringLiteral("あア漢")
-                                       << 0 << 0 << 125.0 + 8.0 + 8 + 8 + 4;
+        << 125.0 + 8.0 + 18 + 6 - 120 + 10 + 10 + 5 + japaneseWord;
+    QTest::newRow("no Shift-JIS pair bonus after an invalid sequence")
+        << SHIFT_JIS << QByteArray("\x82\xa0\xb1\x80\xfd\x81") << QStringLiteral("あア漢") << 1 << 0
+        << 125.0 + 8.0 - 80 - 120 + 10 + 10 + 5 + japaneseWord;
+    QTest::newRow("EUC-JP kana bonus")
+        << EUC_JP << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
+        << 125.0 + 8.0 + 8 + 8 + 4 + japaneseWord + doubleByte;
     QTest::newRow("ISO 2022-JP kana bonus")
         << ISO_2022_JP << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + 8 + 8 + 4;
+        << 125.0 + 8.0 + 8 + 8 + 4 + japaneseWord + doubleByte;
     QTest::newRow("no kana bonus elsewhere")
-        << GB18030 << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0 << 125.0 + 8.0;
+        << GB18030 << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
+        << 125.0 + 8.0 + japaneseWord + doubleByte;
+    // The double-byte bonus needs a decoding without replacements; the word before the
+    // replacement still counts.
+    QTest::newRow("no double-byte bonus with a replacement")
+        << BIG5 << QByteArray("xx") << QStringLiteral(u"漢字\uFFFD") << 1 << 0
+        << 125.0 * 2 / 3 + 8.0 * 2 / 3 + 3 * 2 - 80 - 60;
+    // A private-use character is what Big5 gives for a pair it does not assign.
+    QTest::newRow("no double-byte bonus for a private-use character")
+        << BIG5 << QByteArray("xx") << QStringLiteral(u"\uE000漢") << 0 << 0
+        << 125.0 / 2 + 8.0 / 2 + 3 + 18;
+    QTest::newRow("Hangul word") << WINDOWS_949 << QByteArray("xx") << QStringLiteral("한국") << 0
+                                 << 0 << 125.0 + 8.0 + 10 * 2 + 18 * 2;
+    QTest::newRow("Hangul and ideographs in one word count against")
+        << EUC_KR << QByteArray("xx") << QStringLiteral("한國") << 0 << 0
+        << 125.0 + 8.0 - 10 * 2 + 18 * 2;
+    QTest::newRow("Cyrillic word scores like accented Latin letters")
+        << WINDOWS_1251 << QByteArray("xxx") << QStringLiteral("мир") << 0 << 0
+        << 125.0 + 8.0 + 3 * 3;
+    QTest::newRow("Latin and Cyrillic in one word count against")
+        << WINDOWS_1251 << QByteArray("xxxx") << QStringLiteral("cafй") << 0 << 0
+        << 125.0 + 8.0 - 10;
+    QTest::newRow("small then capital letter counts against")
+        << KOI8_R << QByteArray("xxxxxx") << QStringLiteral("пРИВЕТ") << 0 << 0
+        << 125.0 + 8.0 - 10 * 6;
+    QTest::newRow("capitals only and a capital first are words")
+        << KOI8_R << QByteArray("xxxxxxxxx") << QStringLiteral("ООО Мир") << 0 << 0
+        << 125.0 + 8.0 * 6 / 7 + 3 * 6;
+    // Cyrillic bytes read as Windows-1252.
+    QTest::newRow("a long word of accented Latin letters only scores nothing")
+        << WINDOWS_1252 << QByteArray("xxxxxx") << QStringLiteral("Ïðèâåò") << 0 << 0
+        << 125.0 + 8.0;
+    QTest::newRow("a short one scores")
+        << WINDOWS_1252 << QByteArray("xx") << QStringLiteral("où à") << 0 << 0
+        << 125.0 + 8.0 * 3 / 4 + 3 * 2;
 }
 
 void TestDetect::scoreDecodedText()
