@@ -19,24 +19,6 @@ const QString &defaultWordSeparators()
     return separators;
 }
 
-CharVec encodeTextAs(EncodingType encoding, QTextCodec *codec, const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    QByteArray bytes;
-    if (encoding == UTF8) {
-        bytes = text.toUtf8();
-    } else if (encoding == ISO8859_1) {
-        bytes = text.toLatin1();
-    } else if (codec) {
-        // Without IgnoreHeader the UTF-16 and UTF-32 codecs put a byte-order mark in front of
-        // every cell, and a saved file would carry one inside each of them.
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
-    }
-    return CharVec(bytes.constBegin(), bytes.constEnd());
-}
-
 } // namespace
 
 TableData::TableData(QObject *parent)
@@ -192,9 +174,14 @@ void TableData::setDelimiters(const QString &open, const QString &save)
         container->setDelimiters(open, save);
 }
 
-CharVec TableData::encodeText(const QString &text) const
+CharVec TableData::encodeText(const QString &text, qsizetype *invalidChars) const
 {
-    return encodeTextAs(encoding, codec, text);
+    if (!container) {
+        if (invalidChars)
+            *invalidChars = text.size();
+        return {};
+    }
+    return container->encodeTextAs(encoding, codec, text, invalidChars);
 }
 
 QString TableData::decodeBytes(const CharVec &bytes) const
@@ -236,12 +223,14 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
                         if (cell.empty())
                             continue;
                         text = oldCodec->toUnicode(cell.data(), int(cell.size()));
-                        if (!newCodec->canEncode(text)) {
+                        qsizetype invalid = 0;
+                        CharVec bytes
+                            = container->encodeTextAs(newEncoding, newCodec, text, &invalid);
+                        if (invalid > 0) {
                             badRow = r;
                             badCol = int(c);
                             return false;
                         }
-                        CharVec bytes = encodeTextAs(newEncoding, newCodec, text);
                         if (bytes != cell) {
                             cell = std::move(bytes);
                             changed = true;
@@ -255,14 +244,7 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
             },
             async);
         if (badRow >= 0) {
-            // Stored indexes turned to the displayed orientation, counted from one.
-            const int row = transposed ? badCol : badRow;
-            const int col = transposed ? badRow : badCol;
-            encodingError = tr("The cell in row %1, column %2 holds characters that the "
-                               "encoding %3 cannot represent. The encoding was not changed.")
-                                .arg(row + 1)
-                                .arg(col + 1)
-                                .arg(Utilities::encodingTypeToCodecName(newEncoding));
+            encodingError = unrepresentableTextError(badRow, badCol, newEncoding, true);
             return false;
         }
         if (!completed)
@@ -277,6 +259,26 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
     if (container)
         container->setEncoding(newEncoding);
     return true;
+}
+
+QString TableData::unrepresentableTextError(int storedRow, int storedCol, EncodingType type,
+                                            bool conversion) const
+{
+    // Stored indexes turned to the displayed orientation, counted from one.
+    const int row = (transposed ? storedCol : storedRow) + 1;
+    const int col = (transposed ? storedRow : storedCol) + 1;
+    const QString name = Utilities::encodingTypeToCodecName(type);
+    if (conversion)
+        return tr("The cell in row %1, column %2 holds characters that the encoding %3 cannot "
+                  "represent. The encoding was not changed.")
+            .arg(row)
+            .arg(col)
+            .arg(name);
+    return tr("The text for the cell in row %1, column %2 holds characters that the encoding %3 "
+              "cannot represent. The cell was not changed.")
+        .arg(row)
+        .arg(col)
+        .arg(name);
 }
 
 void TableData::setLineEnding(LineEndingType type)

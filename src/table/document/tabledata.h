@@ -91,7 +91,8 @@ public:
     void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
 
     // Text to cell bytes by the document's encoding; decoding always goes through the codec.
-    CharVec encodeText(const QString &text) const;
+    // invalidChars, when given, receives the number of characters the encoding cannot hold.
+    CharVec encodeText(const QString &text, qsizetype *invalidChars = nullptr) const;
     QString decodeBytes(const CharVec &bytes) const;
     // Buffer reads
     // decodeBytes into a text the caller keeps from cell to cell.
@@ -132,6 +133,9 @@ public:
     QVariant getCellData(int row, int col) const;
     QVariant getRawCellData(int rawRow, int rawCol) const;
     CharVec getRawCellBytes(int rawRow, int rawCol, bool fileOrder = false) const;
+    // False when nothing changed: the cell held these bytes already, the write lies outside
+    // what may be written, or the encoding cannot hold a character of the text (encodingError
+    // then says so, and neither the cell nor the counts change).
     bool setCellData(int row, int col, const QString &text);
     bool setRawCellData(int row, int col, const QString &text, bool ignoreTransposition = false);
     bool hasCellData(int row, int col) const;
@@ -339,7 +343,8 @@ public:
     QWaitCondition *loadWaitCondition = nullptr;
     bool saveWithTrailingDelimiters = true;
     QString saveError;
-    // Why the last setEncoding refused a conversion; empty when it did not.
+    // Why the last setEncoding refused a conversion, or the last cell write a text, because
+    // the encoding cannot hold a character; empty when it did not.
     QString encodingError;
     bool ignoreTransposeWhenSaving = false;
     bool hadBom = false;
@@ -510,6 +515,10 @@ private:
     using EndLoopSignal = void (TableData::*)();
 
     void emitTableSize();
+    // The message of a cell whose text the encoding cannot hold, for a conversion of the
+    // table or for a write of one cell.
+    QString unrepresentableTextError(int storedRow, int storedCol, EncodingType type,
+                                     bool conversion) const;
     void connectSaveProgress(AbstractDataContainer *target);
     void connectJobFrame();
     // The one way every job runs: asynchronously on `worker` behind a local event loop that

@@ -132,41 +132,34 @@ bool TableData::setCellData(int row, int col, const QString &text)
 bool TableData::setRawCellData(int row, int col, const QString &text, bool ignoreTransposition)
 {
     StatusBarStatsInvalidationGuard guard(this);
+    encodingError.clear();
     if (transposed && !ignoreTransposition)
         std::swap(row, col);
     // A write during a load would go to a storage the load thread fills, and be lost.
     if (!container || loadRunning || row < 0 || col < 0 || row >= maxTableIndex
         || col >= maxTableIndex)
         return false;
+    // Writing an empty cell never grows the table.
+    if (text.isEmpty() && (row >= rowCount || col >= colCount))
+        return false;
+
+    // Encoded before anything changes: a character the encoding cannot hold would be saved as
+    // the codec's substitute ("?"), and the text lost without a word.
+    qsizetype invalid = 0;
+    CharVec bytes = encodeText(text, &invalid);
+    if (invalid > 0) {
+        encodingError = unrepresentableTextError(row, col, encoding, false);
+        return false;
+    }
 
     const int oldRows = rowCount;
     const int oldCols = colCount;
-    if (row >= rowCount) {
-        if (text.isEmpty())
-            return false;
-        rowCount = row + 1;
-    }
-    if (col >= colCount) {
-        if (text.isEmpty()) {
-            rowCount = oldRows;
-            return false;
-        }
-        colCount = col + 1;
-    }
+    rowCount = qMax(rowCount, row + 1);
+    colCount = qMax(colCount, col + 1);
     const bool grew = rowCount != oldRows || colCount != oldCols;
     if (grew)
         emitTableSize();
 
-    CharVec bytes = encodeText(text);
-    if (!text.isEmpty() && bytes.empty()) {
-        // The encoding cannot hold the text; writing nothing would lose the cell silently.
-        if (grew) {
-            rowCount = oldRows;
-            colCount = oldCols;
-            emitTableSize();
-        }
-        return false;
-    }
     if (container->cellBytes(row, col, false) == bytes)
         return false;
     if (container->setCellBytes(row, col, std::move(bytes)))

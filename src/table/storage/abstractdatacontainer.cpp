@@ -29,6 +29,39 @@ void appendUnit(CharVec &out, char32_t code, int unitSize, bool bigEndian)
     }
 }
 
+// Characters the Unicode forms other than UTF-16 cannot carry: half of a surrogate pair alone.
+qsizetype loneSurrogateCount(const QString &text)
+{
+    if (QStringView(text).isValidUtf16())
+        return 0;
+    qsizetype count = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = text[i];
+        if (ch.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (ch.isSurrogate())
+            ++count;
+    }
+    return count;
+}
+
+// Code points above U+00FF, a surrogate pair counted once.
+qsizetype beyondLatin1Count(const QString &text)
+{
+    qsizetype count = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar ch = text[i];
+        if (ch.unicode() <= 0xFF)
+            continue;
+        ++count;
+        if (ch.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
 const char utf8Bom[] = { '\xEF', '\xBB', '\xBF' };
 const char utf16BeBom[] = { '\xFE', '\xFF' };
 const char utf16LeBom[] = { '\xFF', '\xFE' };
@@ -216,9 +249,9 @@ bool AbstractDataContainer::encodingUsable() const
     return needsNoCodec(encoding) || codec != nullptr;
 }
 
-bool AbstractDataContainer::bigEndianUnits() const
+bool AbstractDataContainer::bigEndianUnitsOf(int type) const
 {
-    switch (encoding) {
+    switch (type) {
     case UTF16BE:
     case UTF16FEFF:
     case UTF32BE:
@@ -254,42 +287,71 @@ void AbstractDataContainer::rebuildEncodedSpecialChars()
     delimiterSaveByte = encodedDelimiterSave.size() == 1 ? encodedDelimiterSave[0] : '\0';
 }
 
-CharVec AbstractDataContainer::encodeText(const QString &text) const
+namespace {
+
+// Bytes of text in the encoding; invalid receives the characters the encoding cannot hold.
+CharVec encodeTextIn(EncodingType encoding, QTextCodec *codec, bool bigEndianUnits,
+                     const QString &text, qsizetype &invalid)
 {
+    invalid = 0;
     CharVec out;
     if (text.isEmpty())
         return out;
-    const int unitSize = Utilities::encodingCodeUnitSize(EncodingType(encoding));
+    const int unitSize = Utilities::encodingCodeUnitSize(encoding);
     if (unitSize == 2) {
-        const bool bigEndian = bigEndianUnits();
+        // A lone surrogate is a code unit like any other here: it is written and read back.
         out.reserve(size_t(text.size()) * 2);
         for (const QChar ch : text)
-            appendUnit(out, ch.unicode(), 2, bigEndian);
+            appendUnit(out, ch.unicode(), 2, bigEndianUnits);
         return out;
     }
     if (unitSize == 4) {
-        const bool bigEndian = bigEndianUnits();
+        invalid = loneSurrogateCount(text);
         const QList<uint> codes = text.toUcs4();
         out.reserve(size_t(codes.size()) * 4);
         for (const uint code : codes)
-            appendUnit(out, code, 4, bigEndian);
+            appendUnit(out, code, 4, bigEndianUnits);
         return out;
     }
     QByteArray bytes;
-    if (encoding == UTF8 || encoding == AUTO)
+    if (encoding == UTF8 || encoding == AUTO) {
+        invalid = loneSurrogateCount(text);
         bytes = text.toUtf8();
-    else if (encoding == ISO8859_1)
+    } else if (encoding == ISO8859_1) {
+        invalid = beyondLatin1Count(text);
         bytes = text.toLatin1();
-    else if (codec)
-        bytes = codec->fromUnicode(text);
-    else
+    } else if (codec) {
+        QTextCodec::ConverterState state;
+        bytes = codec->fromUnicode(text.constData(), int(text.size()), &state);
+        invalid = state.invalidChars;
+    } else {
+        // Without a codec nothing of the text can be written.
+        invalid = text.size();
         return out;
+    }
     // The codec may end a text inside a shifted set; text pasted between ASCII delimiters must
     // return to ASCII, or the reader takes what follows for kanji.
     if (encoding == ISO_2022_JP && CsvWriter::Iso2022::endsShifted(bytes.constData(), bytes.size()))
         bytes += "\x1b(B";
     out.assign(bytes.constBegin(), bytes.constEnd());
     return out;
+}
+
+} // namespace
+
+CharVec AbstractDataContainer::encodeText(const QString &text, qsizetype *invalidChars) const
+{
+    return encodeTextAs(EncodingType(encoding), codec, text, invalidChars);
+}
+
+CharVec AbstractDataContainer::encodeTextAs(EncodingType other, QTextCodec *otherCodec,
+                                            const QString &text, qsizetype *invalidChars) const
+{
+    qsizetype invalid = 0;
+    CharVec bytes = encodeTextIn(other, otherCodec, bigEndianUnitsOf(other), text, invalid);
+    if (invalidChars)
+        *invalidChars = invalid;
+    return bytes;
 }
 
 CharVec AbstractDataContainer::encodingBomBytes(EncodingType type)

@@ -106,7 +106,13 @@ public:
     // Shared by every storage class.
     void rebuildEncodedSpecialChars();
     // Empty for an empty text and for an encoding without a codec (never UTF-8 in its place).
-    CharVec encodeText(const QString &text) const;
+    // invalidChars, when given, receives the number of characters the encoding cannot hold
+    // (the codec writes a substitute for each, mostly "?"; without a codec, every character).
+    CharVec encodeText(const QString &text, qsizetype *invalidChars = nullptr) const;
+    // The same in another encoding with its codec, its code units ordered as this storage
+    // would order them after switching to it (for a table about to change its encoding).
+    CharVec encodeTextAs(EncodingType other, QTextCodec *otherCodec, const QString &text,
+                         qsizetype *invalidChars = nullptr) const;
     static CharVec encodingBomBytes(EncodingType type);
     static int matchBom(const char *data, qint64 size, EncodingType type);
     int skipBom(const CharVec &bytes, bool remember);
@@ -217,7 +223,8 @@ protected:
     static void pauseWhileHolding(unsigned long ms);
     // For UTF16 and UTF32, whose byte order a mark decides: big-endian after a big-endian
     // mark, little-endian otherwise.
-    bool bigEndianUnits() const;
+    bool bigEndianUnits() const { return bigEndianUnitsOf(encoding); }
+    bool bigEndianUnitsOf(int type) const;
 
     // Builds the bytes of one saved line: the row (the column when transposed) at index, without
     // the cells of the other direction listed in leftOut. False when the cells could not be read.

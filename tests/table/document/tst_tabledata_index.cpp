@@ -1,6 +1,7 @@
 // Visible and data indexes around hidden rows, hidden columns and transposition; cell reads,
 // writes with growth, and the Ctrl+arrow targets.
 
+#include "core/utilities_fileparams.h"
 #include "support/tabledatafixture.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/document/tabledata.h"
@@ -47,6 +48,9 @@ private Q_SLOTS:
     void writeAtMaximumIndexRefused_data();
     void writeAtMaximumIndexRefused();
     void transposedWriteLandsInDataOrientation();
+    void textTheEncodingCannotHold_data();
+    void textTheEncodingCannotHold();
+    void refusedTextNeverReachesTheFile();
     void nextCellWithData_data();
     void nextCellWithData();
 };
@@ -279,6 +283,102 @@ void TestTableDataIndex::transposedWriteLandsInDataOrientation()
     QCOMPARE(data.getDataColCount(true), 3);
     QCOMPARE(data.getDataRowCount(true), 4);
     QCOMPARE(data.container->cellBytes(3, 0), CharVec({ 'Y' }));
+}
+
+void TestTableDataIndex::textTheEncodingCannotHold_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QByteArray>("bytes"); // hex of the cell written; empty: refused
+
+    const QByteArray plain("a,b\n");
+    QTest::newRow("kanji and an emoji in Windows-1252")
+        << int(WINDOWS_1252) << plain << QStringLiteral("日本😀") << 0 << 0 << QByteArray();
+    QTest::newRow("beyond the table, which does not grow")
+        << int(WINDOWS_1252) << plain << QStringLiteral("x日") << 4 << 3 << QByteArray();
+    QTest::newRow("euro sign in ISO 8859-1")
+        << int(ISO8859_1) << plain << QStringLiteral("5 €") << 0 << 1 << QByteArray();
+    QTest::newRow("emoji in Shift-JIS")
+        << int(SHIFT_JIS) << plain << QStringLiteral("日本😀") << 0 << 0 << QByteArray();
+    QTest::newRow("half of a surrogate pair in UTF-8")
+        << int(UTF8) << plain << QString(QChar(0xD83D)) << 0 << 0 << QByteArray();
+    QTest::newRow("accented letters and the euro in Windows-1252")
+        << int(WINDOWS_1252) << plain << QStringLiteral("café €") << 0 << 0
+        << QByteArray("63 61 66 e9 20 80");
+    QTest::newRow("kanji in Shift-JIS")
+        << int(SHIFT_JIS) << plain << QStringLiteral("日本") << 0 << 0 << QByteArray("93 fa 96 7b");
+    // The cell must end in ASCII, or the delimiter after it reads as kanji.
+    QTest::newRow("kanji in ISO 2022-JP return to ASCII")
+        << int(ISO_2022_JP) << plain << QStringLiteral("日本") << 0 << 0
+        << QByteArray("1b 24 42 46 7c 4b 5c 1b 28 42");
+    // UTF-16 with its order taken from the file's mark: cells follow the file.
+    QTest::newRow("UTF-16 after a big-endian mark")
+        << int(UTF16) << QByteArray("\xFE\xFF\x00\x61\x00,\x00\x62\x00\n", 10)
+        << QStringLiteral("é") << 0 << 1 << QByteArray("00 e9");
+}
+
+// A character the encoding has no code for would be saved as the codec's "?": such a write is
+// refused whole, and the document says which cell and which encoding.
+void TestTableDataIndex::textTheEncodingCannotHold()
+{
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QByteArray, bytes);
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("c.csv"), file), EDIT,
+                               EncodingType(encoding));
+    QCOMPARE(data.loadResult, TableData::LoadResult::Ok);
+    QCOMPARE(data.getDataRowCount(), 1);
+    QCOMPARE(data.getDataColCount(), 2);
+    const CharVec before = data.getRawCellBytes(row, col);
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+
+    const bool written = data.setRawCellData(row, col, text);
+    QCOMPARE(written, !bytes.isEmpty());
+    if (written) {
+        QVERIFY(data.encodingError.isEmpty());
+        const CharVec cell = data.getRawCellBytes(row, col);
+        QCOMPARE(QByteArray(cell.data(), qsizetype(cell.size())).toHex(' '), bytes);
+        // Reading goes through the codec, whose UTF-16 takes its own order whatever the mark.
+        if (encoding != UTF16)
+            QCOMPARE(TableDataFixture::text(data, row, col), text);
+        return;
+    }
+    QCOMPARE(data.encodingError,
+             QStringLiteral("The text for the cell in row %1, column %2 holds characters that "
+                            "the encoding %3 cannot represent. The cell was not changed.")
+                 .arg(row + 1)
+                 .arg(col + 1)
+                 .arg(Utilities::encodingTypeToCodecName(EncodingType(encoding))));
+    QCOMPARE(data.getRawCellBytes(row, col), before);
+    QCOMPARE(data.getDataRowCount(), 1);
+    QCOMPARE(data.getDataColCount(), 2);
+    QCOMPARE(data.container->rowCount(), 1);
+    QCOMPARE(data.container->colCount(), 2);
+    QCOMPARE(sizes.count(), 0);
+
+    // The next write that fits clears the message.
+    QVERIFY(data.setRawCellData(0, 0, QStringLiteral("z")));
+    QVERIFY(data.encodingError.isEmpty());
+}
+
+void TestTableDataIndex::refusedTextNeverReachesTheFile()
+{
+    TableDataFixture fixture;
+    TableData data;
+    const QString path = fixture.write(QStringLiteral("w.csv"), "caf\xe9,b\n");
+    TableDataFixture::loadSync(data, path, EDIT, WINDOWS_1252);
+    QVERIFY(!data.setRawCellData(0, 1, QStringLiteral("日本😀")));
+    QVERIFY(data.setRawCellData(0, 0, QStringLiteral("€")));
+    QVERIFY2(data.save(path, false, false), qPrintable(data.saveError));
+    QCOMPARE(readFile(path).toHex(' '), QByteArray("80 2c 62 0d 0a"));
 }
 
 void TestTableDataIndex::nextCellWithData_data()
