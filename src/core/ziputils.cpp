@@ -1,5 +1,7 @@
 #include "core/ziputils.h"
 
+#include "core/utilities_writefailure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace ZipUtils {
 
@@ -431,9 +434,11 @@ bool extractArchive(const QString &archivePath, const QString &outputDir, QStrin
                 break;
             }
             if (out.write(buffer.constData(), read) != read) {
+                // Read at once: Qt gives no reason for a write that stopped part way, as on a
+                // disk that filled up, while errno holds the system's.
                 failure = QCoreApplication::translate("ZipUtils",
                                                       "Failed to write extracted file '%1': %2")
-                              .arg(target, out.errorString());
+                              .arg(target, Utilities::writeFailureReason(out, errno));
                 break;
             }
             entryBytes += read;

@@ -1,4 +1,5 @@
 #include "core/ziputils.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -271,6 +272,7 @@ private Q_SLOTS:
     void extractTotalLimit();
     void extractPatchedSmallerSize();
     void extractProgressAndCancel();
+    void extractShortWriteNamesSystemReason();
     void extractBadInput();
 
     void listEntries();
@@ -775,6 +777,27 @@ void TestZip::extractProgressAndCancel()
     QVERIFY(!ZipUtils::extractArchive(archive, canceled, &error,
                                       [&](qint64, qint64) { return false; }));
     QCOMPARE(error, u"Archive extraction canceled."_qs);
+}
+
+void TestZip::extractShortWriteNamesSystemReason()
+{
+    QTemporaryDir dir;
+    const QString archive = dir.filePath(u"a.zip"_qs);
+    QVERIFY(writeArchive(archive, { { "table.csv", QByteArray(300000, 'a') } }));
+    const QString out = dir.filePath(u"out"_qs);
+    QVERIFY(QDir().mkpath(out));
+    QString error;
+    bool ok = true;
+    {
+        // The chunk that crosses the limit is written part way, as on a disk that fills up.
+        FileSizeLimit cap(150000);
+        QVERIFY(cap.isActive());
+        ok = ZipUtils::extractArchive(archive, out, &error);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(error,
+             u"Failed to write extracted file '%1': File too large"_qs.arg(out + u"/table.csv"_qs));
+    QCOMPARE(treeOf(out), QStringList());
 }
 
 void TestZip::extractBadInput()

@@ -1,6 +1,7 @@
 #include "table/storage/abstractdatacontainer.h"
 
 #include "core/utilities_fileparams.h"
+#include "core/utilities_writefailure.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
 
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -614,9 +616,11 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             AbstractDataContainer::tr("The file could not be opened for writing."));
         return false;
     }
-    auto writeFailed = [&] {
+    // errno is read right after the failing call: Qt gives no reason for a write that stopped
+    // part way, as on a disk that filled up.
+    auto writeFailed = [&](int errorNumber) {
         errorText = stripFilePathFromError(
-            file.errorString(),
+            Utilities::writeFailureReason(file, errorNumber),
             AbstractDataContainer::tr("The file could not be written completely."));
         file.cancelWriting();
         return false;
@@ -635,7 +639,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
                                                       : (bigEndian ? UTF32BE : UTF32LE));
     }
     if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
-        return writeFailed();
+        return writeFailed(errno);
     // A first cell that begins with U+FEFF would be read back as the mark and lose it; written
     // after a mark of its own, it is read back whole.
     CharVec markOfText;
@@ -656,6 +660,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     int lastPercent = 0;
     bool readOk = true;
     bool writeOk = true;
+    int writeErrno = 0;
     CharVec line;
     IndexSelection::forEachChosen(0, count, 1, leftOut, [&](int index) {
         if (!lineWriter(line, index, otherLeftOut)) {
@@ -671,12 +676,14 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             if (startsWithMark
                 && file.write(markOfText.data(), qint64(markOfText.size()))
                     != qint64(markOfText.size())) {
+                writeErrno = errno;
                 writeOk = false;
                 return false;
             }
             markOfText.clear();
         }
         if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
+            writeErrno = errno;
             writeOk = false;
             return false;
         }
@@ -697,7 +704,11 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         return false;
     }
     if (!writeOk)
-        return writeFailed();
+        return writeFailed(writeErrno);
+    // What is still buffered is written here and not inside the commit, where the reason of a
+    // short write would be lost.
+    if (!file.flush())
+        return writeFailed(errno);
 
     if (!commitSaveFile(file)) {
         errorText = stripFilePathFromError(

@@ -2,6 +2,7 @@
 // the safe save that leaves the old file as it was whenever it fails.
 
 #include "core/recoveryerror.h"
+#include "support/filesizelimit.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 
@@ -16,10 +17,7 @@
 #include <QTest>
 #include <QWaitCondition>
 
-#include <csignal>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -806,20 +804,17 @@ void TestStorageSave::failedWriteKeepsOldFile()
     fill(container, grid);
     container.setFilePath(path);
 
-    rlimit old {};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 65536;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
-    const bool saved = container.save(false, false, {}, {});
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved = true;
+    {
+        FileSizeLimit cap(65536);
+        QVERIFY(cap.isActive());
+        saved = container.save(false, false, {}, {});
+    }
 
     QVERIFY(!saved);
     QCOMPARE(readAll(path), QByteArray("old,contents\n"));
-    QVERIFY(!container.errorText.isEmpty());
-    QVERIFY2(!container.errorText.contains(dir->path()), qPrintable(container.errorText));
+    // The write that crossed the limit stopped part way; the reason is the system's.
+    QCOMPARE(container.errorText, QStringLiteral("File too large."));
     QVERIFY(!container.savedSinceLoad);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("table.csv") });
 }
