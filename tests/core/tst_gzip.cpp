@@ -1,4 +1,5 @@
 #include "core/gziputils.h"
+#include "platform/platformdiskspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/filesizelimit.h"
 #include "support/testfiles.h"
 
 #include <zlib.h>
@@ -37,6 +39,13 @@ QByteArray seededText(quint32 seed, qsizetype size)
     }
     out.truncate(size);
     return out;
+}
+
+// dir's in.csv of seeded text, and in.csv.gz packed from it.
+bool writePacked(const QTemporaryDir &dir, quint32 seed, qsizetype size)
+{
+    return writeFile(dir.filePath("in.csv"), seededText(seed, size))
+        && GzipUtils::compressFile(dir.filePath("in.csv"), dir.filePath("in.csv.gz"));
 }
 
 // An independent check that a file is one standard gzip member: zlib's raw inflate in gzip
@@ -80,6 +89,11 @@ private Q_SLOTS:
     void plainFileUnpacksAsCopy();
     void truncatedGzipFails_data();
     void truncatedGzipFails();
+    void unpackBoundedByFreeSpace_data();
+    void unpackBoundedByFreeSpace();
+    void unpackProgressAndCancel();
+    void shortWriteNamesSystemReason_data();
+    void shortWriteNamesSystemReason();
     void corruptDataFails_data();
     void corruptDataFails();
     void forcedFailureKeepsDestination_data();
@@ -95,6 +109,7 @@ private Q_SLOTS:
 void TestGzip::cleanup()
 {
     GzipUtils::setTestFailure(TestFailure::None);
+    PlatformDiskSpace::clearTestOverride();
 }
 
 void TestGzip::roundTrip_data()
@@ -237,7 +252,9 @@ void TestGzip::truncatedGzipFails()
     QString error;
     QVERIFY(!GzipUtils::decompressFile(packed, target, &error));
     QCOMPARE(error,
-             QStringLiteral("Failed to finalize gzip read for '%1' (zlib error -5).").arg(packed));
+             QStringLiteral("The compressed file '%1' is incomplete (it ends in the middle of its "
+                            "data).")
+                 .arg(packed));
     if (destinationExists)
         QCOMPARE(readFile(target), before);
     else
@@ -246,6 +263,136 @@ void TestGzip::truncatedGzipFails()
     if (destinationExists)
         expected << "out.csv";
     QCOMPARE(entries(dir.path()), expected);
+}
+
+void TestGzip::unpackBoundedByFreeSpace_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<bool>("understateSize"); // the trailer declares 0 bytes, as past 4 GiB
+    QTest::addColumn<QString>("message");     // empty: unpacks; %1 the gzip path, %2 its folder
+
+    // The file unpacks to 1,000,000 bytes.
+    QTest::newRow("fits with more than a tenth left") << qint64(1200000) << false << QString();
+    QTest::newRow("a tenth of the free space stays free") << qint64(1111112) << false << QString();
+    QTest::newRow("declared size leaves less than a tenth")
+        << qint64(1100000) << false
+        << "The compressed file '%1' unpacks to at least 1.0 MB, which would leave less than "
+           "10 % of the 1.1 MB free in '%2'.";
+    QTest::newRow("declared size beyond the free space")
+        << qint64(400000) << false
+        << "The compressed file '%1' unpacks to at least 1.0 MB, more than the 400.0 kB free "
+           "in '%2'.";
+    // The size check before the start cannot see it; the count of written bytes stops it.
+    QTest::newRow("understated size stopped while unpacking")
+        << qint64(400000) << true
+        << "The compressed file '%1' unpacks to at least 393.2 kB, which would leave less than "
+           "10 % of the 400.0 kB free in '%2'.";
+    QTest::newRow("unknown free space does not stop it") << qint64(-1) << false << QString();
+}
+
+void TestGzip::unpackBoundedByFreeSpace()
+{
+    QFETCH(qint64, freeBytes);
+    QFETCH(bool, understateSize);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writePacked(dir, 23, 1000000));
+    const QString packed = dir.filePath("in.csv.gz");
+    QVERIFY(QDir(dir.path()).mkdir("out"));
+    const QString target = dir.filePath("out/table.csv");
+    if (understateSize) {
+        QByteArray gz = readFile(packed);
+        gz.replace(gz.size() - 4, 4, QByteArray(4, '\0'));
+        QVERIFY(writeFile(packed, gz));
+    }
+    QCOMPARE(GzipUtils::declaredUnpackedSize(packed), understateSize ? 0 : 1000000);
+    const QByteArray before("the user's file\n");
+    QVERIFY(writeFile(target, before));
+
+    PlatformDiskSpace::setTestOverride(freeBytes);
+    QString error;
+    const bool ok = GzipUtils::decompressFile(packed, target, &error);
+    if (message.isEmpty()) {
+        QVERIFY2(ok, qPrintable(error));
+        QVERIFY(readFile(target) == seededText(23, 1000000));
+        return;
+    }
+    QVERIFY(!ok);
+    QCOMPARE(error, message.arg(packed, dir.filePath("out")));
+    // Nothing of the unpacked data stays, and the file that stood there is as it was.
+    QCOMPARE(entries(dir.filePath("out")), QStringList { "table.csv" });
+    QCOMPARE(readFile(target), before);
+}
+
+void TestGzip::unpackProgressAndCancel()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writePacked(dir, 29, 3000000));
+    const QString packed = dir.filePath("in.csv.gz");
+    const QString target = dir.filePath("out.csv");
+    const qint64 packedSize = QFileInfo(packed).size();
+
+    QList<qint64> done;
+    QString error;
+    QVERIFY(GzipUtils::decompressFile(packed, target, &error, [&](qint64 at, qint64 total) {
+        if (total != packedSize)
+            return false;
+        done << at;
+        return true;
+    }));
+    QVERIFY2(done.size() > 2, "progress is reported as the unpacking goes");
+    QCOMPARE(done.first(), 0);
+    QCOMPARE(done.last(), packedSize);
+    QVERIFY(std::is_sorted(done.begin(), done.end()));
+
+    // Stopped by its third report: nothing is left, not even the file that stood there.
+    QVERIFY(QFile::remove(target));
+    int calls = 0;
+    QVERIFY(!GzipUtils::decompressFile(packed, target, &error,
+                                       [&](qint64, qint64) { return ++calls < 3; }));
+    QCOMPARE(calls, 3);
+    QCOMPARE(error, QStringLiteral("Unpacking '%1' was canceled.").arg(packed));
+    QCOMPARE(entries(dir.path()), QStringList({ "in.csv", "in.csv.gz" }));
+}
+
+void TestGzip::shortWriteNamesSystemReason_data()
+{
+    QTest::addColumn<bool>("compress");
+    QTest::addColumn<QString>("message"); // %1 the output path
+    QTest::newRow("compress") << true << "Failed while writing gzip output '%1': File too large";
+    QTest::newRow("decompress") << false
+                                << "Failed while writing decompressed output '%1': File too large";
+}
+
+void TestGzip::shortWriteNamesSystemReason()
+{
+    QFETCH(bool, compress);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writePacked(dir, 31, 2000000));
+    const QString packed = dir.filePath("in.csv.gz");
+    const QString target = dir.filePath("target");
+    // Random bytes do not compress, so the packed output passes the cap too.
+    QByteArray noise(2000000, Qt::Uninitialized);
+    QRandomGenerator(37).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    const QString noisy = dir.filePath("noise.bin");
+    QVERIFY(writeFile(noisy, noise));
+
+    QString error;
+    bool ok = true;
+    {
+        // The write that crosses the cap stops part way, as on a disk that fills up.
+        FileSizeLimit cap(300000);
+        QVERIFY(cap.isActive());
+        ok = compress ? GzipUtils::compressFile(noisy, target, &error)
+                      : GzipUtils::decompressFile(packed, target, &error);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(error, message.arg(target));
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void TestGzip::corruptDataFails_data()
@@ -295,14 +442,18 @@ void TestGzip::forcedFailureKeepsDestination_data()
     QTest::addColumn<bool>("destinationExists");
     QTest::addColumn<QString>("message"); // %1 the output path, %2 the gzip input path
 
-    const QString writeGz = QStringLiteral("Failed while writing gzip output '%1'.");
+    // The seam fails a write as a full disk does; the reason is the system's, never zlib's
+    // name for a descriptor.
+    const QString writeGz
+        = QStringLiteral("Failed while writing gzip output '%1': No space left on device");
     const QString finalizeGz
-        = QStringLiteral("Failed to finalize gzip output '%1' (zlib error -1).");
+        = QStringLiteral("Failed to finalize gzip output '%1': No space left on device");
     const QString replaceGz = QStringLiteral("Failed to replace '%1' with the gzip output: ");
-    const QString writePlain = QStringLiteral("Failed while writing decompressed output '%1': ");
+    const QString writePlain
+        = QStringLiteral("Failed while writing decompressed output '%1': No space left on device");
     const QString finalizeRead
         = QStringLiteral("Failed to finalize gzip read for '%2' (zlib error -1).");
-    const QString commitPlain = writePlain;
+    const QString commitPlain = QStringLiteral("Failed while writing decompressed output '%1': ");
 
     for (bool exists : { true, false }) {
         const char *state = exists ? "over an existing file" : "into a new file";
@@ -347,6 +498,7 @@ void TestGzip::forcedFailureKeepsDestination()
     QVERIFY(!ok);
     const QString expected = QString(message).replace("%1", target).replace("%2", packed);
     QVERIFY2(error.startsWith(expected), qPrintable(error));
+    QVERIFY2(!error.contains("<fd:"), qPrintable(error));
     if (destinationExists)
         QVERIFY(readFile(target) == before);
     else
