@@ -527,6 +527,20 @@ private:
                 const std::function<void()> &request, const std::function<void()> &syncCall);
 
     // Loading
+    // A .gz file being loaded: it is unpacked into target on the thread that runs the load.
+    struct GzipLoadSource
+    {
+        QString source;
+        QString target;
+        QString error;
+    };
+    // The work of one load on whichever thread runs it: the unpacking of a .gz file, where the
+    // load's cancel reaches it (and, when reportProgress, the load's progress shows it), then
+    // the storage's load.
+    static void runLoad(AbstractDataContainer *loading, GzipLoadSource *packed,
+                        bool reportProgress);
+    static bool unpackForLoad(AbstractDataContainer &loading, GzipLoadSource &packed,
+                              bool reportProgress);
     void startAsyncLoad();
     // The end of every load, whatever the storage's load returned.
     void finishLoad();
@@ -544,6 +558,8 @@ private:
     std::shared_ptr<std::atomic_bool> loadCompleted;
     // A load that ended before the storage ran (gzip or encoding failure).
     bool loadFailedEarly = false;
+    // The .gz file of the running load; the load thread writes its error until it ends.
+    std::shared_ptr<GzipLoadSource> loadPacked;
     QString attemptedLoadPath;
     // Shut while a job runs; the model's readers check it before touching the document.
     JobGate gate;

@@ -2,6 +2,7 @@
 
 #include "core/gziputils.h"
 #include "core/threadhandoff.h"
+#include "core/utilities_writefailure.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -87,6 +89,7 @@ void TableData::load(const QString &path, bool async, bool readOnlyMode,
 
     removeGzipTempFile();
 
+    loadPacked.reset();
     QString loadPath = path;
     if (GzipUtils::isGzipFile(path)) {
         QString error;
@@ -95,15 +98,10 @@ void TableData::load(const QString &path, bool async, bool readOnlyMode,
             failLoadEarly(path, error);
             return;
         }
-        if (!GzipUtils::decompressFile(path, temp, &error)) {
-            QFile::remove(temp);
-            failLoadEarly(path, error);
-            return;
-        }
-        restrictToOwner(temp);
         gzipSourcePath = path;
         gzipTempPath = temp;
         loadPath = temp;
+        loadPacked = std::make_shared<GzipLoadSource>(GzipLoadSource { path, temp, QString() });
     }
 
     container->setFilePath(loadPath);
@@ -124,12 +122,47 @@ void TableData::load(const QString &path, bool async, bool readOnlyMode,
         startAsyncLoad();
         return;
     }
+    runLoad(container, loadPacked.get(), false);
+    finishLoad();
+}
+
+void TableData::runLoad(AbstractDataContainer *loading, GzipLoadSource *packed, bool reportProgress)
+{
+    if (packed && !unpackForLoad(*loading, *packed, reportProgress))
+        return;
     try {
-        container->loadCSV();
+        loading->loadCSV();
     } catch (...) {
         // The storage reports its own failures; anything else still ends as a failed load.
     }
-    finishLoad();
+}
+
+bool TableData::unpackForLoad(AbstractDataContainer &loading, GzipLoadSource &packed,
+                              bool reportProgress)
+{
+    const int mib = int(std::max<qint64>(QFileInfo(packed.source).size(), 0) / 1048576);
+    if (reportProgress) {
+        AbstractDataContainer::progressHandshake(
+            loading.progressMutex, loading.progressCondition,
+            [&loading] { Q_EMIT loading.startProgressUpdateSignal(); });
+    }
+    int lastPercent = -1;
+    const auto progress = [&](qint64 done, qint64 total) {
+        if (loading.cancelled.load())
+            return false;
+        if (reportProgress && total > 0) {
+            const int percent = int(std::min(done, total) * 100 / total);
+            if (percent > lastPercent) {
+                lastPercent = percent;
+                loading.emitLoadProgress(percent, 100, mib);
+            }
+        }
+        return true;
+    };
+    if (!GzipUtils::decompressFile(packed.source, packed.target, &packed.error, progress))
+        return false;
+    restrictToOwner(packed.target);
+    return true;
 }
 
 void TableData::startAsyncLoad()
@@ -139,10 +172,8 @@ void TableData::startAsyncLoad()
     const quint64 serial = loadSerial;
     // Whatever the storage's load does, it ends here: the storage goes back to the main thread
     // and exactly one completion is posted; a newer load makes that completion stale.
-    loadThread = QThread::create([this, loading, home, serial] {
-        try {
-            loading->loadCSV();
-        } catch (...) { }
+    loadThread = QThread::create([this, loading, home, serial, packed = loadPacked] {
+        runLoad(loading, packed.get(), true);
         if (home && loading->thread() != home)
             loading->moveToThread(home);
         ThreadHandoff::post(this, [this, serial] {
@@ -210,6 +241,8 @@ void TableData::finishLoad()
         bomBytes = container->bomBytes;
     } else {
         loadErrorPath = attemptedLoadPath;
+        if (result == LoadResult::Failed && loadError.isEmpty() && loadPacked)
+            loadError = loadPacked->error;
         if (result == LoadResult::Failed && loadError.isEmpty())
             loadError = tr("The file '%1' could not be read.").arg(attemptedLoadPath);
         if (container) {
@@ -226,6 +259,7 @@ void TableData::finishLoad()
         transposed = false;
     }
     loadCompleted.reset();
+    loadPacked.reset();
 
     Q_EMIT loadFinishedSignal();
     emitTableSize();
@@ -439,14 +473,20 @@ bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool swit
 
     QFile input(tmpGz);
     QSaveFile output(destination);
-    const auto fail = [&](const QIODevice &device) {
-        saveError = device.errorString();
-        if (saveError.isEmpty())
-            saveError = tr("The temporary gzip file could not replace the destination file.");
+    const auto failWith = [&](const QString &reason) {
+        saveError = reason.isEmpty()
+            ? tr("The temporary gzip file could not replace the destination file.")
+            : reason;
         output.cancelWriting();
         input.close();
         QFile::remove(tmpGz);
         return false;
+    };
+    const auto fail = [&](const QIODevice &device) { return failWith(device.errorString()); };
+    // errno is read right after the failing call: Qt gives no reason for a write that stopped
+    // part way, as on a disk that filled up.
+    const auto writeFailed = [&](int errorNumber) {
+        return failWith(Utilities::writeFailureReason(output, errorNumber));
     };
     if (!input.open(QIODevice::ReadOnly))
         return fail(input);
@@ -460,8 +500,10 @@ bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool swit
         if (got == 0)
             break;
         if (output.write(piece.constData(), got) != got)
-            return fail(output);
+            return writeFailed(errno);
     }
+    if (!output.flush())
+        return writeFailed(errno);
     if (!output.commit())
         return fail(output);
 

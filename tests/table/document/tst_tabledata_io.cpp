@@ -3,6 +3,7 @@
 // switches.
 
 #include "core/gziputils.h"
+#include "platform/platformdiskspace.h"
 #include "support/tabledatafixture.h"
 #include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <linux/capability.h>
@@ -111,6 +114,16 @@ private:
     bool active = false;
 };
 
+// The temporary folder seems to have this much free space while it lives.
+class FreeSpaceOverride
+{
+public:
+    explicit FreeSpaceOverride(qint64 bytes) { PlatformDiskSpace::setTestOverride(bytes); }
+    ~FreeSpaceOverride() { PlatformDiskSpace::clearTestOverride(); }
+    FreeSpaceOverride(const FreeSpaceOverride &) = delete;
+    FreeSpaceOverride &operator=(const FreeSpaceOverride &) = delete;
+};
+
 // One entry point that would change the document or its file.
 using DocumentWrite = std::function<bool(TableData &, const QString &otherPath)>;
 
@@ -139,6 +152,10 @@ private Q_SLOTS:
     void failedLoadSavesNothingOverTheFile();
     void cancelledAsyncLoad();
     void destroyDuringAsyncGzipLoad();
+    void gzipLoadBoundedByFreeSpace_data();
+    void gzipLoadBoundedByFreeSpace();
+    void asyncGzipLoadReportsUnpackProgress();
+    void cancelStopsGzipUnpack();
     void writesRefusedDuringLoad_data();
     void writesRefusedDuringLoad();
     void fileHandlingModeRefusals_data();
@@ -490,11 +507,109 @@ void TestTableDataIo::destroyDuringAsyncGzipLoad()
     auto data = std::make_unique<TableData>();
     TableDataFixture::loadAsync(*data, packed);
     QVERIFY(data->loadRunning);
-    QCOMPARE(fixture.gzipTempFiles().size(), 1);
+    // The load's temporary file, and the unpacking's own while it writes.
+    QVERIFY(!fixture.gzipTempFiles().isEmpty());
     data.reset();
     QCOMPARE(fixture.gzipTempFiles(), QStringList());
     // Nothing posted by the abandoned load reaches anything afterwards.
     QCoreApplication::processEvents();
+}
+
+void TestTableDataIo::gzipLoadBoundedByFreeSpace_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::newRow("synchronous") << false;
+    QTest::newRow("asynchronous") << true;
+}
+
+void TestTableDataIo::gzipLoadBoundedByFreeSpace()
+{
+    QFETCH(bool, async);
+    TableDataFixture fixture;
+    const QString packed
+        = writeGzip(fixture, QStringLiteral("data.csv"), TableDataFixture::gridCsv(20000, 4));
+    QVERIFY(!packed.isEmpty());
+    const FreeSpaceOverride nearlyFull(100000);
+
+    TableData data;
+    QSignalSpy finished(&data, &TableData::loadFinishedSignal);
+    if (async)
+        TableDataFixture::loadAsync(data, packed);
+    else
+        TableDataFixture::loadSync(data, packed);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+
+    QCOMPARE(data.loadResult, TableData::LoadResult::Failed);
+    const QString start
+        = QStringLiteral("The compressed file '%1' unpacks to at least ").arg(packed);
+    const QString end = QStringLiteral(", more than the 100.0 kB free in '%1'.")
+                            .arg(QDir::toNativeSeparators(fixture.tempFolder()));
+    QVERIFY2(data.loadError.startsWith(start) && data.loadError.endsWith(end),
+             qPrintable(data.loadError));
+    QCOMPARE(data.loadErrorPath, packed);
+    QCOMPARE(data.getDataRowCount(), 0);
+    // Nothing is left in the temporary folder.
+    QCOMPARE(QDir(fixture.tempFolder())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestTableDataIo::asyncGzipLoadReportsUnpackProgress()
+{
+    TableDataFixture fixture;
+    // Unpacked well below the size from which the storage reports its own progress.
+    const QString packed
+        = writeGzip(fixture, QStringLiteral("data.csv"), TableDataFixture::gridCsv(50000, 4));
+    QVERIFY(!packed.isEmpty());
+    TableData data;
+    QSignalSpy started(&data, &TableData::startProgressUpdateSignal);
+    QSignalSpy progress(&data, &TableData::loadProgressUpdateSignal);
+    QSignalSpy finished(&data, &TableData::loadFinishedSignal);
+    TableDataFixture::loadAsync(data, packed);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+
+    QCOMPARE(data.loadResult, TableData::LoadResult::Ok);
+    QVERIFY(sameCells(data, 50000, 4));
+    QCOMPARE(started.count(), 1);
+    QVERIFY(progress.count() > 0);
+    int last = -1;
+    for (const QList<QVariant> &report : progress) {
+        QCOMPARE(report.at(1).toInt(), 100);
+        QVERIFY(report.at(0).toInt() > last);
+        last = report.at(0).toInt();
+    }
+    QCOMPARE(last, 100);
+}
+
+void TestTableDataIo::cancelStopsGzipUnpack()
+{
+    TableDataFixture fixture;
+    const QString packed
+        = writeGzip(fixture, QStringLiteral("data.csv"), TableDataFixture::gridCsv(50000, 4));
+    QVERIFY(!packed.isEmpty());
+    TableData data;
+    QMutex mutex;
+    QWaitCondition condition;
+    data.setLoadWaitObjects(&mutex, &condition);
+    QSignalSpy started(&data, &TableData::startProgressUpdateSignal);
+    QSignalSpy progress(&data, &TableData::loadProgressUpdateSignal);
+    QSignalSpy finished(&data, &TableData::loadFinishedSignal);
+
+    // Holding the progress mutex keeps the load thread at the unpacking's first report, so the
+    // cancel is sure to come while it unpacks; the call itself does not wait for the unpacking.
+    mutex.lock();
+    TableDataFixture::loadAsync(data, packed);
+    QVERIFY(data.loadRunning);
+    QVERIFY(data.cancelLoad());
+    mutex.unlock();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+
+    QCOMPARE(data.loadResult, TableData::LoadResult::Cancelled);
+    QVERIFY(data.loadError.isEmpty());
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(progress.count(), 0);
+    QCOMPARE(data.getDataRowCount(), 0);
+    QCOMPARE(fixture.gzipTempFiles(), QStringList());
 }
 
 void TestTableDataIo::writesRefusedDuringLoad_data()
