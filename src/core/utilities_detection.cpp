@@ -306,6 +306,12 @@ const QList<EncodingType> &legacyEncodingCandidates()
     return list;
 }
 
+QByteArray readFileSample(const QString &path, qsizetype maxBytes)
+{
+    return GzipUtils::isGzipFile(path) ? readGzipHead(path, maxBytes)
+                                       : readFileHead(path, maxBytes);
+}
+
 bool startsWithBytes(QByteArrayView bytes, QByteArrayView sequence)
 {
     return bytes.size() >= sequence.size() && bytes.first(sequence.size()) == sequence;
@@ -316,9 +322,7 @@ EncodingType detectFileEncoding(const QString &path)
     if (path.isEmpty())
         return UTF8;
     // One byte beyond the sample tells whether the sample cut the file.
-    const qsizetype wanted = encodingSampleSize + 1;
-    QByteArray head
-        = GzipUtils::isGzipFile(path) ? readGzipHead(path, wanted) : readFileHead(path, wanted);
+    QByteArray head = readFileSample(path, encodingSampleSize + 1);
     const bool cut = head.size() > encodingSampleSize;
     if (cut)
         head.truncate(encodingSampleSize);
@@ -492,11 +496,7 @@ QString detectDelimiter(const QString &path)
     const QChar fallback = QLatin1Char(',');
     if (path.isEmpty())
         return QString(fallback);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString(fallback);
-    const QByteArray sample = file.read(delimiterSampleSize);
-    file.close();
+    const QByteArray sample = readFileSample(path, delimiterSampleSize);
 
     static constexpr std::array<char, 6> candidates { ',', '\t', '|', ';', '^', '\x1F' };
     std::array<qsizetype, 6> counts {};

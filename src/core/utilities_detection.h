@@ -22,6 +22,10 @@ inline constexpr qsizetype delimiterSampleSize = 10000;
 // The 33 legacy encodings tried in order; a later one wins only with a strictly higher score.
 const QList<EncodingType> &legacyEncodingCandidates();
 
+// Up to maxBytes from the start of a file's text: a gzip file's (by its name) read through zlib
+// without unpacking it anywhere. Empty when the file cannot be read.
+QByteArray readFileSample(const QString &path, qsizetype maxBytes);
+
 // Reads a gzip file's head through zlib directly, without unpacking it anywhere.
 EncodingType detectFileEncoding(const QString &path);
 // sampleIsCut tells that the source holds more bytes than the sample, so a UTF-8 character may
@@ -32,6 +36,7 @@ double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView tex
                         const QTextCodec::ConverterState &state);
 bool startsWithBytes(QByteArrayView bytes, QByteArrayView sequence);
 
+// Reads a gzip file's head through zlib as detectFileEncoding does.
 QString detectDelimiter(const QString &path);
 QChar detectTextDelimiter(const QByteArray &bytes);
 

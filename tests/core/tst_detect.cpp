@@ -154,6 +154,8 @@ private Q_SLOTS:
     void startsWithBytes();
     void detectDelimiter_data();
     void detectDelimiter();
+    void detectDelimiterOfPackedFile_data();
+    void detectDelimiterOfPackedFile();
     void detectTextDelimiter_data();
     void detectTextDelimiter();
 };
@@ -638,6 +640,32 @@ void TestDetect::detectDelimiter()
     if (!bytes.isNull())
         QVERIFY(writeFile(path, bytes));
     QCOMPARE(Utilities::detectDelimiter(path), delimiter);
+}
+
+void TestDetect::detectDelimiterOfPackedFile_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("semicolons") << QByteArray("name;city;price\nalpha;Bonn;1\nbeta;Graz;2\n")
+                                << ";";
+    QTest::newRow("tabs") << QByteArray("name\tcity\nalpha\tBonn\n") << "\t";
+    // The bytes past the sample are unpacked from further on in the stream.
+    QTest::newRow("only the unpacked sample counts")
+        << QByteArray("a|b\n") + QByteArray(delimiterSampleSize, 'x') + QByteArray(500, ',') << "|";
+}
+
+void TestDetect::detectDelimiterOfPackedFile()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QString, delimiter);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString plainPath = dir.filePath("table.csv");
+    const QString packed = dir.filePath("table.csv.gz");
+    QVERIFY(writeFile(plainPath, plain));
+    QVERIFY(GzipUtils::compressFile(plainPath, packed));
+    // The packed bytes begin with the gzip signature 1F 8B, and 1F is a candidate.
+    QCOMPARE(Utilities::detectDelimiter(packed), delimiter);
 }
 
 void TestDetect::detectTextDelimiter_data()

@@ -1,10 +1,12 @@
 #include "table/model/tablemodel.h"
 
+#include "core/gziputils.h"
 #include "core/utilities_dates.h"
 #include "core/utilities_detection.h"
 #include "table/document/statusbarstatsstate.h"
 #include "table/model/tablemodelworker.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,9 +63,11 @@ struct LineProfile
 
 constexpr qint64 profiledLines = 500;
 constexpr qint64 profileChunkBytes = 65536;
+// The head of a gzip file's text that is profiled; it is read whole, through zlib.
+constexpr qint64 packedProfileBytes = 4 * 1048576;
 
 // Line and field counts of the file's head, quoted delimiters and line ends left out.
-bool profileLines(QFile &file, char delimiter, LineProfile &profile)
+bool profileLines(QIODevice &file, char delimiter, LineProfile &profile)
 {
     QByteArray chunk(profileChunkBytes, Qt::Uninitialized);
     qint64 delimiters = 0;
@@ -235,16 +239,29 @@ int TableModel::estimateOpenMemoryMiB(const QString &path, FileHandlingModeType 
     const QFileInfo info(path);
     if (!info.exists())
         return -1;
-    const qint64 size = info.size();
+    // A gzip file is loaded unpacked: its text is what is counted and what takes the memory.
+    const bool packed = GzipUtils::isGzipFile(path);
+    const qint64 size
+        = packed ? std::max(info.size(), GzipUtils::declaredUnpackedSize(path)) : info.size();
     if (size == 0)
         return 0;
     const QString detected = Utilities::detectDelimiter(path);
     const char delimiter = detected.isEmpty() ? ',' : detected.at(0).toLatin1();
+    QByteArray head;
+    QBuffer headDevice(&head);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QIODevice *text = &file;
+    if (packed) {
+        // A stream that does not unpack is a file that cannot be read.
+        head = Utilities::readFileSample(path, packedProfileBytes);
+        if (head.isEmpty())
+            return -1;
+        text = &headDevice;
+    }
+    if (!text->open(QIODevice::ReadOnly))
         return -1;
     LineProfile profile;
-    if (!profileLines(file, delimiter, profile))
+    if (!profileLines(*text, delimiter, profile))
         return -1;
 
     const qint64 rows = qint64(double(size) / (double(profile.bytesLooked) / profile.lines));

@@ -1,3 +1,4 @@
+#include "core/gziputils.h"
 #include "core/utilities_datetime.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void detectSelectionDateTimeFormat();
     void estimateOpenMemory_data();
     void estimateOpenMemory();
+    void estimateOpenMemoryOfPackedFile();
     void preparePasteCells();
     void cancelledPastePreparation();
     void prepareCellTransform();
@@ -695,6 +697,21 @@ void TestPeriphery::estimateOpenMemory()
     QCOMPARE(
         TableModel::estimateOpenMemoryMiB(fixture->filePath(QStringLiteral("missing.csv")), EDIT),
         -1);
+}
+
+void TestPeriphery::estimateOpenMemoryOfPackedFile()
+{
+    // The table of the first row above, packed: it loads unpacked, so it costs the same.
+    const QByteArray tenFields = QByteArray("a,b,c,d,e,f,g,h,i,") + QByteArray(81, 'j') + '\n';
+    const QString plain
+        = fixture->write(QStringLiteral("sized.csv"), sizedFile(tenFields, 500, 10 * mib));
+    const QString packed = fixture->filePath(QStringLiteral("sized.csv.gz"));
+    QVERIFY(GzipUtils::compressFile(plain, packed));
+    QVERIFY(QFileInfo(packed).size() < mib);
+
+    QCOMPARE(TableModel::estimateOpenMemoryMiB(packed, EDIT), 17);
+    QCOMPARE(TableModel::estimateOpenMemoryMiB(packed, STREAM_EDIT), 7);
+    QCOMPARE(TableModel::estimateOpenMemoryMiB(packed, READ_ONLY), 0);
 }
 
 void TestPeriphery::preparePasteCells()
