@@ -517,9 +517,7 @@ void TestTableDataIo::destroyDuringAsyncGzipLoad()
 
 void TestTableDataIo::gzipLoadBoundedByFreeSpace_data()
 {
-    QTest::addColumn<bool>("async");
-    QTest::newRow("synchronous") << false;
-    QTest::newRow("asynchronous") << true;
+    gzipLoadEditMode_data();
 }
 
 void TestTableDataIo::gzipLoadBoundedByFreeSpace()
