@@ -507,7 +507,26 @@ public:
     // The guards' messages, shared with the parallel parse.
     static QString tooManyRowsText();
     static QString tooManyCellsText();
-    static QString spanTooLongText();
+    // A row (0-based) from rowStart to rowEnd (its stored end, delimiterLength past its last
+    // cell) that its block, begun at blockBase, cannot index: the row itself is too long,
+    // or the rows of its block are together.
+    static QString spanTooLongText(qint64 row, qint64 rowStart, qint64 rowEnd, qint64 blockBase,
+                                   qint64 delimiterLength);
+
+    // The rows and widest row of the input from a row start on, when the bytes are at hand.
+    struct RestShape
+    {
+        qint64 rows = 0;
+        qint64 maxCells = 0;
+        qint64 widestRow = 0; // counted from the first row of the rest
+        bool stopped = false; // cancelled
+    };
+    // Lets the guard of the index's size count the rows still to come instead of guessing
+    // them from the bytes read so far.
+    void setRestCounter(std::function<RestShape(qint64 from)> counter)
+    {
+        countRest = std::move(counter);
+    }
     int rows() const { return rowsStored; }
     int columns() const { return maxCells; }
     QString errorText() const { return error; }
@@ -518,7 +537,10 @@ private:
     enum State : qint64 { RowStart, CellStart, Unquoted, Quoted, AfterQuote };
 
     Outcome beginRow(qint64 p);
-    bool addColumn();
+    bool recordExtraCell(qint64 p);
+    bool widen(qint64 rowEnd, qint64 resumeAt);
+    bool indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow, qint64 consumed,
+                   qint64 resumeAt);
     void grow(std::vector<quint32> &v);
     void reserveAll();
     void reportRowProgress(qint64 p);
@@ -526,8 +548,8 @@ private:
 
     [[gnu::always_inline]] bool recordCellStart(qint64 p)
     {
-        if (cell >= columnCount && !addColumn())
-            return false;
+        if (cell >= columnCount) [[unlikely]]
+            return recordExtraCell(p);
         push(cols[cell], quint32(p - base));
         ++cell;
         return true;
@@ -540,7 +562,8 @@ private:
         v.push_back(value);
     }
 
-    Outcome storeRow(qint64 rowEnd);
+    // resumeAt: where the next row begins (LLONG_MAX at the end of the input).
+    Outcome storeRow(qint64 rowEnd, qint64 resumeAt);
 
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
@@ -557,7 +580,7 @@ private:
         } else {
             lineBits |= c == CsvScan::RS ? 4 : 2;
         }
-        const Outcome o = storeRow(p + delimLen);
+        const Outcome o = storeRow(p + delimLen, next);
         pos = next;
         state = RowStart;
         return o;
@@ -584,8 +607,19 @@ private:
     qint64 lastRowEnd = 0;
     qint64 estimate = 0;
     qint64 cell = 0;
+    qint64 rowStart = 0;
+    // Cell starts of the current row beyond the column vectors: the vectors are added once
+    // the row's width is known, after the guard of the index's size.
+    std::vector<quint32> extraCells;
+    // Entries that stand for cells a row lacks; past the budget the index's final size is
+    // checked against the memory available.
+    qint64 padding = 0;
+    qint64 paddingBudget = 0;
+    bool shapeKnown = false;
+    std::function<RestShape(qint64)> countRest;
     int rowsStored = 0;
     int maxCells = 0;
+    int widestRow = 0;
     int lineBits = 0;
     bool stepProgress = false;
     qint64 stepTotal = 0;
@@ -687,10 +721,10 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
         // The input ended with a delimiter: the row gets an empty last cell.
         if (!recordCellStart(end))
             return Outcome::Failed;
-        return storeRow(end + delimLen);
+        return storeRow(end + delimLen, LLONG_MAX);
     case Unquoted:
     case AfterQuote:
-        return storeRow(end + delimLen);
+        return storeRow(end + delimLen, LLONG_MAX);
     case Quoted: {
         // An unclosed quoted cell runs to the end, without a final row end or one-unit
         // delimiter.
@@ -700,7 +734,7 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
             if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
                 cellEnd = end - unit;
         }
-        return storeRow(cellEnd + delimLen);
+        return storeRow(cellEnd + delimLen, LLONG_MAX);
     }
     }
     return Outcome::Running;

@@ -3,6 +3,7 @@
 #include "core/threadpool.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
+#include "table/storage/loadmemorycheck.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +42,7 @@ struct Chunk
     std::vector<RowMark> window;
     qint64 laterRows = 0;
     qint64 laterMaxCells = 0;
+    qint64 laterWidestRow = 0; // among the later rows
     int laterLineBits = 0;
     // The first row start at or after to that the walk reached; the input's end when none.
     qint64 next = 0;
@@ -81,8 +83,11 @@ struct CountSink
         if (chunk.window.size() < windowRows) {
             chunk.window.push_back({ rowAt, cells, bit });
         } else {
+            if (cells > chunk.laterMaxCells) {
+                chunk.laterMaxCells = cells;
+                chunk.laterWidestRow = chunk.laterRows;
+            }
             ++chunk.laterRows;
-            chunk.laterMaxCells = std::max(chunk.laterMaxCells, cells);
             chunk.laterLineBits |= bit;
         }
         return true;
@@ -106,6 +111,7 @@ struct StoreSink
     qint64 cell = 0;
     qint64 maxCells = 0;
     qint64 lineBits = 0;
+    qint64 failedEnd = 0;
     bool failed = false;
     bool changed = false;
 
@@ -141,6 +147,7 @@ struct StoreSink
         const qint64 end = lastEnd + delimLen;
         if (!EditableDataContainer::blockSpanFits(base, end)) {
             failed = true;
+            failedEnd = end;
             return false;
         }
         const quint32 stored = quint32(end - base);
@@ -217,6 +224,7 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
     chunk.window.clear();
     chunk.laterRows = 0;
     chunk.laterMaxCells = 0;
+    chunk.laterWidestRow = 0;
     chunk.laterLineBits = 0;
     chunk.next = in.end;
     if (from < 0)
@@ -234,6 +242,57 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
 }
 
 } // namespace
+
+namespace {
+
+struct ShapeSink
+{
+    CsvLoadRun::RestShape &shape;
+    qint64 maxRows;
+    const std::atomic_bool &cancelled;
+    qint64 cells = 0;
+
+    bool rowStart(qint64)
+    {
+        if (shape.rows >= maxRows)
+            return false;
+        if (cancelled.load(std::memory_order_relaxed)) {
+            shape.stopped = true;
+            return false;
+        }
+        cells = 0;
+        return true;
+    }
+    bool cellStart(qint64)
+    {
+        ++cells;
+        return true;
+    }
+    bool cellEnd(qint64) { return true; }
+    bool rowEnd(qint64, int)
+    {
+        if (cells > shape.maxCells) {
+            shape.maxCells = cells;
+            shape.widestRow = shape.rows;
+        }
+        ++shape.rows;
+        return true;
+    }
+};
+
+} // namespace
+
+CsvLoadRun::RestShape CsvParallelScan::countRows(const Input &in, qint64 from, qint64 maxRows,
+                                                 const std::atomic_bool &cancelled)
+{
+    CsvLoadRun::RestShape shape;
+    if (from >= in.end || maxRows <= 0)
+        return shape;
+    ShapeSink sink { shape, maxRows, cancelled };
+    bool readFailed = false;
+    walkRows(in, sink, from, readFailed);
+    return shape;
+}
 
 bool CsvParallelScan::worthSplitting(qint64 bytes)
 {
@@ -271,7 +330,8 @@ bool CsvParallelScan::readAt(int handle, qint64 position, char *out, qint64 leng
 namespace {
 
 // A cancel wins over everything else, as in the sequential walk, which stops at once.
-CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_bool &cancelled)
+CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_bool &cancelled,
+                                      const QString &spanText = QString())
 {
     CsvParallelScan::Result result;
     if (stop.cancelled.load() || cancelled.load()) {
@@ -282,7 +342,7 @@ CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_boo
     result.readFailed = stop.readFailed.load();
     result.changed = !result.readFailed && stop.changed.load();
     if (!result.readFailed && !result.changed)
-        result.error = CsvLoadRun::spanTooLongText();
+        result.error = spanText;
     return result;
 }
 
@@ -357,15 +417,26 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
             }
             match = chunk.window.begin();
         }
-        share.rows = qint64(chunk.window.end() - match) + chunk.laterRows;
-        share.maxCells = chunk.laterMaxCells;
+        const qint64 windowShare = qint64(chunk.window.end() - match);
+        share.rows = windowShare + chunk.laterRows;
+        share.maxCells = 0;
         share.lineBits = chunk.laterLineBits;
         for (auto it = match; it != chunk.window.end(); ++it) {
-            share.maxCells = std::max(share.maxCells, it->cells);
+            if (it->cells > share.maxCells) {
+                share.maxCells = it->cells;
+                share.widestRow = qint64(it - match);
+            }
             share.lineBits |= it->lineBits;
         }
+        if (chunk.laterMaxCells > share.maxCells) {
+            share.maxCells = chunk.laterMaxCells;
+            share.widestRow = windowShare + chunk.laterWidestRow;
+        }
+        if (share.maxCells > counts.maxCells) {
+            counts.maxCells = share.maxCells;
+            counts.widestRow = share.firstRow + share.widestRow;
+        }
         counts.rows += share.rows;
-        counts.maxCells = std::max(counts.maxCells, share.maxCells);
         counts.lineBits |= share.lineBits;
         start = chunk.next;
     }
@@ -425,15 +496,27 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     }
     std::vector<qint64> stored(counts.shares.size());
     qint64 columns = 0;
+    qint64 widestRow = 0;
     for (size_t k = 0; k < counts.shares.size(); ++k) {
         const Share &share = counts.shares[k];
         stored[k] = std::clamp<qint64>(rows - share.firstRow, 0, share.rows);
-        if (stored[k] > 0)
-            columns = std::max(columns, share.maxCells);
+        if (stored[k] > 0 && share.maxCells > columns) {
+            columns = share.maxCells;
+            widestRow = share.firstRow + share.widestRow;
+        }
     }
     if (columns >= INT_MAX) {
         result.outcome = CsvLoadRun::Outcome::Failed;
         result.error = CsvLoadRun::tooManyCellsText();
+        return result;
+    }
+    // Every row gets an entry in every column: a few very long rows among many short ones
+    // can ask for far more than the file's size, so the size is checked before any of it.
+    const QString refusal = LoadMemoryCheck::refusal(
+        widestRow, columns, rows, LoadMemoryCheck::indexBytes(rows, columns, sizeof(quint32)));
+    if (!refusal.isEmpty()) {
+        result.outcome = CsvLoadRun::Outcome::Failed;
+        result.error = refusal;
         return result;
     }
 
@@ -454,6 +537,7 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         qint64 maxCells = 0;
         qint64 lastRowStart = 0;
         int lineBits = 0;
+        QString spanText;
     };
     std::vector<Found> found(counts.shares.size());
     JobStop stop;
@@ -482,11 +566,22 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
                 stop.spanFailed.store(true);
             else if (sink.changed || sink.row != share.firstRow + stored[size_t(k)])
                 stop.changed.store(true);
-            found[size_t(k)] = { sink.maxCells, sink.lastRowStart, int(sink.lineBits) };
+            found[size_t(k)] = { sink.maxCells, sink.lastRowStart, int(sink.lineBits), {} };
+            if (sink.failed)
+                found[size_t(k)].spanText = CsvLoadRun::spanTooLongText(
+                    sink.row, sink.lastRowStart, sink.failedEnd, sink.base, unit);
         },
         report);
-    if (stop.any() || cancelled.load())
-        return stoppedResult(stop, cancelled);
+    if (stop.any() || cancelled.load()) {
+        QString spanText;
+        for (const Found &f : found) {
+            if (!f.spanText.isEmpty()) {
+                spanText = f.spanText;
+                break;
+            }
+        }
+        return stoppedResult(stop, cancelled, spanText);
+    }
 
     qint64 storedColumns = 0;
     qint64 lastRowStart = 0;
@@ -497,24 +592,30 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             continue;
         // The rows before the chunk's first block base count from the base of an earlier
         // chunk's block.
-        bool fits = true;
+        qint64 unfit = -1;
         const qint64 first = share.firstRow;
         const qint64 upTo
             = std::min(first + stored[k], (first + blockRows - 1) / blockRows * blockRows);
+        qint64 shift = 0;
         if (first < upTo) {
-            const qint64 shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
-            for (qint64 row = first; row < upTo && fits; ++row)
-                fits = EditableDataContainer::blockSpanFits(
-                    0, qint64(cols[size_t(columns)][row]) + shift);
-            for (qint64 col = 0; fits && col <= columns; ++col) {
+            shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
+            for (qint64 row = first; row < upTo && unfit < 0; ++row) {
+                if (!EditableDataContainer::blockSpanFits(
+                        0, qint64(cols[size_t(columns)][row]) + shift))
+                    unfit = row;
+            }
+            for (qint64 col = 0; unfit < 0 && col <= columns; ++col) {
                 quint32 *v = cols[size_t(col)];
                 for (qint64 row = first; row < upTo; ++row)
                     v[row] = quint32(v[row] + shift);
             }
         }
-        if (!fits) {
+        if (unfit >= 0) {
+            const qint64 blockBase = c.blockBases[size_t(first / blockRows)];
             result.outcome = CsvLoadRun::Outcome::Failed;
-            result.error = CsvLoadRun::spanTooLongText();
+            result.error = CsvLoadRun::spanTooLongText(
+                unfit, blockBase + qint64(cols[0][unfit]) + shift,
+                blockBase + qint64(cols[size_t(columns)][unfit]) + shift, blockBase, unit);
             return result;
         }
         storedColumns = std::max(storedColumns, found[k].maxCells);

@@ -70,6 +70,7 @@ public:
         qint64 firstRow = 0;
         qint64 rows = 0;
         qint64 maxCells = 0;
+        qint64 widestRow = 0; // the first row of maxCells cells, counted from firstRow
         int lineBits = 0;
     };
     struct Counts
@@ -77,6 +78,7 @@ public:
         std::vector<Share> shares;
         qint64 rows = 0;
         qint64 maxCells = 0;
+        qint64 widestRow = 0; // the first row of maxCells cells
         int lineBits = 0;
     };
 
@@ -185,6 +187,11 @@ public:
         });
         return ended;
     }
+
+    // Rows and the widest row of the input from the row start from on, at most maxRows of
+    // them, on the calling thread; a cancel stops the count.
+    static CsvLoadRun::RestShape countRows(const Input &input, qint64 from, qint64 maxRows,
+                                           const std::atomic_bool &cancelled);
 
     // Fills length bytes from position of an open file; false when they could not all be
     // read. Safe on several threads at once (it leaves the handle's position alone).

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <mutex>
 #include <new>
 
 EditableDataContainer::EditableDataContainer() = default;
@@ -159,14 +160,70 @@ quint64 EditableDataContainer::drawResetCount()
     return resets.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+namespace {
+
+std::mutex probeMutex;
+std::function<void(const EditableDataContainer &)> memoryProbe;
+
+template<class T> void release(std::vector<T> &v) noexcept
+{
+    std::vector<T>().swap(v);
+}
+
+} // namespace
+
+void EditableDataContainer::setMemoryProbeForTesting(
+    std::function<void(const EditableDataContainer &)> probe)
+{
+    const std::lock_guard<std::mutex> lock(probeMutex);
+    memoryProbe = std::move(probe);
+}
+
+void EditableDataContainer::memoryCheckpoint() const
+{
+    std::function<void(const EditableDataContainer &)> probe;
+    {
+        const std::lock_guard<std::mutex> lock(probeMutex);
+        probe = memoryProbe;
+    }
+    if (probe)
+        probe(*this);
+}
+
+qint64 EditableDataContainer::reservedIndexBytes() const
+{
+    qint64 bytes = qint64(buffer.capacity()) + qint64(blockBases.capacity() * sizeof(qint64))
+        + qint64(columnOffsets.capacity() * sizeof(std::vector<quint32>));
+    for (const std::vector<quint32> &v : columnOffsets)
+        bytes += qint64(v.capacity() * sizeof(quint32));
+    return bytes;
+}
+
 void EditableDataContainer::reset()
 {
+    // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
+    // out of memory must still give all of it back, and only then builds anything new.
+    CharVec().swap(buffer);
+    release(blockBases);
+    release(columnOffsets);
+    overlay.clear();
+    release(overlayValues);
+    release(addedColsOfBaseRows);
+    release(addedRowsBaseCols);
+    release(addedRowsAddedCols);
+    rowMapping = IndexMapping();
+    colMapping = IndexMapping();
+    release(baseCellCounts);
+    release(baseCellByteSums);
+    release(addedRowsBaseCellCounts);
+    release(addedRowsBaseCellByteSums);
+    release(addedColsCellCounts);
+    release(addedColsCellByteSums);
+    release(addedRowsAddedColsCellCounts);
+    release(addedRowsAddedColsCellByteSums);
     version = drawResetCount();
-    sourceDigestValue.clear();
-    runningHash.reset();
     bytesHashed = 0;
     savedSinceLoad = false;
-    loadParameters = currentLoadParameters();
     delimiterLength = codeUnitSize;
     fileSize = 0;
     loadedRowCount = 0;
@@ -175,25 +232,16 @@ void EditableDataContainer::reset()
     currentColCount = 0;
     rawRowCount = 0;
     rawColCount = 0;
-    // swap, not clear: a reset gives the memory of a large table back at once.
-    CharVec().swap(buffer);
-    std::vector<qint64>().swap(blockBases);
-    std::vector<std::vector<quint32>>().swap(columnOffsets);
-    overlay.clear();
-    std::vector<CharVec>().swap(overlayValues);
-    std::vector<std::vector<CharVec>>().swap(addedColsOfBaseRows);
-    std::vector<std::vector<CharVec>>().swap(addedRowsBaseCols);
-    std::vector<std::vector<CharVec>>().swap(addedRowsAddedCols);
-    rowMapping = IndexMapping();
-    colMapping = IndexMapping();
-    baseCellCounts.assign(size_t(loadedColCount), 0);
-    baseCellByteSums.assign(size_t(loadedColCount), 0);
-    addedRowsBaseCellCounts.assign(size_t(loadedColCount), 0);
-    addedRowsBaseCellByteSums.assign(size_t(loadedColCount), 0);
-    addedColsCellCounts.clear();
-    addedColsCellByteSums.clear();
-    addedRowsAddedColsCellCounts.clear();
-    addedRowsAddedColsCellByteSums.clear();
+    try {
+        sourceDigestValue.clear();
+        runningHash.reset();
+        memoryCheckpoint();
+        loadParameters = currentLoadParameters();
+    } catch (...) {
+        // Without memory even for these few values the table is still empty and consistent;
+        // the parameters are recorded again by the next load.
+        loadParameters = QJsonObject();
+    }
 }
 
 bool EditableDataContainer::readFileIntoBuffer(QIODevice &device, CharVec &buffer, qint64 length,

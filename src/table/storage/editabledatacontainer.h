@@ -66,6 +66,7 @@ public:
     virtual bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
     virtual CharVec rawCellBytes(int rawRow, int rawCol) const;
     virtual bool adoptFileBytes(const EditableDataContainer &other);
+    // Gives the table's memory back before anything else; cannot fail.
     virtual void reset();
     // Which reset gave the contents, unique across the process (0 before the first), so a
     // record of overlay slots made for one contents never matches another load's, even in a
@@ -248,6 +249,12 @@ public:
     // only ever a hint.
     static qint64 estimateRowCount(qint64 totalBytes, qint64 bytesConsumed, qint64 rowsStored,
                                    qint64 rowCap);
+    // What the buffer, the block bases and the column vectors hold reserved, in bytes.
+    qint64 reservedIndexBytes() const;
+    // For tests: called with the container where a load has built its table (before it
+    // finishes) and where a reset has given its table back; throwing std::bad_alloc from it
+    // stands for memory running out there.
+    static void setMemoryProbeForTesting(std::function<void(const EditableDataContainer &)> probe);
 
     qint64 fileSize = 0;
     int loadedRowCount = 0;
@@ -316,6 +323,8 @@ private:
     bool runGuarded(const std::function<bool()> &load);
     void startLoadProgress(bool pause);
     void finishLoad(int rows, int cols, bool reporting, int mib);
+    // Runs the probe of setMemoryProbeForTesting, when one is set.
+    void memoryCheckpoint() const;
 
     int loadDepth = 0;
 };

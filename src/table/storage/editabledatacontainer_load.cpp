@@ -4,6 +4,7 @@
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/loadmemorycheck.h"
 
 #include "core/utilities_fileparams.h"
 
@@ -105,10 +106,22 @@ QString CsvLoadRun::tooManyCellsText()
     return AbstractDataContainer::tr("A row of the file has more cells than a table can hold.");
 }
 
-QString CsvLoadRun::spanTooLongText()
+QString CsvLoadRun::spanTooLongText(qint64 row, qint64 rowStart, qint64 rowEnd, qint64 blockBase,
+                                   qint64 delimiterLength)
 {
-    return AbstractDataContainer::tr(
-        "The file cannot be loaded: 1024 of its rows in a row span 4 GiB or more.");
+    if (!EditableDataContainer::blockSpanFits(rowStart, rowEnd))
+        return AbstractDataContainer::tr(
+                   "Row %1 is %2 long; a row of more than 4 GiB cannot be loaded.")
+            .arg(row + 1)
+            .arg(LoadMemoryCheck::approximateSize(
+                std::max<qint64>(0, rowEnd - delimiterLength - rowStart)));
+    const qint64 first = row / EditableDataContainer::blockRows * EditableDataContainer::blockRows;
+    return AbstractDataContainer::tr("Rows %1 to %2 are %3 long together; 1024 rows in a row of "
+                                     "more than 4 GiB cannot be loaded.")
+        .arg(first + 1)
+        .arg(row + 1)
+        .arg(LoadMemoryCheck::approximateSize(std::max<qint64>(0, rowEnd - delimiterLength
+                                                                      - blockBase)));
 }
 
 CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unitSize,
@@ -125,6 +138,9 @@ CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int 
     , lastPercent(last)
     , progressThreshold(rowProgress ? -1 : LLONG_MAX)
     , rowCap(std::min<qint64>(INT_MAX, qint64(std::max(container.rowLimit, -1)) + 1))
+    // Entries for missing cells up to one per byte of the input cost no more than the
+    // offsets of its cells could; only beyond that is the final size worth a look.
+    , paddingBudget(std::max<qint64>(totalBytes, qint64(1) << 20))
 {
     cols = offsets.data();
     columnCount = qint64(offsets.size());
@@ -151,6 +167,7 @@ CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
         c.blockBases.push_back(p);
         base = p;
     }
+    rowStart = p;
     return Outcome::Running;
 }
 
@@ -170,16 +187,27 @@ void CsvLoadRun::reportRowProgress(qint64 p)
     }
 }
 
-CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
+CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd, qint64 resumeAt)
 {
     if (!EditableDataContainer::blockSpanFits(base, rowEnd))
-        return fail(spanTooLongText());
-    if (cell >= columnCount && !addColumn())
-        return Outcome::Failed;
-    const quint32 end = quint32(rowEnd - base);
-    for (qint64 k = cell; k < columnCount; ++k)
-        push(cols[k], end);
-    maxCells = std::max(maxCells, int(cell));
+        return fail(spanTooLongText(rowsStored, rowStart, rowEnd, base, delimLen));
+    if (cell >= columnCount) {
+        if (!widen(rowEnd, resumeAt))
+            return Outcome::Failed;
+    } else {
+        const quint32 end = quint32(rowEnd - base);
+        for (qint64 k = cell; k < columnCount; ++k)
+            push(cols[k], end);
+        padding += columnCount - 1 - cell;
+        if (padding > paddingBudget) [[unlikely]] {
+            if (!indexFits(rowsStored + 1, maxCells, widestRow, rowEnd, resumeAt))
+                return Outcome::Failed;
+        }
+    }
+    if (cell > maxCells) {
+        maxCells = int(cell);
+        widestRow = rowsStored;
+    }
     cell = 0;
     ++rowsStored;
     lastRowEnd = rowEnd;
@@ -188,35 +216,103 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
     return Outcome::Running;
 }
 
-bool CsvLoadRun::addColumn()
+bool CsvLoadRun::recordExtraCell(qint64 p)
 {
     // columnOffsets holds one vector more than the table has columns.
-    if (columnCount >= INT_MAX) {
+    if (cell >= qint64(INT_MAX) - 1) {
         error = tooManyCellsText();
         return false;
     }
-    std::vector<quint32> v;
-    if (estimate > 0) {
+    extraCells.push_back(quint32(p - base));
+    ++cell;
+    return true;
+}
+
+// The row just ended has more cells than any before it. Its new columns are added only now,
+// with its width known, so that the guard sees the whole index before any of it is built.
+bool CsvLoadRun::widen(qint64 rowEnd, qint64 resumeAt)
+{
+    const qint64 oldCount = columnCount;
+    const qint64 newCount = cell + 1;
+    // Every earlier row reads the new cells as missing.
+    padding += qint64(rowsStored) * (newCount - oldCount);
+    if (padding > paddingBudget && !indexFits(rowsStored + 1, cell, rowsStored, rowEnd, resumeAt))
+        return false;
+    offsets.reserve(size_t(newCount));
+    const size_t earlier = size_t(rowsStored);
+    const size_t want = size_t(std::max<qint64>(estimate, rowsStored + 1));
+    const quint32 end = quint32(rowEnd - base);
+    for (qint64 k = oldCount; k < newCount; ++k) {
+        std::vector<quint32> v;
         try {
-            v.reserve(size_t(std::max<qint64>(estimate, rowsStored + 1)));
-        } catch (const std::bad_alloc &) { }
+            v.reserve(want);
+        } catch (const std::bad_alloc &) {
+            v.reserve(earlier + 1);
+        }
+        // The last vector holds the row end of every earlier row.
+        if (oldCount > 0) {
+            const std::vector<quint32> &last = offsets[size_t(oldCount - 1)];
+            v.insert(v.end(), last.begin(), last.begin() + qint64(earlier));
+        }
+        v.push_back(k < cell ? extraCells[size_t(k - oldCount)] : end);
+        offsets.push_back(std::move(v));
     }
-    // Earlier rows end before this column: they read its cells as missing.
-    if (columnCount > 0) {
-        const std::vector<quint32> &last = cols[columnCount - 1];
-        v.insert(v.end(), last.begin(), last.begin() + rowsStored);
-    }
-    offsets.push_back(std::move(v));
+    extraCells.clear();
     cols = offsets.data();
-    columnCount = qint64(offsets.size());
+    columnCount = newCount;
+    return true;
+}
+
+// Whether the index of the whole input fits in the memory available: its rows counted when
+// the bytes are at hand, else guessed from the bytes read so far.
+bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow,
+                           qint64 consumed, qint64 resumeAt)
+{
+    qint64 rows = rowsNow;
+    qint64 cells = widestNow;
+    qint64 widest = widestRowNow;
+    if (countRest) {
+        if (resumeAt != LLONG_MAX) {
+            const RestShape rest = countRest(resumeAt);
+            // Cancelled: the next row start ends the load.
+            if (rest.stopped)
+                return true;
+            rows += rest.rows;
+            if (rest.maxCells > cells) {
+                cells = rest.maxCells;
+                widest = rowsNow + rest.widestRow;
+            }
+        }
+        rows = std::min(rows, rowCap);
+        shapeKnown = true;
+    } else if (consumed > 0 && total > consumed) {
+        const __int128 guess = (static_cast<__int128>(total) * rowsNow + consumed - 1) / consumed;
+        rows = qint64(std::min<__int128>(std::max<__int128>(guess, rowsNow), rowCap));
+    }
+    const QString refusal = LoadMemoryCheck::refusal(
+        widest, cells, rows, LoadMemoryCheck::indexBytes(rows, cells, sizeof(quint32)));
+    if (!refusal.isEmpty()) {
+        error = refusal;
+        return false;
+    }
+    if (shapeKnown) {
+        // The final size is known and fits: no further look, and the vectors can be
+        // reserved to the rows that will come.
+        paddingBudget = LLONG_MAX;
+        estimate = rows;
+    } else {
+        paddingBudget = std::max(paddingBudget, padding) * 2;
+    }
     return true;
 }
 
 void CsvLoadRun::grow(std::vector<quint32> &v)
 {
     const qint64 size = qint64(v.size());
-    qint64 want = size + size / 2 + 1024;
-    if (rowsStored > 0 && lastRowEnd > 0)
+    // Small steps at first: a table of a few rows and very many columns must not reserve
+    // far more per column than its cells take.
+    qint64 want = size + size / 2 + 4;
+    if (rowsStored >= 100 && lastRowEnd > 0)
         want = std::max(
             want, EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap));
     want = std::min<qint64>(want, qint64(INT_MAX) + 1);
@@ -232,7 +328,8 @@ void CsvLoadRun::grow(std::vector<quint32> &v)
 
 void CsvLoadRun::reserveAll()
 {
-    estimate = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
+    if (!shapeKnown)
+        estimate = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
     if (estimate <= 0)
         return;
     for (qint64 k = 0; k < columnCount; ++k) {
@@ -427,19 +524,19 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     int rows = 0;
     int columns = 0;
     QString errorText;
+    CsvParallelScan::Input input;
+    input.data = buffer.data();
+    input.start = start;
+    input.end = end;
+    input.unit = unit;
+    input.quoting = quoting;
+    input.specials = specials;
+    input.charset = unit == 1 ? charset : CsvScan::Charset::Plain;
+    input.encoding = encoding;
+    input.reporting = reporting;
+    input.progressTotal = length;
+    input.mib = mib;
     if (CsvParallelScan::worthSplitting(end - start)) {
-        CsvParallelScan::Input input;
-        input.data = buffer.data();
-        input.start = start;
-        input.end = end;
-        input.unit = unit;
-        input.quoting = quoting;
-        input.specials = specials;
-        input.charset = unit == 1 ? charset : CsvScan::Charset::Plain;
-        input.encoding = encoding;
-        input.reporting = reporting;
-        input.progressTotal = length;
-        input.mib = mib;
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
         rows = parsed.rows;
@@ -449,6 +546,10 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     } else {
         CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
         run.startAt(start);
+        const qint64 rowCap = std::min<qint64>(INT_MAX, qint64(std::max(rowLimit, -1)) + 1);
+        run.setRestCounter([this, &input, rowCap](qint64 from) {
+            return CsvParallelScan::countRows(input, from, rowCap, cancelled);
+        });
         if (unit == 1 && charset == CsvScan::Charset::Plain) {
             CsvScan::PlainScanner scanner(buffer.data(), length, specials);
             outcome = parseAll(run, scanner, length);
@@ -718,6 +819,7 @@ CsvLoadRun::Outcome streamCsv(EditableDataContainer &c, CsvLoadRun &run, const C
 
 void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int mib)
 {
+    memoryCheckpoint();
     if (reporting)
         emitLoadProgress(96, 100, mib);
     // Without a delimiter the load takes quotes as text, so no cell is unquoted either.
@@ -726,9 +828,10 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     loadedColCount = currentColCount = rawColCount = cols;
     columnOffsets.resize(size_t(cols) + 1);
     // A reservation far above what the rows needed (the first rows were much shorter than
-    // the rest) is given back; the usual 15 % headroom is never touched and costs nothing.
+    // the rest) is given back, so that memory stays in proportion to the cells even for very
+    // many short columns; the usual 15 % headroom is never touched.
     for (std::vector<quint32> &vector : columnOffsets) {
-        if (vector.capacity() > vector.size() + vector.size() / 2 + 65536) {
+        if (vector.capacity() > vector.size() + vector.size() / 2 + 16) {
             try {
                 vector.shrink_to_fit();
             } catch (const std::bad_alloc &) { }

@@ -12,6 +12,7 @@
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/fieldwalk.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/loadmemorycheck.h"
 
 #include <QFile>
 #include <QHash>
@@ -70,6 +71,7 @@ struct IndexSink
     qint64 rows = 0;
     qint64 cells = 0;
     qint64 maxCells = 0;
+    qint64 widestRow = 0;
     qint64 linear = -1;
     qint64 nextCheckpoint = 0;
     int lineBits = 0;
@@ -132,7 +134,10 @@ struct IndexSink
     bool rowEnd(qint64 p, int bit)
     {
         lineBits |= bit;
-        maxCells = std::max(maxCells, cells);
+        if (cells > maxCells) {
+            maxCells = cells;
+            widestRow = rows;
+        }
         if (pass == 2 && cells < colCount) {
             const qint64 first = linear + 1;
             const qint64 missing = colCount - cells;
@@ -517,6 +522,8 @@ bool ReadOnlyDataContainer::runScan()
         if (!runPass(1, rows, cols))
             return false;
         const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+        if (!checkpointsFit(rows, cols))
+            return false;
         try {
             checkpoints.reserve(size_t(expected));
         } catch (const std::exception &) {
@@ -537,6 +544,16 @@ bool ReadOnlyDataContainer::runScan()
     indexBuilt = true;
     Q_EMIT loadFinishedSignal();
     return true;
+}
+
+// Short rows get filler checkpoints up to the widest row: a few very long rows among many
+// short ones can ask for far more than the file's size, so the count is checked first.
+bool ReadOnlyDataContainer::checkpointsFit(qint64 rows, qint64 cols)
+{
+    const qint64 bytes = LoadMemoryCheck::indexBytes(checkpointsFor(rows, cols, checkpointInterval),
+                                                     1, qint64(sizeof(CellCheckpoint)));
+    const QString refusal = LoadMemoryCheck::refusal(widestScannedRow, cols, rows, bytes);
+    return refusal.isEmpty() || failLoad(refusal);
 }
 
 bool ReadOnlyDataContainer::runPass(int pass, qint64 &rows, qint64 &cols)
@@ -620,8 +637,10 @@ bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chu
         absBase += keep;
         walk.rebase(keep);
     }
-    if (pass == 1)
+    if (pass == 1) {
         lineEndingsSeen |= sink.lineBits;
+        widestScannedRow = sink.widestRow;
+    }
     rows = sink.rows;
     cols = sink.maxCells;
     return true;
@@ -685,7 +704,10 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     lineEndingsSeen |= counts.lineBits;
     rows = counts.rows;
     cols = counts.maxCells;
+    widestScannedRow = counts.widestRow;
     const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
+    if (!checkpointsFit(rows, cols))
+        return false;
     try {
         checkpoints.resize(size_t(expected));
     } catch (const std::exception &) {

@@ -94,6 +94,8 @@ public:
     qint64 fileSize = 0;
     std::vector<CellCheckpoint> checkpoints;
     qint32 checkpointInterval = 25;
+    // The first row of the most cells that the counting pass met (0-based).
+    qint64 widestScannedRow = 0;
     qint32 loadedRows = 0;
     qint32 loadedCols = 0;
     std::vector<qint32> rowOrder;
@@ -114,6 +116,9 @@ private:
 
     bool runScan();
     bool runPass(int pass, qint64 &rows, qint64 &cols);
+    // False (with the reason) when the checkpoints of rows × cols cells would not fit in
+    // the memory available.
+    bool checkpointsFit(qint64 rows, qint64 cols);
     // Both passes split over the thread pool, each job reading its own stretch; the rows
     // and columns found.
     bool splitScan(qint64 &rows, qint64 &cols);

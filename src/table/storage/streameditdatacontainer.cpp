@@ -859,9 +859,14 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
         return false;
     }
 
-    // The reload is built beside this table, so readers keep the old one until it is whole.
-    // It reads the file as it was just written: with the save delimiter, which from now on is
-    // the one the table was opened with.
+    // The reload reads the file as it was just written: with the save delimiter, which from
+    // now on is the one the table was opened with. It is built beside this table, whose own
+    // index is let go first, so that the two are never held at once; until the reload is
+    // whole the table reads as empty, as its cells already do between commit and reload.
+    {
+        std::unique_lock<std::shared_mutex> lock(stateLock);
+        EditableDataContainer::reset();
+    }
     StreamEditDataContainer fresh;
     fresh.storedFilePath = path;
     fresh.setDelimiters(delimiterSave, delimiterSave);

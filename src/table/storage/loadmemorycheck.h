@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The loaders' guard against tables whose index would not fit in memory: a file of a few
+// short rows and one very long row asks for every column of every row, so the cost of the
+// index can be far out of proportion to the file.
+namespace LoadMemoryCheck {
+
+// A byte count in decimal units, two significant figures below 10 ("6.4 GB", "80 GB").
+QString approximateSize(qint64 bytes);
+
+// Empty when indexBytes fit in the memory the system has available now (or when it cannot
+// tell); otherwise the refusal, naming the widest row (0-based widestRow with widestCells
+// cells) and the table of rows × widestCells cells.
+QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexBytes);
+
+// The same with a known figure of available bytes (negative: unknown).
+QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexBytes,
+                qint64 availableBytes);
+
+// Available memory in bytes now, -1 when the system cannot tell.
+qint64 availableBytes();
+
+// rows × cells × bytesPerCell, saturated at the largest qint64.
+qint64 indexBytes(qint64 rows, qint64 cells, qint64 bytesPerCell);
+
+} // namespace LoadMemoryCheck

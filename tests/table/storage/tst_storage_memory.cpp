@@ -1,0 +1,372 @@
+// Memory in proportion to the file: what the loaders reserve for tables of few rows and many
+// columns, the guard against ragged files whose index would not fit, a reset after running
+// out of memory, the stream-edit reload, and the texts that name what is too large.
+
+#include "core/threadpool.h"
+#include "core/utilities_fileparams.h"
+#include "platform/platformmemory.h"
+#include "table/storage/csvloadrun.h"
+#include "table/storage/csvparallelscan.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/loadmemorycheck.h"
+#include "table/storage/readonlydatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
+
+#include "support/testfiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace {
+
+enum class Kind { Edit, LongDelimiter, StreamEdit, ReadOnly };
+
+std::unique_ptr<AbstractDataContainer> makeContainer(Kind kind)
+{
+    switch (kind) {
+    case Kind::StreamEdit:
+        return std::make_unique<StreamEditDataContainer>();
+    case Kind::ReadOnly:
+        return std::make_unique<ReadOnlyDataContainer>();
+    case Kind::Edit:
+    case Kind::LongDelimiter:
+        break;
+    }
+    return std::make_unique<EditableDataContainer>();
+}
+
+QString delimiterOf(Kind kind)
+{
+    return kind == Kind::LongDelimiter ? QStringLiteral("::") : QStringLiteral(",");
+}
+
+void configure(AbstractDataContainer &c, const QString &path, Kind kind)
+{
+    c.setFilePath(path);
+    c.setDelimiters(delimiterOf(kind), delimiterOf(kind));
+    c.setEncoding(UTF8);
+    c.setParsingStandard(RFC_4180);
+}
+
+// rows rows of cols cells each, cell (r, c) holding "r.c".
+QByteArray grid(int rows, int cols, const QByteArray &delimiter)
+{
+    QByteArray out;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0)
+                out += delimiter;
+            out += QByteArray::number(r) + '.' + QByteArray::number(c);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray row(int cells)
+{
+    QByteArray out;
+    for (int c = 0; c < cells; ++c)
+        out += c + 1 < cells ? "x," : "x";
+    return out + '\n';
+}
+
+QByteArray cell(const AbstractDataContainer &c, int r, int col)
+{
+    const CharVec bytes = c.cellBytes(r, col);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The guard's figures are fixed for a test and given back after it.
+struct MemoryOverride
+{
+    explicit MemoryOverride(int mib) { PlatformMemory::setTestOverrideMiB(mib); }
+    ~MemoryOverride() { PlatformMemory::clearTestOverride(); }
+};
+
+struct ProbeOverride
+{
+    explicit ProbeOverride(std::function<void(const EditableDataContainer &)> probe)
+    {
+        EditableDataContainer::setMemoryProbeForTesting(std::move(probe));
+    }
+    ~ProbeOverride() { EditableDataContainer::setMemoryProbeForTesting({}); }
+};
+
+struct ChunkOverride
+{
+    explicit ChunkOverride(qint64 bytes) { CsvParallelScan::setChunkBytesForTesting(bytes); }
+    ~ChunkOverride() { CsvParallelScan::setChunkBytesForTesting(0); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestStorageMemory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reservationFollowsCells_data();
+    void reservationFollowsCells();
+    void raggedIndexRefused_data();
+    void raggedIndexRefused();
+    void outOfMemoryLoadGivesMemoryBack_data();
+    void outOfMemoryLoadGivesMemoryBack();
+    void streamEditReloadHoldsOneIndex();
+    void spanTexts_data();
+    void spanTexts();
+    void approximateSize_data();
+    void approximateSize();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestStorageMemory::reservationFollowsCells_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    const struct
+    {
+        const char *name;
+        Kind kind;
+    } kinds[] = { { "edit", Kind::Edit },
+                  { "long delimiter", Kind::LongDelimiter },
+                  { "stream edit", Kind::StreamEdit } };
+    for (const auto &k : kinds) {
+        QTest::addRow("%s, one row", k.name) << k.kind << 1 << 20000;
+        QTest::addRow("%s, three rows", k.name) << k.kind << 3 << 5000;
+        QTest::addRow("%s, past the estimate", k.name) << k.kind << 150 << 300;
+    }
+}
+
+// Every column vector holds little more than its entries, however few rows there are.
+void TestStorageMemory::reservationFollowsCells()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    const QString path
+        = writeFileIn(dir, QStringLiteral("wide.csv"), grid(rows, cols, delimiterOf(kind).toLatin1()));
+    QVERIFY(!path.isEmpty());
+    auto owner = makeContainer(kind);
+    auto &c = static_cast<EditableDataContainer &>(*owner);
+    configure(c, path, kind);
+    // What the load reserved before its end gives back any excess.
+    qint64 built = -1;
+    {
+        const ProbeOverride probe([&](const EditableDataContainer &loading) {
+            if (&loading == &c && loading.loadedRowCount == 0 && !loading.columnOffsets.empty())
+                built = loading.reservedIndexBytes();
+        });
+        QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+    }
+    QCOMPARE(c.rowCount(), rows);
+    QCOMPARE(c.colCount(), cols);
+    QCOMPARE(cell(c, rows - 1, cols - 1), QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
+
+    QCOMPARE(c.columnOffsets.size(), size_t(cols) + 1);
+    QVERIFY(c.columnOffsets.capacity() <= size_t(cols) + 1 + size_t(cols) / 2);
+    for (const std::vector<quint32> &v : c.columnOffsets) {
+        QCOMPARE(v.size(), size_t(rows));
+        QVERIFY2(v.capacity() <= v.size() + v.size() / 2 + 16,
+                 qPrintable(QStringLiteral("capacity %1 for %2 entries").arg(v.capacity()).arg(v.size())));
+    }
+    const qint64 perColumn = qint64(sizeof(std::vector<quint32>))
+        + qint64(rows + rows / 2 + 16) * qint64(sizeof(quint32));
+    const qint64 bound = qint64(c.buffer.capacity()) + 1024 + qint64(cols + 1) * perColumn * 3 / 2;
+    QVERIFY(c.reservedIndexBytes() <= bound);
+    QVERIFY2(built > 0 && built <= bound, qPrintable(QString::number(built)));
+}
+
+void TestStorageMemory::raggedIndexRefused_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QByteArray shortRows;
+    for (int r = 0; r < 1000; ++r)
+        shortRows += "x\n";
+    const QByteArray wideLast = shortRows + row(2000);
+    const QByteArray wideFirst = row(2000) + shortRows;
+    const QString last = QStringLiteral("The file cannot be loaded: row 1001 has 2000 cells, and a "
+                                        "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
+    const QString first = QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a "
+                                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
+    QTest::newRow("edit, wide last row") << Kind::Edit << false << wideLast << last;
+    QTest::newRow("edit, wide first row") << Kind::Edit << false << wideFirst << first;
+    QTest::newRow("edit, split scan") << Kind::Edit << true << wideFirst << first;
+    QTest::newRow("long delimiter, wide last row")
+        << Kind::LongDelimiter << false << QByteArray(wideLast).replace(',', "::") << last;
+    QTest::newRow("stream edit, wide last row") << Kind::StreamEdit << false << wideLast << last;
+    QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true << wideLast << last;
+    // Streamed, the rows still to come are guessed from the bytes read so far.
+    QTest::newRow("stream edit, wide first row")
+        << Kind::StreamEdit << false << wideFirst
+        << QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a table of ");
+    const QString checkpoints = QStringLiteral(
+        "The file cannot be loaded: row 1001 has 2000 cells, and a table of 1001 × 2000 cells "
+        "needs about 1.3 MB of memory.");
+    QTest::newRow("read-only") << Kind::ReadOnly << false << wideLast << checkpoints;
+    QTest::newRow("read-only, split scan") << Kind::ReadOnly << true << wideLast << checkpoints;
+}
+
+// A file of short rows and one long one is refused, naming the long row, before its index is
+// built; with memory enough the same file loads.
+void TestStorageMemory::raggedIndexRefused()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, split);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    if (split && ThreadPool::threadCount() < 2)
+        QSKIP("the split scan needs two threads");
+    const QString path = writeFileIn(dir, QStringLiteral("ragged.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    const ChunkOverride chunks(split ? 512 : 0);
+    {
+        const MemoryOverride memory(1);
+        auto c = makeContainer(kind);
+        configure(*c, path, kind);
+        QSignalSpy failed(c.get(), &AbstractDataContainer::loadFailedSignal);
+        QVERIFY(!c->loadCSV());
+        QVERIFY2(c->loadErrorText.startsWith(message), qPrintable(c->loadErrorText));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(c->rowCount(), 0);
+    }
+    const MemoryOverride memory(1 << 20);
+    auto c = makeContainer(kind);
+    configure(*c, path, kind);
+    QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
+    QCOMPARE(c->rowCount(), 1001);
+    QCOMPARE(c->colCount(), 2000);
+}
+
+void TestStorageMemory::outOfMemoryLoadGivesMemoryBack_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("edit") << Kind::Edit;
+    QTest::newRow("long delimiter") << Kind::LongDelimiter;
+    QTest::newRow("stream edit") << Kind::StreamEdit;
+}
+
+// Memory runs out once the table is built and stays short while the container holds any of
+// it: the failed load still gives all of it back, and the next load succeeds.
+void TestStorageMemory::outOfMemoryLoadGivesMemoryBack()
+{
+    QFETCH(Kind, kind);
+    const QByteArray bytes = grid(300, 20, delimiterOf(kind).toLatin1());
+    const QString path = writeFileIn(dir, QStringLiteral("oom.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    auto owner = makeContainer(kind);
+    auto &c = static_cast<EditableDataContainer &>(*owner);
+    configure(c, path, kind);
+    {
+        const ProbeOverride probe([](const EditableDataContainer &held) {
+            if (held.reservedIndexBytes() > 0)
+                throw std::bad_alloc();
+        });
+        QSignalSpy failed(&c, &AbstractDataContainer::loadFailedSignal);
+        QVERIFY(!c.loadCSV());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(c.loadErrorText, QStringLiteral("There is not enough memory to load this file."));
+        QCOMPARE(c.reservedIndexBytes(), qint64(0));
+        QCOMPARE(c.rowCount(), 0);
+        QCOMPARE(c.colCount(), 0);
+        // The reset finished: the parameters of the failed load are recorded.
+        QCOMPARE(c.loadParameters.value(QStringLiteral("filePath")).toString(), path);
+    }
+    QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+    QCOMPARE(c.rowCount(), 300);
+    QCOMPARE(c.colCount(), 20);
+    QCOMPARE(cell(c, 299, 19), QByteArray("299.19"));
+}
+
+// The save's reload lets the old index go before it builds the new one.
+void TestStorageMemory::streamEditReloadHoldsOneIndex()
+{
+    const QString path = writeFileIn(dir, QStringLiteral("reload.csv"), grid(3000, 8, ","));
+    QVERIFY(!path.isEmpty());
+    StreamEditDataContainer c;
+    configure(c, path, Kind::StreamEdit);
+    QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+    const qint64 loaded = c.reservedIndexBytes();
+    QVERIFY(loaded > 3000 * 9 * qint64(sizeof(quint32)));
+    QVERIFY(c.setCellBytes(5, 2, CharVec { 'n', 'e', 'w' }));
+
+    qint64 heldWhileReloading = -1;
+    {
+        const ProbeOverride probe([&](const EditableDataContainer &loading) {
+            if (&loading != &c)
+                heldWhileReloading = std::max(heldWhileReloading, c.reservedIndexBytes());
+        });
+        QVERIFY2(c.save(false, false, {}, {}), qPrintable(c.errorText));
+    }
+    QCOMPARE(heldWhileReloading, qint64(0));
+    QCOMPARE(c.rowCount(), 3000);
+    QCOMPARE(cell(c, 5, 2), QByteArray("new"));
+    QCOMPARE(cell(c, 2999, 7), QByteArray("2999.7"));
+    QVERIFY(c.reservedIndexBytes() <= loaded);
+}
+
+void TestStorageMemory::spanTexts_data()
+{
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<qint64>("rowStart");
+    QTest::addColumn<qint64>("rowEnd");
+    QTest::addColumn<qint64>("blockBase");
+    QTest::addColumn<QString>("text");
+    const qint64 gib4 = qint64(1) << 32;
+    QTest::newRow("one row of a file without line breaks")
+        << qint64(0) << qint64(0) << qint64(6400000000) + 1 << qint64(0)
+        << QStringLiteral("Row 1 is 6.4 GB long; a row of more than 4 GiB cannot be loaded.");
+    QTest::newRow("a long row inside a block")
+        << qint64(1500) << qint64(1000000) << qint64(1000000) + gib4 + 1 << qint64(0)
+        << QStringLiteral("Row 1501 is 4.3 GB long; a row of more than 4 GiB cannot be loaded.");
+    QTest::newRow("rows of a block together")
+        << qint64(1100) << gib4 - 10 << gib4 + 100 << qint64(1000)
+        << QStringLiteral("Rows 1025 to 1101 are 4.3 GB long together; 1024 rows in a row of "
+                          "more than 4 GiB cannot be loaded.");
+}
+
+void TestStorageMemory::spanTexts()
+{
+    QFETCH(qint64, row);
+    QFETCH(qint64, rowStart);
+    QFETCH(qint64, rowEnd);
+    QFETCH(qint64, blockBase);
+    QFETCH(QString, text);
+    QCOMPARE(CsvLoadRun::spanTooLongText(row, rowStart, rowEnd, blockBase, 1), text);
+}
+
+void TestStorageMemory::approximateSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bytes") << qint64(999) << QStringLiteral("999 bytes");
+    QTest::newRow("one kB") << qint64(1000) << QStringLiteral("1.0 kB");
+    QTest::newRow("tenths") << qint64(6400000000) << QStringLiteral("6.4 GB");
+    QTest::newRow("whole") << qint64(80004000000) << QStringLiteral("80 GB");
+    QTest::newRow("rounds up to ten") << qint64(9960000000) << QStringLiteral("10 GB");
+    QTest::newRow("rounds up to the next unit") << qint64(999600000) << QStringLiteral("1.0 GB");
+}
+
+void TestStorageMemory::approximateSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(LoadMemoryCheck::approximateSize(bytes), text);
+}
+
+QTEST_GUILESS_MAIN(TestStorageMemory)
+#include "tst_storage_memory.moc"
