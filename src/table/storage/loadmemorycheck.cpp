@@ -1,6 +1,6 @@
 #include "table/storage/loadmemorycheck.h"
 
-#include "core/utilities_desktop.h"
+#include "platform/platformmemory.h"
 #include "table/storage/abstractdatacontainer.h"
 
 #include <algorithm>
@@ -29,7 +29,9 @@ QString approximateSize(qint64 bytes)
 
 qint64 availableBytes()
 {
-    const int mib = Utilities::availablePhysicalMemoryMiB();
+    // The platform's figure itself: the desktop helpers that wrap it would bring the GUI
+    // libraries' start-up cost into every tool that loads a table.
+    const int mib = PlatformMemory::availablePhysicalMemoryMiB();
     return mib < 0 ? -1 : qint64(mib) << 20;
 }
 
