@@ -107,7 +107,7 @@ QString CsvLoadRun::tooManyCellsText()
 }
 
 QString CsvLoadRun::spanTooLongText(qint64 row, qint64 rowStart, qint64 rowEnd, qint64 blockBase,
-                                   qint64 delimiterLength)
+                                    qint64 delimiterLength)
 {
     if (!EditableDataContainer::blockSpanFits(rowStart, rowEnd))
         return AbstractDataContainer::tr(
@@ -120,8 +120,8 @@ QString CsvLoadRun::spanTooLongText(qint64 row, qint64 rowStart, qint64 rowEnd, 
                                      "more than 4 GiB cannot be loaded.")
         .arg(first + 1)
         .arg(row + 1)
-        .arg(LoadMemoryCheck::approximateSize(std::max<qint64>(0, rowEnd - delimiterLength
-                                                                      - blockBase)));
+        .arg(LoadMemoryCheck::approximateSize(
+            std::max<qint64>(0, rowEnd - delimiterLength - blockBase)));
 }
 
 CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int unitSize,
@@ -265,8 +265,8 @@ bool CsvLoadRun::widen(qint64 rowEnd, qint64 resumeAt)
 
 // Whether the index of the whole input fits in the memory available: its rows counted when
 // the bytes are at hand, else guessed from the bytes read so far.
-bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow,
-                           qint64 consumed, qint64 resumeAt)
+bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow, qint64 consumed,
+                           qint64 resumeAt)
 {
     qint64 rows = rowsNow;
     qint64 cells = widestNow;

@@ -154,8 +154,8 @@ void TestStorageMemory::reservationFollowsCells()
     QFETCH(Kind, kind);
     QFETCH(int, rows);
     QFETCH(int, cols);
-    const QString path
-        = writeFileIn(dir, QStringLiteral("wide.csv"), grid(rows, cols, delimiterOf(kind).toLatin1()));
+    const QString path = writeFileIn(dir, QStringLiteral("wide.csv"),
+                                     grid(rows, cols, delimiterOf(kind).toLatin1()));
     QVERIFY(!path.isEmpty());
     auto owner = makeContainer(kind);
     auto &c = static_cast<EditableDataContainer &>(*owner);
@@ -171,14 +171,16 @@ void TestStorageMemory::reservationFollowsCells()
     }
     QCOMPARE(c.rowCount(), rows);
     QCOMPARE(c.colCount(), cols);
-    QCOMPARE(cell(c, rows - 1, cols - 1), QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
+    QCOMPARE(cell(c, rows - 1, cols - 1),
+             QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
 
     QCOMPARE(c.columnOffsets.size(), size_t(cols) + 1);
     QVERIFY(c.columnOffsets.capacity() <= size_t(cols) + 1 + size_t(cols) / 2);
     for (const std::vector<quint32> &v : c.columnOffsets) {
         QCOMPARE(v.size(), size_t(rows));
         QVERIFY2(v.capacity() <= v.size() + v.size() / 2 + 16,
-                 qPrintable(QStringLiteral("capacity %1 for %2 entries").arg(v.capacity()).arg(v.size())));
+                 qPrintable(
+                     QStringLiteral("capacity %1 for %2 entries").arg(v.capacity()).arg(v.size())));
     }
     const qint64 perColumn = qint64(sizeof(std::vector<quint32>))
         + qint64(rows + rows / 2 + 16) * qint64(sizeof(quint32));
@@ -201,8 +203,9 @@ void TestStorageMemory::raggedIndexRefused_data()
     const QByteArray wideFirst = row(2000) + shortRows;
     const QString last = QStringLiteral("The file cannot be loaded: row 1001 has 2000 cells, and a "
                                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
-    const QString first = QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a "
-                                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
+    const QString first
+        = QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a "
+                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
     QTest::newRow("edit, wide last row") << Kind::Edit << false << wideLast << last;
     QTest::newRow("edit, wide first row") << Kind::Edit << false << wideFirst << first;
     QTest::newRow("edit, split scan") << Kind::Edit << true << wideFirst << first;
