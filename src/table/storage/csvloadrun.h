@@ -519,7 +519,7 @@ public:
         qint64 rows = 0;
         qint64 maxCells = 0;
         qint64 widestRow = 0; // counted from the first row of the rest
-        bool stopped = false; // cancelled
+        bool stopped = false; // cancelled, or the bytes could not be read
     };
     // Lets the guard of the index's size count the rows still to come instead of guessing
     // them from the bytes read so far.

@@ -243,57 +243,6 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
 
 } // namespace
 
-namespace {
-
-struct ShapeSink
-{
-    CsvLoadRun::RestShape &shape;
-    qint64 maxRows;
-    const std::atomic_bool &cancelled;
-    qint64 cells = 0;
-
-    bool rowStart(qint64)
-    {
-        if (shape.rows >= maxRows)
-            return false;
-        if (cancelled.load(std::memory_order_relaxed)) {
-            shape.stopped = true;
-            return false;
-        }
-        cells = 0;
-        return true;
-    }
-    bool cellStart(qint64)
-    {
-        ++cells;
-        return true;
-    }
-    bool cellEnd(qint64) { return true; }
-    bool rowEnd(qint64, int)
-    {
-        if (cells > shape.maxCells) {
-            shape.maxCells = cells;
-            shape.widestRow = shape.rows;
-        }
-        ++shape.rows;
-        return true;
-    }
-};
-
-} // namespace
-
-CsvLoadRun::RestShape CsvParallelScan::countRows(const Input &in, qint64 from, qint64 maxRows,
-                                                 const std::atomic_bool &cancelled)
-{
-    CsvLoadRun::RestShape shape;
-    if (from >= in.end || maxRows <= 0)
-        return shape;
-    ShapeSink sink { shape, maxRows, cancelled };
-    bool readFailed = false;
-    walkRows(in, sink, from, readFailed);
-    return shape;
-}
-
 bool CsvParallelScan::worthSplitting(qint64 bytes)
 {
     if (ThreadPool::threadCount() < 2)
@@ -347,6 +296,28 @@ CsvParallelScan::Result stoppedResult(const JobStop &stop, const std::atomic_boo
 }
 
 } // namespace
+
+CsvLoadRun::RestShape CsvParallelScan::countRows(const Input &input, qint64 from,
+                                                 const std::atomic_bool &cancelled)
+{
+    CsvLoadRun::RestShape shape;
+    if (from >= input.end)
+        return shape;
+    Input rest = input;
+    rest.start = from;
+    rest.reporting = false;
+    std::atomic<qint64> walked { 0 };
+    Counts counts;
+    Result failure;
+    if (!count(rest, cancelled, walked, {}, counts, failure)) {
+        shape.stopped = true;
+        return shape;
+    }
+    shape.rows = counts.rows;
+    shape.maxCells = counts.maxCells;
+    shape.widestRow = counts.widestRow;
+    return shape;
+}
 
 bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
                             std::atomic<qint64> &scanned, const std::function<void()> &idle,

@@ -188,9 +188,9 @@ public:
         return ended;
     }
 
-    // Rows and the widest row of the input from the row start from on, at most maxRows of
-    // them, on the calling thread; a cancel stops the count.
-    static CsvLoadRun::RestShape countRows(const Input &input, qint64 from, qint64 maxRows,
+    // Rows and the widest row of the input from the row start from on, counted as the first
+    // pass counts them; a cancel or a failed read stops the count.
+    static CsvLoadRun::RestShape countRows(const Input &input, qint64 from,
                                            const std::atomic_bool &cancelled);
 
     // Fills length bytes from position of an open file; false when they could not all be

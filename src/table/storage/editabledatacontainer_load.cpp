@@ -546,9 +546,8 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     } else {
         CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
         run.startAt(start);
-        const qint64 rowCap = std::min<qint64>(INT_MAX, qint64(std::max(rowLimit, -1)) + 1);
-        run.setRestCounter([this, &input, rowCap](qint64 from) {
-            return CsvParallelScan::countRows(input, from, rowCap, cancelled);
+        run.setRestCounter([this, &input](qint64 from) {
+            return CsvParallelScan::countRows(input, from, cancelled);
         });
         if (unit == 1 && charset == CsvScan::Charset::Plain) {
             CsvScan::PlainScanner scanner(buffer.data(), length, specials);

@@ -861,11 +861,13 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
 
     // The reload reads the file as it was just written: with the save delimiter, which from
     // now on is the one the table was opened with. It is built beside this table, whose own
-    // index is let go first, so that the two are never held at once; until the reload is
-    // whole the table reads as empty, as its cells already do between commit and reload.
+    // offsets are let go first, so that the two indexes are never held at once; until the
+    // reload is whole the loaded cells read as empty, as they already do between commit and
+    // reload, while the table keeps its shape and its edited cells.
     {
         std::unique_lock<std::shared_mutex> lock(stateLock);
-        EditableDataContainer::reset();
+        std::vector<std::vector<quint32>>().swap(columnOffsets);
+        std::vector<qint64>().swap(blockBases);
     }
     StreamEditDataContainer fresh;
     fresh.storedFilePath = path;
