@@ -319,6 +319,33 @@ CsvLoadRun::RestShape CsvParallelScan::countRows(const Input &input, qint64 from
     return shape;
 }
 
+std::function<CsvLoadRun::RestShape(qint64)>
+CsvParallelScan::fileRestCounter(const EditableDataContainer &c, int handle, qint64 end, int unit,
+                                 int delimiterLength, bool withDelimiter, bool quoting)
+{
+    return [&c, handle, end, unit, delimiterLength, withDelimiter, quoting](qint64 from) {
+        if (handle < 0) {
+            CsvLoadRun::RestShape unknown;
+            unknown.stopped = true;
+            return unknown;
+        }
+        Input in;
+        in.read = [handle](qint64 position, char *out, qint64 length) {
+            return readAt(handle, position, out, length);
+        };
+        in.end = end;
+        in.unit = unit;
+        in.delimiterLength = delimiterLength;
+        in.quoting = quoting;
+        in.specials = CsvScan::specialsOf(c, withDelimiter);
+        in.charset = unit == 1 ? CsvScan::charsetFor(c.encoding) : CsvScan::Charset::Plain;
+        in.encoding = c.encoding;
+        // Small chunks keep what the jobs hold at once to a few MiB each.
+        in.maxChunkBytes = 4 * 1048576;
+        return countRows(in, from, c.cancelled);
+    };
+}
+
 bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
                             std::atomic<qint64> &scanned, const std::function<void()> &idle,
                             Counts &counts, Result &failure)

@@ -193,6 +193,12 @@ public:
     static CsvLoadRun::RestShape countRows(const Input &input, qint64 from,
                                            const std::atomic_bool &cancelled);
 
+    // The rest counter of a sequential load that streams an open file: the rest is read
+    // again through handle, with the container's specials as they are when it is asked.
+    static std::function<CsvLoadRun::RestShape(qint64)>
+    fileRestCounter(const EditableDataContainer &container, int handle, qint64 end, int unit,
+                    int delimiterLength, bool withDelimiter, bool quoting);
+
     // Fills length bytes from position of an open file; false when they could not all be
     // read. Safe on several threads at once (it leaves the handle's position alone).
     static bool readAt(int handle, qint64 position, char *out, qint64 length);

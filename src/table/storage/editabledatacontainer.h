@@ -309,9 +309,11 @@ protected:
     void endLoad(int rows, int cols, bool reporting, int mib);
     // The long-delimiter parse of size bytes from read, after reset and open; keepBytes
     // keeps them in buffer, otherwise only the running hash sees them.
+    // restHandle, when not -1, lets the guard of the index's size read the rest of the file
+    // again to count its rows.
     bool parseLongDelimiter(qint64 size, const std::function<qint64(char *, qint64)> &read,
                             const std::function<QString()> &readError, bool keepBytes,
-                            qint64 chunkBytes = longDelimiterChunkBytes);
+                            qint64 chunkBytes = longDelimiterChunkBytes, int restHandle = -1);
     // End of stream-edit support
 
 private:

@@ -594,7 +594,7 @@ bool EditableDataContainer::loadLongDelimiterStream()
         return failLoad(openFailureText(*this, file));
     const bool ok = parseLongDelimiter(
         file.size(), [&file](char *data, qint64 length) { return file.read(data, length); },
-        [&file] { return file.errorString(); }, true);
+        [&file] { return file.errorString(); }, true, longDelimiterChunkBytes, file.handle());
     file.close();
     return ok;
 }
@@ -602,7 +602,7 @@ bool EditableDataContainer::loadLongDelimiterStream()
 bool EditableDataContainer::parseLongDelimiter(qint64 size,
                                                const std::function<qint64(char *, qint64)> &read,
                                                const std::function<QString()> &readError,
-                                               bool keepBytes, qint64 chunkBytes)
+                                               bool keepBytes, qint64 chunkBytes, int restHandle)
 {
     fileSize = std::max<qint64>(size, 0);
     delimiterLength = int(encodedDelimiterOpen.size());
@@ -629,6 +629,10 @@ bool EditableDataContainer::parseLongDelimiter(qint64 size,
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, delimiterLength, parsingStandard != DELIMITER, false, mib,
                    lastPercent);
+    if (restHandle >= 0)
+        run.setRestCounter(CsvParallelScan::fileRestCounter(*this, restHandle, toRead / unit * unit,
+                                                            unit, delimiterLength, true,
+                                                            parsingStandard != DELIMITER));
     CsvStreamInput input;
     input.read = read;
     input.readError = readError;

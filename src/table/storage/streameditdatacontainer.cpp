@@ -544,7 +544,8 @@ bool StreamEditDataContainer::loadLongDelimiter()
             std::lock_guard<std::mutex> lock(sourceLock);
             return sourceFile.errorString();
         },
-        false, std::max<qint64>(1, std::min(loadBlockBytes, longDelimiterChunkBytes)));
+        false, std::max<qint64>(1, std::min(loadBlockBytes, longDelimiterChunkBytes)),
+        sourceHandle());
     std::lock_guard<std::mutex> lock(sourceLock);
     sourceFile.seek(0);
     return ok;
@@ -586,6 +587,8 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
     run.reportInSteps(fileSize);
+    run.setRestCounter(CsvParallelScan::fileRestCounter(*this, sourceHandle(), toRead / unit * unit,
+                                                        unit, unit, withDelimiter, quoting));
     CsvStreamInput input;
     input.read = [this](char *data, qint64 length) {
         std::lock_guard<std::mutex> lock(sourceLock);
@@ -623,14 +626,16 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
     return true;
 }
 
+int StreamEditDataContainer::sourceHandle()
+{
+    std::lock_guard<std::mutex> lock(sourceLock);
+    return sourceFile.handle();
+}
+
 bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter,
                                               bool quoting, bool reporting, int mib)
 {
-    int fd = -1;
-    {
-        std::lock_guard<std::mutex> lock(sourceLock);
-        fd = sourceFile.handle();
-    }
+    const int fd = sourceHandle();
     auto readAt = [fd](qint64 position, char *out, qint64 length) {
         return CsvParallelScan::readAt(fd, position, out, length);
     };

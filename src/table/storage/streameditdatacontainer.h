@@ -102,6 +102,8 @@ private:
 
     bool loadBlocks(BlockKind kind);
     // loadBlocks' parse split over the thread pool, each job reading its own stretch.
+    // The descriptor of the open source (-1 without one), for reads at a position.
+    int sourceHandle();
     bool loadBlocksSplit(int unit, qint64 toRead, bool withDelimiter, bool quoting, bool reporting,
                          int mib);
     bool loadLongDelimiter();

@@ -213,10 +213,10 @@ void TestStorageMemory::raggedIndexRefused_data()
         << Kind::LongDelimiter << false << QByteArray(wideLast).replace(',', "::") << last;
     QTest::newRow("stream edit, wide last row") << Kind::StreamEdit << false << wideLast << last;
     QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true << wideLast << last;
-    // Streamed, the rows still to come are guessed from the bytes read so far.
-    QTest::newRow("stream edit, wide first row")
-        << Kind::StreamEdit << false << wideFirst
-        << QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a table of ");
+    // Streamed, the rows still to come are counted by reading the rest of the file again.
+    QTest::newRow("stream edit, wide first row") << Kind::StreamEdit << false << wideFirst << first;
+    QTest::newRow("long delimiter, wide first row")
+        << Kind::LongDelimiter << false << QByteArray(wideFirst).replace(',', "::") << first;
     const QString checkpoints = QStringLiteral(
         "The file cannot be loaded: row 1001 has 2000 cells, and a table of 1001 × 2000 cells "
         "needs about 1.3 MB of memory.");
