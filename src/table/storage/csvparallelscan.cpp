@@ -184,6 +184,20 @@ qint64 scanForRowStart(const CsvParallelScan::Input &in, const char *at, qint64 
 
 qint64 guessRowStart(const CsvParallelScan::Input &in, qint64 from, qint64 to, bool &readFailed)
 {
+    if (in.data && in.arrival) {
+        for (qint64 p = from; p < to;) {
+            const qint64 upTo = std::min(to, p + 65536);
+            if (!in.arrival->ensure(p - in.unit, upTo)) {
+                readFailed = true;
+                return -1;
+            }
+            const qint64 found = scanForRowStart(in, in.data, p, upTo);
+            if (found >= 0)
+                return found;
+            p = upTo;
+        }
+        return -1;
+    }
     if (in.data)
         return scanForRowStart(in, in.data, from, to);
     CharVec piece;
@@ -259,6 +273,65 @@ qint64 CsvParallelScan::windowBytes(qint64 unit)
 {
     const qint64 test = testChunkBytes.load();
     return test > 0 ? (test + unit - 1) / unit * unit : 1048576;
+}
+
+CsvParallelScan::PieceReader::PieceReader(int handle, char *data, qint64 length, qint64 pieceBytes)
+    : handle(handle)
+    , data(data)
+    , length(std::max<qint64>(0, length))
+    , pieceBytes(std::max<qint64>(1, pieceBytes))
+    , states(new std::atomic<int>[size_t((this->length + this->pieceBytes - 1) / this->pieceBytes)])
+    , firstFailure(LLONG_MAX)
+{
+    const qint64 pieces = (this->length + this->pieceBytes - 1) / this->pieceBytes;
+    for (qint64 k = 0; k < pieces; ++k)
+        states[size_t(k)].store(Unread, std::memory_order_relaxed);
+}
+
+bool CsvParallelScan::PieceReader::ensure(qint64 from, qint64 to)
+{
+    from = std::max<qint64>(from, 0);
+    to = std::min(to, length);
+    if (from >= to)
+        return true;
+    for (qint64 k = from / pieceBytes; k * pieceBytes < to; ++k) {
+        std::atomic<int> &state = states[size_t(k)];
+        int now = state.load(std::memory_order_acquire);
+        if (now == Unread
+            && state.compare_exchange_strong(now, Reading, std::memory_order_acquire)) {
+            const qint64 at = k * pieceBytes;
+            const qint64 n = std::min(pieceBytes, length - at);
+            qint64 got = 0;
+            while (got < n) {
+                const ssize_t r
+                    = ::pread(handle, data + at + got, size_t(n - got), off_t(at + got));
+                if (r < 0 && errno == EINTR)
+                    continue;
+                if (r <= 0)
+                    break;
+                got += r;
+            }
+            if (got < n) {
+                qint64 seen = firstFailure.load();
+                while (at + got < seen && !firstFailure.compare_exchange_weak(seen, at + got)) { }
+            }
+            state.store(got < n ? Failed : Done, std::memory_order_release);
+            state.notify_all();
+            now = got < n ? Failed : Done;
+        }
+        while (now == Reading) {
+            state.wait(Reading, std::memory_order_acquire);
+            now = state.load(std::memory_order_acquire);
+        }
+        if (now != Done)
+            return false;
+    }
+    return true;
+}
+
+qint64 CsvParallelScan::PieceReader::readInOrder() const
+{
+    return std::min(length, firstFailure.load());
 }
 
 bool CsvParallelScan::readAt(int handle, qint64 position, char *out, qint64 length)

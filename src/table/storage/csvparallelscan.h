@@ -14,15 +14,43 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CsvParallelScan
 {
 public:
+    // A file read into one buffer by whichever job needs a piece of it first, so that the
+    // first pass walks the bytes as they arrive, on every thread, instead of after one
+    // thread's read of the whole file. Each piece is read once; a job that needs a piece
+    // another job is reading waits for it (a reader never waits, so no job waits for ever).
+    class PieceReader
+    {
+    public:
+        PieceReader(int handle, char *data, qint64 length, qint64 pieceBytes);
+
+        // Makes the bytes [from, to) readable in data; false when a read failed.
+        bool ensure(qint64 from, qint64 to);
+        bool complete() { return ensure(0, length); }
+        // How many bytes from the start could be read in order, after a failed read.
+        qint64 readInOrder() const;
+
+    private:
+        enum State : int { Unread, Reading, Done, Failed };
+        int handle;
+        char *data;
+        qint64 length;
+        qint64 pieceBytes;
+        std::unique_ptr<std::atomic<int>[]> states;
+        std::atomic<qint64> firstFailure;
+    };
+
     struct Input
     {
         // The bytes in memory, or null: then read gives them, piece by piece.
         const char *data = nullptr;
+        // When set, data fills as this reader reads it: a walk asks for its bytes first.
+        PieceReader *arrival = nullptr;
         // Fills length bytes from position; false when they could not all be read. Called
         // on several threads at once.
         std::function<bool(qint64 position, char *out, qint64 length)> read;
@@ -155,6 +183,8 @@ public:
             CsvScan::FieldWalk<Sink> walk(sink, in.unit, delimLen, in.quoting,
                                           CsvScan::Walk::RowStart);
             walk.pos = from;
+            if (in.data && in.arrival)
+                return walkArriving(in, s, walk, from, ended, readFailed);
             if (in.data) {
                 if (walk.feed(s, in.end)) {
                     walk.finish(s, in.end, true);
@@ -203,6 +233,9 @@ public:
     // read. Safe on several threads at once (it leaves the handle's position alone).
     static bool readAt(int handle, qint64 position, char *out, qint64 length);
 
+    // The pieces a PieceReader reads: 1 MiB, or the test chunk size when one is set.
+    static qint64 readPieceBytes() { return windowBytes(1); }
+
     // Whether a parse of this many bytes is split: more than one thread, and enough bytes
     // for the split to pay.
     static bool worthSplitting(qint64 bytes);
@@ -215,10 +248,40 @@ public:
     static void setChunkBytesForTesting(qint64 bytes);
 
 private:
+    // walkRows on bytes that arrive in memory: as on read windows, each step keeps back a
+    // margin, so that every token is seen whole, and the scanner never looks before from.
+    template<class Scanner, class Walk>
+    static void walkArriving(const Input &in, Scanner &s, Walk &walk, qint64 from, bool &ended,
+                             bool &readFailed)
+    {
+        const qint64 delimLen = in.delimiterLength > 0 ? in.delimiterLength : in.unit;
+        const qint64 margin = std::max<qint64>({ delimLen, 2 * in.unit, 4 });
+        const qint64 step = std::max(windowBytes(in.unit), margin + in.unit);
+        qint64 ready = from;
+        for (;;) {
+            const qint64 upTo = std::min(in.end, ready + step);
+            if (!in.arrival->ensure(ready, upTo)) {
+                readFailed = true;
+                return;
+            }
+            ready = upTo;
+            const bool last = ready >= in.end;
+            s.setWindow(in.data + from, from, ready);
+            if (!walk.feed(s, last ? in.end : ready - margin))
+                return;
+            if (last) {
+                walk.finish(s, in.end, true);
+                ended = true;
+                return;
+            }
+        }
+    }
+
     // A job's stretch of the input when it is read rather than held: positions stay absolute.
     struct Window
     {
-        CharVec bytes;
+        // Grown without a zero fill: the read overwrites the new bytes at once.
+        FileBuffer bytes;
         qint64 origin = 0;
 
         qint64 end() const { return origin + qint64(bytes.size()); }

@@ -46,7 +46,7 @@ int EditableDataContainer::rawColIndex(int position) const
     return colMapping.mapOrSelf(position);
 }
 
-bool EditableDataContainer::fileBytes(CharVec &out) const
+bool EditableDataContainer::fileBytes(FileBuffer &out) const
 {
     out.clear();
     if (!buffer.empty() || fileSize == 0) {
@@ -65,14 +65,14 @@ bool EditableDataContainer::fileBytes(CharVec &out) const
     try {
         out.resize(size_t(size));
     } catch (const std::exception &) {
-        CharVec().swap(out);
+        FileBuffer().swap(out);
         return false;
     }
     qint64 done = 0;
     while (done < size) {
         const qint64 got = file.read(out.data() + done, std::min(size - done, readPieceBytes));
         if (got <= 0) {
-            CharVec().swap(out);
+            FileBuffer().swap(out);
             return false;
         }
         done += got;
@@ -203,7 +203,7 @@ void EditableDataContainer::reset()
 {
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
     // out of memory must still give all of it back, and only then builds anything new.
-    CharVec().swap(buffer);
+    FileBuffer().swap(buffer);
     release(blockBases);
     release(columnOffsets);
     overlay.clear();
@@ -244,59 +244,52 @@ void EditableDataContainer::reset()
     }
 }
 
-bool EditableDataContainer::readFileIntoBuffer(QIODevice &device, CharVec &buffer, qint64 length,
+bool EditableDataContainer::readFileIntoBuffer(QIODevice &device, FileBuffer &buffer, qint64 length,
                                                const std::function<bool()> &cancelCheck,
                                                bool reportProgress,
                                                AbstractDataContainer *container, QMutex *mutex,
                                                QWaitCondition *condition, int &lastPercent, int mib,
                                                QString *error)
 {
-    CharVec().swap(buffer);
+    FileBuffer().swap(buffer);
     if (length <= 0)
         return true;
     try {
         buffer.reserve(size_t(length));
     } catch (const std::exception &) {
-        CharVec().swap(buffer);
+        FileBuffer().swap(buffer);
         if (error)
             *error = AbstractDataContainer::tr("There is not enough memory to load this file.");
         return false;
     }
-    // The buffer grows a little ahead of each read, so that its zero fill is still in the
-    // cache when the read overwrites it.
-    constexpr qint64 step = qint64(1) << 20;
+    // The new bytes are not zero-filled (FileBuffer): the reads overwrite them at once.
+    buffer.resize(size_t(length));
     qint64 done = 0;
     for (;;) {
         if (cancelCheck && cancelCheck()) {
-            CharVec().swap(buffer);
+            FileBuffer().swap(buffer);
             return false;
         }
         const qint64 pieceEnd = done + std::min(length - done, readPieceBytes);
         while (done < pieceEnd) {
-            const qint64 want = std::min(step, pieceEnd - done);
-            buffer.resize(size_t(done + want));
-            qint64 got = 0;
-            while (got < want) {
-                const qint64 n = device.read(buffer.data() + done + got, want - got);
-                if (n <= 0)
-                    break;
-                got += n;
+            const qint64 n = device.read(buffer.data() + done, pieceEnd - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done < pieceEnd) {
+            buffer.resize(size_t(done));
+            if (error) {
+                const QString detail = device.errorString();
+                *error = AbstractDataContainer::tr(
+                             "The file could not be read completely (%1 of %2 bytes)")
+                             .arg(done)
+                             .arg(length)
+                    + (detail.isEmpty() || detail == QLatin1String("Unknown error")
+                           ? QStringLiteral(".")
+                           : QStringLiteral(": ") + detail);
             }
-            done += got;
-            if (got < want) {
-                buffer.resize(size_t(done));
-                if (error) {
-                    const QString detail = device.errorString();
-                    *error = AbstractDataContainer::tr(
-                                 "The file could not be read completely (%1 of %2 bytes)")
-                                 .arg(done)
-                                 .arg(length)
-                        + (detail.isEmpty() || detail == QLatin1String("Unknown error")
-                               ? QStringLiteral(".")
-                               : QStringLiteral(": ") + detail);
-                }
-                return false;
-            }
+            return false;
         }
         if (reportProgress && container) {
             int p = int(std::min(done, length) * 5 / length);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/sha256.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/celloverlay.h"
+#include "table/storage/filebuffer.h"
 #include "table/storage/indexmapping.h"
 #include "table/storage/removedcols.h"
 
@@ -54,7 +56,7 @@ public:
     void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) override;
     void colCsvBytes(CharVec &out, int col, int mode, const std::vector<int> &rows) const override;
 
-    virtual bool fileBytes(CharVec &out) const;
+    virtual bool fileBytes(FileBuffer &out) const;
     virtual QString sourceFilePath() const;
     virtual bool loadCSVLongDelimiter();
     virtual bool loadCSVNoDelimiter();
@@ -232,7 +234,7 @@ public:
     // and reporting the first 5 % of a load's progress. False on cancel, on a failed
     // allocation (buffer left empty) and on a short read (buffer cut to what was read); error,
     // when given, then says which of the last two happened (empty for a cancel).
-    static bool readFileIntoBuffer(QIODevice &device, CharVec &buffer, qint64 length,
+    static bool readFileIntoBuffer(QIODevice &device, FileBuffer &buffer, qint64 length,
                                    const std::function<bool()> &cancelCheck, bool reportProgress,
                                    AbstractDataContainer *container, QMutex *mutex,
                                    QWaitCondition *condition, int &lastPercent, int mib,
@@ -266,7 +268,7 @@ public:
     int rawColCount = 0;
     int delimiterLength = 1;
     int loadParsingStandard = RFC_4180;
-    CharVec buffer;
+    FileBuffer buffer;
     std::vector<qint64> blockBases;
     std::vector<std::vector<quint32>> columnOffsets;
     std::vector<CharVec> overlayValues;
@@ -289,7 +291,7 @@ public:
     QString recoverySourcePath;
     QString recoveryBaselinePath;
     QJsonObject loadParameters;
-    QCryptographicHash runningHash { QCryptographicHash::Sha256 };
+    Sha256 runningHash;
     quint64 bytesHashed = 0;
 
 public Q_SLOTS:

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <new>
 #include <thread>
 
@@ -488,25 +489,51 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     partialLoad = toRead < fileSize;
 
     int lastPercent = 0;
-    QString readError;
-    const bool read = readFileIntoBuffer(
-        file, buffer, toRead, [this] { return cancelled.load(); }, reporting, this, progressMutex,
-        progressCondition, lastPercent, mib, &readError);
-    file.close();
-    if (!read) {
+    auto failReadAll = [this](const CsvParallelScan::PieceReader &reader, qint64 length) {
         if (cancelled.load())
             return false;
-        // Never a table that holds only part of the file: a save would replace the file by it.
-        return failLoad(readError.isEmpty()
-                            ? AbstractDataContainer::tr("The file could not be read completely.")
-                            : stripFilePathFromError(readError, QString()));
+        return failLoad(
+            AbstractDataContainer::tr("The file could not be read completely (%1 of %2 bytes).")
+                .arg(reader.readInOrder())
+                .arg(length));
+    };
+    // A split parse reads the file itself, each job the pieces it walks first; a sequential
+    // one reads it whole before walking it.
+    std::unique_ptr<CsvParallelScan::PieceReader> arrival;
+    if (CsvParallelScan::worthSplitting(toRead)) {
+        try {
+            buffer.resize(size_t(toRead));
+        } catch (const std::exception &) {
+            FileBuffer().swap(buffer);
+            return failLoad(
+                AbstractDataContainer::tr("There is not enough memory to load this file."));
+        }
+        arrival = std::make_unique<CsvParallelScan::PieceReader>(
+            file.handle(), buffer.data(), toRead, CsvParallelScan::readPieceBytes());
+        if (!arrival->ensure(0, 4))
+            return failReadAll(*arrival, toRead);
+    } else {
+        QString readError;
+        const bool read = readFileIntoBuffer(
+            file, buffer, toRead, [this] { return cancelled.load(); }, reporting, this,
+            progressMutex, progressCondition, lastPercent, mib, &readError);
+        file.close();
+        if (!read) {
+            if (cancelled.load())
+                return false;
+            // Never a table that holds only part of the file: a save would replace the file by
+            // it.
+            return failLoad(readError.isEmpty() ? AbstractDataContainer::tr(
+                                "The file could not be read completely.")
+                                                : stripFilePathFromError(readError, QString()));
+        }
     }
     if (buffer.empty()) {
         finishLoad(0, 0, false, mib);
         return true;
     }
 
-    const int start = skipBom(buffer, true);
+    const int start = skipBom(buffer.data(), qint64(buffer.size()), true);
     if (hasBom && (encoding == UTF16 || encoding == UTF32))
         rebuildEncodedSpecialChars();
     blockBases.push_back(start);
@@ -526,6 +553,7 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     QString errorText;
     CsvParallelScan::Input input;
     input.data = buffer.data();
+    input.arrival = arrival.get();
     input.start = start;
     input.end = end;
     input.unit = unit;
@@ -536,13 +564,19 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
     input.reporting = reporting;
     input.progressTotal = length;
     input.mib = mib;
-    if (CsvParallelScan::worthSplitting(end - start)) {
+    if (arrival) {
         const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
         outcome = parsed.outcome;
         rows = parsed.rows;
         columns = parsed.columns;
         errorText = parsed.error;
         lineEndingsSeen |= parsed.lineBits;
+        // Every byte is kept, those beyond a row limit too (saves and recovery use them).
+        if (parsed.readFailed
+            || (outcome != CsvLoadRun::Outcome::Cancelled && outcome != CsvLoadRun::Outcome::Failed
+                && !arrival->complete()))
+            return failReadAll(*arrival, toRead);
+        file.close();
     } else {
         CsvLoadRun run(*this, length, unit, unit, quoting, reporting, mib, lastPercent);
         run.startAt(start);
@@ -686,8 +720,8 @@ CsvLoadRun::Outcome streamWith(EditableDataContainer &c, CsvLoadRun &run, Scanne
     // Enough bytes held back at a block's end for any token (and any character of a
     // four-byte sequence) to be seen whole.
     const qint64 margin = std::max<qint64>({ qint64(c.encodedDelimiterOpen.size()), 2 * unit, 4 });
-    CharVec ownWindow;
-    CharVec &window = in.keepBytes ? c.buffer : ownWindow;
+    FileBuffer ownWindow;
+    FileBuffer &window = in.keepBytes ? c.buffer : ownWindow;
     if (!in.keepBytes)
         window.resize(size_t(in.blockBytes + 2 * margin));
     qint64 origin = 0; // the file position of window[0]

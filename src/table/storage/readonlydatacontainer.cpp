@@ -19,6 +19,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -384,21 +385,41 @@ bool ReadOnlyDataContainer::recordSource()
 }
 
 // A fast hash rather than a cryptographic one: it guards against a file changed by accident
-// between the load and a save, and every load of a large file pays for it.
+// between the load and a save, and every load of a large file pays for it. The pieces are
+// hashed on every thread, each with its index as the seed, and their hashes in order give the
+// digest.
 QByteArray ReadOnlyDataContainer::digestSource() const
 {
-    constexpr qint64 pieceBytes = 4 * mebibyte;
-    CharVec piece(size_t(std::max<qint64>(1, std::min(fileSize, pieceBytes))));
-    size_t hash = size_t(fileSize);
-    for (qint64 done = 0; done < fileSize;) {
-        if (cancelled.load())
-            return {};
-        const qint64 want = std::min(fileSize - done, qint64(piece.size()));
-        if (!readBlock(done, piece.data(), want))
-            return {};
-        hash = qHashBits(piece.data(), size_t(want), hash);
-        done += want;
+    constexpr qint64 pieceBytes = mebibyte;
+    const qint64 pieces = (fileSize + pieceBytes - 1) / pieceBytes;
+    int handle = -1;
+    {
+        QMutexLocker locker(&readLock);
+        if (sourceFile && sourceFile->isOpen())
+            handle = sourceFile->handle();
     }
+    if (handle < 0 && fileSize > 0)
+        return {};
+    std::vector<size_t> hashes(static_cast<size_t>(pieces));
+    std::atomic_bool failed { false };
+    const int blocks = int(std::min<qint64>(pieces, 4 * qint64(ThreadPool::threadCount())));
+    ThreadPool::runBlocksRethrowing(blocks, [&](int block) {
+        FileBuffer piece(size_t(std::min(fileSize, pieceBytes)));
+        for (qint64 k = pieces * block / blocks; k < pieces * (block + 1) / blocks; ++k) {
+            if (cancelled.load() || failed.load())
+                return;
+            const qint64 at = k * pieceBytes;
+            const qint64 want = std::min(fileSize - at, pieceBytes);
+            if (!CsvParallelScan::readAt(handle, at, piece.data(), want)) {
+                failed.store(true);
+                return;
+            }
+            hashes[size_t(k)] = qHashBits(piece.data(), size_t(want), size_t(k));
+        }
+    });
+    if (failed.load() || cancelled.load())
+        return {};
+    const size_t hash = qHashBits(hashes.data(), hashes.size() * sizeof(size_t), size_t(fileSize));
     return QByteArray(reinterpret_cast<const char *>(&hash), sizeof hash);
 }
 

@@ -250,7 +250,7 @@ CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
     return readSourceBytes(start, end);
 }
 
-bool StreamEditDataContainer::fileBytes(CharVec &out) const
+bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 {
     ReadGuard guard(*this);
     out.clear();
@@ -262,8 +262,16 @@ bool StreamEditDataContainer::fileBytes(CharVec &out) const
     // over it, leaves the loaded bytes readable.
     if (!loadedBytesIntact(false))
         return false;
-    out = readSourceBytes(0, fileSize);
-    if (qint64(out.size()) != fileSize)
+    try {
+        out.resize(size_t(fileSize));
+    } catch (const std::exception &) {
+        FileBuffer().swap(out);
+        failedReads.fetch_add(1);
+        return false;
+    }
+    const qint64 got = readSourceInto(0, out.data(), fileSize);
+    out.resize(size_t(std::max<qint64>(got, 0)));
+    if (got != fileSize)
         return false;
     return loadedDigest.isEmpty()
         || QCryptographicHash::hash(QByteArrayView(out.data(), qsizetype(out.size())),
@@ -366,24 +374,33 @@ CharVec StreamEditDataContainer::readSourceBytes(qint64 start, qint64 end) const
         failedReads.fetch_add(1);
         return {};
     }
+    const qint64 got = readSourceInto(start, out.data(), n);
+    if (got <= 0)
+        return {};
+    out.resize(size_t(got));
+    return out;
+}
+
+qint64 StreamEditDataContainer::readSourceInto(qint64 start, char *out, qint64 n) const
+{
     qint64 got = 0;
     {
         std::lock_guard<std::mutex> lock(sourceLock);
         if (streamSourcePath.isEmpty())
-            return {};
+            return 0;
         if (!sourceFile.isOpen()) {
             // Between a save's commit and its reload the cell reads as empty; that is no
             // failure of the source.
             if (reopenBlocked)
-                return {};
+                return 0;
             if (!reopenLocked()) {
                 failedReads.fetch_add(1);
-                return {};
+                return 0;
             }
         }
         if (sourceFile.seek(start)) {
             while (got < n) {
-                const qint64 r = sourceFile.read(out.data() + got, n - got);
+                const qint64 r = sourceFile.read(out + got, n - got);
                 if (r <= 0)
                     break;
                 got += r;
@@ -392,13 +409,10 @@ CharVec StreamEditDataContainer::readSourceBytes(qint64 start, qint64 end) const
     }
     if (got < n)
         failedReads.fetch_add(1);
-    if (got <= 0)
-        return {};
-    out.resize(size_t(got));
-    return out;
+    return got;
 }
 
-bool StreamEditDataContainer::writeSwitchFile(const CharVec &bytes)
+bool StreamEditDataContainer::writeSwitchFile(const FileBuffer &bytes)
 {
     closeSource();
     removeSwitchFile();
@@ -440,8 +454,8 @@ bool StreamEditDataContainer::writeSwitchFile(const CharVec &bytes)
 
 bool StreamEditDataContainer::adoptFileBytes(const EditableDataContainer &other)
 {
-    CharVec().swap(buffer);
-    CharVec bytes;
+    FileBuffer().swap(buffer);
+    FileBuffer bytes;
     if (!other.fileBytes(bytes))
         return false;
     if (!writeSwitchFile(bytes))
@@ -666,7 +680,7 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
             const qint64 n = std::min<qint64>(qint64(piece.size()), toRead - p);
             if (!readAt(p, piece.data(), n))
                 return;
-            runningHash.addData(QByteArrayView(piece.data(), n));
+            runningHash.addData(piece.data(), n);
         }
         hashed.store(true);
     });
@@ -699,8 +713,12 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     input.maxChunkBytes = 4 * mebibyte;
     int lastPercent = 0;
     const CsvParallelScan::Result parsed = CsvParallelScan::parse(*this, input, lastPercent);
-    // Only a complete load keeps the digest; any other outcome need not wait for it.
-    if (parsed.outcome != CsvLoadRun::Outcome::Running)
+    // A load that ends keeps the digest, as the sequential load does, which has hashed each
+    // block it read before it parses it (for a row limit, the block the limit fell in); a
+    // failed or cancelled one need not wait for it.
+    const bool keeps = parsed.outcome == CsvLoadRun::Outcome::Running
+        || parsed.outcome == CsvLoadRun::Outcome::RowLimit;
+    if (!keeps)
         stopHashing.store(true);
     hasher.join();
     lineEndingsSeen |= parsed.lineBits;
@@ -718,11 +736,10 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
         partialLoad = true;
         break;
     case CsvLoadRun::Outcome::Running:
-        // The sequential load hashes only what it read, which is everything here.
-        if (hashed.load())
-            bytesHashed += quint64(toRead);
         break;
     }
+    if (keeps && hashed.load())
+        bytesHashed += quint64(toRead);
     endLoad(parsed.rows, parsed.columns, false, mib);
     return true;
 }

@@ -61,7 +61,7 @@ public:
                 const std::vector<int> &skipCols) override;
     bool save(bool flag, bool transposed, const std::vector<int> &skipRows,
               const std::vector<int> &skipCols) override;
-    bool fileBytes(CharVec &out) const override;
+    bool fileBytes(FileBuffer &out) const override;
     QString sourceFilePath() const override;
     bool loadCSVLongDelimiter() override;
     bool loadCSVNoDelimiter() override;
@@ -80,7 +80,7 @@ public:
     // The source's bytes from start to end; shorter when the file ends first, empty when it
     // cannot be read or no longer is the file that was loaded.
     CharVec readSourceBytes(qint64 start, qint64 end) const;
-    bool writeSwitchFile(const CharVec &bytes);
+    bool writeSwitchFile(const FileBuffer &bytes);
 
     // True after a save whose reload failed: the table is gone, reads are empty and saving is
     // refused, until the next successful load.
@@ -96,6 +96,9 @@ public Q_SLOTS:
     bool loadCSV() override;
 
 private:
+    // Reads up to n bytes from start into out under the source lock: the bytes read, 0 when
+    // there is no source to read. A short read counts as a failed read.
+    qint64 readSourceInto(qint64 start, char *out, qint64 n) const;
     class ReadGuard;
     friend class ReadGuard;
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };

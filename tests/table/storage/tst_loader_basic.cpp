@@ -614,7 +614,7 @@ void TestLoaderBasic::shortReadFails()
     QByteArray data(1000, 'x');
     QBuffer device(&data);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    CharVec buffer;
+    FileBuffer buffer;
     int lastPercent = 0;
     QString error;
     QVERIFY(!EditableDataContainer::readFileIntoBuffer(

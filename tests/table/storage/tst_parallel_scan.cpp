@@ -54,6 +54,8 @@ struct Snapshot
     int lineEndings = 0;
     bool partial = false;
     bool bom = false;
+    // The source digest a load stores (a stream-edit load hashes what it reads).
+    QByteArray digest;
 
     bool operator==(const Snapshot &) const = default;
 };
@@ -68,6 +70,7 @@ QString describe(const Snapshot &s)
                        .arg(s.partial)
                        .arg(s.bom)
                        .arg(s.error);
+    text += QStringLiteral(" digest ") + QString::fromLatin1(s.digest.toHex());
     text += QStringLiteral(" bases");
     for (qint64 b : s.bases)
         text += QLatin1Char(' ') + QString::number(b);
@@ -263,6 +266,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByte
     s.lineEndings = container.lineEndingsSeen;
     s.partial = container.partialLoad;
     s.bom = container.hasBom;
+    s.digest = container.sourceDigestValue;
     return s;
 }
 

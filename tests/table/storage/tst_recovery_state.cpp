@@ -814,7 +814,7 @@ void TestRecoveryState::baselineWithoutBufferCopiesSourceFile()
     NoBufferContainer c;
     QVERIFY(fixture.load(c, "a\n"));
     c.source = fixture.writeCsv(csv);
-    CharVec().swap(c.buffer);
+    FileBuffer().swap(c.buffer);
     c.fileSize = csv.size();
     c.fileHandlingMode = STREAM_EDIT;
     c.savedSinceLoad = true;
@@ -832,7 +832,7 @@ void TestRecoveryState::baselineWithoutBufferCopiesSourceFile()
     // An unreadable source names itself in the message.
     NoBufferContainer missing;
     QVERIFY(fixture.load(missing, "a\n"));
-    CharVec().swap(missing.buffer);
+    FileBuffer().swap(missing.buffer);
     missing.source = fixture.path() + QStringLiteral("/gone.csv");
     missing.setFilePath(missing.source);
     missing.fileSize = 10;
@@ -895,7 +895,7 @@ void TestRecoveryState::sourceDigestOnDemand()
     NoBufferContainer s;
     QVERIFY(fixture.load(s, "a\n"));
     s.source = fixture.writeCsv(csv);
-    CharVec().swap(s.buffer);
+    FileBuffer().swap(s.buffer);
     s.fileSize = csv.size();
     QCOMPARE(s.sourceDigest({}), digest);
 

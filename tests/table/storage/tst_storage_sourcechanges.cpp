@@ -138,7 +138,7 @@ void TestStorageSourceChanges::saveAfterSourceChange()
         = QFileInfo::exists(source) ? readFile(source) : QByteArray();
 
     if (target == QLatin1String("switch")) {
-        CharVec bytes;
+        FileBuffer bytes;
         QCOMPARE(stream->fileBytes(bytes), saves);
         if (saves)
             QCOMPARE(QByteArray(bytes.data(), qsizetype(bytes.size())), loadedCsv);

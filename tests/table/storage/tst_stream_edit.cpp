@@ -442,7 +442,7 @@ void TestStreamEdit::reopenedChangedSourceIsNotRead()
     QVERIFY(writeFile(path, "AA,BB\nCC,DD,EE\n"));
     QVERIFY(stream.cellBytes(0, 0).empty());
     QVERIFY(stream.cellBytes(1, 1).empty());
-    CharVec all;
+    FileBuffer all;
     QVERIFY(!stream.fileBytes(all));
     const QString target = write(QStringLiteral("target.csv"), "keep me\n");
     QVERIFY(!stream.saveAs(target, false, false, {}, {}));
@@ -473,7 +473,7 @@ void TestStreamEdit::failedReloadLeavesItUnusable()
     QVERIFY(!stream.saveAs(dir->filePath(QStringLiteral("other.csv")), false, false, {}, {}));
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("other.csv"))));
     QCOMPARE(readFile(target), QByteArray("good\n"));
-    CharVec all;
+    FileBuffer all;
     QVERIFY(!stream.fileBytes(all));
     // A load makes it a table again.
     QVERIFY(stream.loadCSV());
@@ -600,7 +600,8 @@ void TestStreamEdit::switchKeepsCellsAndRemovesFile()
     QCOMPARE(QFileInfo(switchPath).permissions()
                  & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
-    QCOMPARE(readFile(switchPath), bytesOf(memory.buffer));
+    QCOMPARE(readFile(switchPath),
+             QByteArray(memory.buffer.data(), qsizetype(memory.buffer.size())));
     QVERIFY(stream->buffer.empty());
 
     // The next switch into stream edit takes a new switch file and drops the old one.
@@ -640,7 +641,7 @@ void TestStreamEdit::switchOfEmptyTable()
     QCOMPARE(QFileInfo(stream.switchFilePath).size(), qint64(0));
     QCOMPARE(stream.sourceFilePath(), stream.switchFilePath);
     QCOMPARE(stream.rowCount(), 0);
-    CharVec all;
+    FileBuffer all;
     QVERIFY(stream.fileBytes(all));
     QVERIFY(all.empty());
 }
@@ -719,9 +720,9 @@ void TestStreamEdit::fileBytesFailsOnShortSource()
     StreamEditDataContainer stream;
     configure(stream, path, Params());
     QVERIFY(stream.loadCSV());
-    CharVec all;
+    FileBuffer all;
     QVERIFY(stream.fileBytes(all));
-    QCOMPARE(bytesOf(all), QByteArray("a,b\nc,d\n"));
+    QCOMPARE(QByteArray(all.data(), qsizetype(all.size())), QByteArray("a,b\nc,d\n"));
     QVERIFY(QFile::resize(path, 3));
     QVERIFY(!stream.fileBytes(all));
     // The switch back to Edit fails and leaves the stream storage as it was.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <cstdint>
+#include <memory>
+
+// SHA-256 as QCryptographicHash gives it, on the processor's SHA instructions where it has
+// them: Qt 6.4 hashes in portable code at about a tenth of their speed, which made the hash
+// of a stream-edit load take longer than the whole parse. Without them it is Qt's hash.
+class Sha256
+{
+public:
+    Sha256();
+
+    void addData(const char *data, qint64 length);
+    void addData(QByteArrayView bytes) { addData(bytes.data(), bytes.size()); }
+    // The 32-byte digest of everything added since construction or the last reset.
+    QByteArray result() const;
+    void reset();
+
+    // Whether this processor runs the fast path.
+    static bool accelerated();
+
+private:
+    static void compress(uint32_t *state, const unsigned char *blocks, qint64 count);
+
+    std::unique_ptr<QCryptographicHash> fallback;
+    uint32_t state[8];
+    unsigned char pending[64];
+    qint64 pendingBytes = 0;
+    quint64 total = 0;
+};
