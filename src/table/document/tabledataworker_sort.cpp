@@ -347,11 +347,42 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         }
         return key;
     };
+    // Number keys, with empty ones after them (before them when descending), order as one
+    // 64-bit key each: a radix sort gives their stable order without a comparison.
+    const bool numberKeys = !dateKeys
+        && std::all_of(records.begin() + h, records.end(), [](const SortRecord &record) {
+               return record.kind == Utilities::ValueSortKey::Empty
+                   || (record.kind == Utilities::ValueSortKey::Number
+                       && !std::isnan(record.number));
+           });
     // The records themselves are sorted, not positions into them, so the merge passes read
     // memory in order.
     std::vector<quint32> sorted;
     try {
-        if (dateKeys) {
+        if (numberKeys) {
+            std::vector<ParallelSort::KeyedIndex> keyed(records.size() - std::size_t(h));
+            const int keyBlocks = ThreadPool::blockCount(keyed.size(), 65536);
+            ThreadPool::runBlocks(keyBlocks, [&](int block) {
+                const std::size_t from = keyed.size() * std::size_t(block) / std::size_t(keyBlocks);
+                const std::size_t to
+                    = keyed.size() * (std::size_t(block) + 1) / std::size_t(keyBlocks);
+                for (std::size_t k = from; k < to; ++k) {
+                    const SortRecord &record = records[std::size_t(h) + k];
+                    quint64 key = record.kind == Utilities::ValueSortKey::Empty
+                        ? std::numeric_limits<quint64>::max()
+                        : ParallelSort::orderedDoubleKey(record.number);
+                    keyed[k] = { descending ? ~key : key, record.index };
+                }
+            });
+            records = {};
+            if (!ParallelSort::stableRadixSort(keyed, [this] { return isCanceled(); })) {
+                Q_EMIT getSortIndexesFinishedSignal(false);
+                return;
+            }
+            sorted.reserve(keyed.size());
+            for (const ParallelSort::KeyedIndex &record : keyed)
+                sorted.push_back(record.index);
+        } else if (dateKeys) {
             ParallelSort::stableSort(dates, std::size_t(h),
                                      [&](const DateRecord &a, const DateRecord &b) {
                                          countComparison();
