@@ -125,7 +125,7 @@ std::vector<int> textOrderPermutation(const TableData &data, int col, bool desce
                                                Utilities::valueSortKey(texts[std::size_t(b)]),
                                                descending);
     });
-    std::vector<int> permutation(std::size_t(n));
+    std::vector<int> permutation(static_cast<std::size_t>(n));
     for (int r = 0; r < headerCount; ++r)
         permutation[std::size_t(r)] = r;
     for (std::size_t k = 0; k < order.size(); ++k)
