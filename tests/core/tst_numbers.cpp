@@ -227,12 +227,12 @@ void TestNumbers::parsePlainDecimalMatchesStrtod()
         double value = notANumber;
         const bool read = Utilities::parsePlainDecimal(std::string_view(text.constData()), value);
         if (!read || value != reference || std::signbit(value) != std::signbit(reference)) {
-            QFAIL(qPrintable(QStringLiteral("seed %1: %2 read as %3 (%4), strtod gives %5")
-                                 .arg(seed)
-                                 .arg(QString::fromLatin1(text),
-                                      QString::fromLatin1(describe(value)))
-                                 .arg(read)
-                                 .arg(QString::fromLatin1(describe(reference)))));
+            QFAIL(
+                qPrintable(QStringLiteral("seed %1: %2 read as %3 (%4), strtod gives %5")
+                               .arg(seed)
+                               .arg(QString::fromLatin1(text), QString::fromLatin1(describe(value)))
+                               .arg(read)
+                               .arg(QString::fromLatin1(describe(reference)))));
         }
     }
 }

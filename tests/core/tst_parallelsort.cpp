@@ -86,7 +86,7 @@ void TestParallelSort::doubleKeysOrderAsTheirValues()
 {
     const double infinity = std::numeric_limits<double>::infinity();
     const std::vector<double> ascending
-        = { -infinity, -1e300, -2.5, -1, -std::numeric_limits<double>::denorm_min(),
+        = { -infinity, -1e300, -2.5, -1,  -std::numeric_limits<double>::denorm_min(),
             0,         1e-300, 1,    2.5, 1e300,
             infinity };
     for (std::size_t i = 1; i < ascending.size(); ++i)

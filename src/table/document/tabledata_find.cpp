@@ -533,7 +533,8 @@ std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
     std::atomic<std::size_t> filled { 0 };
     ThreadPool::runBlocks(slotBlocks, [&](int block) {
         filled.fetch_add(std::size_t(std::count_if(
-            atStoreRow.begin() + std::ptrdiff_t(slots * std::size_t(block) / std::size_t(slotBlocks)),
+            atStoreRow.begin()
+                + std::ptrdiff_t(slots * std::size_t(block) / std::size_t(slotBlocks)),
             atStoreRow.begin()
                 + std::ptrdiff_t(slots * (std::size_t(block) + 1) / std::size_t(slotBlocks)),
             [](int at) { return at >= 0; })));

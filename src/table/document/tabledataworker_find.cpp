@@ -105,30 +105,15 @@ public:
 
     bool cannotMatch(std::string_view hay) const
     {
-        if (!active)
-            return false;
-        if (caseSensitive)
-            return hay.find(needle) == std::string_view::npos;
-        for (const char c : hay) {
-            if (uchar(c) >= 0x80)
-                return false;
-        }
-        if (hay.size() < needle.size())
-            return true;
-        const std::size_t last = hay.size() - needle.size();
-        for (std::size_t at = 0; at <= last; ++at) {
-            std::size_t k = 0;
-            while (k < needle.size() && foldAscii(hay[at + k]) == needle[k])
-                ++k;
-            if (k == needle.size())
-                return false;
-        }
-        return true;
+        return active && !RowByteSearch::mayHold(hay, needle, !caseSensitive);
     }
 
     // The ASCII bytes every matching cell holds, lower-case when case is ignored; empty when
     // the search does not tell cells by their bytes.
-    std::string_view needleBytes() const { return active ? std::string_view(needle) : std::string_view(); }
+    std::string_view needleBytes() const
+    {
+        return active ? std::string_view(needle) : std::string_view();
+    }
     bool ignoresCase() const { return !caseSensitive; }
 
 private:
@@ -546,8 +531,9 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             ? RowByteSearch::Candidates()
             : RowByteSearch::candidateRows(data->container, walk.prefilter.needleBytes(),
                                            walk.prefilter.ignoresCase());
-        const std::vector<TableData::RowVisit> visits
-            = candidates.isEmpty() ? data->storageRowOrder(rows) : std::vector<TableData::RowVisit>();
+        const std::vector<TableData::RowVisit> visits = candidates.isEmpty()
+            ? data->storageRowOrder(rows)
+            : std::vector<TableData::RowVisit>();
         const auto passedOver = [&](int row) {
             return !candidates.isEmpty() && !candidates.holds(data->container->rawRowIndex(row));
         };

@@ -27,8 +27,8 @@ void appendMarkedRows(const std::vector<char> &marks, int first, std::vector<int
     std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, 0);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
-        starts[std::size_t(block) + 1] = std::size_t(
-            std::count(marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), 1));
+        starts[std::size_t(block) + 1] = std::size_t(std::count(
+            marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), 1));
     });
     starts[0] = out.size();
     for (std::size_t k = 1; k < starts.size(); ++k)

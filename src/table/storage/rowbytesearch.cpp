@@ -15,6 +15,8 @@ char foldAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+} // namespace
+
 bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase)
 {
     if (!ignoreAsciiCase)
@@ -37,10 +39,8 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
     return false;
 }
 
-} // namespace
-
 Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
-                                bool ignoreAsciiCase)
+                         bool ignoreAsciiCase)
 {
     // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
     if (!store || typeid(*store) != typeid(EditableDataContainer) || needle.empty()
@@ -57,8 +57,7 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
     marks.rows = rows;
     marks.words.assign((rows + 63) / 64, 0);
     // Blocks follow the storage's own blocks of rows, which share one base.
-    const std::size_t storeBlocks
-        = (rows + std::size_t(EditableDataContainer::blockRows) - 1)
+    const std::size_t storeBlocks = (rows + std::size_t(EditableDataContainer::blockRows) - 1)
         / std::size_t(EditableDataContainer::blockRows);
     const int blocks = ThreadPool::blockCount(storeBlocks, 16);
     ThreadPool::runBlocks(blocks, [&](int block) {
@@ -78,8 +77,8 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
             for (std::size_t r = from; r < to; ++r) {
                 // A row's cells lie one after the other between its first cell's start and
                 // its end; what cannot be told that way is a candidate.
-                if (r >= starts.size() || r >= ends.size() || ends[r] < starts[r]
-                    || base < 0 || base + qint64(ends[r]) > qint64(m.buffer.size())) {
+                if (r >= starts.size() || r >= ends.size() || ends[r] < starts[r] || base < 0
+                    || base + qint64(ends[r]) > qint64(m.buffer.size())) {
                     marks.mark(r);
                     continue;
                 }

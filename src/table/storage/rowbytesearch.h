@@ -37,14 +37,20 @@ private:
     std::size_t rows = 0;
 };
 
+// Whether bytes may hold the string as a search for it sees them: with ignoreAsciiCase,
+// needle in lower case, found without regard to ASCII case, and any byte beyond ASCII may
+// fold to it.
+bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase);
+
 // Every raw storage row of the loaded area that may hold such a cell: the
 // string lies in its bytes, or the row has edited or added cells. Empty when the storage is
 // not one this search can read, or the string is empty or holds the quote; every row
 // counts as a candidate then. With ignoreAsciiCase the string is lower-case ASCII and is
 // found without regard to ASCII case, and a row with any byte beyond ASCII is a candidate,
-// since some characters beyond it fold to ASCII letters. Rows added after the load lie past the list and count as
-// candidates too. Splits the rows over the pool; only while the table does not change.
+// since some characters beyond it fold to ASCII letters. Rows added after the load lie past the
+// list and count as candidates too. Splits the rows over the pool; only while the table does not
+// change.
 Candidates candidateRows(const AbstractDataContainer *store, std::string_view needle,
-                                bool ignoreAsciiCase);
+                         bool ignoreAsciiCase);
 
 } // namespace RowByteSearch

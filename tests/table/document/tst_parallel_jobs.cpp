@@ -3,10 +3,10 @@
 // inserted rows and columns, repeated keys, hidden rows and columns and transposition.
 
 #include "core/threadpool.h"
+#include "core/utilities_ordering.h"
 #include "support/randomtable.h"
 #include "support/tabledatafixture.h"
 #include "support/threadcounts.h"
-#include "core/utilities_ordering.h"
 #include "table/document/tabledata.h"
 
 #include <QTextCodec>
@@ -266,8 +266,8 @@ void TestParallelJobs::numberKeysSortAsTheirTexts()
         ThreadPool::setSmallestBlock(threads > 1 ? 5 : 0);
         std::vector<int> permutation;
         QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
-                                    descending ? SortType::Descending : SortType::Ascending, 1,
-                                    MDY, true));
+                                    descending ? SortType::Descending : SortType::Ascending, 1, MDY,
+                                    true));
         QCOMPARE(permutation, expected);
     }
 }
