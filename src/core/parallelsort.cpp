@@ -3,12 +3,12 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace ParallelSort {
 
-bool stableRadixSort(std::vector<KeyedIndex> &records, const std::function<bool()> &canceled)
+bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled)
 {
-    const std::size_t n = records.size();
     if (n < 2)
         return !canceled();
     const int blocks = ThreadPool::blockCount(n, std::size_t(1) << 16);
@@ -25,7 +25,7 @@ bool stableRadixSort(std::vector<KeyedIndex> &records, const std::function<bool(
     // The bits in which some key differs from the first; passes over the others change
     // nothing.
     std::vector<std::uint64_t> differing(static_cast<std::size_t>(blocks), 0);
-    const std::uint64_t firstKey = records.front().key;
+    const std::uint64_t firstKey = records[0].key;
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
         std::uint64_t bits = 0;
@@ -37,9 +37,10 @@ bool stableRadixSort(std::vector<KeyedIndex> &records, const std::function<bool(
     for (const std::uint64_t bits : differing)
         anyDiffering |= bits;
 
-    std::vector<KeyedIndex> spare(n);
-    std::vector<KeyedIndex> *from = &records;
-    std::vector<KeyedIndex> *to = &spare;
+    // Left unwritten until a pass places records in it, on the blocks' own threads.
+    const std::unique_ptr<KeyedIndex[]> spare(new KeyedIndex[n]);
+    KeyedIndex *from = records;
+    KeyedIndex *to = spare.get();
     using Counts = std::array<std::size_t, 256>;
     std::vector<Counts> counts(static_cast<std::size_t>(blocks));
     for (int shift = 0; shift < 64; shift += 8) {
@@ -53,7 +54,7 @@ bool stableRadixSort(std::vector<KeyedIndex> &records, const std::function<bool(
             if (stop())
                 return;
             const auto [first, last] = blockRange(block);
-            const KeyedIndex *in = from->data();
+            const KeyedIndex *in = from;
             for (std::size_t i = first; i < last; ++i)
                 ++own[(in[i].key >> shift) & 0xFF];
         });
@@ -71,15 +72,19 @@ bool stableRadixSort(std::vector<KeyedIndex> &records, const std::function<bool(
         ThreadPool::runBlocks(blocks, [&](int block) {
             Counts &place = counts[std::size_t(block)];
             const auto [first, last] = blockRange(block);
-            const KeyedIndex *in = from->data();
-            KeyedIndex *out = to->data();
+            const KeyedIndex *in = from;
+            KeyedIndex *out = to;
             for (std::size_t i = first; i < last; ++i)
                 out[place[(in[i].key >> shift) & 0xFF]++] = in[i];
         });
         std::swap(from, to);
     }
-    if (from != &records)
-        records.swap(spare);
+    if (from != records) {
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const auto [first, last] = blockRange(block);
+            std::copy(from + first, from + last, records + first);
+        });
+    }
     return !stop();
 }
 

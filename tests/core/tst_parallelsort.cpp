@@ -60,7 +60,7 @@ void TestParallelSort::radixSortIsTheStableOrder()
         ThreadPool::setThreadLimit(threads);
         ThreadPool::setSmallestBlock(threads > 1 ? 97 : 0);
         std::vector<ParallelSort::KeyedIndex> sorted = records;
-        QVERIFY(ParallelSort::stableRadixSort(sorted, [] { return false; }));
+        QVERIFY(ParallelSort::stableRadixSort(sorted.data(), sorted.size(), [] { return false; }));
         for (std::size_t i = 0; i < sorted.size(); ++i) {
             if (sorted[i].key != expected[i].key || sorted[i].index != expected[i].index)
                 QFAIL(qPrintable(QStringLiteral("seed %1, %2 threads: position %3 holds %4, "
@@ -79,7 +79,7 @@ void TestParallelSort::radixSortStopsOnCancel()
     std::vector<ParallelSort::KeyedIndex> records(1000);
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i] = { quint64(1000 - i), std::uint32_t(i) };
-    QVERIFY(!ParallelSort::stableRadixSort(records, [] { return true; }));
+    QVERIFY(!ParallelSort::stableRadixSort(records.data(), records.size(), [] { return true; }));
 }
 
 void TestParallelSort::doubleKeysOrderAsTheirValues()
