@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <vector>
@@ -89,5 +91,22 @@ void stableSort(std::vector<Record> &records, std::size_t first, Less less)
     if (inBuffer)
         std::move(buffer.begin(), buffer.end(), begin);
 }
+
+// A record of a sort by a 64-bit key: the key and the index of the line it belongs to. No
+// initialisers, so that arrays of millions of them are not written twice.
+struct KeyedIndex
+{
+    std::uint64_t key;
+    std::uint32_t index;
+};
+
+// Sorts the n records by key, equal keys in the order they had: a radix sort, eight bits a
+// pass, whose blocks count and place their own records side by side; a pass whose eight
+// bits all records share is left out. canceled is asked before each pass and by every
+// block; false when it said yes, with the records in no particular order.
+bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled);
+
+// The key that orders doubles (no NaN) as their values do: negative zero as zero.
+std::uint64_t orderedDoubleKey(double value);
 
 } // namespace ParallelSort

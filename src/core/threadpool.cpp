@@ -64,18 +64,29 @@ struct Run
 // Runs waiting for a helper. A helper takes its run from here under a mutex of the standard
 // library and reads nothing the caller wrote before taking it: the pool's own hand-over of a
 // task is invisible to the thread sanitizer, this one is not.
-std::mutex waitingMutex;
-std::deque<std::shared_ptr<Run>> waiting;
+// Both outlive the program's static destructors, as the pool does: a helper that a finished
+// run left queued may still look for work while the program exits.
+std::mutex &waitingMutex()
+{
+    static auto *instance = new std::mutex;
+    return *instance;
+}
+
+std::deque<std::shared_ptr<Run>> &waiting()
+{
+    static auto *instance = new std::deque<std::shared_ptr<Run>>;
+    return *instance;
+}
 
 void helpOneRun()
 {
     std::shared_ptr<Run> run;
     {
-        const std::lock_guard<std::mutex> lock(waitingMutex);
-        if (waiting.empty())
+        const std::lock_guard<std::mutex> lock(waitingMutex());
+        if (waiting().empty())
             return;
-        run = std::move(waiting.front());
-        waiting.pop_front();
+        run = std::move(waiting().front());
+        waiting().pop_front();
     }
     run->work();
 }
@@ -116,9 +127,9 @@ void runBlocks(int blocks, const std::function<void(int)> &body, const std::func
     run->body = &body;
     run->blocks = blocks;
     {
-        const std::lock_guard<std::mutex> lock(waitingMutex);
+        const std::lock_guard<std::mutex> lock(waitingMutex());
         for (int i = 0; i < helpers; ++i)
-            waiting.push_back(run);
+            waiting().push_back(run);
     }
     for (int i = 0; i < helpers; ++i)
         pool().start([] { helpOneRun(); });

@@ -340,17 +340,29 @@ bool parsePlainDecimal(std::string_view text, double &value)
     std::size_t integerDigits = 0;
     std::size_t fractionDigits = 0;
     bool point = false;
+    quint64 digits = 0;
     for (std::size_t i = start; i < n; ++i) {
         const char c = p[i];
-        if (c >= '0' && c <= '9')
+        if (c >= '0' && c <= '9') {
             ++(point ? fractionDigits : integerDigits);
-        else if (c == '.' && !point && integerDigits > 0)
+            digits = digits * 10 + quint64(c - '0');
+        } else if (c == '.' && !point && integerDigits > 0) {
             point = true;
-        else
+        } else {
             return false;
+        }
     }
     if (integerDigits == 0 || (point && fractionDigits == 0))
         return false;
+    // Up to 15 digits the digits and the power of ten are exact doubles, and one division
+    // rounds once: the correctly rounded value that from_chars gives as well.
+    if (integerDigits + fractionDigits <= 15) {
+        static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+        const double magnitude = double(digits) / powersOfTen[fractionDigits];
+        value = p[0] == '-' ? -magnitude : magnitude;
+        return true;
+    }
     // from_chars reads a minus sign but no plus sign.
     const char *first = p[0] == '-' ? p : p + start;
     double read = 0;

@@ -361,7 +361,9 @@ void sortUnique(std::vector<int> &output, std::vector<int> &input)
 {
     if (input.empty())
         return;
-    std::sort(input.begin(), input.end());
+    // Lists of hidden rows come mostly in order already, millions long.
+    if (!std::is_sorted(input.begin(), input.end()))
+        std::sort(input.begin(), input.end());
     std::vector<int> distinct;
     distinct.reserve(input.size());
     std::unique_copy(input.begin(), input.end(), std::back_inserter(distinct));

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void parseNumberChars_data();
     void parseNumberChars();
     void parseNumberCharsMatchesStrtod();
+    void parsePlainDecimalMatchesStrtod();
     void nullTextIsNoNumber();
     void parseNumberCharsReadsLocaleGroupedIntegers();
     void parseNumber_data();
@@ -200,6 +201,38 @@ void TestNumbers::parseNumberCharsMatchesStrtod()
                                .arg(seed)
                                .arg(QString::fromLatin1(text), QString::fromLatin1(describe(value)),
                                     QString::fromLatin1(describe(reference)))));
+        }
+    }
+}
+
+// Short decimals are read with one division, longer ones by the library; both must give the
+// correctly rounded value, signs and zeros included, on either side of the length where the
+// reading changes.
+void TestNumbers::parsePlainDecimalMatchesStrtod()
+{
+    const quint32 seed = 20261227;
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 200000; ++round) {
+        const int digits = 1 + random.bounded(18);
+        QByteArray mantissa;
+        for (int i = 0; i < digits; ++i)
+            mantissa += char('0' + random.bounded(10));
+        const int point = 1 + random.bounded(digits);
+        const int sign = random.bounded(3);
+        QByteArray text = sign == 0 ? "" : sign == 1 ? "-" : "+";
+        text += mantissa.left(point);
+        if (point < digits)
+            text += "." + mantissa.mid(point);
+        const double reference = std::strtod(text.constData(), nullptr);
+        double value = notANumber;
+        const bool read = Utilities::parsePlainDecimal(std::string_view(text.constData()), value);
+        if (!read || value != reference || std::signbit(value) != std::signbit(reference)) {
+            QFAIL(
+                qPrintable(QStringLiteral("seed %1: %2 read as %3 (%4), strtod gives %5")
+                               .arg(seed)
+                               .arg(QString::fromLatin1(text), QString::fromLatin1(describe(value)))
+                               .arg(read)
+                               .arg(QString::fromLatin1(describe(reference)))));
         }
     }
 }

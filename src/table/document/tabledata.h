@@ -311,6 +311,9 @@ public:
     // sort the display order jumps all over the storage, and reading the cells in storage
     // order is many times faster.
     std::vector<RowVisit> storageRowOrder(const std::vector<int> &rows) const;
+    // The same walk without the list: for every storage row up to the largest listed one,
+    // the index into rows of the row stored there, or -1. Empty in the same cases.
+    std::vector<int> storageRowSlots(const std::vector<int> &rows) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

@@ -10,6 +10,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -470,58 +471,85 @@ void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &c
     fill(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
 }
 
-std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const
+std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
 {
     if (transposed || !container || rows.size() < 2)
         return {};
     const std::size_t n = rows.size();
-    std::vector<int> storeRows(n);
     // Blocks look their rows up side by side; each tells whether its own rows ascend, whether
-    // one had no storage row, and its largest storage row.
+    // one had no storage row, and its first, last and largest storage rows.
     struct Span
     {
         bool ordered = true;
         bool unknown = false;
+        int first = -1;
         int last = -1;
+        int largest = -1;
     };
     const int blocks = ThreadPool::blockCount(n, 65536);
+    const auto blockRange = [&](int block) {
+        return std::pair(n * std::size_t(block) / std::size_t(blocks),
+                         n * (std::size_t(block) + 1) / std::size_t(blocks));
+    };
     std::vector<Span> spans(static_cast<std::size_t>(blocks));
     ThreadPool::runBlocks(blocks, [&](int block) {
         Span &span = spans[std::size_t(block)];
-        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
-        const std::size_t to = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
             const int storeRow = container->rawRowIndex(rows[i]);
             if (storeRow < 0) {
                 span.unknown = true;
                 return;
             }
-            storeRows[i] = storeRow;
-            span.ordered = span.ordered && (i == from || storeRow > storeRows[i - 1]);
-            span.last = std::max(span.last, storeRow);
+            if (i == from)
+                span.first = storeRow;
+            span.ordered = span.ordered && (i == from || storeRow > span.last);
+            span.last = storeRow;
+            span.largest = std::max(span.largest, storeRow);
         }
     });
     bool ordered = true;
-    int last = -1;
-    for (int block = 0; block < blocks; ++block) {
-        const Span &span = spans[std::size_t(block)];
+    int largest = -1;
+    for (std::size_t block = 0; block < spans.size(); ++block) {
+        const Span &span = spans[block];
         if (span.unknown)
             return {};
-        const std::size_t from = n * std::size_t(block) / std::size_t(blocks);
-        ordered = ordered && span.ordered && (from == 0 || storeRows[from] > storeRows[from - 1]);
-        last = std::max(last, span.last);
+        ordered = ordered && span.ordered && (block == 0 || span.first > spans[block - 1].last);
+        largest = std::max(largest, span.largest);
     }
     // A sparse mapping (many rows inserted after many removed) would cost more than it saves.
-    if (ordered || qint64(last) >= 4 * qint64(n) + 1024)
+    if (ordered || qint64(largest) >= 4 * qint64(n) + 1024)
         return {};
-    std::vector<int> atStoreRow(std::size_t(last) + 1, -1);
-    for (std::size_t i = 0; i < n; ++i) {
-        int &slot = atStoreRow[std::size_t(storeRows[i])];
-        if (slot >= 0)
-            return {};
-        slot = int(i);
-    }
-    storeRows = {};
+    std::vector<int> atStoreRow(std::size_t(largest) + 1, -1);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const auto [from, to] = blockRange(block);
+        for (std::size_t i = from; i < to; ++i)
+            std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rows[i]))])
+                .store(int(i), std::memory_order_relaxed);
+    });
+    // Two rows stored at one storage row leave fewer slots filled than rows listed.
+    const std::size_t slots = atStoreRow.size();
+    const int slotBlocks = ThreadPool::blockCount(slots, 262144);
+    std::atomic<std::size_t> filled { 0 };
+    ThreadPool::runBlocks(slotBlocks, [&](int block) {
+        filled.fetch_add(std::size_t(std::count_if(
+            atStoreRow.begin()
+                + std::ptrdiff_t(slots * std::size_t(block) / std::size_t(slotBlocks)),
+            atStoreRow.begin()
+                + std::ptrdiff_t(slots * (std::size_t(block) + 1) / std::size_t(slotBlocks)),
+            [](int at) { return at >= 0; })));
+    });
+    if (filled.load() != n)
+        return {};
+    return atStoreRow;
+}
+
+std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const
+{
+    const std::vector<int> atStoreRow = storageRowSlots(rows);
+    if (atStoreRow.empty())
+        return {};
+    const std::size_t n = rows.size();
     // Each block of storage rows counts its visits first, so that all blocks fill their own
     // part of the list at once.
     const std::size_t slots = atStoreRow.size();

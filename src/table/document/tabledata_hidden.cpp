@@ -17,7 +17,9 @@ void hideIn(std::vector<int> &hidden, const std::vector<int> &indexes, int count
 {
     // An entry outside the table would shrink the visible count below what the view can show
     // and break the shifts of later structure edits.
-    std::vector<int> merged = hidden;
+    std::vector<int> merged;
+    merged.reserve(hidden.size() + indexes.size());
+    merged.insert(merged.end(), hidden.begin(), hidden.end());
     for (const int index : indexes) {
         if (index >= 0 && index < count)
             merged.push_back(index);

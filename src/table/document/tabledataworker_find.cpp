@@ -6,6 +6,7 @@
 #include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
+#include "table/storage/rowbytesearch.h"
 
 #include <QTextCodec>
 
@@ -104,26 +105,16 @@ public:
 
     bool cannotMatch(std::string_view hay) const
     {
-        if (!active)
-            return false;
-        if (caseSensitive)
-            return hay.find(needle) == std::string_view::npos;
-        for (const char c : hay) {
-            if (uchar(c) >= 0x80)
-                return false;
-        }
-        if (hay.size() < needle.size())
-            return true;
-        const std::size_t last = hay.size() - needle.size();
-        for (std::size_t at = 0; at <= last; ++at) {
-            std::size_t k = 0;
-            while (k < needle.size() && foldAscii(hay[at + k]) == needle[k])
-                ++k;
-            if (k == needle.size())
-                return false;
-        }
-        return true;
+        return active && !RowByteSearch::mayHold(hay, needle, !caseSensitive);
     }
+
+    // The ASCII bytes every matching cell holds, lower-case when case is ignored; empty when
+    // the search does not tell cells by their bytes.
+    std::string_view needleBytes() const
+    {
+        return active ? std::string_view(needle) : std::string_view();
+    }
+    bool ignoresCase() const { return !caseSensitive; }
 
 private:
     static char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
@@ -534,7 +525,18 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
         std::vector<int> cols;
         data->getVisibleRawIndexes(rows, cols);
         const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        const std::vector<TableData::RowVisit> visits = data->storageRowOrder(rows);
+        // When the rows that can match are told from the loaded bytes, only they are read,
+        // in display order; else every row is, in storage order when that differs.
+        const RowByteSearch::Candidates candidates = data->transposed
+            ? RowByteSearch::Candidates()
+            : RowByteSearch::candidateRows(data->container, walk.prefilter.needleBytes(),
+                                           walk.prefilter.ignoresCase());
+        const std::vector<TableData::RowVisit> visits = candidates.isEmpty()
+            ? data->storageRowOrder(rows)
+            : std::vector<TableData::RowVisit>();
+        const auto passedOver = [&](int row) {
+            return !candidates.isEmpty() && !candidates.holds(data->container->rawRowIndex(row));
+        };
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
         const qint64 colCount = qint64(cols.size());
@@ -560,6 +562,15 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
                 const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
                 const int row = visits.empty() ? rows[at] : visits[k].row;
                 const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
+                if (passedOver(row)) {
+                    pending += qint64(cols.size());
+                    if (pending - reported >= 4096) {
+                        if (!progress.advance(pending - reported))
+                            return;
+                        reported = pending;
+                    }
+                    continue;
+                }
                 for (std::size_t c = 0; c < cols.size(); ++c) {
                     if (pending++ % 4096 == 0) {
                         if (!progress.advance(pending - reported))

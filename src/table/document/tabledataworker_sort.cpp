@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -347,11 +348,46 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         }
         return key;
     };
+    // Number keys, with empty ones after them (before them when descending), order as one
+    // 64-bit key each: a radix sort gives their stable order without a comparison. The keys
+    // are made side by side, and dropped when a key of another kind turns up.
+    std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
+    // Date keys have left the records behind.
+    const std::size_t keyedCount = dateKeys ? 0 : records.size() - std::size_t(h);
+    if (!dateKeys) {
+        keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
+        std::atomic_bool otherKind { false };
+        const int keyBlocks = ThreadPool::blockCount(keyedCount, 65536);
+        ThreadPool::runBlocks(keyBlocks, [&](int block) {
+            const std::size_t from = keyedCount * std::size_t(block) / std::size_t(keyBlocks);
+            const std::size_t to = keyedCount * (std::size_t(block) + 1) / std::size_t(keyBlocks);
+            for (std::size_t k = from; k < to; ++k) {
+                const SortRecord &record = records[std::size_t(h) + k];
+                quint64 key = std::numeric_limits<quint64>::max();
+                if (record.kind == Utilities::ValueSortKey::Number && !std::isnan(record.number))
+                    key = ParallelSort::orderedDoubleKey(record.number);
+                else if (record.kind != Utilities::ValueSortKey::Empty)
+                    otherKind.store(true, std::memory_order_relaxed);
+                if ((k & 4095) == 0 && otherKind.load(std::memory_order_relaxed))
+                    return;
+                keyed[k] = { descending ? ~key : key, record.index };
+            }
+        });
+        if (otherKind.load())
+            keyed.reset();
+    }
     // The records themselves are sorted, not positions into them, so the merge passes read
     // memory in order.
     std::vector<quint32> sorted;
     try {
-        if (dateKeys) {
+        if (keyed) {
+            records = {};
+            if (!ParallelSort::stableRadixSort(keyed.get(), keyedCount,
+                                               [this] { return isCanceled(); })) {
+                Q_EMIT getSortIndexesFinishedSignal(false);
+                return;
+            }
+        } else if (dateKeys) {
             ParallelSort::stableSort(dates, std::size_t(h),
                                      [&](const DateRecord &a, const DateRecord &b) {
                                          countComparison();
@@ -385,11 +421,18 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         return;
     }
 
-    // Entry i of the permutation is the new position of the line now at i.
+    // Entry i of the permutation is the new position of the line now at i. Every line has
+    // one entry, so that blocks fill theirs side by side.
     indexes->assign(std::size_t(n), 0);
     for (int i = 0; i < h; ++i)
         (*indexes)[std::size_t(i)] = i;
-    for (int k = 0; k < int(sorted.size()); ++k)
-        (*indexes)[std::size_t(sorted[std::size_t(k)])] = h + k;
+    const std::size_t placed = keyed ? keyedCount : sorted.size();
+    const int placeBlocks = ThreadPool::blockCount(placed, 65536);
+    ThreadPool::runBlocks(placeBlocks, [&](int block) {
+        const std::size_t from = placed * std::size_t(block) / std::size_t(placeBlocks);
+        const std::size_t to = placed * (std::size_t(block) + 1) / std::size_t(placeBlocks);
+        for (std::size_t k = from; k < to; ++k)
+            (*indexes)[keyed ? keyed[k].index : sorted[k]] = h + int(k);
+    });
     Q_EMIT getSortIndexesFinishedSignal(true);
 }

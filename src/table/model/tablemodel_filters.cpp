@@ -262,18 +262,17 @@ void TableModel::applyHiddenCols(bool enforceSize)
     Q_EMIT refreshHeadersSignal(Axis::Column);
 }
 
+// The lists are read in place: after a filter they hold millions of rows.
 void TableModel::updateVisibleHeaderRows()
 {
-    std::vector<int> hidden;
-    tableData.getHiddenRows(hidden);
-    visibleHeaderRows = visibleHeaderCount(numHeaderRows, hidden);
+    visibleHeaderRows = visibleHeaderCount(
+        numHeaderRows, tableData.transposed ? tableData.hiddenCols : tableData.hiddenRows);
 }
 
 void TableModel::updateVisibleHeaderCols()
 {
-    std::vector<int> hidden;
-    tableData.getHiddenCols(hidden);
-    visibleHeaderCols = visibleHeaderCount(numHeaderCols, hidden);
+    visibleHeaderCols = visibleHeaderCount(
+        numHeaderCols, tableData.transposed ? tableData.hiddenRows : tableData.hiddenCols);
 }
 
 void TableModel::showCols(const std::vector<int> &cols)

@@ -14,6 +14,36 @@ namespace {
 
 constexpr int cancelCheckInterval = 1024;
 
+// Appends first + i for every marked i, ascending; blocks count their marks, then each
+// fills its own part of the list.
+void appendMarkedRows(const std::vector<char> &marks, int first, std::vector<int> &out)
+{
+    const std::size_t n = marks.size();
+    const int blocks = ThreadPool::blockCount(n, 262144);
+    const auto blockRange = [&](int block) {
+        return std::pair(n * std::size_t(block) / std::size_t(blocks),
+                         n * (std::size_t(block) + 1) / std::size_t(blocks));
+    };
+    std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, 0);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const auto [from, to] = blockRange(block);
+        starts[std::size_t(block) + 1] = std::size_t(std::count(
+            marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), 1));
+    });
+    starts[0] = out.size();
+    for (std::size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    out.resize(starts.back());
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const auto [from, to] = blockRange(block);
+        int *next = out.data() + starts[std::size_t(block)];
+        for (std::size_t i = from; i < to; ++i) {
+            if (marks[i])
+                *next++ = first + int(i);
+        }
+    });
+}
+
 } // namespace
 
 void TableModelWorker::applyColumnFilters(std::vector<int> *out,
@@ -41,9 +71,9 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     total = std::max<qint64>(total, 1);
     qint64 done = 0;
     const double span = double(std::max(1, count - first));
-    // After a sort the rows lie all over the storage; their cells are read in storage order.
-    std::vector<TableData::RowVisit> visits;
-    std::vector<char> rejectedMarks;
+    // After a sort the rows lie all over the storage; their cells are read in storage order,
+    // through the position of the row stored at each storage row.
+    std::vector<int> slots;
     bool ordered = false;
     const auto orderRows = [&] {
         if (ordered || count - first < 2)
@@ -52,10 +82,9 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         std::vector<int> listed(std::size_t(count - first));
         for (std::size_t k = 0; k < listed.size(); ++k)
             listed[k] = first + int(k);
-        visits = data.storageRowOrder(listed);
-        if (!visits.empty())
-            rejectedMarks.resize(listed.size());
+        slots = data.storageRowSlots(listed);
     };
+    std::vector<char> rejectedMarks;
 
     for (const FilterData &filter : *filters) {
         if (!filter.enabled || filter.location.type != RangeType::Column)
@@ -85,69 +114,42 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         const QSet<int> &exemptRows = exempt;
         orderRows();
         const std::size_t rows = std::size_t(std::max(0, count - first));
-        const int blocks = ThreadPool::blockCount(rows, 16384);
+        // Blocks cut the storage rows when the walk follows them, else the rows.
+        const std::size_t walked = slots.empty() ? rows : slots.size();
+        const int blocks = ThreadPool::blockCount(walked, 16384);
         const qint64 units = qint64(span);
         BlockProgress progress(this, total * units, done * units);
-        // Walks positions [from, to) of the rows, in storage order when that is known; test
-        // receives each row, its storage row (or -1) and its index among the rows.
-        const auto walk = [&](std::size_t from, std::size_t to, const auto &test) {
-            std::size_t reported = from;
+        // Rows are tested side by side and marked; the marks are listed in ascending order.
+        rejectedMarks.assign(rows, 0);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            FilterCellReader reader(data);
+            const std::size_t from = walked * std::size_t(block) / std::size_t(blocks);
+            const std::size_t to = walked * (std::size_t(block) + 1) / std::size_t(blocks);
+            qint64 tested = 0;
+            qint64 reported = 0;
             for (std::size_t k = from; k < to; ++k) {
-                if ((k - from) % cancelCheckInterval == 0) {
-                    if (!progress.advance(qint64(k - reported)))
+                const int at = slots.empty() ? int(k) : slots[k];
+                if (at < 0)
+                    continue;
+                if (tested++ % cancelCheckInterval == 0) {
+                    if (!progress.advance(tested - 1 - reported))
                         return;
-                    reported = k;
+                    reported = tested - 1;
                 }
-                const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
-                const int r = first + int(at);
+                const int r = first + at;
                 if (std::binary_search(userRows.begin(), userRows.end(), r)
                     || exemptRows.contains(r))
                     continue;
-                test(r, visits.empty() ? -1 : visits[k].storeRow, at);
+                if (!reader.accepts(filter, r, col, slots.empty() ? -1 : int(k)))
+                    rejectedMarks[std::size_t(at)] = 1;
             }
-            progress.advance(qint64(to - reported));
-        };
-        if (visits.empty()) {
-            // Each block lists its rejected rows; the lists joined in block order are the rows
-            // in ascending order, as one walk would list them.
-            std::vector<std::vector<int>> rejected(static_cast<std::size_t>(blocks));
-            ThreadPool::runBlocks(blocks, [&](int block) {
-                FilterCellReader reader(data);
-                std::vector<int> &part = rejected[std::size_t(block)];
-                walk(rows * std::size_t(block) / std::size_t(blocks),
-                     rows * (std::size_t(block) + 1) / std::size_t(blocks),
-                     [&](int r, int, std::size_t) {
-                         if (!reader.accepts(filter, r, col))
-                             part.push_back(r);
-                     });
-            });
-            if (progress.isStopped()) {
-                Q_EMIT applyColumnFiltersFinishedSignal(false);
-                return;
-            }
-            for (const std::vector<int> &part : rejected)
-                out->insert(out->end(), part.begin(), part.end());
-        } else {
-            // Rows are tested in storage order and marked, and listed in ascending order.
-            std::fill(rejectedMarks.begin(), rejectedMarks.end(), 0);
-            ThreadPool::runBlocks(blocks, [&](int block) {
-                FilterCellReader reader(data);
-                walk(rows * std::size_t(block) / std::size_t(blocks),
-                     rows * (std::size_t(block) + 1) / std::size_t(blocks),
-                     [&](int r, int storeRow, std::size_t at) {
-                         if (!reader.accepts(filter, r, col, storeRow))
-                             rejectedMarks[at] = 1;
-                     });
-            });
-            if (progress.isStopped()) {
-                Q_EMIT applyColumnFiltersFinishedSignal(false);
-                return;
-            }
-            for (std::size_t at = 0; at < rows; ++at) {
-                if (rejectedMarks[at])
-                    out->push_back(first + int(at));
-            }
+            progress.advance(tested - reported);
+        });
+        if (progress.isStopped()) {
+            Q_EMIT applyColumnFiltersFinishedSignal(false);
+            return;
         }
+        appendMarkedRows(rejectedMarks, first, *out);
         ++done;
     }
     Q_EMIT applyColumnFiltersFinishedSignal(true);

@@ -3,6 +3,7 @@
 // inserted rows and columns, repeated keys, hidden rows and columns and transposition.
 
 #include "core/threadpool.h"
+#include "core/utilities_ordering.h"
 #include "support/randomtable.h"
 #include "support/tabledatafixture.h"
 #include "support/threadcounts.h"
@@ -85,6 +86,53 @@ QStringList runJobs(TableData &data)
     return out;
 }
 
+using Change = std::function<void(TableData &)>;
+
+const Change noChange = [](TableData &) {};
+const Change editedCells = [](TableData &data) {
+    data.setCellData(3, 1, QStringLiteral("edited qz"));
+    data.setCellData(10, 0, QStringLiteral("-5"));
+    data.setCellData(11, 2, QString());
+    data.insertRows(20, 3);
+    data.setCellData(21, 1, QStringLiteral("added 1 qz"));
+    data.insertCols(2, 1);
+    data.setCellData(5, 2, QStringLiteral("apple"));
+};
+const Change hiddenLines = [](TableData &data) {
+    data.hiddenRows = { 0, 4, 5, 6, 90, 91 };
+    data.hiddenCols = { 1 };
+};
+const Change sortedRows = [](TableData &data) {
+    std::vector<int> permutation;
+    data.getSortIndexes(permutation, 0, Axis::Row, SortType::Descending, 1, MDY, true);
+    data.sortRows(permutation);
+};
+
+// The permutation getSortIndexes gives, from each key cell's text compared as the ordering
+// of cell texts says, ties in the order of the lines.
+std::vector<int> textOrderPermutation(const TableData &data, int col, bool descending,
+                                      int headerCount)
+{
+    const int n = data.getDataRowCount();
+    std::vector<QString> texts;
+    for (int r = 0; r < n; ++r)
+        texts.push_back(data.rawCellText(r, col));
+    std::vector<int> order;
+    for (int r = headerCount; r < n; ++r)
+        order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return Utilities::valueSortKeyLessThan(Utilities::valueSortKey(texts[std::size_t(a)]),
+                                               Utilities::valueSortKey(texts[std::size_t(b)]),
+                                               descending);
+    });
+    std::vector<int> permutation(static_cast<std::size_t>(n));
+    for (int r = 0; r < headerCount; ++r)
+        permutation[std::size_t(r)] = r;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        permutation[std::size_t(order[k])] = headerCount + int(k);
+    return permutation;
+}
+
 } // namespace
 
 class TestParallelJobs : public QObject
@@ -97,6 +145,9 @@ private Q_SLOTS:
     void sameOnEveryThreadCount();
     void bytesReadAsTheirTexts_data();
     void bytesReadAsTheirTexts();
+    void numberKeysSortAsTheirTexts_data();
+    void numberKeysSortAsTheirTexts();
+    void caseFoldingCellsAreSearched();
 };
 
 void TestParallelJobs::cleanup()
@@ -105,7 +156,6 @@ void TestParallelJobs::cleanup()
     ThreadPool::setSmallestBlock(0);
 }
 
-using Change = std::function<void(TableData &)>;
 Q_DECLARE_METATYPE(Change)
 
 void TestParallelJobs::sameOnEveryThreadCount_data()
@@ -113,26 +163,11 @@ void TestParallelJobs::sameOnEveryThreadCount_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("rows");
     QTest::addColumn<Change>("change");
-    const Change none = [](TableData &) {};
-    const Change edited = [](TableData &data) {
-        data.setCellData(3, 1, QStringLiteral("edited qz"));
-        data.setCellData(10, 0, QStringLiteral("-5"));
-        data.setCellData(11, 2, QString());
-        data.insertRows(20, 3);
-        data.setCellData(21, 1, QStringLiteral("added 1 qz"));
-        data.insertCols(2, 1);
-        data.setCellData(5, 2, QStringLiteral("apple"));
-    };
-    const Change hidden = [](TableData &data) {
-        data.hiddenRows = { 0, 4, 5, 6, 90, 91 };
-        data.hiddenCols = { 1 };
-    };
+    const Change &none = noChange;
+    const Change &edited = editedCells;
+    const Change &hidden = hiddenLines;
     const Change transposed = [](TableData &data) { data.toggleTranspose(); };
-    const Change sorted = [](TableData &data) {
-        std::vector<int> permutation;
-        data.getSortIndexes(permutation, 0, Axis::Row, SortType::Descending, 1, MDY, true);
-        data.sortRows(permutation);
-    };
+    const Change &sorted = sortedRows;
     QTest::newRow("seed 7, as loaded") << 7u << 400 << none;
     QTest::newRow("seed 8, edited and inserted cells") << 8u << 300 << edited;
     QTest::newRow("seed 9, hidden rows and a hidden column") << 9u << 300 << hidden;
@@ -162,15 +197,21 @@ void TestParallelJobs::sameOnEveryThreadCount()
 void TestParallelJobs::bytesReadAsTheirTexts_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("seed 31") << 31u;
-    QTest::newRow("seed 32") << 32u;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("seed 31") << 31u << noChange;
+    QTest::newRow("seed 32") << 32u << noChange;
+    QTest::newRow("seed 33, edited and inserted cells") << 33u << editedCells;
+    QTest::newRow("seed 34, hidden rows and a hidden column") << 34u << hiddenLines;
+    QTest::newRow("seed 35, rows out of storage order") << 35u << sortedRows;
 }
 
-// UTF-8 cells are tested on their bytes where that is exact; the same table in Windows-1252
-// always goes through the decoded texts, and every result must be the same.
+// UTF-8 cells are tested on their bytes where that is exact, and searches pass over rows
+// whose loaded bytes cannot match; the same table in Windows-1252 always goes through the
+// decoded texts of every cell, and every result must be the same.
 void TestParallelJobs::bytesReadAsTheirTexts()
 {
     QFETCH(quint32, seed);
+    QFETCH(Change, change);
     TableDataFixture fixture;
     const QByteArray utf8 = RandomTable::toCsv(RandomTable::randomCells(seed, 300), seed);
     QTextCodec *codec = QTextCodec::codecForName("windows-1252");
@@ -183,11 +224,67 @@ void TestParallelJobs::bytesReadAsTheirTexts()
     TableData texts;
     TableDataFixture::loadSync(texts, windowsPath, EDIT, WINDOWS_1252);
     QCOMPARE(texts.getDataRowCount(true), 300);
+    change(bytes);
+    change(texts);
     const QStringList expected = runJobs(texts);
     const QStringList actual = runJobs(bytes);
     QCOMPARE(actual.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(actual[i], expected[i]);
+}
+
+void TestParallelJobs::numberKeysSortAsTheirTexts_data()
+{
+    QTest::addColumn<QByteArray>("column");
+    QTest::addColumn<bool>("descending");
+    const QByteArray mixed = "key\n5\n-0\n0\n\n2.50\n2.5\n-7\n1e3\n\n0.0\n5\n-1000\n";
+    QTest::newRow("numbers and empty cells, ascending") << mixed << false;
+    QTest::newRow("numbers and empty cells, descending") << mixed << true;
+    QTest::newRow("a text among the numbers") << QByteArray("key\n3\nthree\n1\n\n2\n") << false;
+    QTest::newRow("a leading zero among the numbers") << QByteArray("key\n3\n007\n1\n") << true;
+}
+
+// Number keys sort by a radix of their bits; the order must be the one the texts' keys give,
+// equal numbers (zero and negative zero, 2.5 and 2.50) in their lines' order, on one thread
+// and on several.
+void TestParallelJobs::numberKeysSortAsTheirTexts()
+{
+    QFETCH(QByteArray, column);
+    QFETCH(bool, descending);
+    TableDataFixture fixture;
+    // Many copies, so that the blocks of the sort hold ties across their bounds.
+    QByteArray csv = column;
+    const QByteArray body = column.mid(column.indexOf('\n') + 1);
+    for (int copy = 0; copy < 40; ++copy)
+        csv += body;
+    const QString path = fixture.write(QStringLiteral("numbers.csv"), csv);
+    TableData data;
+    TableDataFixture::loadSync(data, path);
+    const std::vector<int> expected = textOrderPermutation(data, 0, descending, 1);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads > 1 ? 5 : 0);
+        std::vector<int> permutation;
+        QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
+                                    descending ? SortType::Descending : SortType::Ascending, 1, MDY,
+                                    true));
+        QCOMPARE(permutation, expected);
+    }
+}
+
+// Without regard to case, a character beyond ASCII can fold to the ASCII letter searched
+// for; a row holding one is searched although its bytes hold no such letter.
+void TestParallelJobs::caseFoldingCellsAreSearched()
+{
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("folding.csv"),
+                                       QStringLiteral("a,b\nx,1\n\u212A,2\nsk,3\ny,4\n").toUtf8());
+    TableData data;
+    TableDataFixture::loadSync(data, path);
+    QStringList found;
+    for (const FindResult &result : data.findAll(query(QStringLiteral("K"), false, false, false)))
+        found << QStringLiteral("%1,%2").arg(result.range.startRow).arg(result.range.startCol);
+    QCOMPARE(found, QStringList({ QStringLiteral("2,0"), QStringLiteral("3,0") }));
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)
