@@ -272,6 +272,9 @@ void TableView::setModel(TableModel *model)
     delete recoveryManager;
     recoveryManager = nullptr;
 
+    // A replaced model lives on elsewhere; its signals no longer concern this view.
+    if (TableModel *old = tableModel(); old && old != model)
+        disconnect(old, nullptr, this, nullptr);
     QTableView::setModel(model);
     connectModelSignals();
     if (model)
