@@ -751,9 +751,24 @@ void TableView::setHeaderCellTextColor(const QColor &c)
     viewHeaderCellTextColor = c;
     setModelColor(&TableModel::headerCellTextColor, c);
 }
-void TableView::setTextColor(const QColor &c) { setModelColor(&TableModel::textColor, c); }
-void TableView::setEditorBackgroundColor(const QColor &c) { viewEditorBackgroundColor = c; }
-void TableView::setEditorBorderColor(const QColor &c) { viewEditorBorderColor = c; }
+void TableView::setTextColor(const QColor &c)
+{
+    setModelColor(&TableModel::textColor, c);
+    if (auto *delegate = qobject_cast<TableDelegate *>(itemDelegate()))
+        delegate->setTextColor(c);
+}
+void TableView::setEditorBackgroundColor(const QColor &c)
+{
+    viewEditorBackgroundColor = c;
+    if (auto *delegate = qobject_cast<TableDelegate *>(itemDelegate()))
+        delegate->setEditorBackgroundColor(c);
+}
+void TableView::setEditorBorderColor(const QColor &c)
+{
+    viewEditorBorderColor = c;
+    if (auto *delegate = qobject_cast<TableDelegate *>(itemDelegate()))
+        delegate->setEditorBorderColor(c);
+}
 
 // Slots of the parts that come later: connected now, so that the wiring is whole.
 

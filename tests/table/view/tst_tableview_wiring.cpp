@@ -30,6 +30,7 @@ private Q_SLOTS:
     void newModelGetsTheOriginSelection();
     void colourRouting_data();
     void colourRouting();
+    void delegateColoursReachTheViewsDelegate();
     void viewKeptColoursSurviveWithoutModel();
     void constructionParts();
     void destroyedWithOpenGroupRunsNothing();
@@ -317,6 +318,19 @@ void TestTableViewWiring::colourRouting()
     QVERIFY(f.view.setProperty(property.constData(), colour));
     QCOMPARE(f.model->*member, colour);
     QCOMPARE(f.view.property(property.constData()).value<QColor>(), colour);
+}
+
+void TestTableViewWiring::delegateColoursReachTheViewsDelegate()
+{
+    ViewFixture f;
+    auto *delegate = qobject_cast<TableDelegate *>(f.view.itemDelegate());
+    QVERIFY(delegate);
+    f.view.setProperty("textColor", QColor(1, 1, 1));
+    f.view.setProperty("editorBackgroundColor", QColor(2, 2, 2));
+    f.view.setProperty("editorBorderColor", QColor(3, 3, 3));
+    QCOMPARE(delegate->textColor(), QColor(1, 1, 1));
+    QCOMPARE(delegate->editorBackgroundColor(), QColor(2, 2, 2));
+    QCOMPARE(delegate->editorBorderColor(), QColor(3, 3, 3));
 }
 
 void TestTableViewWiring::viewKeptColoursSurviveWithoutModel()
