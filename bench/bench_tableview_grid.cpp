@@ -65,22 +65,11 @@ void paintStep(const char *name, TableView &view)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
     qint64 rows = defaultRows;
     int threads = 0;
-    for (int i = 1; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || rows > 100000000 || threads < 0) {
-            std::fprintf(stderr, "usage: zbrx_bench_tableview_grid [--rows N] [--threads N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::parseRowsAndThreads(QApplication::arguments().mid(1), 100000000,
+                                           "zbrx_bench_tableview_grid", rows, threads))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads %d\n", ThreadPool::threadCount());
 

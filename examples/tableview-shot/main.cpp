@@ -89,9 +89,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption rowOption(QStringLiteral("highlight-row"),
                                        QStringLiteral("marker line above a row"),
                                        QStringLiteral("N"));
-    const QCommandLineOption outlineOption(QStringLiteral("outline"),
-                                           QStringLiteral("outlined range"),
-                                           QStringLiteral("r1,c1:r2,c2"));
+    const QCommandLineOption outlineOption(
+        QStringLiteral("outline"), QStringLiteral("outlined range"), QStringLiteral("r1,c1:r2,c2"));
     parser.addOptions({ sizeOption, selectOption, rowOption, outlineOption });
     parser.process(app);
     const QStringList files = parser.positionalArguments();
@@ -143,8 +142,7 @@ int main(int argc, char *argv[])
     view.show();
     QApplication::processEvents();
 
-    out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount()
-        << '\n';
+    out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();
     if (!view.grab().save(files.at(1))) {
         err << "could not write " << files.at(1) << '\n';

@@ -39,9 +39,8 @@ bool MainWindow::recordTriggeredCommand()
     if (!action->property(commandRecordedProperty).toBool()) {
         MacroRecorder &recorder = MacroRecorder::instance();
         if (recorder.isRecording() && recorder.suspensionDepth() <= 0)
-            recorder.recordOperation(
-                { { QStringLiteral("op"), QStringLiteral("command") },
-                  { QStringLiteral("command"), action->text() } });
+            recorder.recordOperation({ { QStringLiteral("op"), QStringLiteral("command") },
+                                       { QStringLiteral("command"), action->text() } });
         action->setProperty(commandRecordedProperty, true);
     }
     return true;

@@ -61,8 +61,8 @@ void AbstractTableView::beginCellDrag(const Range &cell)
     updateDragCursor(viewport()->mapFromGlobal(QCursor::pos()), Qt::ShiftModifier);
     dragSelection = m->selection;
     dragMainCell = m->mainCell;
-    grabOffset = Range(cell.startRow - dragMainCell.startRow, cell.startCol - dragMainCell.startCol,
-                       1);
+    grabOffset
+        = Range(cell.startRow - dragMainCell.startRow, cell.startCol - dragMainCell.startCol, 1);
     m->populateModelRanges(dragSelection, true, false);
     dropTarget = cell;
 }
@@ -168,10 +168,10 @@ void AbstractTableView::updateDropPreview(AbstractTableView *source, const QPoin
     if (!m || !source)
         return;
     dropTarget = cellRangeAt(point);
-    const int dRow = dropTarget.startRow - source->dragMainCell.startRow
-        - source->grabOffset.startRow;
-    const int dCol = dropTarget.startCol - source->dragMainCell.startCol
-        - source->grabOffset.startCol;
+    const int dRow
+        = dropTarget.startRow - source->dragMainCell.startRow - source->grabOffset.startRow;
+    const int dCol
+        = dropTarget.startCol - source->dragMainCell.startCol - source->grabOffset.startCol;
     RangeVector moved;
     for (Range range : source->dragSelection) {
         // Checked before the move, which would clamp a negative start to 0.

@@ -125,8 +125,8 @@ void AbstractTableView::keyPressEvent(QKeyEvent *event)
         nextRowWithColumnReset();
         return;
     }
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
-        || key == Qt::Key_Down;
+    const bool arrow
+        = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow && (plain || keypadOnly)) {
         if (editing) {
             event->ignore();
@@ -145,8 +145,7 @@ void AbstractTableView::keyPressEvent(QKeyEvent *event)
         }
         return;
     }
-    if (TableViewKeys::isCharacterKey(key)
-        && (plain || keypadOnly || mods == Qt::ShiftModifier)) {
+    if (TableViewKeys::isCharacterKey(key) && (plain || keypadOnly || mods == Qt::ShiftModifier)) {
         Q_EMIT startEditingSignal(true, event);
         return;
     }
@@ -225,8 +224,7 @@ void AbstractTableView::mousePressEvent(QMouseEvent *event)
         QAbstractItemView::mousePressEvent(event);
         return;
     }
-    if (event->button() == Qt::MiddleButton && mods == Qt::NoModifier
-        && paneKind() != mainGridKind)
+    if (event->button() == Qt::MiddleButton && mods == Qt::NoModifier && paneKind() != mainGridKind)
         return;
     QAbstractItemView::mousePressEvent(event);
 }
@@ -458,25 +456,55 @@ QMenu *AbstractTableView::buildContextMenu(const QPoint &point)
     };
     // A null name is a separator.
     if (m->selectionCoversSeveralCells()) {
-        addAll({ "Edit Selected Cells", "Clear Cell Contents",
-                 "Copy Main Cell Contents to All Selected Cells", nullptr, "Cut Cell(s)",
-                 "Copy Cell(s)", "Copy Cell(s) to Markdown", "Copy Cell(s) to HTML",
-                 "Paste Cell(s)", "Paste Cell(s) (Special)", nullptr, "Move Cell Contents To ...",
-                 "Insert Row(s) Above", "Insert Column(s) to the Left", "Remove Row(s)",
-                 "Remove Column(s)", nullptr, "Filter Selected Column(s) with Selected Cell Contents",
-                 "Remove All Filters", nullptr });
+        addAll({ "Edit Selected Cells",
+                 "Clear Cell Contents",
+                 "Copy Main Cell Contents to All Selected Cells",
+                 nullptr,
+                 "Cut Cell(s)",
+                 "Copy Cell(s)",
+                 "Copy Cell(s) to Markdown",
+                 "Copy Cell(s) to HTML",
+                 "Paste Cell(s)",
+                 "Paste Cell(s) (Special)",
+                 nullptr,
+                 "Move Cell Contents To ...",
+                 "Insert Row(s) Above",
+                 "Insert Column(s) to the Left",
+                 "Remove Row(s)",
+                 "Remove Column(s)",
+                 nullptr,
+                 "Filter Selected Column(s) with Selected Cell Contents",
+                 "Remove All Filters",
+                 nullptr });
     } else {
-        addAll({ "Edit Selected Cells", "Append Cell Contents", "Clear Cell Contents", nullptr,
-                 "Cut Cell(s)", "Copy Cell(s)", "Copy Cell(s) to Markdown", "Copy Cell(s) to HTML",
-                 "Paste Cell(s)", "Paste Cell(s) (Special)", nullptr, "Insert Row(s) Above",
-                 "Insert Column(s) to the Left", "Remove Row(s)", "Remove Column(s)", nullptr,
-                 "Filter Selected Column", "Filter Selected Column(s) with Selected Cell Contents",
-                 "Remove All Filters", nullptr, "Hide Selected Row(s)", "Hide Selected Column(s)",
-                 "Show All Hidden Row(s)", "Show All Hidden Column(s)", nullptr });
+        addAll({ "Edit Selected Cells",
+                 "Append Cell Contents",
+                 "Clear Cell Contents",
+                 nullptr,
+                 "Cut Cell(s)",
+                 "Copy Cell(s)",
+                 "Copy Cell(s) to Markdown",
+                 "Copy Cell(s) to HTML",
+                 "Paste Cell(s)",
+                 "Paste Cell(s) (Special)",
+                 nullptr,
+                 "Insert Row(s) Above",
+                 "Insert Column(s) to the Left",
+                 "Remove Row(s)",
+                 "Remove Column(s)",
+                 nullptr,
+                 "Filter Selected Column",
+                 "Filter Selected Column(s) with Selected Cell Contents",
+                 "Remove All Filters",
+                 nullptr,
+                 "Hide Selected Row(s)",
+                 "Hide Selected Column(s)",
+                 "Show All Hidden Row(s)",
+                 "Show All Hidden Column(s)",
+                 nullptr });
     }
     addAll({ "Set Headers to Selected Cell", "Set Header Rows to Selected Row",
              "Set Header Columns to Selected Column", "Remove All Headers", "Remove Header Rows",
              "Remove Header Columns", nullptr, "Follow Selected Hyperlink(s)" });
     return menu;
 }
-

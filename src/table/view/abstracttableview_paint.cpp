@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableviewoverlays.h"
+#include "table/view/viewportsections.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,22 +28,6 @@ void AbstractTableView::paintEvent(QPaintEvent *event)
     paintPreEditText(painter);
 }
 
-namespace {
-
-// The first section found scanning from one edge towards the other, -1 when none is.
-int scanSection(int from, int to, const std::function<int(int)> &sectionAt)
-{
-    const int step = from <= to ? 1 : -1;
-    for (int p = from; p != to + step; p += step) {
-        const int section = sectionAt(p);
-        if (section != -1)
-            return section;
-    }
-    return -1;
-}
-
-} // namespace
-
 void AbstractTableView::paintSelectionGridLines(QPainter &painter)
 {
     const TableModel *m = tableModel();
@@ -52,10 +37,10 @@ void AbstractTableView::paintSelectionGridLines(QPainter &painter)
     const int width = viewport()->width();
     const auto rowAtY = [this](int y) { return rowAt(y); };
     const auto colAtX = [this](int x) { return columnAt(x); };
-    const int firstRow = scanSection(0, height - 1, rowAtY);
-    const int lastRow = scanSection(height - 1, 0, rowAtY);
-    const int firstCol = scanSection(0, width - 1, colAtX);
-    const int lastCol = scanSection(width - 1, 0, colAtX);
+    const int firstRow = ViewportSections::firstAt(height, rowAtY);
+    const int lastRow = ViewportSections::lastAt(height, rowAtY);
+    const int firstCol = ViewportSections::firstAt(width, colAtX);
+    const int lastCol = ViewportSections::lastAt(width, colAtX);
     if (firstRow < 0 || lastRow < firstRow || firstCol < 0 || lastCol < firstCol)
         return;
 

@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
 #include "table/view/tabledelegate.h"
+#include "table/view/viewportsections.h"
 
 #include <functional>
 
@@ -48,27 +49,6 @@ void FrozenTableView::deleteCells()
     Q_EMIT deleteCellsSignal();
 }
 
-namespace {
-
-// The first and last section the pane's viewport shows, scanning pixel by pixel from both
-// edges; 0 and the last section when the scan finds nothing.
-void visibleSpan(int extent, int count, const std::function<int(int)> &sectionAt, int &first,
-                 int &last)
-{
-    first = -1;
-    for (int p = 0; p < extent && first == -1; ++p)
-        first = sectionAt(p);
-    last = -1;
-    for (int p = extent - 1; p >= 0 && last == -1; --p)
-        last = sectionAt(p);
-    if (first == -1)
-        first = 0;
-    if (last == -1)
-        last = count - 1;
-}
-
-} // namespace
-
 void FrozenTableView::refresh()
 {
     TableModel *m = tableModel();
@@ -81,11 +61,13 @@ void FrozenTableView::refresh()
     int first = 0, last = 0;
     switch (paneKind()) {
     case topPaneKind:
-        visibleSpan(viewport()->width(), cols, [this](int p) { return columnAt(p); }, first, last);
+        ViewportSections::visibleSpan(
+            viewport()->width(), cols, [this](int p) { return columnAt(p); }, first, last);
         m->refreshCells(0, first, lastHeaderRow, last);
         break;
     case leftPaneKind:
-        visibleSpan(viewport()->height(), rows, [this](int p) { return rowAt(p); }, first, last);
+        ViewportSections::visibleSpan(
+            viewport()->height(), rows, [this](int p) { return rowAt(p); }, first, last);
         m->refreshCells(first, 0, last, lastHeaderCol);
         break;
     case cornerPaneKind:

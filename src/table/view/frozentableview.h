@@ -11,12 +11,12 @@
 class FrozenTableView : public AbstractTableView
 {
     Q_OBJECT
-    Q_PROPERTY(QColor editorBackgroundColor READ editorBackgroundColor WRITE
-                   setEditorBackgroundColor)
+    Q_PROPERTY(
+        QColor editorBackgroundColor READ editorBackgroundColor WRITE setEditorBackgroundColor)
     Q_PROPERTY(QColor editorBorderColor READ editorBorderColor WRITE setEditorBorderColor)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-    Q_PROPERTY(QString orientation READ orientation WRITE setOrientation NOTIFY
-                   orientationChangedSignal)
+    Q_PROPERTY(
+        QString orientation READ orientation WRITE setOrientation NOTIFY orientationChangedSignal)
 
 public:
     // A pane of no kind: header counts -1.

@@ -7,6 +7,7 @@
 #include "table/view/headerview.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tlcornerbutton.h"
+#include "table/view/viewportsections.h"
 #include "ui/scrollareabottomrightcornerwidget.h"
 
 #include <QAbstractItemDelegate>
@@ -37,9 +38,9 @@ TableView::TableView(QWidget *parent)
 
     setupConnections();
 
-    for (QTableView *view : { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
-                              static_cast<QTableView *>(leftPane),
-                              static_cast<QTableView *>(cornerPane) }) {
+    for (QTableView *view :
+         { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
+           static_cast<QTableView *>(leftPane), static_cast<QTableView *>(cornerPane) }) {
         view->horizontalHeader()->setMinimumSectionSize(1);
         view->verticalHeader()->setMinimumSectionSize(1);
     }
@@ -109,7 +110,8 @@ void TableView::setupConnections()
     topPane->setItemDelegate(topPaneDelegate);
     leftPane->setItemDelegate(leftPaneDelegate);
     cornerPane->setItemDelegate(cornerPaneDelegate);
-    for (QAbstractItemDelegate *delegate : { topPaneDelegate, leftPaneDelegate, cornerPaneDelegate })
+    for (QAbstractItemDelegate *delegate :
+         { topPaneDelegate, leftPaneDelegate, cornerPaneDelegate })
         connectDelegateSignals(delegate);
     applyWhiteSpaceDisplay();
 
@@ -189,11 +191,9 @@ void TableView::connectHorizontalHeader(HeaderView *header, bool paneHeader, boo
         connect(header, &HeaderView::sectionEnteredSignal, this,
                 &TableView::onHorizontalSectionEntered);
     else
-        connect(header, &QHeaderView::sectionEntered, this,
-                &TableView::onHorizontalSectionEntered);
+        connect(header, &QHeaderView::sectionEntered, this, &TableView::onHorizontalSectionEntered);
     connect(header, &HeaderView::mouseReleasedSignal, this, &TableView::onHorizontalMouseReleased);
-    connect(header, &QHeaderView::geometriesChanged, this,
-            &TableView::onHorizontalGeometryChanged);
+    connect(header, &QHeaderView::geometriesChanged, this, &TableView::onHorizontalGeometryChanged);
     if (selects)
         connect(header, &HeaderView::selectColSignal, this, &TableView::selectCol);
     connect(header, &HeaderView::headerShiftClickSignal, this, &TableView::onArrayDragStart);
@@ -367,8 +367,7 @@ void TableView::connectModelSignals()
     connect(m, &QAbstractItemModel::modelReset, this, &TableView::onModelReset);
     connect(m, &QAbstractItemModel::rowsInserted, this, &TableView::setVerticalFrozenHeight);
     connect(m, &QAbstractItemModel::rowsRemoved, this, &TableView::setVerticalFrozenHeight);
-    connect(m, &TableModel::startProgressUpdateSignal, this,
-            &TableView::startProgressUpdateSignal);
+    connect(m, &TableModel::startProgressUpdateSignal, this, &TableView::startProgressUpdateSignal);
     connect(m, &TableModel::loadProgressUpdateSignal, this, &TableView::loadProgressUpdateSignal);
     connect(m, &TableModel::loadFinishedSignal, this, &TableView::loadFinishedSignal);
     connect(m, &TableModel::loadFailedSignal, this, &TableView::loadFailedSignal);
@@ -437,10 +436,10 @@ void TableView::connectDelegateSignals(QAbstractItemDelegate *delegate)
 
 void TableView::applyWhiteSpaceDisplay()
 {
-    for (QAbstractItemView *view : { static_cast<QAbstractItemView *>(this),
-                                     static_cast<QAbstractItemView *>(topPane),
-                                     static_cast<QAbstractItemView *>(leftPane),
-                                     static_cast<QAbstractItemView *>(cornerPane) }) {
+    for (QAbstractItemView *view :
+         { static_cast<QAbstractItemView *>(this), static_cast<QAbstractItemView *>(topPane),
+           static_cast<QAbstractItemView *>(leftPane),
+           static_cast<QAbstractItemView *>(cornerPane) }) {
         if (view)
             view->viewport()->update();
     }
@@ -514,32 +513,17 @@ void TableView::setUuidType(UuidType type)
     AbstractTableView::setUuidType(type);
 }
 
-namespace {
-
-// The last section shown: the one under the far edge, scanning back a pixel at a time.
-int lastVisibleSection(int extent, int count, const std::function<int(int)> &sectionAt)
-{
-    for (int p = extent - 1; p >= 0; --p) {
-        const int section = sectionAt(p);
-        if (section != -1)
-            return section;
-    }
-    return count - 1;
-}
-
-} // namespace
-
 void TableView::refresh()
 {
     TableModel *m = tableModel();
     if (!m || m->rowCount() < 1 || m->columnCount() < 1)
         return;
-    const int firstRow = std::max(rowAt(0), 0);
-    const int firstCol = std::max(columnAt(0), 0);
-    const int lastRow
-        = lastVisibleSection(viewport()->height(), m->rowCount(), [this](int p) { return rowAt(p); });
-    const int lastCol = lastVisibleSection(viewport()->width(), m->columnCount(),
-                                           [this](int p) { return columnAt(p); });
+    int firstRow = 0, lastRow = 0, firstCol = 0, lastCol = 0;
+    ViewportSections::visibleSpan(
+        viewport()->height(), m->rowCount(), [this](int y) { return rowAt(y); }, firstRow, lastRow);
+    ViewportSections::visibleSpan(
+        viewport()->width(), m->columnCount(), [this](int x) { return columnAt(x); }, firstCol,
+        lastCol);
     m->refreshCells(firstRow, firstCol, lastRow, lastCol);
 }
 
@@ -569,9 +553,9 @@ void TableView::onSelectionChanged()
 
 void TableView::updateHeaderViewports()
 {
-    for (QTableView *view : { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
-                              static_cast<QTableView *>(leftPane),
-                              static_cast<QTableView *>(cornerPane) }) {
+    for (QTableView *view :
+         { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
+           static_cast<QTableView *>(leftPane), static_cast<QTableView *>(cornerPane) }) {
         view->horizontalHeader()->viewport()->update();
         view->verticalHeader()->viewport()->update();
     }
@@ -646,8 +630,14 @@ QColor TableView::modelColor(QColor TableModel::*member) const
     return m ? m->*member : QColor();
 }
 
-QColor TableView::mainCellColor() const { return modelColor(&TableModel::mainCellColor); }
-QColor TableView::selectedCellColor() const { return modelColor(&TableModel::selectedCellColor); }
+QColor TableView::mainCellColor() const
+{
+    return modelColor(&TableModel::mainCellColor);
+}
+QColor TableView::selectedCellColor() const
+{
+    return modelColor(&TableModel::selectedCellColor);
+}
 QColor TableView::highlightedCellColor() const
 {
     return modelColor(&TableModel::highlightedCellColor);
@@ -660,7 +650,10 @@ QColor TableView::highlightedCellShade2Color() const
 {
     return modelColor(&TableModel::highlightedCellShade2Color);
 }
-QColor TableView::headerCellColor() const { return modelColor(&TableModel::headerCellColor); }
+QColor TableView::headerCellColor() const
+{
+    return modelColor(&TableModel::headerCellColor);
+}
 QColor TableView::headerCellShade1Color() const
 {
     return modelColor(&TableModel::headerCellShade1Color);
@@ -669,9 +662,18 @@ QColor TableView::headerCellShade2Color() const
 {
     return modelColor(&TableModel::headerCellShade2Color);
 }
-QColor TableView::cellColor() const { return modelColor(&TableModel::cellColor); }
-QColor TableView::cellShade1Color() const { return modelColor(&TableModel::cellShade1Color); }
-QColor TableView::cellShade2Color() const { return modelColor(&TableModel::cellShade2Color); }
+QColor TableView::cellColor() const
+{
+    return modelColor(&TableModel::cellColor);
+}
+QColor TableView::cellShade1Color() const
+{
+    return modelColor(&TableModel::cellShade1Color);
+}
+QColor TableView::cellShade2Color() const
+{
+    return modelColor(&TableModel::cellShade2Color);
+}
 QColor TableView::mainCellEmanationColor() const
 {
     return modelColor(&TableModel::mainCellEmanationColor);
@@ -686,9 +688,15 @@ QColor TableView::highlightedCellTextColor() const
 {
     return modelColor(&TableModel::highlightedCellTextColor);
 }
-QColor TableView::textColor() const { return modelColor(&TableModel::textColor); }
+QColor TableView::textColor() const
+{
+    return modelColor(&TableModel::textColor);
+}
 
-void TableView::setMainCellColor(const QColor &c) { setModelColor(&TableModel::mainCellColor, c); }
+void TableView::setMainCellColor(const QColor &c)
+{
+    setModelColor(&TableModel::mainCellColor, c);
+}
 void TableView::setSelectedCellColor(const QColor &c)
 {
     setModelColor(&TableModel::selectedCellColor, c);
@@ -705,7 +713,10 @@ void TableView::setHighlightedCellShade2Color(const QColor &c)
 {
     setModelColor(&TableModel::highlightedCellShade2Color, c);
 }
-void TableView::setHeaderCellColor(const QColor &c) { setModelColor(&TableModel::headerCellColor, c); }
+void TableView::setHeaderCellColor(const QColor &c)
+{
+    setModelColor(&TableModel::headerCellColor, c);
+}
 void TableView::setHighlightedSectionColor(const QColor &c)
 {
     viewHighlightedSectionColor = c;
@@ -720,7 +731,10 @@ void TableView::setHeaderCellShade2Color(const QColor &c)
 {
     setModelColor(&TableModel::headerCellShade2Color, c);
 }
-void TableView::setCellColor(const QColor &c) { setModelColor(&TableModel::cellColor, c); }
+void TableView::setCellColor(const QColor &c)
+{
+    setModelColor(&TableModel::cellColor, c);
+}
 void TableView::setOutsideDataRegionCellColor(const QColor &c)
 {
     viewOutsideDataRegionCellColor = c;
@@ -731,8 +745,14 @@ void TableView::setOutsideDataRegionHeaderCellColor(const QColor &c)
     viewOutsideDataRegionHeaderCellColor = c;
     setModelColor(&TableModel::outsideDataRegionHeaderCellColor, c);
 }
-void TableView::setCellShade1Color(const QColor &c) { setModelColor(&TableModel::cellShade1Color, c); }
-void TableView::setCellShade2Color(const QColor &c) { setModelColor(&TableModel::cellShade2Color, c); }
+void TableView::setCellShade1Color(const QColor &c)
+{
+    setModelColor(&TableModel::cellShade1Color, c);
+}
+void TableView::setCellShade2Color(const QColor &c)
+{
+    setModelColor(&TableModel::cellShade2Color, c);
+}
 void TableView::setMainCellEmanationColor(const QColor &c)
 {
     setModelColor(&TableModel::mainCellEmanationColor, c);

@@ -44,10 +44,10 @@ class TableView : public AbstractTableView
     Q_PROPERTY(QColor headerCellColor READ headerCellColor WRITE setHeaderCellColor)
     Q_PROPERTY(QColor highlightedSectionColor READ highlightedSectionColor WRITE
                    setHighlightedSectionColor)
-    Q_PROPERTY(QColor headerCellShade1Color READ headerCellShade1Color WRITE
-                   setHeaderCellShade1Color)
-    Q_PROPERTY(QColor headerCellShade2Color READ headerCellShade2Color WRITE
-                   setHeaderCellShade2Color)
+    Q_PROPERTY(
+        QColor headerCellShade1Color READ headerCellShade1Color WRITE setHeaderCellShade1Color)
+    Q_PROPERTY(
+        QColor headerCellShade2Color READ headerCellShade2Color WRITE setHeaderCellShade2Color)
     Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
     Q_PROPERTY(QColor outsideDataRegionCellColor READ outsideDataRegionCellColor WRITE
                    setOutsideDataRegionCellColor)
@@ -55,16 +55,16 @@ class TableView : public AbstractTableView
                    setOutsideDataRegionHeaderCellColor)
     Q_PROPERTY(QColor cellShade1Color READ cellShade1Color WRITE setCellShade1Color)
     Q_PROPERTY(QColor cellShade2Color READ cellShade2Color WRITE setCellShade2Color)
-    Q_PROPERTY(QColor mainCellEmanationColor READ mainCellEmanationColor WRITE
-                   setMainCellEmanationColor)
-    Q_PROPERTY(int mainCellEmanationAlpha READ mainCellEmanationAlpha WRITE
-                   setMainCellEmanationAlpha)
+    Q_PROPERTY(
+        QColor mainCellEmanationColor READ mainCellEmanationColor WRITE setMainCellEmanationColor)
+    Q_PROPERTY(
+        int mainCellEmanationAlpha READ mainCellEmanationAlpha WRITE setMainCellEmanationAlpha)
     Q_PROPERTY(QColor highlightedCellTextColor READ highlightedCellTextColor WRITE
                    setHighlightedCellTextColor)
     Q_PROPERTY(QColor headerCellTextColor READ headerCellTextColor WRITE setHeaderCellTextColor)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
-    Q_PROPERTY(QColor editorBackgroundColor READ editorBackgroundColor WRITE
-                   setEditorBackgroundColor)
+    Q_PROPERTY(
+        QColor editorBackgroundColor READ editorBackgroundColor WRITE setEditorBackgroundColor)
     Q_PROPERTY(QColor editorBorderColor READ editorBorderColor WRITE setEditorBorderColor)
 
 public:
@@ -146,10 +146,7 @@ public:
     QColor headerCellShade2Color() const;
     QColor cellColor() const;
     QColor outsideDataRegionCellColor() const { return viewOutsideDataRegionCellColor; }
-    QColor outsideDataRegionHeaderCellColor() const
-    {
-        return viewOutsideDataRegionHeaderCellColor;
-    }
+    QColor outsideDataRegionHeaderCellColor() const { return viewOutsideDataRegionHeaderCellColor; }
     QColor cellShade1Color() const;
     QColor cellShade2Color() const;
     QColor mainCellEmanationColor() const;
@@ -306,6 +303,7 @@ private:
     // Stores and announces the clean state even when unchanged (the automatic save's paths).
     void announceCleanState();
     void tellRecoveryManager();
+    void stepHistory(bool forward, bool nested);
     // Takes the model's header counts into the view and its panes when they differ.
     void takeModelHeaderCounts();
     void setModelColor(QColor TableModel::*member, const QColor &color);

@@ -110,19 +110,15 @@ bool TableView::pushUndoCommand(TableUndoCommand *command)
 
 void TableView::undo(bool nested)
 {
-    TableModel *m = tableModel();
-    if (!m || !pusher)
-        return;
-    StatusBarStatsInvalidationGuard guard(&m->tableData);
-    if (pusher->openGroupCount() > 0)
-        return;
-    pusher->undo(nested);
-    refresh();
-    if (!nested)
-        refreshCleanState();
+    stepHistory(false, nested);
 }
 
 void TableView::redo(bool nested)
+{
+    stepHistory(true, nested);
+}
+
+void TableView::stepHistory(bool forward, bool nested)
 {
     TableModel *m = tableModel();
     if (!m || !pusher)
@@ -130,7 +126,11 @@ void TableView::redo(bool nested)
     StatusBarStatsInvalidationGuard guard(&m->tableData);
     if (pusher->openGroupCount() > 0)
         return;
-    pusher->redo(nested);
+    // The pusher reverts a step the user cancelled, so that the index matches the data.
+    if (forward)
+        pusher->redo(nested);
+    else
+        pusher->undo(nested);
     refresh();
     if (!nested)
         refreshCleanState();
@@ -276,8 +276,8 @@ void TableView::recordSelectionForMacro(bool force)
     if (selection.empty() || !main.isValid())
         return;
     const auto sameAsBaseline = [&] {
-        return macroBaselineValid && selection == static_cast<const std::vector<Range> &>(
-                                                      macroSelectionBaseline)
+        return macroBaselineValid
+            && selection == static_cast<const std::vector<Range> &>(macroSelectionBaseline)
             && main == macroMainCellBaseline;
     };
     if (!force && sameAsBaseline())

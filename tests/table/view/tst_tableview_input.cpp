@@ -234,10 +234,8 @@ void TestTableViewInput::keyTable_data()
     QTest::newRow("ctrl return goes to the shortcuts")
         << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << false;
     // Plain non-character keys go to the base view, which has no use for these.
-    QTest::newRow("dead key is no character")
-        << int(Qt::Key_Dead_Acute) << none << false << false;
-    QTest::newRow("unknown key is no character")
-        << int(Qt::Key_unknown) << none << false << false;
+    QTest::newRow("dead key is no character") << int(Qt::Key_Dead_Acute) << none << false << false;
+    QTest::newRow("unknown key is no character") << int(Qt::Key_unknown) << none << false << false;
 }
 
 void TestTableViewInput::keyTable()
@@ -296,15 +294,24 @@ void TestTableViewInput::mouseSelection_data()
     QTest::addColumn<QString>("main");
 
     // Before each gesture: the block (1,1)-(2,2) with its main cell at (1,1).
-    QTest::newRow("click") << "click" << "4,3" << "4,3";
-    QTest::newRow("ctrl click adds the cell and moves the main cell there")
-        << "ctrl click" << "1,1:2,2 4,3" << "4,3";
-    QTest::newRow("alt click takes one cell out")
-        << "alt click" << "1,1:1,2 2,1" << "1,1";
-    QTest::newRow("shift click spans from the main cell") << "shift click" << "1,1:4,3" << "1,1";
-    QTest::newRow("drag rectangle, main cell at the press")
-        << "drag" << "3,1:5,3" << "5,3";
-    QTest::newRow("ctrl drag adds the rectangle") << "ctrl drag" << "1,1:2,2 3,1:5,3" << "5,3";
+    QTest::newRow("click") << "click"
+                           << "4,3"
+                           << "4,3";
+    QTest::newRow("ctrl click adds the cell and moves the main cell there") << "ctrl click"
+                                                                            << "1,1:2,2 4,3"
+                                                                            << "4,3";
+    QTest::newRow("alt click takes one cell out") << "alt click"
+                                                  << "1,1:1,2 2,1"
+                                                  << "1,1";
+    QTest::newRow("shift click spans from the main cell") << "shift click"
+                                                          << "1,1:4,3"
+                                                          << "1,1";
+    QTest::newRow("drag rectangle, main cell at the press") << "drag"
+                                                            << "3,1:5,3"
+                                                            << "5,3";
+    QTest::newRow("ctrl drag adds the rectangle") << "ctrl drag"
+                                                  << "1,1:2,2 3,1:5,3"
+                                                  << "5,3";
 }
 
 void TestTableViewInput::mouseSelection()
@@ -318,12 +325,12 @@ void TestTableViewInput::mouseSelection()
     QSignalSpy expanding(&f.view, &AbstractTableView::selectionExpandingSignal);
     const Qt::KeyboardModifiers mods = gesture.startsWith(QLatin1String("ctrl"))
         ? Qt::ControlModifier
-        : gesture.startsWith(QLatin1String("alt"))     ? Qt::AltModifier
+        : gesture.startsWith(QLatin1String("alt"))   ? Qt::AltModifier
         : gesture.startsWith(QLatin1String("shift")) ? Qt::ShiftModifier
-                                                      : Qt::NoModifier;
+                                                     : Qt::NoModifier;
     if (gesture.endsWith(QLatin1String("click"))) {
-        const QPoint at = gesture == QLatin1String("alt click") ? f.cellCenter(2, 2)
-                                                                : f.cellCenter(4, 3);
+        const QPoint at
+            = gesture == QLatin1String("alt click") ? f.cellCenter(2, 2) : f.cellCenter(4, 3);
         f.press(at, mods);
         f.release(at, mods);
     } else {
@@ -345,8 +352,7 @@ void TestTableViewInput::escapeDuringDragKeepsPressSelection_data()
 
     QTest::newRow("plain press: the pressed cell alone") << false << "5,3";
     // The pressed cell became the main cell, which the model keeps inside the selection.
-    QTest::newRow("ctrl press: the earlier selection and the main cell")
-        << true << "1,1:2,2 5,3";
+    QTest::newRow("ctrl press: the earlier selection and the main cell") << true << "1,1:2,2 5,3";
 }
 
 void TestTableViewInput::escapeDuringDragKeepsPressSelection()
@@ -462,31 +468,32 @@ void TestTableViewInput::contextMenus_data()
                           "-" }
             + tail);
     QTest::newRow("one cell") << false
-                              << (QStringList { "Edit Selected Cells",
-                                                "Append Cell Contents",
-                                                "Clear Cell Contents",
-                                                "-",
-                                                "Cut Cell(s)",
-                                                "Copy Cell(s)",
-                                                "Copy Cell(s) to Markdown",
-                                                "Copy Cell(s) to HTML",
-                                                "Paste Cell(s)",
-                                                "Paste Cell(s) (Special)",
-                                                "-",
-                                                "Insert Row(s) Above",
-                                                "Insert Column(s) to the Left",
-                                                "Remove Row(s)",
-                                                "Remove Column(s)",
-                                                "-",
-                                                "Filter Selected Column",
-                                                "Filter Selected Column(s) with Selected Cell Contents",
-                                                "Remove All Filters",
-                                                "-",
-                                                "Hide Selected Row(s)",
-                                                "Hide Selected Column(s)",
-                                                "Show All Hidden Row(s)",
-                                                "Show All Hidden Column(s)",
-                                                "-" }
+                              << (QStringList {
+                                      "Edit Selected Cells",
+                                      "Append Cell Contents",
+                                      "Clear Cell Contents",
+                                      "-",
+                                      "Cut Cell(s)",
+                                      "Copy Cell(s)",
+                                      "Copy Cell(s) to Markdown",
+                                      "Copy Cell(s) to HTML",
+                                      "Paste Cell(s)",
+                                      "Paste Cell(s) (Special)",
+                                      "-",
+                                      "Insert Row(s) Above",
+                                      "Insert Column(s) to the Left",
+                                      "Remove Row(s)",
+                                      "Remove Column(s)",
+                                      "-",
+                                      "Filter Selected Column",
+                                      "Filter Selected Column(s) with Selected Cell Contents",
+                                      "Remove All Filters",
+                                      "-",
+                                      "Hide Selected Row(s)",
+                                      "Hide Selected Column(s)",
+                                      "Show All Hidden Row(s)",
+                                      "Show All Hidden Column(s)",
+                                      "-" }
                                   + tail);
 }
 

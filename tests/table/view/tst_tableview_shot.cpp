@@ -46,8 +46,8 @@ void TestTableViewShot::picturesTheFixture_data()
 
     QTest::newRow("plain") << QStringList { "--size", "640x300" } << QSize(640, 300);
     QTest::newRow("every overlay")
-        << QStringList { "--size", "500x260", "--select", "1,1:3,2", "--highlight-row", "5",
-                         "--outline", "4,0:5,3" }
+        << QStringList { "--size",          "500x260", "--select",  "1,1:3,2",
+                         "--highlight-row", "5",       "--outline", "4,0:5,3" }
         << QSize(500, 260);
 }
 

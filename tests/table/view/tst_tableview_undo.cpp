@@ -124,14 +124,14 @@ void TestTableViewUndo::cleanRule_data()
     QTest::newRow("edit and undo") << "" << steps("edit undo") << steps("0 1") << true;
     QTest::newRow("edit, save, undo, redo")
         << "" << steps("edit save undo redo") << steps("0 1 0 1") << true;
-    QTest::newRow("selection after a save") << "" << steps("edit save select")
-                                            << steps("0 1") << true;
+    QTest::newRow("selection after a save")
+        << "" << steps("edit save select") << steps("0 1") << true;
     QTest::newRow("filter after a save") << "" << steps("edit save filter") << steps("0 1") << true;
     QTest::newRow("hiding after a save") << "" << steps("edit save hide") << steps("0 1") << true;
-    QTest::newRow("resizing after a save") << "" << steps("edit save resize") << steps("0 1")
-                                           << true;
-    QTest::newRow("an edit after those") << "" << steps("save filter hide edit")
-                                         << steps("0") << false;
+    QTest::newRow("resizing after a save")
+        << "" << steps("edit save resize") << steps("0 1") << true;
+    QTest::newRow("an edit after those")
+        << "" << steps("save filter hide edit") << steps("0") << false;
     QTest::newRow("save after each edit: clean until an automatic save fails")
         << "save after each edit" << steps("edit edit autosave-failed edit autosave-ok")
         << steps("0 1") << true;
@@ -143,10 +143,10 @@ void TestTableViewUndo::cleanRule_data()
     QTest::newRow("read-only tables never announce")
         << "read-only" << steps("edit undo edit autosave-ok") << QStringList() << false;
     QTest::newRow("setUnsaved") << "" << steps("unsaved") << steps("0") << false;
-    QTest::newRow("setUnsaved then synced") << "" << steps("unsaved synced") << steps("0 1")
-                                            << true;
-    QTest::newRow("clearUndoStack on a clean table") << "" << steps("edit undo clear")
-                                                     << steps("0 1") << true;
+    QTest::newRow("setUnsaved then synced")
+        << "" << steps("unsaved synced") << steps("0 1") << true;
+    QTest::newRow("clearUndoStack on a clean table")
+        << "" << steps("edit undo clear") << steps("0 1") << true;
     QTest::newRow("clearUndoStack on a modified table keeps it modified")
         << "" << steps("edit clear") << steps("0") << false;
     QTest::newRow("clearUndoStack then undo back is impossible: still modified")
@@ -180,9 +180,9 @@ void TestTableViewUndo::cleanRule()
             QVERIFY(f.view.pushUndoCommand(
                 new ChangeSelectionCommand(f.model, { Range(3, 3, 1) }, before)));
         } else if (step == QLatin1String("filter")) {
-            QVERIFY(f.view.pushUndoCommand(new ApplyFiltersCommand(
-                f.model, f.model->selection, { columnFilterAt(0, QStringLiteral("r1c0")) },
-                false)));
+            QVERIFY(f.view.pushUndoCommand(
+                new ApplyFiltersCommand(f.model, f.model->selection,
+                                        { columnFilterAt(0, QStringLiteral("r1c0")) }, false)));
         } else if (step == QLatin1String("hide")) {
             QVERIFY(f.view.pushUndoCommand(
                 new ApplyHiddenRowsCommand(f.model, f.model->selection, { 4 }, false)));

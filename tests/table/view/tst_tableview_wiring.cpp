@@ -78,45 +78,61 @@ void TestTableViewWiring::relaysReachTheView_data()
     const auto row = [](const char *name, Emitter e, const char *signal) {
         QTest::newRow(name) << e << QByteArray(signal);
     };
-    row("addContextSignal", [](TableModel &m) { Q_EMIT m.addContextSignal(0x4); },
+    row(
+        "addContextSignal", [](TableModel &m) { Q_EMIT m.addContextSignal(0x4); },
         SIGNAL(addContextSignal(Context)));
-    row("removeContextSignal", [](TableModel &m) { Q_EMIT m.removeContextSignal(0x4); },
+    row(
+        "removeContextSignal", [](TableModel &m) { Q_EMIT m.removeContextSignal(0x4); },
         SIGNAL(removeContextSignal(Context)));
-    row("startProgressUpdateSignal", [](TableModel &m) { Q_EMIT m.startProgressUpdateSignal(); },
+    row(
+        "startProgressUpdateSignal", [](TableModel &m) { Q_EMIT m.startProgressUpdateSignal(); },
         SIGNAL(startProgressUpdateSignal()));
-    row("loadProgressUpdateSignal",
+    row(
+        "loadProgressUpdateSignal",
         [](TableModel &m) { Q_EMIT m.loadProgressUpdateSignal(1, 2, 3); },
         SIGNAL(loadProgressUpdateSignal(int, int, int)));
-    row("loadFinishedSignal", [](TableModel &m) { Q_EMIT m.loadFinishedSignal(); },
+    row(
+        "loadFinishedSignal", [](TableModel &m) { Q_EMIT m.loadFinishedSignal(); },
         SIGNAL(loadFinishedSignal()));
-    row("loadFailedSignal",
+    row(
+        "loadFailedSignal",
         [](TableModel &m) { Q_EMIT m.loadFailedSignal(QStringLiteral("p"), QStringLiteral("r")); },
         SIGNAL(loadFailedSignal(QString, QString)));
-    row("startSaveProgressUpdateSignal",
+    row(
+        "startSaveProgressUpdateSignal",
         [](TableModel &m) { Q_EMIT m.startSaveProgressUpdateSignal(); },
         SIGNAL(startSaveProgressUpdateSignal()));
-    row("saveProgressUpdateSignal",
+    row(
+        "saveProgressUpdateSignal",
         [](TableModel &m) { Q_EMIT m.saveProgressUpdateSignal(1, 2, 3); },
         SIGNAL(saveProgressUpdateSignal(int, int, int)));
-    row("mainCellChangedSignal", [](TableModel &m) { Q_EMIT m.mainCellChangedSignal(Range()); },
+    row(
+        "mainCellChangedSignal", [](TableModel &m) { Q_EMIT m.mainCellChangedSignal(Range()); },
         SIGNAL(mainCellChangedSignal(Range)));
-    row("tableSizeChangedSignal",
+    row(
+        "tableSizeChangedSignal",
         [](TableModel &m) { Q_EMIT m.tableSizeChangedSignal(1, 2, 3, 4); },
         SIGNAL(tableSizeChangedSignal(int, int, int, int)));
-    row("updateStatusBarSignal", [](TableModel &m) { Q_EMIT m.updateStatusBarSignal(); },
+    row(
+        "updateStatusBarSignal", [](TableModel &m) { Q_EMIT m.updateStatusBarSignal(); },
         SIGNAL(updateStatusBarSignal()));
-    row("selectionSizeChangedSignal",
+    row(
+        "selectionSizeChangedSignal",
         [](TableModel &m) { Q_EMIT m.selectionSizeChangedSignal(RangeSize()); },
         SIGNAL(selectionSizeChangedSignal(RangeSize)));
-    row("concealedChangedSignal", [](TableModel &m) { Q_EMIT m.concealedChangedSignal(); },
+    row(
+        "concealedChangedSignal", [](TableModel &m) { Q_EMIT m.concealedChangedSignal(); },
         SIGNAL(concealedChangedSignal()));
-    row("closeLauncherAggresivelySignal",
+    row(
+        "closeLauncherAggresivelySignal",
         [](TableModel &m) { Q_EMIT m.closeLauncherAggresivelySignal(); },
         SIGNAL(closeLauncherAggresivelySignal()));
-    row("undoStackCleanChangedSignal: announced even unchanged",
+    row(
+        "undoStackCleanChangedSignal: announced even unchanged",
         [](TableModel &m) { Q_EMIT m.undoStackCleanChangedSignal(true); },
         SIGNAL(undoStackCleanChangedSignal(bool)));
-    row("autoSaveFailedSignal: announces not clean",
+    row(
+        "autoSaveFailedSignal: announces not clean",
         [](TableModel &m) {
             Q_EMIT m.autoSaveFailedSignal(QStringLiteral("p"), QStringLiteral("r"));
         },
@@ -284,7 +300,8 @@ void TestTableViewWiring::colourRouting_data()
         << QByteArray("highlightedCellShade1Color") << &TableModel::highlightedCellShade1Color;
     QTest::newRow("highlightedCellShade2Color")
         << QByteArray("highlightedCellShade2Color") << &TableModel::highlightedCellShade2Color;
-    QTest::newRow("headerCellColor") << QByteArray("headerCellColor") << &TableModel::headerCellColor;
+    QTest::newRow("headerCellColor")
+        << QByteArray("headerCellColor") << &TableModel::headerCellColor;
     QTest::newRow("highlightedSectionColor")
         << QByteArray("highlightedSectionColor") << &TableModel::highlightedSectionColor;
     QTest::newRow("headerCellShade1Color")
@@ -297,8 +314,10 @@ void TestTableViewWiring::colourRouting_data()
     QTest::newRow("outsideDataRegionHeaderCellColor")
         << QByteArray("outsideDataRegionHeaderCellColor")
         << &TableModel::outsideDataRegionHeaderCellColor;
-    QTest::newRow("cellShade1Color") << QByteArray("cellShade1Color") << &TableModel::cellShade1Color;
-    QTest::newRow("cellShade2Color") << QByteArray("cellShade2Color") << &TableModel::cellShade2Color;
+    QTest::newRow("cellShade1Color")
+        << QByteArray("cellShade1Color") << &TableModel::cellShade1Color;
+    QTest::newRow("cellShade2Color")
+        << QByteArray("cellShade2Color") << &TableModel::cellShade2Color;
     QTest::newRow("mainCellEmanationColor")
         << QByteArray("mainCellEmanationColor") << &TableModel::mainCellEmanationColor;
     QTest::newRow("highlightedCellTextColor")
@@ -398,7 +417,8 @@ void TestTableViewWiring::destroyedWithOpenGroupRunsNothing()
     {
         ViewFixture f;
         f.view.beginUndoGroup(QStringLiteral("Run Script"));
-        QVERIFY(f.view.pushUndoCommand(new DeletionLoggedCommand(f.model, log, QStringLiteral("a"))));
+        QVERIFY(
+            f.view.pushUndoCommand(new DeletionLoggedCommand(f.model, log, QStringLiteral("a"))));
         QCOMPARE(log, QStringList { QStringLiteral("a redo") });
         QCOMPARE(f.view.openUndoGroupCount(), 1);
     }

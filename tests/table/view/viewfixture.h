@@ -40,8 +40,8 @@ public:
         }
         path = writeFileIn(dir, QStringLiteral("grid.csv"), csv);
         model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         view.setModel(model);
         view.setItemDelegate(new TableDelegate(&view));
         view.horizontalHeader()->setDefaultSectionSize(30);
