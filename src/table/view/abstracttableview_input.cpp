@@ -455,53 +455,31 @@ QMenu *AbstractTableView::buildContextMenu(const QPoint &point)
         }
     };
     // A null name is a separator.
+    const std::initializer_list<const char *> clipboard = { "Cut Cell(s)",
+                                                            "Copy Cell(s)",
+                                                            "Copy Cell(s) to Markdown",
+                                                            "Copy Cell(s) to HTML",
+                                                            "Paste Cell(s)",
+                                                            "Paste Cell(s) (Special)",
+                                                            nullptr };
+    const std::initializer_list<const char *> structure
+        = { "Insert Row(s) Above", "Insert Column(s) to the Left", "Remove Row(s)",
+            "Remove Column(s)", nullptr };
     if (m->selectionCoversSeveralCells()) {
-        addAll({ "Edit Selected Cells",
-                 "Clear Cell Contents",
-                 "Copy Main Cell Contents to All Selected Cells",
-                 nullptr,
-                 "Cut Cell(s)",
-                 "Copy Cell(s)",
-                 "Copy Cell(s) to Markdown",
-                 "Copy Cell(s) to HTML",
-                 "Paste Cell(s)",
-                 "Paste Cell(s) (Special)",
-                 nullptr,
-                 "Move Cell Contents To ...",
-                 "Insert Row(s) Above",
-                 "Insert Column(s) to the Left",
-                 "Remove Row(s)",
-                 "Remove Column(s)",
-                 nullptr,
-                 "Filter Selected Column(s) with Selected Cell Contents",
-                 "Remove All Filters",
+        addAll({ "Edit Selected Cells", "Clear Cell Contents",
+                 "Copy Main Cell Contents to All Selected Cells", nullptr });
+        addAll(clipboard);
+        add("Move Cell Contents To ...");
+        addAll(structure);
+        addAll({ "Filter Selected Column(s) with Selected Cell Contents", "Remove All Filters",
                  nullptr });
     } else {
-        addAll({ "Edit Selected Cells",
-                 "Append Cell Contents",
-                 "Clear Cell Contents",
-                 nullptr,
-                 "Cut Cell(s)",
-                 "Copy Cell(s)",
-                 "Copy Cell(s) to Markdown",
-                 "Copy Cell(s) to HTML",
-                 "Paste Cell(s)",
-                 "Paste Cell(s) (Special)",
-                 nullptr,
-                 "Insert Row(s) Above",
-                 "Insert Column(s) to the Left",
-                 "Remove Row(s)",
-                 "Remove Column(s)",
-                 nullptr,
-                 "Filter Selected Column",
-                 "Filter Selected Column(s) with Selected Cell Contents",
-                 "Remove All Filters",
-                 nullptr,
-                 "Hide Selected Row(s)",
-                 "Hide Selected Column(s)",
-                 "Show All Hidden Row(s)",
-                 "Show All Hidden Column(s)",
-                 nullptr });
+        addAll({ "Edit Selected Cells", "Append Cell Contents", "Clear Cell Contents", nullptr });
+        addAll(clipboard);
+        addAll(structure);
+        addAll({ "Filter Selected Column", "Filter Selected Column(s) with Selected Cell Contents",
+                 "Remove All Filters", nullptr, "Hide Selected Row(s)", "Hide Selected Column(s)",
+                 "Show All Hidden Row(s)", "Show All Hidden Column(s)", nullptr });
     }
     addAll({ "Set Headers to Selected Cell", "Set Header Rows to Selected Row",
              "Set Header Columns to Selected Column", "Remove All Headers", "Remove Header Rows",

@@ -433,7 +433,6 @@ void TestTableViewInput::cellRangeAtClamps()
 
 void TestTableViewInput::contextMenus_data()
 {
-    QTest::addColumn<bool>("several");
     QTest::addColumn<QStringList>("entries");
 
     const QStringList tail { "Set Headers to Selected Cell",
@@ -444,63 +443,38 @@ void TestTableViewInput::contextMenus_data()
                              "Remove Header Columns",
                              "-",
                              "Follow Selected Hyperlink(s)" };
+    const QStringList clipboard { "Cut Cell(s)",
+                                  "Copy Cell(s)",
+                                  "Copy Cell(s) to Markdown",
+                                  "Copy Cell(s) to HTML",
+                                  "Paste Cell(s)",
+                                  "Paste Cell(s) (Special)",
+                                  "-" };
+    const QStringList structure { "Insert Row(s) Above", "Insert Column(s) to the Left",
+                                  "Remove Row(s)", "Remove Column(s)", "-" };
     QTest::newRow("several cells")
-        << true
-        << (QStringList { "Edit Selected Cells",
-                          "Clear Cell Contents",
-                          "Copy Main Cell Contents to All Selected Cells",
-                          "-",
-                          "Cut Cell(s)",
-                          "Copy Cell(s)",
-                          "Copy Cell(s) to Markdown",
-                          "Copy Cell(s) to HTML",
-                          "Paste Cell(s)",
-                          "Paste Cell(s) (Special)",
-                          "-",
-                          "Move Cell Contents To ...",
-                          "Insert Row(s) Above",
-                          "Insert Column(s) to the Left",
-                          "Remove Row(s)",
-                          "Remove Column(s)",
-                          "-",
-                          "Filter Selected Column(s) with Selected Cell Contents",
-                          "Remove All Filters",
-                          "-" }
+        << (QStringList { "Edit Selected Cells", "Clear Cell Contents",
+                          "Copy Main Cell Contents to All Selected Cells", "-" }
+            + clipboard + QStringList { "Move Cell Contents To ..." } + structure
+            + QStringList { "Filter Selected Column(s) with Selected Cell Contents",
+                            "Remove All Filters", "-" }
             + tail);
-    QTest::newRow("one cell") << false
-                              << (QStringList {
-                                      "Edit Selected Cells",
-                                      "Append Cell Contents",
-                                      "Clear Cell Contents",
-                                      "-",
-                                      "Cut Cell(s)",
-                                      "Copy Cell(s)",
-                                      "Copy Cell(s) to Markdown",
-                                      "Copy Cell(s) to HTML",
-                                      "Paste Cell(s)",
-                                      "Paste Cell(s) (Special)",
-                                      "-",
-                                      "Insert Row(s) Above",
-                                      "Insert Column(s) to the Left",
-                                      "Remove Row(s)",
-                                      "Remove Column(s)",
-                                      "-",
-                                      "Filter Selected Column",
-                                      "Filter Selected Column(s) with Selected Cell Contents",
-                                      "Remove All Filters",
-                                      "-",
-                                      "Hide Selected Row(s)",
-                                      "Hide Selected Column(s)",
-                                      "Show All Hidden Row(s)",
-                                      "Show All Hidden Column(s)",
-                                      "-" }
-                                  + tail);
+    QTest::newRow("one cell")
+        << (QStringList { "Edit Selected Cells", "Append Cell Contents", "Clear Cell Contents",
+                          "-" }
+            + clipboard + structure
+            + QStringList { "Filter Selected Column",
+                            "Filter Selected Column(s) with Selected Cell Contents",
+                            "Remove All Filters", "-", "Hide Selected Row(s)",
+                            "Hide Selected Column(s)", "Show All Hidden Row(s)",
+                            "Show All Hidden Column(s)", "-" }
+            + tail);
 }
 
 void TestTableViewInput::contextMenus()
 {
-    QFETCH(bool, several);
     QFETCH(QStringList, entries);
+    const bool several = QTest::currentDataTag() == QLatin1String("several cells");
 
     ViewFixture f;
     select(*f.model, { several ? block(1, 1, 2, 2) : cell(1, 1) });
