@@ -119,9 +119,9 @@ void TableView::setupConnections()
     leftPane->stackUnder(cornerPane);
 
     topPane->horizontalHeader()->hide();
-    topPane->verticalHeader()->setVisible(verticalHeader()->isVisible());
+    topPane->verticalHeader()->setVisible(!verticalHeader()->isHidden());
     leftPane->verticalHeader()->hide();
-    leftPane->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
+    leftPane->horizontalHeader()->setVisible(!horizontalHeader()->isHidden());
     cornerPane->horizontalHeader()->hide();
     cornerPane->verticalHeader()->hide();
 

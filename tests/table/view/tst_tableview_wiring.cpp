@@ -388,6 +388,12 @@ void TestTableViewWiring::constructionParts()
     QCOMPARE(f.view.leftFrozenPane()->orientation(), QStringLiteral("vertical"));
     QCOMPARE(f.view.cornerFrozenPane()->orientation(), QStringLiteral("corner"));
     QCOMPARE(f.view.topFrozenPane()->model(), f.model);
+    // The top pane shows row labels over the grid's, the left pane column labels.
+    QVERIFY(!f.view.topFrozenPane()->verticalHeader()->isHidden());
+    QVERIFY(f.view.topFrozenPane()->horizontalHeader()->isHidden());
+    QVERIFY(!f.view.leftFrozenPane()->horizontalHeader()->isHidden());
+    QVERIFY(f.view.leftFrozenPane()->verticalHeader()->isHidden());
+    QVERIFY(f.view.cornerFrozenPane()->verticalHeader()->isHidden());
     QVERIFY(qobject_cast<TableDelegate *>(f.view.topFrozenPane()->itemDelegate()));
     QCOMPARE(f.view.horizontalScrollMode(), QAbstractItemView::ScrollPerPixel);
     QCOMPARE(f.view.selectionMode(), QAbstractItemView::NoSelection);
