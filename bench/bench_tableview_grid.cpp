@@ -3,7 +3,8 @@
 //   1. the load, with its wall time and peak resident memory;
 //   2. a grab of the view with its headers, 50 times, plain;
 //   3. the same with one whole column selected and 100 outlined ranges.
-// Each paint step prints the median and the 95th percentile of its runs.
+// Each paint step prints the median and the 95th percentile of its runs, after five grabs that
+// are not counted.
 // Usage: zbrx_bench_tableview_grid [--rows N] [--threads N] (10,000,000 rows by default;
 // every core by default, --threads 1 for the one-thread figures)
 
@@ -32,6 +33,7 @@ using BenchSupport::mib;
 constexpr qint64 defaultRows = 10000000;
 constexpr int columns = 4;
 constexpr int runs = 50;
+constexpr int warmUpRuns = 5;
 constexpr int outlinedRanges = 100;
 
 double milliseconds(const QElapsedTimer &timer)
@@ -42,6 +44,9 @@ double milliseconds(const QElapsedTimer &timer)
 // Median and 95th percentile of runs grabs of the view.
 void paintStep(const char *name, TableView &view)
 {
+    // The first grabs fill the style's and the fonts' caches.
+    for (int i = 0; i < warmUpRuns; ++i)
+        view.grab();
     std::vector<double> times;
     times.reserve(runs);
     for (int i = 0; i < runs; ++i) {
