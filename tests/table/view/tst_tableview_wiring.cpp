@@ -22,6 +22,8 @@ private Q_SLOTS:
     void relaysReachTheView();
     void slotRowsAreConnected_data();
     void slotRowsAreConnected();
+    void itemModelRowsAreConnected_data();
+    void itemModelRowsAreConnected();
     void selectionChangeReachesTheView();
     void replacedModelIsLeftAlone();
     void secondModelReplacesRecoveryManager();
@@ -187,6 +189,32 @@ void TestTableViewWiring::slotRowsAreConnected()
     view.setModel(other);
     QCOMPARE(model->receivers(modelSignal.constData()), 0);
     delete model;
+}
+
+void TestTableViewWiring::itemModelRowsAreConnected_data()
+{
+    QTest::addColumn<QByteArray>("modelSignal");
+    for (const char *signal : { SIGNAL(columnsInserted(QModelIndex, int, int)),
+                                SIGNAL(rowsInserted(QModelIndex, int, int)),
+                                SIGNAL(rowsRemoved(QModelIndex, int, int)), SIGNAL(modelReset()) })
+        QTest::newRow(signal + 1) << QByteArray(signal);
+}
+
+void TestTableViewWiring::itemModelRowsAreConnected()
+{
+    QFETCH(QByteArray, modelSignal);
+
+    // Qt's own views listen to these too: the grid and its three panes are four of them.
+    auto *model = new CountingModel;
+    int perQtView = 0;
+    {
+        QTableView plain;
+        plain.setModel(model);
+        perQtView = model->receivers(modelSignal.constData());
+    }
+    TableView view;
+    view.setModel(model);
+    QCOMPARE(model->receivers(modelSignal.constData()), 4 * perQtView + 1);
 }
 
 void TestTableViewWiring::selectionChangeReachesTheView()
