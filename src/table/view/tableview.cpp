@@ -272,11 +272,14 @@ void TableView::setModel(TableModel *model)
     delete recoveryManager;
     recoveryManager = nullptr;
 
-    // A replaced model lives on elsewhere; its signals no longer concern this view.
-    if (TableModel *old = tableModel(); old && old != model)
+    // A replaced model lives on elsewhere; its signals no longer concern this view. The same
+    // model again keeps the connections it has.
+    TableModel *old = tableModel();
+    if (old && old != model)
         disconnect(old, nullptr, this, nullptr);
     QTableView::setModel(model);
-    connectModelSignals();
+    if (old != model)
+        connectModelSignals();
     if (model)
         model->setHighlightedSectionColor(viewHighlightedSectionColor);
     makeUndoHistory(model);

@@ -184,6 +184,8 @@ void TestTableViewWiring::slotRowsAreConnected()
     QCOMPARE(model->receivers(modelSignal.constData()), 0);
     view.setModel(model);
     QCOMPARE(model->receivers(modelSignal.constData()), 1);
+    view.setModel(model);
+    QCOMPARE(model->receivers(modelSignal.constData()), 1);
     // Another model takes the connection over.
     auto *other = new TableModel(true);
     view.setModel(other);
