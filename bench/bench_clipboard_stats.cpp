@@ -211,18 +211,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
     int threads = 0;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = false;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        if (!ok || rows < 1 || rows > 100000000 || threads < 0) {
-            std::fprintf(stderr, "usage: bench_clipboard_stats [--rows N] [--threads N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::parseRowsAndThreads(QCoreApplication::arguments().mid(1), 100000000,
+                                           "bench_clipboard_stats", rows, threads))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads %d\n", ThreadPool::threadCount());
     QTemporaryDir dir;

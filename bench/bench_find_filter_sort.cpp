@@ -80,20 +80,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qint64 rows = defaultRows;
     int threads = 0;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || rows > 2000000000 || threads < 0) {
-            std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N] [--threads N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::parseRowsAndThreads(QCoreApplication::arguments().mid(1), 2000000000,
+                                           "bench_find_filter_sort", rows, threads))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads %d\n", ThreadPool::threadCount());
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,25 @@ inline bool readWhole(const QString &path, qint64 size, char *buffer)
     }
     ::close(fd);
     return ok;
+}
+
+// Reads "[--rows N] [--threads N]" (the arguments after the program's name) into rows and
+// threads; false, with the usage line printed, for anything else or rows outside 1 .. maxRows.
+inline bool parseRowsAndThreads(const QStringList &args, qint64 maxRows, const char *program,
+                                qint64 &rows, int &threads)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        bool ok = false;
+        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
+            rows = args[++i].toLongLong(&ok);
+        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
+            threads = args[++i].toInt(&ok);
+        if (!ok || rows < 1 || rows > maxRows || threads < 0) {
+            std::fprintf(stderr, "usage: %s [--rows N] [--threads N]\n", program);
+            return false;
+        }
+    }
+    return true;
 }
 
 inline double mib(double bytes)

@@ -236,7 +236,10 @@ public:
     void setSelection(RangeVector ranges, bool resetSteps, bool merge);
     void addRangeToSelection(Range range);
     void addRangesToSelection(RangeVector ranges);
+    // The cell alone becomes the selection (and the main cell, unless a coordinate is -1).
     void startSelectionAt(Range cell);
+    // The cell under the mouse, (-1, -1) outside the grid.
+    void setHoverCell(int row, int col);
     bool deselectCell(int row, int col);
     void moveSelection(int rows, int cols);
     bool setPendingSelectionCorner(Range cell, bool isAnchor);
@@ -263,6 +266,8 @@ public:
     void scrollToCol(int col, bool onlyIfOutsideView, bool keepCellOnEdge);
     void scrollToMainCell(bool horizontal, bool vertical);
     bool selectionCoversSeveralCells() const;
+    // Adds or removes MULTI_CELL_SELECTION_CONTEXT by selectionCoversSeveralCells().
+    void announceSeveralCellsContext();
 
     QRect getRangeRect(const Range &range) const;
     qint64 getCellCount(const RangeVector &ranges) const;
@@ -532,6 +537,10 @@ public:
     RangeLookup selectionIndex;
     Range pendingSelectionAnchor { -1, -1, 1 };
     Range pendingSelectionCorner { -1, -1, 1 };
+    int hoverRow = -1;
+    int hoverCol = -1;
+    // The window's edit-state word as its view last received it.
+    Context context = 0;
     RangeVector selectionStepBase;
     int lastSelectionStepDirection = 4;
     std::vector<int> selectionSteps;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr Context filtersContext = 0x4000;
-constexpr Context hiddenSectionsContext = 0x8000;
-
 // The hidden-disabled blocks as sorted, merged data-index intervals. A block may span the
 // whole int range, so it is never expanded into its numbers.
 std::vector<std::pair<qint64, qint64>> mergedDataBlocks(const IntPairVec &blocks, int offset)
@@ -90,13 +87,13 @@ void TableModel::setFilters(const std::vector<FilterData> &list, bool apply, boo
 void TableModel::updateFilterContexts()
 {
     if (filters.empty())
-        Q_EMIT removeContextSignal(filtersContext);
+        Q_EMIT removeContextSignal(FILTERS_CONTEXT);
     else
-        Q_EMIT addContextSignal(filtersContext);
+        Q_EMIT addContextSignal(FILTERS_CONTEXT);
     if (hiddenRows.empty() && hiddenCols.empty())
-        Q_EMIT removeContextSignal(hiddenSectionsContext);
+        Q_EMIT removeContextSignal(HIDDEN_DATA_CONTEXT);
     else
-        Q_EMIT addContextSignal(hiddenSectionsContext);
+        Q_EMIT addContextSignal(HIDDEN_DATA_CONTEXT);
 }
 
 void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> userHiddenRows,
@@ -194,8 +191,8 @@ void TableModel::clearFiltersAndHidden()
     filteredOutCols.clear();
     Q_EMIT updateStatusBarSignal();
     Q_EMIT refreshHeadersSignal(Axis::Both);
-    Q_EMIT removeContextSignal(filtersContext);
-    Q_EMIT removeContextSignal(hiddenSectionsContext);
+    Q_EMIT removeContextSignal(FILTERS_CONTEXT);
+    Q_EMIT removeContextSignal(HIDDEN_DATA_CONTEXT);
     applyHiddenCols(false);
     applyHiddenRows(false);
     enforceTableSize();

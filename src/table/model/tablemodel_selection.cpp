@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Context severalCellsContext = 0x20;
-
 int clampToInt(std::int64_t value)
 {
     return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
@@ -128,6 +126,14 @@ void TableModel::resetSelectionSteps()
     selectionSteps.clear();
 }
 
+void TableModel::announceSeveralCellsContext()
+{
+    if (selectionCoversSeveralCells())
+        Q_EMIT addContextSignal(MULTI_CELL_SELECTION_CONTEXT);
+    else
+        Q_EMIT removeContextSignal(MULTI_CELL_SELECTION_CONTEXT);
+}
+
 bool TableModel::selectionCoversSeveralCells() const
 {
     if (selection.size() > 1)
@@ -223,10 +229,7 @@ bool TableModel::setMainRange(Range range)
     selection = RangeVector { visible };
     normalizeSelection(true);
 
-    if (selectionCoversSeveralCells())
-        Q_EMIT addContextSignal(severalCellsContext);
-    else
-        Q_EMIT removeContextSignal(severalCellsContext);
+    announceSeveralCellsContext();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
     Q_EMIT selectionSizeChangedSignal(getSelectionSize());
@@ -246,10 +249,7 @@ void TableModel::setMainRangeAndSelection(Range mainRange, RangeVector ranges, b
     selection = std::move(ranges);
     normalizeSelection(merge);
 
-    if (selectionCoversSeveralCells())
-        Q_EMIT addContextSignal(severalCellsContext);
-    else
-        Q_EMIT removeContextSignal(severalCellsContext);
+    announceSeveralCellsContext();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
     Q_EMIT selectionSizeChangedSignal(getSelectionSize());
@@ -285,10 +285,7 @@ void TableModel::setSelection(RangeVector ranges, bool resetSteps, bool merge)
     selection = std::move(ranges);
     normalizeSelection(merge);
 
-    if (selectionCoversSeveralCells())
-        Q_EMIT addContextSignal(severalCellsContext);
-    else
-        Q_EMIT removeContextSignal(severalCellsContext);
+    announceSeveralCellsContext();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
     Q_EMIT selectionSizeChangedSignal(getSelectionSize());
@@ -306,10 +303,7 @@ void TableModel::addRangesToSelection(RangeVector ranges)
         selection.push_back(std::move(range));
     normalizeSelection(true);
 
-    if (selectionCoversSeveralCells())
-        Q_EMIT addContextSignal(severalCellsContext);
-    else
-        Q_EMIT removeContextSignal(severalCellsContext);
+    announceSeveralCellsContext();
     Q_EMIT selectionSizeChangedSignal(getSelectionSize());
 }
 
@@ -321,8 +315,16 @@ void TableModel::startSelectionAt(Range cell)
     selection.lastRow = -1;
     selection.lastCol = -1;
     rebuildSelectionIndex();
+    announceSeveralCellsContext();
     emitMainCellChanged();
     Q_EMIT selectionChangedSignal();
+    Q_EMIT selectionSizeChangedSignal(getSelectionSize());
+}
+
+void TableModel::setHoverCell(int row, int col)
+{
+    hoverRow = row;
+    hoverCol = col;
 }
 
 bool TableModel::deselectCell(int row, int col)

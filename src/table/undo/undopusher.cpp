@@ -165,6 +165,12 @@ void UndoPusher::endGroup(bool rollback)
     runWaiting();
 }
 
+void UndoPusher::clearOpenGroupChildren()
+{
+    for (TableUndoCommandGroup *group : openGroups)
+        group->clear();
+}
+
 void UndoPusher::closeOperation()
 {
     model->closeCellOperation();

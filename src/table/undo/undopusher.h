@@ -36,6 +36,8 @@ public:
     void redo(bool nested = false);
     void beginGroup(const QString &text);
     void endGroup(bool rollback);
+    // Deletes what the open groups hold, unrun; the groups stay open.
+    void clearOpenGroupChildren();
 
     // Receives the record of every command that finished, unless it records nothing.
     void setRecordSink(RecordSink sink) { recordSink = std::move(sink); }

@@ -396,9 +396,9 @@ void TestTableModelSelection::signalSequences_data()
     QTest::newRow("addRangesToSelection: no selection or main-cell signal")
         << QStringLiteral("addRangesToSelection")
         << QStringList { QStringLiteral("add 20"), QStringLiteral("size") };
-    QTest::newRow("startSelectionAt")
+    QTest::newRow("startSelectionAt: the block shrinks to one cell")
         << QStringLiteral("startSelectionAt")
-        << QStringList { QStringLiteral("mainCell"), QStringLiteral("selection") };
+        << (QStringList { QStringLiteral("remove 20") } + full);
     QTest::newRow("deselectCell: silent") << QStringLiteral("deselectCell") << QStringList();
     QTest::newRow("moveSelection")
         << QStringLiteral("moveSelection")

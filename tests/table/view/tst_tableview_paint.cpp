@@ -1,4 +1,8 @@
+#include "table/view/frozentableview.h"
 #include "table/view/tableviewoverlays.h"
+#include "viewfixture.h"
+
+#include <QInputMethodEvent>
 
 #include <QtTest>
 
@@ -47,7 +51,42 @@ private Q_SLOTS:
     void markerLinePositions();
     void rangeOutline_data();
     void rangeOutline();
+
+    // Pixels of a real view.
+    void outlineIsPainted();
+    void markerLineIsPainted();
+    void selectionGridLinesAreTinted();
+    void preEditTextShowsInEverySelectedCell();
 };
+
+namespace {
+
+// A shown view with plain colours: white cells, black text, no shading.
+void paintPlainly(ViewFixture &f)
+{
+    f.view.setCellColor(Qt::white);
+    f.view.setCellShade1Color(Qt::white);
+    f.view.setCellShade2Color(Qt::white);
+    f.view.setTextColor(Qt::black);
+    f.view.setMainCellColor(Qt::white);
+    f.view.setSelectedCellColor(QColor(0, 100, 200));
+    f.view.setGridlineColor(QColor(200, 200, 200));
+    f.view.setShowGrid(true);
+}
+
+// The cell's full rectangle, grid line included (visualRect leaves the grid line out).
+QRect cellArea(const ViewFixture &f, int row, int col)
+{
+    return QRect(f.view.columnViewportPosition(col), f.view.rowViewportPosition(row),
+                 f.view.columnWidth(col), f.view.rowHeight(row));
+}
+
+QImage picture(ViewFixture &f)
+{
+    return f.view.viewport()->grab().toImage();
+}
+
+} // namespace
 
 void TestTableViewPaint::selectionGridLineTint_data()
 {
@@ -173,6 +212,94 @@ void TestTableViewPaint::rangeOutline()
     QCOMPARE(result.has_value(), outlined);
     if (outlined)
         QCOMPARE(*result, rect);
+}
+
+void TestTableViewPaint::outlineIsPainted()
+{
+    ViewFixture f;
+    paintPlainly(f);
+    const QColor border(0, 0, 255);
+    f.view.setCellBorderColor(border);
+    Range outlined = range(RangeType::Block, visibleIndexes, 2, 1, 3, 2);
+    f.view.setHighlightedRange(outlined);
+    const QRect first = cellArea(f, 2, 1);
+    const QRect last = cellArea(f, 3, 2);
+    const QImage image = picture(f);
+    QCOMPARE(image.pixelColor(first.topLeft() + QPoint(5, 0)), border);
+    QCOMPARE(image.pixelColor(first.topLeft() + QPoint(0, 5)), border);
+    // The frame's far edges are the last cell's last pixels.
+    QCOMPARE(image.pixelColor(QPoint(last.right(), last.bottom() - 5)), border);
+    QCOMPARE(image.pixelColor(QPoint(last.right() - 5, last.bottom())), border);
+    QVERIFY(image.pixelColor(first.center()) != border);
+    // A data-index range is not outlined.
+    f.view.setHighlightedRange(range(RangeType::Row, dataIndexes, 2, 1, 2, 3));
+    QVERIFY(picture(f).pixelColor(first.topLeft() + QPoint(5, 0)) != border);
+}
+
+void TestTableViewPaint::markerLineIsPainted()
+{
+    ViewFixture f;
+    paintPlainly(f);
+    f.view.setHighlightedLineColor(QColor(255, 0, 0));
+    f.view.setHighlightedRow(3);
+    const int y = f.view.rowViewportPosition(3);
+    QCOMPARE(picture(f).pixelColor(QPoint(10, y)), QColor(255, 0, 0));
+    QCOMPARE(f.view.leftFrozenPane()->highlightedRows(), std::vector<int> { 3 });
+    f.view.clearHighlightedRows();
+    QVERIFY(picture(f).pixelColor(QPoint(10, y)) != QColor(255, 0, 0));
+}
+
+void TestTableViewPaint::selectionGridLinesAreTinted()
+{
+    ViewFixture f;
+    paintPlainly(f);
+    Range selected = range(RangeType::Block, visibleIndexes, 2, 2, 2, 2);
+    selected.setMainCell(Range(2, 2, 1));
+    f.model->setSelection({ selected }, true, true);
+    const QRect cell = cellArea(f, 2, 2);
+    const QColor tint = TableViewOverlays::selectionGridLineColor(
+        QColor(0, 100, 200), QColor(200, 200, 200), f.view.palette());
+    const QImage image = picture(f);
+    QCOMPARE(image.pixelColor(QPoint(cell.center().x(), cell.bottom())), tint);
+    QCOMPARE(image.pixelColor(QPoint(cell.right(), cell.center().y())), tint);
+    QCOMPARE(image.pixelColor(QPoint(cell.center().x(), cell.top() - 1)), tint);
+    QCOMPARE(image.pixelColor(QPoint(cell.left() - 1, cell.center().y())), tint);
+    // An unselected cell's edges keep the plain grid.
+    const QRect other = cellArea(f, 5, 4);
+    QVERIFY(image.pixelColor(QPoint(other.center().x(), other.bottom())) != tint);
+}
+
+void TestTableViewPaint::preEditTextShowsInEverySelectedCell()
+{
+    ViewFixture f;
+    paintPlainly(f);
+    const QColor background(255, 255, 0);
+    auto *delegate = qobject_cast<TableDelegate *>(f.view.itemDelegate());
+    QVERIFY(delegate);
+    delegate->setEditorBackgroundColor(background);
+    delegate->setTextColor(Qt::black);
+    Range row = range(RangeType::Block, visibleIndexes, 1, 1, 1, 3);
+    row.setMainCell(Range(1, 1, 1));
+    f.model->setSelection({ row }, true, true);
+    QInputMethodEvent compose(QStringLiteral("WW"), {});
+    QApplication::sendEvent(&f.view, &compose);
+
+    const QImage image = picture(f);
+    for (int col = 1; col <= 3; ++col) {
+        const QRect cell = f.view.visualRect(f.model->index(1, col));
+        QCOMPARE(image.pixelColor(cell.topRight() + QPoint(-2, 2)), background);
+        // The text sits inside, from 4 pixels in: some pixels are neither background nor white.
+        int ink = 0;
+        for (int x = cell.left() + 4; x < cell.right() - 4; ++x) {
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                ink += c != background && c.red() < 200 ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 0, qPrintable(QStringLiteral("column %1").arg(col)));
+    }
+    const QRect outside = f.view.visualRect(f.model->index(2, 1));
+    QVERIFY(image.pixelColor(outside.center()) != background);
 }
 
 QTEST_MAIN(TestTableViewPaint)

@@ -1,0 +1,130 @@
+// One paint of the table view over a generated table (the tools/ generator, fixed seed),
+// loaded in Edit mode into a 1280 x 800 view:
+//   1. the load, with its wall time and peak resident memory;
+//   2. a grab of the view with its headers, 50 times, plain;
+//   3. the same with one whole column selected and 100 outlined ranges.
+// Each paint step prints the median and the 95th percentile of its runs, after five grabs that
+// are not counted.
+// Usage: zbrx_bench_tableview_grid [--rows N] [--threads N] (10,000,000 rows by default;
+// every core by default, --threads 1 for the one-thread figures)
+
+#include "benchsupport.h"
+#include "core/threadpool.h"
+#include "csvgenerator.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tabledelegate.h"
+#include "table/view/tableview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using BenchSupport::mib;
+
+constexpr qint64 defaultRows = 10000000;
+constexpr int columns = 4;
+constexpr int runs = 50;
+constexpr int warmUpRuns = 5;
+constexpr int outlinedRanges = 100;
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Median and 95th percentile of runs grabs of the view.
+void paintStep(const char *name, TableView &view)
+{
+    // The first grabs fill the style's and the fonts' caches.
+    for (int i = 0; i < warmUpRuns; ++i)
+        view.grab();
+    std::vector<double> times;
+    times.reserve(runs);
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const QPixmap picture = view.grab();
+        times.push_back(milliseconds(timer));
+        if (picture.isNull()) {
+            std::printf("%s: the grab failed\n", name);
+            return;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double p95 = times[std::min(times.size() - 1, std::size_t(times.size() * 95 / 100))];
+    std::printf("%s: median %.2f ms, p95 %.2f ms over %d grabs\n", name, median, p95, runs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qint64 rows = defaultRows;
+    int threads = 0;
+    if (!BenchSupport::parseRowsAndThreads(QApplication::arguments().mid(1), 100000000,
+                                           "zbrx_bench_tableview_grid", rows, threads))
+        return 2;
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.csv"));
+    CsvGeneratorOptions options;
+    options.seed = 7;
+    options.columns = columns;
+    options.targetRows = rows;
+    options.quotedPercent = 10;
+    if (!CsvGenerator(options).writeToFile(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("table: %lld rows x %d columns, file %.1f MiB\n", static_cast<long long>(rows),
+                columns, mib(double(QFileInfo(path).size())));
+
+    BenchSupport::resetPeakResident();
+    TableView view;
+    auto *model = new TableModel(true);
+    QElapsedTimer timer;
+    timer.start();
+    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                    INT_MAX);
+    view.setModel(model);
+    view.setItemDelegate(new TableDelegate(&view));
+    std::printf("load: %.3f s, peak %.1f MiB, %d x %d displayed\n", milliseconds(timer) / 1000.0,
+                mib(double(BenchSupport::peakResidentBytes())), model->rowCount(),
+                model->columnCount());
+    if (model->getDataRowCount() < rows) {
+        std::fprintf(stderr, "the table did not load\n");
+        return 1;
+    }
+    view.resize(1280, 800);
+    view.show();
+    QApplication::processEvents();
+
+    paintStep("paint, plain", view);
+
+    Range column(1, RangeType::Column, 1);
+    column.setMainCell(Range(0, 1, 1));
+    model->setSelection({ column }, true, true);
+    RangeVector outlines;
+    for (int i = 0; i < outlinedRanges; ++i) {
+        Range block(i * 2, i % columns, i * 2 + 1, i % columns, 1);
+        block.type = RangeType::Block;
+        outlines.push_back(block);
+    }
+    view.setHighlightedRanges(outlines);
+    paintStep("paint, whole column selected and 100 outlines", view);
+    std::printf("peak over the run %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+    return 0;
+}

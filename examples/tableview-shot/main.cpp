@@ -1,0 +1,152 @@
+// Loads a delimited file into a table view and writes a picture of it:
+// tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] [--highlight-row N]
+//                [--outline r1,c1:r2,c2]
+// Rows and columns are visible indexes from 0; --highlight-row takes a row number as the view
+// shows it. Prints the data row and column counts.
+
+#include "table/model/tablemodel.h"
+#include "table/view/tabledelegate.h"
+#include "table/view/tableview.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <climits>
+#include <optional>
+
+namespace {
+
+std::optional<QSize> parseSize(const QString &text)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1)
+        return std::nullopt;
+    return size;
+}
+
+// "r1,c1:r2,c2" as a visible Block range from the smaller to the larger corner.
+std::optional<Range> parseBlock(const QString &text)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^(\\d{1,9}),(\\d{1,9}):(\\d{1,9}),(\\d{1,9})$"))
+              .match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int r1 = m.captured(1).toInt(), c1 = m.captured(2).toInt();
+    const int r2 = m.captured(3).toInt(), c2 = m.captured(4).toInt();
+    Range block(std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2), 1);
+    block.type = RangeType::Block;
+    block.setMainCell(Range(r1, c1, 1));
+    return block;
+}
+
+// Fixed colours until themes arrive: a light palette with a blue selection.
+void applyPalette(TableView &view)
+{
+    view.setCellColor(QColor(255, 255, 255));
+    view.setCellShade1Color(QColor(255, 255, 255));
+    view.setCellShade2Color(QColor(255, 255, 255));
+    view.setOutsideDataRegionCellColor(QColor(246, 246, 246));
+    view.setHeaderCellColor(QColor(236, 239, 244));
+    view.setHeaderCellShade1Color(QColor(236, 239, 244));
+    view.setHeaderCellShade2Color(QColor(236, 239, 244));
+    view.setHeaderCellTextColor(QColor(60, 60, 60));
+    view.setTextColor(QColor(20, 20, 20));
+    view.setHighlightedCellTextColor(QColor(20, 20, 20));
+    view.setMainCellColor(QColor(120, 170, 255));
+    view.setSelectedCellColor(QColor(170, 200, 255));
+    view.setHighlightedCellColor(QColor(255, 236, 150));
+    view.setHighlightedSectionColor(QColor(255, 200, 80));
+    view.setEditorBackgroundColor(QColor(255, 255, 255));
+    view.setEditorBorderColor(QColor(80, 120, 200));
+    view.setGridlineColor(QColor(210, 214, 220));
+    view.setCellBorderColor(QColor(0, 120, 60));
+    view.setHighlightedLineColor(QColor(220, 30, 30));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FIXTURE"), QStringLiteral("delimited file"));
+    parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("picture to write"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("view size"),
+                                        QStringLiteral("WxH"), QStringLiteral("800x400"));
+    const QCommandLineOption selectOption(QStringLiteral("select"), QStringLiteral("selection"),
+                                          QStringLiteral("r1,c1:r2,c2"));
+    const QCommandLineOption rowOption(QStringLiteral("highlight-row"),
+                                       QStringLiteral("marker line above a row"),
+                                       QStringLiteral("N"));
+    const QCommandLineOption outlineOption(
+        QStringLiteral("outline"), QStringLiteral("outlined range"), QStringLiteral("r1,c1:r2,c2"));
+    parser.addOptions({ sizeOption, selectOption, rowOption, outlineOption });
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    const QString usage = QStringLiteral(
+        "usage: tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] "
+        "[--highlight-row N] [--outline r1,c1:r2,c2]\n");
+    if (files.size() != 2) {
+        err << usage;
+        return 2;
+    }
+    const std::optional<QSize> size = parseSize(parser.value(sizeOption));
+    std::optional<Range> selection, outline;
+    if (parser.isSet(selectOption) && !(selection = parseBlock(parser.value(selectOption)))) {
+        err << "--select: expected r1,c1:r2,c2\n";
+        return 2;
+    }
+    if (parser.isSet(outlineOption) && !(outline = parseBlock(parser.value(outlineOption)))) {
+        err << "--outline: expected r1,c1:r2,c2\n";
+        return 2;
+    }
+    bool rowOk = true;
+    const int highlightRow = parser.isSet(rowOption) ? parser.value(rowOption).toInt(&rowOk) : -1;
+    if (!size || !rowOk) {
+        err << usage;
+        return 2;
+    }
+
+    TableView view;
+    auto *model = new TableModel(true);
+    QString failure;
+    QObject::connect(model, &TableModel::loadFailedSignal,
+                     [&failure](const QString &, const QString &message) { failure = message; });
+    model->loadFile(files.at(0), false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                    RFC_4180, INT_MAX);
+    if (!failure.isEmpty()) {
+        err << failure << '\n';
+        return 1;
+    }
+    view.setModel(model);
+    view.setItemDelegate(new TableDelegate(&view));
+    applyPalette(view);
+    view.resize(*size);
+    if (selection)
+        model->setSelection({ *selection }, true, true);
+    if (highlightRow >= 0)
+        view.setHighlightedRow(highlightRow);
+    if (outline)
+        view.setHighlightedRange(*outline);
+    view.show();
+    QApplication::processEvents();
+
+    out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
+    out.flush();
+    if (!view.grab().save(files.at(1))) {
+        err << "could not write " << files.at(1) << '\n';
+        return 1;
+    }
+    return 0;
+}

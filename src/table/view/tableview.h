@@ -1,0 +1,374 @@
+#pragma once
+
+#include "core/fileparams.h"
+#include "core/findreplacequery.h"
+#include "core/sortkeytypes.h"
+#include "table/model/rangesize.h"
+#include "table/view/abstracttableview.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class FrozenTableView;
+class HeaderView;
+class ScrollAreaBottomRightCornerWidget;
+class TLCornerButton;
+class QAbstractItemDelegate;
+class QUndoCommand;
+class QUndoStack;
+class RecoveryManager;
+class TableUndoCommand;
+class TableViewHostInterface;
+class UndoPusher;
+
+// The grid of one open table and the owner of what the table needs on the user-interface side:
+// its model, undo history, recovery manager and frozen header panes. Panes, the main window and
+// panels connect only to the view, which relays the model's signals under its own name.
+class TableView : public AbstractTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor mainCellColor READ mainCellColor WRITE setMainCellColor)
+    Q_PROPERTY(QColor selectedCellColor READ selectedCellColor WRITE setSelectedCellColor)
+    Q_PROPERTY(QColor highlightedCellColor READ highlightedCellColor WRITE setHighlightedCellColor)
+    Q_PROPERTY(QColor highlightedCellShade1Color READ highlightedCellShade1Color WRITE
+                   setHighlightedCellShade1Color)
+    Q_PROPERTY(QColor highlightedCellShade2Color READ highlightedCellShade2Color WRITE
+                   setHighlightedCellShade2Color)
+    Q_PROPERTY(QColor headerCellColor READ headerCellColor WRITE setHeaderCellColor)
+    Q_PROPERTY(QColor highlightedSectionColor READ highlightedSectionColor WRITE
+                   setHighlightedSectionColor)
+    Q_PROPERTY(
+        QColor headerCellShade1Color READ headerCellShade1Color WRITE setHeaderCellShade1Color)
+    Q_PROPERTY(
+        QColor headerCellShade2Color READ headerCellShade2Color WRITE setHeaderCellShade2Color)
+    Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor)
+    Q_PROPERTY(QColor outsideDataRegionCellColor READ outsideDataRegionCellColor WRITE
+                   setOutsideDataRegionCellColor)
+    Q_PROPERTY(QColor outsideDataRegionHeaderCellColor READ outsideDataRegionHeaderCellColor WRITE
+                   setOutsideDataRegionHeaderCellColor)
+    Q_PROPERTY(QColor cellShade1Color READ cellShade1Color WRITE setCellShade1Color)
+    Q_PROPERTY(QColor cellShade2Color READ cellShade2Color WRITE setCellShade2Color)
+    Q_PROPERTY(
+        QColor mainCellEmanationColor READ mainCellEmanationColor WRITE setMainCellEmanationColor)
+    Q_PROPERTY(
+        int mainCellEmanationAlpha READ mainCellEmanationAlpha WRITE setMainCellEmanationAlpha)
+    Q_PROPERTY(QColor highlightedCellTextColor READ highlightedCellTextColor WRITE
+                   setHighlightedCellTextColor)
+    Q_PROPERTY(QColor headerCellTextColor READ headerCellTextColor WRITE setHeaderCellTextColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(
+        QColor editorBackgroundColor READ editorBackgroundColor WRITE setEditorBackgroundColor)
+    Q_PROPERTY(QColor editorBorderColor READ editorBorderColor WRITE setEditorBorderColor)
+
+public:
+    explicit TableView(QWidget *parent = nullptr);
+    ~TableView() override;
+
+    // Replaces QTableView::setModel: wiring, recovery manager, panes, header counts, selection.
+    void setModel(TableModel *model);
+    void setItemDelegate(QAbstractItemDelegate *delegate);
+    void connectDelegateSignals(QAbstractItemDelegate *delegate);
+    void applyWhiteSpaceDisplay();
+    QString fileDirectory() const;
+    bool hasFilePath() const;
+
+    void moveSelectionRelative(int rows, int cols) override;
+    void moveSelection(int row, int col) override;
+    void setContext(Context word) override;
+    void setCommands(const CommandTable &table) override;
+    void setHighlightedRows(std::vector<int> rows) override;
+    void setHighlightedColumns(std::vector<int> cols) override;
+    void clearHighlightedRows() override;
+    void clearHighlightedColumns() override;
+    void setHighlightedRanges(RangeVector ranges) override;
+    void setHighlightedRange(Range range) override;
+    void clearHighlightedRanges() override;
+    void setCellEditorPanelConsumesNavKeys(bool consumes) override;
+    void setUuidType(UuidType type) override;
+    void refresh() override;
+    void deleteCells() override;
+    void removeCellEditorPanelCursor();
+
+    FrozenTableView *topFrozenPane() const { return topPane; }
+    FrozenTableView *leftFrozenPane() const { return leftPane; }
+    FrozenTableView *cornerFrozenPane() const { return cornerPane; }
+    RecoveryManager *recovery() const { return recoveryManager; }
+    int numHeaderRows() const { return headerRows; }
+    int numHeaderCols() const { return headerCols; }
+    bool freezeHeaderRows = true;
+    bool freezeHeaderCols = true;
+    void updateFrozenViewsVisibility();
+
+    // Undo history and modified state
+    bool pushUndoCommand(TableUndoCommand *command);
+    void undo(bool nested = false);
+    void redo(bool nested = false);
+    void beginUndoGroup(const QString &text);
+    void endUndoGroup(bool rollback);
+    void beginMacroRecording();
+    void stopMacroRecording();
+    void recordSelectionForMacro(bool force);
+    void updateMacroSelectionBaseline();
+    QString undoStackSignature() const;
+    static QString commandSignature(const QUndoCommand *command);
+    bool isUndoStackClean() const;
+    void refreshCleanState();
+    void clearUndoStack();
+    void onSyncedWithFile();
+    void setSynced();
+    void setUnsaved();
+    QUndoStack *undoHistory() const;
+    int openUndoGroupCount() const;
+    bool groupCommandCancelled() const;
+    bool lastAnnouncedClean() const { return lastCleanState; }
+    // Per-file settings the clean rule reads.
+    FileHandlingModeType fileHandlingMode = EDIT;
+    bool saveAfterEachEdit = false;
+    bool autoSaveFailed = false;
+    FindReplaceQuery findReplaceQuery;
+
+    // Colour properties
+    QColor mainCellColor() const;
+    QColor selectedCellColor() const;
+    QColor highlightedCellColor() const;
+    QColor highlightedCellShade1Color() const;
+    QColor highlightedCellShade2Color() const;
+    QColor headerCellColor() const;
+    QColor highlightedSectionColor() const { return viewHighlightedSectionColor; }
+    QColor headerCellShade1Color() const;
+    QColor headerCellShade2Color() const;
+    QColor cellColor() const;
+    QColor outsideDataRegionCellColor() const { return viewOutsideDataRegionCellColor; }
+    QColor outsideDataRegionHeaderCellColor() const { return viewOutsideDataRegionHeaderCellColor; }
+    QColor cellShade1Color() const;
+    QColor cellShade2Color() const;
+    QColor mainCellEmanationColor() const;
+    int mainCellEmanationAlpha() const;
+    QColor highlightedCellTextColor() const;
+    QColor headerCellTextColor() const { return viewHeaderCellTextColor; }
+    QColor textColor() const;
+    QColor editorBackgroundColor() const { return viewEditorBackgroundColor; }
+    QColor editorBorderColor() const { return viewEditorBorderColor; }
+    void setMainCellColor(const QColor &color);
+    void setSelectedCellColor(const QColor &color);
+    void setHighlightedCellColor(const QColor &color);
+    void setHighlightedCellShade1Color(const QColor &color);
+    void setHighlightedCellShade2Color(const QColor &color);
+    void setHeaderCellColor(const QColor &color);
+    void setHighlightedSectionColor(const QColor &color);
+    void setHeaderCellShade1Color(const QColor &color);
+    void setHeaderCellShade2Color(const QColor &color);
+    void setCellColor(const QColor &color);
+    void setOutsideDataRegionCellColor(const QColor &color);
+    void setOutsideDataRegionHeaderCellColor(const QColor &color);
+    void setCellShade1Color(const QColor &color);
+    void setCellShade2Color(const QColor &color);
+    void setMainCellEmanationColor(const QColor &color);
+    void setMainCellEmanationAlpha(int alpha);
+    void setHighlightedCellTextColor(const QColor &color);
+    void setHeaderCellTextColor(const QColor &color);
+    void setTextColor(const QColor &color);
+    void setEditorBackgroundColor(const QColor &color);
+    void setEditorBorderColor(const QColor &color);
+
+public Q_SLOTS:
+    void onUndoStackIndexChanged(int index);
+    void onSelectionChanged();
+    void updateHeaderViewports();
+
+    // Declared for the parts of the view that come later; they do nothing yet.
+    void startEditing(bool typed);
+    void startEditing(bool typed, QKeyEvent *event);
+    void stopEditing();
+    void onDataChanged(RangeVector ranges);
+    void onMoveCellContentsAbsolute(RangeVector ranges, Range mainCell, int row, int col);
+    void scroll(Direction direction, bool moveSelection);
+    void scrollToMainCell(bool horizontal, bool vertical);
+    void scrollToRow(int row, bool center, bool force);
+    void scrollToCol(int col, bool center, bool force);
+    void placeCellEditorPanelMirror();
+    void onScrollBarValueChanged();
+    void onScrollBarReleased();
+    void onWheelSnapTimerStopped();
+    void moveSelectionRelativeSlot(int rows, int cols);
+    void columnResized(int col, int oldWidth, int newWidth);
+    void rowResized(int row, int oldHeight, int newHeight);
+    void frozenRowResized(int row, int oldHeight, int newHeight);
+    void frozenColResized(int col, int oldWidth, int newWidth);
+    void setVerticalFrozenHeight();
+    void enforceAutoFitRowHeight();
+    void enforceAutoFitRowHeights(std::vector<int> rows);
+    void enforceAutoFitColWidth();
+    void enforceAutoFitColWidths(std::vector<int> cols);
+    void resizeCols(std::vector<int> cols, std::vector<int> widths);
+    void columnsInserted(const QModelIndex &parent, int first, int last);
+    void onSaveStarted(QString path);
+    void onSaveFinished(QString path);
+    void onAutoSaveFailed(QString path, QString reason);
+    void refreshHeaders(Axis axis);
+    void onNewPendingSelectionCorner(Range corner);
+    void toggleTranspose();
+    void setDelimiter(QString delimiter);
+    void setLineEnding(LineEndingType lineEnding);
+    void setEncoding(EncodingType encoding);
+    void setParsingStandard(ParsingStandard standard);
+    void setWriteBom(bool writeBom);
+    void updateFindReplaceMatches();
+    void onCellEditorCreated(QWidget *editor);
+    void onCellTextEdited(QString text);
+    void onCellEditorFocusOut(QWidget *editor);
+    void onCellEditingFinished();
+    void onPageNavigationRequested(int key, Qt::KeyboardModifiers modifiers);
+    void onHorizontalSectionClicked(int col);
+    void onHorizontalSectionDoubleClicked(int col);
+    void onHorizontalSectionHandleDoubleClicked(int col);
+    void onHorizontalSectionCtrlClicked(int col);
+    void onHorizontalSectionShiftClicked(int col);
+    void onHorizontalSectionRightClicked(int col);
+    void onHorizontalSectionEntered(int col);
+    void onHorizontalMouseReleased();
+    void onHorizontalGeometryChanged();
+    void onVerticalSectionClicked(int row);
+    void onVerticalSectionDoubleClicked(int row);
+    void onVerticalSectionHandleDoubleClicked(int row);
+    void onVerticalSectionCtrlClicked(int row);
+    void onVerticalSectionShiftClicked(int row);
+    void onVerticalSectionRightClicked(int row);
+    void onVerticalSectionEntered(int row);
+    void onVerticalMouseReleased();
+    void onVerticalGeometryChanged();
+    void onShowHiddenSectionsInHeaderGap(Axis axis, int before, int after);
+    void onRemoveColumnFilterRequested(int col);
+    void onArrayDragStart(Axis axis, int section);
+    void onArrayDragStop(Axis axis, int section);
+    void selectCol(int col);
+    void selectRow(int row);
+
+Q_SIGNALS:
+    void editorSessionScrollChangedSignal();
+    void undoStackCleanChangedSignal(bool clean);
+    void startProgressUpdateSignal();
+    void loadProgressUpdateSignal(int current, int total, int mib);
+    void loadFinishedSignal();
+    void loadFailedSignal(QString path, QString message);
+    void showCellEditorPanelSignal(bool show, bool focus);
+    void startSaveProgressUpdateSignal();
+    void saveProgressUpdateSignal(int current, int total, int mib);
+    void saveStartedSignal(QString path);
+    void saveFinishedSignal(QString path);
+    void selectionChangedSignal(TableView *view);
+    void mainCellChangedSignal(Range cell);
+    void mainCellEditCursorChangedSignal(int position, int anchor);
+    void cellEditCursorVisibilityChangedSignal(bool shown, bool blinkOn);
+    void mainCellLengthChangedSignal(int length);
+    void paneSyncPositionChangedSignal(TableView *view, int row, int col, Axis axis, bool force);
+    void startOffCellEditSignal(bool clear, bool cursorToEnd);
+    void startOffCellEditSignal(bool clear, QKeyEvent *event);
+    void tableSizeChangedSignal(int rawRows, int rawCols, int modelRows, int modelCols);
+    void updateStatusBarSignal();
+    void noMatchSignal(QString text);
+    void selectionSizeChangedSignal(RangeSize size);
+    void renameFileSignal(QString from, QString to);
+    void moveFileSignal(QString path);
+    void saveFileSignal(TableView *view);
+    void tableViewDestroyedSignal();
+    void closeLauncherAggresivelySignal();
+    void suppressAutoFitWarningsChangedSignal(bool suppress);
+    void columnToolsRequestedSignal(TableView *view, int col);
+    void filePropertiesChangedSignal();
+    void concealedChangedSignal();
+    void thousandsSeparatorsToggledSignal(bool on);
+    void pivotTableGrandTotalToggledSignal(bool on);
+    void hideColsWithNoDataToggledSignal(bool on);
+    void excludeEmptyCellsToggledSignal(bool on);
+
+private:
+    void setupConnections();
+    void connectModelSignals();
+    void connectPaneSignals(FrozenTableView *pane);
+    // The header's clicks, drags and menu requests to the header slots; a pane's header
+    // reports entering sections with its own signal, and only the pane that shows whole rows
+    // (columns) selects them.
+    void connectHorizontalHeader(HeaderView *header, bool paneHeader, bool selects);
+    void connectVerticalHeader(HeaderView *header, bool paneHeader, bool selects);
+    void onModelReset();
+    void onModelUndoStackCleanChanged(bool saved);
+    // Stores and announces the clean state even when unchanged (the automatic save's paths).
+    void announceCleanState();
+    void tellRecoveryManager();
+    void stepHistory(bool forward, bool nested);
+    // Takes the model's header counts into the view and its panes when they differ.
+    void takeModelHeaderCounts();
+    void setModelColor(QColor TableModel::*member, const QColor &color);
+    QColor modelColor(QColor TableModel::*member) const;
+    TableViewHostInterface *host() const;
+    void onPusherRecord(const QJsonObject &record);
+    // The history runs against one model: a new model starts a new one.
+    void makeUndoHistory(TableModel *model);
+    bool recordingAllowed() const;
+
+    RecoveryManager *recoveryManager = nullptr;
+    std::pair<int, int> pendingSessionScroll { -1, -1 };
+    // Owns the undo stack and the open groups.
+    UndoPusher *pusher = nullptr;
+    TableModel *historyModel = nullptr;
+    QString savedSignature;
+    bool forcedDirty = false;
+    bool lastCleanState = true;
+    RangeVector commitSelectionOverride;
+    FrozenTableView *topPane = nullptr;
+    FrozenTableView *leftPane = nullptr;
+    FrozenTableView *cornerPane = nullptr;
+    bool frozenPanesAttached = true;
+    QAbstractItemDelegate *topPaneDelegate = nullptr;
+    QAbstractItemDelegate *leftPaneDelegate = nullptr;
+    QAbstractItemDelegate *cornerPaneDelegate = nullptr;
+    QPointer<QWidget> panelMirror;
+    QTimer cellEditorPanelCursorTimer;
+    bool cellEditorPanelCursorShown = true;
+    int averageCharWidth = 0;
+    int boldAverageCharWidth = 0;
+    TLCornerButton *cornerButton = nullptr;
+    ScrollAreaBottomRightCornerWidget *bottomRightCorner = nullptr;
+    int clickedColumn = -1;
+    int clickedRow = -1;
+    RangeVector headerClickSelection;
+    int arrayDragAxis = 3;
+    int arrayDragStart = -1;
+    int arrayDragCurrent = -1;
+    bool forceApplySettings = true;
+    bool settingsPending = true;
+    bool rowAutoFitPending = false;
+    bool columnAutoFitPending = false;
+    int resizeContentsPrecision = 500;
+    int columnAutoFitBudget = -1;
+    QTimer *wheelSnapTimer = nullptr;
+    bool resizeRecordingSuspended = false;
+    std::map<int, int> resizedRowsOld;
+    std::map<int, int> resizedRowsNew;
+    std::map<int, int> resizedColsOld;
+    std::map<int, int> resizedColsNew;
+    QTimer *macroSelectionTimer = nullptr;
+    RangeVector macroSelectionBaseline;
+    Range macroMainCellBaseline;
+    bool macroBaselineValid = false;
+    // Inside pushUndoCommand: the pusher's record waits for the macro steps after the run.
+    bool pushing = false;
+    QJsonObject pendingRecord;
+    int headerRows = 0;
+    int headerCols = 0;
+
+    QColor viewHighlightedSectionColor;
+    QColor viewOutsideDataRegionCellColor;
+    QColor viewOutsideDataRegionHeaderCellColor;
+    QColor viewHeaderCellTextColor;
+    QColor viewEditorBackgroundColor;
+    QColor viewEditorBorderColor;
+};

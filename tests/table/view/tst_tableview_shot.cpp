@@ -1,0 +1,95 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The snapshot program, run as a user runs it: its printed counts and its picture.
+class TestTableViewShot : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void picturesTheFixture_data();
+    void picturesTheFixture();
+    void refusesMalformedOptions_data();
+    void refusesMalformedOptions();
+};
+
+namespace {
+
+QString fixture()
+{
+    return QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/grid-small.csv");
+}
+
+int run(const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QTemporaryDir root;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZBRX_RUN_ROOT"), root.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZBRX_TABLEVIEW_SHOT), arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace
+
+void TestTableViewShot::picturesTheFixture_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("plain") << QStringList { "--size", "640x300" } << QSize(640, 300);
+    QTest::newRow("every overlay")
+        << QStringList { "--size",          "500x260", "--select",  "1,1:3,2",
+                         "--highlight-row", "5",       "--outline", "4,0:5,3" }
+        << QSize(500, 260);
+}
+
+void TestTableViewShot::picturesTheFixture()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("shot.png"));
+    QByteArray printed;
+    QCOMPARE(run(QStringList { fixture(), out } + options, &printed), 0);
+    QCOMPARE(printed, QByteArray("rows: 12 columns: 6\n"));
+    const QImage image(out);
+    QCOMPARE(image.size(), size);
+    const QColor first = image.pixelColor(0, 0);
+    bool uniform = true;
+    for (int y = 0; y < image.height() && uniform; y += 3) {
+        for (int x = 0; x < image.width() && uniform; x += 3)
+            uniform = image.pixelColor(x, y) == first;
+    }
+    QVERIFY(!uniform);
+}
+
+void TestTableViewShot::refusesMalformedOptions_data()
+{
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("size without height") << QStringList { "--size", "640" };
+    QTest::newRow("selection with one corner") << QStringList { "--select", "1,1" };
+    QTest::newRow("negative outline") << QStringList { "--outline", "-1,0:2,2" };
+    QTest::newRow("row that is no number") << QStringList { "--highlight-row", "five" };
+}
+
+void TestTableViewShot::refusesMalformedOptions()
+{
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("shot.png"));
+    QCOMPARE(run(QStringList { fixture(), out } + options), 2);
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_MAIN(TestTableViewShot)
+#include "tst_tableview_shot.moc"
