@@ -140,6 +140,11 @@ bool TableData::runJob(bool async, bool *resultFlag, EndLoopSignal endLoop,
     JobGate::Scope gateScope(gate);
     if (resultFlag)
         *resultFlag = false;
+    // The storage belongs to the load thread until the load ends. Refused here, on the caller's
+    // thread: the worker would see the flag only after the nested loop below had run, and that
+    // loop may already have delivered the load's end, letting a write through.
+    if (loadRunning)
+        return false;
     if (!async) {
         syncCall();
         return resultFlag ? *resultFlag : true;
