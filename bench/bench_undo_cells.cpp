@@ -4,11 +4,11 @@
 // Usage: zbrx_bench_undo_cells [--rows N] (200000 by default)
 
 #include "benchsupport.h"
-#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/cellcontentscommand.h"
 #include "table/undo/splitjoincellscommand.h"
 #include "table/undo/undopusher.h"
+#include "undobenchtable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,28 +60,14 @@ void load(TableModel &model, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qint64 rows = 200000;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 100000 || rows > 10000000) {
-            std::fprintf(stderr, "usage: zbrx_bench_undo_cells [--rows N]\n");
-            return 2;
-        }
-    }
+    const qint64 rows
+        = UndoBenchTable::rowsOption(200000, "zbrx_bench_undo_cells [--rows N]", 10000000);
+    if (rows < 0)
+        return 2;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cells.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 20261227;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!dir.isValid() || !CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!dir.isValid() || !UndoBenchTable::write(path, rows, columns))
         return 1;
-    }
 
     {
         TableModel model(true);

@@ -4,13 +4,13 @@
 // Usage: zbrx_bench_undo_reorder [--rows N] (1000000 by default)
 
 #include "benchsupport.h"
-#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/duplicaterowscommand.h"
 #include "table/undo/moverowsrelativecommand.h"
 #include "table/undo/sortcommand.h"
 #include "table/undo/undopusher.h"
+#include "undobenchtable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,28 +50,13 @@ RangeVector scatteredCells(int count, int stride)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    qint64 rows = 1000000;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 100000 || rows > 100000000) {
-            std::fprintf(stderr, "usage: zbrx_bench_undo_reorder [--rows N]\n");
-            return 2;
-        }
-    }
+    const qint64 rows = UndoBenchTable::rowsOption(1000000, "zbrx_bench_undo_reorder [--rows N]");
+    if (rows < 0)
+        return 2;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("reorder.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 20261227;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!dir.isValid() || !CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!dir.isValid() || !UndoBenchTable::write(path, rows, columns))
         return 1;
-    }
 
     TableModel model(true);
     step("load", [&] {

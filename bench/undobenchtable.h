@@ -13,7 +13,7 @@
 namespace UndoBenchTable {
 
 // The --rows value (fallback without one); -1, after printing usage, for a bad one.
-inline qint64 rowsOption(qint64 fallback, const char *usage)
+inline qint64 rowsOption(qint64 fallback, const char *usage, qint64 maxRows = 100000000)
 {
     qint64 rows = fallback;
     const QStringList args = QApplication::arguments().mid(1);
@@ -21,7 +21,7 @@ inline qint64 rowsOption(qint64 fallback, const char *usage)
         bool ok = true;
         if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
             rows = args[++i].toLongLong(&ok);
-        if (!ok || rows < 100000 || rows > 100000000) {
+        if (!ok || rows < 100000 || rows > maxRows) {
             std::fprintf(stderr, "usage: %s\n", usage);
             return -1;
         }
