@@ -243,14 +243,7 @@ void CellContentsCommand::redo()
 {
     if (!model || !valid)
         return;
-    auto closeOperation = qScopeGuard([this] {
-        if (cancelled) {
-            noteOperationLeftOpen();
-        } else {
-            model->closeCellOperation();
-            noteOperationClosed();
-        }
-    });
+    auto closeOperation = qScopeGuard([this] { endCellOperationRun(); });
     TableUndoCommandScope scope(this, false);
     cancelled = false;
     const int rows0 = model->getDataRowCount();

@@ -153,12 +153,8 @@ void SetModelDataCommand::redoWithProgress()
     // brackets share the outer dialog anyway.
     const bool ownsOperation = !model->progressDialog;
     AtScopeEnd closeOperation([this, ownsOperation] {
-        if (!ownsOperation)
-            return;
-        if (cancelled)
-            noteOperationLeftOpen();
-        else
-            model->closeCellOperation();
+        if (ownsOperation)
+            endCellOperationRun();
     });
     TableUndoCommandScope scope(this, false);
     valid = true;

@@ -492,14 +492,7 @@ void SplitJoinCellsCommand::redo()
 {
     if (!model || !valid)
         return;
-    auto closeOperation = qScopeGuard([this] {
-        if (cancelled) {
-            noteOperationLeftOpen();
-        } else {
-            model->closeCellOperation();
-            noteOperationClosed();
-        }
-    });
+    auto closeOperation = qScopeGuard([this] { endCellOperationRun(); });
     TableUndoCommandScope scope(this, false);
     cancelled = false;
     // The opposite run of an undo that could not remove the lines: the edit is still there.

@@ -159,6 +159,16 @@ void TableUndoCommand::noteOperationClosed()
     operationLeftOpen = nullptr;
 }
 
+void TableUndoCommand::endCellOperationRun()
+{
+    if (cancelled) {
+        noteOperationLeftOpen();
+        return;
+    }
+    model->closeCellOperation();
+    noteOperationClosed();
+}
+
 void TableUndoCommand::makeRangesVisible(RangeVector &list) const
 {
     if (!model)

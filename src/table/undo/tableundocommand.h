@@ -72,6 +72,9 @@ public:
     // the command goes without having closed it, since an open operation holds all input.
     void noteOperationLeftOpen();
     void noteOperationClosed();
+    // The end of a run that opened the cell operation: a cancelled run keeps it open for its
+    // rollback, any other closes it.
+    void endCellOperationRun();
 
     TableModel *model = nullptr;
     RangeVector ranges;
