@@ -434,7 +434,7 @@ void TableView::connectDelegateSignals(QAbstractItemDelegate *delegate)
             &TableView::nextRowWithColumnReset);
     connect(table, &TableDelegate::pageNavigationRequestedSignal, this,
             &TableView::onPageNavigationRequested);
-    connect(table, &TableDelegate::stopEditingSignal, this, &TableView::stopEditing);
+    connect(table, &TableDelegate::stopEditingSignal, this, qOverload<>(&TableView::stopEditing));
 }
 
 void TableView::applyWhiteSpaceDisplay()
@@ -856,6 +856,27 @@ void TableView::onArrayDragStart(Axis, int) { }
 void TableView::onArrayDragStop(Axis, int) { }
 void TableView::selectCol(int) { }
 void TableView::selectRow(int) { }
+void TableView::stopEditing(bool) { }
+void TableView::startMultiCellEdit(QKeyEvent *) { }
+void TableView::finishMultiCellEdit(bool) { }
+void TableView::scrollToCell(int, int, bool, bool, Axis) { }
+void TableView::applyDefaultRowHeight(bool) { }
+void TableView::setFrozenViewsEnabled(bool) { }
+int TableView::computeAutoFitColumnWidth(int, int, int) { return 0; }
+int TableView::computeAutoFitRowHeight(int) { return 0; }
+ResizeRowsColsState TableView::captureResizeState(const std::vector<int> &,
+    const std::vector<int> &, bool, bool, bool, bool, bool, bool) const
+{
+    return {};
+}
+void TableView::pushResizeUndoCommand(
+    const ResizeRowsColsState &, const ResizeRowsColsState &, const QString &)
+{
+}
+void TableView::commitInteractiveResize(Axis) { }
+void TableView::recordEditedSizes() { }
+void TableView::fitEditedCellsToText(const QString &, bool) { }
+void TableView::restoreEditedSizes() { }
 
 void TableView::onHorizontalGeometryChanged()
 {

@@ -4,6 +4,7 @@
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "table/model/rangesize.h"
+#include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
 
 #include <QColor>
@@ -371,4 +372,28 @@ private:
     QColor viewHeaderCellTextColor;
     QColor viewEditorBackgroundColor;
     QColor viewEditorBorderColor;
+
+    // Members that one area of the view builds and others call; each does nothing until its
+    // area lands.
+public:
+    void stopEditing(bool makeUndoCommand);
+    void startMultiCellEdit(QKeyEvent *event);
+    void finishMultiCellEdit(bool makeUndoCommand);
+    void scrollToCell(int row, int col, bool onlyIfOutsideView, bool keepCellOnEdge, Axis axis);
+    void applyDefaultRowHeight(bool loadStarting);
+    void setFrozenViewsEnabled(bool enabled);
+    int computeAutoFitColumnWidth(int col, int precision, int requiredRow);
+    int computeAutoFitRowHeight(int row);
+    ResizeRowsColsState captureResizeState(const std::vector<int> &rows,
+                                           const std::vector<int> &cols, bool maxRowHeight = false,
+                                           bool maxColWidth = false, bool minRowHeight = false,
+                                           bool minColWidth = false, bool autoFitRowHeight = false,
+                                           bool autoFitColWidth = false) const;
+    void pushResizeUndoCommand(const ResizeRowsColsState &before, const ResizeRowsColsState &after,
+                               const QString &text);
+    void commitInteractiveResize(Axis axis);
+    void recordEditedSizes();
+    void fitEditedCellsToText(const QString &text, bool growColumns);
+    // Puts the rows and columns an in-place edit grew back to their sizes from the edit's start.
+    void restoreEditedSizes();
 };
