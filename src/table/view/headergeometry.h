@@ -39,6 +39,12 @@ std::vector<HeaderGapMarker> gapMarkers(ShownSection previous,
                                         const std::vector<ShownSection> &sections,
                                         const std::vector<int> &hidden, bool horizontal, int cross);
 
+// A vertical header is a tenth wider than the standard hint, up to the next whole pixel.
+constexpr int widenedVerticalHint(int width)
+{
+    return (width * 11 + 9) / 10;
+}
+
 // The column-tools button of a section from start of size, and its hot area; empty when the
 // section is too narrow for one.
 QRect toolsButtonRect(int start, int size, int viewportHeight);

@@ -62,7 +62,7 @@ QSize HeaderView::sizeHint() const
 {
     QSize hint = QHeaderView::sizeHint();
     if (orientation() == Qt::Vertical)
-        hint.setWidth((hint.width() * 11 + 9) / 10);
+        hint.setWidth(HeaderGeometry::widenedVerticalHint(hint.width()));
     return hint;
 }
 
