@@ -32,6 +32,16 @@ Range wholeLine(Axis axis, int index)
     return Range(index, lineType(axis), 1);
 }
 
+// The whole row or column over every line the table shows, as the model's selection holds it.
+Range shownLine(const TableModel &model, Axis axis, int index)
+{
+    Range line = axis == Axis::Column
+        ? Range(0, index, std::max(model.rowCount() - 1, 0), index, 1)
+        : Range(index, 0, index, std::max(model.columnCount() - 1, 0), 1);
+    line.type = lineType(axis);
+    return line;
+}
+
 // The cell where a row or column starts: (0, index) for a column, (index, 0) for a row.
 Range lineOrigin(Axis axis, int index)
 {
@@ -108,7 +118,7 @@ void TableView::sectionShiftClicked(Axis axis, int index)
     if (isPreviewMode() || !m)
         return;
     const RangeType type = lineType(axis);
-    const bool selected = m->checkIsSelected(wholeLine(axis, index));
+    const bool selected = m->checkIsSelected(shownLine(*m, axis, index));
     const bool others = std::any_of(m->selection.begin(), m->selection.end(), [&](const Range &r) {
         return r.type == type && lineStart(r, axis) != index;
     });
