@@ -116,7 +116,13 @@ std::vector<HeaderGapMarker> HeaderView::gapMarkers(const QRect &rect) const
     const std::vector<int> visuals = visibleVisualIndexes(rect, markerMargin);
     if (visuals.empty())
         return {};
-    const bool tableModel = qobject_cast<const TableModel *>(model()) != nullptr;
+    const auto *m = qobject_cast<const TableModel *>(model());
+    // A job may be changing the document meanwhile; the gate's repaint brings the markers back.
+    if (m && m->tableData.jobGate().isActive()) {
+        m->tableData.jobGate().notePlaceholderServed();
+        return {};
+    }
+    const bool tableModel = m != nullptr;
     HeaderGeometry::ShownSection previous;
     for (int v = visuals.front() - 1; v >= 0; --v) {
         const int logical = logicalIndex(v);

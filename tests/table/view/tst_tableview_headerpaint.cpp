@@ -21,6 +21,7 @@ private Q_SLOTS:
     void gapMarkers_data();
     void gapMarkers();
     void gapMarkerIsPainted();
+    void noMarkersWhileAJobRuns();
     void toolsButtonGeometry_data();
     void toolsButtonGeometry();
     void toolsButtonNeedsItsCommandAndWidth();
@@ -136,6 +137,19 @@ void TestTableViewHeaderPaint::gapMarkerIsPainted()
     const int y = h->viewport()->height() / 2;
     QCOMPARE(image.pixelColor(4 * 30, y), marker);
     QVERIFY(image.pixelColor(3 * 30, y) != marker);
+}
+
+void TestTableViewHeaderPaint::noMarkersWhileAJobRuns()
+{
+    ViewFixture f(12, 10, QSize(600, 400));
+    QVERIFY(f.exposed);
+    f.model->setHiddenCols({ 4, 5, 6 }, true);
+    HeaderView *h = f.view.horizontalHeaderView();
+    {
+        JobGate::Scope shut(f.model->tableData.jobGate());
+        QVERIFY(h->gapMarkers(h->viewport()->rect()).empty());
+    }
+    QCOMPARE(h->gapMarkers(h->viewport()->rect()).size(), std::size_t(1));
 }
 
 void TestTableViewHeaderPaint::toolsButtonGeometry_data()
