@@ -32,6 +32,7 @@ private Q_SLOTS:
     void doubleClickSortToggles();
     void gapShowsOnlyHiddenOnes_data();
     void gapShowsOnlyHiddenOnes();
+    void removeFilterEntry();
     void cornerButton();
     void refreshHeadersTakesModelCounts();
     void previewModeIgnoresTheSlots_data();
@@ -332,6 +333,30 @@ void TestTableViewHeaderSlots::gapShowsOnlyHiddenOnes()
     QVERIFY(f.view.isUndoStackClean());
     f.view.undo();
     QCOMPARE(f.model->hiddenCols, hidden);
+}
+
+void TestTableViewHeaderSlots::removeFilterEntry()
+{
+    ViewFixture f(10, 10);
+    FilterData filter;
+    filter.location = Range(2, RangeType::Column, 0);
+    filter.pattern = QStringLiteral("*");
+    filter.enabled = true;
+    filter.compile();
+    FilterData other = filter;
+    other.location = Range(5, RangeType::Column, 0);
+    f.model->setFilters({ filter, other }, false, false);
+    // Data column 2 shows at visible column 1 once column 0 is hidden.
+    f.model->setHiddenCols({ 0 }, true);
+    const int steps = f.view.undoHistory()->count();
+    f.view.onRemoveColumnFilterRequested(0);
+    QCOMPARE(f.view.undoHistory()->count(), steps);
+    f.view.onRemoveColumnFilterRequested(1);
+    QCOMPARE(f.view.undoHistory()->count(), steps + 1);
+    QCOMPARE(f.model->filters.size(), std::size_t(1));
+    QCOMPARE(f.model->filters.front().location.startCol, 5);
+    f.view.undo();
+    QCOMPARE(f.model->filters.size(), std::size_t(2));
 }
 
 void TestTableViewHeaderSlots::cornerButton()
