@@ -3,7 +3,6 @@
 #include "table/model/tablemodel.h"
 #include "table/view/wholesection.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>

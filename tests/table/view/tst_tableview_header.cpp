@@ -30,7 +30,9 @@ private Q_SLOTS:
     void pressTable();
     void dismissRecord_data();
     void dismissRecord();
+    void selectingDragEntersSections();
     void releaseEndsArrayDrag();
+    void hoverMarksTheHandleAndTheCursor();
     void handleDoubleClick_data();
     void handleDoubleClick();
     void toolsButtonDoubleClickDoesNothing();
@@ -359,6 +361,49 @@ void TestTableViewHeader::releaseEndsArrayDrag()
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.first().first().toInt(), 3);
     QVERIFY(!h->isArrayDragging());
+}
+
+void TestTableViewHeader::selectingDragEntersSections()
+{
+    ViewFixture f(12, 10, QSize(600, 400));
+    QVERIFY(f.exposed);
+    HeaderView *h = f.view.horizontalHeaderView();
+    QSignalSpy entered(h, &QHeaderView::sectionEntered);
+    press(h, at(h, 45));
+    QCOMPARE(h->sectionResizeMode(1), QHeaderView::Fixed);
+    sendMouse(h, QEvent::MouseMove, at(h, 50), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(entered.count(), 0);
+    sendMouse(h, QEvent::MouseMove, at(h, 105), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.first().first().toInt(), 3);
+    QCOMPARE(f.model->numSelectedCells(), 12 * 3);
+    release(h, at(h, 105));
+    QCOMPARE(h->sectionResizeMode(1), QHeaderView::Interactive);
+    QVERIFY(!h->isArrayDragging());
+    // The anchor went with the release: a later move selects nothing more.
+    sendMouse(h, QEvent::MouseMove, at(h, 165), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(f.model->numSelectedCells(), 12 * 3);
+}
+
+void TestTableViewHeader::hoverMarksTheHandleAndTheCursor()
+{
+    ViewFixture f(12, 10, QSize(600, 400));
+    QVERIFY(f.exposed);
+    HeaderView *h = f.view.horizontalHeaderView();
+    selectWholeColumn(f.model, 1);
+    sendMouse(h, QEvent::MouseMove, at(h, 57), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(h->handleIndicatorPosition(), 60);
+    sendMouse(h, QEvent::MouseMove, at(h, 9 * 30 + 28), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(h->handleIndicatorPosition(), -1);
+    sendMouse(h, QEvent::MouseMove, at(h, 45), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(h->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    sendMouse(h, QEvent::MouseMove, at(h, 75), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!h->viewport()->testAttribute(Qt::WA_SetCursor));
+    sendMouse(h, QEvent::MouseMove, at(h, 27), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(h->handleIndicatorPosition(), 30);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(h->viewport(), &leave);
+    QCOMPARE(h->handleIndicatorPosition(), -1);
 }
 
 void TestTableViewHeader::handleDoubleClick_data()
