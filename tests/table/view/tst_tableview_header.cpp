@@ -1,5 +1,6 @@
 #include "viewfixture.h"
 
+#include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void dismissRecord_data();
     void dismissRecord();
     void selectingDragEntersSections();
+    void paneDragContinuesIntoTheTable();
     void releaseEndsArrayDrag();
     void hoverMarksTheHandleAndTheCursor();
     void handleDoubleClick_data();
@@ -383,6 +385,32 @@ void TestTableViewHeader::selectingDragEntersSections()
     // The anchor went with the release: a later move selects nothing more.
     sendMouse(h, QEvent::MouseMove, at(h, 165), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(f.model->numSelectedCells(), 12 * 3);
+}
+
+void TestTableViewHeader::paneDragContinuesIntoTheTable()
+{
+    ViewFixture f(12, 10, QSize(600, 400));
+    QVERIFY(f.exposed);
+    f.model->setNumHeaderCols(1);
+    f.view.refreshHeaders(Axis::Both);
+    // The pane shows the header column only, as the pane layout places it.
+    FrozenTableView *pane = f.view.leftFrozenPane();
+    pane->resize(30 + 2 * pane->frameWidth(), 300);
+    HeaderView *h = pane->horizontalHeaderView();
+    QCOMPARE(h->frozenSectionLimit(), 1);
+    QSignalSpy entered(h, &HeaderView::sectionEnteredSignal);
+    QSignalSpy qtEntered(h, &QHeaderView::sectionEntered);
+    press(h, at(h, 15));
+    // Past the pane's end the pointer is over the table's column 3.
+    QWidget *tableViewport = f.view.viewport();
+    const QPoint global = tableViewport->mapToGlobal(f.cellCenter(0, 3));
+    const QPoint local = h->viewport()->mapFromGlobal(global);
+    QVERIFY(local.x() >= h->viewport()->width());
+    sendMouse(h, QEvent::MouseMove, local, Qt::NoButton, Qt::LeftButton, Qt::NoModifier, global);
+    QCOMPARE(qtEntered.count(), 0);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(entered.first().first().toInt(), 3);
+    QCOMPARE(f.model->numSelectedCells(), 12 * 4);
 }
 
 void TestTableViewHeader::hoverMarksTheHandleAndTheCursor()
