@@ -2,7 +2,9 @@
 // loaded in Edit mode into a 1280 x 800 view:
 //   1. the load, with its wall time and peak resident memory;
 //   2. a grab of the view with its headers, 50 times, plain;
-//   3. the same with one whole column selected and 100 outlined ranges.
+//   3. the same with one whole column selected and 100 outlined ranges;
+//   4. plain again with every other row of the first 2,000 rows hidden, so that the row header
+//      shows a gap marker at every visible row.
 // Each paint step prints the median and the 95th percentile of its runs, after five grabs that
 // are not counted.
 // Usage: zbrx_bench_tableview_grid [--rows N] [--threads N] (10,000,000 rows by default;
@@ -35,6 +37,7 @@ constexpr int columns = 4;
 constexpr int runs = 50;
 constexpr int warmUpRuns = 5;
 constexpr int outlinedRanges = 100;
+constexpr qint64 hiddenRowSpan = 2000;
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -125,6 +128,18 @@ int main(int argc, char *argv[])
     }
     view.setHighlightedRanges(outlines);
     paintStep("paint, whole column selected and 100 outlines", view);
+
+    // Header gap markers
+    view.clearHighlightedRanges();
+    model->setSelection({ Range(0, 0, 1) }, true, true);
+    std::vector<int> hidden;
+    for (int row = 0; row < std::min<qint64>(rows, hiddenRowSpan); row += 2)
+        hidden.push_back(row);
+    model->setHiddenRows(hidden, true);
+    view.scrollToTop();
+    QApplication::processEvents();
+    paintStep("paint, every other of the first 2,000 rows hidden", view);
+    // End of header gap markers
     std::printf("peak over the run %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
     return 0;
 }

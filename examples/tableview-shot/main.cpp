@@ -3,8 +3,13 @@
 //                [--outline r1,c1:r2,c2]
 // Rows and columns are visible indexes from 0; --highlight-row takes a row number as the view
 // shows it. Prints the data row and column counts.
+// Header options: [--hide-cols LIST] [--hide-rows LIST] (data indexes, "2,3") hide sections as
+// the user does; then [--filter-col N] sets a filter on a column through the model, [--sort-col N]
+// sorts the rows by a column as a header double click does and [--column-tools-hover N] shows a
+// column's tools button under the pointer (visible indexes).
 
 #include "table/model/tablemodel.h"
+#include "table/view/headerview.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 
@@ -71,6 +76,52 @@ void applyPalette(TableView &view)
     view.setHighlightedLineColor(QColor(220, 30, 30));
 }
 
+// Header options
+// "2,3,7" as indexes; nullopt for anything else.
+std::optional<std::vector<int>> parseList(const QString &text)
+{
+    if (!QRegularExpression(QStringLiteral("^\\d{1,9}(,\\d{1,9})*$")).match(text).hasMatch())
+        return std::nullopt;
+    std::vector<int> list;
+    for (const QString &part : text.split(QLatin1Char(',')))
+        list.push_back(part.toInt());
+    return list;
+}
+
+struct HeaderOptions
+{
+    std::vector<int> hiddenCols;
+    std::vector<int> hiddenRows;
+    int filterCol = -1;
+    int sortCol = -1;
+    int toolsHoverCol = -1;
+};
+
+void applyHeaderOptions(TableView &view, TableModel &model, const HeaderOptions &options)
+{
+    if (!options.hiddenCols.empty())
+        model.setHiddenCols(options.hiddenCols, true);
+    if (!options.hiddenRows.empty())
+        model.setHiddenRows(options.hiddenRows, true);
+    if (options.filterCol >= 0) {
+        const int dataCol = model.tableData.getRawColIndex(options.filterCol);
+        FilterData filter;
+        filter.location = Range(dataCol, RangeType::Column, 0);
+        filter.pattern = QStringLiteral("*c%1").arg(dataCol);
+        filter.enabled = true;
+        filter.compile();
+        // Every cell of the column ends with its name, so the filter keeps every row.
+        model.setFilters({ filter }, true, false);
+    }
+    if (options.sortCol >= 0)
+        view.onHorizontalSectionDoubleClicked(options.sortCol);
+    if (options.toolsHoverCol >= 0) {
+        view.setCommands(CommandTable::tableViewCommands());
+        view.horizontalHeaderView()->setToolsButtonHover(options.toolsHoverCol, true);
+    }
+}
+// End of header options
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,11 +143,27 @@ int main(int argc, char *argv[])
     const QCommandLineOption outlineOption(
         QStringLiteral("outline"), QStringLiteral("outlined range"), QStringLiteral("r1,c1:r2,c2"));
     parser.addOptions({ sizeOption, selectOption, rowOption, outlineOption });
+    // Header options
+    const QCommandLineOption hideColsOption(
+        QStringLiteral("hide-cols"), QStringLiteral("hidden data columns"), QStringLiteral("LIST"));
+    const QCommandLineOption hideRowsOption(
+        QStringLiteral("hide-rows"), QStringLiteral("hidden data rows"), QStringLiteral("LIST"));
+    const QCommandLineOption filterColOption(
+        QStringLiteral("filter-col"), QStringLiteral("filtered column"), QStringLiteral("N"));
+    const QCommandLineOption sortColOption(
+        QStringLiteral("sort-col"), QStringLiteral("column to sort by"), QStringLiteral("N"));
+    const QCommandLineOption toolsHoverOption(QStringLiteral("column-tools-hover"),
+                                              QStringLiteral("column whose tools button shows"),
+                                              QStringLiteral("N"));
+    parser.addOptions(
+        { hideColsOption, hideRowsOption, filterColOption, sortColOption, toolsHoverOption });
+    // End of header options
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
         "usage: tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] "
-        "[--highlight-row N] [--outline r1,c1:r2,c2]\n");
+        "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
+        "[--filter-col N] [--sort-col N] [--column-tools-hover N]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -117,6 +184,34 @@ int main(int argc, char *argv[])
         err << usage;
         return 2;
     }
+    // Header options
+    HeaderOptions headerOptions;
+    for (const auto &[option, list] :
+         { std::pair { &hideColsOption, &headerOptions.hiddenCols },
+           std::pair { &hideRowsOption, &headerOptions.hiddenRows } }) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<std::vector<int>> parsed = parseList(parser.value(*option));
+        if (!parsed) {
+            err << "--" << option->names().constFirst() << ": expected a list like 2,3\n";
+            return 2;
+        }
+        *list = *parsed;
+    }
+    for (const auto &[option, index] :
+         { std::pair { &filterColOption, &headerOptions.filterCol },
+           std::pair { &sortColOption, &headerOptions.sortCol },
+           std::pair { &toolsHoverOption, &headerOptions.toolsHoverCol } }) {
+        if (!parser.isSet(*option))
+            continue;
+        const std::optional<std::vector<int>> parsed = parseList(parser.value(*option));
+        if (!parsed || parsed->size() != 1) {
+            err << "--" << option->names().constFirst() << ": expected a column number\n";
+            return 2;
+        }
+        *index = parsed->front();
+    }
+    // End of header options
 
     TableView view;
     auto *model = new TableModel(true);
@@ -140,6 +235,8 @@ int main(int argc, char *argv[])
     if (outline)
         view.setHighlightedRange(*outline);
     view.show();
+    QApplication::processEvents();
+    applyHeaderOptions(view, *model, headerOptions);
     QApplication::processEvents();
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';

@@ -1,6 +1,7 @@
 #include "table/model/tablemodel.h"
 
 #include "table/document/filtercellreader.h"
+#include "table/model/hiddendisabledblocks.h"
 #include "table/model/tablemodelworker.h"
 
 #include <algorithm>
@@ -8,54 +9,15 @@
 
 namespace {
 
-// The hidden-disabled blocks as sorted, merged data-index intervals. A block may span the
-// whole int range, so it is never expanded into its numbers.
-std::vector<std::pair<qint64, qint64>> mergedDataBlocks(const IntPairVec &blocks, int offset)
-{
-    std::vector<std::pair<qint64, qint64>> intervals;
-    intervals.reserve(blocks.size() + 1);
-    for (const auto &[first, last] : blocks) {
-        if (first > last)
-            continue;
-        // The user number INT_MIN stands for data index 0; the others shift by the offset.
-        if (first == INT_MIN)
-            intervals.emplace_back(0, 0);
-        const qint64 from = qint64(std::max(first, INT_MIN + 1)) - offset;
-        const qint64 to = qint64(last) - offset;
-        if (last > INT_MIN)
-            intervals.emplace_back(from, to);
-    }
-    std::sort(intervals.begin(), intervals.end());
-    std::vector<std::pair<qint64, qint64>> merged;
-    for (const auto &interval : intervals) {
-        if (!merged.empty() && interval.first <= merged.back().second + 1)
-            merged.back().second = std::max(merged.back().second, interval.second);
-        else
-            merged.push_back(interval);
-    }
-    return merged;
-}
-
-bool inMergedBlocks(const std::vector<std::pair<qint64, qint64>> &merged, int index)
-{
-    auto it = std::upper_bound(
-        merged.begin(), merged.end(), qint64(index),
-        [](qint64 value, const std::pair<qint64, qint64> &block) { return value < block.first; });
-    if (it == merged.begin())
-        return false;
-    --it;
-    return qint64(index) <= it->second;
-}
-
 std::vector<int> combinedHiddenList(const std::vector<int> &userHidden,
                                     const IntPairVec &disabledBlocks, int offset,
                                     const std::vector<int> &filteredOut)
 {
-    const auto merged = mergedDataBlocks(disabledBlocks, offset);
+    const auto merged = HiddenDisabledBlocks::mergedDataBlocks(disabledBlocks, offset);
     std::vector<int> list;
     list.reserve(userHidden.size() + filteredOut.size());
     for (int index : userHidden) {
-        if (!inMergedBlocks(merged, index))
+        if (!HiddenDisabledBlocks::contains(merged, index))
             list.push_back(index);
     }
     list.insert(list.end(), filteredOut.begin(), filteredOut.end());

@@ -234,6 +234,8 @@ void AbstractTableView::setCommands(const CommandTable &table)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     commands = table;
+    hHeaderView->setCommands(table);
+    vHeaderView->setCommands(table);
     // Exactly one connection, however often the table is replaced.
     disconnect(this, &QWidget::customContextMenuRequested, this,
                &AbstractTableView::onCustomContextMenu);

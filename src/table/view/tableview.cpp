@@ -821,8 +821,6 @@ void TableView::resizeCols(std::vector<int>, std::vector<int>) { }
 void TableView::columnsInserted(const QModelIndex &, int, int) { }
 void TableView::onSaveStarted(QString) { }
 void TableView::onSaveFinished(QString) { }
-void TableView::refreshHeaders(Axis) { }
-void TableView::onNewPendingSelectionCorner(Range) { }
 void TableView::toggleTranspose() { }
 void TableView::setDelimiter(QString) { }
 void TableView::setLineEnding(LineEndingType) { }
@@ -834,26 +832,6 @@ void TableView::onCellEditorCreated(QWidget *) { }
 void TableView::onCellTextEdited(QString) { }
 void TableView::onCellEditorFocusOut(QWidget *) { }
 void TableView::onCellEditingFinished() { }
-void TableView::onHorizontalSectionClicked(int) { }
-void TableView::onHorizontalSectionDoubleClicked(int) { }
-void TableView::onHorizontalSectionHandleDoubleClicked(int) { }
-void TableView::onHorizontalSectionCtrlClicked(int) { }
-void TableView::onHorizontalSectionShiftClicked(int) { }
-void TableView::onHorizontalSectionRightClicked(int) { }
-void TableView::onHorizontalSectionEntered(int) { }
-void TableView::onHorizontalMouseReleased() { }
-void TableView::onVerticalSectionClicked(int) { }
-void TableView::onVerticalSectionDoubleClicked(int) { }
-void TableView::onVerticalSectionHandleDoubleClicked(int) { }
-void TableView::onVerticalSectionCtrlClicked(int) { }
-void TableView::onVerticalSectionShiftClicked(int) { }
-void TableView::onVerticalSectionRightClicked(int) { }
-void TableView::onVerticalSectionEntered(int) { }
-void TableView::onVerticalMouseReleased() { }
-void TableView::onShowHiddenSectionsInHeaderGap(Axis, int, int) { }
-void TableView::onRemoveColumnFilterRequested(int) { }
-void TableView::onArrayDragStart(Axis, int) { }
-void TableView::onArrayDragStop(Axis, int) { }
 void TableView::selectCol(int) { }
 void TableView::selectRow(int) { }
 void TableView::stopEditing(bool) { }

@@ -396,4 +396,38 @@ public:
     void fitEditedCellsToText(const QString &text, bool growColumns);
     // Puts the rows and columns an in-place edit grew back to their sizes from the edit's start.
     void restoreEditedSizes();
+
+    // Header interaction: clicks, drags and the corner button
+public:
+    // Moves the selected columns just left of col, their widths with them; -1 does nothing.
+    void moveColsAbsolute(int col);
+    const std::vector<int> &arrayDragSections() const { return draggedSections; }
+    int arrayDragAxisValue() const { return arrayDragAxis; }
+
+public Q_SLOTS:
+    void onArrayDragIndexChanged(Axis axis, int section);
+    void onTopLeftCornerButtonClicked();
+    void onTopLeftCornerButtonCtrlClicked();
+
+private:
+    // The row and column twins of the header slots share these bodies.
+    void sectionClicked(Axis axis, int index);
+    void sectionCtrlClicked(Axis axis, int index);
+    void sectionShiftClicked(Axis axis, int index);
+    void sectionRightClicked(Axis axis, int index);
+    void sectionEntered(Axis axis, int index);
+    void headerMouseReleased(Axis axis);
+    void sectionDoubleClicked(Axis axis, int index);
+    void sectionHandleDoubleClicked(Axis axis, int index);
+    void finishHandleDoubleClick(Axis axis, std::vector<int> sections, ResizeRowsColsState before);
+    void updateArrayDragPreview();
+    // The headers an array drag of the axis marks: the grid's and those of the two panes that
+    // show the same sections.
+    std::vector<HeaderView *> arrayDragHeaders(Axis axis) const;
+    // list without the indexes first..last, sorted and without repeats; removed tells whether
+    // any index went.
+    static std::vector<int> removeIndexesBetween(const std::vector<int> &list, int first,
+                                                 int last, bool &removed);
+
+    std::vector<int> draggedSections;
 };

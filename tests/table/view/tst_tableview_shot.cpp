@@ -49,6 +49,10 @@ void TestTableViewShot::picturesTheFixture_data()
         << QStringList { "--size",          "500x260", "--select",  "1,1:3,2",
                          "--highlight-row", "5",       "--outline", "4,0:5,3" }
         << QSize(500, 260);
+    QTest::newRow("header options") << QStringList {
+        "--size",       "500x260", "--hide-cols", "2", "--hide-rows",          "0",
+        "--filter-col", "1",       "--sort-col",  "3", "--column-tools-hover", "2"
+    } << QSize(500, 260);
 }
 
 void TestTableViewShot::picturesTheFixture()
@@ -80,6 +84,10 @@ void TestTableViewShot::refusesMalformedOptions_data()
     QTest::newRow("selection with one corner") << QStringList { "--select", "1,1" };
     QTest::newRow("negative outline") << QStringList { "--outline", "-1,0:2,2" };
     QTest::newRow("row that is no number") << QStringList { "--highlight-row", "five" };
+    QTest::newRow("hidden columns with a gap in the list") << QStringList { "--hide-cols", "2,,3" };
+    QTest::newRow("negative hidden row") << QStringList { "--hide-rows", "-1" };
+    QTest::newRow("two filter columns") << QStringList { "--filter-col", "1,2" };
+    QTest::newRow("sort column that is no number") << QStringList { "--sort-col", "d" };
 }
 
 void TestTableViewShot::refusesMalformedOptions()
