@@ -49,6 +49,8 @@ void TestTableViewShot::picturesTheFixture_data()
         << QStringList { "--size",          "500x260", "--select",  "1,1:3,2",
                          "--highlight-row", "5",       "--outline", "4,0:5,3" }
         << QSize(500, 260);
+    QTest::newRow("fitted and wrapped")
+        << QStringList { "--size", "600x300", "--autofit", "--wrap" } << QSize(600, 300);
 }
 
 void TestTableViewShot::picturesTheFixture()
