@@ -51,11 +51,12 @@ QMessageBox::StandardButton MsgBox::showMessage(QWidget *parent, const QString &
                                    unused);
 }
 
-QMessageBox::StandardButton MsgBox::showMessageWithCheckBox(
-    QWidget *parent, const QString &title, const QString &text,
-    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-    const QMap<QMessageBox::StandardButton, QString> &buttonTexts, const QString &checkBoxText,
-    bool &checked)
+QMessageBox::StandardButton
+MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton,
+                                const QMap<QMessageBox::StandardButton, QString> &buttonTexts,
+                                const QString &checkBoxText, bool &checked)
 {
     TestSeam &seam = testSeam();
     // Without a widget application no box can be built; the text still reaches the user.

@@ -150,6 +150,8 @@ void TableView::setupConnections()
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TableView::columnResized);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &TableView::rowResized);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
+            &TableView::rowCountChanged);
     connect(topPane->verticalHeader(), &QHeaderView::sectionResized, this,
             &TableView::frozenRowResized);
     connect(cornerPane->verticalHeader(), &QHeaderView::sectionResized, this,

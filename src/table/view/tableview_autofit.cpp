@@ -306,10 +306,9 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
     auto relayout = [this, rows] {
         if (rows)
             setVerticalFrozenHeight();
-        for (QTableView *view : { static_cast<QTableView *>(this),
-                                  static_cast<QTableView *>(topPane),
-                                  static_cast<QTableView *>(leftPane),
-                                  static_cast<QTableView *>(cornerPane) })
+        for (QTableView *view :
+             { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
+               static_cast<QTableView *>(leftPane), static_cast<QTableView *>(cornerPane) })
             view->doItemsLayout();
     };
 
@@ -423,7 +422,8 @@ void TableView::resizeColumnToContents(int col, int numEvalRows, int requiredRow
     const TableModel *m = tableModel();
     if (!m || col < 0 || col >= m->columnCount())
         return;
-    horizontalHeader()->resizeSection(col, computeAutoFitColumnWidth(col, numEvalRows, requiredRow));
+    horizontalHeader()->resizeSection(col,
+                                      computeAutoFitColumnWidth(col, numEvalRows, requiredRow));
 }
 
 void TableView::resizeRowToContents(int row)
@@ -529,7 +529,8 @@ void TableView::warnAutoFitIfLargeFile()
         return;
     QString text;
     if (rowsLarge && colsLarge)
-        text = tr("This file has a lot of rows (%1) and columns (%2).\n").arg(rowCount).arg(colCount)
+        text
+            = tr("This file has a lot of rows (%1) and columns (%2).\n").arg(rowCount).arg(colCount)
             + tr("Auto-Fit Row Height and Auto-Fit Column Width are enabled, so loading will "
                  "take a while.\n")
             + tr("Would you like to disable them?");
@@ -544,12 +545,12 @@ void TableView::warnAutoFitIfLargeFile()
 
     QPointer<TableView> self(this);
     bool dontAsk = false;
-    const QMessageBox::StandardButton answer = MsgBox::showMessageWithCheckBox(
-        this, QApplication::applicationName(), text, QMessageBox::Ok | QMessageBox::Cancel,
-        QMessageBox::Ok,
-        { { QMessageBox::Ok, tr("&Disable Auto-Fit") },
-          { QMessageBox::Cancel, tr("&Keep Auto-Fit") } },
-        tr("Don't ask me again"), dontAsk);
+    const QMessageBox::StandardButton answer
+        = MsgBox::showMessageWithCheckBox(this, QApplication::applicationName(), text,
+                                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                                          { { QMessageBox::Ok, tr("&Disable Auto-Fit") },
+                                            { QMessageBox::Cancel, tr("&Keep Auto-Fit") } },
+                                          tr("Don't ask me again"), dontAsk);
     if (!self)
         return;
     if (answer == QMessageBox::Ok) {
@@ -638,12 +639,12 @@ void TableView::setMinimumColumnWidthForAutoFit(int width, bool emitChange)
 
 void TableView::setMaximumRowHeightForAutoFit(int height, bool emitChange)
 {
-    setAutoFitLimit(&TableView::maxRowHeightForAutoFit, &TableModel::maxAutoFitRowHeight,
-                    Axis::Row, height, emitChange);
+    setAutoFitLimit(&TableView::maxRowHeightForAutoFit, &TableModel::maxAutoFitRowHeight, Axis::Row,
+                    height, emitChange);
 }
 
 void TableView::setMinimumRowHeightForAutoFit(int height, bool emitChange)
 {
-    setAutoFitLimit(&TableView::minRowHeightForAutoFit, &TableModel::minAutoFitRowHeight,
-                    Axis::Row, height, emitChange);
+    setAutoFitLimit(&TableView::minRowHeightForAutoFit, &TableModel::minAutoFitRowHeight, Axis::Row,
+                    height, emitChange);
 }

@@ -58,8 +58,8 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
         if (beyond) {
             const QPointF global = move->globalPosition();
             const QPointF local = viewport()->mapFromGlobal(global);
-            QMouseEvent forwarded(QEvent::MouseMove, local, global, move->button(),
-                                  move->buttons(), move->modifiers());
+            QMouseEvent forwarded(QEvent::MouseMove, local, global, move->button(), move->buttons(),
+                                  move->modifiers());
             mouseMoveEvent(&forwarded);
             return true;
         }

@@ -121,8 +121,8 @@ void TableView::pushResizeCommand(const ResizeRowsColsState &, const ResizeRowsC
     TableModel *m = tableModel();
     if (!m)
         return;
-    pushUndoCommand(new ResizeRowsColsCommand(m, std::move(undoAction), std::move(redoAction),
-                                              text, after, true));
+    pushUndoCommand(new ResizeRowsColsCommand(m, std::move(undoAction), std::move(redoAction), text,
+                                              after, true));
 }
 
 void TableView::pushResizeUndoCommand(const ResizeRowsColsState &before,
@@ -314,8 +314,7 @@ void TableView::applyResizeStateWithUndo(const ResizeRowsColsState &state, const
     const ResizeRowsColsState before = captureLike(state);
     applyResizeState(state);
     if (self)
-        pushResizeUndoCommand(before, state,
-                              text.isEmpty() ? tr("Resize Row(s)/Column(s)") : text);
+        pushResizeUndoCommand(before, state, text.isEmpty() ? tr("Resize Row(s)/Column(s)") : text);
 }
 
 void TableView::setDefaultColumnWidth(int width)
@@ -472,15 +471,15 @@ void TableView::columnsInserted(const QModelIndex &, int first, int last)
         topPane->setColumnWidth(col, columnWidth(col));
 }
 
-void TableView::rowCountChanged(int oldCount, int newCount)
+void TableView::rowCountChanged(int, int)
 {
+    // The base class's own handling is connected to the same header signal and has run.
     applyDefaultRowHeight(false);
     if (!isBusy()) {
         const TableModel *m = tableModel();
         const qint64 rows = m ? m->getVisibleRowCount() : 0;
         setFrozenViewsEnabled(rows * 8 <= 2146483647);
     }
-    QTableView::rowCountChanged(oldCount, newCount);
 }
 
 void TableView::enforceTableSize()

@@ -110,8 +110,8 @@ void TestTableViewAutoFit::estimateBeyondMaximumStopsWithoutMeasuring()
 void TestTableViewAutoFit::longestLineDecides()
 {
     const QByteArray line(30, 'n');
-    SizingFixture f("\"" + line + "\n" + QByteArray(10, 'n') + "\n" + QByteArray(10, 'n')
-                    + "\",x\n" + line + ",x\n");
+    SizingFixture f("\"" + line + "\n" + QByteArray(10, 'n') + "\n" + QByteArray(10, 'n') + "\",x\n"
+                    + line + ",x\n");
     f.view.setAverageCharWidth(8);
     // Fifty characters in all would pass the 400 of the maximum; thirty in the longest line do
     // not, so the delegate measures.

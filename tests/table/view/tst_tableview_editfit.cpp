@@ -194,8 +194,8 @@ void TestTableViewEditFit::wrappedTextHeight_data()
     QTest::newRow("trailing break") << QStringLiteral("abc\n") << 500 << 2;
     // -1: the width of one word.
     QTest::newRow("words wrap") << QStringLiteral("aaa bbb ccc") << -1 << 3;
-    QTest::newRow("a word wider than the width breaks anywhere") << QStringLiteral("abcd") << 1
-                                                                  << 4;
+    QTest::newRow("a word wider than the width breaks anywhere")
+        << QStringLiteral("abcd") << 1 << 4;
 }
 
 void TestTableViewEditFit::wrappedTextHeight()

@@ -216,9 +216,9 @@ void TestTableViewSizes::undoSelectedWidthsRestoresFittedWidths()
     QCOMPARE(f.view.columnWidth(2), fitted[2]);
     QCOMPARE(f.view.undoHistory()->text(0), QStringLiteral("Set Selected Column Width(s)"));
     f.view.undo();
-    QCOMPARE((std::vector<int> { f.view.columnWidth(0), f.view.columnWidth(1),
-                                 f.view.columnWidth(2) }),
-             fitted);
+    QCOMPARE(
+        (std::vector<int> { f.view.columnWidth(0), f.view.columnWidth(1), f.view.columnWidth(2) }),
+        fitted);
 }
 
 void TestTableViewSizes::undoMaximumWidthRestoresLimitAndWidths()
@@ -233,7 +233,8 @@ void TestTableViewSizes::undoMaximumWidthRestoresLimitAndWidths()
     QCOMPARE(f.view.columnWidth(0), 100);
     QCOMPARE(f.model->maxAutoFitColWidth, 100);
     QVERIFY(changed.count() >= 1);
-    QCOMPARE(f.view.undoHistory()->text(0), QStringLiteral("Set Maximum Column Width for Auto-Fit"));
+    QCOMPARE(f.view.undoHistory()->text(0),
+             QStringLiteral("Set Maximum Column Width for Auto-Fit"));
     f.view.undo();
     QCOMPARE(f.view.maxColumnWidthForAutoFit, 800);
     QCOMPARE(f.model->maxAutoFitColWidth, 800);
