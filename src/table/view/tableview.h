@@ -494,6 +494,8 @@ private:
     static qint64 autoFitNow();
     void setAutoFitLimit(int TableView::*member, int TableModel::*mirror, Axis axis, int value,
                          bool emitChange);
+    void storeAutoFitFlag(Axis axis, bool on);
+    void setAutoFitFlag(Axis axis, bool on, bool emitChange);
     bool fitWholeTable(Axis axis);
     void fitSections(Axis axis, const std::vector<int> &sections);
     int sectionSize(Axis axis, int section) const;
@@ -515,6 +517,10 @@ private:
     ResizeRowsColsState captureLike(const ResizeRowsColsState &shape) const;
     void resizeWithUndo(const ResizeRowsColsState &shape, const std::function<void()> &change,
                         const QString &text, const QString &defaultText);
+    // An undoable change of a setting that sizes every section of the axis.
+    void settingWithUndo(Axis axis, const std::function<void(ResizeRowsColsState &)> &select,
+                         const std::function<void()> &change, const QString &text,
+                         const QString &defaultText);
     // Every section count keeps the summed length of an axis within the header's range.
     int sectionSizeCap(Axis axis) const;
 };

@@ -566,48 +566,51 @@ void TableView::warnAutoFitIfLargeFile()
     }
 }
 
-void TableView::setAutoFitColumnWidth(bool on, bool emitChange)
+void TableView::storeAutoFitFlag(Axis axis, bool on)
 {
-    const bool old = autoFitColumnWidth;
-    auto store = [this](bool value) {
-        autoFitColumnWidth = value;
-        if (TableModel *m = tableModel())
-            m->autoFitColWidth = value;
-    };
-    store(on);
+    TableModel *m = tableModel();
+    if (axis == Axis::Column) {
+        autoFitColumnWidth = on;
+        if (m)
+            m->autoFitColWidth = on;
+        return;
+    }
+    // The word wrap of the grid and its panes always equals the row flag.
+    autoFitRowHeight = on;
+    if (m)
+        m->autoFitRowHeight = on;
+    setWordWrap(on);
+    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
+        pane->setWordWrap(on);
+}
+
+void TableView::setAutoFitFlag(Axis axis, bool on, bool emitChange)
+{
+    const bool old = axis == Axis::Row ? autoFitRowHeight : autoFitColumnWidth;
+    storeAutoFitFlag(axis, on);
     autoFitAccepted = true;
     QPointer<TableView> self(this);
-    enforceAutoFitColWidth(true);
+    if (axis == Axis::Row)
+        enforceAutoFitRowHeight(true);
+    else
+        enforceAutoFitColWidth(true);
     if (!self)
         return;
+    // A cancelled fit leaves the sizes as they were; the flag goes back with them.
     if (!autoFitAccepted)
-        store(old);
+        storeAutoFitFlag(axis, old);
     else if (emitChange)
         Q_EMIT filePropertiesChangedSignal();
 }
 
+void TableView::setAutoFitColumnWidth(bool on, bool emitChange)
+{
+    setAutoFitFlag(Axis::Column, on, emitChange);
+}
+
 void TableView::setAutoFitRowHeight(bool on, bool emitChange)
 {
-    const bool old = autoFitRowHeight;
-    // The word wrap of the grid and its panes always equals the flag.
-    auto store = [this](bool value) {
-        autoFitRowHeight = value;
-        if (TableModel *m = tableModel())
-            m->autoFitRowHeight = value;
-        setWordWrap(value);
-        for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
-            pane->setWordWrap(value);
-    };
-    store(on);
-    autoFitAccepted = true;
-    QPointer<TableView> self(this);
-    enforceAutoFitRowHeight(true);
-    if (!self)
-        return;
-    if (!autoFitAccepted)
-        store(old);
-    else if (emitChange)
-        Q_EMIT filePropertiesChangedSignal();
+    setAutoFitFlag(Axis::Row, on, emitChange);
 }
 
 void TableView::setAutoFitLimit(int TableView::*member, int TableModel::*mirror, Axis axis,

@@ -164,63 +164,59 @@ std::vector<int> TableView::allSections(Axis axis) const
     return sections;
 }
 
-void TableView::setAutoFitColumnWidthWithUndo(bool on, const QString &text)
+void TableView::settingWithUndo(Axis axis, const std::function<void(ResizeRowsColsState &)> &select,
+                                const std::function<void()> &change, const QString &text,
+                                const QString &defaultText)
 {
     ResizeRowsColsState shape;
-    shape.colIndexes = allSections(Axis::Column);
-    shape.autoFitColWidth = on;
-    resizeWithUndo(
-        shape, [this, on] { setAutoFitColumnWidth(on, true); }, text,
-        tr("Toggle Auto-Fit Column Width"));
+    (axis == Axis::Row ? shape.rowIndexes : shape.colIndexes) = allSections(axis);
+    select(shape);
+    resizeWithUndo(shape, change, text, defaultText);
+}
+
+void TableView::setAutoFitColumnWidthWithUndo(bool on, const QString &text)
+{
+    settingWithUndo(
+        Axis::Column, [on](ResizeRowsColsState &s) { s.autoFitColWidth = on; },
+        [this, on] { setAutoFitColumnWidth(on, true); }, text, tr("Toggle Auto-Fit Column Width"));
 }
 
 void TableView::setAutoFitRowHeightWithUndo(bool on, const QString &text)
 {
-    ResizeRowsColsState shape;
-    shape.rowIndexes = allSections(Axis::Row);
-    shape.autoFitRowHeight = on;
-    resizeWithUndo(
-        shape, [this, on] { setAutoFitRowHeight(on, true); }, text,
-        tr("Toggle Auto-Fit Row Height"));
+    settingWithUndo(
+        Axis::Row, [on](ResizeRowsColsState &s) { s.autoFitRowHeight = on; },
+        [this, on] { setAutoFitRowHeight(on, true); }, text, tr("Toggle Auto-Fit Row Height"));
 }
 
 void TableView::setMaximumColumnWidthForAutoFitWithUndo(int width, const QString &text)
 {
-    ResizeRowsColsState shape;
-    shape.colIndexes = allSections(Axis::Column);
-    shape.maxColWidth = width;
-    resizeWithUndo(
-        shape, [this, width] { setMaximumColumnWidthForAutoFit(width, true); }, text,
+    settingWithUndo(
+        Axis::Column, [width](ResizeRowsColsState &s) { s.maxColWidth = width; },
+        [this, width] { setMaximumColumnWidthForAutoFit(width, true); }, text,
         tr("Set Maximum Column Width for Auto-Fit"));
 }
 
 void TableView::setMinimumColumnWidthForAutoFitWithUndo(int width, const QString &text)
 {
-    ResizeRowsColsState shape;
-    shape.colIndexes = allSections(Axis::Column);
-    shape.minColWidth = width;
-    resizeWithUndo(
-        shape, [this, width] { setMinimumColumnWidthForAutoFit(width, true); }, text,
+    settingWithUndo(
+        Axis::Column, [width](ResizeRowsColsState &s) { s.minColWidth = width; },
+        [this, width] { setMinimumColumnWidthForAutoFit(width, true); }, text,
         tr("Set Minimum Column Width for Auto-Fit"));
 }
 
 void TableView::setMaximumRowHeightForAutoFitWithUndo(int height, const QString &text)
 {
-    ResizeRowsColsState shape;
-    shape.rowIndexes = allSections(Axis::Row);
-    shape.maxRowHeight = height;
-    resizeWithUndo(
-        shape, [this, height] { setMaximumRowHeightForAutoFit(height, true); }, text,
+    settingWithUndo(
+        Axis::Row, [height](ResizeRowsColsState &s) { s.maxRowHeight = height; },
+        [this, height] { setMaximumRowHeightForAutoFit(height, true); }, text,
         tr("Set Maximum Row Height for Auto-Fit"));
 }
 
 void TableView::setMinimumRowHeightForAutoFitWithUndo(int height, const QString &text)
 {
-    ResizeRowsColsState shape;
-    shape.rowIndexes = allSections(Axis::Row);
-    shape.minRowHeight = height;
-    resizeWithUndo(
-        shape, [this, height] { setMinimumRowHeightForAutoFit(height, true); }, text,
+    settingWithUndo(
+        Axis::Row, [height](ResizeRowsColsState &s) { s.minRowHeight = height; },
+        [this, height] { setMinimumRowHeightForAutoFit(height, true); }, text,
         tr("Set Minimum Row Height for Auto-Fit"));
 }
 
