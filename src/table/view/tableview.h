@@ -423,6 +423,9 @@ public:
     // One flag for every view: the large-file question is not asked while it is set.
     static void setSuppressAutoFitWarnings(bool suppress);
     static bool suppressAutoFitWarnings();
+    // How many more whole-table column fits the enforce path runs; -1 for no limit. The open
+    // sequence of a new table sets 1, so that one fit serves the whole sequence.
+    void setColumnAutoFitBudget(int budget) { columnAutoFitBudget = budget; }
 
     int measureColumnContentWidth(int col, int precision, int emptyWidth, int maxWidth,
                                   bool &allEmpty, int requiredRow);

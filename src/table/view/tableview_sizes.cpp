@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -463,8 +464,13 @@ void TableView::columnsInserted(const QModelIndex &, int first, int last)
 {
     if (!frozenPanesAttached)
         return;
-    for (int col = std::max(0, first); col <= last; ++col)
-        topPane->setColumnWidth(col, columnWidth(col));
+    // The panes' headers hear of the new columns after the view: the widths go over once they
+    // have their sections.
+    QTimer::singleShot(0, this, [this, first, last] {
+        const int end = std::min(last, topPane->horizontalHeader()->count() - 1);
+        for (int col = std::max(0, first); col <= end; ++col)
+            topPane->setColumnWidth(col, columnWidth(col));
+    });
 }
 
 void TableView::rowCountChanged(int, int)

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void fitWaitsForFirstSettings();
     void fitWaitsForOpenGate();
     void targetedFitUsesOnlyListedColumns();
+    void openSequenceRunsOneColumnFit();
 };
 
 void TestTableViewAutoFit::emptyColumnGetsDefaultPlusMargin()
@@ -357,6 +358,27 @@ void TestTableViewAutoFit::targetedFitUsesOnlyListedColumns()
     f.view.autoFitColumnWidth = false;
     f.view.enforceAutoFitColWidths({ 0 });
     QCOMPARE(f.view.columnWidth(0), 50);
+}
+
+void TestTableViewAutoFit::openSequenceRunsOneColumnFit()
+{
+    SizingFixture f(column({ QByteArray(60, 'w') }));
+    f.view.setColumnAutoFitBudget(1);
+    f.view.setColumnWidth(0, 50);
+    f.view.enforceAutoFitColWidth(true);
+    const int fitted = f.view.columnWidth(0);
+    QVERIFY(fitted > 50);
+    f.view.setColumnWidth(0, 50);
+    f.view.enforceAutoFitColWidth(true);
+    f.view.setMaximumColumnWidthForAutoFit(700, false);
+    QCOMPARE(f.view.columnWidth(0), 50);
+    // Targeted fits of edited columns are not part of the budget.
+    f.view.enforceAutoFitColWidth(0);
+    QCOMPARE(f.view.columnWidth(0), fitted);
+    f.view.setColumnWidth(0, 50);
+    f.view.setColumnAutoFitBudget(-1);
+    f.view.enforceAutoFitColWidth(true);
+    QCOMPARE(f.view.columnWidth(0), fitted);
 }
 
 QTEST_MAIN(TestTableViewAutoFit)

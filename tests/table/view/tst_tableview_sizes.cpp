@@ -3,6 +3,7 @@
 #include "table/view/frozentableview.h"
 
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void paneMirroring_data();
     void paneMirroring();
     void undoableToggleWithDefaultText();
+    void tableSizeSetsScrollMaxima();
+    void insertedColumnsTakeTheirWidthToTheTopPane();
 };
 
 void TestTableViewSizes::recordEquality_data()
@@ -322,6 +325,34 @@ void TestTableViewSizes::undoableToggleWithDefaultText()
     QVERIFY(!f.view.autoFitColumnWidth);
     QVERIFY(!f.model->autoFitColWidth);
     QCOMPARE(f.view.columnWidth(0), 50);
+}
+
+void TestTableViewSizes::tableSizeSetsScrollMaxima()
+{
+    SizingFixture f(SizingFixture::lines(200, "a,b,c"));
+    f.view.setMinNumCols(30);
+    f.view.enforceTableSize();
+    const int rows = f.model->rowCount();
+    const int cols = f.model->columnCount();
+    QCOMPARE(cols, 30);
+    QHeaderView *vertical = f.view.verticalHeader();
+    QHeaderView *horizontal = f.view.horizontalHeader();
+    QCOMPARE(f.view.verticalScrollBar()->maximum(),
+             vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1)
+                 - f.view.viewport()->height());
+    QCOMPARE(f.view.horizontalScrollBar()->maximum(),
+             horizontal->sectionPosition(cols - 1) + horizontal->sectionSize(cols - 1)
+                 - f.view.viewport()->width());
+}
+
+void TestTableViewSizes::insertedColumnsTakeTheirWidthToTheTopPane()
+{
+    SizingFixture f(smallTable, 1, 0);
+    const int first = f.model->columnCount();
+    f.view.setMinNumCols(first + 2);
+    QCOMPARE(f.model->columnCount(), first + 2);
+    for (int col = first; col < first + 2; ++col)
+        QTRY_COMPARE(f.view.topFrozenPane()->columnWidth(col), f.view.columnWidth(col));
 }
 
 QTEST_MAIN(TestTableViewSizes)
