@@ -18,19 +18,11 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
 
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
+        // The header rows' pane takes the new height of the horizontal header or the viewport.
         const auto *resize = static_cast<QResizeEvent *>(event);
-        const bool widthChanged = resize->size().width() != resize->oldSize().width();
         const bool heightChanged = resize->size().height() != resize->oldSize().height();
-        if (watched == verticalHeader()) {
-            if (widthChanged)
-                setVerticalFrozenHeight();
-        } else if (watched == horizontalHeader()) {
-            if (heightChanged)
-                setVerticalFrozenHeight();
-        } else if (watched == viewport()) {
-            if (heightChanged)
-                setVerticalFrozenHeight();
-        }
+        if (heightChanged && (watched == horizontalHeader() || watched == viewport()))
+            setVerticalFrozenHeight();
         return AbstractTableView::eventFilter(watched, event);
     }
 
