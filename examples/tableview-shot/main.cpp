@@ -1,6 +1,6 @@
 // Loads a delimited file into a table view and writes a picture of it:
 // tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] [--highlight-row N]
-//                [--outline r1,c1:r2,c2]
+//                [--outline r1,c1:r2,c2] [--autofit] [--wrap]
 // Rows and columns are visible indexes from 0; --highlight-row takes a row number as the view
 // shows it. Prints the data row and column counts.
 // Header options: [--hide-cols LIST] [--hide-rows LIST] (data indexes, "2,3") hide sections as
@@ -158,12 +158,18 @@ int main(int argc, char *argv[])
     parser.addOptions(
         { hideColsOption, hideRowsOption, filterColOption, sortColOption, toolsHoverOption });
     // End of header options
+    // Sizing: fit the columns to their contents, and wrap the rows' text to fit them too.
+    const QCommandLineOption autoFitOption(QStringLiteral("autofit"),
+                                           QStringLiteral("fit the columns to their contents"));
+    const QCommandLineOption wrapOption(QStringLiteral("wrap"),
+                                        QStringLiteral("wrap cell text and fit the rows to it"));
+    parser.addOptions({ autoFitOption, wrapOption });
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
         "usage: tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] "
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
-        "[--filter-col N] [--sort-col N] [--column-tools-hover N]\n");
+        "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -237,6 +243,14 @@ int main(int argc, char *argv[])
     view.show();
     QApplication::processEvents();
     applyHeaderOptions(view, *model, headerOptions);
+    // Sizing: columns first, since wrapped rows depend on the column widths.
+    if (parser.isSet(autoFitOption))
+        view.resizeColumnsToContents();
+    if (parser.isSet(wrapOption)) {
+        view.autoFitRowHeight = true;
+        view.setWordWrap(true);
+        view.resizeRowsToContents();
+    }
     QApplication::processEvents();
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';

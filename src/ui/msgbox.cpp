@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 
 namespace {
 
@@ -45,6 +46,18 @@ QMessageBox::StandardButton MsgBox::showMessage(QWidget *parent, const QString &
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton)
 {
+    bool unused = false;
+    return showMessageWithCheckBox(parent, title, text, buttons, defaultButton, {}, QString(),
+                                   unused);
+}
+
+QMessageBox::StandardButton
+MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QString &text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton,
+                                const QMap<QMessageBox::StandardButton, QString> &buttonTexts,
+                                const QString &checkBoxText, bool &checked)
+{
     TestSeam &seam = testSeam();
     // Without a widget application no box can be built; the text still reaches the user.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -58,16 +71,26 @@ QMessageBox::StandardButton MsgBox::showMessage(QWidget *parent, const QString &
     box.setWindowTitle(title);
     box.setText(text);
     box.setStandardButtons(buttons);
+    for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
+        if (QAbstractButton *button = box.button(it.key()))
+            button->setText(it.value());
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    if (!checkBoxText.isEmpty())
+        box.setCheckBox(new QCheckBox(checkBoxText, &box));
 
+    QMessageBox::StandardButton answer;
     if (seam.enabled) {
         seam.requests.append({ title, text, buttons, defaultButton });
         if (seam.observer)
             seam.observer(box);
-        return seam.answers.isEmpty() ? box.escapeAnswer() : seam.answers.takeFirst();
+        answer = seam.answers.isEmpty() ? box.escapeAnswer() : seam.answers.takeFirst();
+    } else {
+        answer = QMessageBox::StandardButton(box.exec());
     }
-    return QMessageBox::StandardButton(box.exec());
+    checked = box.checkBox() && box.checkBox()->isChecked();
+    return answer;
 }
 
 void MsgBox::enableTestSeam(const QList<QMessageBox::StandardButton> &answers, Observer observer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -44,4 +45,14 @@ public:
     // button, else Cancel, else the only button, else the only reject or plain button;
     // NoButton when Escape would do nothing.
     QMessageBox::StandardButton escapeAnswer() const;
+
+    // A box with a check box under its text: showMessage's box whose standard buttons may carry
+    // other texts (their roles stay). checked gets the check box's state when the box closes;
+    // under the test seam the observer may tick it before the scripted answer is taken.
+    static QMessageBox::StandardButton
+    showMessageWithCheckBox(QWidget *parent, const QString &title, const QString &text,
+                            QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton defaultButton,
+                            const QMap<QMessageBox::StandardButton, QString> &buttonTexts,
+                            const QString &checkBoxText, bool &checked);
 };

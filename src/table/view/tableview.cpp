@@ -150,6 +150,8 @@ void TableView::setupConnections()
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TableView::columnResized);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &TableView::rowResized);
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
+            &TableView::rowCountChanged);
     connect(topPane->verticalHeader(), &QHeaderView::sectionResized, this,
             &TableView::frozenRowResized);
     connect(cornerPane->verticalHeader(), &QHeaderView::sectionResized, this,
@@ -356,11 +358,11 @@ void TableView::connectModelSignals()
     if (!m)
         return;
     connect(m, qOverload<>(&TableModel::enforceAutoFitRowHeightsAllSignal), this,
-            &TableView::enforceAutoFitRowHeight);
+            qOverload<>(&TableView::enforceAutoFitRowHeight));
     connect(m, &TableModel::enforceAutoFitRowHeightsSignal, this,
             &TableView::enforceAutoFitRowHeights);
     connect(m, qOverload<>(&TableModel::enforceAutoFitColWidthsAllSignal), this,
-            &TableView::enforceAutoFitColWidth);
+            qOverload<>(&TableView::enforceAutoFitColWidth));
     connect(m, &TableModel::enforceAutoFitColWidthsSignal, this,
             &TableView::enforceAutoFitColWidths);
     connect(m, &TableModel::resizeColsSignal, this, &TableView::resizeCols);
@@ -808,17 +810,9 @@ void TableView::placeCellEditorPanelMirror() { }
 void TableView::onScrollBarValueChanged() { }
 void TableView::onScrollBarReleased() { }
 void TableView::onWheelSnapTimerStopped() { }
-void TableView::columnResized(int, int, int) { }
-void TableView::rowResized(int, int, int) { }
 void TableView::frozenRowResized(int, int, int) { }
 void TableView::frozenColResized(int, int, int) { }
 void TableView::setVerticalFrozenHeight() { }
-void TableView::enforceAutoFitRowHeight() { }
-void TableView::enforceAutoFitRowHeights(std::vector<int>) { }
-void TableView::enforceAutoFitColWidth() { }
-void TableView::enforceAutoFitColWidths(std::vector<int>) { }
-void TableView::resizeCols(std::vector<int>, std::vector<int>) { }
-void TableView::columnsInserted(const QModelIndex &, int, int) { }
 void TableView::onSaveStarted(QString) { }
 void TableView::onSaveFinished(QString) { }
 void TableView::toggleTranspose() { }
@@ -840,21 +834,6 @@ void TableView::finishMultiCellEdit(bool) { }
 void TableView::scrollToCell(int, int, bool, bool, Axis) { }
 void TableView::applyDefaultRowHeight(bool) { }
 void TableView::setFrozenViewsEnabled(bool) { }
-int TableView::computeAutoFitColumnWidth(int, int, int) { return 0; }
-int TableView::computeAutoFitRowHeight(int) { return 0; }
-ResizeRowsColsState TableView::captureResizeState(const std::vector<int> &,
-    const std::vector<int> &, bool, bool, bool, bool, bool, bool) const
-{
-    return {};
-}
-void TableView::pushResizeUndoCommand(
-    const ResizeRowsColsState &, const ResizeRowsColsState &, const QString &)
-{
-}
-void TableView::commitInteractiveResize(Axis) { }
-void TableView::recordEditedSizes() { }
-void TableView::fitEditedCellsToText(const QString &, bool) { }
-void TableView::restoreEditedSizes() { }
 
 void TableView::onHorizontalGeometryChanged()
 {

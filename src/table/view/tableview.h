@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -430,4 +431,132 @@ private:
                                                  int last, bool &removed);
 
     std::vector<int> draggedSections;
+    // Sizing: auto-fit, sizes with undo, fitting while editing, the event filter.
+public:
+    // Per-file settings, at their registry defaults until settings are applied.
+    bool autoFitColumnWidth = true;
+    bool autoFitRowHeight = false;
+    int minColumnWidthForAutoFit = 24;
+    int maxColumnWidthForAutoFit = 800;
+    int minRowHeightForAutoFit = 24;
+    int maxRowHeightForAutoFit = 240;
+    int defaultColumnWidth = 80;
+    int defaultRowHeight = 24;
+    int minNumRows = 50;
+    int minNumCols = 50;
+    int numBufferRows = 2;
+    int numBufferCols = 2;
+    // False after a whole-table fit was cancelled.
+    bool autoFitAccepted = true;
+
+    // The time the fits and slices measure their 100 ms by, in milliseconds; a test makes every
+    // check due with its own. An empty clock is the monotonic clock again.
+    using AutoFitClock = std::function<qint64()>;
+    static void setAutoFitClock(AutoFitClock clock);
+    // One flag for every view: the large-file question is not asked while it is set.
+    static void setSuppressAutoFitWarnings(bool suppress);
+    static bool suppressAutoFitWarnings();
+    // How many more whole-table column fits the enforce path runs; -1 for no limit. The open
+    // sequence of a new table sets 1, so that one fit serves the whole sequence.
+    void setColumnAutoFitBudget(int budget) { columnAutoFitBudget = budget; }
+
+    int measureColumnContentWidth(int col, int precision, int emptyWidth, int maxWidth,
+                                  bool &allEmpty, int requiredRow);
+    // False when cancelled; the sizes run from section 0.
+    bool applySectionSizes(const std::vector<int> &sizes, Axis axis);
+
+    void setAutoFitColumnWidth(bool on, bool emitChange);
+    void setAutoFitRowHeight(bool on, bool emitChange);
+    void setMaximumColumnWidthForAutoFit(int width, bool emitChange);
+    void setMinimumColumnWidthForAutoFit(int width, bool emitChange);
+    void setMaximumRowHeightForAutoFit(int height, bool emitChange);
+    void setMinimumRowHeightForAutoFit(int height, bool emitChange);
+
+    void applyResizeState(const ResizeRowsColsState &state);
+    void applyResizeStateWithUndo(const ResizeRowsColsState &state, const QString &text);
+    void setAutoFitColumnWidthWithUndo(bool on, const QString &text);
+    void setAutoFitRowHeightWithUndo(bool on, const QString &text);
+    void setMaximumColumnWidthForAutoFitWithUndo(int width, const QString &text);
+    void setMinimumColumnWidthForAutoFitWithUndo(int width, const QString &text);
+    void setMaximumRowHeightForAutoFitWithUndo(int height, const QString &text);
+    void setMinimumRowHeightForAutoFitWithUndo(int height, const QString &text);
+    void setSelectedColumnWidths(int width, const QString &text);
+    void setSelectedRowHeights(int height, const QString &text);
+    using DefaultSizeSetter = std::function<void(int)>;
+    void setDefaultColumnWidthWithUndo(int width, const DefaultSizeSetter &setter,
+                                       const QString &text);
+    void setDefaultRowHeightWithUndo(int height, const DefaultSizeSetter &setter,
+                                     const QString &text);
+    void setDefaultColumnWidth(int width);
+    void setDefaultRowHeight(int height);
+    void setMinNumRows(int count);
+    void setMinNumCols(int count);
+    void setNumBufferRows(int count);
+    void setNumBufferCols(int count);
+
+    int fitEditedColumnWidth(int col, int textWidth);
+    int editedRowHeightForText(const QString &text, int firstCol, int endCol,
+                               const std::vector<int> &excludedCols);
+    static int wrappedTextHeight(const QString &text, const QFont &font, int lineWidth);
+    // The restoration of a committed edit: the recorded rows and columns are fitted again when
+    // auto-fit is on for their axis, else get their sizes from the edit's start.
+    void refitEditedSizes();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The first look a multi-cell edit session takes at the filtered events; true when it took
+    // the event.
+    bool filterMultiCellEditEvent(QObject *watched, QEvent *event);
+
+protected:
+    // For stand-ins of the settings application (tests, the snapshot program): the width the
+    // table font gives, and the end of the wait for the first settings.
+    void setAverageCharWidth(int width) { averageCharWidth = width; }
+    void endSettingsPending() { settingsPending = false; }
+
+public Q_SLOTS:
+    void resizeColumnsToContents();
+    void resizeRowsToContents();
+    void resizeColumnToContents(int col, int numEvalRows = 50, int requiredRow = -1);
+    void resizeRowToContents(int row);
+    void enforceAutoFitColWidth(bool scroll);
+    void enforceAutoFitRowHeight(bool scroll);
+    void enforceAutoFitColWidth(int col);
+    void enforceAutoFitRowHeight(int row);
+    void warnAutoFitIfLargeFile();
+    void rowCountChanged(int oldCount, int newCount);
+    void enforceTableSize();
+
+private:
+    static qint64 autoFitNow();
+    void setAutoFitLimit(int TableView::*member, int TableModel::*mirror, Axis axis, int value,
+                         bool emitChange);
+    void storeAutoFitFlag(Axis axis, bool on);
+    void setAutoFitFlag(Axis axis, bool on, bool emitChange);
+    bool fitWholeTable(Axis axis);
+    void fitSections(Axis axis, const std::vector<int> &sections);
+    int sectionSize(Axis axis, int section) const;
+    // Runs work now, or once the model's job gate opens: while it is shut the cells read empty.
+    bool deferWhileGateShut(std::function<void()> work);
+    void recordResize(std::map<int, int> &before, std::map<int, int> &after, int oldSize,
+                      int newSize, int section);
+    QFont editFont() const;
+    QFont tableFont() const;
+    void applyEditedRowHeight(int row, int height);
+    void putBackEditedSizes(bool refit);
+    std::vector<int> allSections(Axis axis) const;
+    void setDefaultSizeWithUndo(Axis axis, int size, const DefaultSizeSetter &setter,
+                                const QString &text);
+    void pushResizeCommand(const ResizeRowsColsState &before, const ResizeRowsColsState &after,
+                           const QString &text, std::function<void()> undoAction,
+                           std::function<void()> redoAction);
+    void onCornerButtonPressed(Qt::KeyboardModifiers modifiers);
+    ResizeRowsColsState captureLike(const ResizeRowsColsState &shape) const;
+    void resizeWithUndo(const ResizeRowsColsState &shape, const std::function<void()> &change,
+                        const QString &text, const QString &defaultText);
+    // An undoable change of a setting that sizes every section of the axis.
+    void settingWithUndo(Axis axis, const std::function<void(ResizeRowsColsState &)> &select,
+                         const std::function<void()> &change, const QString &text,
+                         const QString &defaultText);
+    // Every section count keeps the summed length of an axis within the header's range.
+    int sectionSizeCap(Axis axis) const;
 };

@@ -53,6 +53,8 @@ void TestTableViewShot::picturesTheFixture_data()
         "--size",       "500x260", "--hide-cols", "2", "--hide-rows",          "0",
         "--filter-col", "1",       "--sort-col",  "3", "--column-tools-hover", "2"
     } << QSize(500, 260);
+    QTest::newRow("fitted and wrapped")
+        << QStringList { "--size", "600x300", "--autofit", "--wrap" } << QSize(600, 300);
 }
 
 void TestTableViewShot::picturesTheFixture()
