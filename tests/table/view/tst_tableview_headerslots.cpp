@@ -4,6 +4,7 @@
 #include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
 
+#include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void refreshHeadersTakesModelCounts();
     void previewModeIgnoresTheSlots_data();
     void previewModeIgnoresTheSlots();
+    void handleDoubleClickFitsTheSelection();
 };
 
 namespace {
@@ -425,6 +427,38 @@ void TestTableViewHeaderSlots::previewModeIgnoresTheSlots()
     QCOMPARE(f.view.arrayDragAxisValue(), axis);
     QCOMPARE(f.model->hiddenCols, std::vector<int>({ 3, 4 }));
     QCOMPARE(columnOrder(f.model).first(), 0);
+}
+
+
+void TestTableViewHeaderSlots::handleDoubleClickFitsTheSelection()
+{
+    ViewFixture f(10, 10);
+    for (int c = 0; c < 10; ++c)
+        f.view.setColumnWidth(c, 200);
+    selectColumns(f.view, { 1, 2, 3 });
+    QUndoStack *stack = f.view.undoHistory();
+    const int before = stack->count();
+
+    f.view.onHorizontalSectionHandleDoubleClicked(2);
+    const int fitted = f.view.computeAutoFitColumnWidth(
+        1, f.view.horizontalHeader()->resizeContentsPrecision(), -1);
+    QVERIFY(fitted < 200);
+    QTRY_COMPARE(f.view.columnWidth(1), fitted);
+    QCOMPARE(f.view.columnWidth(3), fitted);
+    QCOMPARE(f.view.columnWidth(4), 200);
+    QCOMPARE(stack->count(), before + 1);
+    QCOMPARE(stack->command(stack->count() - 1)->text(), QStringLiteral("Resize Column(s)"));
+
+    stack->undo();
+    for (int c : { 1, 2, 3 })
+        QCOMPARE(f.view.columnWidth(c), 200);
+
+    // Outside the selection only the double-clicked column is the standard handling's to size.
+    f.view.onHorizontalSectionHandleDoubleClicked(6);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    for (int c : { 1, 2, 3 })
+        QCOMPARE(f.view.columnWidth(c), 200);
 }
 
 QTEST_MAIN(TestTableViewHeaderSlots)
