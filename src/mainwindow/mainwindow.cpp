@@ -50,3 +50,24 @@ void MainWindow::onSelectionExpanding(AbstractTableView *view)
 {
     Q_UNUSED(view);
 }
+
+void MainWindow::addTableView(TableView *table)
+{
+    if (!table || tables.contains(table))
+        return;
+    tables.append(table);
+    connect(table, &TableView::paneSyncPositionChangedSignal, this,
+            &MainWindow::syncPaneScrollPositions);
+}
+
+void MainWindow::syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact)
+{
+    if (!syncPanes || syncingPanes || !source)
+        return;
+    syncingPanes = true;
+    for (const QPointer<TableView> &table : std::as_const(tables)) {
+        if (table && table != source)
+            table->scrollToPosition(row, col, axis, exact);
+    }
+    syncingPanes = false;
+}

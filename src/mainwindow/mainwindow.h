@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/sortkeytypes.h"
 #include "table/view/tableviewhostinterface.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class AbstractTableView;
 class TableView;
@@ -25,10 +28,23 @@ public:
     // The property that marks a command action as recorded for the current trigger.
     static const char *const commandRecordedProperty;
 
+    // Pane synchronisation: with it on, the tables the window knows scroll along with the one
+    // the user scrolls.
+    void addTableView(TableView *table);
+    void setSyncPanes(bool on) { syncPanes = on; }
+    bool isSyncPanes() const { return syncPanes; }
+
 public Q_SLOTS:
     void onSelectionExpanding(AbstractTableView *view);
+    void syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact);
 
 protected:
     // The object whose signal runs the current command slot; tests stand in for it.
     virtual QObject *commandTrigger() const;
+
+private:
+    QList<QPointer<TableView>> tables;
+    bool syncPanes = false;
+    // Set while the other tables follow, so that their own reports do not echo back.
+    bool syncingPanes = false;
 };

@@ -77,7 +77,8 @@ TableView::TableView(QWidget *parent)
     connect(this, &AbstractTableView::dataChangedSignal, this, &TableView::onDataChanged);
     connect(this, &AbstractTableView::moveCellContentsAbsoluteSignal, this,
             &TableView::onMoveCellContentsAbsolute);
-    connect(this, &AbstractTableView::scrollSignal, this, &TableView::scroll);
+    connect(this, &AbstractTableView::scrollSignal, this,
+            qOverload<Direction, bool>(&TableView::scroll));
     connect(this, &AbstractTableView::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
 
     cellEditorPanelCursorTimer.setObjectName(QStringLiteral("cellEditorPanelCursorTimer"));
@@ -138,6 +139,8 @@ void TableView::setupConnections()
     }
     topPane->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     leftPane->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalFrozenHeight();
+    setHorizontalFrozenWidth();
 
     topPane->viewport()->installEventFilter(this);
     leftPane->viewport()->installEventFilter(this);
@@ -240,7 +243,8 @@ void TableView::connectPaneSignals(FrozenTableView *pane)
             &TableView::moveSelectionRelativeSlot);
     connect(pane, &AbstractTableView::moveCellContentsAbsoluteSignal, this,
             &TableView::onMoveCellContentsAbsolute);
-    connect(pane, &AbstractTableView::scrollSignal, this, &TableView::scroll);
+    connect(pane, &AbstractTableView::scrollSignal, this,
+            qOverload<Direction, bool>(&TableView::scroll));
     connect(pane, &AbstractTableView::scrollToMainCellSignal, this, &TableView::scrollToMainCell);
 }
 
@@ -304,6 +308,8 @@ void TableView::setModel(TableModel *model)
     refresh();
     if (selectionModel())
         selectionModel()->clear();
+    setFrozenColWidths(false);
+    setFrozenRowHeights(false);
 }
 
 void TableView::takeModelHeaderCounts()
@@ -312,17 +318,25 @@ void TableView::takeModelHeaderCounts()
     if (!m)
         return;
     if (m->numHeaderRows != headerRows) {
+        const bool fromNone = headerRows <= 0;
         headerRows = m->numHeaderRows;
         for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
             pane->setNumHeaderRows(headerRows);
+        setFrozenRowHeights(false);
         updateFrozenViewsVisibility();
+        if (fromNone && headerRows > 0 && frozenPanesAttached)
+            topPane->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
         refresh();
     }
     if (m->numHeaderCols != headerCols) {
+        const bool fromNone = headerCols <= 0;
         headerCols = m->numHeaderCols;
         for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
             pane->setNumHeaderColumns(headerCols);
+        setFrozenColWidths(false);
         updateFrozenViewsVisibility();
+        if (fromNone && headerCols > 0 && frozenPanesAttached)
+            leftPane->verticalScrollBar()->setValue(verticalScrollBar()->value());
         refresh();
     }
 }
@@ -331,25 +345,6 @@ void TableView::onModelReset()
 {
     takeModelHeaderCounts();
     updateFrozenViewsVisibility();
-}
-
-void TableView::updateFrozenViewsVisibility()
-{
-    if (!topPane || !leftPane || !cornerPane)
-        return;
-    if (!frozenPanesAttached || !model()) {
-        topPane->hide();
-        leftPane->hide();
-        cornerPane->hide();
-        return;
-    }
-    const bool top = freezeHeaderRows && headerRows > 0;
-    const bool left = freezeHeaderCols && headerCols > 0;
-    topPane->setVisible(top);
-    leftPane->setVisible(left);
-    cornerPane->setVisible(top && left);
-    if (top && left)
-        cornerPane->raise();
 }
 
 void TableView::connectModelSignals()
@@ -460,32 +455,6 @@ bool TableView::hasFilePath() const
 {
     const TableModel *m = tableModel();
     return m && !m->filePath().isEmpty();
-}
-
-void TableView::moveSelectionRelative(int rows, int cols)
-{
-    TableModel *m = tableModel();
-    if (!m || m->rowCount() < 1 || m->columnCount() < 1)
-        return;
-    const int row = std::clamp(m->mainCell.startRow + rows, 0, m->rowCount() - 1);
-    const int col = std::clamp(m->mainCell.startCol + cols, 0, m->columnCount() - 1);
-    moveSelection(row, col);
-}
-
-void TableView::moveSelection(int row, int col)
-{
-    TableModel *m = tableModel();
-    if (!m)
-        return;
-    Range cell(row, col, 1);
-    cell.hasMainCell = true;
-    m->startSelectionAt(cell);
-    refresh();
-}
-
-void TableView::moveSelectionRelativeSlot(int rows, int cols)
-{
-    moveSelectionRelative(rows, cols);
 }
 
 void TableView::setContext(Context word)
@@ -802,17 +771,7 @@ void TableView::startEditing(bool, QKeyEvent *) { }
 void TableView::stopEditing() { }
 void TableView::onDataChanged(RangeVector) { }
 void TableView::onMoveCellContentsAbsolute(RangeVector, Range, int, int) { }
-void TableView::scroll(Direction, bool) { }
-void TableView::scrollToMainCell(bool, bool) { }
-void TableView::scrollToRow(int, bool, bool) { }
-void TableView::scrollToCol(int, bool, bool) { }
 void TableView::placeCellEditorPanelMirror() { }
-void TableView::onScrollBarValueChanged() { }
-void TableView::onScrollBarReleased() { }
-void TableView::onWheelSnapTimerStopped() { }
-void TableView::frozenRowResized(int, int, int) { }
-void TableView::frozenColResized(int, int, int) { }
-void TableView::setVerticalFrozenHeight() { }
 void TableView::onSaveStarted(QString) { }
 void TableView::onSaveFinished(QString) { }
 void TableView::toggleTranspose() { }
@@ -826,12 +785,9 @@ void TableView::onCellEditorCreated(QWidget *) { }
 void TableView::onCellTextEdited(QString) { }
 void TableView::onCellEditorFocusOut(QWidget *) { }
 void TableView::onCellEditingFinished() { }
-void TableView::selectCol(int) { }
-void TableView::selectRow(int) { }
 void TableView::stopEditing(bool) { }
 void TableView::startMultiCellEdit(QKeyEvent *) { }
 void TableView::finishMultiCellEdit(bool) { }
-void TableView::scrollToCell(int, int, bool, bool, Axis) { }
 void TableView::applyDefaultRowHeight(bool) { }
 void TableView::setFrozenViewsEnabled(bool) { }
 

@@ -559,4 +559,72 @@ private:
                          const QString &defaultText);
     // Every section count keeps the summed length of an axis within the header's range.
     int sectionSizeCap(Axis axis) const;
+
+    // Frozen panes, scrolling, selection moves and selection commands
+public:
+    void setFrozenPos();
+    void setHorizontalFrozenWidth();
+    void setHorizontalFrozenHeight();
+    void setVerticalFrozenWidth();
+    void setCornerFrozenWidth();
+    void setCornerFrozenHeight();
+    void setFrozenColWidths(bool allColumns);
+    void setFrozenRowHeights(bool allRows);
+    void setHorizontalFrozenRowHidden(int row, bool hidden);
+    void setCornerFrozenRowHidden(int row, bool hidden);
+    void setVerticalFrozenColHidden(int col, bool hidden);
+    void setCornerFrozenColHidden(int col, bool hidden);
+    bool frozenPanesAreAttached() const { return frozenPanesAttached; }
+    // The extent the shown top (left) pane covers over the grid, 0 when it does not cover it.
+    int frozenHeight() const;
+    int frozenWidth() const;
+
+    void scroll(Direction direction, bool fullScreen, int vAmount, int hAmount = 250);
+    void scrollToTopLeft();
+    void scrollToPosition(int row, int col, Axis axis, bool exact);
+    void scrollCellToTopLeft(int row, int col, Axis axis);
+    Range getTopLeftCell() const;
+    void emitPaneSyncPosition(Axis axis);
+    void snapScrollToSection(Axis axis);
+    void updateVerticalScrollMode(bool forcePerItem);
+    bool snapToRow = true;
+    bool snapToColumn = true;
+
+    void moveSelectionByABlock(Direction direction);
+    void moveSelectionToEdge(Direction direction);
+    void moveSelectionOneScreen(Direction direction);
+    void goToTop();
+    void goToBottom();
+    void goToFarLeft();
+    void goToFarRight();
+
+    void selectDownToBottomOfColumn();
+    void selectUpToTopOfColumnHeaderExcluded();
+    void selectLeftToStartOfRowHeaderExcluded();
+    void selectRightToEndOfRow();
+    void selectEntireColumns(bool headerExcluded);
+    void selectEntireRows(bool headerExcluded);
+    void selectDuplicateColumns(bool basedOnSelectedRowsOnly);
+    void selectDuplicateRows(bool basedOnSelectedColsOnly);
+    void selectFromMainCellTo(int row, int col);
+
+public Q_SLOTS:
+    void wheelScroll(Axis axis, int pixels);
+    void edit(const QModelIndex &index);
+    void columnCountChanged(int oldCount, int newCount);
+    void columnMoved(int column, int oldIndex, int newIndex);
+    void rowMoved(int row, int oldIndex, int newIndex);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void updateGeometries() override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+private:
+    void scrollAxisToCell(Axis axis, int index, bool onlyIfOutsideView, bool keepCellOnEdge);
+    // Moves the vertical (horizontal) scroll bar after a selection move so that the main
+    // cell's section is shown beside the frozen pane.
+    void followMovedMainCell(Axis axis, int oldIndex, int newIndex);
+    void setMainRangeAndScroll(int row, int col, Axis axis);
+    void extendSelection(int operation);
 };

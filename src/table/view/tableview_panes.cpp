@@ -1,0 +1,230 @@
+// The frozen header panes' places, sizes, section sizes and hidden sections, kept in step with
+// the grid they cover.
+
+#include "table/model/tablemodel.h"
+#include "table/view/frozentableview.h"
+#include "table/view/tableview.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+// The summed sizes of the first count sections of a header; hidden sections add nothing.
+int leadingSectionsExtent(const QHeaderView *header, int count)
+{
+    const int n = std::min(count, header->count());
+    int extent = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!header->isSectionHidden(i))
+            extent += header->sectionSize(i);
+    }
+    return extent;
+}
+
+} // namespace
+
+int TableView::frozenHeight() const
+{
+    return freezeHeaderRows && topPane && !topPane->isHidden() ? topPane->height() : 0;
+}
+
+int TableView::frozenWidth() const
+{
+    return freezeHeaderCols && leftPane && !leftPane->isHidden() ? leftPane->width() : 0;
+}
+
+void TableView::setFrozenPos()
+{
+    if (!frozenPanesAttached)
+        return;
+    const int w = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+    const int h = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    if (topPane->pos() != QPoint(0, h))
+        topPane->move(0, h);
+    if (leftPane->pos() != QPoint(w, 0))
+        leftPane->move(w, 0);
+    if (cornerPane->pos() != QPoint(w, h))
+        cornerPane->move(w, h);
+}
+
+void TableView::setHorizontalFrozenWidth()
+{
+    if (!frozenPanesAttached)
+        return;
+    const int width = verticalHeader()->width() + viewport()->width() + frameWidth();
+    if (topPane->width() == width)
+        return;
+    const QSignalBlocker blocker(topPane);
+    topPane->resize(width, topPane->height());
+}
+
+void TableView::setHorizontalFrozenHeight()
+{
+    if (!frozenPanesAttached)
+        return;
+    const QSignalBlocker blocker(topPane);
+    topPane->resize(topPane->width(), leadingSectionsExtent(verticalHeader(), headerRows) + 2);
+}
+
+void TableView::setVerticalFrozenWidth()
+{
+    if (!frozenPanesAttached)
+        return;
+    const QSignalBlocker blocker(leftPane);
+    leftPane->resize(leadingSectionsExtent(horizontalHeader(), headerCols), leftPane->height());
+}
+
+void TableView::setVerticalFrozenHeight()
+{
+    if (!frozenPanesAttached)
+        return;
+    const QSignalBlocker blocker(leftPane);
+    leftPane->resize(leftPane->width(),
+                     horizontalHeader()->height() + viewport()->height() + frameWidth());
+}
+
+void TableView::setCornerFrozenWidth()
+{
+    if (!frozenPanesAttached)
+        return;
+    cornerPane->resize(leadingSectionsExtent(horizontalHeader(), headerCols), cornerPane->height());
+}
+
+void TableView::setCornerFrozenHeight()
+{
+    if (!frozenPanesAttached)
+        return;
+    cornerPane->resize(cornerPane->width(), leadingSectionsExtent(verticalHeader(), headerRows));
+}
+
+void TableView::setFrozenColWidths(bool allColumns)
+{
+    if (!frozenPanesAttached)
+        return;
+    const int count = horizontalHeader()->count();
+    for (int col = 0; col < std::min(headerCols, count); ++col) {
+        leftPane->setColumnWidth(col, columnWidth(col));
+        cornerPane->setColumnWidth(col, columnWidth(col));
+    }
+    if (allColumns) {
+        for (int col = 0; col < count; ++col)
+            topPane->setColumnWidth(col, columnWidth(col));
+    }
+    setVerticalFrozenWidth();
+    setCornerFrozenWidth();
+}
+
+void TableView::setFrozenRowHeights(bool allRows)
+{
+    if (!frozenPanesAttached)
+        return;
+    const int count = verticalHeader()->count();
+    for (int row = 0; row < std::min(headerRows, count); ++row) {
+        topPane->setRowHeight(row, rowHeight(row));
+        cornerPane->setRowHeight(row, rowHeight(row));
+    }
+    if (allRows) {
+        for (int row = 0; row < count; ++row)
+            leftPane->setRowHeight(row, rowHeight(row));
+    }
+    setHorizontalFrozenHeight();
+    setCornerFrozenHeight();
+}
+
+void TableView::frozenRowResized(int row, int oldHeight, int newHeight)
+{
+    Q_UNUSED(oldHeight);
+    if (!frozenPanesAttached)
+        return;
+    setRowHeight(row, newHeight);
+    setHorizontalFrozenHeight();
+    setCornerFrozenHeight();
+}
+
+void TableView::frozenColResized(int col, int oldWidth, int newWidth)
+{
+    Q_UNUSED(oldWidth);
+    if (!frozenPanesAttached)
+        return;
+    setColumnWidth(col, newWidth);
+    setVerticalFrozenWidth();
+    setCornerFrozenWidth();
+}
+
+void TableView::setHorizontalFrozenRowHidden(int row, bool hidden)
+{
+    if (frozenPanesAttached && row < headerRows)
+        topPane->setRowHidden(row, hidden);
+}
+
+void TableView::setCornerFrozenRowHidden(int row, bool hidden)
+{
+    if (frozenPanesAttached && row < headerRows)
+        cornerPane->setRowHidden(row, hidden);
+}
+
+void TableView::setVerticalFrozenColHidden(int col, bool hidden)
+{
+    if (frozenPanesAttached && col < headerCols)
+        leftPane->setColumnHidden(col, hidden);
+}
+
+void TableView::setCornerFrozenColHidden(int col, bool hidden)
+{
+    if (frozenPanesAttached && col < headerCols)
+        cornerPane->setColumnHidden(col, hidden);
+}
+
+void TableView::updateFrozenViewsVisibility()
+{
+    if (!topPane || !leftPane || !cornerPane)
+        return;
+    if (!frozenPanesAttached || !model()) {
+        topPane->hide();
+        leftPane->hide();
+        cornerPane->hide();
+        return;
+    }
+    const bool top = freezeHeaderRows && headerRows > 0;
+    const bool left = freezeHeaderCols && headerCols > 0;
+    topPane->setVisible(top);
+    leftPane->setVisible(left);
+    cornerPane->setVisible(top && left);
+    if (top && left)
+        cornerPane->raise();
+}
+
+void TableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeCellEditorPanelMirror();
+}
+
+void TableView::edit(const QModelIndex &index)
+{
+    QTableView::edit(index);
+}
+
+bool TableView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    return QTableView::edit(index, trigger, event);
+}
+
+void TableView::columnCountChanged(int oldCount, int newCount)
+{
+    QTableView::columnCountChanged(oldCount, newCount);
+}
+
+void TableView::columnMoved(int column, int oldIndex, int newIndex)
+{
+    QTableView::columnMoved(column, oldIndex, newIndex);
+}
+
+void TableView::rowMoved(int row, int oldIndex, int newIndex)
+{
+    QTableView::rowMoved(row, oldIndex, newIndex);
+}

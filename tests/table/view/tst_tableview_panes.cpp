@@ -1,0 +1,273 @@
+#include "headerfreeze.h"
+#include "table/view/frozentableview.h"
+#include "viewfixture.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The frozen header panes over the grid: where they stand, how large they are, which show,
+// and how section sizes and hidden sections travel between them and the grid.
+class TestTableViewPanes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void positions_data();
+    void positions();
+    void sizesAreSectionSums();
+    void visibility_data();
+    void visibility();
+    void resizingHeaderRowInTopPaneResizesGrid();
+    void resizingHeaderColumnInLeftPaneResizesGrid();
+    void hiddenHeaderSections_data();
+    void hiddenHeaderSections();
+    void paneRefreshRectangle_data();
+    void paneRefreshRectangle();
+    void detachedPanesIgnoreEveryOperation();
+};
+
+namespace {
+
+FrozenTableView *pane(TableView &view, int kind)
+{
+    switch (kind) {
+    case AbstractTableView::topPaneKind:
+        return view.topFrozenPane();
+    case AbstractTableView::leftPaneKind:
+        return view.leftFrozenPane();
+    default:
+        return view.cornerFrozenPane();
+    }
+}
+
+} // namespace
+
+void TestTableViewPanes::initTestCase()
+{
+    registerRangeMetaTypes();
+}
+
+void TestTableViewPanes::positions_data()
+{
+    QTest::addColumn<bool>("rowLabels");
+    QTest::addColumn<bool>("columnLabels");
+
+    QTest::newRow("both labels") << true << true;
+    QTest::newRow("no row labels") << false << true;
+    QTest::newRow("no column labels") << true << false;
+    QTest::newRow("no labels") << false << false;
+}
+
+void TestTableViewPanes::positions()
+{
+    QFETCH(bool, rowLabels);
+    QFETCH(bool, columnLabels);
+
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    f.view.verticalHeader()->setVisible(rowLabels);
+    f.view.horizontalHeader()->setVisible(columnLabels);
+    freezeHeaders(f.model, f.view, 1, 1);
+    const int w = rowLabels ? f.view.verticalHeader()->width() : 0;
+    const int h = columnLabels ? f.view.horizontalHeader()->height() : 0;
+    if (rowLabels)
+        QVERIFY(w > 0);
+    QCOMPARE(f.view.topFrozenPane()->pos(), QPoint(0, h));
+    QCOMPARE(f.view.leftFrozenPane()->pos(), QPoint(w, 0));
+    QCOMPARE(f.view.cornerFrozenPane()->pos(), QPoint(w, h));
+}
+
+void TestTableViewPanes::sizesAreSectionSums()
+{
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    f.view.setColumnWidth(1, 45);
+    freezeHeaders(f.model, f.view, 3, 2);
+    f.view.setRowHidden(1, true);
+    f.view.setHorizontalFrozenHeight();
+    f.view.setCornerFrozenHeight();
+    QCOMPARE(f.view.topFrozenPane()->height(), 20 + 20 + 2);
+    QCOMPARE(f.view.cornerFrozenPane()->height(), 40);
+    QCOMPARE(f.view.leftFrozenPane()->width(), 30 + 45);
+    QCOMPARE(f.view.cornerFrozenPane()->width(), 30 + 45);
+    QCOMPARE(f.view.topFrozenPane()->width(),
+             f.view.verticalHeader()->width() + f.view.viewport()->width() + f.view.frameWidth());
+    QCOMPARE(f.view.leftFrozenPane()->height(),
+             f.view.horizontalHeader()->height() + f.view.viewport()->height()
+                 + f.view.frameWidth());
+}
+
+void TestTableViewPanes::visibility_data()
+{
+    QTest::addColumn<int>("headerRows");
+    QTest::addColumn<int>("headerCols");
+    QTest::addColumn<bool>("freeze");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<bool>("left");
+
+    QTest::newRow("header rows alone") << 1 << 0 << true << true << false;
+    QTest::newRow("header columns alone") << 0 << 2 << true << false << true;
+    QTest::newRow("both, the corner on top") << 2 << 1 << true << true << true;
+    QTest::newRow("no header rows never shows the top pane") << 0 << 0 << true << false << false;
+    QTest::newRow("not frozen") << 2 << 1 << false << false << false;
+}
+
+void TestTableViewPanes::visibility()
+{
+    QFETCH(int, headerRows);
+    QFETCH(int, headerCols);
+    QFETCH(bool, freeze);
+    QFETCH(bool, top);
+    QFETCH(bool, left);
+
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, headerRows, headerCols);
+    f.view.freezeHeaderRows = freeze;
+    f.view.freezeHeaderCols = freeze;
+    f.view.updateFrozenViewsVisibility();
+    QCOMPARE(f.view.topFrozenPane()->isVisible(), top);
+    QCOMPARE(f.view.leftFrozenPane()->isVisible(), left);
+    QCOMPARE(f.view.cornerFrozenPane()->isVisible(), top && left);
+    if (top && left) {
+        const QObjectList children = f.view.children();
+        QVERIFY(children.indexOf(f.view.cornerFrozenPane())
+                > children.indexOf(f.view.topFrozenPane()));
+        QVERIFY(children.indexOf(f.view.cornerFrozenPane())
+                > children.indexOf(f.view.leftFrozenPane()));
+    }
+    QCOMPARE(f.view.frozenHeight(), top ? 20 * headerRows + 2 : 0);
+}
+
+void TestTableViewPanes::resizingHeaderRowInTopPaneResizesGrid()
+{
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 1);
+    f.view.topFrozenPane()->setRowHeight(1, 35);
+    QCOMPARE(f.view.rowHeight(1), 35);
+    QCOMPARE(f.view.topFrozenPane()->height(), 20 + 35 + 2);
+    QCOMPARE(f.view.cornerFrozenPane()->height(), 20 + 35);
+}
+
+void TestTableViewPanes::resizingHeaderColumnInLeftPaneResizesGrid()
+{
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 1, 2);
+    f.view.leftFrozenPane()->setColumnWidth(0, 50);
+    QCOMPARE(f.view.columnWidth(0), 50);
+    QCOMPARE(f.view.leftFrozenPane()->width(), 50 + 30);
+    QCOMPARE(f.view.cornerFrozenPane()->width(), 50 + 30);
+}
+
+void TestTableViewPanes::hiddenHeaderSections_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("a header section") << 1 << true;
+    QTest::newRow("a section below the header count") << 2 << false;
+}
+
+void TestTableViewPanes::hiddenHeaderSections()
+{
+    QFETCH(int, index);
+    QFETCH(bool, hidden);
+
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 2);
+    f.view.setHorizontalFrozenRowHidden(index, true);
+    f.view.setCornerFrozenRowHidden(index, true);
+    f.view.setVerticalFrozenColHidden(index, true);
+    f.view.setCornerFrozenColHidden(index, true);
+    QCOMPARE(f.view.topFrozenPane()->isRowHidden(index), hidden);
+    QCOMPARE(f.view.cornerFrozenPane()->isRowHidden(index), hidden);
+    QCOMPARE(f.view.leftFrozenPane()->isColumnHidden(index), hidden);
+    QCOMPARE(f.view.cornerFrozenPane()->isColumnHidden(index), hidden);
+
+    f.view.setHorizontalFrozenRowHidden(index, false);
+    f.view.setCornerFrozenColHidden(index, false);
+    QVERIFY(!f.view.topFrozenPane()->isRowHidden(index));
+    QVERIFY(!f.view.cornerFrozenPane()->isColumnHidden(index));
+}
+
+void TestTableViewPanes::paneRefreshRectangle_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("top pane") << int(AbstractTableView::topPaneKind);
+    QTest::newRow("left pane") << int(AbstractTableView::leftPaneKind);
+    QTest::newRow("corner pane") << int(AbstractTableView::cornerPaneKind);
+}
+
+void TestTableViewPanes::paneRefreshRectangle()
+{
+    QFETCH(int, kind);
+
+    ViewFixture f(200, 40);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 1);
+    f.view.horizontalScrollBar()->setValue(95);
+    f.view.verticalScrollBar()->setValue(130);
+    FrozenTableView *p = pane(f.view, kind);
+    QSignalSpy spy(f.model, &QAbstractItemModel::dataChanged);
+    p->refresh();
+    QCOMPARE(spy.size(), 1);
+    const QModelIndex from = spy.at(0).at(0).toModelIndex();
+    const QModelIndex to = spy.at(0).at(1).toModelIndex();
+    // The panes scroll with the grid along their free axis: columns 3 (95 / 30) onwards in
+    // the top pane, rows 6 (130 / 20) onwards in the left pane.
+    const int lastCol = p->columnAt(p->viewport()->width() - 1);
+    const int lastRow = p->rowAt(p->viewport()->height() - 1);
+    switch (kind) {
+    case AbstractTableView::topPaneKind:
+        QCOMPARE(QPoint(from.column(), from.row()), QPoint(3, 0));
+        QCOMPARE(QPoint(to.column(), to.row()), QPoint(lastCol, 1));
+        QVERIFY(lastCol > 3);
+        break;
+    case AbstractTableView::leftPaneKind:
+        QCOMPARE(QPoint(from.column(), from.row()), QPoint(0, 6));
+        QCOMPARE(QPoint(to.column(), to.row()), QPoint(0, lastRow));
+        QVERIFY(lastRow > 6);
+        break;
+    default:
+        QCOMPARE(QPoint(from.column(), from.row()), QPoint(0, 0));
+        QCOMPARE(QPoint(to.column(), to.row()), QPoint(0, 1));
+        break;
+    }
+}
+
+void TestTableViewPanes::detachedPanesIgnoreEveryOperation()
+{
+    ViewFixture f(30, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 2);
+    const QRect top = f.view.topFrozenPane()->geometry();
+    const QRect left = f.view.leftFrozenPane()->geometry();
+    f.view.setFrozenViewsEnabled(false);
+    if (f.view.frozenPanesAreAttached())
+        QSKIP("the panes are detached by the load's switch, which has not arrived");
+    f.view.verticalHeader()->hide();
+    f.view.setRowHeight(0, 50);
+    f.view.setColumnWidth(0, 60);
+    f.view.setFrozenPos();
+    f.view.setFrozenRowHeights(true);
+    f.view.setFrozenColWidths(true);
+    f.view.setHorizontalFrozenRowHidden(0, true);
+    f.view.setVerticalFrozenColHidden(0, true);
+    f.view.frozenRowResized(1, 20, 40);
+    f.view.updateFrozenViewsVisibility();
+    QCOMPARE(f.view.topFrozenPane()->geometry(), top);
+    QCOMPARE(f.view.leftFrozenPane()->geometry(), left);
+    QVERIFY(!f.view.topFrozenPane()->isRowHidden(0));
+    QVERIFY(!f.view.leftFrozenPane()->isColumnHidden(0));
+    QCOMPARE(f.view.rowHeight(1), 20);
+    QVERIFY(f.view.topFrozenPane()->isHidden());
+}
+
+QTEST_MAIN(TestTableViewPanes)
+#include "tst_tableview_panes.moc"
