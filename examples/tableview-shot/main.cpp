@@ -1,8 +1,10 @@
 // Loads a delimited file into a table view and writes a picture of it:
 // tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] [--highlight-row N]
 //                [--outline r1,c1:r2,c2] [--autofit] [--wrap]
+//                [--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL]
 // Rows and columns are visible indexes from 0; --highlight-row takes a row number as the view
-// shows it. Prints the data row and column counts.
+// shows it. --freeze keeps the header rows and columns in place; --scroll puts a cell at the
+// top left beside them. Prints the data row and column counts.
 // Header options: [--hide-cols LIST] [--hide-rows LIST] (data indexes, "2,3") hide sections as
 // the user does; then [--filter-col N] sets a filter on a column through the model, [--sort-col N]
 // sorts the rows by a column as a header double click does and [--column-tools-hover N] shows a
@@ -50,6 +52,25 @@ std::optional<Range> parseBlock(const QString &text)
     block.type = RangeType::Block;
     block.setMainCell(Range(r1, c1, 1));
     return block;
+}
+
+// "row,col" as two visible indexes.
+std::optional<QPoint> parseCell(const QString &text)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^(\\d{1,9}),(\\d{1,9})$")).match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QPoint(m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+// A count of header sections: a small number, or nothing when the text is not one.
+std::optional<int> parseCount(const QString &text)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\d{1,4}$")).match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(0).toInt();
 }
 
 // Fixed colours until themes arrive: a light palette with a blue selection.
@@ -164,12 +185,24 @@ int main(int argc, char *argv[])
     const QCommandLineOption wrapOption(QStringLiteral("wrap"),
                                         QStringLiteral("wrap cell text and fit the rows to it"));
     parser.addOptions({ autoFitOption, wrapOption });
+    // Frozen header sections and scrolling
+    const QCommandLineOption headerRowsOption(QStringLiteral("header-rows"),
+                                              QStringLiteral("header rows"), QStringLiteral("N"));
+    const QCommandLineOption headerColsOption(
+        QStringLiteral("header-cols"), QStringLiteral("header columns"), QStringLiteral("N"));
+    const QCommandLineOption freezeOption(QStringLiteral("freeze"),
+                                          QStringLiteral("freeze the header rows and columns"));
+    const QCommandLineOption scrollOption(QStringLiteral("scroll"),
+                                          QStringLiteral("cell at the top left"),
+                                          QStringLiteral("ROW,COL"));
+    parser.addOptions({ headerRowsOption, headerColsOption, freezeOption, scrollOption });
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
         "usage: tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] "
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
-        "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap]\n");
+        "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
+        "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -182,6 +215,20 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(outlineOption) && !(outline = parseBlock(parser.value(outlineOption)))) {
         err << "--outline: expected r1,c1:r2,c2\n";
+        return 2;
+    }
+    std::optional<int> headerRows = 0, headerCols = 0;
+    if (parser.isSet(headerRowsOption))
+        headerRows = parseCount(parser.value(headerRowsOption));
+    if (parser.isSet(headerColsOption))
+        headerCols = parseCount(parser.value(headerColsOption));
+    if (!headerRows || !headerCols) {
+        err << "--header-rows, --header-cols: expected a count\n";
+        return 2;
+    }
+    std::optional<QPoint> scrollCell;
+    if (parser.isSet(scrollOption) && !(scrollCell = parseCell(parser.value(scrollOption)))) {
+        err << "--scroll: expected ROW,COL\n";
         return 2;
     }
     bool rowOk = true;
@@ -230,6 +277,10 @@ int main(int argc, char *argv[])
         err << failure << '\n';
         return 1;
     }
+    model->setNumHeaderRows(*headerRows);
+    model->setNumHeaderCols(*headerCols);
+    view.freezeHeaderRows = parser.isSet(freezeOption);
+    view.freezeHeaderCols = parser.isSet(freezeOption);
     view.setModel(model);
     view.setItemDelegate(new TableDelegate(&view));
     applyPalette(view);
@@ -251,6 +302,15 @@ int main(int argc, char *argv[])
         view.setWordWrap(true);
         view.resizeRowsToContents();
     }
+    // The panes laid out over the shown grid, as its resize handling lays them out.
+    view.setFrozenRowHeights(true);
+    view.setFrozenColWidths(true);
+    view.setFrozenPos();
+    view.setHorizontalFrozenWidth();
+    view.setVerticalFrozenHeight();
+    view.updateFrozenViewsVisibility();
+    if (scrollCell)
+        view.scrollToPosition(scrollCell->y(), scrollCell->x(), Axis::Both, true);
     QApplication::processEvents();
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void picturesTheFixture();
     void refusesMalformedOptions_data();
     void refusesMalformedOptions();
+    void frozenCornerStaysWhileGridScrolls();
 };
 
 namespace {
@@ -90,6 +91,9 @@ void TestTableViewShot::refusesMalformedOptions_data()
     QTest::newRow("negative hidden row") << QStringList { "--hide-rows", "-1" };
     QTest::newRow("two filter columns") << QStringList { "--filter-col", "1,2" };
     QTest::newRow("sort column that is no number") << QStringList { "--sort-col", "d" };
+    QTest::newRow("scroll with one coordinate") << QStringList { "--scroll", "40" };
+    QTest::newRow("header rows that are no count") << QStringList { "--header-rows", "two" };
+    QTest::newRow("negative header columns") << QStringList { "--header-cols", "-1" };
 }
 
 void TestTableViewShot::refusesMalformedOptions()
@@ -99,6 +103,33 @@ void TestTableViewShot::refusesMalformedOptions()
     const QString out = dir.filePath(QStringLiteral("shot.png"));
     QCOMPARE(run(QStringList { fixture(), out } + options), 2);
     QVERIFY(!QFile::exists(out));
+}
+
+namespace {
+
+// A patch inside the first header column's cell of the first two rows, whatever the scroll.
+QImage cornerPatch(const QStringList &options)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("shot.png"));
+    const QString wide = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/grid-wide.csv");
+    if (run(QStringList { wide, out, "--size", "800x400" } + options) != 0)
+        return QImage();
+    return QImage(out).copy(60, 35, 40, 35);
+}
+
+} // namespace
+
+void TestTableViewShot::frozenCornerStaysWhileGridScrolls()
+{
+    const QStringList frozen { "--header-rows", "2", "--header-cols", "1", "--freeze" };
+    const QImage still = cornerPatch(frozen);
+    const QImage scrolled = cornerPatch(frozen + QStringList { "--scroll", "40,6" });
+    QVERIFY(!still.isNull());
+    QCOMPARE(scrolled, still);
+    // Without freezing, the same place shows the scrolled-to cell instead.
+    const QStringList loose { "--header-rows", "2", "--header-cols", "1" };
+    QVERIFY(cornerPatch(loose + QStringList { "--scroll", "40,6" }) != cornerPatch(loose));
 }
 
 QTEST_MAIN(TestTableViewShot)
