@@ -3,7 +3,10 @@
 //   1. the load, with its wall time and peak resident memory;
 //   2. a grab of the view with its headers, 50 times, plain;
 //   3. the same with one whole column selected and 100 outlined ranges;
-//   4. plain again with every other row of the first 2,000 rows hidden, so that the row header
+//   4. jumps to the last row and back (goToBottom, scrollToRow), one wheel notch in the middle
+//      with snapping, each with the paint that follows, the paint after the jump, and
+//      "Select Down to Bottom of Column" from row 0 with its time and peak memory;
+//   5. plain again with every other row of the first 2,000 rows hidden, so that the row header
 //      shows a gap marker at every visible row.
 // Each paint step prints the median and the 95th percentile of its runs, after five grabs that
 // are not counted.
@@ -22,10 +25,12 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -44,28 +49,83 @@ double milliseconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Median and 95th percentile of count runs of step; false when a run fails.
+bool timedRuns(const char *name, int count, const std::function<bool()> &step)
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = step();
+        times.push_back(milliseconds(timer));
+        if (!ok) {
+            std::printf("%s: the run failed\n", name);
+            return false;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double p95 = times[std::min(times.size() - 1, std::size_t(times.size() * 95 / 100))];
+    std::printf("%s: median %.2f ms, p95 %.2f ms over %d runs\n", name, median, p95, count);
+    return true;
+}
+
 // Median and 95th percentile of runs grabs of the view.
 void paintStep(const char *name, TableView &view)
 {
     // The first grabs fill the style's and the fonts' caches.
     for (int i = 0; i < warmUpRuns; ++i)
         view.grab();
-    std::vector<double> times;
-    times.reserve(runs);
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const QPixmap picture = view.grab();
-        times.push_back(milliseconds(timer));
-        if (picture.isNull()) {
-            std::printf("%s: the grab failed\n", name);
-            return;
-        }
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    const double p95 = times[std::min(times.size() - 1, std::size_t(times.size() * 95 / 100))];
-    std::printf("%s: median %.2f ms, p95 %.2f ms over %d grabs\n", name, median, p95, runs);
+    timedRuns(name, runs, [&view] { return !view.grab().isNull(); });
+}
+
+// Jumps, wheel steps and selection commands on the loaded table, each move timed with the
+// paint that follows it.
+void scrollSteps(TableView &view, TableModel *model, qint64 &runPeak)
+{
+    const int lastRow = model->getVisibleRowCount() - 1;
+    const auto painted = [&view] { return !view.grab().isNull(); };
+    bool atTop = true;
+    timedRuns("goToBottom and back to the top, with the paint", runs, [&] {
+        if (atTop)
+            view.goToBottom();
+        else
+            view.goToTop();
+        atTop = !atTop;
+        return painted();
+    });
+    atTop = true;
+    timedRuns("scrollToRow of the last row and of row 0, with the paint", runs, [&] {
+        view.scrollToRow(atTop ? lastRow : 0, true, false);
+        atTop = !atTop;
+        return painted();
+    });
+
+    view.goToBottom();
+    paintStep("paint after the jump to the last row", view);
+
+    view.snapToRow = true;
+    view.scrollToRow(lastRow / 2, false, false);
+    QApplication::processEvents();
+    bool down = true;
+    timedRuns("one wheel notch in the middle with snapping, with the paint", runs, [&] {
+        const QPointF at(view.viewport()->rect().center());
+        QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(),
+                          QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        down = !down;
+        return painted();
+    });
+
+    Range start(0, 1, 1);
+    model->setMainRange(start);
+    BenchSupport::timedStep(
+        "Select Down to Bottom of Column from row 0", [&] { view.selectDownToBottomOfColumn(); },
+        runPeak);
+    std::printf("  selection: %zu range(s), %d rows selected\n", model->selection.size(),
+                model->selection.empty() ? 0 : model->selection.front().lastRowIndex() + 1);
 }
 
 } // namespace
@@ -129,8 +189,11 @@ int main(int argc, char *argv[])
     view.setHighlightedRanges(outlines);
     paintStep("paint, whole column selected and 100 outlines", view);
 
-    // Header gap markers
+    qint64 runPeak = BenchSupport::peakResidentBytes();
     view.clearHighlightedRanges();
+    scrollSteps(view, model, runPeak);
+
+    // Header gap markers
     model->setSelection({ Range(0, 0, 1) }, true, true);
     std::vector<int> hidden;
     for (int row = 0; row < std::min<qint64>(rows, hiddenRowSpan); row += 2)
@@ -140,6 +203,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     paintStep("paint, every other of the first 2,000 rows hidden", view);
     // End of header gap markers
-    std::printf("peak over the run %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+    runPeak = std::max(runPeak, BenchSupport::peakResidentBytes());
+    std::printf("peak over the run %.1f MiB\n", mib(double(runPeak)));
     return 0;
 }
