@@ -303,12 +303,7 @@ int main(int argc, char *argv[])
         view.resizeRowsToContents();
     }
     // The panes laid out over the shown grid, as its resize handling lays them out.
-    view.setFrozenRowHeights(true);
-    view.setFrozenColWidths(true);
-    view.setFrozenPos();
-    view.setHorizontalFrozenWidth();
-    view.setVerticalFrozenHeight();
-    view.updateFrozenViewsVisibility();
+    view.layOutFrozenPanes();
     if (scrollCell)
         view.scrollToPosition(scrollCell->y(), scrollCell->x(), Axis::Both, true);
     QApplication::processEvents();

@@ -1,7 +1,6 @@
 #include "table/view/selectionshapes.h"
 
 #include <climits>
-#include <cstdint>
 
 namespace SelectionShapes {
 
@@ -114,14 +113,35 @@ void extendOne(const Range &r, Extension extension, const Bounds &b, RangeVector
     }
 }
 
-bool openTowardsColumnEnd(const Range &r)
+// Whole columns (rows) over what the selection touches; see entireColumns.
+RangeVector entireLines(const RangeVector &selection, bool columns, int first)
 {
-    return (r.type == RangeType::Row || r.type == RangeType::Block) && r.endCol == INT_MAX;
-}
-
-bool openTowardsRowEnd(const Range &r)
-{
-    return (r.type == RangeType::Column || r.type == RangeType::Block) && r.endRow == INT_MAX;
+    RangeVector out;
+    std::vector<Range> closed;
+    for (const Range &range : selection) {
+        if (range.type == RangeType::None)
+            continue;
+        const bool across
+            = columns ? range.type == RangeType::Row : range.type == RangeType::Column;
+        const int otherEnd = columns ? range.endCol : range.endRow;
+        if ((across || range.type == RangeType::Block) && otherEnd == INT_MAX)
+            out.push_back(columns ? Range(first, range.startCol, INT_MAX, INT_MAX, 1)
+                                  : Range(range.startRow, first, INT_MAX, INT_MAX, 1));
+        else
+            closed.push_back(range);
+    }
+    std::vector<int> indexes;
+    if (columns)
+        columnIndexesInRanges(closed, indexes);
+    else
+        rowIndexesInRanges(closed, indexes, -1);
+    for (const int index : indexes) {
+        Range line = columns ? Range(first, index, INT_MAX, RangeType::Column, 1)
+                             : Range(index, first, INT_MAX, RangeType::Row, 1);
+        (columns ? line.endCol : line.endRow) = index;
+        out.push_back(line);
+    }
+    return out;
 }
 
 } // namespace
@@ -138,46 +158,12 @@ RangeVector extended(const RangeVector &selection, Extension extension, const Bo
 
 RangeVector entireColumns(const RangeVector &selection, int firstRow)
 {
-    RangeVector out;
-    std::vector<Range> closed;
-    for (const Range &range : selection) {
-        if (range.type == RangeType::None)
-            continue;
-        if (openTowardsColumnEnd(range))
-            out.push_back(Range(firstRow, range.startCol, INT_MAX, INT_MAX, 1));
-        else
-            closed.push_back(range);
-    }
-    std::vector<int> cols;
-    columnIndexesInRanges(closed, cols);
-    for (const int col : cols) {
-        Range column(firstRow, col, INT_MAX, RangeType::Column, 1);
-        column.endCol = col;
-        out.push_back(column);
-    }
-    return out;
+    return entireLines(selection, true, firstRow);
 }
 
 RangeVector entireRows(const RangeVector &selection, int firstCol)
 {
-    RangeVector out;
-    std::vector<Range> closed;
-    for (const Range &range : selection) {
-        if (range.type == RangeType::None)
-            continue;
-        if (openTowardsRowEnd(range))
-            out.push_back(Range(range.startRow, firstCol, INT_MAX, INT_MAX, 1));
-        else
-            closed.push_back(range);
-    }
-    std::vector<int> rows;
-    rowIndexesInRanges(closed, rows, -1);
-    for (const int row : rows) {
-        Range line(row, firstCol, INT_MAX, RangeType::Row, 1);
-        line.endRow = row;
-        out.push_back(line);
-    }
-    return out;
+    return entireLines(selection, false, firstCol);
 }
 
 } // namespace SelectionShapes

@@ -574,6 +574,8 @@ public:
     void setCornerFrozenRowHidden(int row, bool hidden);
     void setVerticalFrozenColHidden(int col, bool hidden);
     void setCornerFrozenColHidden(int col, bool hidden);
+    // Places and sizes the panes over the grid and shows those the header counts call for.
+    void layOutFrozenPanes();
     bool frozenPanesAreAttached() const { return frozenPanesAttached; }
     // The extent the shown top (left) pane covers over the grid, 0 when it does not cover it.
     int frozenHeight() const;
@@ -627,4 +629,5 @@ private:
     void followMovedMainCell(Axis axis, int oldIndex, int newIndex);
     void setMainRangeAndScroll(int row, int col, Axis axis);
     void extendSelection(int operation);
+    void selectDuplicates(bool rows, bool basedOnSelection);
 };

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -23,6 +24,14 @@ int leadingSectionsExtent(const QHeaderView *header, int count)
             extent += header->sectionSize(i);
     }
     return extent;
+}
+
+// The first count section sizes of from given to the same sections of to.
+void copySectionSizes(const QHeaderView *from, QHeaderView *to, int count)
+{
+    const int n = std::min({ count, from->count(), to->count() });
+    for (int i = 0; i < n; ++i)
+        to->resizeSection(i, from->sectionSize(i));
 }
 
 } // namespace
@@ -105,15 +114,10 @@ void TableView::setFrozenColWidths(bool allColumns)
 {
     if (!frozenPanesAttached)
         return;
-    const int count = horizontalHeader()->count();
-    for (int col = 0; col < std::min(headerCols, count); ++col) {
-        leftPane->setColumnWidth(col, columnWidth(col));
-        cornerPane->setColumnWidth(col, columnWidth(col));
-    }
-    if (allColumns) {
-        for (int col = 0; col < count; ++col)
-            topPane->setColumnWidth(col, columnWidth(col));
-    }
+    copySectionSizes(horizontalHeader(), leftPane->horizontalHeader(), headerCols);
+    copySectionSizes(horizontalHeader(), cornerPane->horizontalHeader(), headerCols);
+    if (allColumns)
+        copySectionSizes(horizontalHeader(), topPane->horizontalHeader(), INT_MAX);
     setVerticalFrozenWidth();
     setCornerFrozenWidth();
 }
@@ -122,17 +126,22 @@ void TableView::setFrozenRowHeights(bool allRows)
 {
     if (!frozenPanesAttached)
         return;
-    const int count = verticalHeader()->count();
-    for (int row = 0; row < std::min(headerRows, count); ++row) {
-        topPane->setRowHeight(row, rowHeight(row));
-        cornerPane->setRowHeight(row, rowHeight(row));
-    }
-    if (allRows) {
-        for (int row = 0; row < count; ++row)
-            leftPane->setRowHeight(row, rowHeight(row));
-    }
+    copySectionSizes(verticalHeader(), topPane->verticalHeader(), headerRows);
+    copySectionSizes(verticalHeader(), cornerPane->verticalHeader(), headerRows);
+    if (allRows)
+        copySectionSizes(verticalHeader(), leftPane->verticalHeader(), INT_MAX);
     setHorizontalFrozenHeight();
     setCornerFrozenHeight();
+}
+
+void TableView::layOutFrozenPanes()
+{
+    setFrozenRowHeights(true);
+    setFrozenColWidths(true);
+    setFrozenPos();
+    setHorizontalFrozenWidth();
+    setVerticalFrozenHeight();
+    updateFrozenViewsVisibility();
 }
 
 void TableView::frozenRowResized(int row, int oldHeight, int newHeight)

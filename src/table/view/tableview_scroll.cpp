@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -29,6 +30,25 @@ bool isVertical(Direction direction)
 bool isBackward(Direction direction)
 {
     return direction == Direction::Up || direction == Direction::Left;
+}
+
+enum class Snap { NoSection, Unchanged, Moved };
+
+// Scrolls the section partly hidden at the leading edge (under the frozen pane when frozen)
+// fully into view; nothing at the scroll bar's maximum.
+Snap snapBar(QScrollBar *bar, const QHeaderView *header, int frozen, bool freeze,
+             const std::function<int(int)> &sectionAt)
+{
+    if (bar->value() == bar->maximum())
+        return Snap::Unchanged;
+    const int section = sectionAt(freeze ? frozen + 1 : 1);
+    if (section == -1)
+        return Snap::NoSection;
+    const int position = header->sectionPosition(section);
+    if (position == frozen + bar->value())
+        return Snap::Unchanged;
+    bar->setValue(position - frozen);
+    return Snap::Moved;
 }
 
 } // namespace
@@ -319,33 +339,19 @@ void TableView::snapScrollToSection(Axis axis)
 {
     if (contextWord() & CELL_EDITING_CONTEXT)
         return;
-    if (axis != Axis::Column) {
-        QScrollBar *bar = verticalScrollBar();
-        if (bar->value() != bar->maximum() && snapToRow) {
-            const int p = frozenHeight();
-            const int row = rowAt(freezeHeaderRows ? p + 1 : 1);
-            if (row == -1)
-                return;
-            const int position = verticalHeader()->sectionPosition(row);
-            if (position != p + bar->value()) {
-                bar->setValue(position - p);
-                emitPaneSyncPosition(Axis::Row);
-            }
-        }
+    if (axis != Axis::Column && snapToRow) {
+        const Snap snap = snapBar(verticalScrollBar(), verticalHeader(), frozenHeight(),
+                                  freezeHeaderRows, [this](int y) { return rowAt(y); });
+        if (snap == Snap::NoSection)
+            return;
+        if (snap == Snap::Moved)
+            emitPaneSyncPosition(Axis::Row);
     }
-    if (axis != Axis::Row) {
-        QScrollBar *bar = horizontalScrollBar();
-        if (bar->value() != bar->maximum() && snapToColumn) {
-            const int q = frozenWidth();
-            const int col = columnAt(freezeHeaderCols ? q + 1 : 1);
-            if (col == -1)
-                return;
-            const int position = horizontalHeader()->sectionPosition(col);
-            if (position != q + bar->value()) {
-                bar->setValue(position - q);
-                emitPaneSyncPosition(Axis::Column);
-            }
-        }
+    if (axis != Axis::Row && snapToColumn) {
+        if (snapBar(horizontalScrollBar(), horizontalHeader(), frozenWidth(), freezeHeaderCols,
+                    [this](int x) { return columnAt(x); })
+            == Snap::Moved)
+            emitPaneSyncPosition(Axis::Column);
     }
 }
 

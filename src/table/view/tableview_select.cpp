@@ -321,45 +321,37 @@ void TableView::selectEntireRows(bool headerExcluded)
 
 void TableView::selectDuplicateColumns(bool basedOnSelectedRowsOnly)
 {
-    TableModel *m = tableModel();
-    if (!m)
-        return;
-    std::vector<int> rows;
-    int mask = int(IndexMaskType::All);
-    if (basedOnSelectedRowsOnly) {
-        rows = m->getSelectedRows(1, false);
-        mask = int(IndexMaskType::OnlyListed);
-    }
-    std::vector<int> duplicates;
-    if (!m->getDuplicateColumns(duplicates, mask, rows, false) || duplicates.empty())
-        return;
-    std::sort(duplicates.begin(), duplicates.end());
-    RangeVector cells;
-    for (const int col : duplicates)
-        cells.push_back(Range(0, col, 1));
-    cells.front().hasMainCell = true;
-    m->setSelection(cells, true, true);
-    refresh();
+    selectDuplicates(false, basedOnSelectedRowsOnly);
 }
 
 void TableView::selectDuplicateRows(bool basedOnSelectedColsOnly)
 {
+    selectDuplicates(true, basedOnSelectedColsOnly);
+}
+
+// Duplicate rows (columns) compared over all data columns (rows) or over those the selection
+// touches; each group keeps one member unselected, and the others' first cells become the
+// selection.
+void TableView::selectDuplicates(bool rows, bool basedOnSelection)
+{
     TableModel *m = tableModel();
     if (!m)
         return;
-    std::vector<int> cols;
+    std::vector<int> compared;
     int mask = int(IndexMaskType::All);
-    if (basedOnSelectedColsOnly) {
-        cols = m->getSelectedCols(1, false);
+    if (basedOnSelection) {
+        compared = rows ? m->getSelectedCols(1, false) : m->getSelectedRows(1, false);
         mask = int(IndexMaskType::OnlyListed);
     }
     std::vector<int> duplicates;
-    if (!m->getDuplicateRows(duplicates, mask, cols, false) || duplicates.empty())
+    const bool done = rows ? m->getDuplicateRows(duplicates, mask, compared, false)
+                           : m->getDuplicateColumns(duplicates, mask, compared, false);
+    if (!done || duplicates.empty())
         return;
     std::sort(duplicates.begin(), duplicates.end());
     RangeVector cells;
-    for (const int row : duplicates)
-        cells.push_back(Range(row, 0, 1));
+    for (const int index : duplicates)
+        cells.push_back(rows ? Range(index, 0, 1) : Range(0, index, 1));
     cells.front().hasMainCell = true;
     m->setSelection(cells, true, true);
     refresh();

@@ -49,7 +49,7 @@ void sendWheel(TableView &view, QPoint delta, Qt::KeyboardModifiers mods)
 void setRowHeights(ViewFixture &f, int height)
 {
     f.view.verticalHeader()->setDefaultSectionSize(height);
-    layOutPanes(f.view);
+    f.view.layOutFrozenPanes();
 }
 
 } // namespace
