@@ -20,8 +20,8 @@ private Q_SLOTS:
     void sizesAreSectionSums();
     void visibility_data();
     void visibility();
-    void resizingHeaderRowInTopPaneResizesGrid();
-    void resizingHeaderColumnInLeftPaneResizesGrid();
+    void resizingHeaderSectionInPaneResizesGrid_data();
+    void resizingHeaderSectionInPaneResizesGrid();
     void hiddenHeaderSections_data();
     void hiddenHeaderSections();
     void paneRefreshRectangle_data();
@@ -142,26 +142,31 @@ void TestTableViewPanes::visibility()
     QCOMPARE(f.view.frozenHeight(), top ? 20 * headerRows + 2 : 0);
 }
 
-void TestTableViewPanes::resizingHeaderRowInTopPaneResizesGrid()
+void TestTableViewPanes::resizingHeaderSectionInPaneResizesGrid_data()
 {
-    ViewFixture f(30, 10);
-    QVERIFY(f.exposed);
-    freezeHeaders(f.model, f.view, 2, 1);
-    f.view.topFrozenPane()->setRowHeight(1, 35);
-    QCOMPARE(f.view.rowHeight(1), 35);
-    QCOMPARE(f.view.topFrozenPane()->height(), 20 + 35 + 2);
-    QCOMPARE(f.view.cornerFrozenPane()->height(), 20 + 35);
+    QTest::addColumn<bool>("row");
+    QTest::newRow("a header row in the top pane") << true;
+    QTest::newRow("a header column in the left pane") << false;
 }
 
-void TestTableViewPanes::resizingHeaderColumnInLeftPaneResizesGrid()
+void TestTableViewPanes::resizingHeaderSectionInPaneResizesGrid()
 {
+    QFETCH(bool, row);
+
     ViewFixture f(30, 10);
     QVERIFY(f.exposed);
-    freezeHeaders(f.model, f.view, 1, 2);
-    f.view.leftFrozenPane()->setColumnWidth(0, 50);
-    QCOMPARE(f.view.columnWidth(0), 50);
-    QCOMPARE(f.view.leftFrozenPane()->width(), 50 + 30);
-    QCOMPARE(f.view.cornerFrozenPane()->width(), 50 + 30);
+    freezeHeaders(f.model, f.view, 2, 2);
+    if (row) {
+        f.view.topFrozenPane()->setRowHeight(1, 35);
+        QCOMPARE(f.view.rowHeight(1), 35);
+        QCOMPARE(f.view.topFrozenPane()->height(), 20 + 35 + 2);
+        QCOMPARE(f.view.cornerFrozenPane()->height(), 20 + 35);
+    } else {
+        f.view.leftFrozenPane()->setColumnWidth(0, 50);
+        QCOMPARE(f.view.columnWidth(0), 50);
+        QCOMPARE(f.view.leftFrozenPane()->width(), 50 + 30);
+        QCOMPARE(f.view.cornerFrozenPane()->width(), 50 + 30);
+    }
 }
 
 void TestTableViewPanes::hiddenHeaderSections_data()
