@@ -624,6 +624,9 @@ protected:
 
 private:
     void scrollAxisToCell(Axis axis, int index, bool onlyIfOutsideView, bool keepCellOnEdge);
+    // Tall tables scroll their rows per item: vertical scroll values count rows, not pixels.
+    bool rowsScrollPerItem() const;
+    int verticalStep(int pixels) const;
     // Moves the vertical (horizontal) scroll bar after a selection move so that the main
     // cell's section is shown beside the frozen pane.
     void followMovedMainCell(Axis axis, int oldIndex, int newIndex);

@@ -88,10 +88,14 @@ void TableView::scroll(Direction direction, bool fullScreen, int vAmount, int hA
         }
         if (target < 0)
             return;
-        position = std::max(0, header->sectionPosition(target) - (frozen ? extent : 0));
+        if (vertical && rowsScrollPerItem())
+            position = std::max(0, bar->value() + target - from);
+        else
+            position = std::max(0, header->sectionPosition(target) - (frozen ? extent : 0));
     } else {
         // Pixel steps are vAmount on both axes.
-        position = bar->value() + (isBackward(direction) ? -vAmount : vAmount);
+        const int step = vertical ? verticalStep(vAmount) : vAmount;
+        position = bar->value() + (isBackward(direction) ? -step : step);
         if (std::clamp(position, bar->minimum(), bar->maximum()) == bar->value())
             return;
     }
@@ -108,7 +112,7 @@ void TableView::scrollAxisToCell(Axis axis, int index, bool onlyIfOutsideView, b
     if (count < 1)
         return;
     index = clampIndex(index, count);
-    if (vertical && verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+    if (vertical && rowsScrollPerItem()) {
         // Per-item values count rows, not pixels; Qt's own placement speaks that unit.
         const int col = std::max(0, columnAt(frozenWidth() + 1));
         scrollTo(model()->index(index, col),
@@ -207,9 +211,15 @@ void TableView::scrollCellToTopLeft(int row, int col, Axis axis)
             bar->setMaximum(maxScroll);
         bar->setValue(position);
     };
-    if (axis != Axis::Column)
+    if (axis != Axis::Column && rowsScrollPerItem()) {
+        // Values count rows: the row goes to the top, below the header rows the pane covers.
+        const int covered = frozenHeight() > 0 ? headerRows : 0;
+        verticalScrollBar()->setValue(
+            std::max(0, clampIndex(row, m->getVisibleRowCount()) - covered));
+    } else if (axis != Axis::Column) {
         place(verticalHeader(), verticalScrollBar(), row, m->getVisibleRowCount(),
               viewport()->height(), frozenHeight());
+    }
     if (axis != Axis::Row)
         place(horizontalHeader(), horizontalScrollBar(), col, m->getVisibleColCount(),
               viewport()->width(), frozenWidth());
@@ -258,7 +268,7 @@ void TableView::wheelEvent(QWheelEvent *event)
             else if (x < 0)
                 scroll(Direction::Right, false);
         } else if (std::abs(x) < std::abs(y)) {
-            vbar->setSliderPosition(std::max(0, vbar->value() - y));
+            vbar->setSliderPosition(std::max(0, vbar->value() - verticalStep(y)));
             emitPaneSyncPosition(Axis::Row);
             wheelSnapTimer->start();
         } else {
@@ -297,7 +307,8 @@ void TableView::wheelEvent(QWheelEvent *event)
 void TableView::wheelScroll(Axis axis, int pixels)
 {
     if (axis == Axis::Row) {
-        verticalScrollBar()->setSliderPosition(std::max(0, verticalScrollBar()->value() + pixels));
+        verticalScrollBar()->setSliderPosition(
+            std::max(0, verticalScrollBar()->value() + verticalStep(pixels)));
         emitPaneSyncPosition(Axis::Row);
     } else if (axis == Axis::Column) {
         horizontalScrollBar()->setSliderPosition(
@@ -339,7 +350,8 @@ void TableView::snapScrollToSection(Axis axis)
 {
     if (contextWord() & CELL_EDITING_CONTEXT)
         return;
-    if (axis != Axis::Column && snapToRow) {
+    // Per-item scrolling keeps whole rows at the top already.
+    if (axis != Axis::Column && snapToRow && !rowsScrollPerItem()) {
         const Snap snap = snapBar(verticalScrollBar(), verticalHeader(), frozenHeight(),
                                   freezeHeaderRows, [this](int y) { return rowAt(y); });
         if (snap == Snap::NoSection)
@@ -371,4 +383,18 @@ void TableView::updateVerticalScrollMode(bool forcePerItem)
         if (view && view->verticalScrollMode() != mode)
             view->setVerticalScrollMode(mode);
     }
+}
+
+bool TableView::rowsScrollPerItem() const
+{
+    return verticalScrollMode() == QAbstractItemView::ScrollPerItem;
+}
+
+int TableView::verticalStep(int pixels) const
+{
+    if (!rowsScrollPerItem() || pixels == 0)
+        return pixels;
+    // Per-item values count rows: the pixels as default rows, one row at least.
+    const int rows = pixels / std::max(1, verticalHeader()->defaultSectionSize());
+    return rows != 0 ? rows : (pixels > 0 ? 1 : -1);
 }

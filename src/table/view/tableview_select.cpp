@@ -65,7 +65,7 @@ void TableView::followMovedMainCell(Axis axis, int oldIndex, int newIndex)
     const bool vertical = axis == Axis::Row;
     QHeaderView *header = vertical ? verticalHeader() : horizontalHeader();
     QScrollBar *bar = vertical ? verticalScrollBar() : horizontalScrollBar();
-    if (vertical && verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+    if (vertical && rowsScrollPerItem()) {
         // Per-item values count rows, not pixels.
         scrollTo(model()->index(newIndex, std::max(0, columnAt(frozenWidth() + 1))));
         return;

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void perItemDecision_data();
     void perItemDecision();
     void scrollModeReachesEveryPane();
+    void perItemScrollingCountsRows();
     void paneSyncReportsTopLeftCell();
     void scrollUpAtTopReportsNothing();
     void scrollToPositionClamps_data();
@@ -221,6 +222,30 @@ void TestTableViewScroll::scrollModeReachesEveryPane()
     QCOMPARE(modes(), QList<QAbstractItemView::ScrollMode>(4, QAbstractItemView::ScrollPerItem));
     f.view.updateVerticalScrollMode(false);
     QCOMPARE(modes(), QList<QAbstractItemView::ScrollMode>(4, QAbstractItemView::ScrollPerPixel));
+}
+
+void TestTableViewScroll::perItemScrollingCountsRows()
+{
+    ViewFixture f(200, 5);
+    QVERIFY(f.exposed);
+    f.view.updateVerticalScrollMode(true);
+    QScrollBar *bar = f.view.verticalScrollBar();
+    f.view.snapToRow = false;
+    // 75 pixels of 20-pixel rows.
+    sendWheel(f.view, QPoint(0, -120), Qt::NoModifier);
+    QCOMPARE(bar->value(), 3);
+    f.view.snapToRow = true;
+    sendWheel(f.view, QPoint(0, -120), Qt::NoModifier);
+    QCOMPARE(bar->value(), 6);
+
+    f.view.scrollToPosition(150, 0, Axis::Row, true);
+    QCOMPARE(bar->value(), 150);
+    QCOMPARE(f.view.rowAt(1), 150);
+
+    f.model->setMainRange(Range(20, 0, 1));
+    f.view.scrollToMainCell(true, false);
+    const int y = f.view.rowViewportPosition(20);
+    QVERIFY(y >= 0 && y + 20 <= f.view.viewport()->height());
 }
 
 void TestTableViewScroll::paneSyncReportsTopLeftCell()
