@@ -32,26 +32,29 @@ int stepForward(int from, int last, int budget, const std::function<int(int)> &s
 
 int edgePosition(const SectionInView &s, int current, bool keepOnEdge)
 {
+    // Sums of positions near the content's end pass the int range: they are taken in 64 bits.
+    const qint64 position = s.position;
     // The smallest position that still shows the section's far edge, and the one that puts its
     // near edge just past the frozen pane.
-    const int minPos = std::max(0, s.position + s.size - s.viewportExtent);
-    const int nearPos = std::min(std::max(minPos, s.position - s.frozen), s.maxScroll);
+    const qint64 minPos = std::max<qint64>(0, position + s.size - s.viewportExtent);
+    const qint64 nearPos = std::min<qint64>(std::max(minPos, position - s.frozen), s.maxScroll);
     if (keepOnEdge) {
         if (current < minPos)
-            return std::min(nearPos, minPos);
-        if (current > nearPos && s.position < current + s.frozen)
-            return nearPos;
+            return int(std::min(nearPos, minPos));
+        if (current > nearPos && position < qint64(current) + s.frozen)
+            return int(nearPos);
         return current;
     }
     if (current >= minPos && current <= nearPos)
         return current;
-    const int centre = (s.size + 2 * s.position) / 2 - s.viewportExtent / 2 - s.frozen / 2;
-    return std::min(nearPos, std::max(centre, minPos));
+    const qint64 centre = (s.size + 2 * position) / 2 - s.viewportExtent / 2 - s.frozen / 2;
+    return int(std::min(nearPos, std::max(centre, minPos)));
 }
 
 int centredPosition(const SectionInView &s)
 {
-    return std::min(std::max(0, s.position - s.viewportExtent / 2 + s.frozen / 2), s.maxScroll);
+    const qint64 top = qint64(s.position) - s.viewportExtent / 2 + s.frozen / 2;
+    return int(std::min<qint64>(std::max<qint64>(0, top), s.maxScroll));
 }
 
 bool needsPerItemScrolling(qint64 rows, int sectionSize)

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void releaseAtMaximumLeavesThePlace();
     void scrollToMainCell_data();
     void scrollToMainCell();
+    void edgeAndCentrePositions_data();
+    void edgeAndCentrePositions();
     void perItemDecision_data();
     void perItemDecision();
     void scrollModeReachesEveryPane();
@@ -184,6 +186,43 @@ void TestTableViewScroll::scrollToMainCell()
         const int p = f.view.frozenHeight();
         QVERIFY(qAbs((y + 10) - (p + vh) / 2) <= 1);
     }
+}
+
+void TestTableViewScroll::edgeAndCentrePositions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("frozen");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("keepOnEdge"); // 1 edge, 0 centre, -1 always centre
+    QTest::addColumn<int>("expected");
+
+    // 20-pixel sections in a 300-pixel viewport.
+    QTest::newRow("below, kept on the edge") << 400 << 0 << 0 << 1 << 120;
+    QTest::newRow("under the frozen rows, kept on the edge") << 100 << 42 << 90 << 1 << 58;
+    QTest::newRow("already shown") << 100 << 42 << 50 << 1 << 50;
+    QTest::newRow("below, centred beside the frozen rows") << 400 << 40 << 0 << 0 << 240;
+    QTest::newRow("always centred adds half the frozen extent") << 400 << 40 << 0 << -1 << 270;
+    QTest::newRow("near the end of int scroll values")
+        << 2000000000 << 42 << 0 << 0 << 2000000000 + 10 - 150 - 21;
+}
+
+void TestTableViewScroll::edgeAndCentrePositions()
+{
+    QFETCH(int, position);
+    QFETCH(int, frozen);
+    QFETCH(int, current);
+    QFETCH(int, keepOnEdge);
+    QFETCH(int, expected);
+
+    ScrollSteps::SectionInView s;
+    s.position = position;
+    s.size = 20;
+    s.viewportExtent = 300;
+    s.frozen = frozen;
+    s.maxScroll = 2100000000;
+    const int result = keepOnEdge < 0 ? ScrollSteps::centredPosition(s)
+                                      : ScrollSteps::edgePosition(s, current, keepOnEdge == 1);
+    QCOMPARE(result, expected);
 }
 
 void TestTableViewScroll::perItemDecision_data()
