@@ -18,11 +18,22 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
 
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
-        // The header rows' pane takes the new height of the horizontal header or the viewport.
+        // The panes follow the headers they stand beside and the viewport they cover.
         const auto *resize = static_cast<QResizeEvent *>(event);
+        const bool widthChanged = resize->size().width() != resize->oldSize().width();
         const bool heightChanged = resize->size().height() != resize->oldSize().height();
-        if (heightChanged && (watched == horizontalHeader() || watched == viewport()))
+        if (watched == verticalHeader() && widthChanged) {
+            setFrozenPos();
+            setHorizontalFrozenWidth();
+        } else if (watched == horizontalHeader() && heightChanged) {
+            setFrozenPos();
             setVerticalFrozenHeight();
+        } else if (watched == viewport()) {
+            if (widthChanged)
+                setHorizontalFrozenWidth();
+            if (heightChanged)
+                setVerticalFrozenHeight();
+        }
         return AbstractTableView::eventFilter(watched, event);
     }
 

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void hiddenHeaderSections();
     void paneRefreshRectangle_data();
     void paneRefreshRectangle();
+    void panesFollowResizes();
     void detachedPanesIgnoreEveryOperation();
 };
 
@@ -244,6 +245,28 @@ void TestTableViewPanes::paneRefreshRectangle()
         QCOMPARE(QPoint(to.column(), to.row()), QPoint(0, 1));
         break;
     }
+}
+
+void TestTableViewPanes::panesFollowResizes()
+{
+    ViewFixture f(300, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 1, 1);
+    const auto expectedTopWidth = [&f] {
+        return f.view.verticalHeader()->width() + f.view.viewport()->width() + f.view.frameWidth();
+    };
+    const auto expectedLeftHeight = [&f] {
+        return f.view.horizontalHeader()->height() + f.view.viewport()->height()
+            + f.view.frameWidth();
+    };
+    f.view.resize(520, 410);
+    QTRY_COMPARE(f.view.topFrozenPane()->width(), expectedTopWidth());
+    QTRY_COMPARE(f.view.leftFrozenPane()->height(), expectedLeftHeight());
+
+    // Wider row numbers widen the row labels: the panes beside them move along.
+    f.view.verticalScrollBar()->setValue(f.view.verticalScrollBar()->maximum());
+    QTRY_COMPARE(f.view.leftFrozenPane()->pos(), QPoint(f.view.verticalHeader()->width(), 0));
+    QTRY_COMPARE(f.view.topFrozenPane()->width(), expectedTopWidth());
 }
 
 void TestTableViewPanes::detachedPanesIgnoreEveryOperation()
