@@ -412,6 +412,8 @@ void TableView::columnResized(int col, int oldWidth, int newWidth)
         if (col < headerCols) {
             leftPane->setColumnWidth(col, newWidth);
             cornerPane->setColumnWidth(col, newWidth);
+            setVerticalFrozenWidth();
+            setCornerFrozenWidth();
         }
     }
     QTableView::columnResized(col, oldWidth, newWidth);
@@ -425,7 +427,8 @@ void TableView::rowResized(int row, int oldHeight, int newHeight)
         if (row < headerRows) {
             topPane->setRowHeight(row, newHeight);
             cornerPane->setRowHeight(row, newHeight);
-            setVerticalFrozenHeight();
+            setHorizontalFrozenHeight();
+            setCornerFrozenHeight();
         }
     }
     QTableView::rowResized(row, oldHeight, newHeight);

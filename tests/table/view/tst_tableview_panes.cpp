@@ -157,12 +157,21 @@ void TestTableViewPanes::resizingHeaderSectionInPaneResizesGrid()
     ViewFixture f(30, 10);
     QVERIFY(f.exposed);
     freezeHeaders(f.model, f.view, 2, 2);
+    // From the pane's own header, and from the grid's.
     if (row) {
+        f.view.setRowHeight(0, 26);
+        QCOMPARE(f.view.topFrozenPane()->rowHeight(0), 26);
+        QCOMPARE(f.view.topFrozenPane()->height(), 26 + 20 + 2);
+        f.view.setRowHeight(0, 20);
         f.view.topFrozenPane()->setRowHeight(1, 35);
         QCOMPARE(f.view.rowHeight(1), 35);
         QCOMPARE(f.view.topFrozenPane()->height(), 20 + 35 + 2);
         QCOMPARE(f.view.cornerFrozenPane()->height(), 20 + 35);
     } else {
+        f.view.setColumnWidth(1, 44);
+        QCOMPARE(f.view.leftFrozenPane()->columnWidth(1), 44);
+        QCOMPARE(f.view.cornerFrozenPane()->width(), 30 + 44);
+        f.view.setColumnWidth(1, 30);
         f.view.leftFrozenPane()->setColumnWidth(0, 50);
         QCOMPARE(f.view.columnWidth(0), 50);
         QCOMPARE(f.view.leftFrozenPane()->width(), 50 + 30);
