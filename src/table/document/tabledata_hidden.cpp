@@ -4,6 +4,7 @@
 #include "table/storage/abstractdatacontainer.h"
 
 #include <algorithm>
+#include <functional>
 
 // The hidden-row and hidden-column lists: data indexes in the stored orientation, ascending,
 // without repeats, each below its count. The index maps bisect them, so they stay sorted.
@@ -17,6 +18,14 @@ void hideIn(std::vector<int> &hidden, const std::vector<int> &indexes, int count
 {
     // An entry outside the table would shrink the visible count below what the view can show
     // and break the shifts of later structure edits.
+    // A filter hands over millions of rows, ascending and inside the table: they are the list.
+    const auto inside = [count](int index) { return index >= 0 && index < count; };
+    if (hidden.empty() && std::all_of(indexes.begin(), indexes.end(), inside)
+        && std::adjacent_find(indexes.begin(), indexes.end(), std::greater_equal<int>())
+            == indexes.end()) {
+        hidden = indexes;
+        return;
+    }
     std::vector<int> merged;
     merged.reserve(hidden.size() + indexes.size());
     merged.insert(merged.end(), hidden.begin(), hidden.end());

@@ -64,6 +64,10 @@ void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector
     }
 }
 
+// Whole numbers up to this size are exact in a double, and so are their differences as
+// 64-bit integers.
+constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
+
 // A text key: the number, or where its text lies in the shared text store.
 struct SortRecord
 {
@@ -76,6 +80,51 @@ struct SortRecord
     quint32 index = 0;
     quint32 leadingSpaces = 0;
     quint8 kind = Utilities::ValueSortKey::Empty;
+};
+
+// The first units of the run of non-digits an Other key's text starts with, packed so that
+// where two packed runs of one packing differ, they order as the texts do: a text's order
+// starts with that run in string order, and a zero unit past a shorter run sorts before any
+// unit. Packing 1 holds eight units below 256, a byte each; packing 2 four units of 16 bits;
+// 0 none (a text that starts with a digit, a zero unit inside the run, which would read as
+// the end of a shorter one, or a surrogate among the four).
+struct RunPrefix
+{
+    quint64 bits = 0;
+    quint8 packing = 0;
+};
+
+RunPrefix runPrefix(const char16_t *text, std::size_t length)
+{
+    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    std::size_t run = 0;
+    while (run < length && run < 8 && !isDigit(text[run]))
+        ++run;
+    RunPrefix prefix;
+    if (run == 0 || std::find(text, text + run, char16_t(0)) != text + run)
+        return prefix;
+    if (std::all_of(text, text + run, [](char16_t unit) { return unit < 0x100; })) {
+        for (std::size_t i = 0; i < run; ++i)
+            prefix.bits |= quint64(text[i]) << (56 - 8 * i);
+        prefix.packing = 1;
+        return prefix;
+    }
+    // Outside the surrogates the units order as their characters do.
+    for (std::size_t i = 0; i < run && i < 4; ++i) {
+        if (text[i] >= 0xD800 && text[i] <= 0xDFFF)
+            return RunPrefix();
+        prefix.bits |= quint64(text[i]) << (48 - 16 * i);
+    }
+    prefix.packing = 2;
+    return prefix;
+}
+
+// A text sort's record: the key and the prefix of its text, which settles most comparisons
+// without reading the text store.
+struct PrefixedRecord
+{
+    SortRecord record;
+    RunPrefix prefix;
 };
 
 struct DateRecord
@@ -160,6 +209,19 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         std::vector<QString> formats;
         QString firstFormat;
         bool allDates = true;
+        // Whether every number key is a whole number a double holds exactly, and their range.
+        bool wholeNumbers = true;
+        double lowest = std::numeric_limits<double>::infinity();
+        double highest = -std::numeric_limits<double>::infinity();
+        void noteNumber(double number)
+        {
+            if (std::isnan(number))
+                return;
+            wholeNumbers = wholeNumbers && std::trunc(number) == number
+                && std::fabs(number) <= exactIntegerLimit;
+            lowest = std::min(lowest, number);
+            highest = std::max(highest, number);
+        }
     };
     std::vector<SortRecord> records(static_cast<std::size_t>(n));
     const int blocks = ThreadPool::blockCount(std::size_t(n), 16384);
@@ -201,6 +263,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     if (!std::isnan(number)) {
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
+                        part.noteNumber(number);
                         continue;
                     }
                 }
@@ -226,6 +289,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             record.kind = quint8(key.kind);
             if (key.kind == Utilities::ValueSortKey::Number) {
                 record.number = key.number;
+                part.noteNumber(key.number);
             } else if (key.kind != Utilities::ValueSortKey::Empty) {
                 record.offset
                     = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
@@ -241,12 +305,18 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         return;
     }
     bool allDates = true;
+    bool wholeNumbers = true;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
     QString firstFormat;
     std::vector<QString> formats;
     std::vector<char16_t> textStore;
     std::size_t storeSize = 0;
     for (const KeyBlock &part : keyBlocks) {
         allDates = allDates && part.allDates;
+        wholeNumbers = wholeNumbers && part.wholeNumbers;
+        lowest = std::min(lowest, part.lowest);
+        highest = std::max(highest, part.highest);
         if (firstFormat.isEmpty())
             firstFormat = part.firstFormat;
         storeSize += part.textStore.size();
@@ -354,6 +424,21 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
     // Date keys have left the records behind.
     const std::size_t keyedCount = dateKeys ? 0 : records.size() - std::size_t(h);
+    // Whole numbers key by their distance from the lowest (the highest when descending), so
+    // that the radix passes cover only the bits their range needs; empty keys go past them.
+    const bool integerKeys = wholeNumbers && lowest <= highest;
+    const qint64 low = integerKeys ? qint64(lowest) : 0;
+    const qint64 high = integerKeys ? qint64(highest) : 0;
+    const auto numberKey = [&](double number) {
+        if (!integerKeys) {
+            const quint64 key = ParallelSort::orderedDoubleKey(number);
+            return descending ? ~key : key;
+        }
+        return descending ? quint64(high - qint64(number)) + 1 : quint64(qint64(number) - low);
+    };
+    const quint64 emptyKey = descending ? 0
+        : integerKeys                   ? quint64(high - low) + 1
+                                        : std::numeric_limits<quint64>::max();
     if (!dateKeys) {
         keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
         std::atomic_bool otherKind { false };
@@ -363,14 +448,14 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             const std::size_t to = keyedCount * (std::size_t(block) + 1) / std::size_t(keyBlocks);
             for (std::size_t k = from; k < to; ++k) {
                 const SortRecord &record = records[std::size_t(h) + k];
-                quint64 key = std::numeric_limits<quint64>::max();
+                quint64 key = emptyKey;
                 if (record.kind == Utilities::ValueSortKey::Number && !std::isnan(record.number))
-                    key = ParallelSort::orderedDoubleKey(record.number);
+                    key = numberKey(record.number);
                 else if (record.kind != Utilities::ValueSortKey::Empty)
                     otherKind.store(true, std::memory_order_relaxed);
                 if ((k & 4095) == 0 && otherKind.load(std::memory_order_relaxed))
                     return;
-                keyed[k] = { descending ? ~key : key, record.index };
+                keyed[k] = { key, record.index };
             }
         });
         if (otherKind.load())
@@ -399,18 +484,42 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             for (auto it = dates.begin() + h; it != dates.end(); ++it)
                 sorted.push_back(it->index);
         } else {
+            std::vector<PrefixedRecord> prefixed(records.size());
+            const int prefixBlocks = ThreadPool::blockCount(records.size(), 65536);
+            ThreadPool::runBlocks(prefixBlocks, [&](int block) {
+                const std::size_t from
+                    = records.size() * std::size_t(block) / std::size_t(prefixBlocks);
+                const std::size_t to
+                    = records.size() * (std::size_t(block) + 1) / std::size_t(prefixBlocks);
+                for (std::size_t i = from; i < to; ++i) {
+                    const SortRecord &record = records[i];
+                    prefixed[i].record = record;
+                    if (record.kind == Utilities::ValueSortKey::Other)
+                        prefixed[i].prefix = runPrefix(textStore.data() + record.offset,
+                                                       std::size_t(record.length));
+                }
+            });
+            records = {};
+            // Both runs start with their own prefix, so prefixes that differ in one packing
+            // order the two texts; the leading spaces come first.
             ParallelSort::stableSort(
-                records, std::size_t(h), [&](const SortRecord &a, const SortRecord &b) {
+                prefixed, std::size_t(h), [&](const PrefixedRecord &p, const PrefixedRecord &q) {
                     countComparison();
+                    const SortRecord &a = p.record;
+                    const SortRecord &b = q.record;
                     if (a.kind != b.kind)
                         return descending ? a.kind > b.kind : a.kind < b.kind;
                     if (a.kind == Utilities::ValueSortKey::Number)
                         return descending ? b.number < a.number : a.number < b.number;
+                    if (p.prefix.packing != 0 && p.prefix.packing == q.prefix.packing
+                        && p.prefix.bits != q.prefix.bits && a.leadingSpaces == b.leadingSpaces)
+                        return descending ? q.prefix.bits < p.prefix.bits
+                                          : p.prefix.bits < q.prefix.bits;
                     return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
                 });
-            sorted.reserve(records.size() - std::size_t(h));
-            for (auto it = records.begin() + h; it != records.end(); ++it)
-                sorted.push_back(it->index);
+            sorted.reserve(prefixed.size() - std::size_t(h));
+            for (auto it = prefixed.begin() + h; it != prefixed.end(); ++it)
+                sorted.push_back(it->record.index);
         }
     } catch (const SortCanceledException &) {
         Q_EMIT getSortIndexesFinishedSignal(false);

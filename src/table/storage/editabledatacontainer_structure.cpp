@@ -110,30 +110,6 @@ bool insertRawIndexes(IndexMapping &mapping, int &count, int &rawCount,
     return true;
 }
 
-// A list that names a position twice, or one outside the mapping, would make two positions
-// share one raw index, and writes to one would show in the other.
-bool isPermutation(const std::vector<int> &order)
-{
-    std::vector<bool> seen(order.size(), false);
-    for (const int position : order) {
-        if (position < 0 || std::size_t(position) >= order.size() || seen[std::size_t(position)])
-            return false;
-        seen[std::size_t(position)] = true;
-    }
-    return true;
-}
-
-void permute(IndexMapping &mapping, const std::vector<int> &order)
-{
-    if (order.size() != std::size_t(mapping.size()) || !isPermutation(order))
-        return;
-    IndexMapping next;
-    next.setIdentity(mapping.size());
-    for (int i = 0; i < mapping.size(); ++i)
-        next.set(order[std::size_t(i)], mapping.map(i));
-    mapping = std::move(next);
-}
-
 bool insertByBlocks(IndexMapping &mapping, int &count, int &rawCount, const IntPairVec &blocks,
                     const FractionProgress &progress)
 {
@@ -387,12 +363,12 @@ void EditableDataContainer::moveCol(int from, int to)
 
 void EditableDataContainer::permuteRows(const std::vector<int> &order)
 {
-    permute(rowMapping, order);
+    rowMapping.permute(order);
 }
 
 void EditableDataContainer::permuteCols(const std::vector<int> &order)
 {
-    permute(colMapping, order);
+    colMapping.permute(order);
 }
 
 bool EditableDataContainer::insertRowsByBlocks(const IntPairVec &blocks,

@@ -1,7 +1,13 @@
 #include "table/storage/indexmapping.h"
 
+#include "core/threadpool.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 IndexMapping::IndexMapping(IndexMapping &&other) noexcept
@@ -91,6 +97,57 @@ void IndexMapping::setIdentity(int n)
     reserve(n);
     for (long long start = 0; start < n; start += chunkSize)
         appendRun(int(start), int(std::min<long long>(chunkSize, n - start)));
+}
+
+bool IndexMapping::permute(const std::vector<int> &order)
+{
+    if (order.size() != std::size_t(count))
+        return false;
+    const std::size_t n = order.size();
+    IndexMapping next;
+    next.chunks.resize((n + chunkSize - 1) / chunkSize);
+    next.count = count;
+    const int chunkCount = int(next.chunks.size());
+    // A few hundred chunks a block: their lists are filled, then trimmed, side by side.
+    const int chunkBlocks = ThreadPool::blockCount(std::size_t(chunkCount), 16);
+    const auto chunkRange = [&](int block) {
+        return std::pair(int(qint64(chunkCount) * block / chunkBlocks),
+                         int(qint64(chunkCount) * (block + 1) / chunkBlocks));
+    };
+    ThreadPool::runBlocks(chunkBlocks, [&](int block) {
+        const auto [first, last] = chunkRange(block);
+        for (int k = first; k < last; ++k)
+            next.chunks[std::size_t(k)].values.resize(std::size_t(next.chunkEntries(k)));
+    });
+    // A position is written only by the thread that marked it first, so a list naming one
+    // twice is found without two threads writing the same entry.
+    std::vector<std::atomic<std::uint64_t>> seen((n + 63) / 64);
+    std::atomic_bool refused { false };
+    const int blocks = ThreadPool::blockCount(n, std::size_t(1) << 16);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t first = n * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t i = first; i < last; ++i) {
+            const int to = order[i];
+            const std::uint64_t bit = std::uint64_t(1) << (unsigned(to) % 64);
+            if (to < 0 || std::size_t(to) >= n
+                || (seen[std::size_t(to) / 64].fetch_or(bit, std::memory_order_relaxed) & bit)) {
+                refused.store(true, std::memory_order_relaxed);
+                return;
+            }
+            next.chunks[std::size_t(to) / chunkSize].values[std::size_t(to) % chunkSize]
+                = map(int(i));
+        }
+    });
+    if (refused.load())
+        return false;
+    ThreadPool::runBlocks(chunkBlocks, [&](int block) {
+        const auto [first, last] = chunkRange(block);
+        for (int k = first; k < last; ++k)
+            compressChunk(next.chunks[std::size_t(k)]);
+    });
+    *this = std::move(next);
+    return true;
 }
 
 void IndexMapping::materializeChunk(Chunk &chunk, int n)

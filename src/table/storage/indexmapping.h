@@ -49,6 +49,11 @@ public:
     void clear();
     // The identity over n positions: one chunk without explicit values per 4096 positions.
     void setIdentity(int n);
+    // The entry at position i moves to order[i], for all i at once, in the layout appending
+    // the moved values one by one would build. A list that is not a permutation of the
+    // positions would make two positions share one raw index: it changes nothing and gives
+    // false. Large mappings are moved over the pool's threads.
+    bool permute(const std::vector<int> &order);
 
     // Edits. Each keeps every chunk's explicit list minimal: it never ends in a value that
     // its predecessor + 1 would give implicitly, and it never holds a single value. Edits

@@ -1,13 +1,19 @@
 // Sorting the table document: the key order (numbers, codes, natural text, dates, empty cells,
 // case), the permutation with header rows, read-only order lists, transposition and cancel.
 
+#include "core/threadpool.h"
+#include "core/utilities_ordering.h"
 #include "support/arrivalspy.h"
 #include "support/tabledatafixture.h"
-#include "table/storage/readonlydatacontainer.h"
 #include "table/document/tabledata.h"
 #include "table/document/tabledataworker.h"
+#include "table/storage/readonlydatacontainer.h"
 
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -51,6 +57,8 @@ private Q_SLOTS:
     void readOnlySortedTwiceUnsorted();
     void readOnlyKeyReadThroughOrder();
     void cancelBeforeLongSort();
+    void textKeysOrderAsTheirTexts_data();
+    void textKeysOrderAsTheirTexts();
 };
 
 void TestSort::keyOrder_data()
@@ -115,6 +123,33 @@ void TestSort::keyOrder_data()
                                       << false << QStringList { "a", "A", "B", "b" };
     QTest::newRow("stable descending") << QStringList { "B", "a", "b", "A" } << 0 << true << mdy
                                        << false << QStringList { "B", "b", "a", "A" };
+    QTest::newRow("whole numbers: negatives, a tie kept in order, empty last")
+        << QStringList { "5", "-3", "", "12", "-3.0", "0" } << 0 << false << mdy << true
+        << QStringList { "-3", "-3.0", "0", "5", "12", "" };
+    QTest::newRow("whole numbers descending: empty first, the tie kept in order")
+        << QStringList { "5", "-3", "", "12", "-3.0", "0" } << 0 << true << mdy << true
+        << QStringList { "", "12", "5", "0", "-3", "-3.0" };
+    QTest::newRow("whole numbers beyond exact doubles")
+        << QStringList { "18014398509481984", "-1", "3" } << 0 << false << mdy << true
+        << QStringList { "-1", "3", "18014398509481984" };
+    QTest::newRow("whole numbers beside a fraction")
+        << QStringList { "2", "1.5", "-7" } << 0 << false << mdy << true
+        << QStringList { "-7", "1.5", "2" };
+    QTest::newRow("texts that share their first eight letters")
+        << QStringList { "abcdefghz", "abcdefgha" } << 0 << false << mdy << true
+        << QStringList { "abcdefgha", "abcdefghz" };
+    QTest::newRow("a shorter run of letters first")
+        << QStringList { "abc", "ab", "abd" } << 0 << false << mdy << true
+        << QStringList { "ab", "abc", "abd" };
+    QTest::newRow("a run of letters ends at a digit")
+        << QStringList { "ab2", "abc", "ab10", "a" } << 0 << false << mdy << true
+        << QStringList { "a", "ab2", "ab10", "abc" };
+    QTest::newRow("letters beyond Latin-1 after those within it")
+        << QStringList { "\u03C9b", "\u00E9a", "\u03C9a", "e" } << 0 << false << mdy << true
+        << QStringList { "e", "\u00E9a", "\u03C9a", "\u03C9b" };
+    QTest::newRow("leading spaces before the letters")
+        << QStringList { " b", "c", " a" } << 0 << true << mdy << true
+        << QStringList { " b", " a", "c" };
     QTest::newRow("header rows keep their places")
         << QStringList { "z", "y", "3", "1", "2" } << 2 << false << mdy << true
         << QStringList { "z", "y", "1", "2", "3" };
@@ -302,6 +337,63 @@ void TestSort::cancelBeforeLongSort()
     QVERIFY(permutation.empty());
     data.sortRows(permutation);
     QCOMPARE(column(data, 0), keys);
+}
+
+void TestSort::textKeysOrderAsTheirTexts_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("descending");
+    QTest::newRow("case-sensitive") << quint32(20261228) << true << false;
+    QTest::newRow("case-insensitive") << quint32(20261229) << false << false;
+    QTest::newRow("descending") << quint32(20261230) << true << true;
+}
+
+// Random texts over few characters, so that long shared beginnings, digit runs, spaces and
+// letters beyond Latin-1 meet: the job's order, on several threads, must be the stable order
+// of the text order itself.
+void TestSort::textKeysOrderAsTheirTexts()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, descending);
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(64);
+    const auto restore = qScopeGuard([] {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    });
+    const QString alphabet = QStringLiteral("aaabBc \u00E9\u03C9\u4E2D01");
+    QRandomGenerator random(seed);
+    QStringList keys;
+    for (int i = 0; i < 3000; ++i) {
+        QString key;
+        for (int n = int(random.bounded(13)); n > 0; --n)
+            key += alphabet.at(random.bounded(int(alphabet.size())));
+        keys << key;
+    }
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(data, fixture.write(QStringLiteral("k.csv"), keyColumnCsv(keys)));
+    data.caseSensitiveSorting = caseSensitive;
+    std::vector<int> permutation;
+    QVERIFY(data.getSortIndexes(permutation, 0, Axis::Row,
+                                descending ? SortType::Descending : SortType::Ascending, 0, MDY,
+                                false));
+    data.sortRows(permutation);
+
+    QStringList expected = keys;
+    std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+        return caseSensitive ? Utilities::valueLessThan(a, b, descending)
+                             : Utilities::valueLessThan(a.toLower(), b.toLower(), descending);
+    });
+    const QStringList sorted = column(data, 0);
+    for (int i = 0; i < int(keys.size()); ++i)
+        QVERIFY2(sorted.at(i) == expected.at(i),
+                 qPrintable(QStringLiteral("seed %1, row %2: %3 where %4 belongs")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(sorted.at(i), expected.at(i))));
 }
 
 QTEST_GUILESS_MAIN(TestSort)

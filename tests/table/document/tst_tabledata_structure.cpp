@@ -737,21 +737,31 @@ void TestTableDataStructure::showEmptyListStillSignals()
 
 void TestTableDataStructure::hideDropsEntriesOutsideTable_data()
 {
+    QTest::addColumn<IntVec>("before");
     QTest::addColumn<IntVec>("rows");
     QTest::addColumn<IntVec>("expected");
-    QTest::newRow("negative and past the count") << IntVec { -1, 3, 10, 99, 3 } << IntVec { 3, 7 };
-    QTest::newRow("only outside entries") << IntVec { 10, -4 } << IntVec { 7 };
-    QTest::newRow("the last row") << IntVec { 9 } << IntVec { 7, 9 };
+    QTest::newRow("negative and past the count")
+        << IntVec { 7 } << IntVec { -1, 3, 10, 99, 3 } << IntVec { 3, 7 };
+    QTest::newRow("only outside entries") << IntVec { 7 } << IntVec { 10, -4 } << IntVec { 7 };
+    QTest::newRow("the last row") << IntVec { 7 } << IntVec { 9 } << IntVec { 7, 9 };
+    // A list handed over in order onto no hidden rows becomes the list as it is.
+    QTest::newRow("none hidden: ascending")
+        << IntVec {} << IntVec { 0, 4, 9 } << IntVec { 0, 4, 9 };
+    QTest::newRow("none hidden: a repeat") << IntVec {} << IntVec { 1, 4, 4 } << IntVec { 1, 4 };
+    QTest::newRow("none hidden: descending") << IntVec {} << IntVec { 9, 4 } << IntVec { 4, 9 };
+    QTest::newRow("none hidden: past the count") << IntVec {} << IntVec { 2, 10 } << IntVec { 2 };
+    QTest::newRow("none hidden: negative first") << IntVec {} << IntVec { -1, 2 } << IntVec { 2 };
 }
 
 void TestTableDataStructure::hideDropsEntriesOutsideTable()
 {
+    QFETCH(IntVec, before);
     QFETCH(IntVec, rows);
     QFETCH(IntVec, expected);
     TableDataFixture fixture;
     TableData data;
     loadGrid(fixture, data, 10, 2);
-    data.hiddenRows = { 7 };
+    data.hiddenRows = before;
     data.hideRows(rows);
     QCOMPARE(data.hiddenRows, expected);
     QCOMPARE(data.getVisibleRowCount(), 10 - int(expected.size()));

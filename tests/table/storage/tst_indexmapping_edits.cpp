@@ -1,9 +1,11 @@
-// IndexMapping edits: insert, erase, move, set and truncate against a plain vector of raw
+// IndexMapping edits: insert, erase, move, set, truncate and permute against a plain vector of raw
 // indexes, with every chunk's explicit list checked to be minimal after each edit.
 
+#include "core/threadpool.h"
 #include "table/storage/indexmapping.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +79,10 @@ private Q_SLOTS:
     void outOfRangeEditsChangeNothing();
     void randomEdits();
     void movesKeepTheRebuiltLayout();
+    void permuteKeepsTheRebuiltLayout_data();
+    void permuteKeepsTheRebuiltLayout();
+    void permuteRefusesWrongLists_data();
+    void permuteRefusesWrongLists();
 };
 
 void TestIndexMappingEdits::chunkOperations()
@@ -350,6 +356,95 @@ void TestIndexMappingEdits::movesKeepTheRebuiltLayout()
             }
         }
     }
+}
+
+void TestIndexMappingEdits::permuteKeepsTheRebuiltLayout_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("swaps"); // -1: a full shuffle
+    QTest::addColumn<int>("threads");
+    const int chunk = IndexMapping::chunkSize;
+    QTest::newRow("empty") << 0 << -1 << 4;
+    QTest::newRow("one entry") << 1 << -1 << 4;
+    QTest::newRow("shuffled, one thread") << 3 * chunk + 17 << -1 << 1;
+    QTest::newRow("shuffled, split") << 3 * chunk + 17 << -1 << 4;
+    QTest::newRow("a few swaps over chunk borders") << 5 * chunk - 1 << 6 << 4;
+    QTest::newRow("identity") << 2 * chunk + 1 << 0 << 4;
+}
+
+// The moved mapping must hold the moved values in the very layout appending them one by one
+// builds, whether its entries were scattered by one thread or by several.
+void TestIndexMappingEdits::permuteKeepsTheRebuiltLayout()
+{
+    QFETCH(int, size);
+    QFETCH(int, swaps);
+    QFETCH(int, threads);
+    ThreadPool::setThreadLimit(threads);
+    ThreadPool::setSmallestBlock(threads > 1 ? 1000 : 0);
+    const auto restore = qScopeGuard([] {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    });
+    const quint32 seed = 20261228;
+    QRandomGenerator random(seed);
+    // Raw values with runs and breaks, as earlier edits leave them.
+    std::vector<int> before = iota(7, size);
+    for (int s = size / 50; s > 0; --s)
+        std::swap(before[random.bounded(size)], before[random.bounded(size)]);
+    std::vector<int> order = iota(0, size);
+    if (swaps < 0) {
+        for (int i = size - 1; i > 0; --i)
+            std::swap(order[size_t(i)], order[random.bounded(i + 1)]);
+    } else {
+        for (int s = swaps; s > 0; --s)
+            std::swap(order[random.bounded(size)], order[random.bounded(size)]);
+    }
+    IndexMapping m = fromValues(before);
+    QVERIFY(m.permute(order));
+    std::vector<int> expected(before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        expected[size_t(order[i])] = before[i];
+    QVERIFY(values(m) == expected);
+    const IndexMapping rebuilt = fromValues(expected);
+    QCOMPARE(m.chunks.size(), rebuilt.chunks.size());
+    for (size_t k = 0; k < m.chunks.size(); ++k) {
+        QVERIFY2(m.chunks[k].values == rebuilt.chunks[k].values, qPrintable(QString::number(k)));
+        QCOMPARE(m.chunks[k].base, rebuilt.chunks[k].base);
+    }
+}
+
+void TestIndexMappingEdits::permuteRefusesWrongLists_data()
+{
+    QTest::addColumn<std::vector<int>>("order");
+    const int size = IndexMapping::chunkSize + 3;
+    std::vector<int> twice = iota(0, size);
+    twice[size_t(size - 1)] = 0;
+    std::vector<int> outside = iota(0, size);
+    outside[2] = size;
+    std::vector<int> negative = iota(0, size);
+    negative[size_t(size - 2)] = -1;
+    QTest::newRow("a position twice") << twice;
+    QTest::newRow("a position past the end") << outside;
+    QTest::newRow("a negative position") << negative;
+    QTest::newRow("too short") << iota(0, size - 1);
+    QTest::newRow("too long") << iota(0, size + 1);
+}
+
+void TestIndexMappingEdits::permuteRefusesWrongLists()
+{
+    QFETCH(std::vector<int>, order);
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(1000);
+    const auto restore = qScopeGuard([] {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    });
+    std::vector<int> before = iota(0, IndexMapping::chunkSize + 3);
+    std::swap(before[1], before[5000]);
+    IndexMapping m = fromValues(before);
+    QVERIFY(!m.permute(order));
+    QVERIFY(values(m) == before);
+    QVERIFY(layoutFault(m).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIndexMappingEdits)
