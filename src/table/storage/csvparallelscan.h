@@ -73,6 +73,12 @@ public:
         bool stepProgress = false;
         // The largest chunk (0: an even share of the bytes per pool thread, several MiB).
         qint64 maxChunkBytes = 0;
+        // When set, a walk of read input reads whole pieces of pieceBytes, each from a
+        // multiple of it, and hands every piece it read to this (the last one ends at end):
+        // a digest of the file can then be taken from the walk's own reads. Called on several
+        // threads at once; a piece may come more than once.
+        std::function<void(qint64 position, const char *bytes, qint64 length)> readPiece;
+        qint64 pieceBytes = 0;
     };
 
     struct Result
@@ -193,15 +199,24 @@ public:
                 return;
             }
             const qint64 margin = std::max<qint64>({ delimLen, 2 * in.unit, 4 });
-            const qint64 step = std::max(windowBytes(in.unit), margin + in.unit);
+            qint64 step = std::max(windowBytes(in.unit), margin + in.unit);
+            const qint64 piece = in.readPiece ? std::max<qint64>(1, in.pieceBytes) : 0;
             Window w;
             w.origin = from;
+            if (piece > 0) {
+                // The window keeps its end on the pieces' grid, so every read is whole pieces.
+                step = (step + piece - 1) / piece * piece;
+                w.origin = from / piece * piece;
+            }
             for (;;) {
+                const qint64 readFrom = w.end();
                 if (!w.readUpTo(in, std::min(in.end, w.end() + step))) {
                     readFailed = true;
                     return;
                 }
                 const qint64 readEnd = w.end();
+                for (qint64 p = readFrom; piece > 0 && p < readEnd; p += piece)
+                    in.readPiece(p, w.bytes.data() + (p - w.origin), std::min(piece, readEnd - p));
                 const bool last = readEnd >= in.end;
                 const qint64 limit = last ? in.end : readEnd - margin;
                 s.setWindow(w.bytes.data(), w.origin, readEnd);

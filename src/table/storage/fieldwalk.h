@@ -24,77 +24,86 @@ public:
     { }
 
     // Walks the characters that begin before limit; false when the sink stopped the walk.
+    // The position and state live in locals while it runs: the sinks' stores could alias the
+    // members, which would cost a store and a load of each for every cell.
     template<class Scanner> bool feed(Scanner &s, qint64 limit)
     {
         using namespace CsvScan;
+        qint64 p = pos;
+        WalkState st = state;
+        auto leave = [&](bool result) {
+            pos = p;
+            state = st;
+            return result;
+        };
         for (;;) {
-            switch (state) {
+            switch (st) {
             case Walk::RowStart:
-                if (pos >= limit)
-                    return true;
-                if (!sink.rowStart(pos))
-                    return false;
-                state = Walk::CellStart;
+                if (p >= limit)
+                    return leave(true);
+                if (!sink.rowStart(p))
+                    return leave(false);
+                st = Walk::CellStart;
                 [[fallthrough]];
             case Walk::CellStart: {
-                if (pos >= limit)
-                    return true;
-                if (!sink.cellStart(pos))
-                    return false;
-                const Cls cls = s.classAt(pos);
+                if (p >= limit)
+                    return leave(true);
+                if (!sink.cellStart(p))
+                    return leave(false);
+                const Cls cls = s.classAt(p);
                 if (cls == Ordinary || (cls == Quote && !quoting)) {
-                    state = Walk::Unquoted;
+                    st = Walk::Unquoted;
                     break;
                 }
                 if (cls == Quote) {
-                    pos += unit;
-                    quotedFrom = pos;
-                    state = Walk::Quoted;
+                    p += unit;
+                    quotedFrom = p;
+                    st = Walk::Quoted;
                     break;
                 }
-                if (!terminate(s, pos, cls))
-                    return false;
+                if (!terminate(s, p, cls, p, st))
+                    return leave(false);
                 break;
             }
             case Walk::Unquoted: {
                 Cls cls = Ordinary;
                 qint64 resume = 0;
-                const qint64 p = s.findStruct(pos, limit, cls, resume);
-                if (p < 0) {
-                    pos = resume;
-                    return true;
+                const qint64 at = s.findStruct(p, limit, cls, resume);
+                if (at < 0) {
+                    p = resume;
+                    return leave(true);
                 }
-                if (!terminate(s, p, cls))
-                    return false;
+                if (!terminate(s, at, cls, p, st))
+                    return leave(false);
                 break;
             }
             case Walk::Quoted: {
                 qint64 resume = 0;
-                const qint64 q = s.findQuote(pos, limit, resume);
+                const qint64 q = s.findQuote(p, limit, resume);
                 if (q < 0) {
-                    pos = resume;
-                    return true;
+                    p = resume;
+                    return leave(true);
                 }
-                pos = q + unit;
-                state = Walk::AfterQuote;
+                p = q + unit;
+                st = Walk::AfterQuote;
                 [[fallthrough]];
             }
             case Walk::AfterQuote: {
-                if (pos >= limit)
-                    return true;
-                const Cls cls = s.classAt(pos);
+                if (p >= limit)
+                    return leave(true);
+                const Cls cls = s.classAt(p);
                 if (cls == Quote) {
-                    pos += unit;
-                    quotedFrom = pos;
-                    state = Walk::Quoted;
+                    p += unit;
+                    quotedFrom = p;
+                    st = Walk::Quoted;
                     break;
                 }
                 if (cls == Ordinary) {
-                    state = Walk::Unquoted;
+                    st = Walk::Unquoted;
                     break;
                 }
-                if (!terminate(s, pos, cls))
-                    return false;
+                if (!terminate(s, p, cls, p, st))
+                    return leave(false);
                 break;
             }
             }
@@ -148,24 +157,26 @@ public:
     }
 
 private:
-    template<class Scanner> bool terminate(Scanner &s, qint64 p, CsvScan::Cls c)
+    // Ends the cell at at; next and nextState take where the walk goes on.
+    template<class Scanner>
+    bool terminate(Scanner &s, qint64 at, CsvScan::Cls c, qint64 &next, WalkState &nextState)
     {
-        if (!sink.cellEnd(p))
+        if (!sink.cellEnd(at))
             return false;
         if (c == CsvScan::Delim) {
-            pos = p + delimLen;
-            state = Walk::CellStart;
+            next = at + delimLen;
+            nextState = Walk::CellStart;
             return true;
         }
-        qint64 next = p + unit;
+        qint64 after = at + unit;
         int bit = c == CsvScan::RS ? 4 : 2;
-        if (c == CsvScan::CR && s.lfAt(next)) {
+        if (c == CsvScan::CR && s.lfAt(after)) {
             bit = 1;
-            next += unit;
+            after += unit;
         }
-        pos = next;
-        state = Walk::RowStart;
-        return sink.rowEnd(p, bit);
+        next = after;
+        nextState = Walk::RowStart;
+        return sink.rowEnd(at, bit);
     }
 
     Sink &sink;

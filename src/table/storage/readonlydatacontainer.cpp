@@ -41,6 +41,8 @@ namespace {
 using IndexSelection::forEachChosen;
 
 constexpr qint64 mebibyte = 1048576;
+// The source digest hashes the file in pieces of this size, each from a multiple of it.
+constexpr qint64 digestPieceBytes = mebibyte;
 
 using CsvScan::FieldWalk;
 using namespace CsvScan::Walk;
@@ -366,8 +368,9 @@ void ReadOnlyDataContainer::clearIndex()
     }
 }
 
-// After the index is built: what a save later checks the source against. One more read of
-// the file, which the scan has just brought into the page cache.
+// After the index is built: what a save later checks the source against. The sequential scan
+// leaves one more read of the file, which it has just brought into the page cache; the split
+// scan leaves only the pieces its first pass did not read whole.
 bool ReadOnlyDataContainer::recordSource()
 {
     loadedModified = QDateTime();
@@ -378,7 +381,9 @@ bool ReadOnlyDataContainer::recordSource()
         QMutexLocker locker(&readLock);
         loadedModified = sourceFile->fileTime(QFileDevice::FileModificationTime);
     }
-    loadedDigest = digestSource();
+    loadedDigest = digestSource(std::move(scannedPieceHashes), scannedPieceKnown);
+    std::vector<size_t>().swap(scannedPieceHashes);
+    std::vector<uint8_t>().swap(scannedPieceKnown);
     if (loadedDigest.isEmpty())
         return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
     return true;
@@ -388,9 +393,10 @@ bool ReadOnlyDataContainer::recordSource()
 // between the load and a save, and every load of a large file pays for it. The pieces are
 // hashed on every thread, each with its index as the seed, and their hashes in order give the
 // digest.
-QByteArray ReadOnlyDataContainer::digestSource() const
+QByteArray ReadOnlyDataContainer::digestSource(std::vector<size_t> hashes,
+                                               const std::vector<uint8_t> &known) const
 {
-    constexpr qint64 pieceBytes = mebibyte;
+    constexpr qint64 pieceBytes = digestPieceBytes;
     const qint64 pieces = (fileSize + pieceBytes - 1) / pieceBytes;
     int handle = -1;
     {
@@ -400,7 +406,9 @@ QByteArray ReadOnlyDataContainer::digestSource() const
     }
     if (handle < 0 && fileSize > 0)
         return {};
-    std::vector<size_t> hashes(static_cast<size_t>(pieces));
+    const bool given = qint64(known.size()) == pieces && qint64(hashes.size()) == pieces;
+    if (!given)
+        hashes.assign(size_t(pieces), 0);
     std::atomic_bool failed { false };
     const int blocks = int(std::min<qint64>(pieces, 4 * qint64(ThreadPool::threadCount())));
     ThreadPool::runBlocksRethrowing(blocks, [&](int block) {
@@ -408,6 +416,8 @@ QByteArray ReadOnlyDataContainer::digestSource() const
         for (qint64 k = pieces * block / blocks; k < pieces * (block + 1) / blocks; ++k) {
             if (cancelled.load() || failed.load())
                 return;
+            if (given && known[size_t(k)])
+                continue;
             const qint64 at = k * pieceBytes;
             const qint64 want = std::min(fileSize - at, pieceBytes);
             if (!CsvParallelScan::readAt(handle, at, piece.data(), want)) {
@@ -458,6 +468,8 @@ bool ReadOnlyDataContainer::runScan()
     loadedRows = 0;
     loadedCols = 0;
     indexBuilt = false;
+    std::vector<size_t>().swap(scannedPieceHashes);
+    std::vector<uint8_t>().swap(scannedPieceKnown);
 
     fileSize = std::max<qint64>(sourceFile->size(), 0);
     if (fileSize == 0) {
@@ -711,9 +723,24 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
+    // The first pass reads every byte the digest needs but a few: it hashes the pieces it
+    // reads, and the digest reads only the rest afterwards.
+    const qint64 pieces = (fileSize + digestPieceBytes - 1) / digestPieceBytes;
+    std::vector<size_t> pieceHashes(static_cast<size_t>(pieces));
+    std::unique_ptr<std::atomic_bool[]> hashed(new std::atomic_bool[size_t(pieces)]());
+    CsvParallelScan::Input first = in;
+    first.pieceBytes = digestPieceBytes;
+    first.readPiece = [&](qint64 position, const char *bytes, qint64 length) {
+        const qint64 k = position / digestPieceBytes;
+        if (position % digestPieceBytes != 0 || k >= pieces
+            || length != std::min(digestPieceBytes, fileSize - position)
+            || hashed[size_t(k)].exchange(true))
+            return;
+        pieceHashes[size_t(k)] = qHashBits(bytes, size_t(length), size_t(k));
+    };
     CsvParallelScan::Counts counts;
     CsvParallelScan::Result failure;
-    if (!CsvParallelScan::count(in, cancelled, walked1, report, counts, failure)) {
+    if (!CsvParallelScan::count(first, cancelled, walked1, report, counts, failure)) {
         if (failure.outcome == CsvLoadRun::Outcome::Cancelled)
             return false;
         return failLoad(failure.readFailed ? unreadable : failure.error);
@@ -726,6 +753,10 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     rows = counts.rows;
     cols = counts.maxCells;
     widestScannedRow = counts.widestRow;
+    scannedPieceKnown.resize(size_t(pieces));
+    for (qint64 k = 0; k < pieces; ++k)
+        scannedPieceKnown[size_t(k)] = hashed[size_t(k)].load() ? 1 : 0;
+    scannedPieceHashes = std::move(pieceHashes);
     const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
     if (!checkpointsFit(rows, cols))
         return false;

@@ -71,6 +71,8 @@ public:
 
     qint64 checkpointCount() const { return qint64(checkpoints.size()); }
     const std::vector<CellCheckpoint> &checkpointList() const { return checkpoints; }
+    // What a save from the source checks it against; empty without an index.
+    const QByteArray &sourceDigest() const { return loadedDigest; }
     // Where the checkpoint of a linear cell index lies; 64-bit throughout, so that
     // 10^8 rows of 30 columns index.
     static qint64 linearIndex(qint64 row, qint64 col, qint64 colCount)
@@ -146,8 +148,9 @@ private:
     // The source's size and modification time are still those of the load.
     bool sourceLooksLoaded() const;
     // The digest of the source's bytes through the open handle; empty when they cannot all be
-    // read.
-    QByteArray digestSource() const;
+    // read. The hashes of the pieces marked in known are taken as given, the others read.
+    QByteArray digestSource(std::vector<size_t> hashes = {},
+                            const std::vector<uint8_t> &known = {}) const;
     bool recordSource();
 
     // What the index was built with: every walk and every unquoting uses these, whatever the
@@ -170,6 +173,9 @@ private:
     // longer is these bytes (cut at the old checkpoints, its cells would be garbage).
     QDateTime loadedModified;
     QByteArray loadedDigest;
+    // The digest's piece hashes the split scan took from its own reads, for recordSource.
+    std::vector<size_t> scannedPieceHashes;
+    std::vector<uint8_t> scannedPieceKnown;
     bool savingFromSource = false;
     QString saveFault;
     std::unique_ptr<const WalkSetup> walkSetup;

@@ -246,6 +246,7 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByte
         s.lineEndings = index.lineEndingsSeen;
         s.partial = index.partialLoad;
         s.bom = index.hasBom;
+        s.digest = index.sourceDigest();
         return s;
     }
     std::unique_ptr<EditableDataContainer> owned = storage == Storage::Edit
@@ -377,6 +378,13 @@ void TestParallelScan::fixedCases_data()
         blocks += (i % 7 == 0 ? "\"q\nq\",r\n" : "s,t,u\n");
     QTest::newRow("rows of several blocks, chunks cutting blocks")
         << blocks << comma << int(UTF8) << INT_MAX << qint64(1001);
+    // The read-only digest is taken from the first pass's reads in pieces of 1 MiB: several
+    // pieces, chunks that end inside them, a last piece shorter than the others.
+    QByteArray pieces;
+    for (int i = 0; pieces.size() < 3 * 1048576 + 5000; ++i)
+        pieces += (i % 5 == 0 ? "\"quoted\nrow end\",x,y\n" : "plain,cells,here\n");
+    QTest::newRow("digest pieces over several chunks")
+        << pieces << comma << int(UTF8) << INT_MAX << qint64(700001);
 }
 
 void TestParallelScan::fixedCases()
