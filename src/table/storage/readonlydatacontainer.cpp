@@ -36,13 +36,61 @@ struct ReadOnlyDataContainer::WalkSetup
     bool plainScanner = true;
 };
 
+// The source digest hashes the file in pieces of this size, each from a multiple of it.
+static constexpr qint64 digestPieceBytes = 1048576;
+
+// The digest's pieces that a scan's reads held whole, hashed as they came: the digest then
+// reads only the others. Safe on several threads at once; a piece that comes again is left as
+// it was.
+class ReadOnlyDataContainer::SourcePieces
+{
+public:
+    explicit SourcePieces(qint64 fileSize)
+        : fileSize(fileSize)
+        , count((fileSize + digestPieceBytes - 1) / digestPieceBytes)
+        , hashes(new size_t[size_t(count)]())
+        , taken(new std::atomic_bool[size_t(count)]())
+    { }
+
+    // The bytes of [position, position + length) of the file.
+    void take(qint64 position, const char *bytes, qint64 length)
+    {
+        for (qint64 k = (position + digestPieceBytes - 1) / digestPieceBytes; k < count; ++k) {
+            const qint64 at = k * digestPieceBytes;
+            const qint64 n = std::min(digestPieceBytes, fileSize - at);
+            if (at + n > position + length)
+                return;
+            if (!taken[size_t(k)].exchange(true))
+                hashes[size_t(k)] = hashPiece(bytes + (at - position), n, k);
+        }
+    }
+
+    // Whether piece k was hashed, into hash; only once every scan job has returned.
+    bool known(qint64 k, size_t &hash) const
+    {
+        if (k >= count || !taken[size_t(k)].load())
+            return false;
+        hash = hashes[size_t(k)];
+        return true;
+    }
+
+    static size_t hashPiece(const char *bytes, qint64 length, qint64 k)
+    {
+        return qHashBits(bytes, size_t(length), size_t(k));
+    }
+
+private:
+    qint64 fileSize;
+    qint64 count;
+    std::unique_ptr<size_t[]> hashes;
+    std::unique_ptr<std::atomic_bool[]> taken;
+};
+
 namespace {
 
 using IndexSelection::forEachChosen;
 
 constexpr qint64 mebibyte = 1048576;
-// The source digest hashes the file in pieces of this size, each from a multiple of it.
-constexpr qint64 digestPieceBytes = mebibyte;
 
 using CsvScan::FieldWalk;
 using namespace CsvScan::Walk;
@@ -357,6 +405,7 @@ void ReadOnlyDataContainer::clearIndex()
 {
     loadedModified = QDateTime();
     loadedDigest.clear();
+    scannedPieces.reset();
     std::vector<CellCheckpoint>().swap(checkpoints);
     loadedRows = 0;
     loadedCols = 0;
@@ -381,9 +430,8 @@ bool ReadOnlyDataContainer::recordSource()
         QMutexLocker locker(&readLock);
         loadedModified = sourceFile->fileTime(QFileDevice::FileModificationTime);
     }
-    loadedDigest = digestSource(std::move(scannedPieceHashes), scannedPieceKnown);
-    std::vector<size_t>().swap(scannedPieceHashes);
-    std::vector<uint8_t>().swap(scannedPieceKnown);
+    loadedDigest = digestSource(scannedPieces.get());
+    scannedPieces.reset();
     if (loadedDigest.isEmpty())
         return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
     return true;
@@ -393,8 +441,7 @@ bool ReadOnlyDataContainer::recordSource()
 // between the load and a save, and every load of a large file pays for it. The pieces are
 // hashed on every thread, each with its index as the seed, and their hashes in order give the
 // digest.
-QByteArray ReadOnlyDataContainer::digestSource(std::vector<size_t> hashes,
-                                               const std::vector<uint8_t> &known) const
+QByteArray ReadOnlyDataContainer::digestSource(const SourcePieces *scanned) const
 {
     constexpr qint64 pieceBytes = digestPieceBytes;
     const qint64 pieces = (fileSize + pieceBytes - 1) / pieceBytes;
@@ -406,9 +453,7 @@ QByteArray ReadOnlyDataContainer::digestSource(std::vector<size_t> hashes,
     }
     if (handle < 0 && fileSize > 0)
         return {};
-    const bool given = qint64(known.size()) == pieces && qint64(hashes.size()) == pieces;
-    if (!given)
-        hashes.assign(size_t(pieces), 0);
+    std::vector<size_t> hashes(static_cast<size_t>(pieces));
     std::atomic_bool failed { false };
     const int blocks = int(std::min<qint64>(pieces, 4 * qint64(ThreadPool::threadCount())));
     ThreadPool::runBlocksRethrowing(blocks, [&](int block) {
@@ -416,7 +461,7 @@ QByteArray ReadOnlyDataContainer::digestSource(std::vector<size_t> hashes,
         for (qint64 k = pieces * block / blocks; k < pieces * (block + 1) / blocks; ++k) {
             if (cancelled.load() || failed.load())
                 return;
-            if (given && known[size_t(k)])
+            if (scanned && scanned->known(k, hashes[size_t(k)]))
                 continue;
             const qint64 at = k * pieceBytes;
             const qint64 want = std::min(fileSize - at, pieceBytes);
@@ -424,7 +469,7 @@ QByteArray ReadOnlyDataContainer::digestSource(std::vector<size_t> hashes,
                 failed.store(true);
                 return;
             }
-            hashes[size_t(k)] = qHashBits(piece.data(), size_t(want), size_t(k));
+            hashes[size_t(k)] = SourcePieces::hashPiece(piece.data(), want, k);
         }
     });
     if (failed.load() || cancelled.load())
@@ -468,10 +513,9 @@ bool ReadOnlyDataContainer::runScan()
     loadedRows = 0;
     loadedCols = 0;
     indexBuilt = false;
-    std::vector<size_t>().swap(scannedPieceHashes);
-    std::vector<uint8_t>().swap(scannedPieceKnown);
 
     fileSize = std::max<qint64>(sourceFile->size(), 0);
+    scannedPieces = std::make_unique<SourcePieces>(fileSize);
     if (fileSize == 0) {
         sourceFile->close();
         dataStart = dataEnd = 0;
@@ -647,6 +691,8 @@ bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chu
         const qint64 want = std::min(chunk, dataEnd - readPos);
         if (!readBlock(readPos, buffer.data() + carry, want))
             return failLoad(AbstractDataContainer::tr("The file could not be read completely."));
+        if (pass == 1)
+            scannedPieces->take(readPos, buffer.data() + carry, want);
         readPos += want;
         const qint64 available = carry + want;
         const bool last = readPos >= dataEnd;
@@ -725,18 +771,10 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
 
     // The first pass reads every byte the digest needs but a few: it hashes the pieces it
     // reads, and the digest reads only the rest afterwards.
-    const qint64 pieces = (fileSize + digestPieceBytes - 1) / digestPieceBytes;
-    std::vector<size_t> pieceHashes(static_cast<size_t>(pieces));
-    std::unique_ptr<std::atomic_bool[]> hashed(new std::atomic_bool[size_t(pieces)]());
     CsvParallelScan::Input first = in;
     first.pieceBytes = digestPieceBytes;
-    first.readPiece = [&](qint64 position, const char *bytes, qint64 length) {
-        const qint64 k = position / digestPieceBytes;
-        if (position % digestPieceBytes != 0 || k >= pieces
-            || length != std::min(digestPieceBytes, fileSize - position)
-            || hashed[size_t(k)].exchange(true))
-            return;
-        pieceHashes[size_t(k)] = qHashBits(bytes, size_t(length), size_t(k));
+    first.readPiece = [this](qint64 position, const char *bytes, qint64 length) {
+        scannedPieces->take(position, bytes, length);
     };
     CsvParallelScan::Counts counts;
     CsvParallelScan::Result failure;
@@ -753,10 +791,6 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
     rows = counts.rows;
     cols = counts.maxCells;
     widestScannedRow = counts.widestRow;
-    scannedPieceKnown.resize(size_t(pieces));
-    for (qint64 k = 0; k < pieces; ++k)
-        scannedPieceKnown[size_t(k)] = hashed[size_t(k)].load() ? 1 : 0;
-    scannedPieceHashes = std::move(pieceHashes);
     const qint64 expected = checkpointsFor(rows, cols, checkpointInterval);
     if (!checkpointsFit(rows, cols))
         return false;

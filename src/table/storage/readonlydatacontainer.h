@@ -115,6 +115,7 @@ public Q_SLOTS:
 private:
     enum class ScanKind { OneByte, Token, NoDelimiter, NoDelimiterMultiByte };
     struct WalkSetup;
+    class SourcePieces;
 
     bool runScan();
     bool runPass(int pass, qint64 &rows, qint64 &cols);
@@ -148,9 +149,8 @@ private:
     // The source's size and modification time are still those of the load.
     bool sourceLooksLoaded() const;
     // The digest of the source's bytes through the open handle; empty when they cannot all be
-    // read. The hashes of the pieces marked in known are taken as given, the others read.
-    QByteArray digestSource(std::vector<size_t> hashes = {},
-                            const std::vector<uint8_t> &known = {}) const;
+    // read. The pieces that scanned holds are taken from it, the others read.
+    QByteArray digestSource(const SourcePieces *scanned = nullptr) const;
     bool recordSource();
 
     // What the index was built with: every walk and every unquoting uses these, whatever the
@@ -173,9 +173,8 @@ private:
     // longer is these bytes (cut at the old checkpoints, its cells would be garbage).
     QDateTime loadedModified;
     QByteArray loadedDigest;
-    // The digest's piece hashes the split scan took from its own reads, for recordSource.
-    std::vector<size_t> scannedPieceHashes;
-    std::vector<uint8_t> scannedPieceKnown;
+    // The digest's pieces that the first pass hashed as it read them, for recordSource.
+    std::unique_ptr<SourcePieces> scannedPieces;
     bool savingFromSource = false;
     QString saveFault;
     std::unique_ptr<const WalkSetup> walkSetup;
