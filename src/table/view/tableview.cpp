@@ -501,7 +501,6 @@ void TableView::refresh()
     m->refreshCells(firstRow, firstCol, lastRow, lastCol);
 }
 
-void TableView::deleteCells() { }
 
 void TableView::removeCellEditorPanelCursor()
 {

@@ -3,6 +3,7 @@
 #include "core/fileparams.h"
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
+#include "core/utilities_datetime.h"
 #include "table/model/rangesize.h"
 #include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
@@ -633,4 +634,56 @@ private:
     void setMainRangeAndScroll(int row, int col, Axis axis);
     void extendSelection(int operation);
     void selectDuplicates(bool rows, bool basedOnSelection);
+
+
+    // Cell operations: transforms, clipboard, paste, structure, hiding, sorting, find, filters
+public:
+    using CellTransform = std::function<QString(const QString &)>;
+    // Rewrites every target cell (the selection when cells is empty) by transform as one
+    // undoable edit; 1000 cells or more run on the model's worker behind a cancellable display.
+    bool transformCells(const QString &progressText, CellTransform transform, RangeVector cells,
+                        bool recordSelection, bool asRegion, qint64 maxCells);
+    void upperCase();
+    void lowerCase();
+    void titleCase();
+    void upperCamelCase();
+    void lowerCamelCase();
+    void upperSnakeCase();
+    void lowerSnakeCase();
+    void convertToAcronym();
+    void convertDateTimeFormat(DateTimeFormatType from, DateTimeFormatType to,
+                               const QString &fromFormat, const QString &toFormat);
+    // Callers pass the notation the texts are in; the other one is written.
+    void convertNumberFormat(NumberFormatType from, NumberFormatType to);
+    void keepOnlyLeftPartOfCells(int count);
+    void keepOnlyMiddlePartOfCells(int index, int count);
+    void keepOnlyRightPartOfCells(int count);
+    void removeLeadingZeros();
+    void setNumDecimals(int decimals);
+    void setNumDigitsForZeroFill(int digits);
+    void trimSelectedCells();
+    void prependSingleValueToSelectedCells(const QString &value);
+    void appendSingleValueToSelectedCells(const QString &value);
+    void populateCells(const QString &value, const RangeVector &cells);
+    void copyMainCellContentsToAllSelectedCells();
+
+    void copyCells(bool includeHeader);
+    void cutCells();
+    void copyCellsToHtml(bool includeHeader);
+    void copyCellsToMarkdown(bool includeHeader, bool useLastHeaderRow);
+
+    void pasteCells(bool skipBlankCells);
+    void pasteCellsSpecial(const QString &format, const QString &delimiter);
+    void parseSelectedCellContentsAsTable(const QString &format, const QString &delimiter,
+                                          bool insertColumns);
+
+private:
+    // True when the grid's own payload reached the clipboard.
+    bool copySelectionToClipboard(bool includeHeader);
+    // The selected cells of the selection's bounding box, unselected ones empty, and the
+    // texts of labelRow over the touched columns (none when labelRow is negative).
+    void readSelectionGrid(std::vector<QStringList> &rows, QStringList &labels, int labelRow,
+                           int firstRow) const;
+    // Lays a normalised block out from the main cell (or over the selection for one cell).
+    void pasteBlock(const RangeVector &block, bool skipBlankCells);
 };

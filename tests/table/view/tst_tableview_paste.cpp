@@ -1,0 +1,331 @@
+#include "opsfixture.h"
+
+#include "ui/progressdialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Paste, paste special and parsing selected cells as a table.
+class TestTableViewPaste : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneCellFillsTheSelection();
+    void blockIsLaidOutOnceFromTheMainCell();
+    void blockPastAnEdgeGrowsTheTable_data();
+    void blockPastAnEdgeGrowsTheTable();
+    void skipBlankCellsKeepsTexts();
+    void onlyBlankCellsPasteNothing();
+    void windowsCsvPastesThePlainText_data();
+    void windowsCsvPastesThePlainText();
+    void straightTextKeepsLinesWhole();
+    void delimiterTab_data();
+    void delimiterTab();
+    void nonAsciiDelimiterPastesNothing();
+    void parseInsertsColumns();
+    void parseDetectsDelimiterAndOverwrites();
+    void parseDropsRowsBeyondTheRun();
+    void parseRefusesNonAsciiDelimiter();
+    void largePasteUsesTheCellOperation_data();
+    void largePasteUsesTheCellOperation();
+    void cancelledLargePasteChangesNothing();
+    void progressPlanFollowsFitFlags_data();
+    void progressPlanFollowsFitFlags();
+
+private:
+    static void setClipboardText(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    static QString tabBlock(int rows, int cols)
+    {
+        QStringList lines;
+        for (int r = 0; r < rows; ++r) {
+            QStringList cells;
+            for (int c = 0; c < cols; ++c)
+                cells << QStringLiteral("p%1").arg(r * cols + c);
+            lines << cells.join(QLatin1Char('\t'));
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
+void TestTableViewPaste::oneCellFillsTheSelection()
+{
+    OpsFixture f(OpsFixture::grid(5, 5));
+    setClipboardText(QStringLiteral("z"));
+    f.select(1, 1, 3, 4);
+    f.view.pasteCells(false);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(f.cell(r, c), QStringLiteral("z"));
+    }
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.cell(4, 4), OpsFixture::gridText(4, 4));
+    QCOMPARE(f.undoCount(), 1);
+}
+
+void TestTableViewPaste::blockIsLaidOutOnceFromTheMainCell()
+{
+    OpsFixture f(OpsFixture::grid(7, 7));
+    setClipboardText(QStringLiteral("a\tb\nc\td"));
+    f.select(1, 1, 5, 5);
+    f.view.pasteCells(false);
+    QCOMPARE(f.cell(1, 1), QStringLiteral("a"));
+    QCOMPARE(f.cell(1, 2), QStringLiteral("b"));
+    QCOMPARE(f.cell(2, 1), QStringLiteral("c"));
+    QCOMPARE(f.cell(2, 2), QStringLiteral("d"));
+    QCOMPARE(f.cell(1, 3), OpsFixture::gridText(1, 3));
+    QCOMPARE(f.cell(3, 1), OpsFixture::gridText(3, 1));
+    QCOMPARE(f.cell(5, 5), OpsFixture::gridText(5, 5));
+    f.view.undo();
+    QCOMPARE(f.cell(1, 1), OpsFixture::gridText(1, 1));
+}
+
+void TestTableViewPaste::blockPastAnEdgeGrowsTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("last row") << 2 << 0 << 5 << 3;
+    QTest::newRow("last column") << 0 << 2 << 3 << 5;
+}
+
+void TestTableViewPaste::blockPastAnEdgeGrowsTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    OpsFixture f(OpsFixture::grid(3, 3));
+    setClipboardText(tabBlock(3, 3));
+    f.select(row, col, row, col);
+    f.view.pasteCells(false);
+    QCOMPARE(f.model->getDataRowCount(), rows);
+    QCOMPARE(f.model->getDataColCount(), cols);
+    QCOMPARE(f.cell(row + 2, col + 2), QStringLiteral("p8"));
+}
+
+void TestTableViewPaste::skipBlankCellsKeepsTexts()
+{
+    OpsFixture f(OpsFixture::grid(3, 3));
+    setClipboardText(QStringLiteral("a\t\n\tb"));
+    f.select(0, 0, 0, 0);
+    f.view.pasteCells(true);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
+    QCOMPARE(f.cell(0, 1), OpsFixture::gridText(0, 1));
+    QCOMPARE(f.cell(1, 0), OpsFixture::gridText(1, 0));
+    QCOMPARE(f.cell(1, 1), QStringLiteral("b"));
+}
+
+void TestTableViewPaste::onlyBlankCellsPasteNothing()
+{
+    OpsFixture f(OpsFixture::grid(3, 3));
+    setClipboardText(QStringLiteral("\t\n\t"));
+    f.select(0, 0, 0, 0);
+    f.view.pasteCells(true);
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.undoCount(), 0);
+}
+
+void TestTableViewPaste::windowsCsvPastesThePlainText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("plain name") << QStringLiteral("Csv");
+    QTest::newRow("qt windows name")
+        << QStringLiteral("application/x-qt-windows-mime;value=\"Csv\"");
+}
+
+void TestTableViewPaste::windowsCsvPastesThePlainText()
+{
+    QFETCH(QString, format);
+    OpsFixture f(OpsFixture::grid(3, 3));
+    auto *data = new QMimeData;
+    data->setData(format, "x;y,z\r\n");
+    data->setText(QStringLiteral("a,1\tb"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    f.select(0, 0, 0, 0);
+    f.view.pasteCells(false);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a,1"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("b"));
+}
+
+void TestTableViewPaste::straightTextKeepsLinesWhole()
+{
+    OpsFixture f(OpsFixture::grid(4, 2));
+    setClipboardText(QStringLiteral("a\tb,c\r\nd\n\n"));
+    f.select(0, 0, 0, 0);
+    f.view.pasteCellsSpecial(QStringLiteral("Straight Text"), QString());
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a\tb,c"));
+    QCOMPARE(f.cell(1, 0), QStringLiteral("d"));
+    QCOMPARE(f.cell(0, 1), OpsFixture::gridText(0, 1));
+    QCOMPARE(f.cell(2, 0), OpsFixture::gridText(2, 0));
+}
+
+void TestTableViewPaste::delimiterTab_data()
+{
+    QTest::addColumn<QString>("delimiter");
+    QTest::newRow("typed \\t") << QStringLiteral("\t");
+    QTest::newRow("empty answer") << QString();
+}
+
+void TestTableViewPaste::delimiterTab()
+{
+    QFETCH(QString, delimiter);
+    OpsFixture f(OpsFixture::grid(3, 3));
+    setClipboardText(QStringLiteral("a,b\tc"));
+    f.select(0, 0, 0, 0);
+    f.view.pasteCellsSpecial(QStringLiteral("Delimiter"), delimiter);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a,b"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("c"));
+}
+
+void TestTableViewPaste::nonAsciiDelimiterPastesNothing()
+{
+    OpsFixture f(OpsFixture::grid(3, 3));
+    // In UTF-8 the second byte of "ç" is the Latin-1 code of "§".
+    setClipboardText(QStringLiteral("ç§x"));
+    f.select(0, 0, 0, 0);
+    f.view.pasteCellsSpecial(QStringLiteral("Delimiter"), QStringLiteral("§"));
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.cell(0, 1), OpsFixture::gridText(0, 1));
+    QCOMPARE(f.undoCount(), 0);
+    f.view.pasteCellsSpecial(QStringLiteral("Delimiter"), QStringLiteral(";"));
+    QCOMPARE(f.cell(0, 0), QStringLiteral("ç§x"));
+}
+
+void TestTableViewPaste::parseInsertsColumns()
+{
+    OpsFixture f("\"a,b,c\",z\nq,w\n");
+    f.select(0, 0, 0, 0);
+    f.view.parseSelectedCellContentsAsTable(QStringLiteral("Auto-Detect Format"), QString(), true);
+    QCOMPARE(f.model->getDataColCount(), 4);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("b"));
+    QCOMPARE(f.cell(0, 2), QStringLiteral("c"));
+    QCOMPARE(f.cell(0, 3), QStringLiteral("z"));
+    QCOMPARE(f.cell(1, 3), QStringLiteral("w"));
+    QCOMPARE(f.undoCount(), 1);
+    f.view.undo();
+    QCOMPARE(f.model->getDataColCount(), 2);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a,b,c"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("z"));
+}
+
+void TestTableViewPaste::parseDetectsDelimiterAndOverwrites()
+{
+    OpsFixture f("x;y,k\n1;2,k\n3;4,k\nr,s\n");
+    f.select(0, 0, 2, 0);
+    f.view.parseSelectedCellContentsAsTable(QStringLiteral("Auto-Detect Format"), QString(), false);
+    QCOMPARE(f.model->getDataColCount(), 2);
+    QCOMPARE(QStringList({ f.cell(0, 0), f.cell(1, 0), f.cell(2, 0) }),
+             QStringList({ "x", "1", "3" }));
+    QCOMPARE(QStringList({ f.cell(0, 1), f.cell(1, 1), f.cell(2, 1) }),
+             QStringList({ "y", "2", "4" }));
+    QCOMPARE(f.cell(3, 0), QStringLiteral("r"));
+}
+
+void TestTableViewPaste::parseDropsRowsBeyondTheRun()
+{
+    OpsFixture f("\"a,b\nc,d\",q\n");
+    f.select(0, 0, 0, 0);
+    f.view.parseSelectedCellContentsAsTable(QStringLiteral("Auto-Detect Format"), QString(), false);
+    QCOMPARE(f.model->getDataRowCount(), 1);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("a"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("b"));
+}
+
+void TestTableViewPaste::parseRefusesNonAsciiDelimiter()
+{
+    OpsFixture f("ç§x,q\n");
+    f.select(0, 0, 0, 0);
+    f.view.parseSelectedCellContentsAsTable(QStringLiteral("Delimiter"), QStringLiteral("§"), true);
+    QCOMPARE(f.model->getDataColCount(), 2);
+    QCOMPARE(f.cell(0, 0), QStringLiteral("ç§x"));
+    QCOMPARE(f.undoCount(), 0);
+}
+
+void TestTableViewPaste::largePasteUsesTheCellOperation_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("999 cells at once") << 111 << 9 << false;
+    QTest::newRow("1000 cells behind the display") << 100 << 10 << true;
+}
+
+void TestTableViewPaste::largePasteUsesTheCellOperation()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, large);
+    OpsFixture f(OpsFixture::grid(120, 10));
+    setClipboardText(tabBlock(rows, cols));
+    f.select(0, 0, 0, 0);
+    QStringList labels;
+    QSignalSpy launcher(&f.view, &TableView::closeLauncherAggresivelySignal);
+    // The worker's request goes out once the display stands.
+    connect(f.model, &TableModel::preparePasteCellsSignal, this, [&] {
+        if (f.model->progressDialog)
+            labels << f.model->progressDialog->labelText();
+    });
+    f.view.pasteCells(false);
+    QCOMPARE(labels.isEmpty(), !large);
+    QCOMPARE(launcher.isEmpty(), !large);
+    if (large)
+        QCOMPARE(labels.front(), QStringLiteral("Pasting..."));
+    QCOMPARE(f.cell(rows - 1, cols - 1), QStringLiteral("p%1").arg(rows * cols - 1));
+    QCOMPARE(f.undoCount(), 1);
+    QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewPaste::cancelledLargePasteChangesNothing()
+{
+    OpsFixture f(OpsFixture::grid(100, 10));
+    setClipboardText(tabBlock(100, 10));
+    f.select(0, 0, 0, 0);
+    connect(f.model, &TableModel::closeLauncherAggresivelySignal, this,
+            [&] { f.model->requestCellOperationCancel(false, false); });
+    f.view.pasteCells(false);
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.cell(99, 9), OpsFixture::gridText(99, 9));
+    QCOMPARE(f.undoCount(), 0);
+    QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewPaste::progressPlanFollowsFitFlags_data()
+{
+    QTest::addColumn<bool>("rowFit");
+    QTest::addColumn<bool>("colFit");
+    QTest::addColumn<std::vector<int>>("plan");
+    QTest::newRow("both fits") << true << true << std::vector<int> { 20, 70, 85 };
+    QTest::newRow("row heights only") << true << false << std::vector<int> { 25, 75 };
+    QTest::newRow("column widths only") << false << true << std::vector<int> { 25, 75 };
+    QTest::newRow("no fit") << false << false << std::vector<int> { 35 };
+}
+
+void TestTableViewPaste::progressPlanFollowsFitFlags()
+{
+    QFETCH(bool, rowFit);
+    QFETCH(bool, colFit);
+    QFETCH(std::vector<int>, plan);
+    OpsFixture f(OpsFixture::grid(40, 25));
+    f.model->autoFitRowHeight = rowFit;
+    f.model->autoFitColWidth = colFit;
+    setClipboardText(QStringLiteral("z"));
+    f.select(0, 0, 39, 24);
+    std::vector<int> seen;
+    connect(f.model, &TableModel::closeLauncherAggresivelySignal, this,
+            [&] { seen = f.model->progressPlan.stepBoundaries; });
+    f.view.pasteCells(false);
+    QCOMPARE(seen, plan);
+    QCOMPARE(f.cell(39, 24), QStringLiteral("z"));
+}
+
+QTEST_MAIN(TestTableViewPaste)
+#include "tst_tableview_paste.moc"

@@ -1,0 +1,298 @@
+#include "opsfixture.h"
+
+#include "table/undo/setmodeldatacommand.h"
+
+#include "ui/progressdialog.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <ctime>
+#include <functional>
+
+// The cell transform runner and the text commands built on it.
+class TestTableViewTransform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rules_data();
+    void rules();
+    void excelSerialsRoundTripInLocalZone();
+    void largeRunsUseTheCellOperation_data();
+    void largeRunsUseTheCellOperation();
+    void cancelledLargeRunChangesNothing();
+    void overlappingRangesChangeEachCellOnce();
+    void deleteSkipsHiddenRows();
+    void undoRestoresTextsAndSelection();
+    void busyModelRefusesTransform();
+};
+
+using ViewCall = std::function<void(TableView &)>;
+Q_DECLARE_METATYPE(ViewCall)
+
+void TestTableViewTransform::rules_data()
+{
+    QTest::addColumn<ViewCall>("call");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    const ViewCall title = [](TableView &v) { v.titleCase(); };
+    const ViewCall upperCamel = [](TableView &v) { v.upperCamelCase(); };
+    const ViewCall lowerCamel = [](TableView &v) { v.lowerCamelCase(); };
+    const ViewCall upperSnake = [](TableView &v) { v.upperSnakeCase(); };
+    const ViewCall lowerSnake = [](TableView &v) { v.lowerSnakeCase(); };
+    const ViewCall acronym = [](TableView &v) { v.convertToAcronym(); };
+    const auto left
+        = [](int n) { return ViewCall([n](TableView &v) { v.keepOnlyLeftPartOfCells(n); }); };
+    const auto right
+        = [](int n) { return ViewCall([n](TableView &v) { v.keepOnlyRightPartOfCells(n); }); };
+    const auto middle = [](int i, int n) {
+        return ViewCall([i, n](TableView &v) { v.keepOnlyMiddlePartOfCells(i, n); });
+    };
+    const ViewCall zeroFill = [](TableView &v) { v.setNumDigitsForZeroFill(5); };
+    const ViewCall decimals = [](TableView &v) { v.setNumDecimals(2); };
+    const ViewCall numberFormat
+        = [](TableView &v) { v.convertNumberFormat(DOT_DECIMAL, COMMA_DECIMAL); };
+    const ViewCall serialToDate = [](TableView &v) {
+        v.convertDateTimeFormat(DATETIME_SERIAL_DAYS, DATETIME_ISO8601_DATE, {}, {});
+    };
+
+    QTest::newRow("title case small words") << title << "the tale of the river"
+                                            << "The Tale of the River";
+    QTest::newRow("title case case step") << title << "helloWorld"
+                                          << "Hello World";
+    QTest::newRow("title case acronym") << title << "NASA rocket"
+                                        << "Nasa Rocket";
+    QTest::newRow("title case comma kept") << title << "hello, world"
+                                           << "Hello, World";
+    QTest::newRow("title case hyphen") << title << "a-b"
+                                       << "A-B";
+    QTest::newRow("title case slash and comma") << title << "rock/paper,scissors"
+                                                << "Rock/Paper,Scissors";
+    QTest::newRow("title case underscores") << title << "snake_case_text"
+                                            << "Snake Case Text";
+    QTest::newRow("title case empty") << title << ""
+                                      << "";
+    QTest::newRow("upper camel") << upperCamel << "the art of war"
+                                 << "TheArtofWar";
+    QTest::newRow("lower camel small words") << lowerCamel << "the art of war"
+                                             << "theArtofWar";
+    QTest::newRow("lower camel") << lowerCamel << "Hello World"
+                                 << "helloWorld";
+    QTest::newRow("upper snake") << upperSnake << "helloWorld"
+                                 << "HELLO_WORLD";
+    QTest::newRow("snake doubled space") << lowerSnake << "a  b"
+                                         << "a__b";
+    QTest::newRow("snake leading space") << lowerSnake << " hello"
+                                         << "_hello";
+    QTest::newRow("acronym") << acronym << "bill of materials"
+                             << "BOM";
+    QTest::newRow("acronym number") << acronym << "Route 66"
+                                    << "R66";
+    QTest::newRow("acronym parenthesis") << acronym << "World Health Organization (WHO)"
+                                         << "WHO";
+    QTest::newRow("left 4") << left(4) << "Lorem Ipsum"
+                            << "Lore";
+    QTest::newRow("left -4") << left(-4) << "Lorem Ipsum"
+                             << "Lorem I";
+    QTest::newRow("left empty") << left(3) << ""
+                                << "";
+    QTest::newRow("right 4") << right(4) << "Lorem Ipsum"
+                             << "psum";
+    QTest::newRow("right -4") << right(-4) << "Lorem Ipsum"
+                              << "m Ipsum";
+    QTest::newRow("middle 2 5") << middle(2, 5) << "Lorem Ipsum"
+                                << "rem I";
+    QTest::newRow("middle -5 3") << middle(-5, 3) << "Lorem Ipsum"
+                                 << "Ips";
+    QTest::newRow("middle 7 -4") << middle(7, -4) << "Lorem Ipsum"
+                                 << "em I";
+    QTest::newRow("zero fill digits") << zeroFill << "123"
+                                      << "00123";
+    QTest::newRow("zero fill leading zeros") << zeroFill << "0012"
+                                             << "00012";
+    QTest::newRow("zero fill zeros") << zeroFill << "000"
+                                     << "00000";
+    QTest::newRow("zero fill letters") << zeroFill << "12a"
+                                       << "12a";
+    QTest::newRow("zero fill sign") << zeroFill << "-12"
+                                    << "-12";
+    QTest::newRow("zero fill long") << zeroFill << "123456"
+                                    << "123456";
+    QTest::newRow("decimals thousands") << decimals << "1,234.567"
+                                        << "1,234.57";
+    QTest::newRow("decimals padded") << decimals << "1234.5"
+                                     << "1234.50";
+    QTest::newRow("decimals currency") << decimals << "$5"
+                                       << "$5.00";
+    QTest::newRow("decimals leading point") << decimals << ".5"
+                                            << "0.50";
+    QTest::newRow("decimals exponent") << decimals << "1e3"
+                                       << "1.00e3";
+    QTest::newRow("decimals carry") << decimals << "9.999"
+                                    << "10.00";
+    QTest::newRow("decimals half away from zero") << decimals << "-2.345"
+                                                  << "-2.35";
+    QTest::newRow("decimals no number") << decimals << "abc"
+                                        << "abc";
+    QTest::newRow("number format") << numberFormat << "42,137.24"
+                                   << "42.137,24";
+    QTest::newRow("number format integer") << numberFormat << "42137"
+                                           << "42137";
+    QTest::newRow("number format no number") << numberFormat << "abc"
+                                             << "abc";
+    QTest::newRow("excel 1") << serialToDate << "1"
+                             << "1900-01-01";
+    QTest::newRow("excel 59") << serialToDate << "59"
+                              << "1900-02-28";
+    QTest::newRow("excel 60") << serialToDate << "60"
+                              << "1900-03-01";
+    QTest::newRow("excel 61") << serialToDate << "61"
+                              << "1900-03-01";
+    QTest::newRow("excel unreadable kept") << serialToDate << "soon"
+                                           << "soon";
+}
+
+void TestTableViewTransform::rules()
+{
+    QFETCH(ViewCall, call);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    OpsFixture f("x,y\n");
+    Range cell(0, 0, 1);
+    cell.value = input;
+    f.view.pushUndoCommand(new SetModelDataCommand(f.model, RangeVector { cell }, false, true));
+    QCOMPARE(f.cell(0, 0), input);
+    f.select(0, 0, 0, 0);
+    call(f.view);
+    QCOMPARE(f.cell(0, 0), expected);
+    QCOMPARE(f.cell(0, 1), QStringLiteral("y"));
+}
+
+void TestTableViewTransform::excelSerialsRoundTripInLocalZone()
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    OpsFixture f("1900-01-01\n1900-03-01\n2024-07-01\n");
+    f.select(0, 0, 2, 0);
+    f.view.convertDateTimeFormat(DATETIME_ISO8601_DATE, DATETIME_SERIAL_DAYS, {}, {});
+    const QStringList serials { f.cell(0, 0), f.cell(1, 0), f.cell(2, 0) };
+    f.view.convertDateTimeFormat(DATETIME_SERIAL_DAYS, DATETIME_ISO8601_DATE, {}, {});
+    const QStringList dates { f.cell(0, 0), f.cell(1, 0), f.cell(2, 0) };
+    qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(serials, QStringList({ "1", "61", "45474" }));
+    QCOMPARE(dates, QStringList({ "1900-01-01", "1900-03-01", "2024-07-01" }));
+}
+
+void TestTableViewTransform::largeRunsUseTheCellOperation_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("999 cells at once") << 111 << 9 << false;
+    QTest::newRow("1000 cells behind the display") << 100 << 10 << true;
+}
+
+void TestTableViewTransform::largeRunsUseTheCellOperation()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(bool, large);
+    OpsFixture f(OpsFixture::grid(120, 10));
+    f.select(0, 0, rows - 1, cols - 1);
+    QSignalSpy launcher(&f.view, &TableView::closeLauncherAggresivelySignal);
+    QString label;
+    bool cancellable = false;
+    // The worker's request goes out once the display stands.
+    connect(f.model, &TableModel::prepareCellTransformSignal, this, [&] {
+        if (f.model->progressDialog) {
+            label = f.model->progressDialog->labelText();
+            cancellable = f.model->progressDialog->findChild<QPushButton *>() != nullptr;
+        }
+    });
+    f.view.upperCase();
+    QCOMPARE(launcher.count(), large ? 1 : 0);
+    QCOMPARE(label, large ? QStringLiteral("Converting to upper case...") : QString());
+    QCOMPARE(cancellable, large);
+    QCOMPARE(f.cell(rows - 1, cols - 1), OpsFixture::gridText(rows - 1, cols - 1).toUpper());
+    QCOMPARE(f.cell(rows, 0), OpsFixture::gridText(rows, 0));
+    QCOMPARE(f.undoCount(), 1);
+    QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewTransform::cancelledLargeRunChangesNothing()
+{
+    OpsFixture f(OpsFixture::grid(100, 10));
+    f.select(0, 0, 99, 9);
+    connect(f.model, &TableModel::closeLauncherAggresivelySignal, this,
+            [&] { f.model->requestCellOperationCancel(false, false); });
+    f.view.upperCase();
+    for (int r = 0; r < 100; ++r) {
+        for (int c = 0; c < 10; ++c)
+            QCOMPARE(f.cell(r, c), OpsFixture::gridText(r, c));
+    }
+    QCOMPARE(f.undoCount(), 0);
+    QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewTransform::overlappingRangesChangeEachCellOnce()
+{
+    OpsFixture f(OpsFixture::grid(4, 4));
+    Range first(0, 0, 1, 1, 1);
+    first.hasMainCell = true;
+    first.mainCellRowOffset = first.mainCellColOffset = 0;
+    f.model->setSelection(RangeVector { first, Range(1, 1, 2, 2, 1) }, true, false);
+    f.view.prependSingleValueToSelectedCells(QStringLiteral("x"));
+    QCOMPARE(f.cell(1, 1), QStringLiteral("xr1c1"));
+    QCOMPARE(f.cell(0, 0), QStringLiteral("xr0c0"));
+    QCOMPARE(f.cell(2, 2), QStringLiteral("xr2c2"));
+    QCOMPARE(f.cell(0, 2), QStringLiteral("r0c2"));
+    f.view.upperCase();
+    QCOMPARE(f.cell(1, 1), QStringLiteral("XR1C1"));
+    QCOMPARE(f.cell(2, 1), QStringLiteral("XR2C1"));
+}
+
+void TestTableViewTransform::deleteSkipsHiddenRows()
+{
+    OpsFixture f(OpsFixture::grid(5, 2));
+    f.model->setHiddenRows({ 2 }, true);
+    QCOMPARE(f.model->getVisibleRowCount(), 4);
+    // Visible rows 1 and 2 are data rows 1 and 3.
+    f.select(1, 0, 2, 1);
+    f.view.deleteCells();
+    QCOMPARE(f.cell(1, 0), QString());
+    QCOMPARE(f.cell(2, 1), QString());
+    QCOMPARE(f.model->tableData.getRawCellData(2, 0).toString(), OpsFixture::gridText(2, 0));
+}
+
+void TestTableViewTransform::undoRestoresTextsAndSelection()
+{
+    OpsFixture f(OpsFixture::grid(4, 4));
+    f.select(1, 1, 2, 2);
+    f.view.upperCase();
+    f.select(3, 3, 3, 3);
+    f.view.undo();
+    QCOMPARE(f.cell(1, 1), OpsFixture::gridText(1, 1));
+    QCOMPARE(f.cell(2, 2), OpsFixture::gridText(2, 2));
+    QCOMPARE(f.model->selection.size(), std::size_t(1));
+    QCOMPARE(f.model->selection.front().startRow, 1);
+    QCOMPARE(f.model->selection.front().endCol, 2);
+}
+
+void TestTableViewTransform::busyModelRefusesTransform()
+{
+    OpsFixture f(OpsFixture::grid(2, 2));
+    f.select(0, 0, 1, 1);
+    f.model->initCellOperation(QStringLiteral("Other..."), {}, false, false);
+    QVERIFY(!f.view.transformCells(
+        QStringLiteral("x"), [](const QString &) { return QString(); }, {}, true, false, 10));
+    f.model->closeCellOperation();
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.undoCount(), 0);
+}
+
+QTEST_MAIN(TestTableViewTransform)
+#include "tst_tableview_transform.moc"
