@@ -769,7 +769,6 @@ void TableView::startEditing(bool) { }
 void TableView::startEditing(bool, QKeyEvent *) { }
 void TableView::stopEditing() { }
 void TableView::onDataChanged(RangeVector) { }
-void TableView::onMoveCellContentsAbsolute(RangeVector, Range, int, int) { }
 void TableView::placeCellEditorPanelMirror() { }
 void TableView::onSaveStarted(QString) { }
 void TableView::onSaveFinished(QString) { }

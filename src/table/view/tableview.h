@@ -677,6 +677,35 @@ public:
     void parseSelectedCellContentsAsTable(const QString &format, const QString &delimiter,
                                           bool insertColumns);
 
+    void insertRows(int count, bool before);
+    void insertCols(int count, bool before);
+    void duplicateRows(bool before, int count);
+    void duplicateCols(bool before, int count);
+    // direction 0 up, 1 down, 2 left, 3 right.
+    void duplicateSelectedCellContents(int direction);
+    // -1 stands for the main cell's row (column).
+    void duplicateCellContentsTo(int row, int col);
+    void moveCellContentsRelative(int rowStep, int colStep);
+    void moveCellContentsTo(int row, int col);
+    void moveCellContentsAbsolute(RangeVector ranges, Range mainRange, int row, int col);
+    void moveRowsRelative(int step);
+    void moveColsRelative(int step);
+    void moveRowsAbsolute(int row);
+
+    void removeRows();
+    void removeCols();
+    void removeDuplicateRows(bool basedOnSelectedColumnsOnly);
+    void removeDuplicateCols(bool basedOnSelectedRowsOnly);
+    void removeEmptyRows(bool basedOnSelectedColumnsOnly);
+    void removeEmptyCols(bool basedOnSelectedRowsOnly);
+    void removeExtraneousRowsAndColumns();
+    void removeAllFilteredOutAndHiddenData();
+    void removeSelectedCellsAndRest(bool alongColumns);
+    // The duplicates among the visible rows (columns), inside the open cell operation or one
+    // of its own; false when cancelled.
+    bool getDuplicateRows(std::vector<int> &rows, bool basedOnSelectedColumnsOnly);
+    bool getDuplicateColumns(std::vector<int> &cols, bool basedOnSelectedRowsOnly);
+
 private:
     // True when the grid's own payload reached the clipboard.
     bool copySelectionToClipboard(bool includeHeader);
@@ -686,4 +715,6 @@ private:
                            int firstRow) const;
     // Lays a normalised block out from the main cell (or over the selection for one cell).
     void pasteBlock(const RangeVector &block, bool skipBlankCells);
+    bool findDuplicates(std::vector<int> &out, Axis axis, bool basedOnSelection);
+    void moveSectionsRelative(Axis axis, int step);
 };
