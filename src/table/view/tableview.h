@@ -706,6 +706,32 @@ public:
     bool getDuplicateRows(std::vector<int> &rows, bool basedOnSelectedColumnsOnly);
     bool getDuplicateColumns(std::vector<int> &cols, bool basedOnSelectedRowsOnly);
 
+    void hideSelectedColumns();
+    void hideSelectedRows();
+    void hideAllButSelectedColumns();
+    void hideAllButSelectedRows();
+    void hideEmptyColumns();
+    void hideEmptyRows();
+    void showAllHiddenColumns();
+    void showAllHiddenRows();
+    void showEmptyColumns();
+    void showEmptyRows();
+    void showHiddenColumnsInSelection();
+    void showHiddenRowsInSelection();
+    void removeRangeFromHidden(const Range &range);
+    // Pushes a hide command so that the cell at the viewport's top left stays where it is.
+    bool pushHideCommandKeepingScroll(TableUndoCommand *command);
+    // One cell per run of consecutive selected visible columns (rows), at the cross row
+    // (column), in data indexes.
+    static RangeVector selectionAfterHidingColumns(const TableModel *model,
+                                                   const std::vector<int> &cols, int crossRow);
+    static RangeVector selectionAfterHidingRows(const TableModel *model,
+                                                const std::vector<int> &rows, int crossCol);
+    int firstVisibleRowInViewport() const;
+    int firstVisibleColumnInViewport() const;
+    static bool isWholeColumnSelected(const TableModel *model, int col);
+    static bool isWholeRowSelected(const TableModel *model, int row);
+
 private:
     // True when the grid's own payload reached the clipboard.
     bool copySelectionToClipboard(bool includeHeader);
@@ -717,4 +743,11 @@ private:
     void pasteBlock(const RangeVector &block, bool skipBlankCells);
     bool findDuplicates(std::vector<int> &out, Axis axis, bool basedOnSelection);
     void moveSectionsRelative(Axis axis, int step);
+    // The twins of the hiding operations, one body per axis.
+    TableUndoCommand *makeHideCommand(Axis axis, std::vector<int> hidden);
+    void hideSelected(Axis axis);
+    void hideAllButSelected(Axis axis);
+    void hideEmpty(Axis axis);
+    void showEmpty(Axis axis);
+    void showHiddenInSelection(Axis axis);
 };
