@@ -772,7 +772,6 @@ void TableView::onDataChanged(RangeVector) { }
 void TableView::placeCellEditorPanelMirror() { }
 void TableView::onSaveStarted(QString) { }
 void TableView::onSaveFinished(QString) { }
-void TableView::toggleTranspose() { }
 void TableView::setDelimiter(QString) { }
 void TableView::setLineEnding(LineEndingType) { }
 void TableView::setEncoding(EncodingType) { }

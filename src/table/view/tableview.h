@@ -4,6 +4,7 @@
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
+#include "table/document/sortkey.h"
 #include "table/model/rangesize.h"
 #include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
@@ -731,6 +732,15 @@ public:
     int firstVisibleColumnInViewport() const;
     static bool isWholeColumnSelected(const TableModel *model, int col);
     static bool isWholeRowSelected(const TableModel *model, int row);
+
+    // axis 0 reorders the rows by the main cell's column, 1 the columns by its row.
+    void sortBySelection(int axis, int order);
+    void applySortData(const SortKey &sortData);
+    void sortSelectedCells(bool horizontal, int order);
+    void transposeTable();
+    void transposeSelectedCells();
+    // The first column index the user set, kept while columns are labelled with letters.
+    int rememberedFirstColumnIndex = 0;
 
 private:
     // True when the grid's own payload reached the clipboard.
