@@ -777,7 +777,6 @@ void TableView::setLineEnding(LineEndingType) { }
 void TableView::setEncoding(EncodingType) { }
 void TableView::setParsingStandard(ParsingStandard) { }
 void TableView::setWriteBom(bool) { }
-void TableView::updateFindReplaceMatches() { }
 void TableView::onCellEditorCreated(QWidget *) { }
 void TableView::onCellTextEdited(QString) { }
 void TableView::onCellEditorFocusOut(QWidget *) { }

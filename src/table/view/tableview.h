@@ -5,6 +5,7 @@
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
 #include "table/document/sortkey.h"
+#include "table/document/tabledatarecords.h"
 #include "table/model/rangesize.h"
 #include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
@@ -742,6 +743,18 @@ public:
     // The first column index the user set, kept while columns are labelled with letters.
     int rememberedFirstColumnIndex = 0;
 
+    // Results in user numbering.
+    FindResultVector findAllMatches(const FindReplaceQuery &query);
+    void findNextMatch(const FindReplaceQuery &query, bool startAtMainCell);
+    void findPrevMatch(const FindReplaceQuery &query, bool startAtMainCell);
+    void replaceAllMatches(const FindReplaceQuery &query);
+    void replaceNextMatch(const FindReplaceQuery &query, bool repeatQuery);
+    void replacePreviousMatch(const FindReplaceQuery &query, bool repeatQuery);
+    void setFindReplaceQuery(const FindReplaceQuery &query);
+    void goToMatchInSelection(const Range &match);
+    void goToMatch(const Range &match);
+    bool replaceLineBreaks(bool visibleOnly, const QString &replacement);
+
 private:
     // True when the grid's own payload reached the clipboard.
     bool copySelectionToClipboard(bool includeHeader);
@@ -760,4 +773,6 @@ private:
     void hideEmpty(Axis axis);
     void showEmpty(Axis axis);
     void showHiddenInSelection(Axis axis);
+    void findStep(const FindReplaceQuery &query, bool startAtMainCell, bool forward);
+    void replaceStep(const FindReplaceQuery &query, bool repeatQuery, bool forward);
 };

@@ -1,0 +1,202 @@
+#include "core/context.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/replacelinebreakscommand.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/tableview.h"
+
+#include <QHeaderView>
+
+namespace {
+
+// The last index the viewport shows along one axis. A viewport reaching past the table's end
+// shows every index up to the last one, whatever its first index is.
+int lastShownIndex(int atEdge, int count)
+{
+    if (atEdge < 0)
+        return count - 1;
+    return std::min(atEdge + 1, count - 1);
+}
+
+} // namespace
+
+FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return {};
+    m->initCellOperation(tr("Finding..."), {}, false, true);
+    FindResultVector results = m->findAll(query);
+    const bool cancelled = m->isCellOperationCanceled();
+    m->closeCellOperation();
+    if (cancelled)
+        return {};
+    for (FindResult &result : results)
+        result.range = m->getUserRange(result.range);
+    return results;
+}
+
+void TableView::findStep(const FindReplaceQuery &query, bool startAtMainCell, bool forward)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    m->initCellOperation(tr("Finding..."), {}, false, true);
+    const Range match = forward ? m->findNextMatch(query, startAtMainCell)
+                                : m->findPrevMatch(query, startAtMainCell);
+    const bool cancelled = m->isCellOperationCanceled();
+    m->closeCellOperation();
+    if (cancelled)
+        return;
+    if (match.type == RangeType::None) {
+        // A repeated search that came round to its start stays silent.
+        if (startAtMainCell)
+            Q_EMIT noMatchSignal(query.findText);
+        return;
+    }
+    if (query.inSelectedCells)
+        goToMatchInSelection(match);
+    else
+        goToMatch(match);
+    scrollToMainCell(true, false);
+}
+
+void TableView::findNextMatch(const FindReplaceQuery &query, bool startAtMainCell)
+{
+    findStep(query, startAtMainCell, true);
+}
+
+void TableView::findPrevMatch(const FindReplaceQuery &query, bool startAtMainCell)
+{
+    findStep(query, startAtMainCell, false);
+}
+
+void TableView::replaceAllMatches(const FindReplaceQuery &query)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    RangeVector selection = m->selection;
+    for (Range &range : selection)
+        range.value
+            = TableModel::toDisplayText(m->getDisplayedCellData(range.startRow, range.startCol));
+    m->initCellOperation(tr("Replacing..."), {}, false, true);
+    const FindResultVector results = m->replaceAll(query);
+    const bool cancelled = m->isCellOperationCanceled();
+    m->closeCellOperation();
+    if (cancelled || results.empty())
+        return;
+    RangeVector cells;
+    cells.reserve(results.size());
+    for (const FindResult &result : results)
+        cells.push_back(result.range);
+    pushUndoCommand(new SetModelDataCommand(m, std::move(cells), selection, false));
+    scrollToCell(m->mainCell.startRow, m->mainCell.startCol, true, false, Axis::Both);
+}
+
+void TableView::replaceStep(const FindReplaceQuery &query, bool repeatQuery, bool forward)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    m->initCellOperation(tr("Finding..."), {}, false, true);
+    const Range match = forward ? m->replaceNextMatch(query, repeatQuery)
+                                : m->replacePrevMatch(query, repeatQuery);
+    const bool cancelled = m->isCellOperationCanceled();
+    m->closeCellOperation();
+    if (cancelled)
+        return;
+    if (match.type == RangeType::None) {
+        if (repeatQuery)
+            Q_EMIT noMatchSignal(query.findText);
+        return;
+    }
+    if (query.inSelectedCells) {
+        // The selection stays; only its main cell moves onto the replaced cell.
+        m->setMainCell(m->getVisibleRange(match));
+        pushUndoCommand(
+            new SetModelDataCommand(m, RangeVector { match }, RangeVector(m->selection), false));
+    } else {
+        pushUndoCommand(new SetModelDataCommand(m, RangeVector { match }, true, false));
+    }
+    scrollToMainCell(true, false);
+}
+
+void TableView::replaceNextMatch(const FindReplaceQuery &query, bool repeatQuery)
+{
+    replaceStep(query, repeatQuery, true);
+}
+
+void TableView::replacePreviousMatch(const FindReplaceQuery &query, bool repeatQuery)
+{
+    replaceStep(query, repeatQuery, false);
+}
+
+void TableView::setFindReplaceQuery(const FindReplaceQuery &query)
+{
+    findReplaceQuery = query;
+    updateFindReplaceMatches();
+}
+
+void TableView::goToMatchInSelection(const Range &match)
+{
+    if (TableModel *m = tableModel())
+        m->setMainCell(match);
+}
+
+void TableView::goToMatch(const Range &match)
+{
+    if (TableModel *m = tableModel())
+        m->setMainRange(match);
+}
+
+bool TableView::replaceLineBreaks(bool visibleOnly, const QString &replacement)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return false;
+    RangeVector cells;
+    m->getLineBreakReplacements(cells, visibleOnly, replacement);
+    if (cells.empty())
+        return false;
+    return pushUndoCommand(new ReplaceLineBreaksCommand(m, std::move(cells)));
+}
+
+void TableView::updateFindReplaceMatches()
+{
+    TableModel *m = tableModel();
+    if (!m || !(contextWord() & FIND_BAR_CONTEXT) || isEditing())
+        return;
+    const FindReplaceQuery &query = findReplaceQuery;
+    if (!query.highlightMatches && !query.previewReplace) {
+        m->clearFindReplaceMatches();
+        refresh();
+        return;
+    }
+    const int rows = m->rowCount();
+    const int cols = m->columnCount();
+    RangeVector matches;
+    if (rows > 0 && cols > 0) {
+        const int top = std::max(rowAt(0), 0);
+        const int left = std::max(columnAt(0), 0);
+        const int bottom = lastShownIndex(rowAt(viewport()->height() - 1), rows);
+        const int right = lastShownIndex(columnAt(viewport()->width() - 1), cols);
+        std::vector<int> positions;
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) {
+                if (query.inSelectedCells && !m->isCellSelected(row, col))
+                    continue;
+                positions.clear();
+                if (!m->cellMatchPositions(query, row, col, positions))
+                    continue;
+                Range cell(row, col, 1);
+                cell.value = m->tableData.getCellData(row, col);
+                if (query.previewReplace)
+                    cell = m->replaceInCell(query, cell, positions, true);
+                matches.push_back(std::move(cell));
+            }
+        }
+    }
+    m->setFindReplaceMatches(std::move(matches));
+    refresh();
+    m->setFindReplaceQuery(query);
+}
