@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fileparams.h"
+#include "core/filterdata.h"
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
@@ -755,6 +756,23 @@ public:
     void goToMatch(const Range &match);
     bool replaceLineBreaks(bool visibleOnly, const QString &replacement);
 
+    // Each filter replaces the one at its location or is appended; one undo step.
+    void includeFilters(std::vector<FilterData> filters);
+    void includeFilter(const FilterData &filter);
+    void removeMatchingFilter(const Range &location);
+    // A default filter whose location is of type None when there is none at the location.
+    FilterData getFilterForLocation(const Range &location) const;
+    void clearFilters();
+    void refreshFilters();
+    void changeFilterLocation(const Range &from, const Range &to);
+    void duplicateFilterToLocation(const Range &from, const Range &to);
+    void filterSelectedColumnsWithSelectedCellContents();
+    void filterSelectedRowsWithSelectedCellContents();
+
+public Q_SLOTS:
+    void includeFilterInListSlot(FilterData filter);
+    void removeFilterSlot(Range location);
+
 private:
     // True when the grid's own payload reached the clipboard.
     bool copySelectionToClipboard(bool includeHeader);
@@ -775,4 +793,6 @@ private:
     void showHiddenInSelection(Axis axis);
     void findStep(const FindReplaceQuery &query, bool startAtMainCell, bool forward);
     void replaceStep(const FindReplaceQuery &query, bool repeatQuery, bool forward);
+    void pushFilters(std::vector<FilterData> filters);
+    void filterWithSelectedCellContents(Axis axis);
 };

@@ -1,0 +1,219 @@
+#include "core/utilities_filters.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/applyfilterscommand.h"
+#include "table/view/tableview.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Two filters share a location when they filter the same row or column, or, for any other
+// kind of location, the same range. Locations are data indexes.
+bool sameLocation(const Range &a, const Range &b)
+{
+    if (a.type != b.type)
+        return false;
+    if (a.type == RangeType::Row)
+        return a.startRow == b.startRow;
+    if (a.type == RangeType::Column)
+        return a.startCol == b.startCol;
+    return a == b;
+}
+
+std::vector<FilterData>::iterator firstAt(std::vector<FilterData> &list, const Range &location)
+{
+    return std::find_if(list.begin(), list.end(), [&](const FilterData &filter) {
+        return sameLocation(filter.location, location);
+    });
+}
+
+} // namespace
+
+void TableView::pushFilters(std::vector<FilterData> filters)
+{
+    TableModel *m = tableModel();
+    pushUndoCommand(
+        new ApplyFiltersCommand(m, m->selection, std::move(filters), m->getFilters(), true));
+}
+
+void TableView::includeFilters(std::vector<FilterData> filters)
+{
+    TableModel *m = tableModel();
+    if (!m || isPreviewMode())
+        return;
+    const std::vector<FilterData> current = m->getFilters();
+    if (ApplyFiltersCommand::hasEnabledColumnFilter(current)) {
+        m->initCellOperation(tr("Updating Filters..."), {}, false, true);
+        m->updateFilterViolationList(true);
+        const bool cancelled = m->isCellOperationCanceled();
+        m->closeCellOperation();
+        if (cancelled) {
+            m->setFilters(current, false, false);
+            return;
+        }
+    } else {
+        m->updateFilterViolationList(false);
+    }
+    std::vector<FilterData> list = m->getFilters();
+    for (FilterData filter : filters) {
+        if (filter.location.indexType != 0)
+            filter.location = m->getRawRange(filter.location);
+        if (!filter.isSqlFilter())
+            filter.hiddenRows.clear();
+        const auto first = firstAt(list, filter.location);
+        if (first == list.end()) {
+            list.push_back(std::move(filter));
+            continue;
+        }
+        *first = filter;
+        const std::ptrdiff_t at = first - list.begin();
+        list.erase(std::remove_if(list.begin() + at + 1, list.end(),
+                                  [&](const FilterData &other) {
+                                      return sameLocation(other.location, filter.location);
+                                  }),
+                   list.end());
+    }
+    pushFilters(std::move(list));
+}
+
+void TableView::includeFilter(const FilterData &filter)
+{
+    includeFilters({ filter });
+}
+
+void TableView::includeFilterInListSlot(FilterData filter)
+{
+    includeFilter(filter);
+}
+
+void TableView::removeMatchingFilter(const Range &location)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    const Range raw = location.indexType == 0 ? location : m->getRawRange(location);
+    std::vector<FilterData> list = m->getFilters();
+    const std::size_t before = list.size();
+    std::erase_if(list,
+                  [&](const FilterData &filter) { return sameLocation(filter.location, raw); });
+    if (list.size() != before)
+        pushFilters(std::move(list));
+}
+
+void TableView::removeFilterSlot(Range location)
+{
+    removeMatchingFilter(location);
+}
+
+FilterData TableView::getFilterForLocation(const Range &location) const
+{
+    FilterData none;
+    none.location = Range(RangeType::None);
+    TableModel *m = tableModel();
+    if (!m)
+        return none;
+    const Range raw = location.indexType == 0 ? location : m->getRawRange(location);
+    for (const FilterData &filter : m->filters) {
+        if (sameLocation(filter.location, raw))
+            return filter;
+    }
+    return none;
+}
+
+void TableView::clearFilters()
+{
+    if (tableModel())
+        pushFilters({});
+}
+
+void TableView::refreshFilters()
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    m->updateFilterViolationList(false);
+    std::vector<FilterData> list = m->getFilters();
+    for (FilterData &filter : list) {
+        if (!filter.isSqlFilter())
+            filter.hiddenRows.clear();
+    }
+    pushFilters(std::move(list));
+}
+
+void TableView::changeFilterLocation(const Range &from, const Range &to)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    std::vector<FilterData> list = m->getFilters();
+    const auto first = firstAt(list, from);
+    if (first != list.end())
+        first->location = to;
+    pushFilters(std::move(list));
+}
+
+void TableView::duplicateFilterToLocation(const Range &from, const Range &to)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    std::vector<FilterData> list = m->getFilters();
+    const auto first = firstAt(list, from);
+    if (first == list.end())
+        return;
+    FilterData copy = *first;
+    copy.location = to;
+    list.push_back(std::move(copy));
+    pushFilters(std::move(list));
+}
+
+void TableView::filterWithSelectedCellContents(Axis axis)
+{
+    TableModel *m = tableModel();
+    if (!m || isPreviewMode())
+        return;
+    const bool columns = axis == Axis::Column;
+    std::vector<RangeVector> groups;
+    RangeVector selection = m->selection;
+    if (columns)
+        m->getCellsColumnWise(groups, selection, true, false);
+    else
+        m->getCellsRowWise(groups, selection, true, false);
+    std::vector<FilterData> filters;
+    for (const RangeVector &group : groups) {
+        if (group.empty())
+            continue;
+        QStringList texts;
+        QSet<QString> seen;
+        for (const Range &cell : group) {
+            const QString text = Utilities::escapeFilterPattern(cell.value.toString()).toLower();
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                texts << text;
+            }
+        }
+        const int raw = columns ? m->tableData.getRawColIndex(group.front().startCol)
+                                : m->tableData.getRawRowIndex(group.front().startRow);
+        if (raw < 0)
+            continue;
+        FilterData filter;
+        filter.location = Range(raw, columns ? RangeType::Column : RangeType::Row, 0);
+        filter.pattern = texts.join(QLatin1Char('|'));
+        filter.compile();
+        filters.push_back(std::move(filter));
+    }
+    if (!filters.empty())
+        includeFilters(std::move(filters));
+}
+
+void TableView::filterSelectedColumnsWithSelectedCellContents()
+{
+    filterWithSelectedCellContents(Axis::Column);
+}
+
+void TableView::filterSelectedRowsWithSelectedCellContents()
+{
+    filterWithSelectedCellContents(Axis::Row);
+}
