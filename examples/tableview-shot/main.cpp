@@ -9,7 +9,10 @@
 // the user does; then [--filter-col N] sets a filter on a column through the model, [--sort-col N]
 // sorts the rows by a column as a header double click does and [--column-tools-hover N] shows a
 // column's tools button under the pointer (visible indexes).
+// Table operations: [--transpose] transposes the table, then [--find TEXT] highlights the
+// matches of the text in the shown cells.
 
+#include "core/context.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
 #include "table/view/tabledelegate.h"
@@ -196,13 +199,23 @@ int main(int argc, char *argv[])
                                           QStringLiteral("cell at the top left"),
                                           QStringLiteral("ROW,COL"));
     parser.addOptions({ headerRowsOption, headerColsOption, freezeOption, scrollOption });
+
+    // Table operations: live match highlights and a transposed table.
+    const QCommandLineOption findOption(QStringLiteral("find"),
+                                        QStringLiteral("highlight the matches of a text"),
+                                        QStringLiteral("TEXT"));
+    const QCommandLineOption transposeOption(QStringLiteral("transpose"),
+                                             QStringLiteral("transpose the table"));
+    parser.addOptions({ findOption, transposeOption });
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
         "usage: tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] "
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
-        "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL]\n");
+        "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
+
+        "[--find TEXT] [--transpose]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -307,6 +320,20 @@ int main(int argc, char *argv[])
     if (scrollCell)
         view.scrollToPosition(scrollCell->y(), scrollCell->x(), Axis::Both, true);
     QApplication::processEvents();
+    // Table operations: the highlights cover what the shown viewport holds.
+    if (parser.isSet(transposeOption)) {
+        view.transposeTable();
+        QApplication::processEvents();
+    }
+    if (parser.isSet(findOption)) {
+        view.setContext(view.contextWord() | FIND_BAR_CONTEXT);
+        FindReplaceQuery query;
+        query.mode = 0;
+        query.findText = parser.value(findOption);
+        query.highlightMatches = true;
+        view.setFindReplaceQuery(query);
+        QApplication::processEvents();
+    }
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();

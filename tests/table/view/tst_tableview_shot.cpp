@@ -56,6 +56,9 @@ void TestTableViewShot::picturesTheFixture_data()
     } << QSize(500, 260);
     QTest::newRow("fitted and wrapped")
         << QStringList { "--size", "600x300", "--autofit", "--wrap" } << QSize(600, 300);
+
+    QTest::newRow("find highlights")
+        << QStringList { "--size", "400x200", "--find", "c1" } << QSize(400, 200);
 }
 
 void TestTableViewShot::picturesTheFixture()
