@@ -783,6 +783,10 @@ private:
     // Lays a normalised block out from the main cell (or over the selection for one cell).
     void pasteBlock(const RangeVector &block, bool skipBlankCells);
     bool findDuplicates(std::vector<int> &out, Axis axis, bool basedOnSelection);
+    void removeDuplicates(Axis axis, bool basedOnSelection);
+    void removeEmpty(Axis axis, bool basedOnSelection);
+    // The removal command of the listed data rows (columns).
+    TableUndoCommand *makeRemoveCommand(Axis axis, std::vector<int> raw, bool capture);
     void moveSectionsRelative(Axis axis, int step);
     // The twins of the hiding operations, one body per axis.
     TableUndoCommand *makeHideCommand(Axis axis, std::vector<int> hidden);
@@ -791,6 +795,8 @@ private:
     void hideEmpty(Axis axis);
     void showEmpty(Axis axis);
     void showHiddenInSelection(Axis axis);
+    // Runs search inside the cell operation label; false when it was cancelled.
+    bool runSearch(const QString &label, const std::function<void()> &search);
     void findStep(const FindReplaceQuery &query, bool startAtMainCell, bool forward);
     void replaceStep(const FindReplaceQuery &query, bool repeatQuery, bool forward);
     void pushFilters(std::vector<FilterData> filters);

@@ -19,16 +19,23 @@ int lastShownIndex(int atEdge, int count)
 
 } // namespace
 
+bool TableView::runSearch(const QString &label, const std::function<void()> &search)
+{
+    TableModel *m = tableModel();
+    m->initCellOperation(label, {}, false, true);
+    search();
+    const bool cancelled = m->isCellOperationCanceled();
+    m->closeCellOperation();
+    return !cancelled;
+}
+
 FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
 {
     TableModel *m = tableModel();
     if (!m)
         return {};
-    m->initCellOperation(tr("Finding..."), {}, false, true);
-    FindResultVector results = m->findAll(query);
-    const bool cancelled = m->isCellOperationCanceled();
-    m->closeCellOperation();
-    if (cancelled)
+    FindResultVector results;
+    if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
     for (FindResult &result : results)
         result.range = m->getUserRange(result.range);
@@ -40,12 +47,11 @@ void TableView::findStep(const FindReplaceQuery &query, bool startAtMainCell, bo
     TableModel *m = tableModel();
     if (!m)
         return;
-    m->initCellOperation(tr("Finding..."), {}, false, true);
-    const Range match = forward ? m->findNextMatch(query, startAtMainCell)
-                                : m->findPrevMatch(query, startAtMainCell);
-    const bool cancelled = m->isCellOperationCanceled();
-    m->closeCellOperation();
-    if (cancelled)
+    Range match;
+    if (!runSearch(tr("Finding..."), [&] {
+            match = forward ? m->findNextMatch(query, startAtMainCell)
+                            : m->findPrevMatch(query, startAtMainCell);
+        }))
         return;
     if (match.type == RangeType::None) {
         // A repeated search that came round to its start stays silent.
@@ -79,11 +85,8 @@ void TableView::replaceAllMatches(const FindReplaceQuery &query)
     for (Range &range : selection)
         range.value
             = TableModel::toDisplayText(m->getDisplayedCellData(range.startRow, range.startCol));
-    m->initCellOperation(tr("Replacing..."), {}, false, true);
-    const FindResultVector results = m->replaceAll(query);
-    const bool cancelled = m->isCellOperationCanceled();
-    m->closeCellOperation();
-    if (cancelled || results.empty())
+    FindResultVector results;
+    if (!runSearch(tr("Replacing..."), [&] { results = m->replaceAll(query); }) || results.empty())
         return;
     RangeVector cells;
     cells.reserve(results.size());
@@ -98,12 +101,11 @@ void TableView::replaceStep(const FindReplaceQuery &query, bool repeatQuery, boo
     TableModel *m = tableModel();
     if (!m)
         return;
-    m->initCellOperation(tr("Finding..."), {}, false, true);
-    const Range match = forward ? m->replaceNextMatch(query, repeatQuery)
-                                : m->replacePrevMatch(query, repeatQuery);
-    const bool cancelled = m->isCellOperationCanceled();
-    m->closeCellOperation();
-    if (cancelled)
+    Range match;
+    if (!runSearch(tr("Finding..."), [&] {
+            match = forward ? m->replaceNextMatch(query, repeatQuery)
+                            : m->replacePrevMatch(query, repeatQuery);
+        }))
         return;
     if (match.type == RangeType::None) {
         if (repeatQuery)

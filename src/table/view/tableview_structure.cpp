@@ -226,56 +226,65 @@ bool TableView::getDuplicateColumns(std::vector<int> &cols, bool basedOnSelected
     return findDuplicates(cols, Axis::Column, basedOnSelectedRowsOnly);
 }
 
-void TableView::removeDuplicateRows(bool basedOnSelectedColumnsOnly)
+TableUndoCommand *TableView::makeRemoveCommand(Axis axis, std::vector<int> raw, bool capture)
 {
     TableModel *m = tableModel();
-    std::vector<int> rows;
-    if (!m || !getDuplicateRows(rows, basedOnSelectedColumnsOnly) || rows.empty())
+    if (axis == Axis::Row)
+        return new RemoveRowsCommand(m, m->selection, std::move(raw), capture);
+    return new RemoveColsCommand(m, m->selection, std::move(raw), capture);
+}
+
+void TableView::removeDuplicates(Axis axis, bool basedOnSelection)
+{
+    TableModel *m = tableModel();
+    std::vector<int> found;
+    if (!m || !findDuplicates(found, axis, basedOnSelection) || found.empty())
         return;
-    std::vector<int> raw = m->getRawRows(rows);
+    std::vector<int> raw = axis == Axis::Row ? m->getRawRows(found) : m->getRawCols(found);
     std::sort(raw.begin(), raw.end());
-    pushUndoCommand(new RemoveRowsCommand(m, m->selection, std::move(raw), false));
+    pushUndoCommand(makeRemoveCommand(axis, std::move(raw), false));
+}
+
+void TableView::removeDuplicateRows(bool basedOnSelectedColumnsOnly)
+{
+    removeDuplicates(Axis::Row, basedOnSelectedColumnsOnly);
 }
 
 void TableView::removeDuplicateCols(bool basedOnSelectedRowsOnly)
 {
+    removeDuplicates(Axis::Column, basedOnSelectedRowsOnly);
+}
+
+void TableView::removeEmpty(Axis axis, bool basedOnSelection)
+{
     TableModel *m = tableModel();
-    std::vector<int> cols;
-    if (!m || !getDuplicateColumns(cols, basedOnSelectedRowsOnly) || cols.empty())
+    if (!m)
         return;
-    std::vector<int> raw = m->getRawCols(cols);
-    std::sort(raw.begin(), raw.end());
-    pushUndoCommand(new RemoveColsCommand(m, m->selection, std::move(raw), false));
+    const bool rows = axis == Axis::Row;
+    // Based on the selection only the touched sections of the other axis are examined;
+    // otherwise all of them past the header sections, hidden ones included.
+    const std::vector<int> examined = !basedOnSelection ? std::vector<int>()
+        : rows                                          ? m->getSelectedCols(1, false)
+                                                        : m->getSelectedRows(1, false);
+    std::vector<int> empty;
+    if (rows)
+        m->getEmptyRows(empty, !basedOnSelection, basedOnSelection ? 0 : 2, examined);
+    else
+        m->getEmptyCols(empty, !basedOnSelection, basedOnSelection ? 0 : 2, examined);
+    if (empty.empty())
+        return;
+    pushUndoCommand(
+        makeRemoveCommand(axis, rows ? m->getRawRows(empty) : m->getRawCols(empty), true));
 }
 
 void TableView::removeEmptyRows(bool basedOnSelectedColumnsOnly)
 {
-    TableModel *m = tableModel();
-    if (!m)
-        return;
-    std::vector<int> rows;
-    if (basedOnSelectedColumnsOnly)
-        m->getEmptyRows(rows, false, 0, m->getSelectedCols(1, false));
-    else
-        m->getEmptyRows(rows, true, 2, {});
-    if (rows.empty())
-        return;
-    pushUndoCommand(new RemoveRowsCommand(m, m->selection, m->getRawRows(rows), true));
+    removeEmpty(Axis::Row, basedOnSelectedColumnsOnly);
 }
 
 void TableView::removeEmptyCols(bool basedOnSelectedRowsOnly)
 {
-    TableModel *m = tableModel();
-    if (!m)
-        return;
-    std::vector<int> cols;
-    if (basedOnSelectedRowsOnly)
-        m->getEmptyCols(cols, false, 0, m->getSelectedRows(1, false));
-    else
-        m->getEmptyCols(cols, true, 2, {});
-    if (cols.empty())
-        return;
-    pushUndoCommand(new RemoveColsCommand(m, m->selection, m->getRawCols(cols), true));
+    removeEmpty(Axis::Column, basedOnSelectedRowsOnly);
 }
 
 void TableView::removeExtraneousRowsAndColumns()

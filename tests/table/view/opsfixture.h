@@ -1,52 +1,20 @@
 #pragma once
 
-#include "support/testfiles.h"
-#include "table/model/tablemodel.h"
-#include "table/view/tabledelegate.h"
-#include "table/view/tableview.h"
+#include "viewfixture.h"
 
-#include <QByteArray>
-#include <QHeaderView>
-#include <QString>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QUndoStack>
 
-#include <climits>
-
-// One test's folder (ZBRX_RUN_ROOT points into it) and a shown view over a table loaded from
-// the given file text, for the suites of the view's table operations.
-class OpsFixture
+// The shown view of ViewFixture over a table loaded from the given file text, with the
+// helpers the suites of the view's table operations share.
+class OpsFixture : public ViewFixture
 {
 public:
     explicit OpsFixture(const QByteArray &csv, QSize size = QSize(400, 300))
-    {
-        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        path = writeFileIn(dir, QStringLiteral("table.csv"), csv);
-        model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                        INT_MAX);
-        view.setModel(model);
-        view.setItemDelegate(new TableDelegate(&view));
-        view.horizontalHeader()->setDefaultSectionSize(30);
-        view.verticalHeader()->setDefaultSectionSize(20);
-        view.resize(size);
-        view.show();
-        exposed = QTest::qWaitForWindowExposed(&view);
-    }
+        : ViewFixture(csv, size)
+    { }
 
-    // rows x cols cells reading r<r>c<c>.
-    static QByteArray grid(int rows, int cols)
-    {
-        QByteArray csv;
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c)
-                csv += (c ? ",r" : "r") + QByteArray::number(r) + "c" + QByteArray::number(c);
-            csv += '\n';
-        }
-        return csv;
-    }
-    static QString gridText(int row, int col) { return QStringLiteral("r%1c%2").arg(row).arg(col); }
+    static QByteArray grid(int rows, int cols) { return gridCsv(rows, cols); }
+    static QString gridText(int row, int col) { return text(row, col); }
 
     QString cell(int row, int col) const
     {
@@ -63,10 +31,4 @@ public:
         select(RangeVector { block });
     }
     int undoCount() const { return view.undoHistory() ? view.undoHistory()->count() : 0; }
-
-    QTemporaryDir dir;
-    QString path;
-    TableModel *model = nullptr;
-    TableView view;
-    bool exposed = false;
 };

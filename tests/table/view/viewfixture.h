@@ -30,14 +30,13 @@ class ViewFixture
 {
 public:
     explicit ViewFixture(int rows = 10, int cols = 5, QSize size = QSize(400, 300))
+        : ViewFixture(gridCsv(rows, cols), size)
+    { }
+
+    // The same over a table loaded from the given file text.
+    ViewFixture(const QByteArray &csv, QSize size)
     {
         qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        QByteArray csv;
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c)
-                csv += (c ? ",r" : "r") + QByteArray::number(r) + "c" + QByteArray::number(c);
-            csv += '\n';
-        }
         path = writeFileIn(dir, QStringLiteral("grid.csv"), csv);
         model = new TableModel(true);
         model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
@@ -52,6 +51,16 @@ public:
     }
 
     static QString text(int row, int col) { return QStringLiteral("r%1c%2").arg(row).arg(col); }
+    static QByteArray gridCsv(int rows, int cols)
+    {
+        QByteArray csv;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c)
+                csv += (c ? ",r" : "r") + QByteArray::number(r) + "c" + QByteArray::number(c);
+            csv += '\n';
+        }
+        return csv;
+    }
 
     QPoint cellCenter(int row, int col) const
     {
