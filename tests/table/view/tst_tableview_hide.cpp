@@ -10,6 +10,7 @@ class TestTableViewHide : public QObject
 
 private Q_SLOTS:
     void hideEmptyColumnsLooksBelowTheHeader();
+    void filteredOutRowsStayWithTheFilter();
     void hideSelectedColumnsLeavesOneCellPerRun();
     void hideAllButSelectedKeepsHeaderColumns();
     void hidingWholeColumnsKeepsRowsInView();
@@ -40,6 +41,21 @@ void TestTableViewHide::hideEmptyColumnsLooksBelowTheHeader()
     QCOMPARE(f.model->hiddenCols, std::vector<int>({ 1, 3 }));
     f.view.undo();
     QCOMPARE(f.model->hiddenCols, std::vector<int>({ 3 }));
+}
+
+void TestTableViewHide::filteredOutRowsStayWithTheFilter()
+{
+    OpsFixture f("a\n\nb\n\n");
+    FilterData filter;
+    filter.location = Range(0, RangeType::Column, 0);
+    filter.pattern = QStringLiteral("b");
+    filter.compile();
+    f.view.includeFilter(filter);
+    QVERIFY(f.model->getVisibleRowCount() < 4);
+    f.view.hideEmptyRows();
+    f.view.clearFilters();
+    QCOMPARE(f.model->getVisibleRowCount(), 4);
+    QVERIFY(f.model->hiddenRows.empty());
 }
 
 void TestTableViewHide::hideSelectedColumnsLeavesOneCellPerRun()
