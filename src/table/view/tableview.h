@@ -776,6 +776,8 @@ public Q_SLOTS:
 private:
     // True when the grid's own payload reached the clipboard.
     bool copySelectionToClipboard(bool includeHeader);
+    // The bounding rectangle of the selection's cells (x the column); empty without cells.
+    QRect selectionBox() const;
     // The selected cells of the selection's bounding box, unselected ones empty, and the
     // texts of labelRow over the touched columns (none when labelRow is negative).
     void readSelectionGrid(std::vector<QStringList> &rows, QStringList &labels, int labelRow,

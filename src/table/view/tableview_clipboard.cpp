@@ -70,15 +70,18 @@ void TableView::readSelectionGrid(std::vector<QStringList> &rows, QStringList &l
     }
 }
 
-void TableView::copyCellsToHtml(bool includeHeader)
+QRect TableView::selectionBox() const
 {
     TableModel *m = tableModel();
-    if (!m)
-        return;
-    const QRect box = SelectionRegion(m).region.boundingRect();
+    return m ? SelectionRegion(m).region.boundingRect() : QRect();
+}
+
+void TableView::copyCellsToHtml(bool includeHeader)
+{
+    const QRect box = selectionBox();
     if (box.isEmpty())
         return;
-    const int headerRows = m->visibleHeaderRows;
+    const int headerRows = tableModel()->visibleHeaderRows;
     const bool withLabels = includeHeader && headerRows >= 1 && box.top() >= headerRows;
     std::vector<QStringList> rows;
     QStringList labels;
@@ -92,13 +95,10 @@ void TableView::copyCellsToHtml(bool includeHeader)
 
 void TableView::copyCellsToMarkdown(bool includeHeader, bool useLastHeaderRow)
 {
-    TableModel *m = tableModel();
-    if (!m)
-        return;
-    const QRect box = SelectionRegion(m).region.boundingRect();
+    const QRect box = selectionBox();
     if (box.isEmpty())
         return;
-    const int headerRows = m->visibleHeaderRows;
+    const int headerRows = tableModel()->visibleHeaderRows;
     int firstRow = box.top();
     int headerRow = -1;
     if (useLastHeaderRow) {
