@@ -214,7 +214,6 @@ int main(int argc, char *argv[])
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
         "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
-
         "[--find TEXT] [--transpose]\n");
     if (files.size() != 2) {
         err << usage;
