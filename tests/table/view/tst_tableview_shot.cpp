@@ -56,6 +56,12 @@ void TestTableViewShot::picturesTheFixture_data()
     } << QSize(500, 260);
     QTest::newRow("fitted and wrapped")
         << QStringList { "--size", "600x300", "--autofit", "--wrap" } << QSize(600, 300);
+    QTest::newRow("typing in the cell")
+        << QStringList { "--size", "400x200", "--select", "2,1:2,1", "--edit", "hello world" }
+        << QSize(400, 200);
+    QTest::newRow("typing in the panel")
+        << QStringList { "--size", "400x300", "--select", "2,1:2,1", "--panel", "in the panel" }
+        << QSize(400, 300);
 }
 
 void TestTableViewShot::picturesTheFixture()
