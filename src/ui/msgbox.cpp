@@ -86,8 +86,8 @@ MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QSt
         seam.requests.append({ title, text, buttons, defaultButton });
         if (seam.observer)
             seam.observer(box);
-        const MsgBox::Answer scripted =
-            seam.answers.isEmpty() ? MsgBox::Answer() : seam.answers.takeFirst();
+        const MsgBox::Answer scripted
+            = seam.answers.isEmpty() ? MsgBox::Answer() : seam.answers.takeFirst();
         if (scripted.checked && box.checkBox())
             box.checkBox()->setChecked(true);
         answer = scripted.button != QMessageBox::NoButton ? scripted.button : box.escapeAnswer();

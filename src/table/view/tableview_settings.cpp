@@ -54,13 +54,6 @@ void TableView::propagateSettings(Settings s)
         member = value;
         return true;
     };
-    auto applyInt = [&](int &member, SettingType id) {
-        const int value = s.intValue(id);
-        if (value == member && !forceApplySettings)
-            return false;
-        member = value;
-        return true;
-    };
     auto applyText = [&](QString &member, SettingType id) {
         const QString value = s.stringValue(id);
         if (value != member || forceApplySettings)
