@@ -2,6 +2,7 @@
 // tableview-shot FIXTURE OUT.png [--size WxH] [--select r1,c1:r2,c2] [--highlight-row N]
 //                [--outline r1,c1:r2,c2] [--autofit] [--wrap]
 //                [--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL]
+//                [--edit TEXT] [--panel TEXT]
 // Rows and columns are visible indexes from 0; --highlight-row takes a row number as the view
 // shows it. --freeze keeps the header rows and columns in place; --scroll puts a cell at the
 // top left beside them. Prints the data row and column counts.
@@ -13,18 +14,23 @@
 // matches of the text in the shown cells.
 
 #include "core/context.h"
+#include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
+#include "table/view/quickedit.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <climits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -145,6 +151,39 @@ void applyHeaderOptions(TableView &view, TableModel &model, const HeaderOptions 
     }
 }
 // End of header options
+void typeKeys(QWidget *target, QStringView text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// The first key opens the editor over the main cell and replaces its text, as typing on the
+// grid does; the rest goes to the editor.
+void typeIntoCellEditor(TableView &view, const QString &text)
+{
+    if (text.isEmpty()) {
+        view.startEditing(false, true);
+    } else {
+        QKeyEvent first(QEvent::KeyPress, 0, Qt::NoModifier, text.left(1));
+        view.startEditing(true, &first);
+        if (QuickEdit *editor = view.cellEditorWidget())
+            typeKeys(editor, QStringView(text).mid(1));
+    }
+    QApplication::processEvents();
+}
+
+// Focus in the panel starts the edit there; the mirror over the cell follows the panel.
+void typeIntoPanel(PaneView &pane, TableView &view, const QString &text)
+{
+    view.startEditing(false, false);
+    pane.cellEditorPanel()->setPlainText(text);
+    pane.cellEditorPanel()->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+}
 
 } // namespace
 
@@ -207,6 +246,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption transposeOption(QStringLiteral("transpose"),
                                              QStringLiteral("transpose the table"));
     parser.addOptions({ findOption, transposeOption });
+    // Editing pictures
+    const QCommandLineOption editOption(QStringLiteral("edit"),
+                                        QStringLiteral("type into the main cell's editor"),
+                                        QStringLiteral("TEXT"));
+    const QCommandLineOption panelOption(QStringLiteral("panel"),
+                                         QStringLiteral("type into the pane's cell editor panel"),
+                                         QStringLiteral("TEXT"));
+    parser.addOptions({ editOption, panelOption });
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
@@ -214,7 +261,7 @@ int main(int argc, char *argv[])
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
         "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
-        "[--find TEXT] [--transpose]\n");
+        "[--find TEXT] [--transpose] [--edit TEXT] [--panel TEXT]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -278,6 +325,8 @@ int main(int argc, char *argv[])
     }
     // End of header options
 
+    // Made before the view, so that the view leaves it before it goes.
+    std::unique_ptr<PaneView> pane;
     TableView view;
     auto *model = new TableModel(true);
     QString failure;
@@ -303,7 +352,15 @@ int main(int argc, char *argv[])
         view.setHighlightedRow(highlightRow);
     if (outline)
         view.setHighlightedRange(*outline);
-    view.show();
+    if (parser.isSet(panelOption)) {
+        pane = std::make_unique<PaneView>();
+        pane->addTableView(&view);
+        pane->showCellEditorPanel(true);
+        pane->resize(*size);
+        pane->show();
+    } else {
+        view.show();
+    }
     QApplication::processEvents();
     applyHeaderOptions(view, *model, headerOptions);
     // Sizing: columns first, since wrapped rows depend on the column widths.
@@ -333,10 +390,15 @@ int main(int argc, char *argv[])
         view.setFindReplaceQuery(query);
         QApplication::processEvents();
     }
+    if (parser.isSet(editOption))
+        typeIntoCellEditor(view, parser.value(editOption));
+    if (pane)
+        typeIntoPanel(*pane, view, parser.value(panelOption));
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();
-    if (!view.grab().save(files.at(1))) {
+    QWidget *shown = pane ? static_cast<QWidget *>(pane.get()) : &view;
+    if (!shown->grab().save(files.at(1))) {
         err << "could not write " << files.at(1) << '\n';
         return 1;
     }

@@ -72,7 +72,14 @@ enum ParsingStandard : int {
     NO_STANDARD = 5 // parser result only
 };
 
-enum FileHandlingModeType : int { EDIT = 0, STREAM_EDIT = 1, PREVIEW = 2, READ_ONLY = 3 };
+// NO_FILE_HANDLING_MODE: a view that has not taken its mode from the settings yet.
+enum FileHandlingModeType : int {
+    EDIT = 0,
+    STREAM_EDIT = 1,
+    PREVIEW = 2,
+    READ_ONLY = 3,
+    NO_FILE_HANDLING_MODE = 4
+};
 
 enum BomPolicyType : int { BOM_PRESERVE = 0, BOM_WRITE = 1, BOM_NO_WRITE = 2 };
 

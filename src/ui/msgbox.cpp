@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 struct TestSeam
 {
     bool enabled = false;
-    QList<QMessageBox::StandardButton> answers;
+    QList<MsgBox::Answer> answers;
     MsgBox::Observer observer;
     QList<MsgBox::Request> requests;
 };
@@ -85,7 +86,11 @@ MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QSt
         seam.requests.append({ title, text, buttons, defaultButton });
         if (seam.observer)
             seam.observer(box);
-        answer = seam.answers.isEmpty() ? box.escapeAnswer() : seam.answers.takeFirst();
+        const MsgBox::Answer scripted
+            = seam.answers.isEmpty() ? MsgBox::Answer() : seam.answers.takeFirst();
+        if (scripted.checked && box.checkBox())
+            box.checkBox()->setChecked(true);
+        answer = scripted.button != QMessageBox::NoButton ? scripted.button : box.escapeAnswer();
     } else {
         answer = QMessageBox::StandardButton(box.exec());
     }
@@ -94,6 +99,14 @@ MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QSt
 }
 
 void MsgBox::enableTestSeam(const QList<QMessageBox::StandardButton> &answers, Observer observer)
+{
+    QList<Answer> scriptedAnswers;
+    for (QMessageBox::StandardButton button : answers)
+        scriptedAnswers.append({ button, QString(), false });
+    enableScriptedAnswers(scriptedAnswers, std::move(observer));
+}
+
+void MsgBox::enableScriptedAnswers(const QList<Answer> &answers, Observer observer)
 {
     TestSeam &seam = testSeam();
     seam.enabled = true;
@@ -126,4 +139,78 @@ QMessageBox::StandardButton MsgBox::escapeAnswer() const
     if (!button)
         button = onlyButtonOfRole(*this, QMessageBox::NoRole);
     return button ? standardButton(button) : QMessageBox::NoButton;
+}
+
+void MsgBox::setStyledText(const QString &text)
+{
+    setText(text);
+}
+
+void MsgBox::setStyledInformativeText(const QString &text)
+{
+    setInformativeText(text);
+}
+
+QPushButton *MsgBox::addStyledButton(const QString &text, QMessageBox::ButtonRole role)
+{
+    QPushButton *button = addButton(text, role);
+    styleButtons();
+    return button;
+}
+
+QPushButton *MsgBox::addStyledStandardButton(QMessageBox::StandardButton which)
+{
+    QPushButton *button = addButton(which);
+    styleButtons();
+    return button;
+}
+
+void MsgBox::styleButtons()
+{
+    for (QAbstractButton *button : buttons()) {
+        const int wanted = button->fontMetrics().horizontalAdvance(button->text()) + 20;
+        if (button->minimumWidth() < wanted)
+            button->setMinimumWidth(wanted);
+    }
+}
+
+QAbstractButton *MsgBox::scriptedButton(const Answer &answer) const
+{
+    if (answer.button != QMessageBox::NoButton)
+        return button(answer.button);
+    if (!answer.buttonText.isEmpty()) {
+        for (QAbstractButton *candidate : buttons()) {
+            QString text = candidate->text();
+            text.remove(QLatin1Char('&'));
+            if (text == answer.buttonText)
+                return candidate;
+        }
+        return nullptr;
+    }
+    const QMessageBox::StandardButton escape = escapeAnswer();
+    if (escape != QMessageBox::NoButton)
+        return button(escape);
+    return escapeButton();
+}
+
+int MsgBox::exec()
+{
+    TestSeam &seam = testSeam();
+    if (!seam.enabled)
+        return QMessageBox::exec();
+    seam.requests.append({ windowTitle(), text(), standardButtons(), QMessageBox::NoButton });
+    if (seam.observer)
+        seam.observer(*this);
+    const Answer answer = seam.answers.isEmpty() ? Answer() : seam.answers.takeFirst();
+    // The observer may have ticked the check box already; an answer can tick it too.
+    if (answer.checked && checkBox())
+        checkBox()->setChecked(true);
+    scripted = true;
+    scriptedClick = scriptedButton(answer);
+    return scriptedClick ? int(standardButton(scriptedClick)) : -1;
+}
+
+QAbstractButton *MsgBox::clickedButton() const
+{
+    return scripted ? scriptedClick : QMessageBox::clickedButton();
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,17 @@ class MsgBox : public QMessageBox
 
 public:
     explicit MsgBox(QWidget *parent = nullptr);
+
+    // A box built step by step: texts, buttons, then exec() and clickedButton().
+    void setStyledText(const QString &text);
+    void setStyledInformativeText(const QString &text);
+    QPushButton *addStyledButton(const QString &text, QMessageBox::ButtonRole role);
+    QPushButton *addStyledStandardButton(QMessageBox::StandardButton button);
+    // Gives every button room for its text.
+    void styleButtons();
+    // Under the test seam the next scripted answer closes the box without a modal loop.
+    int exec() override;
+    QAbstractButton *clickedButton() const;
 
     // Shows a modal box with the title, the text and the buttons; defaultButton NoButton gives
     // none. Returns the button that closed it.
@@ -30,6 +42,14 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
+    // A scripted answer: the standard button, or else the button whose text (without its
+    // mnemonic ampersand) is buttonText; and the state the box's check box is left in.
+    struct Answer
+    {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        QString buttonText;
+        bool checked = false;
+    };
     // Sees each box, fully built, before its answer is taken (a test inspects it, a demo takes
     // its picture).
     using Observer = std::function<void(MsgBox &box)>;
@@ -38,6 +58,7 @@ public:
     // with the next scripted button; with none left, with what Escape would give.
     static void enableTestSeam(const QList<QMessageBox::StandardButton> &answers,
                                Observer observer = {});
+    static void enableScriptedAnswers(const QList<Answer> &answers, Observer observer = {});
     static void disableTestSeam();
     static QList<Request> takeTestRequests();
 
@@ -55,4 +76,11 @@ public:
                             QMessageBox::StandardButton defaultButton,
                             const QMap<QMessageBox::StandardButton, QString> &buttonTexts,
                             const QString &checkBoxText, bool &checked);
+
+private:
+    // The button a scripted answer names, or what Escape would press.
+    QAbstractButton *scriptedButton(const Answer &answer) const;
+
+    QAbstractButton *scriptedClick = nullptr;
+    bool scripted = false;
 };

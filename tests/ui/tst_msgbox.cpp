@@ -1,6 +1,7 @@
 #include "ui/msgbox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -28,6 +29,50 @@ private Q_SLOTS:
         QCOMPARE(requests.at(1).buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(requests.at(1).defaultButton, QMessageBox::Yes);
         QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    }
+
+    void stepByStepBox_data()
+    {
+        QTest::addColumn<QString>("buttonText");
+        QTest::addColumn<int>("standard");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("own button by its text, box checked")
+            << "Keep" << int(QMessageBox::NoButton) << true << "&Keep";
+        QTest::newRow("standard button") << QString() << int(QMessageBox::Ok) << false << "OK";
+        QTest::newRow("no answer: what Escape presses")
+            << QString() << int(QMessageBox::NoButton) << false << "&Drop";
+    }
+
+    // A box built with its own buttons and a check box takes the scripted answer instead of
+    // running, and reports it as a real click would.
+    void stepByStepBox()
+    {
+        QFETCH(QString, buttonText);
+        QFETCH(int, standard);
+        QFETCH(bool, checked);
+        QFETCH(QString, clicked);
+        QList<MsgBox::Answer> answers;
+        if (!buttonText.isEmpty() || standard != QMessageBox::NoButton)
+            answers.append({ QMessageBox::StandardButton(standard), buttonText, checked });
+        MsgBox::enableScriptedAnswers(answers);
+        MsgBox box;
+        box.setStyledText(QStringLiteral("Main"));
+        box.setStyledInformativeText(QStringLiteral("More"));
+        box.setCheckBox(new QCheckBox(QStringLiteral("Again")));
+        QPushButton *keep = box.addStyledButton(QStringLiteral("&Keep"), QMessageBox::AcceptRole);
+        QPushButton *drop = box.addStyledButton(QStringLiteral("&Drop"), QMessageBox::RejectRole);
+        box.addStyledStandardButton(QMessageBox::Ok);
+        box.setEscapeButton(drop);
+        box.styleButtons();
+        QVERIFY(keep->minimumWidth() >= keep->fontMetrics().horizontalAdvance(keep->text()));
+        box.exec();
+        QVERIFY(box.clickedButton());
+        QCOMPARE(box.clickedButton()->text(), clicked);
+        QCOMPARE(box.checkBox()->isChecked(), checked);
+        const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().text, QStringLiteral("Main"));
     }
 
     void builtBox_data()

@@ -381,6 +381,11 @@ void TableModel::setSaveAfterEachEdit(bool value)
     saveAfterEachEdit = value;
 }
 
+void TableModel::setCaseSensitiveSorting(bool value)
+{
+    tableData.caseSensitiveSorting = value;
+}
+
 void TableModel::setMinNumRows(int n)
 {
     minNumRows = n;

@@ -124,6 +124,9 @@ public:
     void setFilePath(const QString &path);
     bool setFileHandlingMode(FileHandlingModeType mode);
     void setSaveAfterEachEdit(bool value);
+    // The sorting of the table data compares letter case or ignores it.
+    void setCaseSensitiveSorting(bool value);
+    bool caseSensitiveSorting() const { return tableData.caseSensitiveSorting; }
     void setMinNumRows(int n);
     void setMinNumCols(int n);
     void setNumBufferRows(int n);
@@ -532,6 +535,8 @@ public:
     int minAutoFitRowHeight = 1;
     bool autoFitRowHeight = false;
     bool autoFitColWidth = false;
+    bool freezeHeaderRows = false;
+    bool freezeHeaderColumns = false;
     RangeVector selection;
     Range mainCell;
     RangeLookup selectionIndex;

@@ -279,6 +279,7 @@ int TableModel::estimateOpenMemoryMiB(const QString &path, FileHandlingModeType 
         bytes = 16 * (rows * f / 25);
         break;
     case PREVIEW:
+    case NO_FILE_HANDLING_MODE:
         break;
     }
     return int(std::min<qint64>(bytes / 1048576, INT_MAX));

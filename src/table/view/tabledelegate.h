@@ -15,6 +15,17 @@ class TableDelegate : public QStyledItemDelegate
 public:
     explicit TableDelegate(QObject *parent = nullptr);
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    // Whatever Qt commits through the delegate never reaches the model.
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
     // The next editor selects all of its text; the view sets it around each edit start.
     bool selectAllOnEdit = true;
     // The next filled editor starts empty instead of with the cell text.
@@ -40,6 +51,11 @@ public:
         m_whitespaceColor = color;
     }
 
+public Q_SLOTS:
+    void onTextEdited(const QString &text);
+    void commitAndCloseEditor();
+    void cemEditorDestroyed();
+
 Q_SIGNALS:
     void editorCreatedSignal(QWidget *editor);
     void textEditedSignal(const QString &text);
@@ -50,7 +66,14 @@ Q_SIGNALS:
     void pageNavigationRequestedSignal(int key, Qt::KeyboardModifiers modifiers);
     void stopEditingSignal();
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
+    // The completion the popup's current row offers on Tab or Return; false without one.
+    bool takeCompletion(QObject *object, const QKeyEvent *event);
+
     QColor m_editorBackgroundColor = Qt::white;
     QColor m_editorBorderColor;
     QFont m_font;

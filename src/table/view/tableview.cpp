@@ -371,6 +371,9 @@ void TableView::connectModelSignals()
     connect(m, &TableModel::loadProgressUpdateSignal, this, &TableView::loadProgressUpdateSignal);
     connect(m, &TableModel::loadFinishedSignal, this, &TableView::loadFinishedSignal);
     connect(m, &TableModel::loadFailedSignal, this, &TableView::loadFailedSignal);
+    connect(m, &TableModel::loadCanceledSignal, this, &TableView::loadCanceledSignal);
+    connect(m, &TableModel::loadFailedSignal, this, &TableView::onLoadOutcome);
+    connect(m, &TableModel::loadCanceledSignal, this, &TableView::onLoadOutcome);
     connect(m, &TableModel::startSaveProgressUpdateSignal, this,
             &TableView::startSaveProgressUpdateSignal);
     connect(m, &TableModel::saveProgressUpdateSignal, this, &TableView::saveProgressUpdateSignal);
@@ -387,11 +390,14 @@ void TableView::connectModelSignals()
     connect(m, &TableModel::selectionChangedSignal, this, &TableView::onSelectionChanged);
     connect(m, &TableModel::mainCellChangedSignal, this, &TableView::mainCellChangedSignal);
     connect(m, &TableModel::tableSizeChangedSignal, this, &TableView::tableSizeChangedSignal);
-    connect(m, &TableModel::setDelimiterSignal, this, &TableView::setDelimiter);
-    connect(m, &TableModel::setLineEndingSignal, this, &TableView::setLineEnding);
-    connect(m, &TableModel::setEncodingSignal, this, &TableView::setEncoding);
-    connect(m, &TableModel::setParsingStandardSignal, this, &TableView::setParsingStandard);
-    connect(m, &TableModel::setWriteBomSignal, this, &TableView::setWriteBom);
+    connect(m, &TableModel::setDelimiterSignal, this, qOverload<QString>(&TableView::setDelimiter));
+    connect(m, &TableModel::setLineEndingSignal, this,
+            qOverload<LineEndingType>(&TableView::setLineEnding));
+    connect(m, &TableModel::setEncodingSignal, this,
+            qOverload<EncodingType>(&TableView::setEncoding));
+    connect(m, &TableModel::setParsingStandardSignal, this,
+            qOverload<ParsingStandard>(&TableView::setParsingStandard));
+    connect(m, &TableModel::setWriteBomSignal, this, qOverload<bool>(&TableView::setWriteBom));
     connect(m, &TableModel::updateStatusBarSignal, this, &TableView::updateStatusBarSignal);
     connect(m, &TableModel::updateFindReplaceMatchesSignal, this,
             &TableView::updateFindReplaceMatches);
@@ -765,27 +771,8 @@ void TableView::setEditorBorderColor(const QColor &c)
 
 // Slots of the parts that come later: connected now, so that the wiring is whole.
 
-void TableView::startEditing(bool) { }
-void TableView::startEditing(bool, QKeyEvent *) { }
-void TableView::stopEditing() { }
-void TableView::onDataChanged(RangeVector) { }
-void TableView::placeCellEditorPanelMirror() { }
-void TableView::onSaveStarted(QString) { }
-void TableView::onSaveFinished(QString) { }
-void TableView::setDelimiter(QString) { }
-void TableView::setLineEnding(LineEndingType) { }
-void TableView::setEncoding(EncodingType) { }
-void TableView::setParsingStandard(ParsingStandard) { }
-void TableView::setWriteBom(bool) { }
-void TableView::onCellEditorCreated(QWidget *) { }
-void TableView::onCellTextEdited(QString) { }
-void TableView::onCellEditorFocusOut(QWidget *) { }
-void TableView::onCellEditingFinished() { }
-void TableView::stopEditing(bool) { }
 void TableView::startMultiCellEdit(QKeyEvent *) { }
 void TableView::finishMultiCellEdit(bool) { }
-void TableView::applyDefaultRowHeight(bool) { }
-void TableView::setFrozenViewsEnabled(bool) { }
 
 void TableView::onHorizontalGeometryChanged()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/extensiondata.h"
 #include "core/fileparams.h"
 #include "core/filterdata.h"
 #include "core/findreplacequery.h"
@@ -7,11 +8,14 @@
 #include "core/utilities_datetime.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledatarecords.h"
+#include "settings/settings.h"
+#include "settings/settingtype.h"
 #include "table/model/rangesize.h"
 #include "table/undo/resizerowscolsstate.h"
 #include "table/view/abstracttableview.h"
 
 #include <QColor>
+#include <QFont>
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
@@ -27,6 +31,8 @@ class HeaderView;
 class ScrollAreaBottomRightCornerWidget;
 class TLCornerButton;
 class QAbstractItemDelegate;
+class QuickEdit;
+class TableDelegate;
 class QUndoCommand;
 class QUndoStack;
 class RecoveryManager;
@@ -803,4 +809,170 @@ private:
     void replaceStep(const FindReplaceQuery &query, bool repeatQuery, bool forward);
     void pushFilters(std::vector<FilterData> filters);
     void filterWithSelectedCellContents(Axis axis);
+    // In-place editing, per-file settings, file properties, load and save
+public:
+    AbstractTableView *editViewForMainCell() const;
+    TableDelegate *editDelegateForMainCell() const;
+    Range getMainCell() const;
+    QuickEdit *cellEditorWidget() const;
+    QuickEdit *cellEditorPanelMirror() const;
+    bool isEditOverwrite() const { return editOverwrite; }
+    const RangeVector &editedRanges() const { return editRanges; }
+    void resetEditStateIfNoEditor();
+    bool getMultiCellEditCursor(int &position, int &anchor) const;
+    bool confirmUnsavedChanges();
+    void loadFile(const QString &path, bool background);
+    void reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
+    void reloadWithDelimiter(const QString &delimiter);
+    void reloadWithEncoding(EncodingType encoding);
+    void reloadWithParsingStandard(ParsingStandard standard);
+    void adoptSaveDelimiter();
+    void updateFrozenViewsForRowCount();
+    bool frozenViewsEnabled() const { return frozenPanesAttached; }
+    int headerResizePrecision() const { return resizeContentsPrecision; }
+    void clearHighlights();
+    void setHighlightRange(Range range);
+    void setHighlightRanges(RangeVector ranges);
+    // The default row height within the limit that keeps the table's total height in an int.
+    static int cappedRowHeight(int height, qint64 rows, bool loadStarting);
+    // Whether the frozen panes may stay attached at this many visible rows.
+    static bool frozenPanesAllowed(qint64 visibleRows);
+    void setDelimiter(const QString &open, const QString &save, bool announce);
+
+    // Per-file settings the editing and loading read (their defaults hold until the first
+    // propagation takes them from the settings).
+    QString delimiter = QStringLiteral(",");
+    QString saveDelimiter = QStringLiteral(",");
+    EncodingType encoding = UTF8;
+    ParsingStandard parsingStandard = RFC_4180;
+    bool showWhiteSpace = false;
+    QColor whiteSpaceColor;
+    bool autoSuggestWhenEditing = false;
+    LineEndingType lineEnding = UNIX;
+    bool writeBom = false;
+    BomPolicyType bomPolicyExisting = BOM_PRESERVE;
+    BomPolicyType bomPolicyNewUtf16Utf32 = BOM_WRITE;
+    BomPolicyType bomPolicyNewUtf8 = BOM_NO_WRITE;
+    // Recomputes writeBom from the policies and the file's state at load; true when it changed.
+    bool updateWriteBom(bool announce, bool force);
+    bool caseSensitiveSorting = true;
+    DateOrderingType dateOrdering = MDY;
+    QString externalTextEditor;
+    bool fadeOutsideDataRegion = false;
+    int firstColumnIndex = 0;
+    int userFirstColumnIndex = 0;
+    int firstRowIndex = 0;
+    bool highlightHeaderColumns = false;
+    bool highlightHeaderRows = false;
+    bool highlightMainColumn = false;
+    bool highlightMainRow = false;
+    bool ignoreTransposeWhenSaving = false;
+    NumberFormatType numberFormat = DOT_DECIMAL;
+    QString onlineMap;
+    bool representColumnsAsLetters = false;
+    bool saveWithTrailingDelimiters = true;
+    QString searchEngine;
+    bool shadeEveryOtherColumn = false;
+    bool shadeEveryOtherRow = false;
+    bool showColumnLabels = true;
+    bool showRowLabels = true;
+    int tableFontSize = 12;
+    QString extension = QStringLiteral("csv");
+
+    void propagateSettings(Settings settings);
+    Settings getSettings() const;
+    QString settingStateText(SettingType id) const;
+    bool settingsArePending() const { return settingsPending; }
+
+    // File properties
+    void setEncoding(EncodingType value, bool announce);
+    void setLineEnding(LineEndingType value, bool announce);
+    void setParsingStandard(ParsingStandard value, bool announce);
+    void setWriteBom(bool value, bool announce);
+    void setExtension(const QString &value);
+    void setExtensionData(const ExtensionData &data);
+    void setSaveWithTrailingDelimiters(bool value);
+    void setNumberFormat(NumberFormatType value, bool announce);
+    void setDateOrdering(DateOrderingType value, bool announce);
+    void setFirstRowIndex(int value, bool announce);
+    void setFirstColIndex(int value, bool announce, bool restore = false);
+    void setFileHandlingMode(FileHandlingModeType mode, bool announce);
+    void setNumberOfHeaderRows(int count, bool announce);
+    void setNumberOfHeaderColumns(int count, bool announce);
+    void setNumHeaderRows(int count);
+    void setNumHeaderColumns(int count);
+    void applyNumHeaderRows(int count, bool announce, bool autoFit);
+    void applyNumHeaderColumns(int count, bool announce, bool autoFit);
+    void setFreezeHeaderRows(bool on, bool announce);
+    void setFreezeHeaderColumns(bool on, bool announce);
+    void setFrozenHeaderRows(bool on);
+    void setFrozenHeaderColumns(bool on);
+    void setHighlightHeaderRows(bool on, bool announce);
+    void setHighlightedHeaderRows(bool on);
+    void setHighlightHeaderColumns(bool on, bool announce);
+    void setFont(const QFont &font);
+    void setTableFontSize(int pixels);
+    int averageCharacterWidth() const { return averageCharWidth; }
+    int boldAverageCharacterWidth() const { return boldAverageCharWidth; }
+    void setDelimiterForFileSave(const QString &value);
+    void setEncodingForFileSave(EncodingType value);
+    void setLineEndingForFileSave(LineEndingType value);
+    void setParsingStandardForFileSave(ParsingStandard value);
+    void setWriteBomForFileSave(bool value);
+
+public Q_SLOTS:
+    void startEditing(bool overwrite, bool cursorToEnd);
+    void syncCellEditorPanelCursor(QString text, int position, int anchor);
+    void onStartProgressUpdate();
+    void onLoadProgressUpdate(int current, int total, int mib);
+    void onSaveProgressUpdate(int current, int total, int mib);
+    void onStartSaveProgressUpdate();
+    void onLoadFinished();
+
+Q_SIGNALS:
+    void loadCanceledSignal();
+
+private:
+    void commitAfterFocusOut(QPointer<QWidget> editor, RangeVector clicked);
+    // Read-only, preview, no model or no main cell: nothing may be edited.
+    bool editingRefused() const;
+    // Takes the selection and the main cell into the edit state and opens it; false when the
+    // main cell has no pane to edit in. A key's edit keeps the selection and its old text.
+    bool openEditState(bool overwrite, QKeyEvent *key, AbstractTableView *&pane,
+                       TableDelegate *&delegate);
+    void focusPaneForEditor(AbstractTableView *pane, TableDelegate *delegate, bool overwrite);
+    RangeVector clickedCellUnderMouse() const;
+    // Writes the edit's old values back and puts the edited sizes back: nothing of a dropped
+    // edit stays in the table.
+    void discardEditedValues();
+    void clearEditState();
+    bool editorAtMaximumWidth() const;
+    void placeInCellEditor();
+    void keepGrowingColumnInView();
+    void wakeLoader();
+    void applyRowAutoFitAfterLoad();
+    // What a load or save that runs in the background needs of the view meanwhile.
+    void hideWhileBusy();
+    void prepareBackgroundLoad();
+    // The end of a load that is complete once the model returns.
+    void finishReloadSteps();
+    void showGridIfCurrent();
+    void setResizePrecision(int precision);
+    void onLoadOutcome();
+    void runDeferredAutoFits();
+    void applyFrozenHeaderFlag(Axis axis, bool on);
+    void applyNumHeaderSections(Axis axis, int count, bool announce, bool autoFit);
+    // The frozen panes show header rows (columns) as tall (wide) as the grid does.
+    void copyHeaderSizesToPanes(Axis axis);
+    // The status bar always shows file parameters; the file-properties panel hears when asked.
+    void announceFileParameter(bool announce);
+
+    bool editOverwrite = false;
+    bool focusOutSuppressed = false;
+    int savedEditorCursor = 0;
+    QPointer<QObject> multiCellEditSession;
+    // A reload or a save's re-read whose end decides the clean state.
+    bool reloadPending = false;
+    bool adoptRereadPending = false;
+    bool loadFailedOrCanceled = false;
 };

@@ -205,14 +205,6 @@ void TableView::onModelUndoStackCleanChanged(bool saved)
     announceCleanState();
 }
 
-void TableView::onAutoSaveFailed(QString path, QString reason)
-{
-    Q_UNUSED(path);
-    Q_UNUSED(reason);
-    autoSaveFailed = true;
-    announceCleanState();
-}
-
 void TableView::onUndoStackIndexChanged(int index)
 {
     Q_UNUSED(index);

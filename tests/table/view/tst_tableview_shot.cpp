@@ -59,6 +59,12 @@ void TestTableViewShot::picturesTheFixture_data()
 
     QTest::newRow("find highlights")
         << QStringList { "--size", "400x200", "--find", "c1" } << QSize(400, 200);
+    QTest::newRow("typing in the cell")
+        << QStringList { "--size", "400x200", "--select", "2,1:2,1", "--edit", "hello world" }
+        << QSize(400, 200);
+    QTest::newRow("typing in the panel")
+        << QStringList { "--size", "400x300", "--select", "2,1:2,1", "--panel", "in the panel" }
+        << QSize(400, 300);
 }
 
 void TestTableViewShot::picturesTheFixture()

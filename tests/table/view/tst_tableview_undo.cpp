@@ -9,6 +9,7 @@
 #include "table/undo/resizerowscolscommand.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undofixture.h"
+#include "ui/msgbox.h"
 #include "viewfixture.h"
 
 #include <QAction>
@@ -190,7 +191,10 @@ void TestTableViewUndo::cleanRule()
             QVERIFY(f.view.pushUndoCommand(new ResizeRowsColsCommand(
                 f.model, [] {}, [] {}, QStringLiteral("Resize"), ResizeRowsColsState(), true)));
         } else if (step == QLatin1String("autosave-failed")) {
+            // The failure is told in a box; the seam answers it.
+            MsgBox::enableTestSeam({});
             Q_EMIT f.model->autoSaveFailedSignal(f.path, QStringLiteral("disk full"));
+            MsgBox::disableTestSeam();
         } else if (step == QLatin1String("autosave-ok")) {
             Q_EMIT f.model->undoStackCleanChangedSignal(true);
         } else if (step == QLatin1String("unsaved")) {

@@ -1,6 +1,7 @@
 #include "recovery/recoverymanager.h"
 #include "table/undo/loggedcommand.h"
 #include "table/view/frozentableview.h"
+#include "ui/msgbox.h"
 #include "viewfixture.h"
 
 #include <QPointer>
@@ -136,7 +137,10 @@ void TestTableViewWiring::relaysReachTheView_data()
     row(
         "autoSaveFailedSignal: announces not clean",
         [](TableModel &m) {
+            // The failure is told in a box; the seam answers it.
+            MsgBox::enableTestSeam({});
             Q_EMIT m.autoSaveFailedSignal(QStringLiteral("p"), QStringLiteral("r"));
+            MsgBox::disableTestSeam();
         },
         SIGNAL(undoStackCleanChangedSignal(bool)));
 }

@@ -1,0 +1,379 @@
+// The view's side of loading and saving: hiding the grid while the model works, bringing it
+// back with the right limits, asking about unsaved changes, reloading and the save delimiter.
+
+#include "table/document/tabledata.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/frozentableview.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStackedLayout>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The total height of all rows must stay below this; the frozen panes need eight times the row
+// count to stay below it too.
+constexpr qint64 heightLimit = 2146483647;
+
+QString tableViewText(const char *text)
+{
+    return QCoreApplication::translate("TableView", text);
+}
+
+} // namespace
+
+int TableView::cappedRowHeight(int height, qint64 rows, bool loadStarting)
+{
+    qint64 capped = std::max(height, 1);
+    if (loadStarting)
+        capped = std::min<qint64>(capped, 8);
+    else if (rows > 0)
+        capped = std::min(capped, std::max<qint64>(heightLimit / rows, 1));
+    return int(capped);
+}
+
+bool TableView::frozenPanesAllowed(qint64 visibleRows)
+{
+    return visibleRows * 8 <= heightLimit;
+}
+
+void TableView::applyDefaultRowHeight(bool loadStarting)
+{
+    const TableModel *m = tableModel();
+    const int height = cappedRowHeight(defaultRowHeight, m ? m->rowCount() : 0, loadStarting);
+    for (QTableView *view :
+         { static_cast<QTableView *>(this), static_cast<QTableView *>(topPane),
+           static_cast<QTableView *>(leftPane), static_cast<QTableView *>(cornerPane) }) {
+        if (view && view->verticalHeader()->defaultSectionSize() != height)
+            view->verticalHeader()->setDefaultSectionSize(height);
+    }
+}
+
+void TableView::updateFrozenViewsForRowCount()
+{
+    const TableModel *m = tableModel();
+    setFrozenViewsEnabled(frozenPanesAllowed(m ? m->getVisibleRowCount() : 0));
+}
+
+void TableView::setFrozenViewsEnabled(bool enabled)
+{
+    if (enabled == frozenPanesAttached)
+        return;
+    if (!enabled) {
+        for (FrozenTableView *pane : { topPane, leftPane, cornerPane }) {
+            pane->hide();
+            pane->QTableView::setModel(nullptr);
+        }
+        frozenPanesAttached = false;
+        return;
+    }
+    for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
+        pane->QTableView::setModel(model());
+    frozenPanesAttached = true;
+    updateFrozenViewsVisibility();
+    copyHeaderSizesToPanes(Axis::Both);
+    setVerticalFrozenHeight();
+}
+
+void TableView::setResizePrecision(int precision)
+{
+    resizeContentsPrecision = precision;
+    horizontalHeader()->setResizeContentsPrecision(precision);
+    verticalHeader()->setResizeContentsPrecision(precision);
+}
+
+void TableView::applyRowAutoFitAfterLoad()
+{
+    if (settingsPending) {
+        rowAutoFitPending |= autoFitRowHeight;
+        return;
+    }
+    if (!autoFitRowHeight)
+        return;
+    resizeRowsToContents();
+    if (hasAutoScroll())
+        scrollToMainCell(true, false);
+}
+
+void TableView::hideWhileBusy()
+{
+    hide();
+    setBusy(true);
+    setUpdatesEnabled(false);
+}
+
+void TableView::prepareBackgroundLoad()
+{
+    hideWhileBusy();
+    setFrozenViewsEnabled(false);
+    applyDefaultRowHeight(true);
+}
+
+void TableView::finishReloadSteps()
+{
+    setResizePrecision(50);
+    applyDefaultRowHeight(false);
+    updateFrozenViewsForRowCount();
+    warnAutoFitIfLargeFile();
+    enforceAutoFitColWidth(true);
+    applyRowAutoFitAfterLoad();
+    refresh();
+}
+
+void TableView::loadFile(const QString &path, bool background)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    loadFailedOrCanceled = false;
+    if (background)
+        prepareBackgroundLoad();
+    m->loadFile(path, background, fileHandlingMode, delimiter, saveDelimiter, encoding,
+                parsingStandard, INT_MAX);
+    encoding = m->encoding;
+    if (background)
+        return;
+    finishReloadSteps();
+}
+
+void TableView::wakeLoader()
+{
+    if (TableModel *m = tableModel())
+        m->loadWaitCondition.wakeAll();
+}
+
+void TableView::onStartProgressUpdate()
+{
+    wakeLoader();
+}
+
+void TableView::onLoadProgressUpdate(int, int, int)
+{
+    wakeLoader();
+}
+
+void TableView::onSaveProgressUpdate(int, int, int)
+{
+    wakeLoader();
+}
+
+void TableView::onLoadOutcome()
+{
+    loadFailedOrCanceled = true;
+}
+
+void TableView::showGridIfCurrent()
+{
+    QWidget *parent = parentWidget();
+    auto *stacked = parent ? qobject_cast<QStackedLayout *>(parent->layout()) : nullptr;
+    if (!stacked || stacked->currentWidget() == this)
+        show();
+}
+
+void TableView::onLoadFinished()
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    updateWriteBom(false, false);
+    applyDefaultRowHeight(false);
+    updateFrozenViewsForRowCount();
+    const int rows = m->getVisibleRowCount();
+    setResizePrecision(rows < 100000 ? 500 : (rows < 1000000 ? 100 : 50));
+    warnAutoFitIfLargeFile();
+    if (settingsPending) {
+        columnAutoFitPending |= autoFitColumnWidth;
+    } else if (columnAutoFitBudget != 0 && autoFitColumnWidth) {
+        if (columnAutoFitBudget > 0)
+            --columnAutoFitBudget;
+        resizeColumnsToContents();
+    }
+    applyRowAutoFitAfterLoad();
+    setUpdatesEnabled(true);
+    setBusy(false);
+    showGridIfCurrent();
+    Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT);
+    Q_EMIT addContextSignal(TABLE_NAVIGATION_CONTEXT);
+    if (hasFilePath())
+        Q_EMIT addContextSignal(FILE_ON_DISK_CONTEXT);
+
+    // The table equals its file only once the new read has really ended well.
+    const bool succeeded = !loadFailedOrCanceled;
+    loadFailedOrCanceled = false;
+    if (reloadPending) {
+        reloadPending = false;
+        if (succeeded)
+            onSyncedWithFile();
+    }
+    if (adoptRereadPending) {
+        adoptRereadPending = false;
+        if (!succeeded)
+            setUnsaved();
+    }
+}
+
+void TableView::onStartSaveProgressUpdate()
+{
+    hideWhileBusy();
+    wakeLoader();
+}
+
+void TableView::onSaveStarted(QString path)
+{
+    Q_EMIT saveStartedSignal(path);
+}
+
+void TableView::onSaveFinished(QString path)
+{
+    if (isBusy()) {
+        setUpdatesEnabled(true);
+        setBusy(false);
+        show();
+    }
+    Q_EMIT saveFinishedSignal(path);
+}
+
+void TableView::onAutoSaveFailed(QString path, QString reason)
+{
+    autoSaveFailed = true;
+    lastCleanState = false;
+    if (fileHandlingMode != READ_ONLY)
+        Q_EMIT undoStackCleanChangedSignal(false);
+    tellRecoveryManager();
+    QString text = tableViewText("File failed to save.");
+    if (!path.isEmpty())
+        text += tableViewText("\n\nFile: %1").arg(path);
+    if (!reason.isEmpty())
+        text += tableViewText("\nReason: %1").arg(reason);
+    MsgBox box(this);
+    box.setStyledText(text);
+    box.addStyledStandardButton(QMessageBox::Ok);
+    box.styleButtons();
+    box.exec();
+}
+
+bool TableView::confirmUnsavedChanges()
+{
+    stopEditing(true);
+    if (isUndoStackClean())
+        return true;
+    MsgBox box(this);
+    box.setStyledText(tableViewText("This file has unsaved changes.\n\n")
+                      + tableViewText("Would you like to save the file first, discard the "
+                                      "changes, or cancel?"));
+    QPushButton *save = box.addStyledButton(tableViewText("&Save"), QMessageBox::AcceptRole);
+    QPushButton *discard
+        = box.addStyledButton(tableViewText("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addStyledButton(tableViewText("&Cancel"), QMessageBox::RejectRole);
+    box.styleButtons();
+    discard->setFixedWidth(QFontMetrics(discard->font()).horizontalAdvance(discard->text()) + 20);
+    box.setDefaultButton(cancel);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == save) {
+        Q_EMIT saveFileSignal(this);
+        return isUndoStackClean();
+    }
+    return clicked == discard;
+}
+
+void TableView::reloadFile(const QString &newDelimiter, EncodingType newEncoding,
+                           ParsingStandard standard)
+{
+    TableModel *m = tableModel();
+    if (!m || !hasFilePath() || !confirmUnsavedChanges())
+        return;
+    delimiter = newDelimiter;
+    saveDelimiter = newDelimiter;
+    encoding = newEncoding;
+    parsingStandard = standard;
+    clearUndoStack();
+    const bool large = QFileInfo(m->filePath()).size() > TableData::defaultLargeFileThreshold;
+    if (large)
+        prepareBackgroundLoad();
+    loadFailedOrCanceled = false;
+    reloadPending = m->reloadFile(newDelimiter, newEncoding, standard);
+    encoding = m->encoding;
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT filePropertiesChangedSignal();
+    if (large)
+        return;
+    finishReloadSteps();
+}
+
+void TableView::reloadWithDelimiter(const QString &newDelimiter)
+{
+    reloadFile(newDelimiter, encoding, parsingStandard);
+}
+
+void TableView::reloadWithEncoding(EncodingType newEncoding)
+{
+    reloadFile(delimiter, newEncoding, parsingStandard);
+}
+
+void TableView::reloadWithParsingStandard(ParsingStandard standard)
+{
+    reloadFile(delimiter, encoding, standard);
+}
+
+void TableView::adoptSaveDelimiter()
+{
+    TableModel *m = tableModel();
+    if (!m || saveDelimiter == delimiter)
+        return;
+    delimiter = saveDelimiter;
+    m->setDelimiters(delimiter, delimiter);
+    Q_EMIT updateStatusBarSignal();
+    Q_EMIT filePropertiesChangedSignal();
+    // In Edit mode the memory holds what was just written, and the history stays valid against
+    // it. A Stream Edit table reads its cells from the file, so it reads the file again.
+    if (fileHandlingMode != STREAM_EDIT)
+        return;
+    loadFailedOrCanceled = false;
+    adoptRereadPending = m->reloadFile(delimiter);
+    if (!adoptRereadPending)
+        setUnsaved();
+}
+
+void TableView::onDataChanged(RangeVector ranges)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    auto *command = new SetModelDataCommand(m, ranges, false, true);
+    command->setSelection(m->selection);
+    pushUndoCommand(command);
+}
+
+void TableView::clearHighlights()
+{
+    if (TableModel *m = tableModel())
+        m->clearFindReplaceMatches();
+    clearHighlightedRanges();
+    refresh();
+}
+
+void TableView::setHighlightRange(Range range)
+{
+    if (TableModel *m = tableModel())
+        m->setFindReplaceMatch(range);
+    setHighlightedRange(range);
+    refresh();
+}
+
+void TableView::setHighlightRanges(RangeVector ranges)
+{
+    if (TableModel *m = tableModel())
+        m->setFindReplaceMatches(ranges);
+    setHighlightedRanges(ranges);
+    refresh();
+}

@@ -1,0 +1,366 @@
+#include "panes/paneview.h"
+#include "support/testfiles.h"
+#include "table/document/tabledata.h"
+#include "table/model/tablemodel.h"
+#include "table/view/frozentableview.h"
+#include "table/view/tabledelegate.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <climits>
+
+Q_DECLARE_METATYPE(QList<MsgBox::Answer>)
+
+namespace {
+
+QByteArray grid(int rows, int cols, char delimiter = ',')
+{
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c)
+                csv += delimiter;
+            csv += 'r' + QByteArray::number(r) + 'c' + QByteArray::number(c);
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+// A view with its own model, not loaded yet.
+TableView *newView(QWidget *parent = nullptr)
+{
+    auto *view = new TableView(parent);
+    view->setModel(new TableModel(true));
+    view->setItemDelegate(new TableDelegate(view));
+    return view;
+}
+
+void waitForLoad(TableView *view)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 60000);
+}
+
+// An edit the history records, so that the table counts as modified.
+void modify(TableView *view)
+{
+    TableModel *m = view->tableModel();
+    Range cell(0, 0, 1);
+    cell.value = QStringLiteral("changed");
+    m->populateModelRange(cell, false, true);
+    view->onDataChanged(RangeVector { cell });
+    QVERIFY(!view->isUndoStackClean());
+}
+
+} // namespace
+
+class TestTableViewLoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+    }
+
+    void cleanup() { MsgBox::disableTestSeam(); }
+
+    void aBackgroundLoadShowsOnlyTheCurrentView()
+    {
+        const QString path = writeFileIn(dir, QStringLiteral("shown.csv"), grid(200, 4));
+        PaneView pane;
+        TableView *current = newView();
+        TableView *other = newView();
+        pane.addTableView(current);
+        pane.addTableView(other);
+        pane.resize(400, 300);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QCOMPARE(pane.currentTableView(), current);
+        for (TableView *view : { current, other }) {
+            view->tableModel()->setNumHeaderRows(1);
+            view->setModel(view->tableModel());
+        }
+
+        for (TableView *view : { other, current }) {
+            view->loadFile(path, true);
+            QVERIFY(view->isHidden());
+            QVERIFY(view->isBusy());
+            QVERIFY(!view->frozenViewsEnabled());
+            QVERIFY(view->topFrozenPane()->isHidden());
+            waitForLoad(view);
+            QCOMPARE(view->tableModel()->getVisibleRowCount(), 200);
+            QVERIFY(view->frozenViewsEnabled());
+        }
+        QVERIFY(current->isVisible());
+        QVERIFY(other->isHidden());
+        QVERIFY(current->contextWord() & FILE_ON_DISK_CONTEXT);
+    }
+
+    void rowHeightCap_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<bool>("loadStarting");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("10,000,000 rows keep 24") << 24 << qint64(10000000) << false << 24;
+        QTest::newRow("300,000,000 rows give 7") << 24 << qint64(300000000) << false << 7;
+        QTest::newRow("a starting load gives 8") << 24 << qint64(0) << true << 8;
+        QTest::newRow("100 at 30,000,000 rows gives 71") << 100 << qint64(30000000) << false << 71;
+        QTest::newRow("never below 1") << 0 << qint64(0) << false << 1;
+        QTest::newRow("more rows than pixels still 1") << 24 << qint64(INT_MAX) * 2 << false << 1;
+    }
+
+    void rowHeightCap()
+    {
+        QFETCH(int, height);
+        QFETCH(qint64, rows);
+        QFETCH(bool, loadStarting);
+        QFETCH(int, expected);
+        QCOMPARE(TableView::cappedRowHeight(height, rows, loadStarting), expected);
+    }
+
+    void frozenPaneLimit_data()
+    {
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("268,310,455 rows") << qint64(268310455) << true;
+        QTest::newRow("one more") << qint64(268310456) << false;
+        QTest::newRow("past the 32-bit product") << qint64(300000000) << false;
+    }
+
+    void frozenPaneLimit()
+    {
+        QFETCH(qint64, rows);
+        QFETCH(bool, allowed);
+        QCOMPARE(TableView::frozenPanesAllowed(rows), allowed);
+    }
+
+    void headerPrecisionAfterLoad_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<int>("precision");
+        QTest::newRow("background, 150,000 rows") << true << 100;
+        QTest::newRow("synchronous") << false << 50;
+    }
+
+    void headerPrecisionAfterLoad()
+    {
+        QFETCH(bool, background);
+        QFETCH(int, precision);
+        const QString path = writeFileIn(dir, QStringLiteral("rows.csv"), grid(150000, 2));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        view->loadFile(path, background);
+        waitForLoad(view);
+        QCOMPARE(view->tableModel()->getVisibleRowCount(), 150000);
+        QCOMPARE(view->headerResizePrecision(), precision);
+        QCOMPARE(view->horizontalHeader()->resizeContentsPrecision(), precision);
+    }
+
+    void confirmOnACleanTableCommitsAndAsksNothing()
+    {
+        const QString path = writeFileIn(dir, QStringLiteral("clean.csv"), grid(3, 3));
+        std::unique_ptr<TableView> view(newView());
+        view->loadFile(path, false);
+        view->show();
+        view->editSelectedCells();
+        QVERIFY(view->isEditing());
+        MsgBox::enableScriptedAnswers(QList<MsgBox::Answer> {}, {});
+        QVERIFY(view->confirmUnsavedChanges());
+        QVERIFY(!view->isEditing());
+        QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    }
+
+    void confirmUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saveSucceeds");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<int>("saveRequests");
+        QTest::newRow("Save") << "Save" << true << true << 1;
+        QTest::newRow("Save that fails") << "Save" << false << false << 1;
+        QTest::newRow("Discard") << "Discard" << false << true << 0;
+        QTest::newRow("Cancel") << "Cancel" << false << false << 0;
+        QTest::newRow("box closed") << QString() << false << false << 0;
+    }
+
+    void confirmUnsavedChanges()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saveSucceeds);
+        QFETCH(bool, goOn);
+        QFETCH(int, saveRequests);
+        const QString path = writeFileIn(dir, QStringLiteral("dirty.csv"), grid(3, 3));
+        std::unique_ptr<TableView> view(newView());
+        view->loadFile(path, false);
+        modify(view.get());
+        QSignalSpy saves(view.get(), &TableView::saveFileSignal);
+        connect(view.get(), &TableView::saveFileSignal, this, [saveSucceeds](TableView *v) {
+            if (saveSucceeds)
+                v->setSynced();
+        });
+        QStringList buttons;
+        MsgBox::enableScriptedAnswers(
+            QList<MsgBox::Answer> { { QMessageBox::NoButton, answer, false } },
+            [&buttons](MsgBox &box) {
+                for (QAbstractButton *b : box.buttons())
+                    buttons << b->text();
+            });
+        QCOMPARE(view->confirmUnsavedChanges(), goOn);
+        QCOMPARE(saves.count(), saveRequests);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList { "&Cancel", "&Discard", "&Save" }));
+        const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().text,
+                 QStringLiteral("This file has unsaved changes.\n\nWould you like to save the "
+                                "file first, discard the changes, or cancel?"));
+    }
+
+    void failedAutoSave_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no reason") << QString() << "File failed to save.\n\nFile: /t/a.csv";
+        QTest::newRow("a reason") << "disk full"
+                                  << "File failed to save.\n\nFile: /t/a.csv\nReason: disk full";
+    }
+
+    void failedAutoSave()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, text);
+        std::unique_ptr<TableView> view(newView());
+        QSignalSpy clean(view.get(), &TableView::undoStackCleanChangedSignal);
+        MsgBox::enableScriptedAnswers(QList<MsgBox::Answer> {}, {});
+        view->onAutoSaveFailed(QStringLiteral("/t/a.csv"), reason);
+        const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().text, text);
+        QVERIFY(requests.first().buttons & QMessageBox::Ok);
+        QVERIFY(!view->lastAnnouncedClean());
+        QVERIFY(!clean.isEmpty());
+        QCOMPARE(clean.last().at(0).toBool(), false);
+    }
+
+    void reloadingALargeFileIsCleanOnlyAfterItsEnd()
+    {
+        // Over the large-file threshold, so the reload hides the grid.
+        QByteArray csv;
+        const QByteArray line = QByteArray(96, 'x') + ";y,z\n";
+        const int lines = int(TableData::defaultLargeFileThreshold / line.size()) + 1000;
+        csv.reserve(qsizetype(lines) * line.size());
+        for (int i = 0; i < lines; ++i)
+            csv += line;
+        const QString path = writeFileIn(dir, QStringLiteral("large.csv"), csv);
+        csv.clear();
+
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        pane.show();
+        view->loadFile(path, true);
+        waitForLoad(view);
+        QCOMPARE(view->tableModel()->columnCount(), 2);
+        modify(view);
+
+        MsgBox::enableScriptedAnswers(
+            QList<MsgBox::Answer> { { QMessageBox::NoButton, QStringLiteral("Discard"), false } },
+            {});
+        view->reloadWithDelimiter(QStringLiteral(";"));
+        QVERIFY(view->isHidden());
+        QVERIFY(view->isBusy());
+        QCOMPARE(view->undoHistory()->count(), 0);
+        QVERIFY(!view->isUndoStackClean());
+        waitForLoad(view);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->tableModel()->columnCount(), 2);
+        QCOMPARE(view->tableModel()->data(view->tableModel()->index(0, 1)).toString(),
+                 QStringLiteral("y,z"));
+        QVERIFY(view->isUndoStackClean());
+        QFile::remove(path);
+    }
+
+    void reloadingARemovedFileStaysModified()
+    {
+        const QString path = writeFileIn(dir, QStringLiteral("gone.csv"), grid(3, 3));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        view->loadFile(path, false);
+        modify(view);
+        QVERIFY(QFile::remove(path));
+        QSignalSpy failed(view, &TableView::loadFailedSignal);
+        MsgBox::enableScriptedAnswers(
+            QList<MsgBox::Answer> { { QMessageBox::NoButton, QStringLiteral("Discard"), false } },
+            {});
+        view->reloadWithDelimiter(QStringLiteral(";"));
+        waitForLoad(view);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(), path);
+        QVERIFY(!view->isUndoStackClean());
+        QVERIFY(!view->hasFilePath());
+    }
+
+    void adoptSaveDelimiter_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("announcements");
+        QTest::newRow("read with ; saved with ,") << ";"
+                                                  << "," << 1;
+        QTest::newRow("equal delimiters") << ","
+                                          << "," << 0;
+    }
+
+    void adoptSaveDelimiter()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, save);
+        QFETCH(int, announcements);
+        const QString path = writeFileIn(dir, QStringLiteral("adopt.csv"), grid(3, 3, ';'));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        view->setDelimiter(open, save, false);
+        view->loadFile(path, false);
+        modify(view);
+        view->setSynced();
+        const int history = view->undoHistory()->count();
+        QSignalSpy loads(view, &TableView::loadFinishedSignal);
+        QSignalSpy status(view, &TableView::updateStatusBarSignal);
+        QSignalSpy properties(view, &TableView::filePropertiesChangedSignal);
+        view->adoptSaveDelimiter();
+        QCOMPARE(view->delimiter, save);
+        QCOMPARE(view->saveDelimiter, save);
+        QCOMPARE(view->tableModel()->openDelimiter, save);
+        QCOMPARE(view->tableModel()->saveDelimiter, save);
+        QCOMPARE(status.count(), announcements);
+        QCOMPARE(properties.count(), announcements);
+        // Edit mode holds what was written: no re-read, the history and clean state stay.
+        QCoreApplication::processEvents();
+        QCOMPARE(loads.count(), 0);
+        QVERIFY(!view->isBusy());
+        QCOMPARE(view->undoHistory()->count(), history);
+        QVERIFY(view->isUndoStackClean());
+    }
+};
+
+QTEST_MAIN(TestTableViewLoad)
+#include "tst_tableview_load.moc"
