@@ -303,22 +303,6 @@ void TableView::setNumHeaderColumns(int count)
     setNumberOfHeaderColumns(count, false);
 }
 
-void TableView::copyHeaderSizesToPanes(Axis axis)
-{
-    if (axis != Axis::Column) {
-        for (int row = 0; row < headerRows; ++row) {
-            topPane->setRowHeight(row, rowHeight(row));
-            cornerPane->setRowHeight(row, rowHeight(row));
-        }
-    }
-    if (axis != Axis::Row) {
-        for (int col = 0; col < headerCols; ++col) {
-            leftPane->setColumnWidth(col, columnWidth(col));
-            cornerPane->setColumnWidth(col, columnWidth(col));
-        }
-    }
-}
-
 void TableView::applyNumHeaderRows(int count, bool announce, bool autoFit)
 {
     applyNumHeaderSections(Axis::Row, count, announce, autoFit);
@@ -343,7 +327,7 @@ void TableView::applyNumHeaderSections(Axis axis, int count, bool announce, bool
     }
     if (frozenPanesAttached) {
         copyHeaderSizesToPanes(axis);
-        setVerticalFrozenHeight();
+        setFrozenPos();
     }
     updateFrozenViewsVisibility();
     // A pane that just appeared starts where the grid is scrolled to.

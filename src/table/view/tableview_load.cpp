@@ -80,7 +80,10 @@ void TableView::setFrozenViewsEnabled(bool enabled)
         pane->QTableView::setModel(model());
     frozenPanesAttached = true;
     updateFrozenViewsVisibility();
+    updateVerticalScrollMode(false);
     copyHeaderSizesToPanes(Axis::Both);
+    setFrozenPos();
+    setHorizontalFrozenWidth();
     setVerticalFrozenHeight();
 }
 
@@ -116,12 +119,14 @@ void TableView::prepareBackgroundLoad()
     hideWhileBusy();
     setFrozenViewsEnabled(false);
     applyDefaultRowHeight(true);
+    updateVerticalScrollMode(false);
 }
 
 void TableView::finishReloadSteps()
 {
     setResizePrecision(50);
     applyDefaultRowHeight(false);
+    updateVerticalScrollMode(false);
     updateFrozenViewsForRowCount();
     warnAutoFitIfLargeFile();
     enforceAutoFitColWidth(true);
@@ -186,6 +191,7 @@ void TableView::onLoadFinished()
         return;
     updateWriteBom(false, false);
     applyDefaultRowHeight(false);
+    updateVerticalScrollMode(false);
     updateFrozenViewsForRowCount();
     const int rows = m->getVisibleRowCount();
     setResizePrecision(rows < 100000 ? 500 : (rows < 1000000 ? 100 : 50));

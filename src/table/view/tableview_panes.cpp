@@ -134,6 +134,14 @@ void TableView::setFrozenRowHeights(bool allRows)
     setCornerFrozenHeight();
 }
 
+void TableView::copyHeaderSizesToPanes(Axis axis)
+{
+    if (axis != Axis::Column)
+        setFrozenRowHeights(false);
+    if (axis != Axis::Row)
+        setFrozenColWidths(false);
+}
+
 void TableView::layOutFrozenPanes()
 {
     setFrozenRowHeights(true);

@@ -286,8 +286,7 @@ void TestTableViewPanes::detachedPanesIgnoreEveryOperation()
     const QRect top = f.view.topFrozenPane()->geometry();
     const QRect left = f.view.leftFrozenPane()->geometry();
     f.view.setFrozenViewsEnabled(false);
-    if (f.view.frozenPanesAreAttached())
-        QSKIP("the panes are detached by the load's switch, which has not arrived");
+    QVERIFY(!f.view.frozenPanesAreAttached());
     f.view.verticalHeader()->hide();
     f.view.setRowHeight(0, 50);
     f.view.setColumnWidth(0, 60);
@@ -304,6 +303,14 @@ void TestTableViewPanes::detachedPanesIgnoreEveryOperation()
     QVERIFY(!f.view.leftFrozenPane()->isColumnHidden(0));
     QCOMPARE(f.view.rowHeight(1), 20);
     QVERIFY(f.view.topFrozenPane()->isHidden());
+
+    // Attached again, the panes take the grid's sizes and places as they are now.
+    f.view.setFrozenViewsEnabled(true);
+    QVERIFY(f.view.topFrozenPane()->isVisible());
+    QCOMPARE(f.view.topFrozenPane()->rowHeight(0), 50);
+    QCOMPARE(f.view.leftFrozenPane()->columnWidth(0), 60);
+    QCOMPARE(f.view.topFrozenPane()->geometry().height(),
+             f.view.rowHeight(0) + f.view.rowHeight(1) + 2);
 }
 
 QTEST_MAIN(TestTableViewPanes)
