@@ -210,12 +210,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
-    int threads = 0;
-    if (!BenchSupport::parseRowsAndThreads(QCoreApplication::arguments().mid(1), 100000000,
-                                           "bench_clipboard_stats", rows, threads))
+    if (!BenchSupport::startWithRowsAndThreads(QCoreApplication::arguments().mid(1), 100000000,
+                                               "bench_clipboard_stats", rows))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");

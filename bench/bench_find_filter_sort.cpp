@@ -79,12 +79,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     qint64 rows = defaultRows;
-    int threads = 0;
-    if (!BenchSupport::parseRowsAndThreads(QCoreApplication::arguments().mid(1), 2000000000,
-                                           "bench_find_filter_sort", rows, threads))
+    if (!BenchSupport::startWithRowsAndThreads(QCoreApplication::arguments().mid(1), 2000000000,
+                                               "bench_find_filter_sort", rows))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.csv"));

@@ -134,12 +134,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
-    int threads = 0;
-    if (!BenchSupport::parseRowsAndThreads(QApplication::arguments().mid(1), 100000000,
-                                           "zbrx_bench_tableview_grid", rows, threads))
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 100000000,
+                                               "zbrx_bench_tableview_grid", rows))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("grid.csv"));

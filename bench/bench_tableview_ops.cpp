@@ -83,12 +83,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     qint64 rows = defaultRows;
-    int threads = 0;
-    if (!BenchSupport::parseRowsAndThreads(QApplication::arguments().mid(1), 10000000,
-                                           "zbrx_bench_tableview_ops", rows, threads))
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 10000000,
+                                               "zbrx_bench_tableview_ops", rows))
         return 2;
-    ThreadPool::setThreadLimit(threads);
-    std::printf("threads %d\n", ThreadPool::threadCount());
     qint64 runPeak = 0;
 
     QTemporaryDir dir;

@@ -2,6 +2,8 @@
 
 // Helpers shared by the benchmarks: peak resident memory and plain file reads.
 
+#include "core/threadpool.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -87,6 +89,18 @@ inline bool parseRowsAndThreads(const QStringList &args, qint64 maxRows, const c
             return false;
         }
     }
+    return true;
+}
+
+// parseRowsAndThreads, then the pool limited to the threads asked for, and the count printed.
+inline bool startWithRowsAndThreads(const QStringList &args, qint64 maxRows, const char *program,
+                                    qint64 &rows)
+{
+    int threads = 0;
+    if (!parseRowsAndThreads(args, maxRows, program, rows, threads))
+        return false;
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
     return true;
 }
 
