@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -644,7 +645,6 @@ private:
     void extendSelection(int operation);
     void selectDuplicates(bool rows, bool basedOnSelection);
 
-
     // Cell operations: transforms, clipboard, paste, structure, hiding, sorting, find, filters
 public:
     using CellTransform = std::function<QString(const QString &)>;
@@ -975,4 +975,49 @@ private:
     bool reloadPending = false;
     bool adoptRereadPending = false;
     bool loadFailedOrCanceled = false;
+
+    // Fills, join and split, fill drag, links and searches, analysis and script entry points
+public:
+    void placeRandomValuesInt(const std::vector<std::pair<int, int>> &ranges,
+                              const std::vector<int> &values, RangeVector cells);
+    void placeRandomValuesDouble(const std::vector<std::pair<double, double>> &ranges,
+                                 const std::vector<double> &values, RangeVector cells);
+    void fillCellsWithUuids(bool braces, bool upper, UuidType type, RangeVector cells);
+    void fillSelectedCellsWithSeries(const QString &spec, bool prepend, bool append);
+    void addIdColumn(int firstId);
+    void updateIdColumn();
+    void lookUpColumnValues(const TableModel *source, int sourceKeyCol,
+                            const std::vector<int> &sourceValueCols, int keyCol, int outputCol,
+                            bool appendMissingKeys, const QString &unused);
+    // One seed for the generator of every later fill, so that fills repeat; empty for the
+    // system's random source again.
+    static void setFillSeedOverride(std::optional<quint32> seed);
+
+    void joinSelectedCellsHorizontally(const QString &separator, bool capture, bool keepEmpty);
+    void joinSelectedCellsHorizontallyMoveRestOfRowLeft(const QString &separator, bool keepEmpty);
+    void joinSelectedCellsVertically(const QString &separator, bool keepEmpty);
+    void splitSelectedCellsHorizontallyByIndexes(std::vector<int> indexes);
+    void splitSelectedCellsHorizontallyByDelimiter(const QString &delimiter);
+    void splitSelectedCellsHorizontallyByIndexesMoveRestOfRowRight(std::vector<int> indexes);
+    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRowRight(const QString &delimiter);
+    void splitSelectedCellsVerticallyByIndexes(std::vector<int> indexes);
+    void splitSelectedCellsVerticallyByDelimiter(const QString &delimiter);
+    void reshapeSelectedCellsColumnWise(int rows);
+    void reshapeSelectedCellsRowWise(int columns);
+    void insertCellsMoveRest(RangeVector cells, bool down);
+    void insertCellsAtSelection(bool down);
+    void removeCellsMoveRest(bool vertical, bool capture, RangeVector cells);
+    static QString joinCellTexts(const QStringList &texts, const QString &separator,
+                                 bool keepEmpty);
+
+private:
+    // The cells (empty: the selection) in reading order, overlaps once, at most maxCells of
+    // them, each given transform(its text); one undoable step that restores the selection.
+    bool runCellFill(RangeVector cells, std::function<QString(const QString &)> transform,
+                     qint64 maxCells, const QString &progressText);
+    int findIdColumn() const;
+    void joinCells(std::vector<RangeVector> lists, const QString &separator, bool capture,
+                   bool keepEmpty, RangeVector *firstCells);
+    void reshapeSelectedCells(int count, bool columnWise);
+    void splitMoveRestOfRowRight(const std::vector<int> *indexes, const QString *delimiter);
 };
