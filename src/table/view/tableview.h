@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -1010,12 +1011,36 @@ public:
     static QString joinCellTexts(const QStringList &texts, const QString &separator,
                                  bool keepEmpty);
 
+    void followSelectedHyperlinks();
+    void emailSelectedAddresses();
+    void searchForSelectedTerms();
+    void searchSelectedPlacesInMap();
+    // Relative texts name files beside the table; a table without a file has none.
+    bool linkUrlFromText(const QString &text, QUrl &url) const;
+    static bool isSchemeOpenedDirectly(const QUrl &url);
+    static bool looksLikeHostAddress(const QString &text);
+    static QString hostFromLinkText(const QString &text);
+    static bool isDomainName(const QString &host);
+    static bool containsWhitespace(const QString &text);
+    // Only addresses that cannot carry message fields: no '?', '&', ',', white space or
+    // control characters.
+    static bool isSafeEmailAddress(const QString &text);
+    static QUrl mailtoUrl(const QStringList &addresses);
+    static QString searchPrefix(const QString &setting, bool map);
+    // Spaces become '+'; everything outside RFC 3986's unreserved characters is percent-encoded.
+    static QString encodeQueryValue(const QString &text);
+    // The "Search Engine" and "Online Map" settings, at their registry defaults until
+    // settings are applied.
+    QString searchEngineSetting = QStringLiteral("duckduckgo.com");
+    QString onlineMapSetting = QStringLiteral("duckduckgo.com");
+
 private:
     // The cells (empty: the selection) in reading order, overlaps once, at most maxCells of
     // them, each given transform(its text); one undoable step that restores the selection.
     bool runCellFill(RangeVector cells, std::function<QString(const QString &)> transform,
                      qint64 maxCells, const QString &progressText);
     int findIdColumn() const;
+    QList<QUrl> selectedCellLinks() const;
     void joinCells(std::vector<RangeVector> lists, const QString &separator, bool capture,
                    bool keepEmpty, RangeVector *firstCells);
     void reshapeSelectedCells(int count, bool columnWise);
