@@ -6,6 +6,7 @@
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledatarecords.h"
 #include "settings/settings.h"
@@ -1034,6 +1035,30 @@ public:
     QString searchEngineSetting = QStringLiteral("duckduckgo.com");
     QString onlineMapSetting = QStringLiteral("duckduckgo.com");
 
+    // The table's data-analysis panel, the restored scroll position and script entry points.
+    void ensureAnalysisPanel();
+    DataAnalysisPanelWidget *dataAnalysisPanel() const { return analysisPanel; }
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void statisticsSelectedColumns();
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void uniqueValuesSelectedColumn();
+    void pivotTable();
+    void chart(int kind);
+    void updateAnalysisWindow();
+    std::pair<int, int> editorSessionScrollPosition() const;
+    void restoreEditorSessionScrollPosition(int horizontal, int vertical);
+    void applyPendingScrollPosition();
+    void applyScriptSelection(RangeVector ranges, bool scroll);
+    void setHiddenRowsDisabled(std::vector<std::pair<int, int>> blocks);
+    void setHiddenColsDisabled(std::vector<std::pair<int, int>> blocks);
+    void moveFile();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The cells (empty: the selection) in reading order, overlaps once, at most maxCells of
     // them, each given transform(its text); one undoable step that restores the selection.
@@ -1041,6 +1066,13 @@ private:
                      qint64 maxCells, const QString &progressText);
     int findIdColumn() const;
     QList<QUrl> selectedCellLinks() const;
+    void closeAnalysisPanel();
+    // The panel exists and the grid lacks the focus: select-all and copy act on the panel.
+    bool analysisPanelTakesSelection() const;
+    bool showAnalysisTab(int tab);
+    void statisticsWithScope(int scope);
+
+    QPointer<DataAnalysisPanelWidget> analysisPanel;
     void joinCells(std::vector<RangeVector> lists, const QString &separator, bool capture,
                    bool keepEmpty, RangeVector *firstCells);
     void reshapeSelectedCells(int count, bool columnWise);
