@@ -56,6 +56,36 @@ int lineIndex(const Range &cell, bool vertical)
     return vertical ? cell.startRow : cell.startCol;
 }
 
+// The single cells of a selection per column (vertical) or per row, each list with the runs of
+// its offsets from its first cell and the line's values from that cell to the end of the table.
+struct LineRuns
+{
+    Range first;
+    IntPairVec runs;
+    std::vector<QVariant> values;
+};
+
+std::vector<LineRuns> lineRunsOf(const TableModel *model, RangeVector cells, bool vertical)
+{
+    std::vector<RangeVector> lists;
+    if (vertical)
+        model->getCellsColumnWise(lists, cells, false, false);
+    else
+        model->getCellsRowWise(lists, cells, false, false);
+    std::vector<LineRuns> lines;
+    for (const RangeVector &list : lists) {
+        if (list.empty())
+            continue;
+        const Range &first = list.front();
+        std::vector<int> offsets;
+        for (const Range &cell : list)
+            offsets.push_back(lineIndex(cell, vertical) - lineIndex(first, vertical));
+        lines.push_back({ first, Utilities::indexRuns(offsets),
+                          readLine(model, first.startRow, first.startCol, vertical) });
+    }
+    return lines;
+}
+
 } // namespace
 
 QString TableView::joinCellTexts(const QStringList &texts, const QString &separator, bool keepEmpty)
@@ -181,24 +211,13 @@ void TableView::removeCellsMoveRest(bool vertical, bool capture, RangeVector cel
         return;
     if (cells.empty())
         cells = m->selection;
-    RangeVector removedCells = cells;
-    std::vector<RangeVector> lists;
-    if (vertical)
-        m->getCellsColumnWise(lists, cells, false, false);
-    else
-        m->getCellsRowWise(lists, cells, false, false);
-
+    const RangeVector removedCells = cells;
     RangeVector written;
     RangeVector after;
-    for (const RangeVector &list : lists) {
-        if (list.empty())
-            continue;
-        const Range &first = list.front();
-        std::vector<int> offsets;
-        for (const Range &cell : list)
-            offsets.push_back(lineIndex(cell, vertical) - lineIndex(first, vertical));
-        const IntPairVec runs = Utilities::indexRuns(offsets);
-        std::vector<QVariant> values = readLine(m, first.startRow, first.startCol, vertical);
+    for (LineRuns &line : lineRunsOf(m, std::move(cells), vertical)) {
+        const Range &first = line.first;
+        const IntPairVec &runs = line.runs;
+        std::vector<QVariant> &values = line.values;
         const std::size_t size = values.size();
         for (auto run = runs.rbegin(); run != runs.rend(); ++run)
             values.erase(values.begin() + run->first, values.begin() + run->second + 1);
@@ -230,23 +249,12 @@ void TableView::insertCellsMoveRest(RangeVector cells, bool down)
     if (!m)
         return;
     const RangeVector before = m->selection;
-    std::vector<RangeVector> lists;
-    if (down)
-        m->getCellsColumnWise(lists, cells, false, false);
-    else
-        m->getCellsRowWise(lists, cells, false, false);
-
     RangeVector written;
     RangeVector after;
-    for (const RangeVector &list : lists) {
-        if (list.empty())
-            continue;
-        const Range &first = list.front();
-        std::vector<int> offsets;
-        for (const Range &cell : list)
-            offsets.push_back(lineIndex(cell, down) - lineIndex(first, down));
-        const IntPairVec runs = Utilities::indexRuns(offsets);
-        std::vector<QVariant> values = readLine(m, first.startRow, first.startCol, down);
+    for (LineRuns &line : lineRunsOf(m, std::move(cells), down)) {
+        const Range &first = line.first;
+        const IntPairVec &runs = line.runs;
+        std::vector<QVariant> &values = line.values;
         const std::size_t size = values.size();
         for (auto run = runs.rbegin(); run != runs.rend(); ++run)
             values.insert(values.begin() + run->first, std::size_t(run->second - run->first + 1),
