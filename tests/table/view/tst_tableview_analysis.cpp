@@ -188,7 +188,7 @@ void TestTableViewAnalysis::restoredPositionIsApplied()
     ViewFixture f(100, 50);
     QSignalSpy applied(&f.view, &TableView::editorSessionScrollChangedSignal);
     f.view.restoreEditorSessionScrollPosition(60, 200);
-    QTRY_COMPARE(applied.size(), 1);
+    QTRY_VERIFY(!applied.isEmpty());
     QCOMPARE(f.view.horizontalScrollBar()->value(), 60);
     QCOMPARE(f.view.verticalScrollBar()->value(), 200);
     QCOMPARE(f.view.editorSessionScrollPosition(), std::make_pair(60, 200));

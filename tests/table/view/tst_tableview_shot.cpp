@@ -149,7 +149,7 @@ void TestTableViewShot::accessibleChildrenArePrinted()
     const QString out = dir.filePath(QStringLiteral("shot.png"));
     const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
     QByteArray printed;
-    QCOMPARE(run(QStringList { fill, out, "--size", "300x200", "--fill-down", "1,0,5,+",
+    QCOMPARE(run(QStringList { fill, out, "--size", "400x400", "--fill-down", "1,0,5,+",
                                "--accessible" },
                  &printed),
              0);
