@@ -1060,10 +1060,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The cells (empty: the selection) in reading order, overlaps once, at most maxCells of
-    // them, each given transform(its text); one undoable step that restores the selection.
-    bool runCellFill(RangeVector cells, std::function<QString(const QString &)> transform,
-                     qint64 maxCells, const QString &progressText);
     int findIdColumn() const;
     QList<QUrl> selectedCellLinks() const;
     void closeAnalysisPanel();

@@ -1,4 +1,5 @@
 #include "table/model/selectionregion.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/clipboardtables.h"
 #include "table/view/tableview.h"
@@ -26,6 +27,10 @@ bool TableView::copySelectionToClipboard(bool includeHeader)
 
 void TableView::copyCells(bool includeHeader)
 {
+    if (analysisPanelTakesSelection()) {
+        analysisPanel->copySelection();
+        return;
+    }
     copySelectionToClipboard(includeHeader);
 }
 

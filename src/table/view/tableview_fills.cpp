@@ -18,35 +18,6 @@ void TableView::setFillSeedOverride(std::optional<quint32> seed)
     FillRandom::setSeedOverride(seed);
 }
 
-bool TableView::runCellFill(RangeVector cells, std::function<QString(const QString &)> transform,
-                            qint64 maxCells, const QString &progressText)
-{
-    TableModel *m = tableModel();
-    if (!m)
-        return false;
-    const RangeVector selectionBefore = m->selection;
-    if (cells.empty())
-        cells = selectionBefore;
-    if (cells.empty())
-        return false;
-    cells.lastRow = m->getVisibleRowCount() - 1;
-    cells.lastCol = m->getVisibleColCount() - 1;
-    // Large fills compute their values on the model's worker behind the progress dialog.
-    const bool large = isLargeCellOperation(m, cells);
-    if (large)
-        m->initCellOperation(progressText, {}, false, false);
-    const bool completed
-        = m->prepareCellTransform(&cells, std::move(transform), large, 1, maxCells);
-    if (large)
-        m->closeCellOperation();
-    if (!completed || cells.empty())
-        return false;
-    auto *command = new SetModelDataCommand(m, std::move(cells), selectionBefore, false);
-    if (large)
-        command->progressLabel = progressText;
-    return pushUndoCommand(command);
-}
-
 void TableView::placeRandomValuesInt(const std::vector<std::pair<int, int>> &ranges,
                                      const std::vector<int> &values, RangeVector cells)
 {
@@ -66,8 +37,8 @@ void TableView::placeRandomValuesInt(const std::vector<std::pair<int, int>> &ran
               }
               return k < values.size() ? QString::number(values[k]) : QString();
           };
-    runCellFill(std::move(cells), transform, std::numeric_limits<qint64>::max(),
-                tr("Filling cells with random integers..."));
+    transformCells(tr("Filling cells with random integers..."), transform, std::move(cells), true,
+                   false, std::numeric_limits<qint64>::max());
 }
 
 void TableView::placeRandomValuesDouble(const std::vector<std::pair<double, double>> &ranges,
@@ -97,18 +68,18 @@ void TableView::placeRandomValuesDouble(const std::vector<std::pair<double, doub
     } else {
         return;
     }
-    runCellFill(std::move(cells), std::move(transform), std::numeric_limits<qint64>::max(),
-                tr("Filling cells with random decimals..."));
+    transformCells(tr("Filling cells with random decimals..."), std::move(transform),
+                   std::move(cells), true, false, std::numeric_limits<qint64>::max());
 }
 
 void TableView::fillCellsWithUuids(bool braces, bool upper, UuidType type, RangeVector cells)
 {
-    runCellFill(
-        std::move(cells),
+    transformCells(
+        tr("Filling cells with UUIDs..."),
         [braces, upper, type](const QString &) {
             return Utilities::generateUuidText(braces, upper, type);
         },
-        std::numeric_limits<qint64>::max(), tr("Filling cells with UUIDs..."));
+        std::move(cells), true, false, std::numeric_limits<qint64>::max());
 }
 
 void TableView::fillSelectedCellsWithSeries(const QString &spec, bool prepend, bool append)
@@ -129,7 +100,8 @@ void TableView::fillSelectedCellsWithSeries(const QString &spec, bool prepend, b
             return text + value;
         return value;
     };
-    runCellFill({}, std::move(transform), maxCells, tr("Filling cells with series..."));
+    transformCells(tr("Filling cells with series..."), std::move(transform), {}, true, true,
+                   maxCells);
 }
 
 void TableView::addIdColumn(int firstId)

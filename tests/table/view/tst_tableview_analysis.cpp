@@ -146,7 +146,8 @@ void TestTableViewAnalysis::cornerButtonSelectsThePanel()
     QCOMPARE(f.model->selection.size(), std::size_t(1));
     QCOMPARE(f.model->selection.front().type, RangeType::Cell);
 
-    f.view.dataAnalysisPanel()->copySelection();
+    // Copy takes the panel's selection, not the grid's.
+    f.view.copyCells(false);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("00\t01\n10\t11"));
 }
 
