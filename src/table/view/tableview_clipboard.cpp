@@ -1,5 +1,5 @@
-#include "table/model/selectionregion.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "table/model/selectionregion.h"
 #include "table/model/tablemodel.h"
 #include "table/view/clipboardtables.h"
 #include "table/view/tableview.h"
