@@ -18,8 +18,7 @@ void TableView::ensureAnalysisPanel()
 {
     if (analysisPanel)
         return;
-    // Until settings reach the view, the panel starts from the registry's defaults.
-    analysisPanel = new DataAnalysisPanelWidget(tableModel(), Settings(), nullptr);
+    analysisPanel = new DataAnalysisPanelWidget(tableModel(), getSettings(), nullptr);
     connect(analysisPanel, &DataAnalysisPanelWidget::thousandsSeparatorsToggledSignal, this,
             &TableView::thousandsSeparatorsToggledSignal);
     connect(analysisPanel, &DataAnalysisPanelWidget::pivotTableGrandTotalToggledSignal, this,
