@@ -12,6 +12,9 @@
 // column's tools button under the pointer (visible indexes).
 // Table operations: [--transpose] transposes the table, then [--find TEXT] highlights the
 // matches of the text in the shown cells.
+// Fill and accessibility options: [--fill-down ROW,COL,N,KEYS] drags with the middle button
+// from a cell N rows down, typing KEYS (step keys such as "+" or "-2") on the way;
+// [--accessible] prints one line per accessible child of the view.
 
 #include "core/context.h"
 #include "panes/paneview.h"
@@ -21,9 +24,11 @@
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -61,6 +66,71 @@ std::optional<Range> parseBlock(const QString &text)
     block.type = RangeType::Block;
     block.setMainCell(Range(r1, c1, 1));
     return block;
+}
+
+// A scripted fill drag: from the cell, count rows down, typing the keys on the way.
+struct FillDown
+{
+    int row = 0;
+    int col = 0;
+    int count = 0;
+    QString keys;
+};
+
+std::optional<FillDown> parseFillDown(const QString &text)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^(\\d{1,9}),(\\d{1,9}),(\\d{1,6}),(.{0,16})$"))
+              .match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return FillDown { m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                      m.captured(4) };
+}
+
+void sendMouse(TableView &view, QEvent::Type type, int row, int col, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QWidget *target = view.viewport();
+    const QPoint at = view.visualRect(view.model()->index(row, col)).center();
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void runFillDown(TableView &view, const FillDown &fill)
+{
+    sendMouse(view, QEvent::MouseButtonPress, fill.row, fill.col, Qt::MiddleButton,
+              Qt::MiddleButton);
+    sendMouse(view, QEvent::MouseMove, fill.row + fill.count, fill.col, Qt::NoButton,
+              Qt::MiddleButton);
+    for (const QChar c : fill.keys) {
+        int key = c.toUpper().unicode();
+        if (c == u'+')
+            key = Qt::Key_Plus;
+        else if (c == u'-')
+            key = Qt::Key_Minus;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&view, &press);
+    }
+    sendMouse(view, QEvent::MouseButtonRelease, fill.row + fill.count, fill.col, Qt::MiddleButton,
+              Qt::NoButton);
+}
+
+void printAccessibleChildren(TableView &view, QTextStream &out)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&view);
+    const int count = table ? table->childCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface *child = table->child(i);
+        if (!child)
+            continue;
+        QAccessibleTableCellInterface *cell = child->tableCellInterface();
+        out << i << ' ' << qAccessibleRoleString(child->role());
+        if (cell)
+            out << ' ' << cell->rowIndex() << ',' << cell->columnIndex();
+        out << " \"" << child->text(QAccessible::Name) << "\"\n";
+    }
 }
 
 // "row,col" as two visible indexes.
@@ -254,6 +324,14 @@ int main(int argc, char *argv[])
                                          QStringLiteral("type into the pane's cell editor panel"),
                                          QStringLiteral("TEXT"));
     parser.addOptions({ editOption, panelOption });
+    // Fill and accessibility options
+    const QCommandLineOption fillDownOption(QStringLiteral("fill-down"),
+                                            QStringLiteral("scripted fill drag"),
+                                            QStringLiteral("ROW,COL,N,KEYS"));
+    const QCommandLineOption accessibleOption(QStringLiteral("accessible"),
+                                              QStringLiteral("print the accessible children"));
+    parser.addOptions({ fillDownOption, accessibleOption });
+    // End of fill and accessibility options
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
@@ -261,7 +339,8 @@ int main(int argc, char *argv[])
         "[--highlight-row N] [--outline r1,c1:r2,c2] [--hide-cols LIST] [--hide-rows LIST] "
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
         "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
-        "[--find TEXT] [--transpose] [--edit TEXT] [--panel TEXT]\n");
+        "[--find TEXT] [--transpose] [--edit TEXT] [--panel TEXT] "
+        "[--fill-down ROW,COL,N,KEYS] [--accessible]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -288,6 +367,11 @@ int main(int argc, char *argv[])
     std::optional<QPoint> scrollCell;
     if (parser.isSet(scrollOption) && !(scrollCell = parseCell(parser.value(scrollOption)))) {
         err << "--scroll: expected ROW,COL\n";
+        return 2;
+    }
+    std::optional<FillDown> fillDown;
+    if (parser.isSet(fillDownOption) && !(fillDown = parseFillDown(parser.value(fillDownOption)))) {
+        err << "--fill-down: expected ROW,COL,N,KEYS\n";
         return 2;
     }
     bool rowOk = true;
@@ -375,6 +459,8 @@ int main(int argc, char *argv[])
     view.layOutFrozenPanes();
     if (scrollCell)
         view.scrollToPosition(scrollCell->y(), scrollCell->x(), Axis::Both, true);
+    if (fillDown)
+        runFillDown(view, *fillDown);
     QApplication::processEvents();
     // Table operations: the highlights cover what the shown viewport holds.
     if (parser.isSet(transposeOption)) {
@@ -394,6 +480,8 @@ int main(int argc, char *argv[])
         typeIntoCellEditor(view, parser.value(editOption));
     if (pane)
         typeIntoPanel(*pane, view, parser.value(panelOption));
+    if (parser.isSet(accessibleOption))
+        printAccessibleChildren(view, out);
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();

@@ -2,6 +2,7 @@
 
 #include "core/utilities_transforms.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -165,6 +166,17 @@ void parseRanges(std::vector<std::pair<typename Kind::Value, typename Kind::Valu
     ranges.insert(ranges.end(), found.begin(), found.end());
 }
 
+// The decimals a number text shows: '0.25' 2, '1e-3' 3, '12' 0.
+int typedDecimals(const QString &text)
+{
+    const qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);
+    const QString mantissa = e < 0 ? text : text.left(e);
+    const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int fraction = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    return std::clamp(fraction - exponent, 0, 17);
+}
+
 const QRegularExpression &uuidPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
@@ -174,39 +186,86 @@ const QRegularExpression &uuidPattern()
 
 } // namespace
 
+QString SeriesSpec::valueAt(qint64 k) const
+{
+    switch (kind) {
+    case Integer:
+        return QString::number(start + k * step);
+    case Decimal:
+        return fixedTrimmedText(startValue + double(k) * stepValue, decimals);
+    case List:
+        break;
+    }
+    return k >= 0 && k < items.size() ? items.at(k) : QString();
+}
+
+SeriesSpec parseSeries(const QString &text)
+{
+    SeriesSpec spec;
+    const QStringList pieces = text.split(u' ', Qt::KeepEmptyParts);
+    if (pieces.size() == 2) {
+        bool startOk = false;
+        bool stepOk = false;
+        // Read as int so that |k * step| stays within 64 bits for any int count of cells.
+        const int start = pieces.at(0).toInt(&startOk);
+        const int step = pieces.at(1).toInt(&stepOk);
+        if (startOk && stepOk) {
+            spec.kind = SeriesSpec::Integer;
+            spec.start = start;
+            spec.step = step;
+            return spec;
+        }
+        spec.startValue = pieces.at(0).toDouble(&startOk);
+        spec.stepValue = pieces.at(1).toDouble(&stepOk);
+        if (startOk && stepOk && std::isfinite(spec.startValue) && std::isfinite(spec.stepValue)) {
+            spec.kind = SeriesSpec::Decimal;
+            spec.decimals = std::max(typedDecimals(pieces.at(0)), typedDecimals(pieces.at(1)));
+            return spec;
+        }
+    }
+    appendListValues(text, spec.items);
+    return spec;
+}
+
 QStringList seriesValues(const QString &text, int count)
 {
     QStringList values;
     if (count <= 0)
         return values;
-
-    const QStringList pieces = text.split(u' ', Qt::KeepEmptyParts);
-    if (pieces.size() == 2) {
-        bool startOk = false;
-        bool stepOk = false;
-        const int start = pieces.at(0).toInt(&startOk);
-        const int step = pieces.at(1).toInt(&stepOk);
-        if (startOk && stepOk) {
-            // In 64 bits: |i * step| stays below 2^62, so no start or step can overflow.
-            values.reserve(count);
-            for (int i = 0; i < count; ++i)
-                values.append(QString::number(qint64(start) + qint64(i) * step));
-            return values;
-        }
-        const double startValue = pieces.at(0).toDouble(&startOk);
-        const double stepValue = pieces.at(1).toDouble(&stepOk);
-        if (startOk && stepOk) {
-            values.reserve(count);
-            for (int i = 0; i < count; ++i)
-                values.append(QString::number(startValue + i * stepValue, 'g', 6));
-            return values;
-        }
-    }
-
-    appendListValues(text, values);
-    if (values.size() > count)
-        values.resize(count);
+    const SeriesSpec spec = parseSeries(text);
+    const int n = spec.kind == SeriesSpec::List ? std::min<int>(count, spec.items.size()) : count;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values.append(spec.valueAt(i));
     return values;
+}
+
+QString shortestNumberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString significantFixedText(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QString::number(value);
+    const double rounded = QString::number(value, 'g', digits).toDouble();
+    const int exponent = int(std::floor(std::log10(std::fabs(rounded))));
+    return fixedTrimmedText(rounded, std::max(0, digits - 1 - exponent));
+}
+
+QString fixedTrimmedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', std::clamp(decimals, 0, 17));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
 }
 
 QString seriesPreviewText(const QString &text, int count)

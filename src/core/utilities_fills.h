@@ -12,9 +12,26 @@
 // All functions are reentrant.
 namespace Utilities {
 
-// Two numbers 'start step' give an arithmetic series (integers added up in 64 bits, else
-// decimals with six significant digits); any other text is a list of words and of values in
-// double quotes (\" is a literal quote). At most count values.
+// A series text read once. Two numbers 'start step' give an arithmetic series: integers added
+// up in 64 bits, else decimals written in fixed notation with as many decimals as the start and
+// step texts have, trailing zeros removed. Any other text is a list of words and of values in
+// double quotes (\" is a literal quote).
+struct SeriesSpec
+{
+    enum Kind { Integer, Decimal, List };
+    Kind kind = List;
+    qint64 start = 0;
+    qint64 step = 0;
+    double startValue = 0;
+    double stepValue = 0;
+    int decimals = 0;
+    QStringList items;
+
+    // The k-th value (from 0); empty past the end of a list.
+    QString valueAt(qint64 k) const;
+};
+SeriesSpec parseSeries(const QString &text);
+// At most count values of the series.
 QStringList seriesValues(const QString &text, int count);
 // The values padded to count and shown as '| a | b |  |'.
 QString seriesPreviewText(const QString &text, int count);
@@ -41,6 +58,14 @@ QString incrementFirstNumber(const QString &text, int step);
 bool containsUuid(const QString &text);
 // The first UUID replaced by a new one of the given kind, in the same case and braces.
 QString replaceUuid(const QString &text, UuidType kind);
+
+// The shortest text that reads back as the same value.
+QString shortestNumberText(double value);
+// The value rounded to the significant digits and written without an exponent, trailing
+// zeros removed ('123456.7' with 5 digits is '123460').
+QString significantFixedText(double value, int digits);
+// The value with that many decimals, trailing zeros and a trailing point removed.
+QString fixedTrimmedText(double value, int decimals);
 
 // '.CSV' -> 'csv', ' .Tsv ' -> 'tsv', '..gz' -> '.gz'.
 QString normalizeExtension(const QString &text);

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <QDesktopServices>
+
 #ifdef Q_OS_WIN
 #include <QProcess>
 #else
@@ -10,7 +12,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
 #endif
@@ -113,6 +114,13 @@ bool openFolder(const QString &absolutePath)
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 #endif
+}
+
+bool openUrl(const QUrl &url)
+{
+    if (const auto hooked = callHook(Operation::OpenUrl, url.toString(QUrl::FullyEncoded)))
+        return *hooked;
+    return QDesktopServices::openUrl(url);
 }
 
 bool selectFile(const QString &absolutePath)

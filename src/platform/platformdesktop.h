@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
-// Opening folders and selecting files in the system file manager.
+// Opening folders and selecting files in the system file manager, and handing addresses to
+// the programs the desktop registers for them.
 namespace PlatformDesktop {
 
-enum class Operation { OpenFolder, SelectFile, LaunchExplorer };
+enum class Operation { OpenFolder, SelectFile, LaunchExplorer, OpenUrl };
 
 struct Call
 {
     Operation operation;
-    QString argument; // absolute path, or the explorer argument string for LaunchExplorer
+    // absolute path, the explorer argument string for LaunchExplorer, or the encoded address
+    // for OpenUrl
+    QString argument;
 };
 
 // Opens an absolute folder path; returns whether the file manager was asked successfully.
@@ -23,6 +27,10 @@ bool selectFile(const QString &absolutePath);
 
 // Starts "explorer.exe" with a native argument string (Windows only; false elsewhere).
 bool launchExplorer(const QString &nativeArguments);
+
+// Hands the address to the desktop's browser, mail client or file handler; whether it was
+// handed over.
+bool openUrl(const QUrl &url);
 
 // The explorer argument strings: the path in '\' form inside double quotes, and the same
 // preceded by "/select,". Pure; used on Windows, testable everywhere.

@@ -22,6 +22,8 @@ class TestFills : public QObject
 private Q_SLOTS:
     void seriesValues_data();
     void seriesValues();
+    void numberTexts_data();
+    void numberTexts();
     void seriesPreviewText_data();
     void seriesPreviewText();
     void parseIntegerRanges_data();
@@ -52,7 +54,13 @@ void TestFills::seriesValues_data()
     QTest::newRow("integer series") << "1 2" << 4 << QStringList { "1", "3", "5", "7" };
     QTest::newRow("negative step") << "10 -3" << 3 << QStringList { "10", "7", "4" };
     QTest::newRow("decimal series") << "0.5 0.25" << 3 << QStringList { "0.5", "0.75", "1" };
-    QTest::newRow("decimal shows six significant digits")
+    QTest::newRow("decimal series drops trailing zeros")
+        << "0.5 0.25" << 4 << QStringList { "0.5", "0.75", "1", "1.25" };
+    QTest::newRow("large decimal start stays fixed")
+        << "1000000 0.5" << 3 << QStringList { "1000000", "1000000.5", "1000001" };
+    QTest::newRow("decimals of an exponent text")
+        << "1e-3 1" << 2 << QStringList { "0.001", "1.001" };
+    QTest::newRow("decimal keeps the typed decimals")
         << "0.1 0.2" << 3 << QStringList { "0.1", "0.3", "0.5" };
     QTest::newRow("int start, decimal step") << "1 0.5" << 3 << QStringList { "1", "1.5", "2" };
     QTest::newRow("sum beyond int goes on in 64 bits")
@@ -83,6 +91,37 @@ void TestFills::seriesValues()
     QFETCH(int, count);
     QFETCH(QStringList, values);
     QCOMPARE(Utilities::seriesValues(text, count), values);
+}
+
+void TestFills::numberTexts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shortest");
+    QTest::addColumn<QString>("fiveDigitsFixed");
+
+    QTest::newRow("listed decimal") << 1.23456 << "1.23456"
+                                    << "1.2346";
+    QTest::newRow("integer value") << 2.0 << "2"
+                                   << "2";
+    QTest::newRow("above 99999.5") << 123456.7 << "123456.7"
+                                   << "123460";
+    QTest::newRow("just below 1e5 rounds up") << 99999.7 << "99999.7"
+                                              << "100000";
+    QTest::newRow("small value") << 0.000123456 << "0.000123456"
+                                 << "0.00012346";
+    QTest::newRow("negative") << -12.5 << "-12.5"
+                              << "-12.5";
+    QTest::newRow("zero") << 0.0 << "0"
+                          << "0";
+}
+
+void TestFills::numberTexts()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shortest);
+    QFETCH(QString, fiveDigitsFixed);
+    QCOMPARE(Utilities::shortestNumberText(value), shortest);
+    QCOMPARE(Utilities::significantFixedText(value, 5), fiveDigitsFixed);
 }
 
 void TestFills::seriesPreviewText_data()

@@ -1,6 +1,7 @@
 #include "table/view/abstracttableview.h"
 
 #include "table/model/tablemodel.h"
+#include "table/view/accessibletable.h"
 #include "table/view/headerview.h"
 #include "table/view/tabledelegate.h"
 
@@ -19,6 +20,7 @@ AbstractTableView::AbstractTableView(QWidget *parent)
     setTextElideMode(Qt::ElideRight);
     setWordWrap(false);
     setSelectionMode(QAbstractItemView::NoSelection);
+    AccessibleTable::installFactory();
     setAttribute(Qt::WA_MouseTracking);
     viewport()->setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_InputMethodEnabled);

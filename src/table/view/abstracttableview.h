@@ -246,4 +246,39 @@ private:
     void endMouseSelectionDrag();
     void setViewportCursor(Qt::CursorShape shape);
     void unsetOverriddenCursor();
+
+    // Fill drag: a middle-button drag in the main grid writes a series from the pressed cell.
+public:
+    void updateFillDrag();
+    void fillWithAnchorValue();
+    bool fillDragRunning() const { return fillAnchor.type != RangeType::None; }
+    const RangeVector &fillDragCells() const { return fillCells; }
+    int fillDragStep() const { return fillStep; }
+    int fillDragAxis() const { return fillAxis; }
+    // The step that the held step keys spell; current when they spell none.
+    static int fillStepFromTyped(const QString &typed, int current);
+
+private:
+    // False when the press starts no fill drag.
+    bool startFillDrag(QMouseEvent *event);
+    void moveFillDrag(const QPoint &pos);
+    void endFillDrag();
+    void fillDragKeyPress(QKeyEvent *event);
+    // True when the release was taken.
+    bool fillDragKeyRelease(QKeyEvent *event);
+    void resetFillDrag();
+    void writeFillCell(std::size_t index, const QString &text);
+
+    Range fillAnchor { RangeType::None };
+    Range fillCursor { RangeType::None };
+    RangeVector fillCells;
+    // Whether each filled cell holds its value yet: cells are written only when it changes.
+    std::vector<bool> fillWritten;
+    int fillAxis = 3;
+    int fillStep = 0;
+    QString fillTypedStep;
+    QString fillPendingStep;
+    bool fillPendingArmed = false;
+    bool fillDateMode = false;
+    int fillDateUnit = 2;
 };

@@ -95,8 +95,10 @@ void AbstractTableView::keyPressEvent(QKeyEvent *event)
 
     if (key == Qt::Key_Shift)
         updateDragCursor(viewport()->mapFromGlobal(QCursor::pos()), mods | Qt::ShiftModifier);
-    if (fillDragActive)
+    if (fillDragRunning()) {
+        fillDragKeyPress(event);
         return;
+    }
     const bool mouseSelecting = m && m->hasPendingSelectionAnchor();
     if (key == Qt::Key_Escape && mouseSelecting) {
         m->setPendingSelectionCorners(unsetCell(), unsetCell());
@@ -165,11 +167,14 @@ void AbstractTableView::keyPressEvent(QKeyEvent *event)
 
 void AbstractTableView::keyReleaseEvent(QKeyEvent *event)
 {
+    if (fillDragKeyRelease(event))
+        return;
     if (fillDragKeyMode && event->isAutoRepeat()) {
         event->ignore();
         return;
     }
     fillDragKeyMode = false;
+    fillTypedStep.clear();
     if (event->key() == Qt::Key_Shift)
         unsetOverriddenCursor();
     QWidget::keyReleaseEvent(event);
@@ -226,6 +231,7 @@ void AbstractTableView::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() == Qt::MiddleButton && mods == Qt::NoModifier && paneKind() != mainGridKind)
         return;
+    startFillDrag(event);
     QAbstractItemView::mousePressEvent(event);
 }
 
@@ -250,6 +256,7 @@ void AbstractTableView::mouseMoveEvent(QMouseEvent *event)
     }
     if (buttons == Qt::MiddleButton) {
         unsetOverriddenCursor();
+        moveFillDrag(pos);
         return;
     }
     if (buttons == Qt::NoButton) {
@@ -264,6 +271,8 @@ void AbstractTableView::mouseReleaseEvent(QMouseEvent *event)
         QTableView::mouseReleaseEvent(event);
         return;
     }
+    if (event->button() == Qt::MiddleButton || fillDragRunning())
+        endFillDrag();
     TableModel *m = tableModel();
     if (m) {
         const Range anchor = m->pendingSelectionAnchor;

@@ -250,6 +250,7 @@ void TableView::connectPaneSignals(FrozenTableView *pane)
 
 TableView::~TableView()
 {
+    closeAnalysisPanel();
     removeCellEditorPanelCursor();
     delete recoveryManager;
     recoveryManager = nullptr;

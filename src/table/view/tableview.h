@@ -6,6 +6,7 @@
 #include "core/findreplacequery.h"
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledatarecords.h"
 #include "settings/settings.h"
@@ -20,9 +21,11 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -644,7 +647,6 @@ private:
     void extendSelection(int operation);
     void selectDuplicates(bool rows, bool basedOnSelection);
 
-
     // Cell operations: transforms, clipboard, paste, structure, hiding, sorting, find, filters
 public:
     using CellTransform = std::function<QString(const QString &)>;
@@ -975,4 +977,100 @@ private:
     bool reloadPending = false;
     bool adoptRereadPending = false;
     bool loadFailedOrCanceled = false;
+
+    // Fills, join and split, fill drag, links and searches, analysis and script entry points
+public:
+    void placeRandomValuesInt(const std::vector<std::pair<int, int>> &ranges,
+                              const std::vector<int> &values, RangeVector cells);
+    void placeRandomValuesDouble(const std::vector<std::pair<double, double>> &ranges,
+                                 const std::vector<double> &values, RangeVector cells);
+    void fillCellsWithUuids(bool braces, bool upper, UuidType type, RangeVector cells);
+    void fillSelectedCellsWithSeries(const QString &spec, bool prepend, bool append);
+    void addIdColumn(int firstId);
+    void updateIdColumn();
+    void lookUpColumnValues(const TableModel *source, int sourceKeyCol,
+                            const std::vector<int> &sourceValueCols, int keyCol, int outputCol,
+                            bool appendMissingKeys, const QString &unused);
+    // One seed for the generator of every later fill, so that fills repeat; empty for the
+    // system's random source again.
+    static void setFillSeedOverride(std::optional<quint32> seed);
+
+    void joinSelectedCellsHorizontally(const QString &separator, bool capture, bool keepEmpty);
+    void joinSelectedCellsHorizontallyMoveRestOfRowLeft(const QString &separator, bool keepEmpty);
+    void joinSelectedCellsVertically(const QString &separator, bool keepEmpty);
+    void splitSelectedCellsHorizontallyByIndexes(std::vector<int> indexes);
+    void splitSelectedCellsHorizontallyByDelimiter(const QString &delimiter);
+    void splitSelectedCellsHorizontallyByIndexesMoveRestOfRowRight(std::vector<int> indexes);
+    void splitSelectedCellsHorizontallyByDelimiterMoveRestOfRowRight(const QString &delimiter);
+    void splitSelectedCellsVerticallyByIndexes(std::vector<int> indexes);
+    void splitSelectedCellsVerticallyByDelimiter(const QString &delimiter);
+    void reshapeSelectedCellsColumnWise(int rows);
+    void reshapeSelectedCellsRowWise(int columns);
+    void insertCellsMoveRest(RangeVector cells, bool down);
+    void insertCellsAtSelection(bool down);
+    void removeCellsMoveRest(bool vertical, bool capture, RangeVector cells);
+    static QString joinCellTexts(const QStringList &texts, const QString &separator,
+                                 bool keepEmpty);
+
+    void followSelectedHyperlinks();
+    void emailSelectedAddresses();
+    void searchForSelectedTerms();
+    void searchSelectedPlacesInMap();
+    // Relative texts name files beside the table; a table without a file has none.
+    bool linkUrlFromText(const QString &text, QUrl &url) const;
+    static bool isSchemeOpenedDirectly(const QUrl &url);
+    static bool looksLikeHostAddress(const QString &text);
+    static QString hostFromLinkText(const QString &text);
+    static bool isDomainName(const QString &host);
+    static bool containsWhitespace(const QString &text);
+    // Only addresses that cannot carry message fields: no '?', '&', ',', white space or
+    // control characters.
+    static bool isSafeEmailAddress(const QString &text);
+    static QUrl mailtoUrl(const QStringList &addresses);
+    static QString searchPrefix(const QString &setting, bool map);
+    // Spaces become '+'; everything outside RFC 3986's unreserved characters is percent-encoded.
+    static QString encodeQueryValue(const QString &text);
+    // The "Search Engine" and "Online Map" settings, at their registry defaults until
+    // settings are applied.
+    QString searchEngineSetting = QStringLiteral("duckduckgo.com");
+    QString onlineMapSetting = QStringLiteral("duckduckgo.com");
+
+    // The table's data-analysis panel, the restored scroll position and script entry points.
+    void ensureAnalysisPanel();
+    DataAnalysisPanelWidget *dataAnalysisPanel() const { return analysisPanel; }
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void statisticsSelectedColumns();
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void uniqueValuesSelectedColumn();
+    void pivotTable();
+    void chart(int kind);
+    void updateAnalysisWindow();
+    std::pair<int, int> editorSessionScrollPosition() const;
+    void restoreEditorSessionScrollPosition(int horizontal, int vertical);
+    void applyPendingScrollPosition();
+    void applyScriptSelection(RangeVector ranges, bool scroll);
+    void setHiddenRowsDisabled(std::vector<std::pair<int, int>> blocks);
+    void setHiddenColsDisabled(std::vector<std::pair<int, int>> blocks);
+    void moveFile();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int findIdColumn() const;
+    QList<QUrl> selectedCellLinks() const;
+    void closeAnalysisPanel();
+    // The panel exists and the grid lacks the focus: select-all and copy act on the panel.
+    bool analysisPanelTakesSelection() const;
+    bool showAnalysisTab(int tab);
+    void statisticsWithScope(int scope);
+
+    QPointer<DataAnalysisPanelWidget> analysisPanel;
+    void joinCells(std::vector<RangeVector> lists, const QString &separator, bool capture,
+                   bool keepEmpty, RangeVector *firstCells);
+    void reshapeSelectedCells(int count, bool columnWise);
+    void splitMoveRestOfRowRight(const std::vector<int> *indexes, const QString *delimiter);
 };

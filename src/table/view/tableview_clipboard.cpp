@@ -1,3 +1,4 @@
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/selectionregion.h"
 #include "table/model/tablemodel.h"
 #include "table/view/clipboardtables.h"
@@ -26,6 +27,10 @@ bool TableView::copySelectionToClipboard(bool includeHeader)
 
 void TableView::copyCells(bool includeHeader)
 {
+    if (analysisPanelTakesSelection()) {
+        analysisPanel->copySelection();
+        return;
+    }
     copySelectionToClipboard(includeHeader);
 }
 

@@ -1,3 +1,4 @@
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
@@ -85,6 +86,8 @@ void TableView::onCornerButtonPressed(Qt::KeyboardModifiers modifiers)
         if (modifiers == Qt::ControlModifier) {
             m->addRangeToSelection(whole);
             refresh();
+        } else if (modifiers == Qt::NoModifier && analysisPanelTakesSelection()) {
+            analysisPanel->selectAll();
         } else if (modifiers == Qt::NoModifier) {
             whole.setMainCell(m->mainCell);
             m->setMainRangeAndSelection(m->mainCell, RangeVector { whole }, true);

@@ -2,6 +2,7 @@
 // selections of whole rows and columns, header drags move them, and a gap's menu entry shows
 // the sections hidden there. The headers only report; every decision is taken here.
 
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/applyhiddencolscommand.h"
@@ -543,6 +544,10 @@ void TableView::onTopLeftCornerButtonClicked()
     TableModel *m = tableModel();
     if (isPreviewMode() || !m)
         return;
+    if (analysisPanelTakesSelection()) {
+        analysisPanel->selectAll();
+        return;
+    }
     m->setMainRangeAndSelection(m->mainCell, RangeVector { wholeTable() }, true);
     refresh();
 }

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void refusesMalformedOptions_data();
     void refusesMalformedOptions();
     void frozenCornerStaysWhileGridScrolls();
+    void accessibleChildrenArePrinted();
 };
 
 namespace {
@@ -103,6 +104,7 @@ void TestTableViewShot::refusesMalformedOptions_data()
     QTest::newRow("scroll with one coordinate") << QStringList { "--scroll", "40" };
     QTest::newRow("header rows that are no count") << QStringList { "--header-rows", "two" };
     QTest::newRow("negative header columns") << QStringList { "--header-cols", "-1" };
+    QTest::newRow("fill drag without a count") << QStringList { "--fill-down", "1,0" };
 }
 
 void TestTableViewShot::refusesMalformedOptions()
@@ -139,6 +141,24 @@ void TestTableViewShot::frozenCornerStaysWhileGridScrolls()
     // Without freezing, the same place shows the scrolled-to cell instead.
     const QStringList loose { "--header-rows", "2", "--header-cols", "1" };
     QVERIFY(cornerPatch(loose + QStringList { "--scroll", "40,6" }) != cornerPatch(loose));
+}
+
+void TestTableViewShot::accessibleChildrenArePrinted()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("shot.png"));
+    const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
+    QByteArray printed;
+    QCOMPARE(run(QStringList { fill, out, "--size", "400x400", "--fill-down", "1,0,5,+",
+                               "--accessible" },
+                 &printed),
+             0);
+    const QList<QByteArray> lines = printed.trimmed().split('\n');
+    QVERIFY(lines.size() > 2);
+    QVERIFY(lines.front().startsWith("0 Pane"));
+    // The drag filled rows 2 to 6 of the first column: 'Item 8' to 'Item 12'.
+    QVERIFY2(printed.contains("Cell 2,0 \"Item 8\""), printed.constData());
+    QVERIFY2(printed.contains("Cell 6,0 \"Item 12\""), printed.constData());
 }
 
 QTEST_MAIN(TestTableViewShot)
