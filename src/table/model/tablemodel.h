@@ -712,6 +712,8 @@ private:
     void announceLayoutChange();
     // The body of both insert twins: how many sections the document received, -1 on failure.
     int insertSections(Axis axis, int position, int count);
+    // The body of both by-blocks insert twins.
+    bool insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async);
     // The calls into the recovery manager, each doing nothing without one.
     void recoveryBeginNewLoad();
     bool recoveryBeforeSave(const QString &targetPath);

@@ -80,49 +80,31 @@ void followDocument(TableModel &model, const VisibleCounts &before)
 
 bool TableModel::insertRowsByBlocks(const IntPairVec &blocks, bool async)
 {
-    if (previewMode)
-        return false;
-    IntPairVec dataBlocks;
-    qint64 total = 0;
-    for (const auto &[position, count] : blocks) {
-        if (position < 0 || count <= 0)
-            continue;
-        const int dataRow = tableData.getRawRowIndex(std::min(displayRowCount, position));
-        if (dataRow < 0)
-            continue;
-        dataBlocks.emplace_back(dataRow, count);
-        total += count;
-    }
-    if (dataBlocks.empty() || total < 1)
-        return true;
-
-    const VisibleCounts before(*this);
-    bool done;
-    {
-        ProgressRelay relay(*this);
-        done = tableData.insertRowsByBlocks(dataBlocks, async);
-    }
-    if (!done) {
-        followDocument(*this, before);
-        return false;
-    }
-    SizeOnlyScope scope(*this);
-    return insertRows(rowCount(), int(std::min<qint64>(total, INT_MAX)));
+    return insertSectionsByBlocks(Axis::Row, blocks, async);
 }
 
 bool TableModel::insertColsByBlocks(const IntPairVec &blocks, bool async)
 {
+    return insertSectionsByBlocks(Axis::Column, blocks, async);
+}
+
+bool TableModel::insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async)
+{
     if (previewMode)
         return false;
+    const bool rows = axis == Axis::Row;
+    const int displayCount = rows ? displayRowCount : displayColCount;
     IntPairVec dataBlocks;
     qint64 total = 0;
     for (const auto &[position, count] : blocks) {
         if (position < 0 || count <= 0)
             continue;
-        const int dataCol = tableData.getRawColIndex(std::min(displayColCount, position));
-        if (dataCol < 0)
+        const int clamped = std::min(displayCount, position);
+        const int dataIndex
+            = rows ? tableData.getRawRowIndex(clamped) : tableData.getRawColIndex(clamped);
+        if (dataIndex < 0)
             continue;
-        dataBlocks.emplace_back(dataCol, count);
+        dataBlocks.emplace_back(dataIndex, count);
         total += count;
     }
     if (dataBlocks.empty() || total < 1)
@@ -132,14 +114,16 @@ bool TableModel::insertColsByBlocks(const IntPairVec &blocks, bool async)
     bool done;
     {
         ProgressRelay relay(*this);
-        done = tableData.insertColsByBlocks(dataBlocks, async);
+        done = rows ? tableData.insertRowsByBlocks(dataBlocks, async)
+                    : tableData.insertColsByBlocks(dataBlocks, async);
     }
     if (!done) {
         followDocument(*this, before);
         return false;
     }
     SizeOnlyScope scope(*this);
-    return insertColumns(columnCount(), int(std::min<qint64>(total, INT_MAX)));
+    const int added = int(std::min<qint64>(total, INT_MAX));
+    return rows ? insertRows(rowCount(), added) : insertColumns(columnCount(), added);
 }
 
 bool TableModel::removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
