@@ -714,6 +714,7 @@ private:
     int insertSections(Axis axis, int position, int count);
     // The body of both by-blocks insert twins.
     bool insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async);
+    bool selectStep(Axis axis, int direction, bool atFirst, bool byBlock, bool *popped);
     // The calls into the recovery manager, each doing nothing without one.
     void recoveryBeginNewLoad();
     bool recoveryBeforeSave(const QString &targetPath);
