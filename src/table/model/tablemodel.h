@@ -715,6 +715,9 @@ private:
     // The body of both by-blocks insert twins.
     bool insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async);
     bool selectStep(Axis axis, int direction, bool atFirst, bool byBlock, bool *popped);
+    // Applies the hidden lists of one axis again after a setter changed them, when asked to.
+    void reapplyHidden(Axis axis, bool apply);
+    void applyHiddenSections(Axis axis, bool enforceSize);
     // The calls into the recovery manager, each doing nothing without one.
     void recoveryBeginNewLoad();
     bool recoveryBeforeSave(const QString &targetPath);
