@@ -48,6 +48,43 @@ template<typename Table> auto *addedList(Table &table, int index)
     return index >= 0 && std::size_t(index) < table.size() ? &table[std::size_t(index)] : nullptr;
 }
 
+// One axis of the container: its mapping, the raw indexes handed out and the current count.
+// Rows and columns grow and shrink alike through these.
+struct SectionAxis
+{
+    IndexMapping &mapping;
+    int &rawCount;
+    int &currentCount;
+};
+
+bool growAxisToReach(const SectionAxis &axis, int position)
+{
+    if (!growthFits(position, axis.mapping.size(), axis.rawCount))
+        return false;
+    if (position >= axis.mapping.size()) {
+        const int length = position + 1 - axis.mapping.size();
+        axis.mapping.appendRun(axis.rawCount, length);
+        axis.rawCount += length;
+    }
+    axis.currentCount = std::max(axis.currentCount, position + 1);
+    return true;
+}
+
+bool setAxisCount(const SectionAxis &axis, int count)
+{
+    count = std::max(count, 0);
+    if (count < axis.currentCount) {
+        if (axis.mapping.size() > count)
+            axis.mapping.truncate(count);
+    } else if (count > 0 && !growAxisToReach(axis, count - 1)) {
+        return false;
+    }
+    axis.currentCount = count;
+    if (axis.mapping.size() > count)
+        axis.mapping.truncate(count);
+    return true;
+}
+
 } // namespace
 
 CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
@@ -261,28 +298,12 @@ int EditableDataContainer::trailingEmptyColCount() const
 
 bool EditableDataContainer::growRowsToReach(int row)
 {
-    if (!growthFits(row, rowMapping.size(), rawRowCount))
-        return false;
-    if (row >= rowMapping.size()) {
-        const int length = row + 1 - rowMapping.size();
-        rowMapping.appendRun(rawRowCount, length);
-        rawRowCount += length;
-    }
-    currentRowCount = std::max(currentRowCount, row + 1);
-    return true;
+    return growAxisToReach({ rowMapping, rawRowCount, currentRowCount }, row);
 }
 
 bool EditableDataContainer::growColsToReach(int col)
 {
-    if (!growthFits(col, colMapping.size(), rawColCount))
-        return false;
-    if (col >= colMapping.size()) {
-        const int length = col + 1 - colMapping.size();
-        colMapping.appendRun(rawColCount, length);
-        rawColCount += length;
-    }
-    currentColCount = std::max(currentColCount, col + 1);
-    return true;
+    return growAxisToReach({ colMapping, rawColCount, currentColCount }, col);
 }
 
 bool EditableDataContainer::setCellBytes(int row, int col, CharVec bytes)
@@ -444,36 +465,12 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
 
 bool EditableDataContainer::setRowCount(int count)
 {
-    count = std::max(count, 0);
-    if (count < currentRowCount) {
-        if (rowMapping.size() > count)
-            rowMapping.truncate(count);
-    } else if (count > 0) {
-        if (!growthFits(count - 1, rowMapping.size(), rawRowCount))
-            return false;
-        growRowsToReach(count - 1);
-    }
-    currentRowCount = count;
-    if (rowMapping.size() > count)
-        rowMapping.truncate(count);
-    return true;
+    return setAxisCount({ rowMapping, rawRowCount, currentRowCount }, count);
 }
 
 bool EditableDataContainer::setColCount(int count)
 {
-    count = std::max(count, 0);
-    if (count < currentColCount) {
-        if (colMapping.size() > count)
-            colMapping.truncate(count);
-    } else if (count > 0) {
-        if (!growthFits(count - 1, colMapping.size(), rawColCount))
-            return false;
-        growColsToReach(count - 1);
-    }
-    currentColCount = count;
-    if (colMapping.size() > count)
-        colMapping.truncate(count);
-    return true;
+    return setAxisCount({ colMapping, rawColCount, currentColCount }, count);
 }
 
 bool EditableDataContainer::clear()
