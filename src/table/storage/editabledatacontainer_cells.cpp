@@ -1,3 +1,4 @@
+#include "core/sortkeytypes.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
@@ -83,6 +84,51 @@ bool setAxisCount(const SectionAxis &axis, int count)
     if (axis.mapping.size() > count)
         axis.mapping.truncate(count);
     return true;
+}
+
+// The axis is a template argument so that the per-cell calls below pick their argument order
+// at compile time.
+template<Axis axis> bool cellNonEmpty(const EditableDataContainer &c, int index, int other)
+{
+    return axis == Axis::Row ? c.isCellNonEmpty(index, other) : c.isCellNonEmpty(other, index);
+}
+
+template<Axis axis> CharVec sectionCell(const EditableDataContainer &c, int index, int other)
+{
+    return axis == Axis::Row ? c.cellBytes(index, other) : c.cellBytes(other, index);
+}
+
+// The sections of one axis whose chosen cells across the other axis are all empty.
+template<Axis axis>
+std::vector<int> emptySections(const EditableDataContainer &c, int firstOther, int mode,
+                               const std::vector<int> &others)
+{
+    const int count = axis == Axis::Row ? c.rowCount() : c.colCount();
+    const int across = axis == Axis::Row ? c.colCount() : c.rowCount();
+    std::vector<int> result;
+    for (int index = 0; index < count; ++index) {
+        if (forEachChosen(firstOther, across, mode, others,
+                          [&](int other) { return !cellNonEmpty<axis>(c, index, other); }))
+            result.push_back(index);
+    }
+    return result;
+}
+
+// The chosen cells of one section, across the other axis.
+template<Axis axis>
+void sectionData(const EditableDataContainer &c, std::vector<CharVec> &out, int index, int mode,
+                 const std::vector<int> &others)
+{
+    const int across = axis == Axis::Row ? c.colCount() : c.rowCount();
+    out.clear();
+    if (mode == 0)
+        out.reserve(others.size());
+    else
+        out.reserve(std::size_t(across));
+    forEachChosen(0, across, mode, others, [&](int other) {
+        out.push_back(sectionCell<axis>(c, index, other));
+        return true;
+    });
 }
 
 } // namespace
@@ -254,25 +300,13 @@ bool EditableDataContainer::isCellNonEmpty(int row, int col, bool) const
 std::vector<int> EditableDataContainer::emptyRows(int firstCol, int mode,
                                                   const std::vector<int> &cols) const
 {
-    std::vector<int> result;
-    for (int row = 0; row < currentRowCount; ++row) {
-        if (forEachChosen(firstCol, currentColCount, mode, cols,
-                          [&](int col) { return !isCellNonEmpty(row, col); }))
-            result.push_back(row);
-    }
-    return result;
+    return emptySections<Axis::Row>(*this, firstCol, mode, cols);
 }
 
 std::vector<int> EditableDataContainer::emptyCols(int firstRow, int mode,
                                                   const std::vector<int> &rows) const
 {
-    std::vector<int> result;
-    for (int col = 0; col < currentColCount; ++col) {
-        if (forEachChosen(firstRow, currentRowCount, mode, rows,
-                          [&](int row) { return !isCellNonEmpty(row, col); }))
-            result.push_back(col);
-    }
-    return result;
+    return emptySections<Axis::Column>(*this, firstRow, mode, rows);
 }
 
 int EditableDataContainer::trailingEmptyRowCount() const
@@ -482,29 +516,13 @@ bool EditableDataContainer::clear()
 void EditableDataContainer::rowData(std::vector<CharVec> &out, int row, bool, int mode,
                                     const std::vector<int> &cols) const
 {
-    out.clear();
-    if (mode == 0)
-        out.reserve(cols.size());
-    else
-        out.reserve(std::size_t(currentColCount));
-    forEachChosen(0, currentColCount, mode, cols, [&](int col) {
-        out.push_back(cellBytes(row, col));
-        return true;
-    });
+    sectionData<Axis::Row>(*this, out, row, mode, cols);
 }
 
 void EditableDataContainer::colData(std::vector<CharVec> &out, int col, bool, int mode,
                                     const std::vector<int> &rows) const
 {
-    out.clear();
-    if (mode == 0)
-        out.reserve(rows.size());
-    else
-        out.reserve(std::size_t(currentRowCount));
-    forEachChosen(0, currentRowCount, mode, rows, [&](int row) {
-        out.push_back(cellBytes(row, col));
-        return true;
-    });
+    sectionData<Axis::Column>(*this, out, col, mode, rows);
 }
 
 void EditableDataContainer::setRowData(int row, std::vector<CharVec> data)
