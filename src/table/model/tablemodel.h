@@ -714,6 +714,7 @@ private:
     int insertSections(Axis axis, int position, int count);
     // The body of both by-blocks insert twins.
     bool insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async);
+    bool duplicateSectionsByRawPairs(Axis axis, const IntPairVec &pairs, bool async);
     bool selectStep(Axis axis, int direction, bool atFirst, bool byBlock, bool *popped);
     // Applies the hidden lists of one axis again after a setter changed them, when asked to.
     void reapplyHidden(Axis axis, bool apply);
