@@ -131,6 +131,45 @@ void sectionData(const EditableDataContainer &c, std::vector<CharVec> &out, int 
     });
 }
 
+// Writes one section's cells, growing both axes to hold them first; nothing changes when
+// either would overflow.
+template<Axis axis>
+void setSectionData(EditableDataContainer &c, int index, std::vector<CharVec> data)
+{
+    constexpr bool rows = axis == Axis::Row;
+    if (index < 0 || (index >= (rows ? c.currentRowCount : c.currentColCount) && data.empty()))
+        return;
+    const auto fits = [&](bool onRows, int position) {
+        return onRows ? growthFits(position, c.rowMapping.size(), c.rawRowCount)
+                      : growthFits(position, c.colMapping.size(), c.rawColCount);
+    };
+    if (!fits(rows, index))
+        return;
+    if (!data.empty()) {
+        const int last = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
+        if (!fits(!rows, last))
+            return;
+        if (rows)
+            c.growColsToReach(last);
+        else
+            c.growRowsToReach(last);
+    }
+    if (rows)
+        c.growRowsToReach(index);
+    else
+        c.growColsToReach(index);
+    c.overlay.beginBatch();
+    for (int other = 0; other < (rows ? c.currentColCount : c.currentRowCount); ++other) {
+        CharVec bytes
+            = std::size_t(other) < data.size() ? std::move(data[std::size_t(other)]) : CharVec();
+        if constexpr (rows)
+            c.setCellBytes(index, other, std::move(bytes));
+        else
+            c.setCellBytes(other, index, std::move(bytes));
+    }
+    c.overlay.endBatch();
+}
+
 } // namespace
 
 CharVec EditableDataContainer::unquoteCell(CharVec bytes, int standard, int unitSize,
@@ -527,48 +566,12 @@ void EditableDataContainer::colData(std::vector<CharVec> &out, int col, bool, in
 
 void EditableDataContainer::setRowData(int row, std::vector<CharVec> data)
 {
-    if (row < 0 || (row >= currentRowCount && data.empty()))
-        return;
-    if (!data.empty()) {
-        const int lastCol = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
-        if (!growthFits(lastCol, colMapping.size(), rawColCount)
-            || !growthFits(row, rowMapping.size(), rawRowCount))
-            return;
-        growColsToReach(lastCol);
-    } else if (!growthFits(row, rowMapping.size(), rawRowCount)) {
-        return;
-    }
-    growRowsToReach(row);
-    overlay.beginBatch();
-    for (int col = 0; col < currentColCount; ++col)
-        setCellBytes(row, col,
-                     std::size_t(col) < data.size() ? std::move(data[std::size_t(col)])
-                                                    : CharVec());
-    overlay.endBatch();
+    setSectionData<Axis::Row>(*this, row, std::move(data));
 }
 
 void EditableDataContainer::setColData(int col, std::vector<CharVec> data)
 {
-    if (col < 0 || (col >= currentColCount && data.empty()))
-        return;
-    if (!data.empty()) {
-        const int lastRow = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
-        if (!growthFits(col, colMapping.size(), rawColCount)
-            || !growthFits(lastRow, rowMapping.size(), rawRowCount))
-            return;
-        growColsToReach(col);
-        growRowsToReach(lastRow);
-    } else {
-        if (!growthFits(col, colMapping.size(), rawColCount))
-            return;
-        growColsToReach(col);
-    }
-    overlay.beginBatch();
-    for (int row = 0; row < currentRowCount; ++row)
-        setCellBytes(row, col,
-                     std::size_t(row) < data.size() ? std::move(data[std::size_t(row)])
-                                                    : CharVec());
-    overlay.endBatch();
+    setSectionData<Axis::Column>(*this, col, std::move(data));
 }
 
 bool EditableDataContainer::adoptState(const EditableDataContainer &source, int mode)
