@@ -517,6 +517,13 @@ protected:
 private:
     using EndLoopSignal = void (TableData::*)();
 
+    // Row and column twins: each pair of public names shares one body, chosen by axis.
+    static Axis otherAxis(Axis axis) { return axis == Axis::Row ? Axis::Column : Axis::Row; }
+    bool duplicateSection(Axis axis, int visible, int offset, bool ignoreTransposition);
+    bool insertRawSection(Axis axis, int index, const std::vector<CharVec> &cells,
+                          bool ignoreTransposition);
+    bool reinsertRawSection(Axis axis, int index, int storageIndex, bool ignoreTransposition);
+
     void emitTableSize();
     // The message of a cell whose text the encoding cannot hold, for a conversion of the
     // table or for a write of one cell.

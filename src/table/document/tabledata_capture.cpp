@@ -1,7 +1,7 @@
 #include "table/document/tabledata.h"
 
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/tabledataworker.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <algorithm>
 
@@ -20,64 +20,52 @@ void shiftHiddenByOne(std::vector<int> &hidden, int from)
 
 bool TableData::insertRawRow(int row, const std::vector<CharVec> &cells, bool ignoreTransposition)
 {
-    StatusBarStatsInvalidationGuard guard(this);
-    if (transposed && !ignoreTransposition)
-        return insertRawCol(row, cells, true);
-    EditableDataContainer *storage = editableContainer();
-    if (!storage)
-        return false;
-    if (row < 0 || row > rowCount)
-        return true;
-    if (rowCount >= maxTableIndex)
-        return false;
-    const int before = storage->rowCount();
-    storage->insertRowWithData(row, cells);
-    if (storage->rowCount() != before + 1)
-        return false;
-    shiftHiddenByOne(hiddenRows, row);
-    ++rowCount;
-    return true;
+    return insertRawSection(Axis::Row, row, cells, ignoreTransposition);
 }
 
 bool TableData::insertRawCol(int col, const std::vector<CharVec> &cells, bool ignoreTransposition)
 {
+    return insertRawSection(Axis::Column, col, cells, ignoreTransposition);
+}
+
+bool TableData::insertRawSection(Axis axis, int index, const std::vector<CharVec> &cells,
+                                 bool ignoreTransposition)
+{
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition)
-        return insertRawRow(col, cells, true);
+        return insertRawSection(otherAxis(axis), index, cells, true);
     EditableDataContainer *storage = editableContainer();
     if (!storage)
         return false;
-    if (col < 0 || col > colCount)
+    const bool rows = axis == Axis::Row;
+    int &count = rows ? rowCount : colCount;
+    if (index < 0 || index > count)
         return true;
-    if (colCount >= maxTableIndex)
+    if (count >= maxTableIndex)
         return false;
-    const int before = storage->colCount();
-    storage->insertColWithData(col, cells);
-    if (storage->colCount() != before + 1)
+    const int before = rows ? storage->rowCount() : storage->colCount();
+    if (rows)
+        storage->insertRowWithData(index, cells);
+    else
+        storage->insertColWithData(index, cells);
+    if ((rows ? storage->rowCount() : storage->colCount()) != before + 1)
         return false;
-    shiftHiddenByOne(hiddenCols, col);
-    ++colCount;
+    shiftHiddenByOne(rows ? hiddenRows : hiddenCols, index);
+    ++count;
     return true;
 }
 
 bool TableData::reinsertRawRow(int row, int storageRow, bool ignoreTransposition)
 {
-    StatusBarStatsInvalidationGuard guard(this);
-    if (transposed && !ignoreTransposition)
-        return false;
-    EditableDataContainer *storage = editableContainer();
-    if (!storage)
-        return false;
-    if (row < 0 || row > rowCount)
-        return true;
-    if (storageRow < 0 || rowCount >= maxTableIndex || !storage->insertRawRow(row, storageRow))
-        return false;
-    shiftHiddenByOne(hiddenRows, row);
-    ++rowCount;
-    return true;
+    return reinsertRawSection(Axis::Row, row, storageRow, ignoreTransposition);
 }
 
 bool TableData::reinsertRawCol(int col, int storageCol, bool ignoreTransposition)
+{
+    return reinsertRawSection(Axis::Column, col, storageCol, ignoreTransposition);
+}
+
+bool TableData::reinsertRawSection(Axis axis, int index, int storageIndex, bool ignoreTransposition)
 {
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition)
@@ -85,12 +73,18 @@ bool TableData::reinsertRawCol(int col, int storageCol, bool ignoreTransposition
     EditableDataContainer *storage = editableContainer();
     if (!storage)
         return false;
-    if (col < 0 || col > colCount)
+    const bool rows = axis == Axis::Row;
+    int &count = rows ? rowCount : colCount;
+    if (index < 0 || index > count)
         return true;
-    if (storageCol < 0 || colCount >= maxTableIndex || !storage->insertRawCol(col, storageCol))
+    if (storageIndex < 0 || count >= maxTableIndex)
         return false;
-    shiftHiddenByOne(hiddenCols, col);
-    ++colCount;
+    const bool inserted = rows ? storage->insertRawRow(index, storageIndex)
+                               : storage->insertRawCol(index, storageIndex);
+    if (!inserted)
+        return false;
+    shiftHiddenByOne(rows ? hiddenRows : hiddenCols, index);
+    ++count;
     return true;
 }
 

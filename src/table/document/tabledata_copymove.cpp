@@ -1,7 +1,7 @@
 #include "table/document/tabledata.h"
 
-#include "table/storage/editabledatacontainer.h"
 #include "table/document/tabledataworker.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,41 +39,39 @@ int offsetIndex(int v, int k)
 
 bool TableData::duplicateRow(int visibleRow, int offset, bool ignoreTransposition)
 {
-    StatusBarStatsInvalidationGuard guard(this);
-    if (transposed && !ignoreTransposition)
-        return duplicateCol(visibleRow, offset, true);
-    EditableDataContainer *storage = editableContainer();
-    if (!storage)
-        return false;
-    const int source = getRawRowIndex(visibleRow, true);
-    const int target = std::max(getRawRowIndex(offsetIndex(visibleRow, offset), true),
-                                leadingHiddenRun(hiddenRows));
-    if (source >= maxTableIndex || target >= maxTableIndex)
-        return false;
-    const int needed = std::max(source, target) + 1;
-    if (storage->rowCount() < needed && !storage->setRowCount(needed))
-        return false;
-    storage->copyRow(source, target);
-    return true;
+    return duplicateSection(Axis::Row, visibleRow, offset, ignoreTransposition);
 }
 
 bool TableData::duplicateCol(int visibleCol, int offset, bool ignoreTransposition)
 {
+    return duplicateSection(Axis::Column, visibleCol, offset, ignoreTransposition);
+}
+
+bool TableData::duplicateSection(Axis axis, int visible, int offset, bool ignoreTransposition)
+{
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition)
-        return duplicateRow(visibleCol, offset, true);
+        return duplicateSection(otherAxis(axis), visible, offset, true);
     EditableDataContainer *storage = editableContainer();
     if (!storage)
         return false;
-    const int source = getRawColIndex(visibleCol, true);
-    const int target = std::max(getRawColIndex(offsetIndex(visibleCol, offset), true),
-                                leadingHiddenRun(hiddenCols));
+    const bool rows = axis == Axis::Row;
+    auto rawIndex = [&](int v) { return rows ? getRawRowIndex(v, true) : getRawColIndex(v, true); };
+    const int source = rawIndex(visible);
+    const int target = std::max(rawIndex(offsetIndex(visible, offset)),
+                                leadingHiddenRun(rows ? hiddenRows : hiddenCols));
     if (source >= maxTableIndex || target >= maxTableIndex)
         return false;
     const int needed = std::max(source, target) + 1;
-    if (storage->colCount() < needed && !storage->setColCount(needed))
-        return false;
-    storage->copyCol(source, target);
+    if (rows) {
+        if (storage->rowCount() < needed && !storage->setRowCount(needed))
+            return false;
+        storage->copyRow(source, target);
+    } else {
+        if (storage->colCount() < needed && !storage->setColCount(needed))
+            return false;
+        storage->copyCol(source, target);
+    }
     return true;
 }
 

@@ -712,6 +712,13 @@ private:
     void announceLayoutChange();
     // The body of both insert twins: how many sections the document received, -1 on failure.
     int insertSections(Axis axis, int position, int count);
+    // The body of both by-blocks insert twins.
+    bool insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async);
+    bool duplicateSectionsByRawPairs(Axis axis, const IntPairVec &pairs, bool async);
+    bool selectStep(Axis axis, int direction, bool atFirst, bool byBlock, bool *popped);
+    // Applies the hidden lists of one axis again after a setter changed them, when asked to.
+    void reapplyHidden(Axis axis, bool apply);
+    void applyHiddenSections(Axis axis, bool enforceSize);
     // The calls into the recovery manager, each doing nothing without one.
     void recoveryBeginNewLoad();
     bool recoveryBeforeSave(const QString &targetPath);

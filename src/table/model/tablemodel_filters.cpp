@@ -166,59 +166,61 @@ void TableModel::clearFiltersAndHidden()
 void TableModel::setHiddenRows(std::vector<int> rows, bool apply)
 {
     hiddenRows = std::move(rows);
-    if (!apply)
-        return;
-    applyHiddenRows(true);
-    Q_EMIT concealedChangedSignal();
+    reapplyHidden(Axis::Row, apply);
 }
 
 void TableModel::setHiddenCols(std::vector<int> cols, bool apply)
 {
     hiddenCols = std::move(cols);
-    if (!apply)
-        return;
-    applyHiddenCols(true);
-    Q_EMIT concealedChangedSignal();
+    reapplyHidden(Axis::Column, apply);
 }
 
 void TableModel::setHiddenDisabledRows(IntPairVec blocks, bool apply)
 {
     hiddenDisabledRowBlocks = std::move(blocks);
-    if (!apply)
-        return;
-    applyHiddenRows(true);
-    Q_EMIT concealedChangedSignal();
+    reapplyHidden(Axis::Row, apply);
 }
 
 void TableModel::setHiddenDisabledCols(IntPairVec blocks, bool apply)
 {
     hiddenDisabledColBlocks = std::move(blocks);
+    reapplyHidden(Axis::Column, apply);
+}
+
+void TableModel::reapplyHidden(Axis axis, bool apply)
+{
     if (!apply)
         return;
-    applyHiddenCols(true);
+    applyHiddenSections(axis, true);
     Q_EMIT concealedChangedSignal();
 }
 
 void TableModel::applyHiddenRows(bool enforceSize)
 {
-    tableData.showAllRows();
-    tableData.hideRows(
-        combinedHiddenList(hiddenRows, hiddenDisabledRowBlocks, rowNumberOffset, filteredOutRows));
-    updateVisibleHeaderRows();
-    if (enforceSize)
-        enforceTableSize();
-    Q_EMIT refreshHeadersSignal(Axis::Row);
+    applyHiddenSections(Axis::Row, enforceSize);
 }
 
 void TableModel::applyHiddenCols(bool enforceSize)
 {
-    tableData.showAllCols();
-    tableData.hideCols(
-        combinedHiddenList(hiddenCols, hiddenDisabledColBlocks, colNumberOffset, filteredOutCols));
-    updateVisibleHeaderCols();
+    applyHiddenSections(Axis::Column, enforceSize);
+}
+
+void TableModel::applyHiddenSections(Axis axis, bool enforceSize)
+{
+    if (axis == Axis::Row) {
+        tableData.showAllRows();
+        tableData.hideRows(combinedHiddenList(hiddenRows, hiddenDisabledRowBlocks, rowNumberOffset,
+                                              filteredOutRows));
+        updateVisibleHeaderRows();
+    } else {
+        tableData.showAllCols();
+        tableData.hideCols(combinedHiddenList(hiddenCols, hiddenDisabledColBlocks, colNumberOffset,
+                                              filteredOutCols));
+        updateVisibleHeaderCols();
+    }
     if (enforceSize)
         enforceTableSize();
-    Q_EMIT refreshHeadersSignal(Axis::Column);
+    Q_EMIT refreshHeadersSignal(axis);
 }
 
 // The lists are read in place: after a filter they hold millions of rows.

@@ -84,11 +84,23 @@ RangeVector stepRanges(const RangeVector &base, const std::vector<int> &steps, b
 
 bool TableModel::selectVertically(int direction, bool atFirstRow, bool byBlock, bool *popped)
 {
-    if (direction != 0 && direction != 1)
+    return selectStep(Axis::Row, direction, atFirstRow, byBlock, popped);
+}
+
+bool TableModel::selectHorizontally(int direction, bool atFirstColumn, bool byBlock, bool *popped)
+{
+    return selectStep(Axis::Column, direction, atFirstColumn, byBlock, popped);
+}
+
+bool TableModel::selectStep(Axis axis, int direction, bool atFirst, bool byBlock, bool *popped)
+{
+    // Rows step by directions 0 (back) and 1, columns by 2 (back) and 3.
+    const int back = axis == Axis::Row ? 0 : 2;
+    if (direction != back && direction != back + 1)
         return false;
     if (popped)
         *popped = false;
-    if (lastSelectionStepDirection != 0 && lastSelectionStepDirection != 1) {
+    if (lastSelectionStepDirection != back && lastSelectionStepDirection != back + 1) {
         selectionStepBase = selection;
         selectionSteps.clear();
     }
@@ -99,37 +111,15 @@ bool TableModel::selectVertically(int direction, bool atFirstRow, bool byBlock, 
         selectionSteps.pop_back();
         if (popped)
             *popped = true;
-    } else if (atFirstRow && direction == 0) {
+    } else if (atFirst && direction == back) {
         return false;
     } else {
         selectionSteps.push_back(code);
     }
-    applyVerticalSelectionSteps(selectionStepBase, selectionSteps);
-    return true;
-}
-
-bool TableModel::selectHorizontally(int direction, bool atFirstColumn, bool byBlock, bool *popped)
-{
-    if (direction != 2 && direction != 3)
-        return false;
-    if (popped)
-        *popped = false;
-    if (lastSelectionStepDirection != 2 && lastSelectionStepDirection != 3) {
-        selectionStepBase = selection;
-        selectionSteps.clear();
-    }
-    lastSelectionStepDirection = direction;
-    const int code = byBlock ? direction + 4 : direction;
-    if (!selectionSteps.empty() && selectionSteps.back() == (code ^ 1)) {
-        selectionSteps.pop_back();
-        if (popped)
-            *popped = true;
-    } else if (atFirstColumn && direction == 2) {
-        return false;
-    } else {
-        selectionSteps.push_back(code);
-    }
-    applyHorizontalSelectionSteps(selectionStepBase, selectionSteps);
+    if (axis == Axis::Row)
+        applyVerticalSelectionSteps(selectionStepBase, selectionSteps);
+    else
+        applyHorizontalSelectionSteps(selectionStepBase, selectionSteps);
     return true;
 }
 

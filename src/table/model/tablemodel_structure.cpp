@@ -80,49 +80,31 @@ void followDocument(TableModel &model, const VisibleCounts &before)
 
 bool TableModel::insertRowsByBlocks(const IntPairVec &blocks, bool async)
 {
-    if (previewMode)
-        return false;
-    IntPairVec dataBlocks;
-    qint64 total = 0;
-    for (const auto &[position, count] : blocks) {
-        if (position < 0 || count <= 0)
-            continue;
-        const int dataRow = tableData.getRawRowIndex(std::min(displayRowCount, position));
-        if (dataRow < 0)
-            continue;
-        dataBlocks.emplace_back(dataRow, count);
-        total += count;
-    }
-    if (dataBlocks.empty() || total < 1)
-        return true;
-
-    const VisibleCounts before(*this);
-    bool done;
-    {
-        ProgressRelay relay(*this);
-        done = tableData.insertRowsByBlocks(dataBlocks, async);
-    }
-    if (!done) {
-        followDocument(*this, before);
-        return false;
-    }
-    SizeOnlyScope scope(*this);
-    return insertRows(rowCount(), int(std::min<qint64>(total, INT_MAX)));
+    return insertSectionsByBlocks(Axis::Row, blocks, async);
 }
 
 bool TableModel::insertColsByBlocks(const IntPairVec &blocks, bool async)
 {
+    return insertSectionsByBlocks(Axis::Column, blocks, async);
+}
+
+bool TableModel::insertSectionsByBlocks(Axis axis, const IntPairVec &blocks, bool async)
+{
     if (previewMode)
         return false;
+    const bool rows = axis == Axis::Row;
+    const int displayCount = rows ? displayRowCount : displayColCount;
     IntPairVec dataBlocks;
     qint64 total = 0;
     for (const auto &[position, count] : blocks) {
         if (position < 0 || count <= 0)
             continue;
-        const int dataCol = tableData.getRawColIndex(std::min(displayColCount, position));
-        if (dataCol < 0)
+        const int clamped = std::min(displayCount, position);
+        const int dataIndex
+            = rows ? tableData.getRawRowIndex(clamped) : tableData.getRawColIndex(clamped);
+        if (dataIndex < 0)
             continue;
-        dataBlocks.emplace_back(dataCol, count);
+        dataBlocks.emplace_back(dataIndex, count);
         total += count;
     }
     if (dataBlocks.empty() || total < 1)
@@ -132,14 +114,16 @@ bool TableModel::insertColsByBlocks(const IntPairVec &blocks, bool async)
     bool done;
     {
         ProgressRelay relay(*this);
-        done = tableData.insertColsByBlocks(dataBlocks, async);
+        done = rows ? tableData.insertRowsByBlocks(dataBlocks, async)
+                    : tableData.insertColsByBlocks(dataBlocks, async);
     }
     if (!done) {
         followDocument(*this, before);
         return false;
     }
     SizeOnlyScope scope(*this);
-    return insertColumns(columnCount(), int(std::min<qint64>(total, INT_MAX)));
+    const int added = int(std::min<qint64>(total, INT_MAX));
+    return rows ? insertRows(rowCount(), added) : insertColumns(columnCount(), added);
 }
 
 bool TableModel::removeRowsByBlocks(const std::vector<RemovedRowData> &removedRows,
@@ -254,58 +238,48 @@ bool TableModel::setDuplicateColsData(const std::vector<int> &targetCols,
 
 bool TableModel::duplicateRowsByRawPairs(const IntPairVec &pairs, bool async)
 {
-    if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
-        return false;
-    if (pairs.empty())
-        return true;
-    bool done;
-    {
-        ProgressRelay relay(*this);
-        done = tableData.duplicateRowsByRawPairs(pairs, async);
-    }
-    if (!done)
-        return false;
-    int top = INT_MAX;
-    int bottom = -1;
-    for (const auto &pair : pairs) {
-        const int row = tableData.getVisibleRowIndex(pair.second, false);
-        if (row < 0)
-            continue;
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-    }
-    // Notices stay inside the displayed table; a copy below it shows once the size follows.
-    bottom = std::min(bottom, displayRowCount - 1);
-    if (bottom >= top && columnCount() > 0)
-        Q_EMIT dataChanged(index(top, 0), index(bottom, columnCount() - 1));
-    return true;
+    return duplicateSectionsByRawPairs(Axis::Row, pairs, async);
 }
 
 bool TableModel::duplicateColsByRawPairs(const IntPairVec &pairs, bool async)
+{
+    return duplicateSectionsByRawPairs(Axis::Column, pairs, async);
+}
+
+bool TableModel::duplicateSectionsByRawPairs(Axis axis, const IntPairVec &pairs, bool async)
 {
     if (previewMode || (duplicateByRawPairsFailHook && duplicateByRawPairsFailHook()))
         return false;
     if (pairs.empty())
         return true;
+    const bool rows = axis == Axis::Row;
     bool done;
     {
         ProgressRelay relay(*this);
-        done = tableData.duplicateColsByRawPairs(pairs, async);
+        done = rows ? tableData.duplicateRowsByRawPairs(pairs, async)
+                    : tableData.duplicateColsByRawPairs(pairs, async);
     }
     if (!done)
         return false;
-    int left = INT_MAX;
-    int right = -1;
+    int first = INT_MAX;
+    int last = -1;
     for (const auto &pair : pairs) {
-        const int col = tableData.getVisibleColIndex(pair.second, false);
-        if (col < 0)
+        const int visible = rows ? tableData.getVisibleRowIndex(pair.second, false)
+                                 : tableData.getVisibleColIndex(pair.second, false);
+        if (visible < 0)
             continue;
-        left = std::min(left, col);
-        right = std::max(right, col);
+        first = std::min(first, visible);
+        last = std::max(last, visible);
     }
-    right = std::min(right, displayColCount - 1);
-    if (right >= left && rowCount() > 0)
-        Q_EMIT dataChanged(index(0, left), index(rowCount() - 1, right));
+    // Notices stay inside the displayed table; a copy beyond it shows once the size follows.
+    last = std::min(last, (rows ? displayRowCount : displayColCount) - 1);
+    const int across = rows ? columnCount() : rowCount();
+    if (last < first || across <= 0)
+        return true;
+    if (rows)
+        Q_EMIT dataChanged(index(first, 0), index(last, across - 1));
+    else
+        Q_EMIT dataChanged(index(0, first), index(across - 1, last));
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "core/sortkeytypes.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
@@ -46,6 +47,127 @@ template<typename Counts, typename Sums> void lengthenStatistics(Counts &counts,
 template<typename Table> auto *addedList(Table &table, int index)
 {
     return index >= 0 && std::size_t(index) < table.size() ? &table[std::size_t(index)] : nullptr;
+}
+
+// One axis of the container: its mapping, the raw indexes handed out and the current count.
+// Rows and columns grow and shrink alike through these.
+struct SectionAxis
+{
+    IndexMapping &mapping;
+    int &rawCount;
+    int &currentCount;
+};
+
+bool growAxisToReach(const SectionAxis &axis, int position)
+{
+    if (!growthFits(position, axis.mapping.size(), axis.rawCount))
+        return false;
+    if (position >= axis.mapping.size()) {
+        const int length = position + 1 - axis.mapping.size();
+        axis.mapping.appendRun(axis.rawCount, length);
+        axis.rawCount += length;
+    }
+    axis.currentCount = std::max(axis.currentCount, position + 1);
+    return true;
+}
+
+bool setAxisCount(const SectionAxis &axis, int count)
+{
+    count = std::max(count, 0);
+    if (count < axis.currentCount) {
+        if (axis.mapping.size() > count)
+            axis.mapping.truncate(count);
+    } else if (count > 0 && !growAxisToReach(axis, count - 1)) {
+        return false;
+    }
+    axis.currentCount = count;
+    if (axis.mapping.size() > count)
+        axis.mapping.truncate(count);
+    return true;
+}
+
+// The axis is a template argument so that the per-cell calls below pick their argument order
+// at compile time.
+template<Axis axis> bool cellNonEmpty(const EditableDataContainer &c, int index, int other)
+{
+    return axis == Axis::Row ? c.isCellNonEmpty(index, other) : c.isCellNonEmpty(other, index);
+}
+
+template<Axis axis> CharVec sectionCell(const EditableDataContainer &c, int index, int other)
+{
+    return axis == Axis::Row ? c.cellBytes(index, other) : c.cellBytes(other, index);
+}
+
+// The sections of one axis whose chosen cells across the other axis are all empty.
+template<Axis axis>
+std::vector<int> emptySections(const EditableDataContainer &c, int firstOther, int mode,
+                               const std::vector<int> &others)
+{
+    const int count = axis == Axis::Row ? c.rowCount() : c.colCount();
+    const int across = axis == Axis::Row ? c.colCount() : c.rowCount();
+    std::vector<int> result;
+    for (int index = 0; index < count; ++index) {
+        if (forEachChosen(firstOther, across, mode, others,
+                          [&](int other) { return !cellNonEmpty<axis>(c, index, other); }))
+            result.push_back(index);
+    }
+    return result;
+}
+
+// The chosen cells of one section, across the other axis.
+template<Axis axis>
+void sectionData(const EditableDataContainer &c, std::vector<CharVec> &out, int index, int mode,
+                 const std::vector<int> &others)
+{
+    const int across = axis == Axis::Row ? c.colCount() : c.rowCount();
+    out.clear();
+    if (mode == 0)
+        out.reserve(others.size());
+    else
+        out.reserve(std::size_t(across));
+    forEachChosen(0, across, mode, others, [&](int other) {
+        out.push_back(sectionCell<axis>(c, index, other));
+        return true;
+    });
+}
+
+// Writes one section's cells, growing both axes to hold them first; nothing changes when
+// either would overflow.
+template<Axis axis>
+void setSectionData(EditableDataContainer &c, int index, std::vector<CharVec> data)
+{
+    constexpr bool rows = axis == Axis::Row;
+    if (index < 0 || (index >= (rows ? c.currentRowCount : c.currentColCount) && data.empty()))
+        return;
+    const auto fits = [&](bool onRows, int position) {
+        return onRows ? growthFits(position, c.rowMapping.size(), c.rawRowCount)
+                      : growthFits(position, c.colMapping.size(), c.rawColCount);
+    };
+    if (!fits(rows, index))
+        return;
+    if (!data.empty()) {
+        const int last = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
+        if (!fits(!rows, last))
+            return;
+        if (rows)
+            c.growColsToReach(last);
+        else
+            c.growRowsToReach(last);
+    }
+    if (rows)
+        c.growRowsToReach(index);
+    else
+        c.growColsToReach(index);
+    c.overlay.beginBatch();
+    for (int other = 0; other < (rows ? c.currentColCount : c.currentRowCount); ++other) {
+        CharVec bytes
+            = std::size_t(other) < data.size() ? std::move(data[std::size_t(other)]) : CharVec();
+        if constexpr (rows)
+            c.setCellBytes(index, other, std::move(bytes));
+        else
+            c.setCellBytes(other, index, std::move(bytes));
+    }
+    c.overlay.endBatch();
 }
 
 } // namespace
@@ -217,25 +339,13 @@ bool EditableDataContainer::isCellNonEmpty(int row, int col, bool) const
 std::vector<int> EditableDataContainer::emptyRows(int firstCol, int mode,
                                                   const std::vector<int> &cols) const
 {
-    std::vector<int> result;
-    for (int row = 0; row < currentRowCount; ++row) {
-        if (forEachChosen(firstCol, currentColCount, mode, cols,
-                          [&](int col) { return !isCellNonEmpty(row, col); }))
-            result.push_back(row);
-    }
-    return result;
+    return emptySections<Axis::Row>(*this, firstCol, mode, cols);
 }
 
 std::vector<int> EditableDataContainer::emptyCols(int firstRow, int mode,
                                                   const std::vector<int> &rows) const
 {
-    std::vector<int> result;
-    for (int col = 0; col < currentColCount; ++col) {
-        if (forEachChosen(firstRow, currentRowCount, mode, rows,
-                          [&](int row) { return !isCellNonEmpty(row, col); }))
-            result.push_back(col);
-    }
-    return result;
+    return emptySections<Axis::Column>(*this, firstRow, mode, rows);
 }
 
 int EditableDataContainer::trailingEmptyRowCount() const
@@ -261,28 +371,12 @@ int EditableDataContainer::trailingEmptyColCount() const
 
 bool EditableDataContainer::growRowsToReach(int row)
 {
-    if (!growthFits(row, rowMapping.size(), rawRowCount))
-        return false;
-    if (row >= rowMapping.size()) {
-        const int length = row + 1 - rowMapping.size();
-        rowMapping.appendRun(rawRowCount, length);
-        rawRowCount += length;
-    }
-    currentRowCount = std::max(currentRowCount, row + 1);
-    return true;
+    return growAxisToReach({ rowMapping, rawRowCount, currentRowCount }, row);
 }
 
 bool EditableDataContainer::growColsToReach(int col)
 {
-    if (!growthFits(col, colMapping.size(), rawColCount))
-        return false;
-    if (col >= colMapping.size()) {
-        const int length = col + 1 - colMapping.size();
-        colMapping.appendRun(rawColCount, length);
-        rawColCount += length;
-    }
-    currentColCount = std::max(currentColCount, col + 1);
-    return true;
+    return growAxisToReach({ colMapping, rawColCount, currentColCount }, col);
 }
 
 bool EditableDataContainer::setCellBytes(int row, int col, CharVec bytes)
@@ -444,36 +538,12 @@ OverlayJournal EditableDataContainer::applyOverlayJournal(const OverlayJournal &
 
 bool EditableDataContainer::setRowCount(int count)
 {
-    count = std::max(count, 0);
-    if (count < currentRowCount) {
-        if (rowMapping.size() > count)
-            rowMapping.truncate(count);
-    } else if (count > 0) {
-        if (!growthFits(count - 1, rowMapping.size(), rawRowCount))
-            return false;
-        growRowsToReach(count - 1);
-    }
-    currentRowCount = count;
-    if (rowMapping.size() > count)
-        rowMapping.truncate(count);
-    return true;
+    return setAxisCount({ rowMapping, rawRowCount, currentRowCount }, count);
 }
 
 bool EditableDataContainer::setColCount(int count)
 {
-    count = std::max(count, 0);
-    if (count < currentColCount) {
-        if (colMapping.size() > count)
-            colMapping.truncate(count);
-    } else if (count > 0) {
-        if (!growthFits(count - 1, colMapping.size(), rawColCount))
-            return false;
-        growColsToReach(count - 1);
-    }
-    currentColCount = count;
-    if (colMapping.size() > count)
-        colMapping.truncate(count);
-    return true;
+    return setAxisCount({ colMapping, rawColCount, currentColCount }, count);
 }
 
 bool EditableDataContainer::clear()
@@ -485,75 +555,23 @@ bool EditableDataContainer::clear()
 void EditableDataContainer::rowData(std::vector<CharVec> &out, int row, bool, int mode,
                                     const std::vector<int> &cols) const
 {
-    out.clear();
-    if (mode == 0)
-        out.reserve(cols.size());
-    else
-        out.reserve(std::size_t(currentColCount));
-    forEachChosen(0, currentColCount, mode, cols, [&](int col) {
-        out.push_back(cellBytes(row, col));
-        return true;
-    });
+    sectionData<Axis::Row>(*this, out, row, mode, cols);
 }
 
 void EditableDataContainer::colData(std::vector<CharVec> &out, int col, bool, int mode,
                                     const std::vector<int> &rows) const
 {
-    out.clear();
-    if (mode == 0)
-        out.reserve(rows.size());
-    else
-        out.reserve(std::size_t(currentRowCount));
-    forEachChosen(0, currentRowCount, mode, rows, [&](int row) {
-        out.push_back(cellBytes(row, col));
-        return true;
-    });
+    sectionData<Axis::Column>(*this, out, col, mode, rows);
 }
 
 void EditableDataContainer::setRowData(int row, std::vector<CharVec> data)
 {
-    if (row < 0 || (row >= currentRowCount && data.empty()))
-        return;
-    if (!data.empty()) {
-        const int lastCol = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
-        if (!growthFits(lastCol, colMapping.size(), rawColCount)
-            || !growthFits(row, rowMapping.size(), rawRowCount))
-            return;
-        growColsToReach(lastCol);
-    } else if (!growthFits(row, rowMapping.size(), rawRowCount)) {
-        return;
-    }
-    growRowsToReach(row);
-    overlay.beginBatch();
-    for (int col = 0; col < currentColCount; ++col)
-        setCellBytes(row, col,
-                     std::size_t(col) < data.size() ? std::move(data[std::size_t(col)])
-                                                    : CharVec());
-    overlay.endBatch();
+    setSectionData<Axis::Row>(*this, row, std::move(data));
 }
 
 void EditableDataContainer::setColData(int col, std::vector<CharVec> data)
 {
-    if (col < 0 || (col >= currentColCount && data.empty()))
-        return;
-    if (!data.empty()) {
-        const int lastRow = int(std::min<std::size_t>(data.size() - 1, std::size_t(INT_MAX)));
-        if (!growthFits(col, colMapping.size(), rawColCount)
-            || !growthFits(lastRow, rowMapping.size(), rawRowCount))
-            return;
-        growColsToReach(col);
-        growRowsToReach(lastRow);
-    } else {
-        if (!growthFits(col, colMapping.size(), rawColCount))
-            return;
-        growColsToReach(col);
-    }
-    overlay.beginBatch();
-    for (int row = 0; row < currentRowCount; ++row)
-        setCellBytes(row, col,
-                     std::size_t(row) < data.size() ? std::move(data[std::size_t(row)])
-                                                    : CharVec());
-    overlay.endBatch();
+    setSectionData<Axis::Column>(*this, col, std::move(data));
 }
 
 bool EditableDataContainer::adoptState(const EditableDataContainer &source, int mode)
