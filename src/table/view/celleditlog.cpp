@@ -16,15 +16,16 @@ bool holdsControlCharacter(const QString &text)
 
 } // namespace
 
-bool CellEditLog::canUseTextModel() const
+bool CellEditLog::canUseTextModel(bool editorsWrap) const
 {
-    return std::all_of(log.begin(), log.end(), [](const CellEditOperation &operation) {
+    return std::all_of(log.begin(), log.end(), [editorsWrap](const CellEditOperation &operation) {
         return operation.type != CellEditOperationType::KeyPress
-            || operation.wordMove != CellEditOperation::NoWordMove || isModelKey(operation);
+            || operation.wordMove != CellEditOperation::NoWordMove
+            || isModelKey(operation, editorsWrap);
     });
 }
 
-bool CellEditLog::isModelKey(const CellEditOperation &operation)
+bool CellEditLog::isModelKey(const CellEditOperation &operation, bool editorsWrap)
 {
     const Qt::KeyboardModifiers modifiers = operation.modifiers;
     const bool shift = modifiers & Qt::ShiftModifier;
@@ -47,7 +48,7 @@ bool CellEditLog::isModelKey(const CellEditOperation &operation)
         return !ctrl && !alt;
     case Qt::Key_Home:
     case Qt::Key_End:
-        return !alt;
+        return !alt && (ctrl || !editorsWrap);
     default:
         break;
     }

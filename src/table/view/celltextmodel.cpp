@@ -105,6 +105,16 @@ int CellTextModel::previousCharPosition(int position) const
     return previous < 0 ? 0 : int(previous);
 }
 
+int CellTextModel::previousCodePointPosition(int position) const
+{
+    position = limited(position);
+    if (position == 0)
+        return 0;
+    const bool pair = !simple && position >= 2 && content.at(position - 1).isLowSurrogate()
+        && content.at(position - 2).isHighSurrogate();
+    return position - (pair ? 2 : 1);
+}
+
 QString CellTextModel::currentLine(int &lineStart) const
 {
     lineStart = cursor > 0 ? int(content.lastIndexOf(QLatin1Char('\n'), cursor - 1)) + 1 : 0;
@@ -173,7 +183,7 @@ void CellTextModel::applyKey(const CellEditOperation &operation)
         if (hasSelection())
             insertText(QString());
         else if (cursor > 0) {
-            const int from = previousCharPosition(cursor);
+            const int from = previousCodePointPosition(cursor);
             replaceRange(from, cursor - from, QString());
         }
         return;

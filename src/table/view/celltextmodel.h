@@ -39,6 +39,9 @@ public:
 private:
     bool hasSelection() const { return cursor != anchorPos; }
     int limited(int position) const;
+    // Backspace in the cell editor takes back one code point, not a whole cluster, so that a
+    // combining accent can be removed from its letter on its own.
+    int previousCodePointPosition(int position) const;
     bool currentLineIsRightToLeft() const;
     int lineEnd() const;
 

@@ -50,6 +50,16 @@ CellEditLog logOf(const QList<Stroke> &strokes)
     return log;
 }
 
+QString describe(const QList<Stroke> &strokes)
+{
+    QStringList keys;
+    for (const Stroke &stroke : strokes)
+        keys.append(stroke.text.isEmpty() || stroke.text.at(0).unicode() < 32
+                        ? QKeySequence(stroke.key | stroke.modifiers).toString()
+                        : stroke.text);
+    return keys.join(QLatin1Char(' '));
+}
+
 CellEditOperation setCursor(quint64 cellKey, int position, int anchor)
 {
     CellEditOperation operation;
@@ -86,18 +96,18 @@ private Q_SLOTS:
     void otherOperations();
     void acceptedKeys_data();
     void acceptedKeys();
+    void wrappedHomeIsLeftToEditors();
     void generatedLogsMatchEditor_data();
     void generatedLogsMatchEditor();
 
 private:
     static QString editorReplay(const QString &startText, const QList<Stroke> &strokes);
+    static QString feed(QuickEdit &editor, const QString &startText, const QList<Stroke> &strokes);
 };
 
-QString TestCellText::editorReplay(const QString &startText, const QList<Stroke> &strokes)
+QString TestCellText::feed(QuickEdit &editor, const QString &startText,
+                           const QList<Stroke> &strokes)
 {
-    QuickEdit editor;
-    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor.resize(400, 100);
     editor.setPlainText(startText);
     editor.setCursorPosition(int(startText.size()));
     qint64 time = 1000;
@@ -106,6 +116,14 @@ QString TestCellText::editorReplay(const QString &startText, const QList<Stroke>
         editor.handleKeyAt(&event, time += 50);
     }
     return editor.toPlainText();
+}
+
+QString TestCellText::editorReplay(const QString &startText, const QList<Stroke> &strokes)
+{
+    QuickEdit editor;
+    editor.setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor.resize(400, 100);
+    return feed(editor, startText, strokes);
 }
 
 void TestCellText::keysGiveText_data()
@@ -121,8 +139,8 @@ void TestCellText::keysGiveText_data()
     QTest::newRow("typing at the end") << "ab" << QList { typed("c"), typed("d") } << "abcd";
     QTest::newRow("left twice, backspace, X")
         << "abc" << QList { left, left, backspace, typed("X") } << "Xbc";
-    QTest::newRow("backspace removes a combining mark with its letter")
-        << QString("x" + combiningE) << QList { backspace } << "x";
+    QTest::newRow("backspace removes a combining mark without its letter")
+        << QString("x" + combiningE) << QList { backspace } << "xe";
     QTest::newRow("backspace in ASCII removes one unit") << "xe" << QList { backspace } << "x";
     QTest::newRow("delete removes a whole cluster")
         << QString(combiningE + "z") << QList { press(Qt::Key_Home), del } << "z";
@@ -186,7 +204,7 @@ void TestCellText::keysGiveText()
     QFETCH(QString, expected);
 
     const CellEditLog log = logOf(strokes);
-    QVERIFY(log.canUseTextModel());
+    QVERIFY(log.canUseTextModel(false));
     QCOMPARE(log.replayOnText(start, 0), expected);
     QCOMPARE(editorReplay(start, strokes), expected);
 }
@@ -299,60 +317,82 @@ void TestCellText::otherOperations()
     CellEditLog log;
     for (const CellEditOperation &operation : operations)
         log.append(operation);
-    QVERIFY(log.canUseTextModel());
+    QVERIFY(log.canUseTextModel(false));
     QCOMPARE(log.replayOnText(start, cellEditKey(2, 3)), expected);
 }
 
 void TestCellText::acceptedKeys_data()
 {
     QTest::addColumn<Stroke>("stroke");
+    QTest::addColumn<bool>("editorsWrap");
     QTest::addColumn<bool>("accepted");
 
     const auto ctrl = Qt::ControlModifier;
     const auto alt = Qt::AltModifier;
     const auto shift = Qt::ShiftModifier;
-    QTest::newRow("a letter") << typed("x") << true;
-    QTest::newRow("an accented letter") << typed("\u00e9") << true;
-    QTest::newRow("ctrl+a") << press(Qt::Key_A, ctrl) << true;
-    QTest::newRow("meta+a") << press(Qt::Key_A, Qt::MetaModifier) << true;
-    QTest::newRow("ctrl+alt+a") << press(Qt::Key_A, ctrl | alt) << false;
+    QTest::newRow("a letter") << typed("x") << false << true;
+    QTest::newRow("an accented letter") << typed("\u00e9") << false << true;
+    QTest::newRow("ctrl+a") << press(Qt::Key_A, ctrl) << false << true;
+    QTest::newRow("meta+a") << press(Qt::Key_A, Qt::MetaModifier) << false << true;
+    QTest::newRow("ctrl+alt+a") << press(Qt::Key_A, ctrl | alt) << false << false;
     QTest::newRow("ctrl+alt chord with a character")
-        << Stroke { Qt::Key_E, ctrl | alt, "\u20ac" } << true;
-    QTest::newRow("ctrl+z") << Stroke { Qt::Key_Z, ctrl, "\x1a" } << false;
-    QTest::newRow("ctrl+letter with text") << Stroke { Qt::Key_B, ctrl, "b" } << false;
-    QTest::newRow("shift") << press(Qt::Key_Shift, shift) << true;
-    QTest::newRow("alt gr") << press(Qt::Key_AltGr) << true;
-    QTest::newRow("caps lock") << press(Qt::Key_CapsLock) << true;
-    QTest::newRow("shift+return") << press(Qt::Key_Return, shift) << true;
-    QTest::newRow("shift+enter") << Stroke { Qt::Key_Enter, shift, "\r" } << true;
-    QTest::newRow("return") << press(Qt::Key_Return) << false;
-    QTest::newRow("backspace") << press(Qt::Key_Backspace) << true;
-    QTest::newRow("shift+backspace") << press(Qt::Key_Backspace, shift) << true;
-    QTest::newRow("ctrl+backspace") << press(Qt::Key_Backspace, ctrl) << false;
-    QTest::newRow("alt+delete") << press(Qt::Key_Delete, alt) << false;
-    QTest::newRow("shift+left") << press(Qt::Key_Left, shift) << true;
-    QTest::newRow("ctrl+left is a word move") << press(Qt::Key_Left, ctrl) << true;
-    QTest::newRow("alt+right") << press(Qt::Key_Right, alt) << false;
-    QTest::newRow("ctrl+shift+end") << press(Qt::Key_End, ctrl | shift) << true;
-    QTest::newRow("alt+home") << press(Qt::Key_Home, alt) << false;
-    QTest::newRow("up") << press(Qt::Key_Up) << false;
-    QTest::newRow("down") << press(Qt::Key_Down) << false;
-    QTest::newRow("page down") << press(Qt::Key_PageDown) << false;
-    QTest::newRow("tab") << Stroke { Qt::Key_Tab, Qt::NoModifier, "\t" } << false;
-    QTest::newRow("a key with a C1 control") << Stroke { 0, Qt::NoModifier, "\u0085" } << false;
-    QTest::newRow("a key without text") << press(Qt::Key_F2) << false;
+        << Stroke { Qt::Key_E, ctrl | alt, "\u20ac" } << false << true;
+    QTest::newRow("ctrl+z") << Stroke { Qt::Key_Z, ctrl, "\x1a" } << false << false;
+    QTest::newRow("ctrl+letter with text") << Stroke { Qt::Key_B, ctrl, "b" } << false << false;
+    QTest::newRow("shift") << press(Qt::Key_Shift, shift) << false << true;
+    QTest::newRow("alt gr") << press(Qt::Key_AltGr) << false << true;
+    QTest::newRow("caps lock") << press(Qt::Key_CapsLock) << false << true;
+    QTest::newRow("shift+return") << press(Qt::Key_Return, shift) << false << true;
+    QTest::newRow("shift+enter") << Stroke { Qt::Key_Enter, shift, "\r" } << false << true;
+    QTest::newRow("return") << press(Qt::Key_Return) << false << false;
+    QTest::newRow("backspace") << press(Qt::Key_Backspace) << false << true;
+    QTest::newRow("shift+backspace") << press(Qt::Key_Backspace, shift) << false << true;
+    QTest::newRow("ctrl+backspace") << press(Qt::Key_Backspace, ctrl) << false << false;
+    QTest::newRow("alt+delete") << press(Qt::Key_Delete, alt) << false << false;
+    QTest::newRow("shift+left") << press(Qt::Key_Left, shift) << false << true;
+    QTest::newRow("ctrl+left is a word move") << press(Qt::Key_Left, ctrl) << false << true;
+    QTest::newRow("alt+right") << press(Qt::Key_Right, alt) << false << false;
+    QTest::newRow("ctrl+shift+end") << press(Qt::Key_End, ctrl | shift) << false << true;
+    QTest::newRow("alt+home") << press(Qt::Key_Home, alt) << false << false;
+    QTest::newRow("up") << press(Qt::Key_Up) << false << false;
+    QTest::newRow("down") << press(Qt::Key_Down) << false << false;
+    QTest::newRow("page down") << press(Qt::Key_PageDown) << false << false;
+    QTest::newRow("tab") << Stroke { Qt::Key_Tab, Qt::NoModifier, "\t" } << false << false;
+    QTest::newRow("a key with a C1 control")
+        << Stroke { 0, Qt::NoModifier, "\u0085" } << false << false;
+    QTest::newRow("home while the editors wrap") << press(Qt::Key_Home) << true << false;
+    QTest::newRow("shift+end while the editors wrap") << press(Qt::Key_End, shift) << true << false;
+    QTest::newRow("ctrl+home while the editors wrap") << press(Qt::Key_Home, ctrl) << true << true;
+    QTest::newRow("left while the editors wrap") << press(Qt::Key_Left) << true << true;
+    QTest::newRow("a key without text") << press(Qt::Key_F2) << false << false;
 }
 
 void TestCellText::acceptedKeys()
 {
     QFETCH(Stroke, stroke);
+    QFETCH(bool, editorsWrap);
     QFETCH(bool, accepted);
 
     CellEditLog log = logOf({ typed("a") });
-    QVERIFY(log.canUseTextModel());
+    QVERIFY(log.canUseTextModel(false));
     const QKeyEvent event = keyEvent(stroke);
     log.append(CellEditOperation::fromKeyEvent(event, 0));
-    QCOMPARE(log.canUseTextModel(), accepted);
+    QCOMPARE(log.canUseTextModel(editorsWrap), accepted);
+}
+
+// Why the model is refused for Home and End while the editors wrap: the editor goes to the start of
+// the wrapped line, the model to the start of the text's line.
+void TestCellText::wrappedHomeIsLeftToEditors()
+{
+    const QString start = QStringLiteral("alpha beta gamma delta epsilon zeta");
+    const QList<Stroke> strokes { press(Qt::Key_Home), typed("X") };
+    QuickEdit editor;
+    editor.resize(60, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const CellEditLog log = logOf(strokes);
+    QCOMPARE_NE(log.replayOnText(start, 0), feed(editor, start, strokes));
+    QVERIFY(!log.canUseTextModel(true));
 }
 
 void TestCellText::generatedLogsMatchEditor_data()
@@ -402,11 +442,11 @@ void TestCellText::generatedLogsMatchEditor()
         for (int i = 0; i < length; ++i)
             strokes.append(vocabulary.at(random.bounded(int(vocabulary.size()))));
         const CellEditLog log = logOf(strokes);
-        QVERIFY(log.canUseTextModel());
+        QVERIFY(log.canUseTextModel(false));
         const QString expected = editorReplay(start, strokes);
         const QString actual = log.replayOnText(start, 0);
         if (actual != expected)
-            qWarning("seed %u, round %d", seed, round);
+            qWarning("seed %u, round %d, keys %s", seed, round, qPrintable(describe(strokes)));
         QCOMPARE(actual, expected);
     }
 }
