@@ -44,13 +44,8 @@ struct CellEditOperation
     QList<QInputMethodEvent::Attribute> attributes;
     int replacementStart = 0;
     int replacementLength = 0;
+    // RangeLookup::cellKey of the cell.
     quint64 cellKey = 0;
     int position = 0;
     int anchor = 0;
 };
-
-// The key of a cell in an edit log: row in the upper, column in the lower 32 bits.
-constexpr quint64 cellEditKey(int row, int column)
-{
-    return (quint64(quint32(row)) << 32) | quint32(column);
-}

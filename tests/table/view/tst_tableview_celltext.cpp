@@ -1,3 +1,4 @@
+#include "table/document/rangelookup.h"
 #include "table/view/celleditlog.h"
 #include "table/view/celltextmodel.h"
 #include "table/view/quickedit.h"
@@ -266,7 +267,7 @@ void TestCellText::otherOperations_data()
     QTest::addColumn<QList<CellEditOperation>>("operations");
     QTest::addColumn<QString>("expected");
 
-    const quint64 thisCell = cellEditKey(2, 3);
+    const quint64 thisCell = RangeLookup::cellKey(2, 3);
     CellEditOperation insert;
     insert.type = CellEditOperationType::InsertText;
     insert.text = QStringLiteral("XY");
@@ -295,7 +296,7 @@ void TestCellText::otherOperations_data()
     QTest::newRow("remove the selected text")
         << "abcd" << QList { setCursor(thisCell, 0, 2), remove } << "cd";
     QTest::newRow("a cursor for another cell changes nothing here")
-        << "ab" << QList { setCursor(cellEditKey(3, 2), 0, 0), insert } << "abXY";
+        << "ab" << QList { setCursor(RangeLookup::cellKey(3, 2), 0, 0), insert } << "abXY";
     QTest::newRow("a cursor past the end is limited")
         << "ab" << QList { setCursor(thisCell, 50, -4), remove } << "";
     QTest::newRow("set text replaces and puts the cursor at the end")
@@ -318,7 +319,7 @@ void TestCellText::otherOperations()
     for (const CellEditOperation &operation : operations)
         log.append(operation);
     QVERIFY(log.canUseTextModel(false));
-    QCOMPARE(log.replayOnText(start, cellEditKey(2, 3)), expected);
+    QCOMPARE(log.replayOnText(start, RangeLookup::cellKey(2, 3)), expected);
 }
 
 void TestCellText::acceptedKeys_data()
