@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <array>
+#include <functional>
+
 using namespace CellTexts;
 
 // The analysis panel's entry points, the restored scroll position and the script entry points.
@@ -71,16 +74,16 @@ void TestTableViewAnalysis::requests()
     DataAnalysisPanelWidget *panel = f.view.dataAnalysisPanel();
     QVERIFY(panel);
     panel->setCurrentTab(4);
-    using Request = void (TableView::*)();
-    const Request requests[] = { &TableView::statisticsAllColumns,
-                                 &TableView::statisticsSelectedCells,
-                                 &TableView::statisticsSelectedCellsByColumn,
-                                 &TableView::statisticsSelectedColumns,
-                                 &TableView::columnAnalysisAllColumns,
-                                 &TableView::columnAnalysisSelectedColumns,
-                                 &TableView::uniqueValuesSelectedColumn,
-                                 &TableView::pivotTable };
-    (f.view.*requests[request])();
+    const std::array<std::function<void(TableView &)>, 8> requests
+        = { &TableView::statisticsAllColumns,
+            &TableView::statisticsSelectedCells,
+            &TableView::statisticsSelectedCellsByColumn,
+            &TableView::statisticsSelectedColumns,
+            &TableView::columnAnalysisAllColumns,
+            &TableView::columnAnalysisSelectedColumns,
+            &TableView::uniqueValuesSelectedColumn,
+            &TableView::pivotTable };
+    requests.at(std::size_t(request))(f.view);
     QCOMPARE(panel->currentTab(), tab);
     switch (tab) {
     case 0:
