@@ -440,7 +440,7 @@ void TestIndexMappingEdits::permuteRefusesWrongLists()
         ThreadPool::setSmallestBlock(0);
     });
     std::vector<int> before = iota(0, IndexMapping::chunkSize + 3);
-    std::swap(before[1], before[5000]);
+    std::swap(before[1], before[size_t(IndexMapping::chunkSize + 1)]);
     IndexMapping m = fromValues(before);
     QVERIFY(!m.permute(order));
     QVERIFY(values(m) == before);
