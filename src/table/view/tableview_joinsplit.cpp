@@ -56,6 +56,19 @@ int lineIndex(const Range &cell, bool vertical)
     return vertical ? cell.startRow : cell.startCol;
 }
 
+// The cell at index along the line (a column when vertical, else a row) through first.
+Range cellOnLine(const Range &first, bool vertical, int index, bool main)
+{
+    return vertical ? singleCell(index, first.startCol, main)
+                    : singleCell(first.startRow, index, main);
+}
+
+bool isMainCellOnLine(const TableModel *model, const Range &first, bool vertical, int index)
+{
+    return vertical ? isMainCell(model, index, first.startCol)
+                    : isMainCell(model, first.startRow, index);
+}
+
 // The single cells of a selection per column (vertical) or per row, each list with the runs of
 // its offsets from its first cell and the line's values from that cell to the end of the table.
 struct LineRuns
@@ -227,13 +240,10 @@ void TableView::removeCellsMoveRest(bool vertical, bool capture, RangeVector cel
             const int at = lineIndex(first, vertical) + run.first - shift;
             bool main = false;
             for (int offset = run.first; offset <= run.second; ++offset) {
-                const int index = lineIndex(first, vertical) + offset;
                 main = main
-                    || (vertical ? isMainCell(m, index, first.startCol)
-                                 : isMainCell(m, first.startRow, index));
+                    || isMainCellOnLine(m, first, vertical, lineIndex(first, vertical) + offset);
             }
-            after.push_back(vertical ? singleCell(at, first.startCol, main)
-                                     : singleCell(first.startRow, at, main));
+            after.push_back(cellOnLine(first, vertical, at, main));
             shift += run.second - run.first + 1;
         }
         written.push_back(lineFrom(first.startRow, first.startCol, vertical, std::move(values)));
@@ -263,11 +273,9 @@ void TableView::insertCellsMoveRest(RangeVector cells, bool down)
         int inserted = 0;
         for (const auto &run : runs) {
             for (int offset = run.first; offset <= run.second; ++offset) {
-                const int index = lineIndex(first, down) + offset + inserted;
-                const bool main = down ? isMainCell(m, first.startRow + offset, first.startCol)
-                                       : isMainCell(m, first.startRow, first.startCol + offset);
-                after.push_back(down ? singleCell(index, first.startCol, main)
-                                     : singleCell(first.startRow, index, main));
+                const int at = lineIndex(first, down) + offset;
+                after.push_back(
+                    cellOnLine(first, down, at + inserted, isMainCellOnLine(m, first, down, at)));
             }
             inserted += run.second - run.first + 1;
         }
