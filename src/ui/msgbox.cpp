@@ -81,19 +81,10 @@ MsgBox::showMessageWithCheckBox(QWidget *parent, const QString &title, const QSt
     if (!checkBoxText.isEmpty())
         box.setCheckBox(new QCheckBox(checkBoxText, &box));
 
-    QMessageBox::StandardButton answer;
-    if (seam.enabled) {
-        seam.requests.append({ title, text, buttons, defaultButton });
-        if (seam.observer)
-            seam.observer(box);
-        const MsgBox::Answer scripted
-            = seam.answers.isEmpty() ? MsgBox::Answer() : seam.answers.takeFirst();
-        if (scripted.checked && box.checkBox())
-            box.checkBox()->setChecked(true);
-        answer = scripted.button != QMessageBox::NoButton ? scripted.button : box.escapeAnswer();
-    } else {
-        answer = QMessageBox::StandardButton(box.exec());
-    }
+    // exec() answers from the test seam when it is on.
+    const int result = box.exec();
+    const QMessageBox::StandardButton answer
+        = result < 0 ? QMessageBox::NoButton : QMessageBox::StandardButton(result);
     checked = box.checkBox() && box.checkBox()->isChecked();
     return answer;
 }
@@ -198,7 +189,8 @@ int MsgBox::exec()
     TestSeam &seam = testSeam();
     if (!seam.enabled)
         return QMessageBox::exec();
-    seam.requests.append({ windowTitle(), text(), standardButtons(), QMessageBox::NoButton });
+    seam.requests.append(
+        { windowTitle(), text(), standardButtons(), standardButton(defaultButton()) });
     if (seam.observer)
         seam.observer(*this);
     const Answer answer = seam.answers.isEmpty() ? Answer() : seam.answers.takeFirst();
