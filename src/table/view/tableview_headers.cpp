@@ -523,20 +523,8 @@ void TableView::onShowHiddenSectionsInHeaderGap(Axis axis, int before, int after
 
 void TableView::onRemoveColumnFilterRequested(int col)
 {
-    TableModel *m = tableModel();
-    if (isPreviewMode() || !m)
-        return;
-    const int d = m->tableData.getRawColIndex(col);
-    if (d < 0)
-        return;
-    std::vector<FilterData> list = m->filters;
-    const auto at = std::remove_if(list.begin(), list.end(), [d](const FilterData &filter) {
-        return filter.location.type == RangeType::Column && filter.location.startCol == d;
-    });
-    if (at == list.end())
-        return;
-    list.erase(at, list.end());
-    pushUndoCommand(new ApplyFiltersCommand(m, m->selection, std::move(list), true));
+    if (!isPreviewMode())
+        removeMatchingFilter(Range(col, RangeType::Column, 1));
 }
 
 void TableView::onTopLeftCornerButtonClicked()
