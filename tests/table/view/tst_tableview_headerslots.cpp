@@ -1,9 +1,11 @@
 #include "viewfixture.h"
 
+#include "headerfreeze.h"
 #include "table/undo/movelinesabsolutecommand.h"
 #include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
 
+#include <QScrollBar>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtTest>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void previewModeIgnoresTheSlots_data();
     void previewModeIgnoresTheSlots();
     void handleDoubleClickFitsTheSelection();
+    void pendingCornerScrollsOutsideFrozenHeaders();
 };
 
 namespace {
@@ -429,7 +432,6 @@ void TestTableViewHeaderSlots::previewModeIgnoresTheSlots()
     QCOMPARE(columnOrder(f.model).first(), 0);
 }
 
-
 void TestTableViewHeaderSlots::handleDoubleClickFitsTheSelection()
 {
     ViewFixture f(10, 10);
@@ -459,6 +461,27 @@ void TestTableViewHeaderSlots::handleDoubleClickFitsTheSelection()
     QCoreApplication::processEvents();
     for (int c : { 1, 2, 3 })
         QCOMPARE(f.view.columnWidth(c), 200);
+}
+
+void TestTableViewHeaderSlots::pendingCornerScrollsOutsideFrozenHeaders()
+{
+    ViewFixture f(200, 10);
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 2, 0);
+    QScrollBar *bar = f.view.verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    // A drag's corner far below the viewport brings its row into view.
+    f.view.onNewPendingSelectionCorner(Range(150, 2, 1));
+    QVERIFY(bar->value() > 0);
+    const int y = f.view.rowViewportPosition(150);
+    QVERIFY(y >= 0);
+    QVERIFY(y + f.view.rowHeight(150) <= f.view.viewport()->height());
+
+    // A corner inside the frozen header rows is always in view: the grid stays where it is.
+    const int scrolled = bar->value();
+    f.view.onNewPendingSelectionCorner(Range(1, 2, 1));
+    QCOMPARE(bar->value(), scrolled);
 }
 
 QTEST_MAIN(TestTableViewHeaderSlots)
