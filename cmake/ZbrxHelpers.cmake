@@ -77,9 +77,13 @@ function(zbrx_test_timeout out)
   set(${out} ${timeout} PARENT_SCOPE)
 endfunction()
 
-# The environment every test runs in, plus the given VAR=value entries.
+# The environment every test runs in, plus the given VAR=value entries. QtTest's own watchdog
+# fires before CTest's timeout, so a hung test function prints every thread's stack (through gdb)
+# instead of being killed without a trace.
 function(zbrx_test_environment out)
-  set(env QT_QPA_PLATFORM=offscreen)
+  zbrx_test_timeout(timeout)
+  math(EXPR watchdogMs "${timeout} * 800")
+  set(env QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=${watchdogMs})
   get_property(sanitizerEnv GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV)
   if(sanitizerEnv)
     list(APPEND env ${sanitizerEnv})

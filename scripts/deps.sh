@@ -6,6 +6,8 @@ packages=(
   qt6-base-dev qt6-5compat-dev qt6-svg-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
   libgl-dev libzip-dev zlib1g-dev libsodium-dev
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
+  # A test function that hangs prints every thread's stack through it.
+  gdb
   # Glyphs the default fonts lack: the headers' sort marks, and CJK cell texts.
   fonts-noto-core fonts-noto-cjk
 )
