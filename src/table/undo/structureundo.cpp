@@ -26,6 +26,16 @@ std::vector<int> planFromWeights(const std::vector<qint64> &weights)
     return plan;
 }
 
+void filtersAroundRemoval(const TableModel &model, Axis axis, const IntPairVec &runs,
+                          std::vector<FilterData> &before, std::vector<FilterData> &after,
+                          bool &dropped)
+{
+    before = model.filters;
+    std::stable_sort(before.begin(), before.end(),
+                     axis == Axis::Row ? FilterData::lessByRow : FilterData::lessByColumn);
+    after = filtersAfterRemoval(before, runs, axis, dropped);
+}
+
 bool filterFollowsAxis(const FilterData &filter, Axis axis)
 {
     if (axis == Axis::Row)
@@ -126,6 +136,18 @@ qint64 runsLength(const IntPairVec &runs)
     for (const auto &[first, last] : runs)
         total += qint64(last) - first + 1;
     return total;
+}
+
+bool captureByRuns(const RangeVector &ranges, bool listGiven, std::vector<int> &list,
+                   IntPairVec &runs)
+{
+    if (!listGiven)
+        return ranges.size() < std::size_t(listCaptureRuns);
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    list.erase(list.begin(), std::lower_bound(list.begin(), list.end(), 0));
+    runs = Utilities::indexRuns(list);
+    return runs.size() < std::size_t(listCaptureRuns);
 }
 
 std::vector<int> sectionsToRemove(const TableModel &model, Axis axis, const RangeVector &ranges,
