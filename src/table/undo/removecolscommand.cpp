@@ -311,19 +311,8 @@ void RemoveColsCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
-    if (changeSelection)
-        model->setSelection(
-            StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Column), true,
-            true);
-    concealed.applyAfterRemoval(*model);
-    if (largeFilterWork) {
-        model->progressPlan.nextProgressStep();
-        model->setFilters(filtersAfter, true, true);
-    } else {
-        model->setFilters(filtersAfter, filterDropped, false);
-    }
-    model->enforceAutoFitColWidthsAll();
-    StructureUndo::finishRun(*this, false);
+    StructureUndo::finishRemovalRun(*this, Axis::Column, selectionBlocks, concealed, filtersAfter,
+                                    filterDropped, largeFilterWork);
     closeOperation();
 }
 

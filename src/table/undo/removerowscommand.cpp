@@ -241,13 +241,8 @@ void RemoveRowsCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
-    if (changeSelection)
-        model->setSelection(
-            StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Row), true, true);
-    concealed.applyAfterRemoval(*model);
-    model->setFilters(filtersAfter, filterDropped, false);
-    model->enforceAutoFitRowHeightsAll();
-    StructureUndo::finishRun(*this, false);
+    StructureUndo::finishRemovalRun(*this, Axis::Row, selectionBlocks, concealed, filtersAfter,
+                                    filterDropped, false);
 }
 
 void RemoveRowsCommand::undo()

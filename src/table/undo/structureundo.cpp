@@ -1,6 +1,7 @@
 #include "table/undo/structureundo.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/concealedlines.h"
 #include "table/undo/tableundocommand.h"
 
 #include <algorithm>
@@ -221,6 +222,27 @@ void finishRun(TableUndoCommand &command, bool undo)
     Q_EMIT model->updateFindReplaceMatchesSignal();
     model->notifyTableSizeChanged();
     model->runAutoSave();
+}
+
+void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,
+                      const ConcealedLines &concealed, const std::vector<FilterData> &filters,
+                      bool dropped, bool filtersAsStep)
+{
+    TableModel *model = command.model;
+    if (command.changeSelection)
+        model->setSelection(selectionAfterRemoval(*model, selectionBlocks, axis), true, true);
+    concealed.applyAfterRemoval(*model);
+    if (filtersAsStep) {
+        model->progressPlan.nextProgressStep();
+        model->setFilters(filters, true, true);
+    } else {
+        model->setFilters(filters, dropped, false);
+    }
+    if (axis == Axis::Row)
+        model->enforceAutoFitRowHeightsAll();
+    else
+        model->enforceAutoFitColWidthsAll();
+    finishRun(command, false);
 }
 
 } // namespace StructureUndo

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class ConcealedLines;
 class TableModel;
 class TableUndoCommand;
 
@@ -78,6 +79,13 @@ bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, boo
 // The end of a finished structural run: the table size, the sort indicators (cleared by a redo,
 // restored by an undo), the find/replace refresh, the size notice and the auto-save.
 void finishRun(TableUndoCommand &command, bool undo);
+
+// The end of a removal's finished redo: the selection after it (when the command changes the
+// selection), the concealed lines, the filters (applied again as a progress step of their own
+// when filtersAsStep), the auto-fit of the axis and finishRun.
+void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,
+                      const ConcealedLines &concealed, const std::vector<FilterData> &filters,
+                      bool dropped, bool filtersAsStep);
 
 // items[from, to) as a vector of their own: the part of a stage a stopped run left to do.
 template<typename T>
