@@ -1179,9 +1179,9 @@ bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
 void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
                                         const std::vector<int> &cols) const
 {
-    CharVec line;
-    if (rowLine(line, row, mode, cols))
-        out.insert(out.end(), line.begin(), line.end());
+    // The line replaces what out held, as every container's does: the writers hand each line
+    // the same buffer.
+    rowLine(out, row, mode, cols);
 }
 
 void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -1193,7 +1193,6 @@ void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
 void ReadOnlyDataContainer::colCsvBytes(CharVec &out, int col, int mode,
                                         const std::vector<int> &rows) const
 {
-    out.clear();
     colLine(out, col, mode, rows);
 }
 
