@@ -1091,15 +1091,19 @@ bool ReadOnlyDataContainer::sameWritingAsIndex() const
     return encodedDelimiterSave == indexDelimiter && parsingStandard == indexStandard;
 }
 
-bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
-                                    const std::vector<int> &cols) const
+// The axis is a template argument so that the per-cell step is chosen at compile time.
+template<Axis axis>
+bool ReadOnlyDataContainer::sectionLine(CharVec &line, int index, int mode,
+                                        const std::vector<int> &others) const
 {
+    constexpr bool rows = axis == Axis::Row;
     line.clear();
-    int fileRow = 0;
-    if (!fileRowOf(row, false, fileRow))
+    int fileIndex = 0;
+    if (!(rows ? fileRowOf(index, false, fileIndex) : fileColOf(index, false, fileIndex)))
         return true;
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
-    const bool copy = sameWritingAsIndex();
+    // Only a row is ever copied as read.
+    [[maybe_unused]] const bool copy = rows && sameWritingAsIndex();
     const bool shifts = chars.form.kind == CsvWriter::TextForm::Iso2022Jp;
     auto copiesAsRead = [&](const char *data, qint64 size) {
         if (shifts && CsvWriter::Iso2022::endsShifted(data, size))
@@ -1109,74 +1113,48 @@ bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
             || CsvWriter::isClosedQuotedField(data, size, chars, codeUnitSize);
     };
     ReadScratch &s = scratch();
-    bool ok = true;
     bool any = false;
     bool haveStretch = false;
     CharVec cell;
-    forEachChosen(0, loadedCols, mode, cols, [&](int col) {
-        if (!haveStretch) {
-            haveStretch = true;
-            if (!stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch)) {
-                ok = false;
-                return false;
+    const bool ok = forEachChosen(0, rows ? loadedCols : loadedRows, mode, others, [&](int other) {
+        any = true;
+        if constexpr (rows) {
+            // The row is walked once, on its first chosen cell.
+            if (!haveStretch) {
+                haveStretch = true;
+                if (!stretchWalk(fileIndex, 0, loadedCols - 1, s.spans, s.stretch))
+                    return false;
             }
-        }
-        any = true;
-        int fileCol = 0;
-        const char *data = nullptr;
-        qint64 size = 0;
-        if (fileColOf(col, false, fileCol)) {
-            const qint64 *span = s.spans.data() + 2 * fileCol;
-            data = s.stretch.data() + span[0];
-            size = span[1] - span[0];
-        }
-        // A closed quoted field goes out as it was read; anything else is written as Edit mode
-        // writes what the cell reads as (a quote opened and never closed would otherwise take
-        // the new row end into the cell).
-        if (copy && copiesAsRead(data, size)) {
-            if (size > 0)
-                line.insert(line.end(), data, data + size);
-            line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
-        } else {
+            int fileCol = 0;
+            const char *data = nullptr;
+            qint64 size = 0;
+            if (fileColOf(other, false, fileCol)) {
+                const qint64 *span = s.spans.data() + 2 * fileCol;
+                data = s.stretch.data() + span[0];
+                size = span[1] - span[0];
+            }
+            // A closed quoted field goes out as it was read; anything else is written as Edit
+            // mode writes what the cell reads as (a quote opened and never closed would
+            // otherwise take the new row end into the cell).
+            if (copy && copiesAsRead(data, size)) {
+                if (size > 0)
+                    line.insert(line.end(), data, data + size);
+                line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
+                return true;
+            }
             cell.assign(data, data + size);
-            cell = presentCell(std::move(cell));
-            CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
-        }
-        return true;
-    });
-    s.release();
-    if (!ok) {
-        line.clear();
-        return false;
-    }
-    if (any)
-        CsvWriter::endCsvLine(line, lineEnding, chars);
-    return true;
-}
-
-bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
-                                    const std::vector<int> &rows) const
-{
-    line.clear();
-    int fileCol = 0;
-    if (!fileColOf(col, false, fileCol))
-        return true;
-    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
-    bool ok = true;
-    bool any = false;
-    CharVec cell;
-    forEachChosen(0, loadedRows, mode, rows, [&](int row) {
-        any = true;
-        int fileRow = 0;
-        cell.clear();
-        if (fileRowOf(row, false, fileRow) && !readOne(fileRow, fileCol, cell)) {
-            ok = false;
-            return false;
+        } else {
+            int fileRow = 0;
+            cell.clear();
+            if (fileRowOf(other, false, fileRow) && !readOne(fileRow, fileIndex, cell))
+                return false;
         }
         cell = presentCell(std::move(cell));
         CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
         return true;
     });
+    if constexpr (rows)
+        s.release();
     if (!ok) {
         line.clear();
         return false;
@@ -1186,12 +1164,24 @@ bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
     return true;
 }
 
+bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
+                                    const std::vector<int> &cols) const
+{
+    return sectionLine<Axis::Row>(line, row, mode, cols);
+}
+
+bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
+                                    const std::vector<int> &rows) const
+{
+    return sectionLine<Axis::Column>(line, col, mode, rows);
+}
+
 void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
                                         const std::vector<int> &cols) const
 {
-    CharVec line;
-    if (rowLine(line, row, mode, cols))
-        out.insert(out.end(), line.begin(), line.end());
+    // The line replaces what out held, as every container's does: the writers hand each line
+    // the same buffer.
+    rowLine(out, row, mode, cols);
 }
 
 void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -1203,7 +1193,6 @@ void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
 void ReadOnlyDataContainer::colCsvBytes(CharVec &out, int col, int mode,
                                         const std::vector<int> &rows) const
 {
-    out.clear();
     colLine(out, col, mode, rows);
 }
 

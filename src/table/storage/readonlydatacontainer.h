@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sortkeytypes.h"
 #include "table/storage/abstractdatacontainer.h"
 
 #include <QDateTime>
@@ -145,6 +146,12 @@ private:
     qint64 sourceSize() const;
     bool rowLine(CharVec &out, int row, int mode, const std::vector<int> &cols) const;
     bool colLine(CharVec &out, int col, int mode, const std::vector<int> &rows) const;
+    // The body of both: out becomes one line of the chosen cells across the other axis, in this
+    // container's writing (empty, and false, when the file could not be read). A row is walked
+    // once and, where the writing is the index's, its fields that need no rewriting go out as
+    // read; a column's cells are read one by one and always rewritten.
+    template<Axis axis>
+    bool sectionLine(CharVec &out, int index, int mode, const std::vector<int> &others) const;
     bool sameWritingAsIndex() const;
     // The source's size and modification time are still those of the load.
     bool sourceLooksLoaded() const;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "table/undo/applyhiddenlinescommand.h"
+#include "table/undo/axistwin.h"
 
-class ApplyHiddenColsCommand : public ApplyHiddenLinesCommand
+class ApplyHiddenColsCommand
+    : public AxisTwin<ApplyHiddenLinesCommand, Axis::Column, std::vector<int>>
 {
 public:
-    ApplyHiddenColsCommand(TableModel *model, RangeVector ranges, std::vector<int> hiddenCols,
-                           bool changeSelection, QUndoCommand *parent = nullptr)
-        : ApplyHiddenLinesCommand(model, std::move(ranges), std::move(hiddenCols), false,
-                                  changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

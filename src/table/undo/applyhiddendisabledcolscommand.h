@@ -1,13 +1,12 @@
 #pragma once
 
 #include "table/undo/applyhiddendisabledlinescommand.h"
+#include "table/undo/axistwin.h"
 
-class ApplyHiddenDisabledColsCommand : public ApplyHiddenDisabledLinesCommand
+class ApplyHiddenDisabledColsCommand
+    : public AxisTwin<ApplyHiddenDisabledLinesCommand, Axis::Column,
+                      ApplyHiddenDisabledLinesCommand::Blocks>
 {
 public:
-    ApplyHiddenDisabledColsCommand(TableModel *model, RangeVector ranges, Blocks blocks,
-                                   bool changeSelection, QUndoCommand *parent = nullptr)
-        : ApplyHiddenDisabledLinesCommand(model, std::move(ranges), std::move(blocks), false,
-                                          changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

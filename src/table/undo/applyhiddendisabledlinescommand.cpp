@@ -7,13 +7,13 @@
 
 #include <climits>
 
-ApplyHiddenDisabledLinesCommand::ApplyHiddenDisabledLinesCommand(TableModel *model,
+ApplyHiddenDisabledLinesCommand::ApplyHiddenDisabledLinesCommand(Axis lines, TableModel *model,
                                                                  RangeVector ranges, Blocks blocks,
-                                                                 bool rows, bool changeSelection,
+                                                                 bool changeSelection,
                                                                  QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
     , blocksAfter(std::move(blocks))
-    , rows(rows)
+    , rows(lines == Axis::Row)
 {
     setText(rows ? QStringLiteral("ApplyHiddenDisabledRowsCommand")
                  : QStringLiteral("ApplyHiddenDisabledColsCommand"));

@@ -12,8 +12,9 @@ class ApplyHiddenDisabledLinesCommand : public TableUndoCommand
 public:
     using Blocks = std::vector<std::pair<int, int>>;
 
-    ApplyHiddenDisabledLinesCommand(TableModel *model, RangeVector ranges, Blocks blocks, bool rows,
-                                    bool changeSelection, QUndoCommand *parent = nullptr);
+    ApplyHiddenDisabledLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
+                                    Blocks blocks, bool changeSelection,
+                                    QUndoCommand *parent = nullptr);
 
     bool changesData() const override { return false; }
     void redo() override;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "table/undo/applyhiddendisabledlinescommand.h"
+#include "table/undo/axistwin.h"
 
-class ApplyHiddenDisabledRowsCommand : public ApplyHiddenDisabledLinesCommand
+class ApplyHiddenDisabledRowsCommand : public AxisTwin<ApplyHiddenDisabledLinesCommand, Axis::Row,
+                                                       ApplyHiddenDisabledLinesCommand::Blocks>
 {
 public:
-    ApplyHiddenDisabledRowsCommand(TableModel *model, RangeVector ranges, Blocks blocks,
-                                   bool changeSelection, QUndoCommand *parent = nullptr)
-        : ApplyHiddenDisabledLinesCommand(model, std::move(ranges), std::move(blocks), true,
-                                          changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

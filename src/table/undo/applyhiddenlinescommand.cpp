@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(TableModel *model, RangeVector ranges,
-                                                 std::vector<int> hidden, bool rows,
-                                                 bool changeSelection, QUndoCommand *parent)
+ApplyHiddenLinesCommand::ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
+                                                 std::vector<int> hidden, bool changeSelection,
+                                                 QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
     , hiddenAfter(std::move(hidden))
-    , rows(rows)
+    , rows(lines == Axis::Row)
 {
     setText(rows ? QStringLiteral("ApplyHiddenRowsCommand")
                  : QStringLiteral("ApplyHiddenColsCommand"));

@@ -9,8 +9,9 @@
 class ApplyHiddenLinesCommand : public TableUndoCommand
 {
 public:
-    ApplyHiddenLinesCommand(TableModel *model, RangeVector ranges, std::vector<int> hidden,
-                            bool rows, bool changeSelection, QUndoCommand *parent = nullptr);
+    ApplyHiddenLinesCommand(Axis lines, TableModel *model, RangeVector ranges,
+                            std::vector<int> hidden, bool changeSelection,
+                            QUndoCommand *parent = nullptr);
 
     bool changesData() const override { return false; }
     void redo() override;

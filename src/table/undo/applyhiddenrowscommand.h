@@ -1,13 +1,10 @@
 #pragma once
 
 #include "table/undo/applyhiddenlinescommand.h"
+#include "table/undo/axistwin.h"
 
-class ApplyHiddenRowsCommand : public ApplyHiddenLinesCommand
+class ApplyHiddenRowsCommand : public AxisTwin<ApplyHiddenLinesCommand, Axis::Row, std::vector<int>>
 {
 public:
-    ApplyHiddenRowsCommand(TableModel *model, RangeVector ranges, std::vector<int> hiddenRows,
-                           bool changeSelection, QUndoCommand *parent = nullptr)
-        : ApplyHiddenLinesCommand(model, std::move(ranges), std::move(hiddenRows), true,
-                                  changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

@@ -2,7 +2,6 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/lineaxis.h"
-#include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
 
@@ -100,13 +99,8 @@ void DuplicateColsCommand::restoreBefore()
         model->setSelection(ranges, true, true);
 }
 
-void DuplicateColsCommand::redo()
+void DuplicateColsCommand::redoLines()
 {
-    if (!model)
-        return;
-    TableUndoCommandScope scope(this, false);
-    if (redoAfterFailedUndo())
-        return;
     applied = false;
     if (!(large ? redoLarge() : redoSmall())) {
         // Every inserted column is out again; the pusher's undo only clears the flag.
@@ -171,14 +165,8 @@ bool DuplicateColsCommand::redoSmall()
             model->closeCellOperation();
         return false;
     };
-    // From the last point to the first, stopping at the first failure.
-    for (int i = int(insertionPoints.size()) - 1; i >= 0; --i) {
-        if (model->insertCols(insertionPoints[std::size_t(i)], count))
-            continue;
-        for (std::size_t k = std::size_t(i) + 1; k < insertionPoints.size(); ++k)
-            model->removeCols(insertionPoints[k], count);
+    if (!insertEmptyLines())
         return stop();
-    }
     std::vector<int> targets;
     for (int col : destinationCols)
         targets.push_back(model->tableData.getRawColIndex(col));
@@ -203,14 +191,7 @@ bool DuplicateColsCommand::redoSmall()
 void DuplicateColsCommand::finishRedo()
 {
     model->setFilters(filtersAfter, false, false);
-    if (changeSelection)
-        model->setSelection(selectionAfterRedo(), true, true);
-    Q_EMIT model->enforceAutoFitColWidthsAllSignal();
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    announceCopies(selectionAfterRedo());
     if (large)
         model->closeCellOperation();
     else if (progress)

@@ -18,8 +18,6 @@ public:
     DuplicateColsCommand(TableModel *model, RangeVector ranges, int count, bool before,
                          bool changeSelection, QUndoCommand *parent = nullptr);
 
-    void redo() override;
-
     // The copy stage's share of the progress, in percent, from the insertion's and the
     // copy's sizes.
     static int copyStageBoundary(qint64 cells, qint64 dataCols, qint64 dataRows);
@@ -30,6 +28,7 @@ public:
     bool progress = false;
 
 protected:
+    void redoLines() override;
     bool removeCopies() override;
     bool canRemoveCopies() const override;
     void closeUndoOperation() override;

@@ -132,12 +132,45 @@ IntPairVec DuplicateLinesCommand::rawCopyBlocks() const
     return blocks;
 }
 
-bool DuplicateLinesCommand::redoAfterFailedUndo()
+void DuplicateLinesCommand::redo()
 {
-    if (!cancelled)
+    if (!model)
+        return;
+    TableUndoCommandScope scope(this, false);
+    if (cancelled) {
+        cancelled = false;
+        return;
+    }
+    redoLines();
+}
+
+bool DuplicateLinesCommand::insertEmptyLines()
+{
+    for (int i = int(insertionPoints.size()) - 1; i >= 0; --i) {
+        const int point = insertionPoints[std::size_t(i)];
+        if (rows ? model->insertRows(point, count) : model->insertCols(point, count))
+            continue;
+        for (std::size_t k = std::size_t(i) + 1; k < insertionPoints.size(); ++k) {
+            if (rows)
+                model->removeRows(insertionPoints[k], count);
+            else
+                model->removeCols(insertionPoints[k], count);
+        }
         return false;
-    cancelled = false;
+    }
     return true;
+}
+
+void DuplicateLinesCommand::announceCopies(const RangeVector &selection)
+{
+    if (changeSelection)
+        model->setSelection(selection, true, true);
+    LineAxis(model, rows).autoFitAll();
+    model->enforceTableSize();
+    clearSortIndicators();
+    Q_EMIT model->updateFindReplaceMatchesSignal();
+    model->notifyTableSizeChanged();
+    model->runAutoSave();
 }
 
 void DuplicateLinesCommand::undo()

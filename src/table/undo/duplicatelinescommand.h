@@ -14,6 +14,7 @@ public:
     DuplicateLinesCommand(TableModel *model, RangeVector ranges, int count, bool before, bool rows,
                           bool changeSelection, QUndoCommand *parent = nullptr);
 
+    void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
 
@@ -30,9 +31,17 @@ public:
     std::vector<FilterData> filtersAfter;
 
 protected:
-    // A redo that only rolls back an undo whose removal failed: the copies are still in, and
-    // the flag is all there is to clear. True when it was that.
-    bool redoAfterFailedUndo();
+    // The row or the column body of a redo, inside its scope; not run when the redo only
+    // rolls back an undo whose removal failed (the copies are still in, and the flag is all
+    // there is to clear).
+    virtual void redoLines() = 0;
+    // count empty lines at every insertion point, from the last point to the first so that
+    // each point still names its line. On a failure the points above it, which went in, come
+    // out again (ascending removal at the stored points) and false comes back.
+    bool insertEmptyLines();
+    // The end of a redo whose copies are in: the selection, the auto-fit, the table size, the
+    // sort indicators, the find matches, the size notice and the auto-save.
+    void announceCopies(const RangeVector &selection);
     // Takes the copies out; false, with the copies still in, when the removal failed.
     virtual bool removeCopies() = 0;
     // Whether this table can take the copies out at all.

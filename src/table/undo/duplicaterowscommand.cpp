@@ -1,7 +1,6 @@
 #include "table/undo/duplicaterowscommand.h"
 
 #include "table/model/tablemodel.h"
-#include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
 
@@ -15,27 +14,8 @@ DuplicateRowsCommand::DuplicateRowsCommand(TableModel *model, RangeVector ranges
             && qint64(this->count) * selectedCount() >= largeRowCount;
 }
 
-bool DuplicateRowsCommand::insertRowsSmall()
+void DuplicateRowsCommand::redoLines()
 {
-    // From the last point to the first, so that each point still names its row.
-    for (int i = int(insertionPoints.size()) - 1; i >= 0; --i) {
-        if (model->insertRows(insertionPoints[std::size_t(i)], count))
-            continue;
-        // The points above went in; ascending removal at the stored points takes them out.
-        for (std::size_t k = std::size_t(i) + 1; k < insertionPoints.size(); ++k)
-            model->removeRows(insertionPoints[k], count);
-        return false;
-    }
-    return true;
-}
-
-void DuplicateRowsCommand::redo()
-{
-    if (!model)
-        return;
-    TableUndoCommandScope scope(this, false);
-    if (redoAfterFailedUndo())
-        return;
     if (large) {
         model->initCellOperation(QCoreApplication::translate("UndoCommands", "Duplicating rows..."),
                                  { 50 }, true, true);
@@ -51,7 +31,7 @@ void DuplicateRowsCommand::redo()
             stopAsCancelled();
             return;
         }
-    } else if (!insertRowsSmall()) {
+    } else if (!insertEmptyLines()) {
         stopAsCancelled();
         return;
     }
@@ -76,14 +56,7 @@ void DuplicateRowsCommand::redo()
         stopAsCancelled();
         return;
     }
-    if (changeSelection)
-        model->setSelection(selection, true, true);
-    Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
-    model->enforceTableSize();
-    clearSortIndicators();
-    Q_EMIT model->updateFindReplaceMatchesSignal();
-    model->notifyTableSizeChanged();
-    model->runAutoSave();
+    announceCopies(selection);
     if (large)
         model->closeCellOperation();
 }

@@ -13,12 +13,8 @@ public:
     DuplicateRowsCommand(TableModel *model, RangeVector ranges, int count, bool before,
                          bool changeSelection, QUndoCommand *parent = nullptr);
 
-    void redo() override;
-
 protected:
+    void redoLines() override;
     bool removeCopies() override;
     void closeUndoOperation() override;
-
-private:
-    bool insertRowsSmall();
 };

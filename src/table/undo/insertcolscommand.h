@@ -1,13 +1,10 @@
 #pragma once
 
+#include "table/undo/axistwin.h"
 #include "table/undo/insertsectionscommand.h"
 
-class InsertColsCommand : public InsertSectionsCommand
+class InsertColsCommand : public AxisTwin<InsertSectionsCommand, Axis::Column, int, bool>
 {
 public:
-    InsertColsCommand(TableModel *model, RangeVector ranges, int count, bool before,
-                      bool changeSelection, QUndoCommand *parent = nullptr)
-        : InsertSectionsCommand(Axis::Column, model, std::move(ranges), count, before,
-                                changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

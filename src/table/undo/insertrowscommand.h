@@ -1,13 +1,10 @@
 #pragma once
 
+#include "table/undo/axistwin.h"
 #include "table/undo/insertsectionscommand.h"
 
-class InsertRowsCommand : public InsertSectionsCommand
+class InsertRowsCommand : public AxisTwin<InsertSectionsCommand, Axis::Row, int, bool>
 {
 public:
-    InsertRowsCommand(TableModel *model, RangeVector ranges, int count, bool before,
-                      bool changeSelection, QUndoCommand *parent = nullptr)
-        : InsertSectionsCommand(Axis::Row, model, std::move(ranges), count, before,
-                                changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

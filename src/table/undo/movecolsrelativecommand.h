@@ -1,12 +1,10 @@
 #pragma once
 
+#include "table/undo/axistwin.h"
 #include "table/undo/movelinesrelativecommand.h"
 
-class MoveColsRelativeCommand : public MoveLinesRelativeCommand
+class MoveColsRelativeCommand : public AxisTwin<MoveLinesRelativeCommand, Axis::Column, int>
 {
 public:
-    MoveColsRelativeCommand(TableModel *model, RangeVector ranges, int delta, bool changeSelection,
-                            QUndoCommand *parent = nullptr)
-        : MoveLinesRelativeCommand(model, std::move(ranges), delta, false, changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-MoveLinesRelativeCommand::MoveLinesRelativeCommand(TableModel *model, RangeVector ranges, int delta,
-                                                   bool rows, bool changeSelection,
-                                                   QUndoCommand *parent)
+MoveLinesRelativeCommand::MoveLinesRelativeCommand(Axis lines, TableModel *model,
+                                                   RangeVector ranges, int delta,
+                                                   bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(ranges), changeSelection, parent)
     , delta(delta)
-    , rows(rows)
+    , rows(lines == Axis::Row)
 {
     setText(rows ? QStringLiteral("MoveRowsRelativeCommand")
                  : QStringLiteral("MoveColsRelativeCommand"));

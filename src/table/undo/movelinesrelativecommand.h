@@ -10,7 +10,7 @@
 class MoveLinesRelativeCommand : public TableUndoCommand
 {
 public:
-    MoveLinesRelativeCommand(TableModel *model, RangeVector ranges, int delta, bool rows,
+    MoveLinesRelativeCommand(Axis lines, TableModel *model, RangeVector ranges, int delta,
                              bool changeSelection, QUndoCommand *parent = nullptr);
 
     void redo() override;

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "table/undo/axistwin.h"
 #include "table/undo/movelinesrelativecommand.h"
 
-class MoveRowsRelativeCommand : public MoveLinesRelativeCommand
+class MoveRowsRelativeCommand : public AxisTwin<MoveLinesRelativeCommand, Axis::Row, int>
 {
 public:
-    MoveRowsRelativeCommand(TableModel *model, RangeVector ranges, int delta, bool changeSelection,
-                            QUndoCommand *parent = nullptr)
-        : MoveLinesRelativeCommand(model, std::move(ranges), delta, true, changeSelection, parent)
-    { }
+    using AxisTwin::AxisTwin;
 };

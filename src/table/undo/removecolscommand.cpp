@@ -83,24 +83,14 @@ void RemoveColsCommand::construct()
         valid = false;
         return;
     }
-    if (colsGiven) {
-        std::sort(cols.begin(), cols.end());
-        cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
-        cols.erase(cols.begin(), std::lower_bound(cols.begin(), cols.end(), 0));
-        colRuns = Utilities::indexRuns(cols);
-        blockCapture = colRuns.size() < std::size_t(StructureUndo::listCaptureRuns);
-    } else {
-        blockCapture = ranges.size() < std::size_t(StructureUndo::listCaptureRuns);
-    }
+    blockCapture = StructureUndo::captureByRuns(ranges, colsGiven, cols, colRuns);
     if (changeSelection)
         selectionBlocks = model->getRawColBlocks(ranges, 1);
     plan();
     if (!cols.empty())
         visibleCols = model->getVisibleCols(cols);
-    filtersBefore = model->filters;
-    std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByColumn);
-    filtersAfter
-        = StructureUndo::filtersAfterRemoval(filtersBefore, colRuns, Axis::Column, filterDropped);
+    StructureUndo::filtersAroundRemoval(*model, Axis::Column, colRuns, filtersBefore, filtersAfter,
+                                        filterDropped);
     concealed = ConcealedLines(*model, Axis::Column, colRuns);
     if (colsToCapture.empty()) {
         // Nothing to remove: no step for the stack.
@@ -173,10 +163,10 @@ void RemoveColsCommand::decideAndOpen(bool cancelDisabled)
     manyStoredRows = storedRowTotal >= StructureUndo::manyStoredRows;
     const qint64 bodyRows
         = std::max<qint64>(0, qint64(model->getDataRowCount()) - model->numHeaderRows);
-    filterWork = filterDropped ? qint64(std::max(enabledColumnFilters(filtersBefore),
-                                                 enabledColumnFilters(filtersAfter)))
+    filterWork = filterDropped
+        ? qint64(std::max(enabledColumnFilters(filtersBefore), enabledColumnFilters(filtersAfter)))
             * bodyRows
-                               : 0;
+        : 0;
     largeFilterWork = filterDropped && filterWork >= StructureUndo::largeFilterWork;
     if (!large)
         return;
@@ -321,19 +311,8 @@ void RemoveColsCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
-    if (changeSelection)
-        model->setSelection(
-            StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Column), true,
-            true);
-    concealed.applyAfterRemoval(*model);
-    if (largeFilterWork) {
-        model->progressPlan.nextProgressStep();
-        model->setFilters(filtersAfter, true, true);
-    } else {
-        model->setFilters(filtersAfter, filterDropped, false);
-    }
-    model->enforceAutoFitColWidthsAll();
-    StructureUndo::finishRun(*this, false);
+    StructureUndo::finishRemovalRun(*this, Axis::Column, selectionBlocks, concealed, filtersAfter,
+                                    filterDropped, largeFilterWork);
     closeOperation();
 }
 

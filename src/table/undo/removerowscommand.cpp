@@ -50,17 +50,7 @@ void RemoveRowsCommand::construct()
         valid = false;
         return;
     }
-    if (rowsGiven) {
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-        rows.erase(rows.begin(), std::lower_bound(rows.begin(), rows.end(), 0));
-        rowRuns = Utilities::indexRuns(rows);
-        blockCapture = rowRuns.size() < std::size_t(StructureUndo::listCaptureRuns);
-        if (!blockCapture)
-            rowRuns.clear();
-    } else {
-        blockCapture = ranges.size() < std::size_t(StructureUndo::listCaptureRuns);
-    }
+    blockCapture = StructureUndo::captureByRuns(ranges, rowsGiven, rows, rowRuns);
     if (changeSelection)
         selectionBlocks = model->getRawRowBlocks(ranges, 1);
     capture();
@@ -70,10 +60,8 @@ void RemoveRowsCommand::construct()
         visibleRows = model->getVisibleRows(rows);
     large = rowRuns.size() >= std::size_t(StructureUndo::blockPathRuns);
 
-    filtersBefore = model->filters;
-    std::stable_sort(filtersBefore.begin(), filtersBefore.end(), FilterData::lessByRow);
-    filtersAfter
-        = StructureUndo::filtersAfterRemoval(filtersBefore, rowRuns, Axis::Row, filterDropped);
+    StructureUndo::filtersAroundRemoval(*model, Axis::Row, rowRuns, filtersBefore, filtersAfter,
+                                        filterDropped);
     concealed = ConcealedLines(*model, Axis::Row, rowRuns);
 }
 
@@ -138,13 +126,13 @@ bool RemoveRowsCommand::removePending()
         }
     }
     if (large) {
-        CellOperationGuard operation(model, true,
-                                     QCoreApplication::translate("UndoCommands", "Removing rows..."),
-                                     {}, true);
+        CellOperationGuard operation(
+            model, true, QCoreApplication::translate("UndoCommands", "Removing rows..."), {}, true);
         operation.nextStep();
         const bool whole = removed.noneApplied();
-        const std::vector<RemovedRowData> part
-            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, 0, removed.appliedFrom);
+        const std::vector<RemovedRowData> part = whole
+            ? std::vector<RemovedRowData>()
+            : StructureUndo::slice(removedRows, 0, removed.appliedFrom);
         const std::vector<RemovedRowData> &records = whole ? removedRows : part;
         const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
         const int before = model->getDataRowCount();
@@ -189,19 +177,21 @@ bool RemoveRowsCommand::restoreRemoved()
     bool done = true;
     if (large) {
         CellOperationGuard operation(
-            model, true, QCoreApplication::translate("UndoCommands", "Undoing removed rows..."),
-            {}, true);
+            model, true, QCoreApplication::translate("UndoCommands", "Undoing removed rows..."), {},
+            true);
         operation.nextStep();
         const bool whole = removed.allApplied();
-        const std::vector<RemovedRowData> part
-            = whole ? std::vector<RemovedRowData>() : StructureUndo::slice(removedRows, removed.appliedFrom, removed.size);
+        const std::vector<RemovedRowData> part = whole
+            ? std::vector<RemovedRowData>()
+            : StructureUndo::slice(removedRows, removed.appliedFrom, removed.size);
         const std::vector<RemovedRowData> &records = whole ? removedRows : part;
         const IntPairVec runs = whole ? rowRuns : runsOfRecords(part);
         done = model->restoreRemovedRowsByBlocks(records, runs, true);
         const int back = model->getDataRowCount() - before;
         if (!done) {
             // What came back before the job stopped is a head of the records.
-            removed.appliedFrom = std::min(removed.size, removed.appliedFrom + std::size_t(std::max(back, 0)));
+            removed.appliedFrom
+                = std::min(removed.size, removed.appliedFrom + std::size_t(std::max(back, 0)));
             return false;
         }
         removed.appliedFrom = removed.size;
@@ -251,13 +241,8 @@ void RemoveRowsCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
-    if (changeSelection)
-        model->setSelection(StructureUndo::selectionAfterRemoval(*model, selectionBlocks, Axis::Row),
-                            true, true);
-    concealed.applyAfterRemoval(*model);
-    model->setFilters(filtersAfter, filterDropped, false);
-    model->enforceAutoFitRowHeightsAll();
-    StructureUndo::finishRun(*this, false);
+    StructureUndo::finishRemovalRun(*this, Axis::Row, selectionBlocks, concealed, filtersAfter,
+                                    filterDropped, false);
 }
 
 void RemoveRowsCommand::undo()

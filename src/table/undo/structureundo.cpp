@@ -1,6 +1,7 @@
 #include "table/undo/structureundo.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/concealedlines.h"
 #include "table/undo/tableundocommand.h"
 
 #include <algorithm>
@@ -24,6 +25,16 @@ std::vector<int> planFromWeights(const std::vector<qint64> &weights)
         plan.push_back(boundary);
     }
     return plan;
+}
+
+void filtersAroundRemoval(const TableModel &model, Axis axis, const IntPairVec &runs,
+                          std::vector<FilterData> &before, std::vector<FilterData> &after,
+                          bool &dropped)
+{
+    before = model.filters;
+    std::stable_sort(before.begin(), before.end(),
+                     axis == Axis::Row ? FilterData::lessByRow : FilterData::lessByColumn);
+    after = filtersAfterRemoval(before, runs, axis, dropped);
 }
 
 bool filterFollowsAxis(const FilterData &filter, Axis axis)
@@ -128,6 +139,18 @@ qint64 runsLength(const IntPairVec &runs)
     return total;
 }
 
+bool captureByRuns(const RangeVector &ranges, bool listGiven, std::vector<int> &list,
+                   IntPairVec &runs)
+{
+    if (!listGiven)
+        return ranges.size() < std::size_t(listCaptureRuns);
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    list.erase(list.begin(), std::lower_bound(list.begin(), list.end(), 0));
+    runs = Utilities::indexRuns(list);
+    return runs.size() < std::size_t(listCaptureRuns);
+}
+
 std::vector<int> sectionsToRemove(const TableModel &model, Axis axis, const RangeVector &ranges,
                                   bool blockCapture, bool listGiven, std::vector<int> &list,
                                   IntPairVec &runs)
@@ -199,6 +222,27 @@ void finishRun(TableUndoCommand &command, bool undo)
     Q_EMIT model->updateFindReplaceMatchesSignal();
     model->notifyTableSizeChanged();
     model->runAutoSave();
+}
+
+void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,
+                      const ConcealedLines &concealed, const std::vector<FilterData> &filters,
+                      bool dropped, bool filtersAsStep)
+{
+    TableModel *model = command.model;
+    if (command.changeSelection)
+        model->setSelection(selectionAfterRemoval(*model, selectionBlocks, axis), true, true);
+    concealed.applyAfterRemoval(*model);
+    if (filtersAsStep) {
+        model->progressPlan.nextProgressStep();
+        model->setFilters(filters, true, true);
+    } else {
+        model->setFilters(filters, dropped, false);
+    }
+    if (axis == Axis::Row)
+        model->enforceAutoFitRowHeightsAll();
+    else
+        model->enforceAutoFitColWidthsAll();
+    finishRun(command, false);
 }
 
 } // namespace StructureUndo

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class ConcealedLines;
 class TableModel;
 class TableUndoCommand;
 
@@ -34,6 +35,11 @@ std::vector<int> planFromWeights(const std::vector<qint64> &weights);
 // others stay as they are. sorted must be ordered by the axis.
 std::vector<FilterData> filtersAfterRemoval(const std::vector<FilterData> &sorted,
                                             const IntPairVec &runs, Axis axis, bool &dropped);
+// The model's filters ordered along the axis (before) and what they become once the raw runs
+// of that axis are removed (after, with dropped as filtersAfterRemoval sets it).
+void filtersAroundRemoval(const TableModel &model, Axis axis, const IntPairVec &runs,
+                          std::vector<FilterData> &before, std::vector<FilterData> &after,
+                          bool &dropped);
 // Whether a filter is located on a whole section of the axis that moves with it.
 bool filterFollowsAxis(const FilterData &filter, Axis axis);
 
@@ -44,6 +50,12 @@ RangeVector selectionAfterRemoval(const TableModel &model, const IntPairVec &blo
 // Cuts raw runs to [0, count): runs past the end go, the last one stops at count - 1.
 IntPairVec runsInside(const IntPairVec &runs, int count);
 qint64 runsLength(const IntPairVec &runs);
+
+// Whether a removal captures by walking runs rather than a list: a given list, sorted here
+// without repeats or negatives, gives its runs, and fewer than listCaptureRuns of them walk;
+// without a list the target ranges count instead.
+bool captureByRuns(const RangeVector &ranges, bool listGiven, std::vector<int> &list,
+                   IntPairVec &runs);
 
 // The raw sections of one axis a removal takes, in capture order, never at or past the data
 // count. With blockCapture the runs (the ranges' raw blocks unless a list was given) are walked;
@@ -67,6 +79,13 @@ bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, boo
 // The end of a finished structural run: the table size, the sort indicators (cleared by a redo,
 // restored by an undo), the find/replace refresh, the size notice and the auto-save.
 void finishRun(TableUndoCommand &command, bool undo);
+
+// The end of a removal's finished redo: the selection after it (when the command changes the
+// selection), the concealed lines, the filters (applied again as a progress step of their own
+// when filtersAsStep), the auto-fit of the axis and finishRun.
+void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,
+                      const ConcealedLines &concealed, const std::vector<FilterData> &filters,
+                      bool dropped, bool filtersAsStep);
 
 // items[from, to) as a vector of their own: the part of a stage a stopped run left to do.
 template<typename T>

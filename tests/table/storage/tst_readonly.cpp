@@ -7,6 +7,7 @@
 
 #include "support/testfiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMutex>
 #include <QSignalSpy>
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void unquotingPerStandard_data();
     void unquotingPerStandard();
     void rowCsvBytesCopiesStoredCells();
+    void recoveryWriteHoldsEachLineOnce_data();
+    void recoveryWriteHoldsEachLineOnce();
     void rowAndColumnOrders();
     void editsAreRefused();
     void previewAndRowLimitAreIgnored();
@@ -529,6 +532,29 @@ void TestReadOnly::rowCsvBytesCopiesStoredCells()
     line.clear();
     c->rowCsvBytes(line, 5, 2, {});
     QVERIFY(line.empty());
+}
+
+void TestReadOnly::recoveryWriteHoldsEachLineOnce_data()
+{
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("rows") << false << QByteArray("\"a\"\"b\",c\nd,\n");
+    QTest::newRow("columns") << true << QByteArray("\"a\"\"b\",d\nc,\n");
+}
+
+// The writer hands every line the same buffer: a line that added to it instead of filling it
+// would carry all the lines before it.
+void TestReadOnly::recoveryWriteHoldsEachLineOnce()
+{
+    QFETCH(bool, transposed);
+    QFETCH(QByteArray, expected);
+    auto c = loadReadOnly(QByteArray("\"a\"\"b\",c\nd\n"), Params());
+    QVERIFY(c);
+    c->setLineEnding(UNIX);
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    c->writeCsv(device, transposed, {}, false);
+    QCOMPARE(device.data(), expected);
 }
 
 void TestReadOnly::rowAndColumnOrders()
