@@ -55,15 +55,17 @@ bool CellEditorPanel::event(QEvent *event)
     if (type != QEvent::KeyPress || consumeNavigationKeystrokes)
         return QPlainTextEdit::event(event);
 
-    // Tab and Backtab never reach the widget's focus chain while they navigate the table.
+    // Tab and Backtab that navigate the table are accepted: an ignored key event travels on to
+    // the ancestors, whose focus chain would then take the focus away from the table that the
+    // pane has just handed it to.
     if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
-        key->ignore();
+        key->accept();
         Q_EMIT editingFinishedSignal();
         Q_EMIT nextColumnWithColumnResetSignal();
         return true;
     }
     if (key->key() == Qt::Key_Backtab) {
-        key->ignore();
+        key->accept();
         Q_EMIT editingFinishedSignal();
         Q_EMIT previousColumnWithColumnResetSignal();
         return true;

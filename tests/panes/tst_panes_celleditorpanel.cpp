@@ -193,6 +193,34 @@ private Q_SLOTS:
         QCOMPARE(f.panel->toPlainText(), text);
     }
 
+    void navigationKeysLeaveTheFocusWhereThePanePutsIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("Shift+Tab")
+            << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void navigationKeysLeaveTheFocusWhereThePanePutsIt()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Fixture f;
+        // The pane answers the end of the edit by focusing the table; here the other widget
+        // stands in for it.
+        QObject::connect(f.panel, &CellEditorPanel::editingFinishedSignal, f.other,
+                         [&f] { f.other->setFocus(Qt::OtherFocusReason); });
+        QVERIFY(f.showActive());
+        f.panel->setConsumeNavigationKeystrokes(false);
+        f.panel->setFocus(Qt::OtherFocusReason);
+        f.log.clear();
+
+        QTest::keyClick(f.panel, Qt::Key(key), modifiers);
+        QCOMPARE(f.log.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), f.other);
+    }
+
     void ctrlYRedoesBeforeAnApplicationShortcut_data()
     {
         QTest::addColumn<bool>("consume");
