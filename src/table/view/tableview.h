@@ -1073,4 +1073,22 @@ private:
                    bool keepEmpty, RangeVector *firstCells);
     void reshapeSelectedCells(int count, bool columnWise);
     void splitMoveRestOfRowRight(const std::vector<int> *indexes, const QString *delimiter);
+
+    // Auto-suggest
+public:
+    // The distinct texts of a visible column's raw rows below the header rows (hidden and
+    // filtered rows too), sorted without regard to case; empty while a job holds the table.
+    QStringList getSuggestions(int column, bool includeEmpty) const;
+    void setupAutoSuggestCompleter();
+    void showAutoSuggest();
+    void replayClickAfterAutoSuggest(QPoint globalPosition, Qt::MouseButton button,
+                                     Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // Reading a whole column would make opening an editor on a huge file slow.
+    static constexpr int suggestionRowLimit = 10000;
+
+private:
+    // Gives editor a completer over the edited column's values; false when the column offers
+    // none.
+    bool attachAutoSuggestCompleter(QuickEdit *editor);
+    void setStartWithEmptyText(bool on);
 };

@@ -279,6 +279,8 @@ void TableView::onCellEditorCreated(QWidget *widget)
     editor->setShowWhitespace(showWhiteSpace, whiteSpaceColor);
     if (!editOverwrite)
         fitEditedCellsToText(editMainCell.previousValue.toString(), false);
+    if (autoSuggestWhenEditing)
+        setupAutoSuggestCompleter();
 }
 
 bool TableView::editorAtMaximumWidth() const
