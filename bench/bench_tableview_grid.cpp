@@ -36,6 +36,8 @@
 namespace {
 
 using BenchSupport::mib;
+using BenchSupport::milliseconds;
+using BenchSupport::timedRuns;
 
 constexpr qint64 defaultRows = 10000000;
 constexpr int columns = 4;
@@ -43,33 +45,6 @@ constexpr int runs = 50;
 constexpr int warmUpRuns = 5;
 constexpr int outlinedRanges = 100;
 constexpr qint64 hiddenRowSpan = 2000;
-
-double milliseconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// Median and 95th percentile of count runs of step; false when a run fails.
-bool timedRuns(const char *name, int count, const std::function<bool()> &step)
-{
-    std::vector<double> times;
-    times.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const bool ok = step();
-        times.push_back(milliseconds(timer));
-        if (!ok) {
-            std::printf("%s: the run failed\n", name);
-            return false;
-        }
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    const double p95 = times[std::min(times.size() - 1, std::size_t(times.size() * 95 / 100))];
-    std::printf("%s: median %.2f ms, p95 %.2f ms over %d runs\n", name, median, p95, count);
-    return true;
-}
 
 // Median and 95th percentile of runs grabs of the view.
 void paintStep(const char *name, TableView &view)

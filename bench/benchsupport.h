@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -132,6 +133,34 @@ inline quint64 nextRandom(quint64 &state)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+inline double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Median and 95th percentile of count runs of step; false when a run fails.
+inline bool timedRuns(const char *name, int count, const std::function<bool()> &step)
+{
+    std::vector<double> times;
+    times.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = step();
+        times.push_back(milliseconds(timer));
+        if (!ok) {
+            std::printf("%s: the run failed\n", name);
+            return false;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    const double p95 = times[std::min(times.size() - 1, std::size_t(times.size() * 95 / 100))];
+    std::printf("%s: median %.2f ms, p95 %.2f ms over %d runs\n", name, median, p95, count);
+    std::fflush(stdout);
+    return true;
 }
 
 } // namespace BenchSupport
