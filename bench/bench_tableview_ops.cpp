@@ -18,6 +18,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
+#include "viewbenchtable.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,44 +33,11 @@ namespace {
 
 using BenchSupport::mib;
 using BenchSupport::timedStep;
+using ViewBenchTable::openView;
 
 constexpr qint64 defaultRows = 1000000;
 constexpr int blockRows = 100000;
-
-bool writeTable(const QString &path, qint64 rows, int columns)
-{
-    CsvGeneratorOptions options;
-    options.seed = 11;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("table: %lld rows x %d columns, file %.1f MiB\n", static_cast<long long>(rows),
-                columns, mib(double(QFileInfo(path).size())));
-    return true;
-}
-
-// A shown view over the loaded file; null when the table did not load.
-std::unique_ptr<TableView> openView(const QString &path, qint64 rows)
-{
-    auto view = std::make_unique<TableView>();
-    auto *model = new TableModel(true);
-    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                    INT_MAX);
-    view->setModel(model);
-    view->setItemDelegate(new TableDelegate(view.get()));
-    if (model->getDataRowCount() < rows) {
-        std::fprintf(stderr, "the table did not load\n");
-        return nullptr;
-    }
-    view->resize(1280, 800);
-    view->show();
-    QApplication::processEvents();
-    return view;
-}
+constexpr quint64 seed = 11;
 
 void select(TableModel *model, Range range)
 {
@@ -91,7 +59,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     {
         const QString path = dir.filePath(QStringLiteral("ops.csv"));
-        if (!writeTable(path, rows, 8))
+        if (!ViewBenchTable::writeTable(path, rows, 8, seed))
             return 1;
         std::unique_ptr<TableView> view;
         timedStep(
@@ -125,7 +93,7 @@ int main(int argc, char *argv[])
     {
         const qint64 bigRows = rows * 10;
         const QString path = dir.filePath(QStringLiteral("find.csv"));
-        if (!writeTable(path, bigRows, 4))
+        if (!ViewBenchTable::writeTable(path, bigRows, 4, seed))
             return 1;
         std::unique_ptr<TableView> view;
         timedStep(

@@ -11,21 +11,19 @@
 // every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
-#include "csvgenerator.h"
-#include "table/model/tablemodel.h"
-#include "table/view/tabledelegate.h"
-#include "table/view/tableview.h"
+#include "viewbenchtable.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include <climits>
+#include <memory>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -134,37 +132,17 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("periphery.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 7;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!ViewBenchTable::writeTable(path, rows, columns, 7))
         return 1;
-    }
-    std::printf("table: %lld rows x %d columns, file %.1f MiB\n", static_cast<long long>(rows),
-                columns, mib(double(QFileInfo(path).size())));
-
-    BenchSupport::resetPeakResident();
-    TableView view;
-    auto *model = new TableModel(true);
-    QElapsedTimer timer;
-    timer.start();
-    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                    INT_MAX);
-    view.setModel(model);
-    view.setItemDelegate(new TableDelegate(&view));
-    std::printf("load: %.3f s, peak %.1f MiB\n", milliseconds(timer) / 1000.0,
-                mib(double(BenchSupport::peakResidentBytes())));
+    std::unique_ptr<TableView> opened;
+    qint64 runPeak = 0;
+    BenchSupport::timedStep(
+        "load", [&] { opened = ViewBenchTable::openView(path, rows); }, runPeak);
     QFile::remove(path);
-    if (model->getDataRowCount() < rows) {
-        std::fprintf(stderr, "the table did not load\n");
+    if (!opened)
         return 1;
-    }
-    view.resize(1280, 800);
-    view.show();
-    QApplication::processEvents();
+    TableView &view = *opened;
+    TableModel *model = view.tableModel();
 
     model->setNumHeaderRows(1);
     for (int col = 0; col < columns; ++col) {
@@ -179,6 +157,7 @@ int main(int argc, char *argv[])
 
     fillDrag(view, model);
     accessibleChildren(view);
-    std::printf("peak over the run %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
+    runPeak = std::max(runPeak, BenchSupport::peakResidentBytes());
+    std::printf("peak over the run %.1f MiB\n", mib(double(runPeak)));
     return 0;
 }
