@@ -77,6 +77,19 @@ struct Suggest
     ViewFixture f;
 };
 
+// Counts the presses that reach the watched object.
+class PressCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class TestTableViewSuggest : public QObject
@@ -343,6 +356,24 @@ private Q_SLOTS:
         QCOMPARE(undoCount(s.f), 1);
         QCOMPARE(s.f.view.getMainCell().startRow, 2);
         QCOMPARE(s.f.view.getMainCell().startCol, 1);
+    }
+
+    void aClickOutsideThroughTheWindowReachesItsCellOnce()
+    {
+        Suggest s;
+        s.f.view.autoFitColumnWidth = false;
+        QVERIFY(s.type(6, 0, QStringLiteral("pp")));
+        QVERIFY(s.popup()->isVisible());
+        PressCounter presses;
+        s.f.view.viewport()->installEventFilter(&presses);
+        QWidget *window = s.f.view.window();
+        const QPoint target = s.f.view.viewport()->mapTo(window, s.f.cellCenter(2, 1));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target);
+        QTRY_VERIFY(!s.f.view.isEditing());
+        QCOMPARE(at(s.f, 6, 0), QStringLiteral("pp"));
+        QCOMPARE(s.f.view.getMainCell().startRow, 2);
+        QCOMPARE(s.f.view.getMainCell().startCol, 1);
+        QCOMPARE(presses.count, 1);
     }
 
     void aClickInTheEditorKeepsTheEdit()
