@@ -74,7 +74,8 @@ bool TableView::attachAutoSuggestCompleter(QuickEdit *editor)
 void TableView::setupAutoSuggestCompleter()
 {
     QPointer<QuickEdit> editor = cellEditorWidget();
-    if (!editor)
+    // One completer per editor: a second start of the same edit keeps the first.
+    if (!editor || editor->completer())
         return;
     const bool deferred = deferWhileGateShut([this, editor] {
         if (editor && editor == cellEditorWidget() && !editor->completer())

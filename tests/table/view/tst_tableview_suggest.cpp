@@ -177,6 +177,9 @@ private Q_SLOTS:
         QCOMPARE(popup->minimumWidth(), openedWidth * 4 / 3);
         QCOMPARE(s.popupTexts(), (QStringList { "apple", "Apple" }));
         QCOMPARE(s.currentRow(), -1);
+        // One completer per editor.
+        s.f.view.setupAutoSuggestCompleter();
+        QCOMPARE(editor->completer(), completer);
     }
 
     void noCompleterWithoutValuesOrWithTheSettingOff_data()
