@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the benchmarks: peak resident memory and plain file reads.
+// Helpers shared by the benchmarks: peak resident memory, plain file reads and timed runs.
 
 #include "core/threadpool.h"
 
