@@ -15,6 +15,9 @@
 // Fill and accessibility options: [--fill-down ROW,COL,N,KEYS] drags with the middle button
 // from a cell N rows down, typing KEYS (step keys such as "+" or "-2") on the way;
 // [--accessible] prints one line per accessible child of the view.
+// [--suggest] switches Auto-Suggest When Editing on, so that --edit TEXT lists the column's values
+// that hold the typed text; without --edit it runs the Auto-Suggest command on the main cell. The
+// list is a window of its own: the picture is widened to hold it where it opened.
 
 #include "core/context.h"
 #include "panes/paneview.h"
@@ -24,11 +27,14 @@
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -255,6 +261,27 @@ void typeIntoPanel(PaneView &pane, TableView &view, const QString &text)
     QApplication::processEvents();
 }
 
+// The shown widget's picture with the auto-suggest list, a window of its own, drawn over it
+// where it opened; the picture grows to hold the whole list.
+QPixmap grabWithSuggestions(QWidget *shown, TableView &view)
+{
+    const QPixmap picture = shown->grab();
+    QuickEdit *editor = view.cellEditorWidget();
+    QAbstractItemView *list
+        = editor && editor->completer() ? editor->completer()->popup() : nullptr;
+    if (!list || !list->isVisible())
+        return picture;
+    const QRect listRect(list->mapToGlobal(QPoint(0, 0)) - shown->mapToGlobal(QPoint(0, 0)),
+                         list->size());
+    const QRect canvas = QRect(QPoint(0, 0), shown->size()).united(listRect);
+    QPixmap combined(canvas.size());
+    combined.fill(QColor(246, 246, 246));
+    QPainter painter(&combined);
+    painter.drawPixmap(-canvas.topLeft(), picture);
+    painter.drawPixmap(listRect.topLeft() - canvas.topLeft(), list->grab());
+    return combined;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -330,7 +357,9 @@ int main(int argc, char *argv[])
                                             QStringLiteral("ROW,COL,N,KEYS"));
     const QCommandLineOption accessibleOption(QStringLiteral("accessible"),
                                               QStringLiteral("print the accessible children"));
-    parser.addOptions({ fillDownOption, accessibleOption });
+    const QCommandLineOption suggestOption(QStringLiteral("suggest"),
+                                           QStringLiteral("open the auto-suggest list"));
+    parser.addOptions({ fillDownOption, accessibleOption, suggestOption });
     // End of fill and accessibility options
     parser.process(app);
     const QStringList files = parser.positionalArguments();
@@ -340,7 +369,7 @@ int main(int argc, char *argv[])
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
         "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
         "[--find TEXT] [--transpose] [--edit TEXT] [--panel TEXT] "
-        "[--fill-down ROW,COL,N,KEYS] [--accessible]\n");
+        "[--fill-down ROW,COL,N,KEYS] [--accessible] [--suggest]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -476,8 +505,12 @@ int main(int argc, char *argv[])
         view.setFindReplaceQuery(query);
         QApplication::processEvents();
     }
+    view.autoSuggestWhenEditing = parser.isSet(suggestOption);
     if (parser.isSet(editOption))
         typeIntoCellEditor(view, parser.value(editOption));
+    else if (parser.isSet(suggestOption))
+        view.showAutoSuggest();
+    QApplication::processEvents();
     if (pane)
         typeIntoPanel(*pane, view, parser.value(panelOption));
     if (parser.isSet(accessibleOption))
@@ -486,7 +519,7 @@ int main(int argc, char *argv[])
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();
     QWidget *shown = pane ? static_cast<QWidget *>(pane.get()) : &view;
-    if (!shown->grab().save(files.at(1))) {
+    if (!grabWithSuggestions(shown, view).save(files.at(1))) {
         err << "could not write " << files.at(1) << '\n';
         return 1;
     }

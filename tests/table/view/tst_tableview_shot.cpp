@@ -15,6 +15,7 @@ private Q_SLOTS:
     void refusesMalformedOptions();
     void frozenCornerStaysWhileGridScrolls();
     void accessibleChildrenArePrinted();
+    void suggestionListIsPictured();
 };
 
 namespace {
@@ -159,6 +160,21 @@ void TestTableViewShot::accessibleChildrenArePrinted()
     // The drag filled rows 2 to 6 of the first column: 'Item 8' to 'Item 12'.
     QVERIFY2(printed.contains("Cell 2,0 \"Item 8\""), printed.constData());
     QVERIFY2(printed.contains("Cell 6,0 \"Item 12\""), printed.constData());
+}
+
+void TestTableViewShot::suggestionListIsPictured()
+{
+    QTemporaryDir dir;
+    const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
+    const QStringList typed { "--size", "300x100", "--header-rows", "1", "--select",
+                              "2,0:2,0",  "--edit", "i" };
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    const QString listed = dir.filePath(QStringLiteral("listed.png"));
+    QCOMPARE(run(QStringList { fill, plain } + typed), 0);
+    QCOMPARE(run(QStringList { fill, listed, "--suggest" } + typed), 0);
+    // Fig, Item 7, Kiwi and Lime below the edited cell reach past the short view.
+    QCOMPARE(QImage(plain).size(), QSize(300, 100));
+    QVERIFY(QImage(listed).height() > 100);
 }
 
 QTEST_MAIN(TestTableViewShot)
