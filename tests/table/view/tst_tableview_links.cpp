@@ -124,10 +124,14 @@ void TestTableViewLinks::relativeTextsResolveBesideTheTable()
     const bool beside = f.view.linkUrlFromText(QStringLiteral("beside.txt"), link);
     const QUrl besideLink = link;
     const bool inCurrentFolder = f.view.linkUrlFromText(QStringLiteral("cwdnotes"), link);
+    // A table without a file has no folder to resolve against.
+    f.model->setFilePath(QString());
+    const bool withoutFile = f.view.linkUrlFromText(QStringLiteral("cwdnotes"), link);
     QDir::setCurrent(previous);
     QVERIFY(beside);
     QCOMPARE(besideLink, QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("beside.txt"))));
     QVERIFY(!inCurrentFolder);
+    QVERIFY(!withoutFile);
 }
 
 void TestTableViewLinks::followOpensDirectSchemesAndAsksOthers()
