@@ -11,6 +11,7 @@
 // every core by default, --threads 1 for the one-thread figures)
 
 #include "benchsupport.h"
+#include "support/cellmouse.h"
 #include "viewbenchtable.h"
 
 #include <QAccessible>
@@ -39,21 +40,11 @@ constexpr int fillRows = 10000;
 constexpr int fillMoves = 20;
 constexpr int scrollSteps = 100;
 
-void sendMouse(TableView &view, QEvent::Type type, int row, int col, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QWidget *target = view.viewport();
-    const QPoint at = view.visualRect(view.model()->index(row, col)).center();
-    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 // Moves the running drag to the row, scrolled into view first as the drag's auto-scroll would.
 void dragTo(TableView &view, int row)
 {
     view.scrollTo(view.model()->index(row, 0));
-    sendMouse(view, QEvent::MouseMove, row, 0, Qt::NoButton, Qt::MiddleButton);
+    sendCellMouse(view, QEvent::MouseMove, row, 0, Qt::NoButton, Qt::MiddleButton);
 }
 
 void fillDrag(TableView &view, TableModel *model)
@@ -61,7 +52,7 @@ void fillDrag(TableView &view, TableModel *model)
     view.scrollToTop();
     QApplication::processEvents();
     model->setData(model->index(0, 0), QStringLiteral("Item 7"), Qt::EditRole);
-    sendMouse(view, QEvent::MouseButtonPress, 0, 0, Qt::MiddleButton, Qt::MiddleButton);
+    sendCellMouse(view, QEvent::MouseButtonPress, 0, 0, Qt::MiddleButton, Qt::MiddleButton);
     // A series rather than copies: every cell gets a text of its own.
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
     QApplication::sendEvent(&view, &plus);
@@ -79,7 +70,7 @@ void fillDrag(TableView &view, TableModel *model)
     });
     dragTo(view, fillRows);
     timer.restart();
-    sendMouse(view, QEvent::MouseButtonRelease, fillRows, 0, Qt::MiddleButton, Qt::NoButton);
+    sendCellMouse(view, QEvent::MouseButtonRelease, fillRows, 0, Qt::MiddleButton, Qt::NoButton);
     std::printf("fill drag, release: %.2f ms; row %d reads '%s'\n", milliseconds(timer), fillRows,
                 qPrintable(model->index(fillRows, 0).data().toString()));
 }

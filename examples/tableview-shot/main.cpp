@@ -20,6 +20,7 @@
 // list is a window of its own: the picture is widened to hold it where it opened.
 
 #include "core/context.h"
+#include "support/cellmouse.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
@@ -94,21 +95,11 @@ std::optional<FillDown> parseFillDown(const QString &text)
                       m.captured(4) };
 }
 
-void sendMouse(TableView &view, QEvent::Type type, int row, int col, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QWidget *target = view.viewport();
-    const QPoint at = view.visualRect(view.model()->index(row, col)).center();
-    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 void runFillDown(TableView &view, const FillDown &fill)
 {
-    sendMouse(view, QEvent::MouseButtonPress, fill.row, fill.col, Qt::MiddleButton,
+    sendCellMouse(view, QEvent::MouseButtonPress, fill.row, fill.col, Qt::MiddleButton,
               Qt::MiddleButton);
-    sendMouse(view, QEvent::MouseMove, fill.row + fill.count, fill.col, Qt::NoButton,
+    sendCellMouse(view, QEvent::MouseMove, fill.row + fill.count, fill.col, Qt::NoButton,
               Qt::MiddleButton);
     for (const QChar c : fill.keys) {
         int key = c.toUpper().unicode();
@@ -119,7 +110,7 @@ void runFillDown(TableView &view, const FillDown &fill)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&view, &press);
     }
-    sendMouse(view, QEvent::MouseButtonRelease, fill.row + fill.count, fill.col, Qt::MiddleButton,
+    sendCellMouse(view, QEvent::MouseButtonRelease, fill.row + fill.count, fill.col, Qt::MiddleButton,
               Qt::NoButton);
 }
 
