@@ -9,10 +9,10 @@
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
-#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
+#include "viewbenchtable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,15 +32,8 @@ std::unique_ptr<TableView> loadView(const QTemporaryDir &dir, qint64 rows, int c
                                     const char *name)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    CsvGeneratorOptions options;
-    options.seed = 11;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!ViewBenchTable::writeTable(path, rows, columns, 11))
         return nullptr;
-    }
     auto view = std::make_unique<TableView>();
     auto *model = new TableModel(true);
     QElapsedTimer timer;
