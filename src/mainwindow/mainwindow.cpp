@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/fileextension.h"
+#include "mainwindow/fallbacktablestyle.h"
 #include "core/gziputils.h"
 #include "core/range.h"
 #include "core/utilities_detection.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const Settings &settings, const CommandTable &commandTabl
     FileOpenOptions::registerMetaType();
     activePane = new PaneView(this);
     setCentralWidget(activePane);
+    setStyleSheet(fallbackTableStyleSheet());
     resize(1100, 700);
 }
 
@@ -222,13 +224,13 @@ bool MainWindow::openFiles(const QStringList &paths, const FileOpenOptions &opti
             if (!first)
                 view->onSyncedWithFile();
         }
-        if (!first) {
+        if (!first)
             first = view;
-            setActiveTable(view, false);
-        }
     }
     if (!first)
         return false;
+    // Each new table's tab became current as it was added; the first one is the active one.
+    setActiveTable(first, false);
     addContextFlags(context, TABLE_ACTIVE_CONTEXT);
     activePane->setContext(context);
     return true;

@@ -18,7 +18,9 @@ MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *p
     // The window's close flow runs through this frame; the frame owns the window.
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     widget->setWindowFlags(Qt::Widget);
+    const QSize size = widget->size();
     layout->addWidget(widget);
+    resize(size);
     setWindowTitle(widget->windowTitle());
     connect(widget, SIGNAL(setWindowTitleSignal(QString)), this, SLOT(setWindowTitle(QString)));
 }
