@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <climits>
 
@@ -267,7 +268,13 @@ bool MainWindow::onGoToCellPromptResponseReceived(const QString &text)
     view->clearHighlights();
     int userRow = INT_MIN;
     int userCol = INT_MIN;
-    Utilities::parseCellLocation(userRow, userCol, text.trimmed(), model->columnLetters, true);
+    // A cell written as column letters and a row number ("B7") reads the same in either column
+    // numbering.
+    static const QRegularExpression letterCell(QStringLiteral("^[a-z]+\\s*\\d+$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QString cell = text.trimmed();
+    const bool letters = model->columnLetters || letterCell.match(cell).hasMatch();
+    Utilities::parseCellLocation(userRow, userCol, cell, letters, true);
     if (userRow == INT_MIN && userCol == INT_MIN)
         return false;
     // A part the text does not name stays where the main cell is.

@@ -50,6 +50,9 @@ void PaneView::addTableView(TableView *view)
 void PaneView::setCurrentTableView(TableView *view)
 {
     stack->setCurrentWidget(view);
+    // A table that loads in the background shows itself once its load has ended.
+    if (view && view->isBusy())
+        view->hide();
     tabs->setCurrentTableView(view);
     setContext(context);
 }
