@@ -16,7 +16,8 @@ namespace {
 // Width of the option column, indent included.
 constexpr int optionColumnWidth = 37;
 
-struct UsageLine {
+struct UsageLine
+{
     bool hasShortForm;
     const char *option;
     const char *description;
@@ -27,7 +28,8 @@ const UsageLine usageLines[] = {
     { true, "-v, --version", QT_TRANSLATE_NOOP("CommandLine", "Show version and exit.") },
     { false, "--validate-plugin <library>",
       QT_TRANSLATE_NOOP("CommandLine", "Validate native plugin dependencies and ABI, then exit.") },
-    { false, "--disable-plugins", QT_TRANSLATE_NOOP("CommandLine", "Start without loading plugins.") },
+    { false, "--disable-plugins",
+      QT_TRANSLATE_NOOP("CommandLine", "Start without loading plugins.") },
     { false, "--validate-tls-runtime",
       QT_TRANSLATE_NOOP("CommandLine", "Validate the packaged TLS runtime and exit.") },
     { false, "--width <pixels>", QT_TRANSLATE_NOOP("CommandLine", "Set window width.") },
@@ -37,13 +39,17 @@ const UsageLine usageLines[] = {
     { true, "-x, --x <pixels>", QT_TRANSLATE_NOOP("CommandLine", "Set window x position.") },
     { true, "-y, --y <pixels>", QT_TRANSLATE_NOOP("CommandLine", "Set window y position.") },
     { true, "-d, --delimiter <delimiter>",
-      QT_TRANSLATE_NOOP("CommandLine",
-                        "Override open delimiter. Use tab, space, semicolon, none, or one character.") },
-    { true, "-e, --encoding <encoding>", QT_TRANSLATE_NOOP("CommandLine", "Override open encoding.") },
-    { true, "-p, --parsing <standard>", QT_TRANSLATE_NOOP("CommandLine", "Override parsing standard.") },
+      QT_TRANSLATE_NOOP(
+          "CommandLine",
+          "Override open delimiter. Use tab, space, semicolon, none, or one character.") },
+    { true, "-e, --encoding <encoding>",
+      QT_TRANSLATE_NOOP("CommandLine", "Override open encoding.") },
+    { true, "-p, --parsing <standard>",
+      QT_TRANSLATE_NOOP("CommandLine", "Override parsing standard.") },
     { true, "-m, --mode <mode>",
       QT_TRANSLATE_NOOP("CommandLine", "Open mode: edit, stream-edit, or read-only.") },
-    { false, "--goto <cell>", QT_TRANSLATE_NOOP("CommandLine", "Go to a cell using Go to Cell syntax.") },
+    { false, "--goto <cell>",
+      QT_TRANSLATE_NOOP("CommandLine", "Go to a cell using Go to Cell syntax.") },
     { false, "--", QT_TRANSLATE_NOOP("CommandLine", "Treat remaining arguments as paths.") },
 };
 
@@ -110,8 +116,8 @@ int validateTlsRuntime(int argc, char *argv[])
     report += tr("TLS backend: %1").arg(QSslSocket::activeBackend()) + u'\n';
     report += tr("TLS library build version: %1").arg(QSslSocket::sslLibraryBuildVersionString())
         + u'\n';
-    report += tr("TLS library runtime version: %1").arg(QSslSocket::sslLibraryVersionString())
-        + u'\n';
+    report
+        += tr("TLS library runtime version: %1").arg(QSslSocket::sslLibraryVersionString()) + u'\n';
     writeOut(report);
     if (supported)
         return 0;

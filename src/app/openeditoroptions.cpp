@@ -12,8 +12,7 @@ namespace {
 
 // The option's value: glued after "=", else the next argument, which is consumed.
 bool takeOptionValue(const QStringList &arguments, int &index, const QString &entry,
-                     bool hasGluedValue, const QString &gluedValue, QString &value,
-                     QString &error)
+                     bool hasGluedValue, const QString &gluedValue, QString &value, QString &error)
 {
     if (hasGluedValue) {
         value = gluedValue;
@@ -39,8 +38,7 @@ bool parseIntegerOption(const QString &name, const QString &value, int &out, QSt
     return true;
 }
 
-bool parsePositiveIntegerOption(const QString &name, const QString &value, int &out,
-                                QString &error)
+bool parsePositiveIntegerOption(const QString &name, const QString &value, int &out, QString &error)
 {
     bool ok = false;
     const int number = value.toInt(&ok, 10);
@@ -68,8 +66,8 @@ void parseGeometryOption(const QString &value, OpenEditorOptions &options, QStri
         int height = 0;
         if (!parsePositiveIntegerOption(QStringLiteral("--geometry width"), match.captured(1),
                                         width, error)
-            || !parsePositiveIntegerOption(QStringLiteral("--geometry height"),
-                                           match.captured(2), height, error))
+            || !parsePositiveIntegerOption(QStringLiteral("--geometry height"), match.captured(2),
+                                           height, error))
             return;
         options.width = width;
         options.height = height;
@@ -212,19 +210,6 @@ bool applyOption(const QStringList &arguments, int &index, const QString &entry,
 }
 
 } // namespace
-
-FileOpenOptions OpenEditorOptions::fileOpenOptions() const
-{
-    FileOpenOptions open;
-    open.delimiterGiven = delimiterGiven;
-    open.delimiter = delimiter;
-    open.encodingGiven = encodingGiven;
-    open.encoding = encoding;
-    open.parsingGiven = parsingGiven;
-    open.parsingStandard = parsingStandard;
-    open.mode = mode;
-    return open;
-}
 
 void parseOpenEditorOptions(const QStringList &arguments, const QString &workingDirectory,
                             OpenEditorOptions &options)

@@ -8,17 +8,12 @@
 
 // What a command line asks of the window: files, folders and plug-in packages to open, the
 // file overrides, a cell to go to and the window's size and position.
-struct OpenEditorOptions {
+// The file overrides are those the window's open flow takes, so they are its base.
+struct OpenEditorOptions : FileOpenOptions
+{
     QStringList files;
     QStringList folders;
     QStringList pluginPackages;
-    bool delimiterGiven = false;
-    QString delimiter;
-    bool encodingGiven = false;
-    EncodingType encoding = AUTO;
-    bool parsingGiven = false;
-    ParsingStandard parsingStandard = NO_STANDARD;
-    FileHandlingModeType mode = NO_FILE_HANDLING_MODE;
     QString gotoCell;
     bool gotoGiven = false;
     int width = 0;
@@ -30,7 +25,7 @@ struct OpenEditorOptions {
     bool xGiven = false;
     bool yGiven = false;
 
-    FileOpenOptions fileOpenOptions() const;
+    FileOpenOptions fileOpenOptions() const { return *this; }
 };
 
 // Reads the arguments after the program path. Problems go to Qt's warning channel one line

@@ -7,7 +7,8 @@
 
 // Per-open overrides of how a file is read; each field counts only with its given-flag, and
 // a mode of NO_FILE_HANDLING_MODE leaves the storage mode to the settings.
-struct FileOpenOptions {
+struct FileOpenOptions
+{
     bool delimiterGiven = false;
     QString delimiter;
     bool encodingGiven = false;
@@ -18,7 +19,10 @@ struct FileOpenOptions {
 
     // Any override of the file's own parameters (the storage mode is none of them).
     bool overridesParameters() const { return delimiterGiven || encodingGiven || parsingGiven; }
-    bool overridesAnything() const { return overridesParameters() || mode != NO_FILE_HANDLING_MODE; }
+    bool overridesAnything() const
+    {
+        return overridesParameters() || mode != NO_FILE_HANDLING_MODE;
+    }
 
     // Registers the type for queued and name-based connections; safe to call repeatedly.
     static void registerMetaType();

@@ -1,13 +1,13 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/fileextension.h"
-#include "mainwindow/fallbacktablestyle.h"
 #include "core/gziputils.h"
 #include "core/range.h"
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
 #include "core/utilities_folders.h"
 #include "core/utilities_references.h"
+#include "mainwindow/fallbacktablestyle.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
 #include "scripting/macrorecorder/macrorecorder.h"
@@ -94,7 +94,8 @@ void MainWindow::updateWindowTitle()
 {
     const TableModel *model = active ? active->tableModel() : nullptr;
     const QString name = model ? model->getFileName() : QStringLiteral("untitled");
-    const QString title = QStringLiteral("%1 - %2").arg(name, QGuiApplication::applicationDisplayName());
+    const QString title
+        = QStringLiteral("%1 - %2").arg(name, QGuiApplication::applicationDisplayName());
     setWindowTitle(title);
     Q_EMIT setWindowTitleSignal(title);
 }
@@ -132,11 +133,7 @@ TableView *MainWindow::createFileTableView(const QString &path, FileHandlingMode
     profile.encoding = gzip ? UTF8 : Utilities::detectFileEncoding(path);
     profile.parsingStandard = RFC_4180;
     view->setExtensionData(profile);
-    view->loadFile(path, Utilities::filePathInfo(path).size > backgroundLoadThreshold);
-    addTableViewToActivePane(view, mode);
-    view->setFrozenColWidths(true);
-    view->setFrozenRowHeights(true);
-    view->scrollToTopLeft();
+    loadIntoActivePane(view, path, mode);
     return view;
 }
 
@@ -161,12 +158,17 @@ TableView *MainWindow::createFileTableView(const QString &path, FileHandlingMode
     if (!gzip && parameters.encoding == AUTO)
         parameters.encoding = Utilities::detectFileEncoding(path);
     view->setExtensionData(parameters);
+    loadIntoActivePane(view, path, mode);
+    return view;
+}
+
+void MainWindow::loadIntoActivePane(TableView *view, const QString &path, FileHandlingModeType mode)
+{
     view->loadFile(path, Utilities::filePathInfo(path).size > backgroundLoadThreshold);
     addTableViewToActivePane(view, mode);
     view->setFrozenColWidths(true);
     view->setFrozenRowHeights(true);
     view->scrollToTopLeft();
-    return view;
 }
 
 void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType mode)

@@ -96,8 +96,11 @@ protected:
 
 private:
     // Parameters for a path under overrides: the file's own ones with the given fields replaced.
-    ExtensionData parametersWithOverrides(const QString &path, const FileOpenOptions &options) const;
+    ExtensionData parametersWithOverrides(const QString &path,
+                                          const FileOpenOptions &options) const;
     void onTableLoadFinished(TableView *view);
+    // Starts the load (in the background for a large file) and places the table.
+    void loadIntoActivePane(TableView *view, const QString &path, FileHandlingModeType mode);
 
     Settings settings;
     CommandTable commandTable;

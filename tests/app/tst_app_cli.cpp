@@ -88,7 +88,8 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write("a,b\n1,2\n") > 0;
 }
 
-struct ProcessResult {
+struct ProcessResult
+{
     int exitCode = -1;
     QString out;
     QString err;
@@ -225,8 +226,8 @@ void TestAppCli::parse_data()
                                 << L { "--width requires a value." };
     QTest::newRow("width zero") << L { "--width=0" } << L {}
                                 << L { "--width must be a positive integer." };
-    QTest::newRow("width empty after equals") << L { "--width=" } << L {}
-                                              << L { "--width must be a positive integer." };
+    QTest::newRow("width empty after equals")
+        << L { "--width=" } << L {} << L { "--width must be a positive integer." };
     QTest::newRow("geometry with a position that overflows keeps the size")
         << L { "--geometry", "800x600+99999999999+0" } << L { "width 800", "height 600" }
         << L { "--geometry x must be an integer." };
@@ -249,33 +250,34 @@ void TestAppCli::parse_data()
     QTest::newRow("a lone dash is a path") << L { "-" } << L {} << L {};
     QTest::newRow("unknown option dropped silently")
         << L { "--disable-plugins", "a.csv", "missing.csv" } << L { "files a.csv" } << L {};
-    QTest::newRow("mode with underscore and capitals") << L { "--mode", "Stream_Edit" }
-                                                       << L { "mode 1" } << L {};
-    QTest::newRow("mode read only with a space") << L { "-m", "read only" } << L { "mode 3" }
-                                                 << L {};
+    QTest::newRow("mode with underscore and capitals")
+        << L { "--mode", "Stream_Edit" } << L { "mode 1" } << L {};
+    QTest::newRow("mode read only with a space")
+        << L { "-m", "read only" } << L { "mode 3" } << L {};
     QTest::newRow("mode never selects preview")
         << L { "--mode", "preview" } << L {}
         << L { "--mode must be edit, stream-edit, or read-only." };
-    QTest::newRow("delimiter AUTO") << L { "--delimiter", "AUTO" } << L { "delimiter [(auto)]" }
-                                    << L {};
+    QTest::newRow("delimiter AUTO")
+        << L { "--delimiter", "AUTO" } << L { "delimiter [(auto)]" } << L {};
     QTest::newRow("delimiter tab") << L { "-d", "tab" } << L { "delimiter [\t]" } << L {};
-    QTest::newRow("delimiter of two characters") << L { "-d", ",;" } << L { "delimiter [,;]" }
-                                                 << L {};
+    QTest::newRow("delimiter of two characters")
+        << L { "-d", ",;" } << L { "delimiter [,;]" } << L {};
     QTest::newRow("delimiter empty after equals") << L { "-d=" } << L { "delimiter []" } << L {};
     QTest::newRow("encoding short form") << L { "-e", "utf16le" } << L { "encoding 3" } << L {};
-    QTest::newRow("encoding auto still given") << L { "--encoding=auto" } << L { "encoding 44" }
-                                               << L {};
-    QTest::newRow("encoding unknown") << L { "-e", "klingon" } << L {}
-                                      << L { "--encoding has an unknown value." };
-    QTest::newRow("parsing display name") << L { "--parsing-standard", "Sparse Quotes" }
-                                          << L { "parsing 3" } << L {};
-    QTest::newRow("parsing unknown") << L { "-p", "nonsense" } << L {}
-                                     << L { "--parsing has an unknown value." };
+    QTest::newRow("encoding auto still given")
+        << L { "--encoding=auto" } << L { "encoding 44" } << L {};
+    QTest::newRow("encoding unknown")
+        << L { "-e", "klingon" } << L {} << L { "--encoding has an unknown value." };
+    QTest::newRow("parsing display name")
+        << L { "--parsing-standard", "Sparse Quotes" } << L { "parsing 3" } << L {};
+    QTest::newRow("parsing unknown")
+        << L { "-p", "nonsense" } << L {} << L { "--parsing has an unknown value." };
     QTest::newRow("goto") << L { "--goto", "B7" } << L { "goto B7" } << L {};
     QTest::newRow("goto last") << L { "--goto" } << L {} << L { "--goto requires a value." };
     QTest::newRow("folders, files and packages in their lists")
         << L { "Thing.ZBRX-PLUGIN", "sub", "b.csv", "base.zbrx-dependency", "a.csv" }
-        << L { "files b.csv,a.csv", "folders sub", "packages Thing.ZBRX-PLUGIN,base.zbrx-dependency" }
+        << L { "files b.csv,a.csv", "folders sub",
+               "packages Thing.ZBRX-PLUGIN,base.zbrx-dependency" }
         << L {};
     QTest::newRow("problems one line each, the rest still applies")
         << L { "--width=abc", "-x", "nope", "--height", "300" } << L { "height 300" }
@@ -347,10 +349,9 @@ void TestAppCli::optionsAfterDoubleDashArePaths()
 {
     const QString root = dir.filePath(QStringLiteral("gui-root"));
     QString out;
-    QVERIFY(guiStartReaches({ QStringLiteral("--width=abc"), QStringLiteral("--"),
-                              QStringLiteral("--help") },
-                            environmentWithRoot(root),
-                            QStringLiteral("--width must be a positive integer."), out));
+    QVERIFY(guiStartReaches(
+        { QStringLiteral("--width=abc"), QStringLiteral("--"), QStringLiteral("--help") },
+        environmentWithRoot(root), QStringLiteral("--width must be a positive integer."), out));
     QVERIFY2(!out.contains(QLatin1String("Usage:")), qPrintable(out));
 }
 
@@ -358,8 +359,10 @@ void TestAppCli::runRootRefused_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("relative") << "rel/../root/" << "root";
-    QTest::newRow("config cannot be created") << "@blocked/root" << "@blocked/root";
+    QTest::newRow("relative") << "rel/../root/"
+                              << "root";
+    QTest::newRow("config cannot be created") << "@blocked/root"
+                                              << "@blocked/root";
 }
 
 void TestAppCli::runRootRefused()
@@ -372,9 +375,9 @@ void TestAppCli::runRootRefused()
     shown.replace(QStringLiteral("@"), dir.path() + u'/');
     const ProcessResult result = runProgram({ QStringLiteral("a.csv") }, environmentWithRoot(root));
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.err,
-             QStringLiteral("ZBRX_RUN_ROOT must name an absolute, writable directory: %1\n")
-                 .arg(shown));
+    QCOMPARE(
+        result.err,
+        QStringLiteral("ZBRX_RUN_ROOT must name an absolute, writable directory: %1\n").arg(shown));
 }
 
 void TestAppCli::missingRunRootIsCreated()

@@ -153,8 +153,8 @@ void TestAppFirstWindow::sizeOnlyKeepsThePosition()
     MainWindowWrapper *frame = app()->currentFrame();
     frame->moveWindow(40, 50);
     const QPoint before = frame->pos();
-    app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("--geometry"),
-                              QStringLiteral("640x480") });
+    app()->processArguments(
+        { QStringLiteral("zelbrix"), QStringLiteral("--geometry"), QStringLiteral("640x480") });
     QTRY_COMPARE(frame->size(), QSize(640, 480));
     QCOMPARE(frame->pos(), before);
     // Only a height: the width stays.
@@ -169,8 +169,8 @@ void TestAppFirstWindow::positionOnlyKeepsTheSize()
     frame->resizeWindow(700, 500, false);
     frame->moveWindow(20, 30);
     QTRY_COMPARE(frame->pos(), QPoint(20, 30));
-    app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("-x"),
-                              QStringLiteral("120") });
+    app()->processArguments(
+        { QStringLiteral("zelbrix"), QStringLiteral("-x"), QStringLiteral("120") });
     QTRY_COMPARE(frame->pos(), QPoint(120, 30));
     QCOMPARE(frame->size(), QSize(700, 500));
     app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("-g=+5+6") });
@@ -183,8 +183,8 @@ void TestAppFirstWindow::delimiterOverrideReachesTheTable()
     MainWindow *window = freshWindow();
     QVERIFY(window);
     const QString path = writeFile(QStringLiteral("semi.csv"), "a;b,c;d\n1;2,3;4\n");
-    app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("--delimiter"),
-                              QStringLiteral(";"), path });
+    app()->processArguments(
+        { QStringLiteral("zelbrix"), QStringLiteral("--delimiter"), QStringLiteral(";"), path });
     TableView *view = window->activeTable();
     QVERIFY(view);
     QCOMPARE(view->tableModel()->filePath(), path);
@@ -208,8 +208,8 @@ void TestAppFirstWindow::gotoWaitsForTheEventLoop()
     for (int r = 0; r < 30; ++r)
         bytes += "a,b,c,d\n";
     const QString path = writeFile(QStringLiteral("goto.csv"), bytes);
-    app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("--goto"),
-                              QStringLiteral("B7"), path });
+    app()->processArguments(
+        { QStringLiteral("zelbrix"), QStringLiteral("--goto"), QStringLiteral("B7"), path });
     TableModel *model = window->activeTable()->tableModel();
     const Range before = model->mainCell;
     QCOMPARE(before.startRow, 0);

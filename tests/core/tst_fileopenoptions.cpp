@@ -64,8 +64,9 @@ void TestFileOpenOptions::travelsThroughVariantsAndQueuedSignals()
     // A queued connection copies the value through the meta-type system.
     Carrier carrier;
     FileOpenOptions received;
-    connect(&carrier, &Carrier::carry, this,
-            [&received](FileOpenOptions value) { received = value; }, Qt::QueuedConnection);
+    connect(
+        &carrier, &Carrier::carry, this, [&received](FileOpenOptions value) { received = value; },
+        Qt::QueuedConnection);
     Q_EMIT carrier.carry(options);
     QTRY_COMPARE(received.delimiter, options.delimiter);
     QCOMPARE(received.mode, READ_ONLY);
@@ -77,13 +78,27 @@ void TestFileOpenOptions::effectiveExtension_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("capital suffix") << "/data/a.CSV" << "" << "csv";
-    QTest::newRow("gzip takes the inner name's") << "/data/a.csv.gz" << "tsv" << "csv";
-    QTest::newRow("gzip without inner suffix, no fallback") << "/data/a.gz" << "" << "(none)";
-    QTest::newRow("gzip without inner suffix, fallback") << "/data/a.gz" << "CSV" << "csv";
-    QTest::newRow("hidden file has no suffix") << "/data/.hidden" << "csv" << "(none)";
-    QTest::newRow("no suffix") << "/data/noext" << "csv" << "(none)";
-    QTest::newRow("dot in the folder only") << "/data.d/noext" << "" << "(none)";
+    QTest::newRow("capital suffix") << "/data/a.CSV"
+                                    << ""
+                                    << "csv";
+    QTest::newRow("gzip takes the inner name's") << "/data/a.csv.gz"
+                                                 << "tsv"
+                                                 << "csv";
+    QTest::newRow("gzip without inner suffix, no fallback") << "/data/a.gz"
+                                                            << ""
+                                                            << "(none)";
+    QTest::newRow("gzip without inner suffix, fallback") << "/data/a.gz"
+                                                         << "CSV"
+                                                         << "csv";
+    QTest::newRow("hidden file has no suffix") << "/data/.hidden"
+                                               << "csv"
+                                               << "(none)";
+    QTest::newRow("no suffix") << "/data/noext"
+                               << "csv"
+                               << "(none)";
+    QTest::newRow("dot in the folder only") << "/data.d/noext"
+                                            << ""
+                                            << "(none)";
 }
 
 void TestFileOpenOptions::effectiveExtension()
