@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <QtGui/private/qguiapplication_p.h>
+#endif
+
 namespace {
 
 constexpr int maximisedWindowState = 2;
@@ -19,6 +23,20 @@ void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(Utilities::applicationName());
     QCoreApplication::setApplicationVersion(Utilities::applicationVersion());
+}
+
+void applyWindowsPlatformBehaviour(QGuiApplication &application)
+{
+#ifdef Q_OS_WIN
+    using WindowsApplication = QNativeInterface::Private::QWindowsApplication;
+    if (auto *windows = application.nativeInterface<WindowsApplication>()) {
+        windows->setWindowActivationBehavior(WindowsApplication::DefaultActivateWindow);
+        // The frame colours its own caption, so only the style follows the dark mode.
+        windows->setDarkModeHandling(WindowsApplication::DarkModeStyle);
+    }
+#else
+    Q_UNUSED(application);
+#endif
 }
 
 Application::Application(int &argc, char **argv, bool allowSecondary, int instanceOptions,

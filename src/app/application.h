@@ -65,3 +65,5 @@ private:
 
 // Names the program for Qt before the application object exists.
 void setApplicationIdentity();
+// On Windows: default window activation, and dark mode for the style but not the frames.
+void applyWindowsPlatformBehaviour(QGuiApplication &application);

@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         Application app(argc, argv, true, 1, 1000);
+        applyWindowsPlatformBehaviour(app);
         if (!app.isSecondary())
             return app.exec();
         return 0;
