@@ -85,6 +85,11 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     table->setFocus(Qt::OtherFocusReason);
 }
 
+PaneView *MainWindow::activePaneView() const
+{
+    return activePane;
+}
+
 TableView *MainWindow::activeTable() const
 {
     return active;

@@ -40,7 +40,7 @@ public:
     // an inactive table of the active window gets the focus through its one-shot permit.
     void setActiveTable(TableView *table, bool closeFindBar = false);
     TableView *activeTable() const;
-    PaneView *activePaneView() const { return activePane; }
+    PaneView *activePaneView() const;
     Context contextWord() const { return context; }
     const MainWindowConfig &mainWindowConfig() const { return config; }
 
@@ -106,7 +106,8 @@ private:
     CommandTable commandTable;
     ExtensionDataVec fileExtensions;
     MainWindowConfig config;
-    PaneView *activePane = nullptr;
+    // Guarded: a caller that replaces the central widget deletes the pane.
+    QPointer<PaneView> activePane;
     QPointer<TableView> active;
     Context context = TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT;
 
