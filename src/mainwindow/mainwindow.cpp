@@ -151,17 +151,28 @@ TableView *MainWindow::createFileTableView(const QString &path, FileHandlingMode
     if (parameters.extension.isEmpty() || parameters.extension == QLatin1String("(none)"))
         parameters.extension = effectiveFileExtension(path, csvExtension);
     const QString detect = QStringLiteral("(auto)");
-    const QString detected = gzip ? QStringLiteral(",") : Utilities::detectDelimiter(path);
+    // Detection reads the file, so only a delimiter that asks for it pays for it.
+    auto detected = [&path, gzip] {
+        return gzip ? QStringLiteral(",") : Utilities::detectDelimiter(path);
+    };
     if (parameters.delimiter == detect)
-        parameters.delimiter = detected;
+        parameters.delimiter = detected();
     if (!parameters.delimiter.isEmpty())
         parameters.delimiter = usableDelimiter(parameters.delimiter, QStringLiteral(","));
     if (parameters.saveDelimiter == detect)
-        parameters.saveDelimiter = detected;
+        parameters.saveDelimiter = detected();
     if (!parameters.saveDelimiter.isEmpty())
         parameters.saveDelimiter = usableDelimiter(parameters.saveDelimiter, parameters.delimiter);
-    if (!gzip && parameters.encoding == AUTO)
+    if (!gzip && parameters.encoding == AUTO) {
         parameters.encoding = Utilities::detectFileEncoding(path);
+    } else if (!gzip) {
+        parameters.encoding = resolveUnicodeByteOrder(parameters.encoding, path);
+        // A file too short to tell is read in the common order.
+        if (parameters.encoding == UTF16)
+            parameters.encoding = UTF16LE;
+        else if (parameters.encoding == UTF32)
+            parameters.encoding = UTF32LE;
+    }
     view->setExtensionData(parameters);
     loadIntoActivePane(view, path, mode);
     return view;

@@ -55,7 +55,12 @@ public:
                                    ExtensionData parameters);
     void addTableViewToActivePane(TableView *view, FileHandlingModeType mode);
 
-    // Files at least this large load in the background.
+    // UTF-16 and UTF-32 without a byte order: the file's mark decides, else a guess from
+    // where its zero bytes lie; other encodings, and files that cannot be read, keep theirs.
+    static EncodingType resolveUnicodeByteOrder(EncodingType encoding, const QString &path);
+    static EncodingType guessUnicodeByteOrder(EncodingType encoding, const QString &path);
+
+    // Files larger than this load in the background.
     static constexpr qint64 backgroundLoadThreshold = 25165824;
 
     bool senderCommandRecorded() const override;
