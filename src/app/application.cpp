@@ -116,7 +116,8 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
 
 void Application::addMainWindow(const QStringList &files)
 {
-    createMainWindow(files, true, nullptr);
+    // A window that asks for another passes on its own configuration.
+    createMainWindow(files, true, qobject_cast<MainWindow *>(sender()));
 }
 
 void Application::removeMainWindow()
