@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
   # A test function that hangs prints every thread's stack through it.
   gdb
+  # The screenshot script finds the window and saves the screen.
+  xdotool imagemagick
   # Glyphs the default fonts lack: the headers' sort marks, and CJK cell texts.
   fonts-noto-core fonts-noto-cjk
 )

@@ -2,15 +2,15 @@
 
 namespace Utilities {
 
-namespace {
-
-const QString &versionText()
+QString applicationName()
 {
-    static const QString text = QStringLiteral("3.0.2");
-    return text;
+    return QStringLiteral("Zelbrix");
 }
 
-} // namespace
+QString applicationVersion()
+{
+    return QStringLiteral("3.0.2");
+}
 
 QStringList commonFileExtensions()
 {
@@ -43,7 +43,7 @@ QStringList onlineMapOptions()
 
 int majorVersion()
 {
-    return majorVersionOf(versionText());
+    return majorVersionOf(applicationVersion());
 }
 
 int majorVersionOf(const QString &versionText)

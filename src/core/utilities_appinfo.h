@@ -5,6 +5,10 @@
 
 namespace Utilities {
 
+// The program's one name and version pair.
+QString applicationName();
+QString applicationVersion();
+
 // "csv", "tsv", "tab", "dsv", "psv", "(none)"; "(none)" stands for files without an extension.
 QStringList commonFileExtensions();
 

@@ -1,6 +1,10 @@
 #include "panes/paneview.h"
 
+#include "panes/tabbar.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+
+#include <QFileInfo>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,6 +21,10 @@ PaneView::PaneView(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    tabs = new TabBar(this);
+    tabs->hide();
+    column->addWidget(tabs);
+    connect(tabs, &TabBar::currentTableViewChangedSignal, this, &PaneView::setCurrentTableView);
     stackHost = new QWidget(this);
     stack = new QStackedLayout(stackHost);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -42,7 +50,51 @@ void PaneView::addTableView(TableView *view)
 void PaneView::setCurrentTableView(TableView *view)
 {
     stack->setCurrentWidget(view);
+    // A table that loads in the background shows itself once its load has ended.
+    if (view && view->isBusy())
+        view->hide();
+    tabs->setCurrentTableView(view);
     setContext(context);
+}
+
+QList<TableView *> PaneView::tableViews() const
+{
+    QList<TableView *> views;
+    for (int i = 0; i < stack->count(); ++i) {
+        if (auto *view = qobject_cast<TableView *>(stack->widget(i)))
+            views.append(view);
+    }
+    return views;
+}
+
+int PaneView::tableViewCount() const
+{
+    return int(tableViews().size());
+}
+
+int PaneView::indexOfTableView(const TableView *view) const
+{
+    return int(tableViews().indexOf(view));
+}
+
+TableView *PaneView::tableViewForFilePath(const QString &path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QFileInfo wanted(path);
+    const QString absolute = wanted.absoluteFilePath();
+    const QString canonical = wanted.canonicalFilePath();
+    for (TableView *view : tableViews()) {
+        const TableModel *model = view->tableModel();
+        const QString own = model ? model->filePath() : QString();
+        if (own.isEmpty())
+            continue;
+        const QFileInfo held(own);
+        if (held.absoluteFilePath() == absolute
+            || (!canonical.isEmpty() && held.canonicalFilePath() == canonical))
+            return view;
+    }
+    return nullptr;
 }
 
 TableView *PaneView::currentTableView() const

@@ -2,12 +2,14 @@
 
 #include "core/context.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 class QKeyEvent;
 class QPlainTextEdit;
 class QStackedLayout;
+class TabBar;
 class TableView;
 
 // One pane of the window: its table views stacked so that one shows at a time, and the cell
@@ -25,6 +27,15 @@ public:
     void setCurrentTableView(TableView *view);
     TableView *currentTableView() const;
     QStackedLayout *stackedLayout() const { return stack; }
+    // The pane's tab strip; shown once it holds a tab.
+    TabBar *tabBar() const { return tabs; }
+    QList<TableView *> tableViews() const;
+    int tableViewCount() const;
+    // Negative when the pane does not hold the view.
+    int indexOfTableView(const TableView *view) const;
+    // The first table whose file has the same absolute path, or the same canonical path when
+    // the file exists; null for an empty path.
+    TableView *tableViewForFilePath(const QString &path) const;
     QPlainTextEdit *cellEditorPanel() const { return panel; }
     bool isCellEditorPanelShown() const { return panelShown; }
 
@@ -47,6 +58,7 @@ private:
     void connectView(TableView *view);
     void moveToEnd();
 
+    TabBar *tabs = nullptr;
     QWidget *stackHost = nullptr;
     QStackedLayout *stack = nullptr;
     QPlainTextEdit *panel = nullptr;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "commands/commandtable.h"
+#include "core/extensiondata.h"
+#include "core/mainwindowconfig.h"
+#include "settings/settings.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class MainWindow;
+class MainWindowWrapper;
+
+// The one process-wide object: the settings, the commands, the file-extension defaults and the
+// list of main windows with their frames. It is always the primary instance; a second start
+// opens a window of its own.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // The single-instance values are taken for the hand-off between instances.
+    Application(int &argc, char **argv, bool allowSecondary, int instanceOptions, int timeoutMs);
+    ~Application() override;
+
+    bool isSecondary() const { return false; }
+
+    // A window with the given files, shown or not; its settings come from the source window
+    // when given, else from the defaults.
+    MainWindow *createMainWindow(const QStringList &files, bool show, MainWindow *source);
+    MainWindow *currentWindow() const;
+    MainWindowWrapper *currentFrame() const;
+    QList<MainWindow *> windows() const;
+
+    // Parses a command line (program path first) and applies it to the current window.
+    void processArguments(const QStringList &arguments);
+    // The paths no plug-in took; without a plug-in manager all of them.
+    QStringList routeDroppedFilesToPlugins(const QStringList &paths, MainWindow *window);
+
+    QString workingDirectory() const { return workingFolder; }
+    void setWorkingDirectory(const QString &folder) { workingFolder = folder; }
+
+public Q_SLOTS:
+    void addMainWindow(const QStringList &files = QStringList());
+    void removeMainWindow();
+    void onPluginInstallRequested(const QStringList &paths);
+
+private:
+    QPointer<MainWindow> currentMainWindow;
+    QList<QPointer<MainWindow>> mainWindows;
+    QPointer<MainWindowWrapper> currentWrapper;
+    QList<QPointer<MainWindowWrapper>> wrappers;
+    QList<MainWindowWrapper *> retiredWrappers;
+    QList<QPointer<MainWindowWrapper>> closedWrappers;
+    Settings settings;
+    CommandTable commandTable;
+    ExtensionDataVec fileExtensions;
+    int storedWindowState = 0;
+    QString workingFolder;
+    Theme theme;
+};
+
+// Names the program for Qt before the application object exists.
+void setApplicationIdentity();
+// On Windows: default window activation, and dark mode for the style but not the frames.
+void applyWindowsPlatformBehaviour(QGuiApplication &application);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The extension that picks a file's profile: the lower-cased suffix of the file name; for a
+// gzip file the suffix of the inner name, else the lower-cased fallback ("(none)" when that is
+// empty); "(none)" for a name without suffix or without base name (".hidden").
+QString effectiveFileExtension(const QString &path, const QString &fallback = QString());

@@ -1,0 +1,6 @@
+#include "core/fileopenoptions.h"
+
+void FileOpenOptions::registerMetaType()
+{
+    qRegisterMetaType<FileOpenOptions>("FileOpenOptions");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// What a window frame asks of the window it holds. The frame lies below the window's library,
+// so it knows the window only through this; the window also emits
+// setWindowTitleSignal(QString), which the frame follows by name.
+class FramedWindowInterface
+{
+public:
+    virtual ~FramedWindowInterface() = default;
+
+    // The widget the frame embeds.
+    virtual QWidget *framedWidget() = 0;
+    // Runs the window's close flow with its questions; false when the window stays open.
+    virtual bool closeFramedWindow() = 0;
+    // Lets go of the file watchers before the frame hides a window that closed.
+    virtual void releaseWatchers() = 0;
+};

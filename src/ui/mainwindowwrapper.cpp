@@ -1,0 +1,85 @@
+#include "ui/mainwindowwrapper.h"
+
+#include "ui/framedwindowinterface.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    window = makeWindow ? makeWindow() : nullptr;
+    QWidget *widget = window ? window->framedWidget() : nullptr;
+    if (!widget)
+        return;
+    // The window's close flow runs through this frame; the frame owns the window.
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    widget->setWindowFlags(Qt::Widget);
+    const QSize size = widget->size();
+    layout->addWidget(widget);
+    resize(size);
+    setWindowTitle(widget->windowTitle());
+    connect(widget, SIGNAL(setWindowTitleSignal(QString)), this, SLOT(setWindowTitle(QString)));
+}
+
+MainWindowWrapper::~MainWindowWrapper() = default;
+
+void MainWindowWrapper::showWindow(bool maximised)
+{
+    if (maximised)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void MainWindowWrapper::moveWindow(int x, int y)
+{
+    move(x, y);
+}
+
+void MainWindowWrapper::resizeWindow(int width, int height, bool centreHorizontally)
+{
+    const QRect before = frameGeometry();
+    resize(width, height);
+    if (centreHorizontally)
+        move((before.left() + before.right() - frameGeometry().width()) / 2, before.top());
+}
+
+QRect MainWindowWrapper::nativeWindowRect() const
+{
+    return frameGeometry();
+}
+
+void MainWindowWrapper::retire()
+{
+    if (window) {
+        window->releaseWatchers();
+        if (QWidget *widget = window->framedWidget())
+            widget->hide();
+    }
+    hide();
+}
+
+void MainWindowWrapper::onCloseButtonClicked()
+{
+    close();
+}
+
+void MainWindowWrapper::closeEvent(QCloseEvent *event)
+{
+    if (windowClosed) {
+        event->accept();
+        return;
+    }
+    if (window && !window->closeFramedWindow()) {
+        event->ignore();
+        return;
+    }
+    windowClosed = true;
+    event->accept();
+    hide();
+    Q_EMIT mainWindowClosedSignal();
+}
