@@ -2,6 +2,7 @@
 
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
+#include "table/storage/orderedpiecehash.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -669,22 +670,14 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (end < toRead)
         partialLoad = true;
 
-    // The source hash takes every byte in order, on a thread of its own beside the jobs. Its
-    // pieces stay in the core's own cache between the read and the hash, which makes it a
-    // quarter faster than pieces of several MiB: it is the longest job of the load.
+    // The source hash takes every byte in order, on a thread of its own beside the jobs, and
+    // its reads on one more: it is the longest job of the load.
     std::atomic_bool hashed { false };
     std::atomic_bool stopHashing { false };
     std::thread hasher([&] {
-        CharVec piece(size_t(std::min<qint64>(toRead, 256 * 1024)));
-        for (qint64 p = 0; p < toRead; p += qint64(piece.size())) {
-            if (cancelled.load() || stopHashing.load())
-                return;
-            const qint64 n = std::min<qint64>(qint64(piece.size()), toRead - p);
-            if (!readAt(p, piece.data(), n))
-                return;
-            runningHash.addData(piece.data(), n);
-        }
-        hashed.store(true);
+        hashed.store(OrderedPieceHash::run(
+            toRead, readAt, [this](const char *bytes, qint64 n) { runningHash.addData(bytes, n); },
+            [&] { return cancelled.load() || stopHashing.load(); }));
     });
     struct Join
     {

@@ -1,0 +1,83 @@
+#include "table/storage/orderedpiecehash.h"
+
+#include "table/storage/filebuffer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace OrderedPieceHash {
+
+bool run(qint64 length, const Read &read, const Take &take, const std::function<bool()> &stopped,
+         Shape shape)
+{
+    if (length <= 0)
+        return true;
+    const qint64 piece = std::clamp<qint64>(shape.pieceBytes, 1, length);
+    const qint64 count = (length + piece - 1) / piece;
+    const qint64 slots = std::max(1, shape.pieces);
+    std::vector<FileBuffer> ring(size_t(slots), FileBuffer(static_cast<size_t>(piece)));
+    auto bytesOf = [&](qint64 k) { return std::min(piece, length - k * piece); };
+
+    // Every change of the three below is made under the mutex and announced to the other
+    // thread; each side, when it stops for any reason, says so, so the other never waits for a
+    // piece or a free slot that will not come.
+    std::mutex mutex;
+    std::condition_variable changed;
+    qint64 readCount = 0; // pieces read
+    qint64 takenCount = 0; // pieces taken
+    bool readerEnded = false;
+    bool takerEnded = false;
+
+    std::thread reader([&] {
+        for (qint64 k = 0; k < count; ++k) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return takerEnded || k - takenCount < slots; });
+                if (takerEnded)
+                    break;
+            }
+            if (stopped() || !read(k * piece, ring[size_t(k % slots)].data(), bytesOf(k)))
+                break;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                readCount = k + 1;
+            }
+            changed.notify_all();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            readerEnded = true;
+        }
+        changed.notify_all();
+    });
+
+    qint64 k = 0;
+    for (; k < count; ++k) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return readCount > k || readerEnded; });
+            if (readCount <= k)
+                break;
+        }
+        if (stopped())
+            break;
+        take(ring[size_t(k % slots)].data(), bytesOf(k));
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            takenCount = k + 1;
+        }
+        changed.notify_all();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        takerEnded = true;
+    }
+    changed.notify_all();
+    reader.join();
+    return k == count;
+}
+
+} // namespace OrderedPieceHash
