@@ -257,9 +257,9 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
 
 } // namespace
 
-bool CsvParallelScan::worthSplitting(qint64 bytes)
+bool CsvParallelScan::worthSplitting(qint64 bytes, int minimumThreads)
 {
-    if (ThreadPool::threadCount() < 2)
+    if (ThreadPool::threadCount() < std::max(2, minimumThreads))
         return false;
     return testChunkBytes.load() > 0 || bytes >= minimumSplitBytes;
 }

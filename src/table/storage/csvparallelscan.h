@@ -251,9 +251,9 @@ public:
     // The pieces a PieceReader reads: 1 MiB, or the test chunk size when one is set.
     static qint64 readPieceBytes() { return windowBytes(1); }
 
-    // Whether a parse of this many bytes is split: more than one thread, and enough bytes
-    // for the split to pay.
-    static bool worthSplitting(qint64 bytes);
+    // Whether a parse of this many bytes is split: at least minimumThreads threads, and enough
+    // bytes for the split to pay.
+    static bool worthSplitting(qint64 bytes, int minimumThreads = 2);
 
     // Fills the container's column vectors and block bases (which hold the start on entry,
     // the vectors nothing) as CsvLoadRun would from the same bytes.

@@ -597,7 +597,10 @@ bool StreamEditDataContainer::loadBlocks(BlockKind kind)
 
     const bool withDelimiter = kind == BlockKind::OneByte || kind == BlockKind::MultiByte;
     const bool quoting = withDelimiter && parsingStandard != DELIMITER;
-    if (!preview && CsvParallelScan::worthSplitting(toRead))
+    // The split load walks the bytes twice beside the hash, where the sequential one walks
+    // them once as it hashes them: on two threads it was slower (1 GiB, 10 columns: 2.16 s
+    // against 2.03 s), from three on faster (1.88 s on three, 1.61 s on four).
+    if (!preview && CsvParallelScan::worthSplitting(toRead, 3))
         return loadBlocksSplit(unit, toRead, withDelimiter, quoting, reporting, mib);
     int lastPercent = 0;
     CsvLoadRun run(*this, toRead, unit, unit, quoting, reporting, mib, lastPercent);
