@@ -209,7 +209,7 @@ private Q_SLOTS:
     void orderedHashTakesPiecesInOrder();
 
 private:
-    Snapshot load(Storage storage, const Setup &setup, const QByteArray &bytes, int rowLimit,
+    Snapshot load(Storage storage, const Setup &setup, const QString &path, int rowLimit,
                   int threads, qint64 chunk);
     void compare(const Setup &setup, const QByteArray &bytes, int rowLimit, qint64 chunk,
                  const QString &what);
@@ -229,12 +229,11 @@ void TestParallelScan::cleanup()
     CsvParallelScan::setChunkBytesForTesting(0);
 }
 
-Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByteArray &bytes,
+Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QString &path,
                                 int rowLimit, int threads, qint64 chunk)
 {
     ThreadPool::setThreadLimit(threads);
     CsvParallelScan::setChunkBytesForTesting(chunk);
-    const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
     Snapshot s;
     if (storage == Storage::ReadOnly) {
         // The index: every checkpoint as row, column and offset.
@@ -280,9 +279,12 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QByte
 void TestParallelScan::compare(const Setup &setup, const QByteArray &bytes, int rowLimit,
                                qint64 chunk, const QString &what)
 {
+    // One file for all six loads: on a busy shared disk each file written costs more than the
+    // loads of it.
+    const QString path = writeFileIn(*m_dir, QStringLiteral("input.csv"), bytes);
     for (const Storage storage : { Storage::Edit, Storage::Stream, Storage::ReadOnly }) {
-        const Snapshot sequential = load(storage, setup, bytes, rowLimit, 1, 0);
-        const Snapshot split = load(storage, setup, bytes, rowLimit, 4, chunk);
+        const Snapshot sequential = load(storage, setup, path, rowLimit, 1, 0);
+        const Snapshot split = load(storage, setup, path, rowLimit, 4, chunk);
         if (sequential == split)
             continue;
         QFAIL(qPrintable(QStringLiteral("%1, %8, chunk %2, row limit %3, input %4\nsequential: "
