@@ -21,15 +21,22 @@ bool run(qint64 length, const Read &read, const Take &take, const std::function<
     std::vector<FileBuffer> ring(size_t(slots), FileBuffer(static_cast<size_t>(piece)));
     auto bytesOf = [&](qint64 k) { return std::min(piece, length - k * piece); };
 
-    // Every change of the three below is made under the mutex and announced to the other
-    // thread; each side, when it stops for any reason, says so, so the other never waits for a
-    // piece or a free slot that will not come.
+    // Every change of the counts and flags below is made under the mutex and announced to the
+    // other thread; each side, when it stops for any reason, says so, so the other never waits
+    // for a piece or a free slot that will not come.
     std::mutex mutex;
     std::condition_variable changed;
     qint64 readCount = 0; // pieces read
     qint64 takenCount = 0; // pieces taken
     bool readerEnded = false;
     bool takerEnded = false;
+    auto announce = [&](auto &&change) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            change();
+        }
+        changed.notify_all();
+    };
 
     std::thread reader([&] {
         for (qint64 k = 0; k < count; ++k) {
@@ -41,17 +48,9 @@ bool run(qint64 length, const Read &read, const Take &take, const std::function<
             }
             if (stopped() || !read(k * piece, ring[size_t(k % slots)].data(), bytesOf(k)))
                 break;
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                readCount = k + 1;
-            }
-            changed.notify_all();
+            announce([&] { readCount = k + 1; });
         }
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            readerEnded = true;
-        }
-        changed.notify_all();
+        announce([&] { readerEnded = true; });
     });
 
     qint64 k = 0;
@@ -65,17 +64,9 @@ bool run(qint64 length, const Read &read, const Take &take, const std::function<
         if (stopped())
             break;
         take(ring[size_t(k % slots)].data(), bytesOf(k));
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            takenCount = k + 1;
-        }
-        changed.notify_all();
+        announce([&] { takenCount = k + 1; });
     }
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        takerEnded = true;
-    }
-    changed.notify_all();
+    announce([&] { takerEnded = true; });
     reader.join();
     return k == count;
 }
