@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,7 @@ bool run(qint64 length, const Read &read, const Take &take, const std::function<
         changed.notify_all();
     };
 
-    std::thread reader([&] {
+    auto readAll = [&] {
         for (qint64 k = 0; k < count; ++k) {
             {
                 std::unique_lock<std::mutex> lock(mutex);
@@ -51,7 +52,19 @@ bool run(qint64 length, const Read &read, const Take &take, const std::function<
             announce([&] { readCount = k + 1; });
         }
         announce([&] { readerEnded = true; });
-    });
+    };
+    std::thread reader;
+    try {
+        reader = std::thread(readAll);
+    } catch (const std::system_error &) {
+        // No thread to spare: each piece is read and taken in turn on this one.
+        for (qint64 k = 0; k < count; ++k) {
+            if (stopped() || !read(k * piece, ring[0].data(), bytesOf(k)))
+                return false;
+            take(ring[0].data(), bytesOf(k));
+        }
+        return true;
+    }
 
     qint64 k = 0;
     for (; k < count; ++k) {
