@@ -1091,4 +1091,8 @@ private:
     // none.
     bool attachAutoSuggestCompleter(QuickEdit *editor);
     void setStartWithEmptyText(bool on);
+
+    // How far the frozen panes reach into the grid, after the header sections of the axis
+    // changed size.
+    void updateFrozenPaneExtents(Axis axis);
 };

@@ -412,8 +412,7 @@ void TableView::columnResized(int col, int oldWidth, int newWidth)
         if (col < headerCols) {
             leftPane->setColumnWidth(col, newWidth);
             cornerPane->setColumnWidth(col, newWidth);
-            setVerticalFrozenWidth();
-            setCornerFrozenWidth();
+            updateFrozenPaneExtents(Axis::Column);
         }
     }
     QTableView::columnResized(col, oldWidth, newWidth);
@@ -427,8 +426,7 @@ void TableView::rowResized(int row, int oldHeight, int newHeight)
         if (row < headerRows) {
             topPane->setRowHeight(row, newHeight);
             cornerPane->setRowHeight(row, newHeight);
-            setHorizontalFrozenHeight();
-            setCornerFrozenHeight();
+            updateFrozenPaneExtents(Axis::Row);
         }
     }
     QTableView::rowResized(row, oldHeight, newHeight);
