@@ -749,8 +749,6 @@ public:
     void sortSelectedCells(bool horizontal, int order);
     void transposeTable();
     void transposeSelectedCells();
-    // The first column index the user set, kept while columns are labelled with letters.
-    int rememberedFirstColumnIndex = 0;
 
     // Results in user numbering.
     FindResultVector findAllMatches(const FindReplaceQuery &query);

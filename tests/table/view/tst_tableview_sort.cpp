@@ -135,45 +135,113 @@ void TestTableViewSort::twoBlocksTransposeTogether()
     QCOMPARE(f.cell(2, 0), QStringLiteral("r0c2"));
 }
 
+namespace {
+
+// One side's settings that a transposition hands to the other side.
+struct AxisSettings
+{
+    bool shade;
+    bool freeze;
+    bool highlight;
+    int first;
+};
+
+// The view's members, their mirrors in the model and the per-file settings saved from the
+// view all hold the expected values.
+void expectAxisSettings(const OpsFixture &f, AxisSettings rows, AxisSettings cols)
+{
+    const TableView &v = f.view;
+    const TableModel *m = f.model;
+    const Settings s = v.getSettings();
+    QCOMPARE(v.shadeEveryOtherRow, rows.shade);
+    QCOMPARE(m->shadeEveryOtherRow, rows.shade);
+    QCOMPARE(s.boolValue(SHADE_EVERY_OTHER_ROW_SETTING), rows.shade);
+    QCOMPARE(v.freezeHeaderRows, rows.freeze);
+    QCOMPARE(m->freezeHeaderRows, rows.freeze);
+    QCOMPARE(s.boolValue(FREEZE_HEADER_ROWS_SETTING), rows.freeze);
+    QCOMPARE(v.highlightHeaderRows, rows.highlight);
+    QCOMPARE(m->highlightHeaderRows, rows.highlight);
+    QCOMPARE(s.boolValue(HIGHLIGHT_HEADER_ROWS_SETTING), rows.highlight);
+    QCOMPARE(v.firstRowIndex, rows.first);
+    QCOMPARE(m->rowNumberOffset, rows.first);
+    QCOMPARE(s.intValue(FIRST_ROW_INDEX_SETTING), rows.first);
+
+    QCOMPARE(v.shadeEveryOtherColumn, cols.shade);
+    QCOMPARE(m->shadeEveryOtherCol, cols.shade);
+    QCOMPARE(s.boolValue(SHADE_EVERY_OTHER_COLUMN_SETTING), cols.shade);
+    QCOMPARE(v.freezeHeaderCols, cols.freeze);
+    QCOMPARE(m->freezeHeaderColumns, cols.freeze);
+    QCOMPARE(s.boolValue(FREEZE_HEADER_COLUMNS_SETTING), cols.freeze);
+    QCOMPARE(v.highlightHeaderColumns, cols.highlight);
+    QCOMPARE(m->highlightHeaderCols, cols.highlight);
+    QCOMPARE(s.boolValue(HIGHLIGHT_HEADER_COLUMNS_SETTING), cols.highlight);
+    QCOMPARE(v.firstColumnIndex, cols.first);
+    QCOMPARE(v.userFirstColumnIndex, cols.first);
+    QCOMPARE(m->colNumberOffset, cols.first);
+    QCOMPARE(s.intValue(FIRST_COLUMN_INDEX_SETTING), cols.first);
+}
+
+} // namespace
+
 void TestTableViewSort::transposeSwapsRowAndColumnSettings()
 {
     OpsFixture f(OpsFixture::grid(4, 3));
-    f.model->setNumHeaderRows(1);
-    f.model->shadeEveryOtherRow = true;
-    f.model->highlightHeaderRows = true;
-    f.model->highlightHeaderCols = false;
-    f.view.freezeHeaderRows = true;
-    f.view.freezeHeaderCols = false;
-    f.model->rowNumberOffset = 2;
+    f.view.setNumberOfHeaderRows(1, false);
+    f.view.shadeEveryOtherRow = f.model->shadeEveryOtherRow = true;
+    f.view.shadeEveryOtherColumn = f.model->shadeEveryOtherCol = false;
+    f.view.setFreezeHeaderRows(true, false);
+    f.view.setFreezeHeaderColumns(false, false);
+    f.view.setHighlightHeaderRows(true, false);
+    f.view.setHighlightHeaderColumns(false, false);
+    f.view.setFirstRowIndex(2, false);
+    f.view.setFirstColIndex(7, false);
+    const AxisSettings rowSide { true, true, true, 2 };
+    const AxisSettings colSide { false, false, false, 7 };
+    expectAxisSettings(f, rowSide, colSide);
+
     f.view.transposeTable();
     QCOMPARE(f.model->getVisibleRowCount(), 3);
     QCOMPARE(f.model->numHeaderRows, 0);
     QCOMPARE(f.model->numHeaderCols, 1);
     QCOMPARE(f.view.numHeaderCols(), 1);
-    QVERIFY(!f.model->shadeEveryOtherRow && f.model->shadeEveryOtherCol);
-    QVERIFY(!f.model->highlightHeaderRows && f.model->highlightHeaderCols);
-    QVERIFY(!f.view.freezeHeaderRows && f.view.freezeHeaderCols);
-    QCOMPARE(f.model->colNumberOffset, 2);
-    QCOMPARE(f.model->rowNumberOffset, 0);
+    expectAxisSettings(f, colSide, rowSide);
+    QCOMPARE(f.view.getSettings().intValue(NUMBER_OF_HEADER_COLUMNS_SETTING), 1);
+
     f.view.undo();
     QCOMPARE(f.model->numHeaderRows, 1);
     QCOMPARE(f.model->numHeaderCols, 0);
-    QVERIFY(f.model->shadeEveryOtherRow && !f.model->shadeEveryOtherCol);
-    QVERIFY(f.model->highlightHeaderRows && !f.model->highlightHeaderCols);
-    QVERIFY(f.view.freezeHeaderRows && !f.view.freezeHeaderCols);
-    QCOMPARE(f.model->rowNumberOffset, 2);
+    expectAxisSettings(f, rowSide, colSide);
+    f.view.redo();
+    expectAxisSettings(f, colSide, rowSide);
 }
 
 void TestTableViewSort::lettersKeepTheFirstIndex()
 {
     OpsFixture f(OpsFixture::grid(2, 2));
-    f.model->columnLetters = true;
-    f.model->rowNumberOffset = 5;
+    Settings letters;
+    letters.setValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING, true);
+    f.view.propagateSettings(letters);
+    QVERIFY(f.model->columnLetters);
+    f.view.setFirstColIndex(3, false);
+    f.view.setFirstRowIndex(5, false);
     f.view.transposeTable();
     QCOMPARE(f.model->colNumberOffset, 0);
-    QCOMPARE(f.view.rememberedFirstColumnIndex, 5);
+    QCOMPARE(f.view.firstColumnIndex, 0);
+    QCOMPARE(f.view.userFirstColumnIndex, 5);
+    // The rows take the chosen column index, not the 0 the letters show.
+    QCOMPARE(f.view.firstRowIndex, 3);
     f.view.undo();
+    QCOMPARE(f.view.firstRowIndex, 5);
     QCOMPARE(f.model->rowNumberOffset, 5);
+    QCOMPARE(f.view.userFirstColumnIndex, 3);
+
+    f.view.redo();
+    Settings numbers;
+    numbers.setValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING, false);
+    numbers.setValue(FIRST_ROW_INDEX_SETTING, 3);
+    f.view.propagateSettings(numbers);
+    QCOMPARE(f.view.firstColumnIndex, 5);
+    QCOMPARE(f.model->colNumberOffset, 5);
 }
 
 QTEST_MAIN(TestTableViewSort)
