@@ -343,11 +343,13 @@ void TableView::setDefaultRowHeight(int height)
     applyDefaultRowHeight(false);
     for (QHeaderView *header : headers)
         header->blockSignals(false);
+    updateVerticalScrollMode(false);
     QPointer<TableView> self(this);
     enforceAutoFitRowHeight(true);
     if (!self)
         return;
-    setVerticalFrozenHeight();
+    // The header rows took the new default unannounced.
+    updateFrozenPaneExtents(Axis::Row);
     refresh();
 }
 
@@ -478,11 +480,9 @@ void TableView::rowCountChanged(int, int)
 {
     // The base class's own handling is connected to the same header signal and has run.
     applyDefaultRowHeight(false);
-    if (!isBusy()) {
-        const TableModel *m = tableModel();
-        const qint64 rows = m ? m->getVisibleRowCount() : 0;
-        setFrozenViewsEnabled(rows * 8 <= 2146483647);
-    }
+    updateVerticalScrollMode(false);
+    if (!isBusy())
+        updateFrozenViewsForRowCount();
 }
 
 void TableView::enforceTableSize()
