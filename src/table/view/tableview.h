@@ -678,7 +678,8 @@ public:
     void populateCells(const QString &value, const RangeVector &cells);
     void copyMainCellContentsToAllSelectedCells();
 
-    void copyCells(bool includeHeader);
+    // True when the grid's own cells reached the clipboard.
+    bool copyCells(bool includeHeader);
     void cutCells();
     void copyCellsToHtml(bool includeHeader);
     void copyCellsToMarkdown(bool includeHeader, bool useLastHeaderRow);
