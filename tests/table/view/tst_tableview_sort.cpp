@@ -144,41 +144,60 @@ struct AxisSettings
     bool freeze;
     bool highlight;
     int first;
+    bool operator==(const AxisSettings &) const = default;
 };
 
-// The view's members, their mirrors in the model and the per-file settings saved from the
-// view all hold the expected values.
+char *toString(const AxisSettings &a)
+{
+    return QTest::toString(QStringLiteral("shade %1, freeze %2, highlight %3, first %4")
+                               .arg(a.shade)
+                               .arg(a.freeze)
+                               .arg(a.highlight)
+                               .arg(a.first));
+}
+
+AxisSettings viewSide(const TableView &v, bool rows)
+{
+    if (rows)
+        return { v.shadeEveryOtherRow, v.freezeHeaderRows, v.highlightHeaderRows, v.firstRowIndex };
+    return { v.shadeEveryOtherColumn, v.freezeHeaderCols, v.highlightHeaderColumns,
+             v.userFirstColumnIndex };
+}
+
+AxisSettings modelSide(const TableModel *m, bool rows)
+{
+    if (rows)
+        return { m->shadeEveryOtherRow, m->freezeHeaderRows, m->highlightHeaderRows,
+                 m->rowNumberOffset };
+    return { m->shadeEveryOtherCol, m->freezeHeaderColumns, m->highlightHeaderCols,
+             m->colNumberOffset };
+}
+
+// The per-file settings as the view saves them.
+AxisSettings savedSide(const TableView &v, bool rows)
+{
+    const Settings s = v.getSettings();
+    if (rows)
+        return { s.boolValue(SHADE_EVERY_OTHER_ROW_SETTING),
+                 s.boolValue(FREEZE_HEADER_ROWS_SETTING),
+                 s.boolValue(HIGHLIGHT_HEADER_ROWS_SETTING), s.intValue(FIRST_ROW_INDEX_SETTING) };
+    return { s.boolValue(SHADE_EVERY_OTHER_COLUMN_SETTING),
+             s.boolValue(FREEZE_HEADER_COLUMNS_SETTING),
+             s.boolValue(HIGHLIGHT_HEADER_COLUMNS_SETTING),
+             s.intValue(FIRST_COLUMN_INDEX_SETTING) };
+}
+
+// The view's members, their mirrors in the model and the saved settings all hold the
+// expected values; without letters the shown first column index is the chosen one.
 void expectAxisSettings(const OpsFixture &f, AxisSettings rows, AxisSettings cols)
 {
-    const TableView &v = f.view;
-    const TableModel *m = f.model;
-    const Settings s = v.getSettings();
-    QCOMPARE(v.shadeEveryOtherRow, rows.shade);
-    QCOMPARE(m->shadeEveryOtherRow, rows.shade);
-    QCOMPARE(s.boolValue(SHADE_EVERY_OTHER_ROW_SETTING), rows.shade);
-    QCOMPARE(v.freezeHeaderRows, rows.freeze);
-    QCOMPARE(m->freezeHeaderRows, rows.freeze);
-    QCOMPARE(s.boolValue(FREEZE_HEADER_ROWS_SETTING), rows.freeze);
-    QCOMPARE(v.highlightHeaderRows, rows.highlight);
-    QCOMPARE(m->highlightHeaderRows, rows.highlight);
-    QCOMPARE(s.boolValue(HIGHLIGHT_HEADER_ROWS_SETTING), rows.highlight);
-    QCOMPARE(v.firstRowIndex, rows.first);
-    QCOMPARE(m->rowNumberOffset, rows.first);
-    QCOMPARE(s.intValue(FIRST_ROW_INDEX_SETTING), rows.first);
-
-    QCOMPARE(v.shadeEveryOtherColumn, cols.shade);
-    QCOMPARE(m->shadeEveryOtherCol, cols.shade);
-    QCOMPARE(s.boolValue(SHADE_EVERY_OTHER_COLUMN_SETTING), cols.shade);
-    QCOMPARE(v.freezeHeaderCols, cols.freeze);
-    QCOMPARE(m->freezeHeaderColumns, cols.freeze);
-    QCOMPARE(s.boolValue(FREEZE_HEADER_COLUMNS_SETTING), cols.freeze);
-    QCOMPARE(v.highlightHeaderColumns, cols.highlight);
-    QCOMPARE(m->highlightHeaderCols, cols.highlight);
-    QCOMPARE(s.boolValue(HIGHLIGHT_HEADER_COLUMNS_SETTING), cols.highlight);
-    QCOMPARE(v.firstColumnIndex, cols.first);
-    QCOMPARE(v.userFirstColumnIndex, cols.first);
-    QCOMPARE(m->colNumberOffset, cols.first);
-    QCOMPARE(s.intValue(FIRST_COLUMN_INDEX_SETTING), cols.first);
+    QCOMPARE(viewSide(f.view, true), rows);
+    QCOMPARE(modelSide(f.model, true), rows);
+    QCOMPARE(savedSide(f.view, true), rows);
+    QCOMPARE(viewSide(f.view, false), cols);
+    QCOMPARE(modelSide(f.model, false), cols);
+    QCOMPARE(savedSide(f.view, false), cols);
+    QCOMPARE(f.view.firstColumnIndex, cols.first);
 }
 
 } // namespace
