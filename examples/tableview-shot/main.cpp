@@ -467,6 +467,9 @@ int main(int argc, char *argv[])
     }
     QApplication::processEvents();
     applyHeaderOptions(view, *model, headerOptions);
+    // The panes laid out over the shown grid, as its resize handling lays them out; the fits
+    // below keep them in step themselves.
+    view.layOutFrozenPanes();
     // Sizing: columns first, since wrapped rows depend on the column widths.
     if (parser.isSet(autoFitOption))
         view.resizeColumnsToContents();
@@ -475,8 +478,6 @@ int main(int argc, char *argv[])
         view.setWordWrap(true);
         view.resizeRowsToContents();
     }
-    // The panes laid out over the shown grid, as its resize handling lays them out.
-    view.layOutFrozenPanes();
     if (scrollCell)
         view.scrollToPosition(scrollCell->y(), scrollCell->x(), Axis::Both, true);
     if (fillDown)

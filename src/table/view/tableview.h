@@ -678,7 +678,8 @@ public:
     void populateCells(const QString &value, const RangeVector &cells);
     void copyMainCellContentsToAllSelectedCells();
 
-    void copyCells(bool includeHeader);
+    // True when the grid's own cells reached the clipboard.
+    bool copyCells(bool includeHeader);
     void cutCells();
     void copyCellsToHtml(bool includeHeader);
     void copyCellsToMarkdown(bool includeHeader, bool useLastHeaderRow);
@@ -749,8 +750,6 @@ public:
     void sortSelectedCells(bool horizontal, int order);
     void transposeTable();
     void transposeSelectedCells();
-    // The first column index the user set, kept while columns are labelled with letters.
-    int rememberedFirstColumnIndex = 0;
 
     // Results in user numbering.
     FindResultVector findAllMatches(const FindReplaceQuery &query);
@@ -1091,4 +1090,8 @@ private:
     // none.
     bool attachAutoSuggestCompleter(QuickEdit *editor);
     void setStartWithEmptyText(bool on);
+
+    // How far the frozen panes reach into the grid, after the header sections of the axis
+    // changed size.
+    void updateFrozenPaneExtents(Axis axis);
 };

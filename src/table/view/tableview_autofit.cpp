@@ -303,7 +303,9 @@ bool TableView::applySectionSizes(const std::vector<int> &sizes, Axis axis)
         for (QHeaderView *header : headers)
             header->blockSignals(blocked);
     };
-    auto relayout = [this, rows] {
+    auto relayout = [this, rows, axis] {
+        // The blocked headers told no one, so the panes take their new extents here.
+        updateFrozenPaneExtents(axis);
         if (rows)
             setVerticalFrozenHeight();
         for (QTableView *view :

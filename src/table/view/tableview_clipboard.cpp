@@ -25,19 +25,20 @@ bool TableView::copySelectionToClipboard(bool includeHeader)
     return copied;
 }
 
-void TableView::copyCells(bool includeHeader)
+bool TableView::copyCells(bool includeHeader)
 {
     if (analysisPanelTakesSelection()) {
         analysisPanel->copySelection();
-        return;
+        return false;
     }
-    copySelectionToClipboard(includeHeader);
+    return copySelectionToClipboard(includeHeader);
 }
 
 void TableView::cutCells()
 {
-    // Emptying cells whose texts never reached the clipboard would lose them.
-    if (copySelectionToClipboard(false))
+    // Emptying cells whose texts never reached the clipboard would lose them: a cancelled
+    // copy, or one the analysis panel served from its own results.
+    if (copyCells(false))
         deleteCells();
 }
 

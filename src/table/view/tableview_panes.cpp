@@ -118,8 +118,7 @@ void TableView::setFrozenColWidths(bool allColumns)
     copySectionSizes(horizontalHeader(), cornerPane->horizontalHeader(), headerCols);
     if (allColumns)
         copySectionSizes(horizontalHeader(), topPane->horizontalHeader(), INT_MAX);
-    setVerticalFrozenWidth();
-    setCornerFrozenWidth();
+    updateFrozenPaneExtents(Axis::Column);
 }
 
 void TableView::setFrozenRowHeights(bool allRows)
@@ -130,8 +129,19 @@ void TableView::setFrozenRowHeights(bool allRows)
     copySectionSizes(verticalHeader(), cornerPane->verticalHeader(), headerRows);
     if (allRows)
         copySectionSizes(verticalHeader(), leftPane->verticalHeader(), INT_MAX);
-    setHorizontalFrozenHeight();
-    setCornerFrozenHeight();
+    updateFrozenPaneExtents(Axis::Row);
+}
+
+void TableView::updateFrozenPaneExtents(Axis axis)
+{
+    // Only the header sections set how far the panes reach into the grid.
+    if (axis == Axis::Row) {
+        setHorizontalFrozenHeight();
+        setCornerFrozenHeight();
+    } else {
+        setVerticalFrozenWidth();
+        setCornerFrozenWidth();
+    }
 }
 
 void TableView::copyHeaderSizesToPanes(Axis axis)
@@ -158,8 +168,7 @@ void TableView::frozenRowResized(int row, int oldHeight, int newHeight)
     if (!frozenPanesAttached)
         return;
     setRowHeight(row, newHeight);
-    setHorizontalFrozenHeight();
-    setCornerFrozenHeight();
+    updateFrozenPaneExtents(Axis::Row);
 }
 
 void TableView::frozenColResized(int col, int oldWidth, int newWidth)
@@ -168,8 +177,7 @@ void TableView::frozenColResized(int col, int oldWidth, int newWidth)
     if (!frozenPanesAttached)
         return;
     setColumnWidth(col, newWidth);
-    setVerticalFrozenWidth();
-    setCornerFrozenWidth();
+    updateFrozenPaneExtents(Axis::Column);
 }
 
 void TableView::setHorizontalFrozenRowHidden(int row, bool hidden)

@@ -343,11 +343,13 @@ void TableView::setDefaultRowHeight(int height)
     applyDefaultRowHeight(false);
     for (QHeaderView *header : headers)
         header->blockSignals(false);
+    updateVerticalScrollMode(false);
     QPointer<TableView> self(this);
     enforceAutoFitRowHeight(true);
     if (!self)
         return;
-    setVerticalFrozenHeight();
+    // The header rows took the new default unannounced.
+    updateFrozenPaneExtents(Axis::Row);
     refresh();
 }
 
@@ -412,8 +414,7 @@ void TableView::columnResized(int col, int oldWidth, int newWidth)
         if (col < headerCols) {
             leftPane->setColumnWidth(col, newWidth);
             cornerPane->setColumnWidth(col, newWidth);
-            setVerticalFrozenWidth();
-            setCornerFrozenWidth();
+            updateFrozenPaneExtents(Axis::Column);
         }
     }
     QTableView::columnResized(col, oldWidth, newWidth);
@@ -427,8 +428,7 @@ void TableView::rowResized(int row, int oldHeight, int newHeight)
         if (row < headerRows) {
             topPane->setRowHeight(row, newHeight);
             cornerPane->setRowHeight(row, newHeight);
-            setHorizontalFrozenHeight();
-            setCornerFrozenHeight();
+            updateFrozenPaneExtents(Axis::Row);
         }
     }
     QTableView::rowResized(row, oldHeight, newHeight);
@@ -480,11 +480,9 @@ void TableView::rowCountChanged(int, int)
 {
     // The base class's own handling is connected to the same header signal and has run.
     applyDefaultRowHeight(false);
-    if (!isBusy()) {
-        const TableModel *m = tableModel();
-        const qint64 rows = m ? m->getVisibleRowCount() : 0;
-        setFrozenViewsEnabled(rows * 8 <= 2146483647);
-    }
+    updateVerticalScrollMode(false);
+    if (!isBusy())
+        updateFrozenViewsForRowCount();
 }
 
 void TableView::enforceTableSize()

@@ -139,43 +139,30 @@ void TableView::toggleTranspose()
     TableModel *m = tableModel();
     if (!m)
         return;
-    // Shading.
-    const bool shadeRows = m->shadeEveryOtherRow;
-    m->shadeEveryOtherRow = m->shadeEveryOtherCol;
+    // Every row setting and its column twin change places, in the view and in the model, so
+    // what was set for the former rows follows them into the columns and back on undo.
+    const bool shadeRows = shadeEveryOtherRow;
+    shadeEveryOtherRow = m->shadeEveryOtherRow = shadeEveryOtherColumn;
     refresh();
-    m->shadeEveryOtherCol = shadeRows;
+    shadeEveryOtherColumn = m->shadeEveryOtherCol = shadeRows;
     refresh();
     Q_EMIT filePropertiesChangedSignal();
 
-    // Freezing.
     const bool freezeRows = freezeHeaderRows;
-    freezeHeaderRows = freezeHeaderCols;
-    updateFrozenViewsVisibility();
-    Q_EMIT filePropertiesChangedSignal();
-    freezeHeaderCols = freezeRows;
-    updateFrozenViewsVisibility();
-    Q_EMIT filePropertiesChangedSignal();
+    setFreezeHeaderRows(freezeHeaderCols, true);
+    setFreezeHeaderColumns(freezeRows, true);
 
     // Header sections: the model's transposition has turned its bounds already.
     takeModelHeaderCounts();
     Q_EMIT filePropertiesChangedSignal();
 
-    // Highlighting of the header sections.
-    const bool highlightRows = m->highlightHeaderRows;
-    m->highlightHeaderRows = m->highlightHeaderCols;
-    refresh();
-    Q_EMIT filePropertiesChangedSignal();
-    m->highlightHeaderCols = highlightRows;
-    refresh();
-    Q_EMIT filePropertiesChangedSignal();
+    const bool highlightRows = highlightHeaderRows;
+    setHighlightHeaderRows(highlightHeaderColumns, true);
+    setHighlightHeaderColumns(highlightRows, true);
 
-    // First indexes; letters number columns from their own start.
-    const int firstRow = m->rowNumberOffset;
-    m->rowNumberOffset = m->columnLetters ? rememberedFirstColumnIndex : m->colNumberOffset;
-    refreshHeaders(Axis::Row);
-    Q_EMIT filePropertiesChangedSignal();
-    rememberedFirstColumnIndex = firstRow;
-    m->colNumberOffset = m->columnLetters ? 0 : firstRow;
-    refreshHeaders(Axis::Column);
-    Q_EMIT filePropertiesChangedSignal();
+    // The chosen first column index, not the 0 shown under letters, so that undo gives the
+    // rows their own index back.
+    const int firstRow = firstRowIndex;
+    setFirstRowIndex(userFirstColumnIndex, true);
+    setFirstColIndex(firstRow, true, false);
 }

@@ -88,6 +88,9 @@ void TableView::moveCellContentsTo(int row, int col)
 
 void TableView::onMoveCellContentsAbsolute(RangeVector ranges, Range mainCell, int row, int col)
 {
+    // A drop gives the main cell's real new place: -1 is past the edge, not "keep this axis".
+    if (row < 0 || col < 0)
+        return;
     moveCellContentsAbsolute(std::move(ranges), std::move(mainCell), row, col);
 }
 
@@ -125,7 +128,8 @@ void TableView::moveCellContentsAbsolute(RangeVector ranges, Range mainRange, in
             }
         }
     }
-    RangeVector sources = ranges;
+    // The sources are emptied: a drag hands over ranges that already carry their texts.
+    RangeVector sources = SetModelDataCommand::autoFitRangeLocations(ranges);
     m->populateModelRanges(sources, false, true);
     RangeVector targets = std::move(ranges);
     m->populateModelRanges(targets, true, false);

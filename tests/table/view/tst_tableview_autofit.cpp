@@ -1,6 +1,8 @@
+#include "headerfreeze.h"
 #include "sizingfixture.h"
 
 #include "table/document/jobgate.h"
+#include "table/view/frozentableview.h"
 #include "ui/msgbox.h"
 
 #include <QCheckBox>
@@ -82,6 +84,9 @@ private Q_SLOTS:
     void fitWaitsForOpenGate();
     void targetedFitUsesOnlyListedColumns();
     void openSequenceRunsOneColumnFit();
+    void wholeTableFitResizesFrozenPanes();
+    void headerColumnsRefitOnlyWithHighlightedHeaderRows_data();
+    void headerColumnsRefitOnlyWithHighlightedHeaderRows();
 };
 
 void TestTableViewAutoFit::emptyColumnGetsDefaultPlusMargin()
@@ -379,6 +384,54 @@ void TestTableViewAutoFit::openSequenceRunsOneColumnFit()
     f.view.setColumnAutoFitBudget(-1);
     f.view.enforceAutoFitColWidth(true);
     QCOMPARE(f.view.columnWidth(0), fitted);
+}
+
+void TestTableViewAutoFit::wholeTableFitResizesFrozenPanes()
+{
+    // The header cell is both wider and taller than a default cell.
+    SizingFixture f("\"" + QByteArray(40, 'w') + "\nb\nc\",x\nd,y\n");
+    QVERIFY(f.exposed);
+    freezeHeaders(f.model, f.view, 1, 1);
+    const FrozenTableView *top = f.view.topFrozenPane();
+    const FrozenTableView *left = f.view.leftFrozenPane();
+    const FrozenTableView *corner = f.view.cornerFrozenPane();
+    QCOMPARE(left->width(), 80);
+
+    f.view.resizeColumnsToContents();
+    const int width = f.view.columnWidth(0);
+    QVERIFY(width > 80);
+    QCOMPARE(left->columnWidth(0), width);
+    QCOMPARE(left->width(), width);
+    QCOMPARE(corner->width(), width);
+
+    f.view.resizeRowsToContents();
+    const int height = f.view.rowHeight(0);
+    QVERIFY(height > 24);
+    QCOMPARE(top->rowHeight(0), height);
+    QCOMPARE(top->height(), height + 2);
+    QCOMPARE(corner->height(), height);
+}
+
+void TestTableViewAutoFit::headerColumnsRefitOnlyWithHighlightedHeaderRows_data()
+{
+    QTest::addColumn<bool>("highlighted");
+    QTest::newRow("highlighted header rows") << true;
+    QTest::newRow("plain header rows") << false;
+}
+
+void TestTableViewAutoFit::headerColumnsRefitOnlyWithHighlightedHeaderRows()
+{
+    QFETCH(bool, highlighted);
+    SizingFixture f(QByteArray(60, 'w') + ",a,b,c\nd,e,f,g\n", 1);
+    QVERIFY(f.exposed);
+    f.view.setHighlightHeaderRows(highlighted, false);
+    f.view.setColumnWidth(0, 50);
+    f.view.setNumberOfHeaderColumns(3, false);
+    QCOMPARE(f.model->numHeaderCols, 3);
+    if (highlighted)
+        QCOMPARE(f.view.columnWidth(0), f.view.computeAutoFitColumnWidth(0, 50, -1));
+    else
+        QCOMPARE(f.view.columnWidth(0), 50);
 }
 
 QTEST_MAIN(TestTableViewAutoFit)

@@ -1,8 +1,12 @@
 #include "opsfixture.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "ui/resulttablewidget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTableWidget>
 #include <QtTest>
 
 // Copy, cut and the HTML and Markdown copies of the selection.
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void cancelledCopyKeepsClipboard();
     void cancelledCutDeletesNothing();
     void cutEmptiesCopiedCells();
+    void cutWithThePanelsSelectionKeepsTheGrid();
 
 private:
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
@@ -186,6 +191,27 @@ void TestTableViewClipboard::cutEmptiesCopiedCells()
     QCOMPARE(f.cell(1, 1), QString());
     QCOMPARE(f.cell(2, 2), OpsFixture::gridText(2, 2));
     QCOMPARE(f.undoCount(), 1);
+}
+
+void TestTableViewClipboard::cutWithThePanelsSelectionKeepsTheGrid()
+{
+    OpsFixture f(OpsFixture::grid(3, 3));
+    f.view.ensureAnalysisPanel();
+    QTableWidget *result = f.view.dataAnalysisPanel()->currentResult()->resultTable();
+    result->setRowCount(1);
+    result->setColumnCount(1);
+    result->setItem(0, 0, new QTableWidgetItem(QStringLiteral("result")));
+    result->selectAll();
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.setFocus();
+    QVERIFY(!f.view.hasFocus());
+    f.select(0, 0, 1, 1);
+    f.view.cutCells();
+    QCOMPARE(clipboardText(), QStringLiteral("result"));
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    QCOMPARE(f.cell(1, 1), OpsFixture::gridText(1, 1));
+    QCOMPARE(f.undoCount(), 0);
 }
 
 QTEST_MAIN(TestTableViewClipboard)

@@ -1,5 +1,7 @@
 #include "sizingfixture.h"
 
+#include "table/view/quickedit.h"
+
 #include <QFontMetrics>
 
 namespace {
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void hiddenColumnNeverGrows();
     void commitRestoresOrRefits();
     void discardedEditReturnsToStartSizes();
+    void stopWithoutCommitReturnsToStartSizes();
     void wrappedTextHeight_data();
     void wrappedTextHeight();
 };
@@ -177,6 +180,29 @@ void TestTableViewEditFit::discardedEditReturnsToStartSizes()
     QVERIFY(f.view.rowHeight(1) > 30);
     // No re-fit, even with auto-fit on: the edit never happened.
     f.view.restoreEditedSizes();
+    QCOMPARE(f.view.columnWidth(0), 70);
+    QCOMPARE(f.view.rowHeight(1), 30);
+    QVERIFY(f.view.editColWidths.isEmpty());
+    QVERIFY(f.view.editRowHeights.isEmpty());
+}
+
+void TestTableViewEditFit::stopWithoutCommitReturnsToStartSizes()
+{
+    SizingFixture f("a,b\nc,d\n");
+    QVERIFY(f.exposed);
+    f.view.setColumnWidth(0, 70);
+    f.view.setRowHeight(1, 30);
+    f.view.moveSelection(1, 0);
+    QTest::keyClick(&f.view, Qt::Key_X, Qt::NoModifier);
+    QuickEdit *editor = f.view.cellEditorWidget();
+    QVERIFY(editor);
+    editor->setPlainText(QStringLiteral("first line, wider than seventy\nsecond\nthird"));
+    QVERIFY(f.view.columnWidth(0) > 70);
+    QVERIFY(f.view.rowHeight(1) > 30);
+
+    f.view.stopEditing(false);
+    QVERIFY(!f.view.isEditing());
+    QCOMPARE(f.model->data(f.model->index(1, 0), Qt::EditRole).toString(), QStringLiteral("c"));
     QCOMPARE(f.view.columnWidth(0), 70);
     QCOMPARE(f.view.rowHeight(1), 30);
     QVERIFY(f.view.editColWidths.isEmpty());

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void undoableToggleWithDefaultText();
     void tableSizeSetsScrollMaxima();
     void insertedColumnsTakeTheirWidthToTheTopPane();
+    void sizeChangesRedecideScrollMode_data();
+    void sizeChangesRedecideScrollMode();
 };
 
 void TestTableViewSizes::recordEquality_data()
@@ -353,6 +355,38 @@ void TestTableViewSizes::insertedColumnsTakeTheirWidthToTheTopPane()
     QCOMPARE(f.model->columnCount(), first + 2);
     for (int col = first; col < first + 2; ++col)
         QTRY_COMPARE(f.view.topFrozenPane()->columnWidth(col), f.view.columnWidth(col));
+}
+
+void TestTableViewSizes::sizeChangesRedecideScrollMode_data()
+{
+    QTest::addColumn<bool>("rowCount");
+    QTest::newRow("row count") << true;
+    QTest::newRow("default row height") << false;
+}
+
+void TestTableViewSizes::sizeChangesRedecideScrollMode()
+{
+    QFETCH(bool, rowCount);
+    SizingFixture f(smallTable, 1, 0);
+    QVERIFY(f.exposed);
+    // Left over from a table that was too tall for per-pixel scrolling.
+    const std::vector<QAbstractItemView *> views { &f.view, f.view.topFrozenPane(),
+                                                   f.view.leftFrozenPane(),
+                                                   f.view.cornerFrozenPane() };
+    for (QAbstractItemView *view : views)
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    if (rowCount) {
+        const int rows = f.model->rowCount();
+        f.view.setMinNumRows(rows + 20);
+        QCOMPARE(f.model->rowCount(), rows + 20);
+    } else {
+        f.view.setDefaultRowHeight(30);
+        QCOMPARE(f.view.rowHeight(0), 30);
+        QCOMPARE(f.view.topFrozenPane()->height(), 30 + 2);
+        QCOMPARE(f.view.cornerFrozenPane()->height(), 30);
+    }
+    for (QAbstractItemView *view : views)
+        QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
 }
 
 QTEST_MAIN(TestTableViewSizes)

@@ -135,45 +135,132 @@ void TestTableViewSort::twoBlocksTransposeTogether()
     QCOMPARE(f.cell(2, 0), QStringLiteral("r0c2"));
 }
 
+namespace {
+
+// One side's settings that a transposition hands to the other side.
+struct AxisSettings
+{
+    bool shade;
+    bool freeze;
+    bool highlight;
+    int first;
+    bool operator==(const AxisSettings &) const = default;
+};
+
+char *toString(const AxisSettings &a)
+{
+    return QTest::toString(QStringLiteral("shade %1, freeze %2, highlight %3, first %4")
+                               .arg(a.shade)
+                               .arg(a.freeze)
+                               .arg(a.highlight)
+                               .arg(a.first));
+}
+
+AxisSettings viewSide(const TableView &v, bool rows)
+{
+    if (rows)
+        return { v.shadeEveryOtherRow, v.freezeHeaderRows, v.highlightHeaderRows, v.firstRowIndex };
+    return { v.shadeEveryOtherColumn, v.freezeHeaderCols, v.highlightHeaderColumns,
+             v.userFirstColumnIndex };
+}
+
+AxisSettings modelSide(const TableModel *m, bool rows)
+{
+    if (rows)
+        return { m->shadeEveryOtherRow, m->freezeHeaderRows, m->highlightHeaderRows,
+                 m->rowNumberOffset };
+    return { m->shadeEveryOtherCol, m->freezeHeaderColumns, m->highlightHeaderCols,
+             m->colNumberOffset };
+}
+
+// The per-file settings as the view saves them.
+AxisSettings savedSide(const TableView &v, bool rows)
+{
+    const Settings s = v.getSettings();
+    if (rows)
+        return { s.boolValue(SHADE_EVERY_OTHER_ROW_SETTING),
+                 s.boolValue(FREEZE_HEADER_ROWS_SETTING),
+                 s.boolValue(HIGHLIGHT_HEADER_ROWS_SETTING), s.intValue(FIRST_ROW_INDEX_SETTING) };
+    return { s.boolValue(SHADE_EVERY_OTHER_COLUMN_SETTING),
+             s.boolValue(FREEZE_HEADER_COLUMNS_SETTING),
+             s.boolValue(HIGHLIGHT_HEADER_COLUMNS_SETTING),
+             s.intValue(FIRST_COLUMN_INDEX_SETTING) };
+}
+
+// The view's members, their mirrors in the model and the saved settings all hold the
+// expected values; without letters the shown first column index is the chosen one.
+void expectAxisSettings(const OpsFixture &f, AxisSettings rows, AxisSettings cols)
+{
+    QCOMPARE(viewSide(f.view, true), rows);
+    QCOMPARE(modelSide(f.model, true), rows);
+    QCOMPARE(savedSide(f.view, true), rows);
+    QCOMPARE(viewSide(f.view, false), cols);
+    QCOMPARE(modelSide(f.model, false), cols);
+    QCOMPARE(savedSide(f.view, false), cols);
+    QCOMPARE(f.view.firstColumnIndex, cols.first);
+}
+
+} // namespace
+
 void TestTableViewSort::transposeSwapsRowAndColumnSettings()
 {
     OpsFixture f(OpsFixture::grid(4, 3));
-    f.model->setNumHeaderRows(1);
-    f.model->shadeEveryOtherRow = true;
-    f.model->highlightHeaderRows = true;
-    f.model->highlightHeaderCols = false;
-    f.view.freezeHeaderRows = true;
-    f.view.freezeHeaderCols = false;
-    f.model->rowNumberOffset = 2;
+    f.view.setNumberOfHeaderRows(1, false);
+    f.view.shadeEveryOtherRow = f.model->shadeEveryOtherRow = true;
+    f.view.shadeEveryOtherColumn = f.model->shadeEveryOtherCol = false;
+    f.view.setFreezeHeaderRows(true, false);
+    f.view.setFreezeHeaderColumns(false, false);
+    f.view.setHighlightHeaderRows(true, false);
+    f.view.setHighlightHeaderColumns(false, false);
+    f.view.setFirstRowIndex(2, false);
+    f.view.setFirstColIndex(7, false);
+    const AxisSettings rowSide { true, true, true, 2 };
+    const AxisSettings colSide { false, false, false, 7 };
+    expectAxisSettings(f, rowSide, colSide);
+
     f.view.transposeTable();
     QCOMPARE(f.model->getVisibleRowCount(), 3);
     QCOMPARE(f.model->numHeaderRows, 0);
     QCOMPARE(f.model->numHeaderCols, 1);
     QCOMPARE(f.view.numHeaderCols(), 1);
-    QVERIFY(!f.model->shadeEveryOtherRow && f.model->shadeEveryOtherCol);
-    QVERIFY(!f.model->highlightHeaderRows && f.model->highlightHeaderCols);
-    QVERIFY(!f.view.freezeHeaderRows && f.view.freezeHeaderCols);
-    QCOMPARE(f.model->colNumberOffset, 2);
-    QCOMPARE(f.model->rowNumberOffset, 0);
+    expectAxisSettings(f, colSide, rowSide);
+    QCOMPARE(f.view.getSettings().intValue(NUMBER_OF_HEADER_COLUMNS_SETTING), 1);
+
     f.view.undo();
     QCOMPARE(f.model->numHeaderRows, 1);
     QCOMPARE(f.model->numHeaderCols, 0);
-    QVERIFY(f.model->shadeEveryOtherRow && !f.model->shadeEveryOtherCol);
-    QVERIFY(f.model->highlightHeaderRows && !f.model->highlightHeaderCols);
-    QVERIFY(f.view.freezeHeaderRows && !f.view.freezeHeaderCols);
-    QCOMPARE(f.model->rowNumberOffset, 2);
+    expectAxisSettings(f, rowSide, colSide);
+    f.view.redo();
+    expectAxisSettings(f, colSide, rowSide);
 }
 
 void TestTableViewSort::lettersKeepTheFirstIndex()
 {
     OpsFixture f(OpsFixture::grid(2, 2));
-    f.model->columnLetters = true;
-    f.model->rowNumberOffset = 5;
+    Settings letters;
+    letters.setValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING, true);
+    f.view.propagateSettings(letters);
+    QVERIFY(f.model->columnLetters);
+    f.view.setFirstColIndex(3, false);
+    f.view.setFirstRowIndex(5, false);
     f.view.transposeTable();
     QCOMPARE(f.model->colNumberOffset, 0);
-    QCOMPARE(f.view.rememberedFirstColumnIndex, 5);
+    QCOMPARE(f.view.firstColumnIndex, 0);
+    QCOMPARE(f.view.userFirstColumnIndex, 5);
+    // The rows take the chosen column index, not the 0 the letters show.
+    QCOMPARE(f.view.firstRowIndex, 3);
     f.view.undo();
+    QCOMPARE(f.view.firstRowIndex, 5);
     QCOMPARE(f.model->rowNumberOffset, 5);
+    QCOMPARE(f.view.userFirstColumnIndex, 3);
+
+    f.view.redo();
+    Settings numbers;
+    numbers.setValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING, false);
+    numbers.setValue(FIRST_ROW_INDEX_SETTING, 3);
+    f.view.propagateSettings(numbers);
+    QCOMPARE(f.view.firstColumnIndex, 5);
+    QCOMPARE(f.model->colNumberOffset, 5);
 }
 
 QTEST_MAIN(TestTableViewSort)

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void moveOffTheEdgeIsRefused_data();
     void moveOffTheEdgeIsRefused();
     void moveWithinTheTableMovesTexts();
+    void droppedCellsPastTheEdgeStay_data();
+    void droppedCellsPastTheEdgeStay();
     void moveDownIsUndoneInOneStep();
     void bulkCommandFromThousandCells_data();
     void bulkCommandFromThousandCells();
@@ -155,6 +157,46 @@ void TestTableViewStructure::moveWithinTheTableMovesTexts()
     f.view.undo();
     QCOMPARE(f.cell(2, 2), QStringLiteral("r2c2"));
     QCOMPARE(f.cell(0, 0), QStringLiteral("r0c0"));
+}
+
+void TestTableViewStructure::droppedCellsPastTheEdgeStay_data()
+{
+    QTest::addColumn<int>("dropRow");
+    QTest::addColumn<int>("dropCol");
+    QTest::addColumn<bool>("moves");
+    // The block (1,1)-(2,2) is grabbed at its cell (2,2), one row and column from its start.
+    QTest::newRow("one row past the top") << 0 << 2 << false;
+    QTest::newRow("one column past the left") << 2 << 0 << false;
+    QTest::newRow("past the top, one column right") << 0 << 3 << false;
+    QTest::newRow("inside") << 3 << 3 << true;
+}
+
+void TestTableViewStructure::droppedCellsPastTheEdgeStay()
+{
+    QFETCH(int, dropRow);
+    QFETCH(int, dropCol);
+    QFETCH(bool, moves);
+    OpsFixture f(OpsFixture::grid(5, 5));
+    QVERIFY(f.exposed);
+    f.select(RangeVector { blockWithMain(1, 1, 2, 2, 1, 1) });
+    f.view.beginCellDrag(Range(2, 2, 1));
+    QVERIFY(f.view.dropCells(&f.view, f.cellCenter(dropRow, dropCol)));
+    f.view.finishCellDrag();
+    QCOMPARE(f.undoCount(), moves ? 1 : 0);
+    QCOMPARE(f.cell(1, 1), moves ? QString() : OpsFixture::gridText(1, 1));
+    QCOMPARE(f.cell(2, 2), moves ? QStringLiteral("r1c1") : OpsFixture::gridText(2, 2));
+    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
+    if (!moves)
+        return;
+    // The sources the block left are emptied, and one undo puts everything back.
+    QCOMPARE(f.cell(3, 3), QStringLiteral("r2c2"));
+    QCOMPARE(f.cell(1, 2), QString());
+    QCOMPARE(f.cell(2, 1), QString());
+    f.view.undo();
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(f.cell(r, c), OpsFixture::gridText(r, c));
+    }
 }
 
 void TestTableViewStructure::moveDownIsUndoneInOneStep()
