@@ -30,6 +30,7 @@
 #include <vector>
 
 class FrozenTableView;
+class MultiCellEditSession;
 class HeaderView;
 class ScrollAreaBottomRightCornerWidget;
 class TLCornerButton;
@@ -1091,4 +1092,18 @@ private:
     // none.
     bool attachAutoSuggestCompleter(QuickEdit *editor);
     void setStartWithEmptyText(bool on);
+
+    // Multi-cell editing
+public:
+    // The running session, null when none runs.
+    MultiCellEditSession *multiCellSession() const;
+    // startBlank: every cell's edit starts from an empty text.
+    void startMultiCellEdit(QKeyEvent *event, bool blank);
+
+private:
+    friend class MultiCellEditSession;
+    // Resizes, scrolling and the scroll bars' releases keep the session's editors current.
+    void connectMultiCellEditHooks();
+    void scheduleMultiCellEditSync();
+    void onMultiCellScrollBarReleased();
 };
