@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -121,6 +123,10 @@ private:
     bool filterViewportPress(QObject *watched, QEvent *event);
     void placeCursorAt(QuickEdit *editor, const QPoint &point, bool keepAnchor);
     TableModel *model() const;
+    // The sections of grown without a wanted size get their start size back and leave it.
+    static void restoreGrown(std::set<int> &grown, const std::map<int, int> *wanted,
+                             const QMap<int, int> &startSizes,
+                             const std::function<void(int, int)> &setSize);
 
     TableView *view = nullptr;
     RangeVector cells;

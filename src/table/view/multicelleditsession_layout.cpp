@@ -113,48 +113,39 @@ void MultiCellEditSession::fitRowsAndColumns()
 
 void MultiCellEditSession::restoreUnneededColumnWidths(const std::map<int, int> &wantedWidths)
 {
-    for (auto it = grownColumns.begin(); it != grownColumns.end();) {
-        if (wantedWidths.count(*it)) {
-            ++it;
-            continue;
-        }
-        const auto start = view->editColWidths.constFind(*it);
-        if (start != view->editColWidths.cend())
-            view->setColumnWidth(*it, start.value());
-        it = grownColumns.erase(it);
-    }
+    restoreGrown(grownColumns, &wantedWidths, view->editColWidths,
+                 [this](int col, int width) { view->setColumnWidth(col, width); });
 }
 
 void MultiCellEditSession::restoreUnneededRowHeights(const std::map<int, int> &wantedHeights)
 {
-    for (auto it = grownRows.begin(); it != grownRows.end();) {
-        if (wantedHeights.count(*it)) {
+    restoreGrown(grownRows, &wantedHeights, view->editRowHeights,
+                 [this](int row, int height) { view->setRowHeight(row, height); });
+}
+
+void MultiCellEditSession::restoreGrown(std::set<int> &grown, const std::map<int, int> *wanted,
+                                        const QMap<int, int> &startSizes,
+                                        const std::function<void(int, int)> &setSize)
+{
+    for (auto it = grown.begin(); it != grown.end();) {
+        if (wanted && wanted->count(*it)) {
             ++it;
             continue;
         }
-        const auto start = view->editRowHeights.constFind(*it);
-        if (start != view->editRowHeights.cend())
-            view->setRowHeight(*it, start.value());
-        it = grownRows.erase(it);
+        const auto start = startSizes.constFind(*it);
+        if (start != startSizes.cend())
+            setSize(*it, start.value());
+        it = grown.erase(it);
     }
 }
 
 void MultiCellEditSession::restoreSizes(bool restoreColumnWidths, bool restoreRowHeights)
 {
-    if (restoreColumnWidths) {
-        for (int col : grownColumns) {
-            const auto start = view->editColWidths.constFind(col);
-            if (start != view->editColWidths.cend())
-                view->setColumnWidth(col, start.value());
-        }
-    }
+    // Without wanted sizes every grown section is unneeded.
+    if (restoreColumnWidths)
+        restoreUnneededColumnWidths({});
     grownColumns.clear();
-    if (restoreRowHeights) {
-        for (int row : grownRows) {
-            const auto start = view->editRowHeights.constFind(row);
-            if (start != view->editRowHeights.cend())
-                view->setRowHeight(row, start.value());
-        }
-    }
+    if (restoreRowHeights)
+        restoreUnneededRowHeights({});
     grownRows.clear();
 }
