@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -125,30 +126,47 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
     if (!useTextModel) {
         scratch = std::make_unique<QuickEdit>();
         scratch->document()->setUndoRedoEnabled(true);
-        // The scratch editor wraps where the cells' editors wrap: same font, same margins,
-        // the cell's own column width.
         QuickEdit *main = mainEditor();
         scratch->setEditorFont(main ? main->font() : view->font());
-        scratch->setColors(Qt::white, Qt::black, QColor());
-        if (wraps) {
-            scratch->setAttribute(Qt::WA_DontShowOnScreen);
-            scratch->setAttribute(Qt::WA_ShowWithoutActivating);
-            scratch->setFocusPolicy(Qt::NoFocus);
-            scratch->show();
-        }
+        // Laid out off screen like the cells' editors, so that moves by line (Home and End in
+        // wrapped text) find the lines those editors showed.
+        scratch->setAttribute(Qt::WA_DontShowOnScreen);
+        scratch->setAttribute(Qt::WA_ShowWithoutActivating);
+        scratch->setFocusPolicy(Qt::NoFocus);
+        scratch->show();
     }
+    // Whether the scratch editor is dressed as the main cell's editor, whose frame narrows it.
+    std::optional<bool> scratchDressedAsMain;
     QHash<std::pair<QString, int>, QString> memo;
     const bool blank = startBlank;
     const qint64 total = std::max<qint64>(1, m->getCellCount(out));
     const bool onGuiThread = !useTextModel;
 
+    const auto dressScratch = [&](bool asMain, int col, int row) {
+        if (scratchDressedAsMain != asMain) {
+            scratch->setColors(Qt::white, Qt::black, asMain ? view->editorBorderColor() : QColor());
+            scratchDressedAsMain = asMain;
+        }
+        // The cell's visual rectangle, as its editor gets it.
+        const int grid = view->showGrid() ? 1 : 0;
+        const QSize size(std::max(1, view->columnWidth(col) - grid),
+                         std::max(1, view->rowHeight(row) - grid));
+        if (scratch->size() != size)
+            scratch->resize(size);
+        applyWrapAndMargins(scratch.get(), col);
+    };
+
     const auto finalTextOf = [&](const QString &start, const Range &range, int row, int col) {
         const quint64 key = keyOf(range, row, col);
-        const bool ownCursor = ownCursorCells.count(key) > 0;
-        // A wrapping scratch editor's result depends on the column's width too.
-        const int width = scratch && wraps ? view->columnWidth(int(quint32(key))) : 0;
+        const int visibleRow = int(key >> 32);
+        const int visibleCol = int(quint32(key));
+        const bool wrapsInScratch = scratch && wraps;
+        // The main cell's editor wraps a little narrower than the others: its own replay.
+        const bool shared = !ownCursorCells.count(key) && !(wrapsInScratch && key == mainCellKey);
+        // A wrapping editor's result depends on the column's width too.
+        const int width = wrapsInScratch ? view->columnWidth(visibleCol) : 0;
         const std::pair<QString, int> memoKey(start, width);
-        if (!ownCursor) {
+        if (shared) {
             const auto hit = memo.constFind(memoKey);
             if (hit != memo.cend())
                 return hit.value();
@@ -157,17 +175,14 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
         if (!scratch) {
             final = replayOnText(start, key);
         } else {
-            if (wraps) {
-                scratch->resize(std::max(1, width), std::max(1, view->rowHeight(int(key >> 32))));
-                applyWrapAndMargins(scratch.get(), int(quint32(key)));
-            }
+            dressScratch(key == mainCellKey, visibleCol, visibleRow);
             scratch->setTextSilently(start);
             scratch->setCursorPosition(int(start.size()));
             for (const CellEditOperation &operation : operations.operations())
                 applyToEditor(scratch.get(), operation, key);
             final = scratch->toPlainText();
         }
-        if (!ownCursor && memo.size() < memoCapacity)
+        if (shared && memo.size() < memoCapacity)
             memo.insert(memoKey, final);
         return final;
     };

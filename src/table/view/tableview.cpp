@@ -4,8 +4,8 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/undopusher.h"
 #include "table/view/frozentableview.h"
-#include "table/view/multicelleditsession.h"
 #include "table/view/headerview.h"
+#include "table/view/multicelleditsession.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tlcornerbutton.h"
 #include "table/view/viewportsections.h"
@@ -781,7 +781,6 @@ void TableView::setEditorBorderColor(const QColor &c)
 }
 
 // Slots of the parts that come later: connected now, so that the wiring is whole.
-
 
 void TableView::onHorizontalGeometryChanged()
 {

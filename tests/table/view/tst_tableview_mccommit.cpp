@@ -240,25 +240,54 @@ private Q_SLOTS:
         QCOMPARE(at(f, 250, 1), QStringLiteral("r250k1"));
     }
 
+    void aWrappedCellCommitsWhatItShowedAfterHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("homes");
+        QTest::newRow("narrow column, Home") << 70 << 1;
+        QTest::newRow("wider column, Home") << 110 << 1;
+        QTest::newRow("narrow column, End after Home") << 70 << 2;
+    }
+
     void aWrappedCellCommitsWhatItShowedAfterHome()
     {
-        ViewFixture f("alpha beta gamma delta\nalpha beta gamma delta\n", QSize(400, 300));
+        QFETCH(int, width);
+        QFETCH(int, homes);
+        const QString text = QStringLiteral("alpha beta gamma delta epsilon");
+        ViewFixture f(rowsOf(text + "," + text, 4), QSize(400, 300));
         QVERIFY(f.exposed);
         f.view.autoFitRowHeight = true;
         f.view.autoFitColumnWidth = false;
-        f.view.setColumnWidth(0, 70);
-        MultiCellEditSession *session = edit(f, 0, 0, 1, 0);
+        f.view.setColumnWidth(0, width);
+        f.view.setColumnWidth(1, width + 37);
+        Range block(0, 0, 3, 1, 1);
+        block.type = RangeType::Block;
+        CellTexts::select(f, RangeVector { block });
+        f.view.startEditing(false, true);
+        MultiCellEditSession *session = f.view.multiCellSession();
         QVERIFY(session);
         key(session, Qt::Key_Home);
+        if (homes > 1) {
+            key(session, Qt::Key_Left);
+            key(session, Qt::Key_End);
+        }
         type(session, QStringLiteral("X"));
-        const QString shown = editorText(session, 1, 0);
-        // The wrapped line's start, not the text's.
-        QVERIFY(shown.contains(QStringLiteral(" X")) || shown.contains(QStringLiteral("X ")));
-        QVERIFY(!shown.startsWith(QStringLiteral("X")));
         QVERIFY(!session->canUseTextModel());
+        QStringList shown;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 2; ++c)
+                shown << editorText(session, r, c);
+        }
+        // The wrapped line's start or end, not the text's.
+        QVERIFY(!shown.at(2).startsWith(QStringLiteral("X")));
+        QVERIFY(!shown.at(2).endsWith(QStringLiteral("X")));
         f.view.stopEditing(true);
-        QCOMPARE(at(f, 0, 0), shown);
-        QCOMPARE(at(f, 1, 0), shown);
+        QStringList committed;
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 2; ++c)
+                committed << at(f, r, c);
+        }
+        QCOMPARE(committed, shown);
     }
 
     void columnsStayWithColumnFitOffAndRowsGrowForLineFeeds()

@@ -2,9 +2,11 @@
 #include "multicellfixture.h"
 #include "table/view/frozentableview.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -431,6 +433,22 @@ private Q_SLOTS:
         Q_EMIT session->mainEditor()->editingFinishedSignal();
         QApplication::processEvents();
         QCOMPARE(f.view.multiCellSession(), session);
+        // Nor does the completion popup of the main editor.
+        QCompleter completer(QStringList { QStringLiteral("r1c1wide") });
+        session->mainEditor()->setCompleter(&completer);
+        completer.complete();
+        QTRY_VERIFY(completer.popup()->isVisible());
+        // The popup normally hands its focus on to the editor; here it keeps it.
+        completer.popup()->setFocusProxy(nullptr);
+        completer.popup()->activateWindow();
+        completer.popup()->setFocus(Qt::PopupFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget() == completer.popup()
+                    || completer.popup()->isAncestorOf(QApplication::focusWidget()));
+        Q_EMIT session->mainEditor()->editingFinishedSignal();
+        QApplication::processEvents();
+        QCOMPARE(f.view.multiCellSession(), session);
+        completer.popup()->hide();
+        session->mainEditor()->setCompleter(nullptr);
         window.activateWindow();
         other->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(!f.view.multiCellSession());
