@@ -103,8 +103,16 @@ private Q_SLOTS:
         f.view.setParent(nullptr);
     }
 
+    void cancellingWhileBuildingPushesNothingAndRestoresSizes_data()
+    {
+        QTest::addColumn<bool>("scratch");
+        QTest::newRow("text model on the worker") << false;
+        QTest::newRow("scratch editor on this thread") << true;
+    }
+
     void cancellingWhileBuildingPushesNothingAndRestoresSizes()
     {
+        QFETCH(bool, scratch);
         ViewFixture f(rowsOf(QStringLiteral("v"), 1100), QSize(300, 200));
         QVERIFY(f.exposed);
         f.view.autoFitColumnWidth = true;
@@ -114,8 +122,10 @@ private Q_SLOTS:
         QVERIFY(session);
         type(session, QStringLiteral("longer text here"));
         // Ctrl+Z keeps the replay on this thread, where the cancel is seen at the next report.
-        key(session, Qt::Key_Z, Qt::ControlModifier);
+        if (scratch)
+            key(session, Qt::Key_Z, Qt::ControlModifier);
         type(session, QStringLiteral("more text"));
+        QCOMPARE(session->canUseTextModel(), !scratch);
         QVERIFY(f.view.columnWidth(0) > width);
         QObject::connect(f.model, &TableModel::updateProgressSignal, f.model,
                          [&f] { f.model->requestCellOperationCancel(false, false); });

@@ -130,6 +130,30 @@ private Q_SLOTS:
         QCOMPARE(main->parentWidget(), expected->viewport());
     }
 
+    void editorsFollowAResizeAndParkWhenTheirColumnHides()
+    {
+        ViewFixture f;
+        QVERIFY(f.exposed);
+        f.view.autoFitColumnWidth = false;
+        MultiCellEditSession *session = edit(f, 1, 1, 2, 2);
+        QVERIFY(session);
+        QuickEdit *right = editorOf(session, 2, 2);
+        QVERIFY(right);
+        f.view.setColumnWidth(1, f.view.columnWidth(1) + 40);
+        QTRY_COMPARE(right->geometry(), f.view.visualRect(f.model->index(2, 2)));
+
+        // The main cell's editor stays, out of sight, when its column goes.
+        f.view.setColumnHidden(1, true);
+        QApplication::processEvents();
+        QuickEdit *main = session->mainEditor();
+        QVERIFY(main);
+        QCOMPARE(main->geometry().topLeft(), QPoint(-10000, -10000));
+        QVERIFY(main->width() >= 1);
+        QVERIFY(main->height() >= 1);
+        QVERIFY(!editorOf(session, 2, 1));
+        QCOMPARE(QApplication::focusWidget(), main);
+    }
+
     void typedKeysReachEveryCellWithItsOwnText()
     {
         ViewFixture f(threeCellsCsv(), QSize(400, 300));
