@@ -274,6 +274,15 @@ void MultiCellEditSession::applyWrapAndMargins(QuickEdit *editor, int col) const
     editor->setRightMargin(atMaximum ? 15 : 0);
 }
 
+QFont MultiCellEditSession::editorFontFor(int row, int col, AbstractTableView *pane) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(pane);
+    if (auto *delegate = qobject_cast<TableDelegate *>(pane->itemDelegate()))
+        delegate->completeStyleOption(&option, view->tableModel()->index(row, col));
+    return option.font;
+}
+
 void MultiCellEditSession::createCellEditor(int row, int col, AbstractTableView *pane, bool isMain)
 {
     TableModel *m = model();
@@ -289,11 +298,7 @@ void MultiCellEditSession::createCellEditor(int row, int col, AbstractTableView 
     editor->setShowWhitespace(view->showWhiteSpace, view->whiteSpaceColor);
 
     const QModelIndex index = m->index(row, col);
-    QStyleOptionViewItem option;
-    option.initFrom(pane);
-    if (auto *delegate = qobject_cast<TableDelegate *>(pane->itemDelegate()))
-        delegate->completeStyleOption(&option, index);
-    editor->setEditorFont(option.font);
+    editor->setEditorFont(editorFontFor(row, col, pane));
     applyWrapAndMargins(editor, col);
 
     editor->setAcceptDrops(false);

@@ -4,6 +4,7 @@
 #include "table/view/celleditlog.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -111,6 +112,9 @@ private:
     std::map<quint64, AbstractTableView *> visibleTargetCells() const;
     AbstractTableView *paneForCell(int row, int col) const;
     void createCellEditor(int row, int col, AbstractTableView *pane, bool isMain);
+    // The font a cell's editor gets: the pane's, completed by its delegate for the cell (header
+    // cells are bold).
+    QFont editorFontFor(int row, int col, AbstractTableView *pane) const;
     QColor editorBackgroundColorForCell(int row, int col, AbstractTableView *pane) const;
     QColor delegateEditorBackground(AbstractTableView *pane) const;
     void applyWrapAndMargins(QuickEdit *editor, int col) const;

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
+#include <QList>
 #include <QTextDocument>
 
 #include <memory>
@@ -126,8 +128,6 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
     if (!useTextModel) {
         scratch = std::make_unique<QuickEdit>();
         scratch->document()->setUndoRedoEnabled(true);
-        QuickEdit *main = mainEditor();
-        scratch->setEditorFont(main ? main->font() : view->font());
         // Laid out off screen like the cells' editors, so that moves by line (Home and End in
         // wrapped text) find the lines those editors showed.
         scratch->setAttribute(Qt::WA_DontShowOnScreen);
@@ -137,12 +137,31 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
     }
     // Whether the scratch editor is dressed as the main cell's editor, whose frame narrows it.
     std::optional<bool> scratchDressedAsMain;
-    QHash<std::pair<QString, int>, QString> memo;
+    // The distinct fonts of the cells' editors (a handful: header cells are bold) and the one the
+    // scratch editor has now.
+    QList<QFont> editorFonts;
+    int scratchFont = -1;
+    // Start text, then the wrap width (0 without wrapping) and the font's place in editorFonts:
+    // the editor's lines, and so its moves by line, follow both.
+    QHash<std::pair<QString, std::pair<int, int>>, QString> memo;
     const bool blank = startBlank;
     const qint64 total = std::max<qint64>(1, m->getCellCount(out));
     const bool onGuiThread = !useTextModel;
 
-    const auto dressScratch = [&](bool asMain, int col, int row) {
+    const auto fontIndexOf = [&](int row, int col) {
+        const QFont font = editorFontFor(row, col, paneForCell(row, col));
+        qsizetype found = editorFonts.indexOf(font);
+        if (found < 0) {
+            found = editorFonts.size();
+            editorFonts.append(font);
+        }
+        return int(found);
+    };
+    const auto dressScratch = [&](bool asMain, int col, int row, int font) {
+        if (scratchFont != font) {
+            scratch->setEditorFont(editorFonts.at(font));
+            scratchFont = font;
+        }
         if (scratchDressedAsMain != asMain) {
             scratch->setColors(Qt::white, Qt::black, asMain ? view->editorBorderColor() : QColor());
             scratchDressedAsMain = asMain;
@@ -165,7 +184,8 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
         const bool shared = !ownCursorCells.count(key) && !(wrapsInScratch && key == mainCellKey);
         // A wrapping editor's result depends on the column's width too.
         const int width = wrapsInScratch ? view->columnWidth(visibleCol) : 0;
-        const std::pair<QString, int> memoKey(start, width);
+        const int font = scratch ? fontIndexOf(visibleRow, visibleCol) : 0;
+        const std::pair<QString, std::pair<int, int>> memoKey(start, { width, font });
         if (shared) {
             const auto hit = memo.constFind(memoKey);
             if (hit != memo.cend())
@@ -175,7 +195,7 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
         if (!scratch) {
             final = replayOnText(start, key);
         } else {
-            dressScratch(key == mainCellKey, visibleCol, visibleRow);
+            dressScratch(key == mainCellKey, visibleCol, visibleRow, font);
             scratch->setTextSilently(start);
             scratch->setCursorPosition(int(start.size()));
             for (const CellEditOperation &operation : operations.operations())

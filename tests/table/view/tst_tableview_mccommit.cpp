@@ -300,6 +300,38 @@ private Q_SLOTS:
         QCOMPARE(committed, shown);
     }
 
+    // A header row's cells are bold and wrap sooner than the body's at the same width.
+    void aBoldHeaderCellCommitsWhatItShowedAfterHome()
+    {
+        const QString text = QStringLiteral("mmmmmmmmmmmm mmmmmmmmmmmm");
+        ViewFixture f(rowsOf(text, 3), QSize(500, 300));
+        QVERIFY(f.exposed);
+        f.model->setTableFont(f.view.font());
+        f.model->setNumHeaderRows(1);
+        f.view.autoFitRowHeight = true;
+        f.view.autoFitColumnWidth = false;
+        QFont bold = f.view.font();
+        bold.setBold(true);
+        const int normal = QFontMetrics(f.view.font()).horizontalAdvance(text);
+        const int wide = QFontMetrics(bold).horizontalAdvance(text);
+        QVERIFY2(wide > normal + 4, qPrintable(QStringLiteral("%1 %2").arg(normal).arg(wide)));
+        // The text fits on one line of a body cell, not of a header cell (an editor's line is 4
+        // pixels narrower than its column: the grid line and the left margin).
+        f.view.setColumnWidth(0, 4 + (normal + wide) / 2);
+        MultiCellEditSession *session = edit(f, 0, 0, 2, 0);
+        QVERIFY(session);
+        QVERIFY(editorOf(session, 0, 0)->font().bold());
+        QVERIFY(!editorOf(session, 1, 0)->font().bold());
+        key(session, Qt::Key_Home);
+        type(session, QStringLiteral("X"));
+        const QStringList shown { editorText(session, 0, 0), editorText(session, 1, 0),
+                                  editorText(session, 2, 0) };
+        QCOMPARE(shown.at(0), QStringLiteral("mmmmmmmmmmmm Xmmmmmmmmmmmm"));
+        QCOMPARE(shown.at(1), QStringLiteral("Xmmmmmmmmmmmm mmmmmmmmmmmm"));
+        f.view.stopEditing(true);
+        QCOMPARE(CellTexts::column(f, 0, 0, 3), shown);
+    }
+
     void columnsStayWithColumnFitOffAndRowsGrowForLineFeeds()
     {
         ViewFixture f;
