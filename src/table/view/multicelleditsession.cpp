@@ -318,6 +318,8 @@ void MultiCellEditSession::createCellEditor(int row, int col, AbstractTableView 
         applyToEditor(editor, operation, key);
 
     editors[key] = CellEditorEntry { editor, pane, key, row, col, isMain };
+    watchedEditors.insert(editor, key);
+    watchedEditors.insert(editor->viewport(), key);
     editor->installEventFilter(view);
     editor->viewport()->installEventFilter(view);
 
@@ -430,6 +432,8 @@ void MultiCellEditSession::removeEditor(const CellEditorEntry &entry)
     QuickEdit *editor = entry.editor;
     if (!editor)
         return;
+    watchedEditors.remove(editor);
+    watchedEditors.remove(editor->viewport());
     editor->removeEventFilter(view);
     editor->viewport()->removeEventFilter(view);
     editor->hide();
@@ -452,5 +456,6 @@ void MultiCellEditSession::teardown(bool restoreColumnWidths, bool restoreRowHei
     for (const auto &entry : editors)
         removeEditor(entry.second);
     editors.clear();
+    watchedEditors.clear();
     laidOutCells.clear();
 }

@@ -150,6 +150,9 @@ private:
     QTimer blinkTimer;
     CellEditLog operations;
     std::map<quint64, CellEditorEntry> editors;
+    // Each live editor and its viewport to the editor's cell key: every event of every editor
+    // passes the filter, so the lookup must not walk all editors.
+    QHash<const QObject *, quint64> watchedEditors;
     std::set<quint64> laidOutCells;
     std::set<int> grownRows;
     std::set<int> grownColumns;

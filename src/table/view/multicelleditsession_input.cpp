@@ -46,10 +46,14 @@ bool MultiCellEditSession::filterEvent(QObject *watched, QEvent *event)
 {
     if (finished || !event)
         return false;
-    for (const auto &entry : editors) {
-        QuickEdit *editor = entry.second.editor;
+    const auto watchedEditor = watchedEditors.constFind(watched);
+    if (watchedEditor != watchedEditors.cend()) {
+        // The key of an editor deleted from outside may come back with another object at its
+        // address: the entry's own editor decides.
+        const auto found = editors.find(watchedEditor.value());
+        QuickEdit *editor = found == editors.end() ? nullptr : found->second.editor.data();
         if (editor && (watched == editor || watched == editor->viewport()))
-            return filterEditorEvent(entry.second, watched, event);
+            return filterEditorEvent(found->second, watched, event);
     }
     return filterViewportPress(watched, event);
 }
