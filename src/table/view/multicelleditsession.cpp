@@ -86,6 +86,8 @@ bool MultiCellEditSession::start()
         blinkTimer.stop();
     else
         blinkTimer.start(std::max(1, flash / 2));
+    if (view->autoSuggestWhenEditing)
+        view->setupAutoSuggestCompleter();
     return true;
 }
 

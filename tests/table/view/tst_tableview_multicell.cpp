@@ -479,6 +479,24 @@ private Q_SLOTS:
         QCOMPARE(at(f, 2, 1), QStringLiteral("r2c1w"));
     }
 
+    void autoSuggestServesTheMainEditorAndEmptiesEveryCell()
+    {
+        ViewFixture f;
+        QVERIFY(f.exposed);
+        f.view.autoSuggestWhenEditing = true;
+        MultiCellEditSession *session = edit(f, 1, 1, 2, 1);
+        QVERIFY(session);
+        QVERIFY(session->mainEditor()->completer());
+        QVERIFY(!editorOf(session, 2, 1)->completer());
+        f.view.showAutoSuggest();
+        QCOMPARE(f.view.multiCellSession(), session);
+        QCOMPARE(editorText(session, 1, 1), QString());
+        QCOMPARE(editorText(session, 2, 1), QString());
+        f.view.stopEditing(true);
+        QCOMPARE(at(f, 1, 1), QString());
+        QCOMPARE(at(f, 2, 1), QString());
+    }
+
     void thePanelHearsOfTheMainCellOnlyWhileShown()
     {
         ViewFixture f;
