@@ -9,12 +9,12 @@
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
-#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/view/multicelleditsession.h"
 #include "table/view/quickedit.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
+#include "viewbenchtable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,29 +33,16 @@ constexpr qint64 defaultRows = 1000000;
 std::unique_ptr<TableView> loadView(const QTemporaryDir &dir, qint64 rows)
 {
     const QString path = dir.filePath(QStringLiteral("multicell.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 11;
-    options.columns = 10;
-    options.targetRows = rows;
-    if (!CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!ViewBenchTable::writeTable(path, rows, 10, 11))
         return nullptr;
-    }
-    auto view = std::make_unique<TableView>();
-    auto *model = new TableModel(true);
     QElapsedTimer timer;
     timer.start();
-    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                    INT_MAX);
-    view->setModel(model);
-    view->setItemDelegate(new TableDelegate(view.get()));
-    view->autoFitColumnWidth = false;
-    view->resize(1280, 800);
-    view->show();
-    QApplication::processEvents();
-    std::printf("load %lld x 10: %.3f s\n", static_cast<long long>(model->getDataRowCount()),
-                double(timer.nsecsElapsed()) / 1e9);
+    auto view = ViewBenchTable::openView(path, rows);
     QFile::remove(path);
+    if (!view)
+        return nullptr;
+    view->autoFitColumnWidth = false;
+    std::printf("load: %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
     return view;
 }
 
