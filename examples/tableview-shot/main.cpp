@@ -18,6 +18,8 @@
 // [--suggest] switches Auto-Suggest When Editing on, so that --edit TEXT lists the column's values
 // that hold the typed text; without --edit it runs the Auto-Suggest command on the main cell. The
 // list is a window of its own: the picture is widened to hold it where it opened.
+// Multi-cell editing: [--multi-edit TEXT] opens the edit over the whole selection and types the
+// text into it, each cell keeping its own text before the typed one.
 
 #include "core/context.h"
 #include "support/cellmouse.h"
@@ -273,6 +275,17 @@ QPixmap grabWithSuggestions(QWidget *shown, TableView &view)
     return combined;
 }
 
+// Multi-cell editing
+// Keys typed into the main editor, as the user types them: the session hands each to all cells.
+void typeIntoSelection(TableView &view, const QString &text)
+{
+    view.startEditing(false, true);
+    if (QuickEdit *editor = view.cellEditorWidget())
+        typeKeys(editor, text);
+    QApplication::processEvents();
+}
+// End of multi-cell editing
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -352,6 +365,12 @@ int main(int argc, char *argv[])
                                            QStringLiteral("open the auto-suggest list"));
     parser.addOptions({ fillDownOption, accessibleOption, suggestOption });
     // End of fill and accessibility options
+    // Multi-cell editing
+    const QCommandLineOption multiEditOption(QStringLiteral("multi-edit"),
+                                             QStringLiteral("type into every selected cell"),
+                                             QStringLiteral("TEXT"));
+    parser.addOption(multiEditOption);
+    // End of multi-cell editing
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     const QString usage = QStringLiteral(
@@ -360,7 +379,7 @@ int main(int argc, char *argv[])
         "[--filter-col N] [--sort-col N] [--column-tools-hover N] [--autofit] [--wrap] "
         "[--header-rows N] [--header-cols N] [--freeze] [--scroll ROW,COL] "
         "[--find TEXT] [--transpose] [--edit TEXT] [--panel TEXT] "
-        "[--fill-down ROW,COL,N,KEYS] [--accessible] [--suggest]\n");
+        "[--fill-down ROW,COL,N,KEYS] [--accessible] [--suggest] [--multi-edit TEXT]\n");
     if (files.size() != 2) {
         err << usage;
         return 2;
@@ -507,6 +526,10 @@ int main(int argc, char *argv[])
         typeIntoPanel(*pane, view, parser.value(panelOption));
     if (parser.isSet(accessibleOption))
         printAccessibleChildren(view, out);
+    // Multi-cell editing
+    if (parser.isSet(multiEditOption))
+        typeIntoSelection(view, parser.value(multiEditOption));
+    // End of multi-cell editing
 
     out << "rows: " << model->getDataRowCount() << " columns: " << model->getDataColCount() << '\n';
     out.flush();

@@ -229,7 +229,12 @@ void QuickEdit::setHorizontalScrollLocked(bool locked)
 
 void QuickEdit::setRightMargin(int margin)
 {
-    setViewportMargins(3, 1, std::max(margin, 0), 1);
+    // New margins lay the text out again; a multi-cell edit sets them on every key.
+    margin = std::max(margin, 0);
+    if (margin == rightMargin)
+        return;
+    rightMargin = margin;
+    setViewportMargins(3, 1, margin, 1);
 }
 
 void QuickEdit::setShowWhitespace(bool show, const QColor &color)

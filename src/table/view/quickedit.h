@@ -96,6 +96,7 @@ private:
     bool selectAllOnFocus = false;
     bool keyInProgress = false;
     bool horizontalScrollLocked = false;
+    int rightMargin = 0;
     bool showWhitespace = false;
     bool paintedCursor = false;
     bool paintedCursorVisible = true;

@@ -45,6 +45,11 @@ public:
     void setTextColor(const QColor &color) { m_textColor = color; }
     bool showWhitespace() const { return m_showWhitespace; }
     QColor whitespaceColor() const { return m_whitespaceColor; }
+    // The option as this delegate paints the cell, for editors made outside createEditor.
+    void completeStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+    {
+        initStyleOption(option, index);
+    }
     void setShowWhitespace(bool show, const QColor &color)
     {
         m_showWhitespace = show;

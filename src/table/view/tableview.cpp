@@ -5,6 +5,7 @@
 #include "table/undo/undopusher.h"
 #include "table/view/frozentableview.h"
 #include "table/view/headerview.h"
+#include "table/view/multicelleditsession.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tlcornerbutton.h"
 #include "table/view/viewportsections.h"
@@ -171,6 +172,7 @@ void TableView::setupConnections()
 
     for (FrozenTableView *pane : { topPane, leftPane, cornerPane })
         connectPaneSignals(pane);
+    connectMultiCellEditHooks();
 }
 
 void TableView::connectHorizontalHeader(HeaderView *header, bool paneHeader, bool selects)
@@ -250,6 +252,10 @@ void TableView::connectPaneSignals(FrozenTableView *pane)
 
 TableView::~TableView()
 {
+    if (MultiCellEditSession *session = multiCellSession()) {
+        session->teardown(true, true);
+        delete session;
+    }
     closeAnalysisPanel();
     removeCellEditorPanelCursor();
     delete recoveryManager;
@@ -471,6 +477,10 @@ void TableView::setContext(Context word)
         m->context = word;
     if (!((word & CELL_EDITING_CONTEXT) && (word & CELL_EDITOR_PANEL_CONTEXT)))
         removeCellEditorPanelCursor();
+    if (word & CELL_EDITOR_PANEL_CONTEXT) {
+        if (MultiCellEditSession *session = multiCellSession())
+            session->publishMainCell();
+    }
 }
 
 void TableView::setCommands(const CommandTable &table)
@@ -771,9 +781,6 @@ void TableView::setEditorBorderColor(const QColor &c)
 }
 
 // Slots of the parts that come later: connected now, so that the wiring is whole.
-
-void TableView::startMultiCellEdit(QKeyEvent *) { }
-void TableView::finishMultiCellEdit(bool) { }
 
 void TableView::onHorizontalGeometryChanged()
 {

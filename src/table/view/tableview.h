@@ -30,6 +30,7 @@
 #include <vector>
 
 class FrozenTableView;
+class MultiCellEditSession;
 class HeaderView;
 class ScrollAreaBottomRightCornerWidget;
 class TLCornerButton;
@@ -1094,4 +1095,18 @@ private:
     // How far the frozen panes reach into the grid, after the header sections of the axis
     // changed size.
     void updateFrozenPaneExtents(Axis axis);
+
+    // Multi-cell editing
+public:
+    // The running session, null when none runs.
+    MultiCellEditSession *multiCellSession() const;
+    // startBlank: every cell's edit starts from an empty text.
+    void startMultiCellEdit(QKeyEvent *event, bool blank);
+
+private:
+    friend class MultiCellEditSession;
+    // Resizes, scrolling and the scroll bars' releases keep the session's editors current.
+    void connectMultiCellEditHooks();
+    void scheduleMultiCellEditSync();
+    void onMultiCellScrollBarReleased();
 };

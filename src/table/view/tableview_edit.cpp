@@ -117,12 +117,6 @@ QuickEdit *TableView::cellEditorPanelMirror() const
     return qobject_cast<QuickEdit *>(panelMirror.data());
 }
 
-bool TableView::getMultiCellEditCursor(int &, int &) const
-{
-    // Only a running multi-cell session has a main editor to report.
-    return false;
-}
-
 void TableView::clearEditState()
 {
     editMainCell = Range();
@@ -196,7 +190,7 @@ void TableView::startEditing(bool overwrite, bool cursorToEnd)
         return;
     TableModel *m = tableModel();
     if (hasMultiCellSelection(m)) {
-        startMultiCellEdit(nullptr);
+        startMultiCellEdit(nullptr, overwrite);
         return;
     }
     AbstractTableView *pane = nullptr;
@@ -231,7 +225,7 @@ void TableView::startEditing(bool overwrite, QKeyEvent *event)
         return;
     TableModel *m = tableModel();
     if (hasMultiCellSelection(m)) {
-        startMultiCellEdit(event);
+        startMultiCellEdit(event, overwrite);
         return;
     }
     AbstractTableView *pane = nullptr;

@@ -71,12 +71,6 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
     return AbstractTableView::eventFilter(watched, event);
 }
 
-bool TableView::filterMultiCellEditEvent(QObject *, QEvent *)
-{
-    // No multi-cell edit session exists yet, so nothing is taken here.
-    return false;
-}
-
 void TableView::onCornerButtonPressed(Qt::KeyboardModifiers modifiers)
 {
     TableModel *m = tableModel();

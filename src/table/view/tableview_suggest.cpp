@@ -1,6 +1,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/autosuggestcompleter.h"
 #include "table/view/frozentableview.h"
+#include "table/view/multicelleditsession.h"
 #include "table/view/quickedit.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -109,13 +110,18 @@ void TableView::showAutoSuggest()
     QuickEdit *editor = cellEditorWidget();
     if (!editor)
         return;
-    if (!editor->toPlainText().isEmpty()) {
-        editor->setTextSilently(QString());
-        editor->setCursorPosition(0);
+    if (MultiCellEditSession *session = multiCellSession()) {
+        // Every cell of the session is emptied, not only the main cell's editor.
+        session->setAllCellsText(QString());
+    } else {
+        if (!editor->toPlainText().isEmpty()) {
+            editor->setTextSilently(QString());
+            editor->setCursorPosition(0);
+        }
+        // The edit commits what the editor shows, also when nothing is chosen afterwards.
+        if (!editMainCell.value.toString().isEmpty())
+            onCellTextEdited(QString());
     }
-    // The edit commits what the editor shows, also when nothing is chosen afterwards.
-    if (!editMainCell.value.toString().isEmpty())
-        onCellTextEdited(QString());
     if (QCompleter *previous = editor->completer()) {
         editor->setCompleter(nullptr);
         disconnect(editor, nullptr, previous, nullptr);

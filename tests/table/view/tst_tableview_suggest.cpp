@@ -2,6 +2,7 @@
 #include "core/context.h"
 #include "table/document/jobgate.h"
 #include "table/view/autosuggestcompleter.h"
+#include "table/view/multicelleditsession.h"
 #include "table/view/quickedit.h"
 
 #include <QAbstractItemView>
@@ -425,11 +426,16 @@ private Q_SLOTS:
         Suggest s;
         selectBlock(s.f, 1, 0, 2, 0);
         s.f.view.showAutoSuggest();
-        if (!s.f.view.isEditing())
-            QSKIP("editing several cells at once is not available in this build");
-        QCOMPARE(column(s.f, 0, 1, 2), (QStringList { QString(), QString() }));
+        MultiCellEditSession *session = s.f.view.multiCellSession();
+        QVERIFY(session);
+        // The cells' editors are empty; the table changes when the edit commits.
+        QCOMPARE(session->cellEditors().size(), size_t(2));
+        for (const auto &entry : session->cellEditors())
+            QCOMPARE(entry.second.editor->toPlainText(), QString());
         QVERIFY(s.popup() && s.popup()->isVisible());
         QCOMPARE(s.popupTexts().size(), 4);
+        s.f.view.stopEditing(true);
+        QCOMPARE(column(s.f, 0, 1, 2), (QStringList { QString(), QString() }));
     }
 };
 

@@ -453,4 +453,4 @@ void TestCellText::generatedLogsMatchEditor()
 }
 
 QTEST_MAIN(TestCellText)
-#include "tst_tableview_celltext.moc"
+#include "tst_tableview_textmodel.moc"
