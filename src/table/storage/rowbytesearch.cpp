@@ -7,6 +7,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace RowByteSearch {
 
 namespace {
@@ -99,7 +103,7 @@ private:
     std::size_t find(std::string_view bytes, std::size_t from, Cursor &cursor) const
     {
         if (!ignoreCase)
-            return bytes.find(needle, from);
+            return findBytes(bytes, needle, from);
         const std::size_t n = needle.size();
         if (firstCount == 0 || n > bytes.size())
             return std::string_view::npos;
@@ -154,6 +158,41 @@ private:
 };
 
 } // namespace
+
+std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size_t from)
+{
+    const std::size_t n = bytes.size();
+    const std::size_t m = needle.size();
+#if defined(__SSE2__)
+    if (m >= 2 && m <= n && from <= n - m) {
+        const std::size_t last = n - m;
+        const char *const p = bytes.data();
+        const __m128i first = _mm_set1_epi8(needle[0]);
+        const __m128i second = _mm_set1_epi8(needle[1]);
+        std::size_t at = from;
+        // Each step reads the sixteen bytes at at and the sixteen after at + 1.
+        for (; at + 17 <= n && at <= last; at += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at + 1));
+            auto pairs = unsigned(_mm_movemask_epi8(
+                _mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(next, second))));
+            for (; pairs != 0; pairs &= pairs - 1) {
+                const std::size_t hit = at + std::size_t(__builtin_ctz(pairs));
+                if (hit > last)
+                    return std::string_view::npos;
+                if (std::memcmp(p + hit + 2, needle.data() + 2, m - 2) == 0)
+                    return hit;
+            }
+        }
+        for (; at <= last; ++at) {
+            if (p[at] == needle[0] && std::memcmp(p + at + 1, needle.data() + 1, m - 1) == 0)
+                return at;
+        }
+        return std::string_view::npos;
+    }
+#endif
+    return bytes.find(needle, from);
+}
 
 bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase)
 {

@@ -20,6 +20,7 @@ class TestRowByteSearch : public QObject
 private Q_SLOTS:
     void sameRowsAsRowByRow_data();
     void sameRowsAsRowByRow();
+    void findBytesIsTheFirstHit();
 };
 
 namespace {
@@ -136,6 +137,38 @@ void TestRowByteSearch::sameRowsAsRowByRow()
     // The table gives the search both rows to find and rows to pass over.
     QVERIFY(held > 0);
     QVERIFY(held < m.loadedRowCount);
+}
+
+// The byte finder against std::string_view::find from every start, on texts of a few bytes
+// (so that hits, near misses and overlapping hits fall at every place of a sixteen-byte step
+// and at the very end), needles of one to five bytes and bytes beyond ASCII.
+void TestRowByteSearch::findBytesIsTheFirstHit()
+{
+    static const char alphabet[] = { 'q', 'z', 'a', '\xC3', '\xA9', '\0' };
+    constexpr quint32 seed = 1221;
+    QRandomGenerator random(seed);
+    const auto draw = [&](int length) {
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random.bounded(int(std::size(alphabet)))];
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::string text = draw(int(random.bounded(70)));
+        const std::string needle = draw(1 + int(random.bounded(5)));
+        const std::string_view bytes(text);
+        for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+            const std::size_t expected = bytes.find(needle, from);
+            const std::size_t got = RowByteSearch::findBytes(bytes, needle, from);
+            QVERIFY2(got == expected,
+                     qPrintable(QStringLiteral("round %1 of seed %2, from %3: %4 against %5")
+                                    .arg(round)
+                                    .arg(seed)
+                                    .arg(from)
+                                    .arg(qint64(got))
+                                    .arg(qint64(expected))));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRowByteSearch)
