@@ -20,6 +20,73 @@ char foldAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+// The forms a needle's byte takes in the bytes searched: itself, and without regard to case
+// also the upper-case form of a lower-case letter; none for an upper-case letter then, which
+// folding never gives.
+struct ByteForms
+{
+    char forms[2] = { 0, 0 };
+    int count = 0;
+
+    ByteForms(char c, bool ignoreAsciiCase)
+    {
+        if (!ignoreAsciiCase || (c < 'A' || c > 'Z')) {
+            forms[0] = c;
+            forms[1] = c;
+            count = 1;
+        }
+        if (ignoreAsciiCase && c >= 'a' && c <= 'z') {
+            forms[1] = char(c - 'a' + 'A');
+            count = 2;
+        }
+    }
+};
+
+// The first position at or after from, at most last (which leaves two bytes), where a form of
+// first and a form of second follow one another and verify accepts the rest; npos for none.
+// The pairs are looked for sixteen positions a step where the processor allows it.
+template<typename Verify>
+std::size_t findPair(std::string_view bytes, std::size_t from, std::size_t last,
+                     const ByteForms &first, const ByteForms &second, Verify verify)
+{
+    if (first.count == 0 || second.count == 0 || from > last || last + 2 > bytes.size())
+        return std::string_view::npos;
+    const std::size_t n = bytes.size();
+    const char *const p = bytes.data();
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i first0 = _mm_set1_epi8(first.forms[0]);
+    const __m128i first1 = _mm_set1_epi8(first.forms[1]);
+    const __m128i second0 = _mm_set1_epi8(second.forms[0]);
+    const __m128i second1 = _mm_set1_epi8(second.forms[1]);
+    // Each step reads the sixteen bytes at at and the sixteen after at + 1.
+    for (; at + 17 <= n && at <= last; at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at + 1));
+        const __m128i leads
+            = _mm_or_si128(_mm_cmpeq_epi8(here, first0), _mm_cmpeq_epi8(here, first1));
+        const __m128i follows
+            = _mm_or_si128(_mm_cmpeq_epi8(next, second0), _mm_cmpeq_epi8(next, second1));
+        for (auto pairs = unsigned(_mm_movemask_epi8(_mm_and_si128(leads, follows))); pairs != 0;
+             pairs &= pairs - 1) {
+            const std::size_t hit = at + std::size_t(__builtin_ctz(pairs));
+            if (hit > last)
+                return std::string_view::npos;
+            if (verify(hit))
+                return hit;
+        }
+    }
+#endif
+    const auto isForm = [](const ByteForms &forms, char c) {
+        return c == forms.forms[0] || c == forms.forms[1];
+    };
+    for (; at <= last; ++at) {
+        if (isForm(first, p[at]) && isForm(second, p[at + 1]) && verify(at))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // Finds the needle in whole storage blocks, whose rows lie one after the other in the buffer:
 // one search over a block's bytes in place of one per row, the hits told to rows afterwards.
 class BlockScan
@@ -107,6 +174,15 @@ private:
         const std::size_t n = needle.size();
         if (firstCount == 0 || n > bytes.size())
             return std::string_view::npos;
+        if (n >= 2) {
+            return findPair(bytes, from, bytes.size() - n, ByteForms(needle[0], true),
+                            ByteForms(needle[1], true), [&](std::size_t at) {
+                                std::size_t k = 2;
+                                while (k < n && foldAscii(bytes[at + k]) == needle[k])
+                                    ++k;
+                                return k == n;
+                            });
+        }
         const std::size_t last = bytes.size() - n;
         std::size_t *const next = cursor.next;
         bool *const looked = cursor.looked;
@@ -136,6 +212,15 @@ private:
         constexpr std::size_t word = sizeof(quint64);
         const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
         std::size_t at = from;
+#if defined(__SSE2__)
+        // Sixteen bytes a step through the long runs of ASCII: the mask holds their top bits.
+        for (; at + 16 <= bytes.size(); at += 16) {
+            const auto high = unsigned(_mm_movemask_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at))));
+            if (high != 0)
+                return at + std::size_t(__builtin_ctz(high));
+        }
+#endif
         // Eight bytes at a time through the long runs of ASCII.
         while (at + word <= bytes.size()) {
             quint64 eight;
@@ -161,37 +246,13 @@ private:
 
 std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size_t from)
 {
-    const std::size_t n = bytes.size();
     const std::size_t m = needle.size();
-#if defined(__SSE2__)
-    if (m >= 2 && m <= n && from <= n - m) {
-        const std::size_t last = n - m;
-        const char *const p = bytes.data();
-        const __m128i first = _mm_set1_epi8(needle[0]);
-        const __m128i second = _mm_set1_epi8(needle[1]);
-        std::size_t at = from;
-        // Each step reads the sixteen bytes at at and the sixteen after at + 1.
-        for (; at + 17 <= n && at <= last; at += 16) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at + 1));
-            auto pairs = unsigned(_mm_movemask_epi8(
-                _mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(next, second))));
-            for (; pairs != 0; pairs &= pairs - 1) {
-                const std::size_t hit = at + std::size_t(__builtin_ctz(pairs));
-                if (hit > last)
-                    return std::string_view::npos;
-                if (std::memcmp(p + hit + 2, needle.data() + 2, m - 2) == 0)
-                    return hit;
-            }
-        }
-        for (; at <= last; ++at) {
-            if (p[at] == needle[0] && std::memcmp(p + at + 1, needle.data() + 1, m - 1) == 0)
-                return at;
-        }
-        return std::string_view::npos;
-    }
-#endif
-    return bytes.find(needle, from);
+    if (m < 2 || m > bytes.size() || from > bytes.size() - m)
+        return bytes.find(needle, from);
+    return findPair(bytes, from, bytes.size() - m, ByteForms(needle[0], false),
+                    ByteForms(needle[1], false), [&](std::size_t at) {
+                        return std::memcmp(bytes.data() + at + 2, needle.data() + 2, m - 2) == 0;
+                    });
 }
 
 bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase)
