@@ -16,10 +16,12 @@
 #include "table/model/tablemodelworker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
 #include <climits>
@@ -176,6 +178,11 @@ int main(int argc, char *argv[])
         timer.restart();
         model.applyFilters({ filter }, {}, {}, true);
         const double filterSeconds = seconds(timer);
+        // The model's own hand-over was connected first and may finish before the worker
+        // thread gets to the stamp, which would then land in the next filter's timing.
+        QDeadlineTimer stampDue(1000);
+        while (jobEnd.load() < 0 && !stampDue.hasExpired())
+            QThread::yieldCurrentThread();
         const double jobSeconds = double(jobEnd.load()) / 1e9;
         const qint64 hidden = qint64(data.hiddenRows.size());
         const bool filtered = !model.isCellOperationCanceled() && jobEnd.load() >= 0

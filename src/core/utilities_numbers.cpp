@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -274,6 +275,28 @@ template<typename Char> bool isTrimmedSpace(Char c)
     return QChar::isSpace(char32_t(std::make_unsigned_t<Char>(c)));
 }
 
+// Whether the trimmed text holds, before any character beyond ASCII, an ASCII character no
+// reading takes: every reading walks the text from its start and stops at such a character
+// with NaN. Only a euro sign (beyond ASCII) ends a reading early and leaves the rest unread,
+// and the blanks taken out are spaces, which the readings meet as well.
+template<typename Char> bool holdsNoNumberCharacter(const Char *begin, const Char *end)
+{
+    static constexpr auto taken = [] {
+        std::array<bool, 128> table {};
+        for (const char c : std::string_view("0123456789.,eE+-$ "))
+            table[std::size_t(static_cast<unsigned char>(c))] = true;
+        return table;
+    }();
+    for (const Char *c = begin; c < end; ++c) {
+        const auto unit = std::make_unsigned_t<Char>(*c);
+        if (unit >= 0x80)
+            return false;
+        if (!taken[unit])
+            return true;
+    }
+    return false;
+}
+
 // Both forms of parseNumber: Char is char16_t over UTF-16, or char over ASCII bytes.
 template<typename Char> double parseTrimmed(const Char *begin, const Char *end, bool allowCurrency)
 {
@@ -282,6 +305,14 @@ template<typename Char> double parseTrimmed(const Char *begin, const Char *end, 
     while (end > begin && isTrimmedSpace(end[-1]))
         --end;
     if (begin == end)
+        return notANumber;
+    // Every reading below starts at the first character, which the blanks taken out never
+    // are; most texts that are no number stop here. A byte beyond ASCII may begin a
+    // currency symbol's UTF-8 form.
+    const auto first = char32_t(std::make_unsigned_t<Char>(*begin));
+    if ((sizeof(Char) > 1 || first < 0x80) && !numberMayStartWith(first))
+        return notANumber;
+    if (holdsNoNumberCharacter(begin, end))
         return notANumber;
     const auto read
         = [allowCurrency](const Char *from, const Char *to, char16_t decimal, char16_t thousands) {
@@ -320,6 +351,25 @@ double parseNumber(QStringView text, bool allowCurrency)
         return notANumber;
     const auto *begin = reinterpret_cast<const char16_t *>(text.utf16());
     return parseTrimmed(begin, begin + text.size(), allowCurrency);
+}
+
+bool numberMayStartWith(char32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return true;
+    switch (c) {
+    case '+':
+    case '-':
+    case '.':
+    case ',':
+    case '$':
+    case 0xA3:
+    case 0xA5:
+    case 0x20AC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 double parseNumberAscii(std::string_view bytes, bool allowCurrency)
@@ -375,10 +425,18 @@ bool parsePlainDecimal(std::string_view text, double &value)
 
 bool isAscii(std::string_view bytes)
 {
-    unsigned char high = 0;
-    for (const char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    return high < 0x80;
+    // Eight bytes at a time: the hot loops ask this of every cell.
+    const char *p = bytes.data();
+    std::size_t n = bytes.size();
+    quint64 high = 0;
+    for (; n >= sizeof(quint64); n -= sizeof(quint64), p += sizeof(quint64)) {
+        quint64 eight;
+        std::memcpy(&eight, p, sizeof eight);
+        high |= eight;
+    }
+    for (; n > 0; --n, ++p)
+        high |= static_cast<unsigned char>(*p);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 QString doubleToLocaleString(double value, bool withThousands, QChar decimal, QChar thousands)

@@ -33,6 +33,11 @@ double parseNumberChars(std::string_view bytes, bool allowCurrency, char decimal
 double parseNumber(QStringView text, bool allowCurrency);
 // The same over ASCII bytes, which read as the text they widen to.
 double parseNumberAscii(std::string_view bytes, bool allowCurrency);
+// Whether a text whose first character after its leading white space is c can read as a
+// number at all (a sign, a digit, a decimal character or a currency symbol): parseNumber
+// gives NaN for every text this answers false for, so a caller can pass over a cell on its
+// first byte, without decoding it.
+bool numberMayStartWith(char32_t c);
 
 // An optional sign, digits, and optionally a point with digits after it, at most 64
 // characters: the form that std::from_chars reads exactly as QString::toDouble does. False,

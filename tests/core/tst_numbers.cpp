@@ -44,6 +44,9 @@ private Q_SLOTS:
     void parseNumberCharsReadsLocaleGroupedIntegers();
     void parseNumber_data();
     void parseNumber();
+    void parseNumberEqualsItsReadings_data();
+    void parseNumberEqualsItsReadings();
+    void parseNumberEqualsItsReadingsOnRandomTexts();
     void doubleToLocaleString_data();
     void doubleToLocaleString();
     void intToLocaleString_data();
@@ -289,6 +292,131 @@ void TestNumbers::parseNumber()
     QFETCH(double, expected);
     const double value = Utilities::parseNumber(text, currency);
     QVERIFY2(sameDouble(value, expected), describe(value));
+}
+
+namespace {
+
+// What parseNumber promises, read the long way: the trimmed text in dot then comma notation,
+// then both again with its blanks taken out; every reading of the whole text.
+double readingsOf(QStringView text, bool currency)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return notANumber;
+    double value = parseNumberChars(trimmed, currency, u'.', u',');
+    if (std::isnan(value))
+        value = parseNumberChars(trimmed, currency, u',', u'.');
+    if (!std::isnan(value))
+        return value;
+    QString packed;
+    for (const QChar c : trimmed) {
+        if (c != u' ' && c != QChar(0x00A0) && c != QChar(0x202F))
+            packed.append(c);
+    }
+    if (packed.size() == trimmed.size() || packed.isEmpty())
+        return notANumber;
+    value = parseNumberChars(packed, currency, u'.', u',');
+    if (std::isnan(value))
+        value = parseNumberChars(packed, currency, u',', u'.');
+    return value;
+}
+
+// parseNumber, parseNumberAscii for an ASCII text, and whether a number text starts with a
+// character numberMayStartWith allows, against the readings.
+void compareWithReadings(const QString &text, bool currency)
+{
+    const double expected = readingsOf(text, currency);
+    const QByteArray where = text.toUtf8() + (currency ? " (currency)" : "");
+    const double value = Utilities::parseNumber(text, currency);
+    const QByteArray readings = where + ": " + describe(value) + " against " + describe(expected);
+    QVERIFY2(sameDouble(value, expected), readings.constData());
+    const QByteArray latin = text.toLatin1();
+    if (QString::fromLatin1(latin) == text && Utilities::isAscii(latin.toStdString())) {
+        const double ascii = Utilities::parseNumberAscii(latin.toStdString(), currency);
+        const QByteArray bytes = where + ": bytes give " + describe(ascii);
+        QVERIFY2(sameDouble(ascii, expected), bytes.constData());
+    }
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!std::isnan(expected))
+        QVERIFY2(Utilities::numberMayStartWith(trimmed.front().unicode()), where.constData());
+}
+
+} // namespace
+
+void TestNumbers::parseNumberEqualsItsReadings_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char *name, const QString &text) { QTest::newRow(name) << text; };
+    row("plus sign", QStringLiteral("+12"));
+    row("minus sign", QStringLiteral("-12"));
+    row("two signs", QStringLiteral("+-12"));
+    row("sign alone", QStringLiteral("-"));
+    row("sign then blank", QStringLiteral("- 12"));
+    row("leading zeros", QStringLiteral("000123"));
+    row("only zeros", QStringLiteral("0000"));
+    row("zeros after the point", QStringLiteral("0.000123"));
+    row("19 digits", QStringLiteral("1234567890123456789"));
+    row("19 digits negative", QStringLiteral("-9223372036854775807"));
+    row("20 digits", QStringLiteral("12345678901234567890"));
+    row("20 digits with zeros ahead", QStringLiteral("0000012345678901234567890"));
+    row("beyond 64 bits", QStringLiteral("99999999999999999999999"));
+    row("19 digits and a fraction", QStringLiteral("1234567890123456789.987"));
+    row("overflow", QStringLiteral("1e400"));
+    row("underflow", QStringLiteral("1e-400"));
+    row("exponent", QStringLiteral("2.5e3"));
+    row("capital exponent with sign", QStringLiteral("2.5E+3"));
+    row("exponent without digits", QStringLiteral("2e"));
+    row("exponent first", QStringLiteral("e5"));
+    row("point first", QStringLiteral(".5"));
+    row("comma first", QStringLiteral(",5"));
+    row("blanks around", QStringLiteral("  42\t"));
+    row("blanks inside", QStringLiteral("1 234 567"));
+    row("blank then letter", QStringLiteral("12 a"));
+    row("letter first", QStringLiteral("a12"));
+    row("letter last", QStringLiteral("12a"));
+    row("thousands in dot notation", QStringLiteral("1,234,567.89"));
+    row("thousands in comma notation", QStringLiteral("1.234.567,89"));
+    row("badly grouped thousands", QStringLiteral("12,34.5"));
+    row("no-break space thousands", QStringLiteral("1\u00A0234,5"));
+    row("narrow no-break space thousands", QStringLiteral("1\u202F234"));
+    row("dollar", QStringLiteral("$12.50"));
+    row("pound", QStringLiteral("\u00A312"));
+    row("yen after sign", QStringLiteral("-\u00A512"));
+    row("euro after", QStringLiteral("12 \u20AC"));
+    row("euro then text", QStringLiteral("12 \u20AC abc"));
+    row("euro first", QStringLiteral("\u20AC12"));
+    row("letter beyond ASCII first", QStringLiteral("\u00E912"));
+    row("CJK", QStringLiteral("\u65E5\u672C"));
+    row("surrogate pair", QStringLiteral("\U0001F600"));
+    row("tab inside", QStringLiteral("1\t2"));
+    row("date", QStringLiteral("2024-05-17"));
+    row("word", QStringLiteral("alpha"));
+}
+
+void TestNumbers::parseNumberEqualsItsReadings()
+{
+    QFETCH(QString, text);
+    compareWithReadings(text, false);
+    compareWithReadings(text, true);
+}
+
+void TestNumbers::parseNumberEqualsItsReadingsOnRandomTexts()
+{
+    static const char16_t alphabet[]
+        = { u'0',  u'1', u'5', u'9', u'.',   u',',   u'e', u'E', u'+', u'-',   u'$',   u' ',
+            u'\t', u'a', u'x', 0xA0, 0x202F, 0x20AC, 0xA3, 0xA5, 0xE9, 0x65E5, 0x2003, 0xD83D };
+    constexpr quint32 seed = 1227;
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int length = 1 + int(random.bounded(9));
+        for (int k = 0; k < length; ++k)
+            text.append(QChar(alphabet[random.bounded(int(std::size(alphabet)))]));
+        compareWithReadings(text, i % 2 == 0);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("text %1 of seed %2").arg(i).arg(seed)));
+    }
 }
 
 void TestNumbers::doubleToLocaleString_data()

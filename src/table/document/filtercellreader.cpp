@@ -39,9 +39,10 @@ bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol,
     const std::string_view bytes = data.readRawCellSpan(rawRow, rawCol, spans, storeRow);
     double value = 0;
     // An ASCII plain decimal reads as the same number from its text, and is short enough to
-    // be compared as a double there as well.
+    // be compared as a double there as well. A plain decimal is ASCII throughout: any byte
+    // beyond ASCII makes parsePlainDecimal say no.
     if (numberTest.term && bytes.size() <= std::size_t(FilterEvaluation::maxExactNumberLength)
-        && Utilities::isAscii(bytes) && Utilities::parsePlainDecimal(bytes, value))
+        && Utilities::parsePlainDecimal(bytes, value))
         return FilterEvaluation::numberHolds(*numberTest.term, value, numberTest.lower,
                                              numberTest.upper)
             != numberTest.term->negated;

@@ -205,8 +205,9 @@ public:
 
     // mask: 0 only the listed indexes, 1 all but the listed ones, 2 all, 3 all but the hidden
     // ones. indexType 1 answers visible indexes of the displayed axis, any other data indexes.
-    void hideRows(const std::vector<int> &rows, bool ignoreTransposition = false);
-    void hideCols(const std::vector<int> &cols, bool ignoreTransposition = false);
+    // By value, so that a list handed over whole becomes the hidden list without a copy.
+    void hideRows(std::vector<int> rows, bool ignoreTransposition = false);
+    void hideCols(std::vector<int> cols, bool ignoreTransposition = false);
     void showRows(const std::vector<int> &rows, bool ignoreTransposition = false);
     void showCols(const std::vector<int> &cols, bool ignoreTransposition = false);
     void showAllRows(bool ignoreTransposition = false);
@@ -298,6 +299,8 @@ public:
     bool isColHidden(int rawCol, bool ignoreTransposition = false) const;
     // The raw index of every visible row and column of the displayed orientation, in order.
     void getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const;
+    // The columns alone, for a walk that takes its rows from elsewhere.
+    void getVisibleRawCols(std::vector<int> &cols) const;
     // One row of a walk in storage order: its index into the walked list, the row and the
     // storage's rawRowIndex of it.
     struct RowVisit
@@ -314,6 +317,8 @@ public:
     // The same walk without the list: for every storage row up to the largest listed one,
     // the index into rows of the row stored there, or -1. Empty in the same cases.
     std::vector<int> storageRowSlots(const std::vector<int> &rows) const;
+    // The same for the rows first .. first + count - 1, without a list of them.
+    std::vector<int> storageRowSlots(int first, int count) const;
 
     // Guards the find cache, which the worker's jobs and the GUI's highlighting share.
     mutable std::mutex findCacheMutex;

@@ -453,29 +453,42 @@ bool TableData::isColHidden(int rawCol, bool ignoreTransposition) const
     return std::find(list.begin(), list.end(), rawCol) != list.end();
 }
 
-void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const
+namespace {
+
+// Every index below count that hidden, an ascending list, does not hold.
+void fillVisible(std::vector<int> &out, int count, const std::vector<int> &hidden)
 {
-    const auto fill = [](std::vector<int> &out, int count, const std::vector<int> &hidden) {
-        out.clear();
-        out.reserve(std::size_t(std::max(0, count - int(hidden.size()))));
-        auto next = hidden.begin();
-        for (int i = 0; i < count; ++i) {
-            while (next != hidden.end() && *next < i)
-                ++next;
-            if (next != hidden.end() && *next == i)
-                continue;
-            out.push_back(i);
-        }
-    };
-    fill(rows, getDataRowCount(), transposed ? hiddenCols : hiddenRows);
-    fill(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
+    out.clear();
+    out.reserve(std::size_t(std::max(0, count - int(hidden.size()))));
+    auto next = hidden.begin();
+    for (int i = 0; i < count; ++i) {
+        while (next != hidden.end() && *next < i)
+            ++next;
+        if (next != hidden.end() && *next == i)
+            continue;
+        out.push_back(i);
+    }
 }
 
-std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
+} // namespace
+
+void TableData::getVisibleRawIndexes(std::vector<int> &rows, std::vector<int> &cols) const
 {
-    if (transposed || !container || rows.size() < 2)
-        return {};
-    const std::size_t n = rows.size();
+    fillVisible(rows, getDataRowCount(), transposed ? hiddenCols : hiddenRows);
+    getVisibleRawCols(cols);
+}
+
+void TableData::getVisibleRawCols(std::vector<int> &cols) const
+{
+    fillVisible(cols, getDataColCount(), transposed ? hiddenRows : hiddenCols);
+}
+
+namespace {
+
+// storageRowSlots over n rows, the row at i being rowAt(i).
+template<typename RowAt>
+std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t n, RowAt rowAt)
+{
     // Blocks look their rows up side by side; each tells whether its own rows ascend, whether
     // one had no storage row, and its first, last and largest storage rows.
     struct Span
@@ -496,7 +509,7 @@ std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
         Span &span = spans[std::size_t(block)];
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
-            const int storeRow = container->rawRowIndex(rows[i]);
+            const int storeRow = container->rawRowIndex(rowAt(i));
             if (storeRow < 0) {
                 span.unknown = true;
                 return;
@@ -524,7 +537,7 @@ std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i)
-            std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rows[i]))])
+            std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rowAt(i)))])
                 .store(int(i), std::memory_order_relaxed);
     });
     // Two rows stored at one storage row leave fewer slots filled than rows listed.
@@ -542,6 +555,23 @@ std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
     if (filled.load() != n)
         return {};
     return atStoreRow;
+}
+
+} // namespace
+
+std::vector<int> TableData::storageRowSlots(const std::vector<int> &rows) const
+{
+    if (transposed || !container || rows.size() < 2)
+        return {};
+    return slotsOfRows(container, rows.size(), [&rows](std::size_t i) { return rows[i]; });
+}
+
+std::vector<int> TableData::storageRowSlots(int first, int count) const
+{
+    if (transposed || !container || count < 2)
+        return {};
+    return slotsOfRows(container, std::size_t(count),
+                       [first](std::size_t i) { return first + int(i); });
 }
 
 std::vector<TableData::RowVisit> TableData::storageRowOrder(const std::vector<int> &rows) const

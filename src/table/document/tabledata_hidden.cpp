@@ -14,16 +14,23 @@ namespace {
 constexpr int allButListed = 1;
 constexpr int allButHidden = 3;
 
-void hideIn(std::vector<int> &hidden, const std::vector<int> &indexes, int count)
+void hideIn(std::vector<int> &hidden, std::vector<int> &&indexes, int count)
 {
     // An entry outside the table would shrink the visible count below what the view can show
     // and break the shifts of later structure edits.
-    // A filter hands over millions of rows, ascending and inside the table: they are the list.
-    const auto inside = [count](int index) { return index >= 0 && index < count; };
-    if (hidden.empty() && std::all_of(indexes.begin(), indexes.end(), inside)
-        && std::adjacent_find(indexes.begin(), indexes.end(), std::greater_equal<int>())
-            == indexes.end()) {
-        hidden = indexes;
+    // A filter hands over millions of rows, ascending and inside the table: they become the
+    // list itself, without a copy.
+    const auto ascendingInside = [&] {
+        int previous = -1;
+        for (const int index : indexes) {
+            if (index <= previous || index >= count)
+                return false;
+            previous = index;
+        }
+        return true;
+    };
+    if (hidden.empty() && ascendingInside()) {
+        hidden = std::move(indexes);
         return;
     }
     std::vector<int> merged;
@@ -66,25 +73,25 @@ std::vector<int> toVisible(const std::vector<int> &dataIndexes, const std::vecto
 
 } // namespace
 
-void TableData::hideRows(const std::vector<int> &rows, bool ignoreTransposition)
+void TableData::hideRows(std::vector<int> rows, bool ignoreTransposition)
 {
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition) {
-        hideCols(rows, true);
+        hideCols(std::move(rows), true);
         return;
     }
-    hideIn(hiddenRows, rows, rowCount);
+    hideIn(hiddenRows, std::move(rows), rowCount);
     emitTableSize();
 }
 
-void TableData::hideCols(const std::vector<int> &cols, bool ignoreTransposition)
+void TableData::hideCols(std::vector<int> cols, bool ignoreTransposition)
 {
     StatusBarStatsInvalidationGuard guard(this);
     if (transposed && !ignoreTransposition) {
-        hideRows(cols, true);
+        hideRows(std::move(cols), true);
         return;
     }
-    hideIn(hiddenCols, cols, colCount);
+    hideIn(hiddenCols, std::move(cols), colCount);
     emitTableSize();
 }
 

@@ -462,18 +462,51 @@ void TableDataWorker::findPrevMatchInSelection(Range *result, FindReplaceQuery q
 
 namespace {
 
-// Puts results in the order of their (distinct) keys.
-void sortByKeys(FindResultVector &results, const std::vector<qint64> &keys)
+// The rows of a walk over rowTotal displayed rows (rows, or every row by number when rows is
+// empty) that candidates holds, in the order their cells lie in the storage: the few rows
+// read are then read in ascending order, not all over the buffer. The rows passed over count
+// as done work of colCount cells each; empty once progress is stopped.
+std::vector<TableData::RowVisit> candidateVisits(const TableData *data,
+                                                 const RowByteSearch::Candidates &candidates,
+                                                 const std::vector<int> &rows, std::size_t rowTotal,
+                                                 qint64 colCount, BlockProgress &progress)
 {
-    std::vector<std::pair<qint64, std::size_t>> order(results.size());
-    for (std::size_t i = 0; i < results.size(); ++i)
-        order[i] = { keys[i], i };
-    std::sort(order.begin(), order.end());
-    FindResultVector sorted;
-    sorted.reserve(results.size());
-    for (const auto &entry : order)
-        sorted.push_back(std::move(results[entry.second]));
-    results = std::move(sorted);
+    const int blocks = ThreadPool::blockCount(rowTotal, 65536);
+    std::vector<std::vector<TableData::RowVisit>> parts(std::size_t(std::max(blocks, 0)));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        std::vector<TableData::RowVisit> &part = parts[std::size_t(block)];
+        const std::size_t first = rowTotal * std::size_t(block) / std::size_t(blocks);
+        const std::size_t last = rowTotal * (std::size_t(block) + 1) / std::size_t(blocks);
+        qint64 passedOver = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            if ((k - first) % 4096 == 0) {
+                if (!progress.advance(passedOver * colCount))
+                    return;
+                passedOver = 0;
+            }
+            const int row = rows.empty() ? int(k) : rows[k];
+            const int storeRow = data->container->rawRowIndex(row);
+            if (candidates.holds(storeRow))
+                part.push_back({ int(k), row, storeRow });
+            else
+                ++passedOver;
+        }
+        progress.advance(passedOver * colCount);
+    });
+    std::vector<TableData::RowVisit> visits;
+    if (progress.isStopped())
+        return visits;
+    std::size_t count = 0;
+    for (const auto &part : parts)
+        count += part.size();
+    visits.reserve(count);
+    for (const auto &part : parts)
+        visits.insert(visits.end(), part.begin(), part.end());
+    std::sort(visits.begin(), visits.end(),
+              [](const TableData::RowVisit &a, const TableData::RowVisit &b) {
+                  return a.storeRow != b.storeRow ? a.storeRow < b.storeRow : a.at < b.at;
+              });
+    return visits;
 }
 
 // findAll and replaceAll over the table (selection null) or over a selection. False when
@@ -521,22 +554,31 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             ++examined;
         }
     } else {
-        std::vector<int> rows;
-        std::vector<int> cols;
-        data->getVisibleRawIndexes(rows, cols);
-        const qint64 total = std::max<qint64>(1, qint64(rows.size()) * qint64(cols.size()));
-        // When the rows that can match are told from the loaded bytes, only they are read,
-        // in display order; else every row is, in storage order when that differs.
+        // When the rows that can match are told from the loaded bytes, only they are read;
+        // else every row is. Either way in storage order when that differs.
         const RowByteSearch::Candidates candidates = data->transposed
             ? RowByteSearch::Candidates()
             : RowByteSearch::candidateRows(data->container, walk.prefilter.needleBytes(),
                                            walk.prefilter.ignoresCase());
+        // With every row shown, such a walk takes the rows by number, without a list of them.
+        const bool everyRow = !candidates.isEmpty() && data->hiddenRows.empty();
+        std::vector<int> rows;
+        std::vector<int> cols;
+        if (everyRow)
+            data->getVisibleRawCols(cols);
+        else
+            data->getVisibleRawIndexes(rows, cols);
+        const std::size_t rowTotal
+            = everyRow ? std::size_t(std::max(0, data->getDataRowCount())) : rows.size();
+        const qint64 total = std::max<qint64>(1, qint64(rowTotal) * qint64(cols.size()));
+        BlockProgress progress(worker, total);
         const std::vector<TableData::RowVisit> visits = candidates.isEmpty()
             ? data->storageRowOrder(rows)
-            : std::vector<TableData::RowVisit>();
-        const auto passedOver = [&](int row) {
-            return !candidates.isEmpty() && !candidates.holds(data->container->rawRowIndex(row));
-        };
+            : candidateVisits(data, candidates, rows, rowTotal, qint64(cols.size()), progress);
+        if (progress.isStopped()) {
+            result->clear();
+            return false;
+        }
         // Rows visited out of display order put their matches back in display order at the
         // end, by the display position of each match.
         const qint64 colCount = qint64(cols.size());
@@ -545,39 +587,30 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             FindResultVector found;
             std::vector<qint64> displayKeys;
         };
-        const std::size_t rowTotal = rows.size();
+        const bool listed = !candidates.isEmpty() || !visits.empty();
+        const std::size_t walked = listed ? visits.size() : rowTotal;
         const int blocks = std::min<int>(
-            int(std::min<std::size_t>(rowTotal, INT_MAX)),
-            ThreadPool::blockCount(rowTotal * std::max<std::size_t>(1, cols.size()), 65536));
+            int(std::min<std::size_t>(walked, INT_MAX)),
+            ThreadPool::blockCount(walked * std::max<std::size_t>(1, cols.size()), 65536));
         std::vector<Part> parts(std::size_t(std::max(blocks, 0)));
-        BlockProgress progress(worker, total);
         ThreadPool::runBlocks(blocks, [&](int block) {
             FindWalk own(walk);
             Part &part = parts[std::size_t(block)];
-            const std::size_t first = rowTotal * std::size_t(block) / std::size_t(blocks);
-            const std::size_t last = rowTotal * (std::size_t(block) + 1) / std::size_t(blocks);
+            const std::size_t first = walked * std::size_t(block) / std::size_t(blocks);
+            const std::size_t last = walked * (std::size_t(block) + 1) / std::size_t(blocks);
             qint64 pending = 0;
             qint64 reported = 0;
             for (std::size_t k = first; k < last; ++k) {
-                const std::size_t at = visits.empty() ? k : std::size_t(visits[k].at);
-                const int row = visits.empty() ? rows[at] : visits[k].row;
-                const int storeRow = visits.empty() ? -1 : visits[k].storeRow;
-                if (passedOver(row)) {
-                    pending += qint64(cols.size());
-                    if (pending - reported >= 4096) {
-                        if (!progress.advance(pending - reported))
-                            return;
-                        reported = pending;
-                    }
-                    continue;
-                }
+                const std::size_t at = listed ? std::size_t(visits[k].at) : k;
+                const int row = listed ? visits[k].row : rows[at];
+                const int storeRow = listed ? visits[k].storeRow : -1;
                 for (std::size_t c = 0; c < cols.size(); ++c) {
                     if (pending++ % 4096 == 0) {
                         if (!progress.advance(pending - reported))
                             return;
                         reported = pending;
                     }
-                    if (collect(own, part.found, row, cols[c], storeRow) && !visits.empty())
+                    if (collect(own, part.found, row, cols[c], storeRow) && listed)
                         part.displayKeys.push_back(qint64(at) * colCount + qint64(c));
                 }
             }
@@ -587,14 +620,35 @@ bool collectAll(TableDataWorker *worker, FindResultVector *result, const FindRep
             result->clear();
             return false;
         }
-        std::vector<qint64> displayKeys;
-        for (Part &part : parts) {
-            result->insert(result->end(), std::make_move_iterator(part.found.begin()),
-                           std::make_move_iterator(part.found.end()));
-            displayKeys.insert(displayKeys.end(), part.displayKeys.begin(), part.displayKeys.end());
+        // One allocation for every match, each moved there once: growing the list part by
+        // part, or sorting it afterwards, would move the matches again into fresh memory.
+        std::size_t found = result->size();
+        for (const Part &part : parts)
+            found += part.found.size();
+        result->reserve(found);
+        if (!listed) {
+            for (Part &part : parts)
+                result->insert(result->end(), std::make_move_iterator(part.found.begin()),
+                               std::make_move_iterator(part.found.end()));
+        } else {
+            // Each match's display position, its part and its place there.
+            struct Placed
+            {
+                qint64 key;
+                quint32 part;
+                quint32 index;
+            };
+            std::vector<Placed> order;
+            order.reserve(found - result->size());
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                for (std::size_t i = 0; i < parts[p].displayKeys.size(); ++i)
+                    order.push_back({ parts[p].displayKeys[i], quint32(p), quint32(i) });
+            }
+            std::sort(order.begin(), order.end(),
+                      [](const Placed &a, const Placed &b) { return a.key < b.key; });
+            for (const Placed &placed : order)
+                result->push_back(std::move(parts[placed.part].found[placed.index]));
         }
-        if (!visits.empty())
-            sortByKeys(*result, displayKeys);
     }
     if (!worker->updateProgress(1.0f)) {
         result->clear();

@@ -68,20 +68,6 @@ void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector
 // 64-bit integers.
 constexpr double exactIntegerLimit = 9007199254740992.0; // 2^53
 
-// A text key: the number, or where its text lies in the shared text store.
-struct SortRecord
-{
-    union
-    {
-        double number;
-        qint64 offset = 0;
-    };
-    quint32 length = 0;
-    quint32 index = 0;
-    quint32 leadingSpaces = 0;
-    quint8 kind = Utilities::ValueSortKey::Empty;
-};
-
 // The first units of the run of non-digits an Other key's text starts with, packed so that
 // where two packed runs of one packing differ, they order as the texts do: a text's order
 // starts with that run in string order, and a zero unit past a shorter run sorts before any
@@ -119,12 +105,23 @@ RunPrefix runPrefix(const char16_t *text, std::size_t length)
     return prefix;
 }
 
-// A text sort's record: the key and the prefix of its text, which settles most comparisons
-// without reading the text store.
-struct PrefixedRecord
+// A key: the number, or where its text lies in the shared text store and the prefix of that
+// text, which settles most comparisons of a text sort without reading the store. The key pass
+// writes the prefix at once, so that a text sort needs no second list of records beside this
+// one.
+struct SortRecord
 {
-    SortRecord record;
-    RunPrefix prefix;
+    union
+    {
+        double number;
+        qint64 offset = 0;
+    };
+    quint64 prefixBits = 0;
+    quint32 length = 0;
+    quint32 index = 0;
+    quint32 leadingSpaces = 0;
+    quint8 kind = Utilities::ValueSortKey::Empty;
+    quint8 prefixPacking = 0;
 };
 
 struct DateRecord
@@ -295,6 +292,13 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     = qint64(part.textStore.size()) + qint64(key.text.data() - text.constData());
                 record.length = quint32(key.text.size());
                 record.leadingSpaces = quint32(key.leadingSpaces);
+                if (key.kind == Utilities::ValueSortKey::Other) {
+                    const RunPrefix prefix
+                        = runPrefix(reinterpret_cast<const char16_t *>(key.text.data()),
+                                    std::size_t(key.text.size()));
+                    record.prefixBits = prefix.bits;
+                    record.prefixPacking = prefix.packing;
+                }
                 const auto *units = reinterpret_cast<const char16_t *>(text.constData());
                 part.textStore.insert(part.textStore.end(), units, units + text.size());
             }
@@ -484,42 +488,21 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             for (auto it = dates.begin() + h; it != dates.end(); ++it)
                 sorted.push_back(it->index);
         } else {
-            std::vector<PrefixedRecord> prefixed(records.size());
-            const int prefixBlocks = ThreadPool::blockCount(records.size(), 65536);
-            ThreadPool::runBlocks(prefixBlocks, [&](int block) {
-                const std::size_t from
-                    = records.size() * std::size_t(block) / std::size_t(prefixBlocks);
-                const std::size_t to
-                    = records.size() * (std::size_t(block) + 1) / std::size_t(prefixBlocks);
-                for (std::size_t i = from; i < to; ++i) {
-                    const SortRecord &record = records[i];
-                    prefixed[i].record = record;
-                    if (record.kind == Utilities::ValueSortKey::Other)
-                        prefixed[i].prefix = runPrefix(textStore.data() + record.offset,
-                                                       std::size_t(record.length));
-                }
-            });
-            records = {};
             // Both runs start with their own prefix, so prefixes that differ in one packing
             // order the two texts; the leading spaces come first.
             ParallelSort::stableSort(
-                prefixed, std::size_t(h), [&](const PrefixedRecord &p, const PrefixedRecord &q) {
+                records, std::size_t(h), [&](const SortRecord &a, const SortRecord &b) {
                     countComparison();
-                    const SortRecord &a = p.record;
-                    const SortRecord &b = q.record;
                     if (a.kind != b.kind)
                         return descending ? a.kind > b.kind : a.kind < b.kind;
                     if (a.kind == Utilities::ValueSortKey::Number)
                         return descending ? b.number < a.number : a.number < b.number;
-                    if (p.prefix.packing != 0 && p.prefix.packing == q.prefix.packing
-                        && p.prefix.bits != q.prefix.bits && a.leadingSpaces == b.leadingSpaces)
-                        return descending ? q.prefix.bits < p.prefix.bits
-                                          : p.prefix.bits < q.prefix.bits;
+                    if (a.prefixPacking != 0 && a.prefixPacking == b.prefixPacking
+                        && a.prefixBits != b.prefixBits && a.leadingSpaces == b.leadingSpaces)
+                        return descending ? b.prefixBits < a.prefixBits
+                                          : a.prefixBits < b.prefixBits;
                     return Utilities::valueSortKeyLessThan(valueKey(a), valueKey(b), descending);
                 });
-            sorted.reserve(prefixed.size() - std::size_t(h));
-            for (auto it = prefixed.begin() + h; it != prefixed.end(); ++it)
-                sorted.push_back(it->record.index);
         }
     } catch (const SortCanceledException &) {
         Q_EMIT getSortIndexesFinishedSignal(false);
@@ -535,13 +518,19 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     indexes->assign(std::size_t(n), 0);
     for (int i = 0; i < h; ++i)
         (*indexes)[std::size_t(i)] = i;
-    const std::size_t placed = keyed ? keyedCount : sorted.size();
+    // Text keys are placed straight from their sorted records.
+    const std::size_t placed = keyed ? keyedCount
+        : dateKeys                   ? sorted.size()
+                                     : records.size() - std::size_t(h);
     const int placeBlocks = ThreadPool::blockCount(placed, 65536);
     ThreadPool::runBlocks(placeBlocks, [&](int block) {
         const std::size_t from = placed * std::size_t(block) / std::size_t(placeBlocks);
         const std::size_t to = placed * (std::size_t(block) + 1) / std::size_t(placeBlocks);
         for (std::size_t k = from; k < to; ++k)
-            (*indexes)[keyed ? keyed[k].index : sorted[k]] = h + int(k);
+            (*indexes)[keyed          ? keyed[k].index
+                           : dateKeys ? sorted[k]
+                                      : records[std::size_t(h) + k].index]
+                = h + int(k);
     });
     Q_EMIT getSortIndexesFinishedSignal(true);
 }

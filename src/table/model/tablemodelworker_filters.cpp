@@ -79,10 +79,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         if (ordered || count - first < 2)
             return;
         ordered = true;
-        std::vector<int> listed(std::size_t(count - first));
-        for (std::size_t k = 0; k < listed.size(); ++k)
-            listed[k] = first + int(k);
-        slots = data.storageRowSlots(listed);
+        slots = data.storageRowSlots(first, count - first);
     };
     std::vector<char> rejectedMarks;
 

@@ -7,6 +7,7 @@
 #include "table/storage/cellspanreader.h"
 
 #include <QMutex>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,51 @@ std::vector<int> buildVisibleIndexMap(int dataCount, const std::vector<int> &hid
     return map;
 }
 
+// The first character UTF-8 (utf8) or Latin-1 bytes decode to, or -1 where that is not told
+// from the bytes alone: an invalid or cut sequence, or a byte-order mark, which the codec
+// drops. A character beyond the Basic Multilingual Plane gives its first UTF-16 unit.
+qint32 firstCharacter(std::string_view bytes, bool utf8)
+{
+    const auto unit = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = unit(0);
+    if (!utf8 || lead < 0x80)
+        return lead;
+    const auto continues = [&](std::size_t count) {
+        if (bytes.size() <= count)
+            return false;
+        for (std::size_t i = 1; i <= count; ++i) {
+            if ((unit(i) & 0xC0) != 0x80)
+                return false;
+        }
+        return true;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF && continues(1))
+        return qint32(((lead & 0x1F) << 6) | (unit(1) & 0x3F));
+    if (lead >= 0xE0 && lead <= 0xEF && continues(2)) {
+        const qint32 c = ((lead & 0x0F) << 12) | ((unit(1) & 0x3F) << 6) | (unit(2) & 0x3F);
+        // Overlong forms and surrogates are no characters; the byte-order mark is dropped.
+        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFEFF)
+            return -1;
+        return c;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4 && continues(3)) {
+        const qint32 c = ((lead & 0x07) << 18) | ((unit(1) & 0x3F) << 12) | ((unit(2) & 0x3F) << 6)
+            | (unit(3) & 0x3F);
+        if (c < 0x10000 || c > 0x10FFFF)
+            return -1;
+        return qint32(QChar::highSurrogate(char32_t(c)));
+    }
+    return -1;
+}
+
+// Whether a cell of a UTF-8 or Latin-1 table is no number by the first character of its text,
+// told without decoding it: a first character that is no white space begins the trimmed text.
+bool cannotStartNumber(std::string_view bytes, bool utf8)
+{
+    const qint32 c = firstCharacter(bytes, utf8);
+    return c >= 0 && !QChar::isSpace(char32_t(c)) && !Utilities::numberMayStartWith(char32_t(c));
+}
+
 // The job's working record. The document is read only under the shared state's mutex and
 // only after a check that the job is current: a modification first advances the counters and
 // then passes the same mutex, so it never overlaps a read, and the next check stops the job.
@@ -79,7 +125,14 @@ struct StatusBarStatsAccumulator
             dataRows = params.tableData->getDataRowCount();
             dataCols = params.tableData->getDataColCount();
         }
-        rowMap = buildVisibleIndexMap(dataRows, hiddenRows, params.visibleRowCount, params);
+        // With no row hidden the visible rows are the data rows, and a map of millions of
+        // them would only cost its building.
+        if (hiddenRows.empty())
+            rowCount = std::max(0, std::min(dataRows, params.visibleRowCount));
+        else
+            rowMap = buildVisibleIndexMap(dataRows, hiddenRows, params.visibleRowCount, params);
+        if (!rowMap.empty())
+            rowCount = int(rowMap.size());
         colMap = buildVisibleIndexMap(dataCols, hiddenCols, params.visibleColCount, params);
         return isCurrent();
     }
@@ -91,7 +144,7 @@ struct StatusBarStatsAccumulator
     bool addCells(std::int64_t firstRow, std::int64_t lastRow, std::int64_t firstCol,
                   std::int64_t lastCol)
     {
-        lastRow = std::min<std::int64_t>(lastRow, std::int64_t(rowMap.size()) - 1);
+        lastRow = std::min<std::int64_t>(lastRow, std::int64_t(rowCount) - 1);
         lastCol = std::min<std::int64_t>(lastCol, std::int64_t(colMap.size()) - 1);
         if (firstRow > lastRow || firstCol > lastCol)
             return isCurrent();
@@ -139,6 +192,7 @@ struct StatusBarStatsAccumulator
         const TableData &data = *params.tableData;
         CellSpanReader reader(data.container);
         const bool ascii = data.asciiTransparent();
+        const bool utf8 = ascii && data.codec->mibEnum() == 106;
         QString text;
         int cells = 0;
         for (std::int64_t r = from; r < to; ++r) {
@@ -148,13 +202,16 @@ struct StatusBarStatsAccumulator
                     return;
                 }
                 const std::string_view bytes
-                    = data.readRawCellSpan(rowMap[std::size_t(r)], colMap[std::size_t(c)], reader);
+                    = data.readRawCellSpan(rowMap.empty() ? int(r) : rowMap[std::size_t(r)],
+                                           colMap[std::size_t(c)], reader);
                 // An empty text is no number; parseNumber must not see a null view.
                 if (bytes.empty())
                     continue;
                 double x = 0;
                 if (ascii && Utilities::isAscii(bytes)) {
                     x = Utilities::parseNumberAscii(bytes, true);
+                } else if (ascii && cannotStartNumber(bytes, utf8)) {
+                    continue;
                 } else {
                     data.decodeBytesInto(bytes, text);
                     x = text.isEmpty() ? std::nan("") : Utilities::parseNumber(text, true);
@@ -168,7 +225,9 @@ struct StatusBarStatsAccumulator
     }
 
     const StatusBarStatsParams &params;
+    // Empty when every row is visible: visible row r is data row r then.
     std::vector<int> rowMap;
+    int rowCount = 0;
     std::vector<int> colMap;
     StatusBarStatsResult result;
     Utilities::CompensatedSum sum;

@@ -98,6 +98,11 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
             && std::memcmp(d + n - q, quote.data(), q) == 0;
     if (!quoted)
         return std::string_view(d, n);
+    // A one-byte field with no quote between its outer two unquotes to what lies between
+    // them, so it is read in place; only a doubled quote needs the copy that joins it.
+    if (m.codeUnitSize <= 1 && m.encoding != ISO_2022_JP
+        && std::memchr(d + 1, '"', n - 2) == nullptr)
+        return std::string_view(d + 1, n - 2);
     scratch.assign(d, d + n);
     scratch
         = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,

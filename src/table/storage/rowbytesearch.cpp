@@ -4,7 +4,12 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace RowByteSearch {
 
@@ -15,7 +20,240 @@ char foldAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+// The forms a needle's byte takes in the bytes searched: itself, and without regard to case
+// also the upper-case form of a lower-case letter; none for an upper-case letter then, which
+// folding never gives.
+struct ByteForms
+{
+    char forms[2] = { 0, 0 };
+    int count = 0;
+
+    ByteForms(char c, bool ignoreAsciiCase)
+    {
+        if (!ignoreAsciiCase || (c < 'A' || c > 'Z')) {
+            forms[0] = c;
+            forms[1] = c;
+            count = 1;
+        }
+        if (ignoreAsciiCase && c >= 'a' && c <= 'z') {
+            forms[1] = char(c - 'a' + 'A');
+            count = 2;
+        }
+    }
+};
+
+// The first position at or after from, at most last (which leaves two bytes), where a form of
+// first and a form of second follow one another and verify accepts the rest; npos for none.
+// The pairs are looked for sixteen positions a step where the processor allows it.
+template<typename Verify>
+std::size_t findPair(std::string_view bytes, std::size_t from, std::size_t last,
+                     const ByteForms &first, const ByteForms &second, Verify verify)
+{
+    if (first.count == 0 || second.count == 0 || from > last || last + 2 > bytes.size())
+        return std::string_view::npos;
+    const std::size_t n = bytes.size();
+    const char *const p = bytes.data();
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i first0 = _mm_set1_epi8(first.forms[0]);
+    const __m128i first1 = _mm_set1_epi8(first.forms[1]);
+    const __m128i second0 = _mm_set1_epi8(second.forms[0]);
+    const __m128i second1 = _mm_set1_epi8(second.forms[1]);
+    // Each step reads the sixteen bytes at at and the sixteen after at + 1.
+    for (; at + 17 <= n && at <= last; at += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at + 1));
+        const __m128i leads
+            = _mm_or_si128(_mm_cmpeq_epi8(here, first0), _mm_cmpeq_epi8(here, first1));
+        const __m128i follows
+            = _mm_or_si128(_mm_cmpeq_epi8(next, second0), _mm_cmpeq_epi8(next, second1));
+        for (auto pairs = unsigned(_mm_movemask_epi8(_mm_and_si128(leads, follows))); pairs != 0;
+             pairs &= pairs - 1) {
+            const std::size_t hit = at + std::size_t(__builtin_ctz(pairs));
+            if (hit > last)
+                return std::string_view::npos;
+            if (verify(hit))
+                return hit;
+        }
+    }
+#endif
+    const auto isForm = [](const ByteForms &forms, char c) {
+        return c == forms.forms[0] || c == forms.forms[1];
+    };
+    for (; at <= last; ++at) {
+        if (isForm(first, p[at]) && isForm(second, p[at + 1]) && verify(at))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// Finds the needle in whole storage blocks, whose rows lie one after the other in the buffer:
+// one search over a block's bytes in place of one per row, the hits told to rows afterwards.
+class BlockScan
+{
+public:
+    BlockScan(std::string_view needle, bool ignoreAsciiCase)
+        : needle(needle)
+        , ignoreCase(ignoreAsciiCase)
+    {
+        const char first = needle.front();
+        if (!ignoreCase) {
+            firstBytes[0] = first;
+            firstCount = 1;
+        } else if (first >= 'a' && first <= 'z') {
+            firstBytes[0] = first;
+            firstBytes[1] = char(first - 'a' + 'A');
+            firstCount = 2;
+        } else if (first < 'A' || first > 'Z') {
+            // An upper-case letter in a needle searched without regard to case matches nothing.
+            firstBytes[0] = first;
+            firstCount = 1;
+        }
+    }
+
+    // Marks rows [from, to), which share base; false, with nothing marked, when their bytes do
+    // not follow one another in the buffer, so that a search over them all would not tell
+    // which row a hit lies in.
+    template<typename Mark>
+    bool scan(const std::vector<quint32> &starts, const std::vector<quint32> &ends, qint64 base,
+              std::size_t from, std::size_t to, const FileBuffer &buffer, Mark mark) const
+    {
+        if (from >= to || to > starts.size() || to > ends.size() || base < 0)
+            return false;
+        for (std::size_t r = from; r < to; ++r) {
+            if (ends[r] < starts[r] || (r > from && starts[r] < ends[r - 1]))
+                return false;
+        }
+        if (base + qint64(ends[to - 1]) > qint64(buffer.size()))
+            return false;
+        const char *const data = buffer.data() + base;
+        const std::string_view bytes(data + starts[from], std::size_t(ends[to - 1] - starts[from]));
+        const std::size_t offset = starts[from];
+        // The row whose bytes begin at or before a hit at block position at.
+        const auto rowOf = [&](std::size_t at) {
+            const auto next
+                = std::upper_bound(starts.begin() + std::ptrdiff_t(from),
+                                   starts.begin() + std::ptrdiff_t(to), quint32(at + offset));
+            return std::size_t(next - starts.begin()) - 1;
+        };
+        // Marks the row a hit of length bytes at at lies in and answers where to go on.
+        const auto markHit = [&](std::size_t at, std::size_t length) {
+            const std::size_t r = rowOf(at);
+            const std::size_t rowEnd = std::size_t(ends[r]) - offset;
+            if (at + length > rowEnd)
+                return at + 1;
+            mark(r);
+            return rowEnd;
+        };
+        std::size_t at = 0;
+        Cursor cursor;
+        while ((at = find(bytes, at, cursor)) != std::string_view::npos)
+            at = markHit(at, needle.size());
+        if (ignoreCase) {
+            at = 0;
+            while ((at = nextHighByte(bytes, at)) != std::string_view::npos)
+                at = markHit(at, 1);
+        }
+        return true;
+    }
+
+private:
+    // The first position at or after from where the needle lies, as mayHold looks for it.
+    // Without regard to case the two first bytes are looked for apart, each search going on
+    // from its own last hit (kept in cursor from call to call over one block), so that a rare
+    // one is not looked for again after each hit of the other.
+    struct Cursor
+    {
+        std::size_t next[2] = { 0, 0 };
+        bool looked[2] = { false, false };
+    };
+    std::size_t find(std::string_view bytes, std::size_t from, Cursor &cursor) const
+    {
+        if (!ignoreCase)
+            return findBytes(bytes, needle, from);
+        const std::size_t n = needle.size();
+        if (firstCount == 0 || n > bytes.size())
+            return std::string_view::npos;
+        if (n >= 2) {
+            return findPair(bytes, from, bytes.size() - n, ByteForms(needle[0], true),
+                            ByteForms(needle[1], true), [&](std::size_t at) {
+                                std::size_t k = 2;
+                                while (k < n && foldAscii(bytes[at + k]) == needle[k])
+                                    ++k;
+                                return k == n;
+                            });
+        }
+        const std::size_t last = bytes.size() - n;
+        std::size_t *const next = cursor.next;
+        bool *const looked = cursor.looked;
+        while (from <= last) {
+            std::size_t at = std::string_view::npos;
+            for (int k = 0; k < firstCount; ++k) {
+                if (!looked[k] || (next[k] != std::string_view::npos && next[k] < from)) {
+                    next[k] = bytes.find(firstBytes[k], from);
+                    looked[k] = true;
+                }
+                at = std::min(at, next[k]);
+            }
+            if (at == std::string_view::npos || at > last)
+                return std::string_view::npos;
+            std::size_t k = 1;
+            while (k < n && foldAscii(bytes[at + k]) == needle[k])
+                ++k;
+            if (k == n)
+                return at;
+            from = at + 1;
+        }
+        return std::string_view::npos;
+    }
+
+    static std::size_t nextHighByte(std::string_view bytes, std::size_t from)
+    {
+        constexpr std::size_t word = sizeof(quint64);
+        const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+        std::size_t at = from;
+#if defined(__SSE2__)
+        // Sixteen bytes a step through the long runs of ASCII: the mask holds their top bits.
+        for (; at + 16 <= bytes.size(); at += 16) {
+            const auto high = unsigned(_mm_movemask_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at))));
+            if (high != 0)
+                return at + std::size_t(__builtin_ctz(high));
+        }
+#endif
+        // Eight bytes at a time through the long runs of ASCII.
+        while (at + word <= bytes.size()) {
+            quint64 eight;
+            std::memcpy(&eight, p + at, word);
+            if (eight & 0x8080808080808080ull)
+                break;
+            at += word;
+        }
+        for (; at < bytes.size(); ++at) {
+            if (p[at] >= 0x80)
+                return at;
+        }
+        return std::string_view::npos;
+    }
+
+    std::string_view needle;
+    bool ignoreCase;
+    char firstBytes[2] = { 0, 0 };
+    int firstCount = 0;
+};
+
 } // namespace
+
+std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size_t from)
+{
+    const std::size_t m = needle.size();
+    if (m < 2 || m > bytes.size() || from > bytes.size() - m)
+        return bytes.find(needle, from);
+    return findPair(bytes, from, bytes.size() - m, ByteForms(needle[0], false),
+                    ByteForms(needle[1], false), [&](std::size_t at) {
+                        return std::memcmp(bytes.data() + at + 2, needle.data() + 2, m - 2) == 0;
+                    });
+}
 
 bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCase)
 {
@@ -60,6 +298,7 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
     const std::size_t storeBlocks = (rows + std::size_t(EditableDataContainer::blockRows) - 1)
         / std::size_t(EditableDataContainer::blockRows);
     const int blocks = ThreadPool::blockCount(storeBlocks, 16);
+    const BlockScan scan(needle, ignoreAsciiCase);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const std::size_t firstBlock = storeBlocks * std::size_t(block) / std::size_t(blocks);
         const std::size_t lastBlock = storeBlocks * (std::size_t(block) + 1) / std::size_t(blocks);
@@ -74,6 +313,9 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
                 continue;
             }
             const qint64 base = m.blockBases[b];
+            if (scan.scan(starts, ends, base, from, to, m.buffer,
+                          [&](std::size_t r) { marks.mark(r); }))
+                continue;
             for (std::size_t r = from; r < to; ++r) {
                 // A row's cells lie one after the other between its first cell's start and
                 // its end; what cannot be told that way is a candidate.

@@ -37,6 +37,11 @@ private:
     std::size_t rows = 0;
 };
 
+// The first position at or after from where needle lies in bytes, npos for none: what
+// std::string_view::find answers, with needles of two bytes or more looked for by their first
+// two bytes at once, sixteen positions a step, where the processor allows it.
+std::size_t findBytes(std::string_view bytes, std::string_view needle, std::size_t from = 0);
+
 // Whether bytes may hold the string as a search for it sees them: with ignoreAsciiCase,
 // needle in lower case, found without regard to ASCII case, and any byte beyond ASCII may
 // fold to it.

@@ -44,6 +44,8 @@ private Q_SLOTS:
 
     void texts_data();
     void texts();
+    void workerReadsCellsBeyondAsciiAsAtOnce_data();
+    void workerReadsCellsBeyondAsciiAsAtOnce();
     void invalidateAdvancesRequest();
     void overtakenRequestShowsNothing_data();
     void overtakenRequestShowsNothing();
@@ -223,6 +225,41 @@ void TestTableModelStats::texts()
     model->numberFormat = NumberFormatType(format);
     model->selection = selection;
     QCOMPARE(requestAndWait(separateThread), expected);
+}
+
+void TestTableModelStats::workerReadsCellsBeyondAsciiAsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+
+    // The worker passes over a cell on the first character of its bytes; the synchronous path
+    // decodes every cell and reads the whole text.
+    QTest::newRow("euro first") << QByteArray("\xE2\x82\xAC") + "5";
+    QTest::newRow("euro after") << QByteArray("12 \xE2\x82\xAC");
+    QTest::newRow("pound first") << QByteArray("\xC2\xA3") + "2";
+    QTest::newRow("yen first") << QByteArray("\xC2\xA5") + "3";
+    QTest::newRow("no-break space first") << QByteArray("\xC2\xA0") + "7";
+    QTest::newRow("narrow no-break space first") << QByteArray("\xE2\x80\xAF") + "8";
+    QTest::newRow("em space first") << QByteArray("\xE2\x80\x83") + "4";
+    QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBF") + "9";
+    QTest::newRow("letter beyond ASCII first") << QByteArray("\xC3\xA9") + "5";
+    QTest::newRow("CJK") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC");
+    QTest::newRow("emoji first") << QByteArray("\xF0\x9F\x98\x80") + "1";
+    QTest::newRow("cut sequence") << QByteArray("\xC3(5");
+    QTest::newRow("overlong form") << QByteArray("\xC0\x80") + "1";
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") + "1";
+    QTest::newRow("ASCII letter first") << QByteArray("x\xC3\xA9");
+    QTest::newRow("space first") << QByteArray(" \xC3\xA9") + "5";
+    QTest::newRow("digit first") << QByteArray("5\xC3\xA9");
+}
+
+void TestTableModelStats::workerReadsCellsBeyondAsciiAsAtOnce()
+{
+    QFETCH(QByteArray, cell);
+    // Next to a number, so that a cell read as one changes the sum and the mean.
+    QVERIFY(load("1," + cell + "\n"));
+    model->selection = { block(0, 0, 0, 1) };
+    const QString atOnce = requestAndWait(false);
+    QCOMPARE(requestAndWait(true), atOnce);
 }
 
 void TestTableModelStats::invalidateAdvancesRequest()

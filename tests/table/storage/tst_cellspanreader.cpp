@@ -31,6 +31,14 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
     QTest::newRow("plain and quoted cells")
         << QByteArray("a,\"b,c\",\"d\"\"e\"\n\"\",x,\"multi\nline\"\n") << int(UTF8) << comma
         << int(RFC_4180);
+    // A quoted field without a quote inside is read in place, one with a doubled quote at
+    // either edge or alone through the copy that joins the pair.
+    QTest::newRow("doubled quotes at the edges")
+        << QByteArray("\"x\"\"\",\"\"\"y\",\"\"\"\"\n\"z\",\"\",\"\"\"\"\"\"\n") << int(UTF8) << comma
+        << int(RFC_4180);
+    QTest::newRow("one-byte encoding, quoted cells")
+        << QByteArray("\"\xE9t\xE9\",\"a\"\"b\"\n\xE9,\"\"\n") << int(WINDOWS_1252) << comma
+        << int(RFC_4180);
     QTest::newRow("no delimiter keeps quotes")
         << QByteArray("\"hello\"\nplain\n") << int(UTF8) << QString() << int(RFC_4180);
     QTest::newRow("delimiter only keeps quotes")

@@ -1,0 +1,175 @@
+#include "core/threadpool.h"
+#include "support/containerfixture.h"
+#include "table/storage/cellspanreader.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/rowbytesearch.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <string>
+#include <string_view>
+
+// The candidate rows of a byte search come from one search over each storage block's bytes;
+// they must be the rows a search of each row's own bytes gives, and no row left out may hold
+// a cell that contains the string.
+class TestRowByteSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameRowsAsRowByRow_data();
+    void sameRowsAsRowByRow();
+    void findBytesIsTheFirstHit();
+};
+
+namespace {
+
+// Rows over several storage blocks, of cells built from pieces the needles meet in part, in
+// whole, in both cases, across cell and row ends, next to quotes and bytes beyond ASCII.
+QByteArray generatedCsv(quint32 seed, int rows, const QByteArray &rowEnd)
+{
+    static const char *const pieces[]
+        = { "qz", "QZ", "Qz", "q", "z", "Z", "a", "\xC3\xA9", "12", "", " ", "zq", "q\xC3\xA9z" };
+    // Only inside quotes: a doubled quote, a delimiter and line breaks.
+    static const char *const inQuotes[] = { "\"\"", ",", "\nq", "\r\nq" };
+    QRandomGenerator random(seed);
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        const int cols = 1 + int(random.bounded(4));
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0)
+                csv += ',';
+            const bool quoted = random.bounded(5) == 0;
+            if (quoted)
+                csv += '"';
+            const int count = int(random.bounded(4));
+            for (int k = 0; k < count; ++k) {
+                csv += pieces[random.bounded(int(std::size(pieces)))];
+                if (quoted && random.bounded(6) == 0)
+                    csv += inQuotes[random.bounded(int(std::size(inQuotes)))];
+            }
+            if (quoted)
+                csv += '"';
+        }
+        csv += rowEnd;
+    }
+    return csv;
+}
+
+bool rowHolds(const EditableDataContainer &m, std::size_t r, std::string_view needle,
+              bool ignoreCase)
+{
+    const std::vector<quint32> &starts = m.columnOffsets.front();
+    const std::vector<quint32> &ends = m.columnOffsets.back();
+    const qint64 base = m.blockBases[r / std::size_t(EditableDataContainer::blockRows)];
+    const std::string_view bytes(m.buffer.data() + base + starts[r],
+                                 std::size_t(ends[r] - starts[r]));
+    return RowByteSearch::mayHold(bytes, needle, ignoreCase);
+}
+
+} // namespace
+
+void TestRowByteSearch::sameRowsAsRowByRow_data()
+{
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<QByteArray>("rowEnd");
+    QTest::addColumn<bool>("edited");
+
+    const QByteArray lf("\n");
+    const QByteArray crlf("\r\n");
+    QTest::newRow("two letters, case kept") << QByteArray("qz") << false << lf << false;
+    QTest::newRow("two letters, case ignored") << QByteArray("qz") << true << lf << false;
+    QTest::newRow("one letter, case ignored, CR LF") << QByteArray("z") << true << crlf << false;
+    QTest::newRow("digit first, case ignored") << QByteArray("2q") << true << lf << false;
+    QTest::newRow("across a cell end") << QByteArray("z,q") << false << lf << false;
+    QTest::newRow("across a row end") << QByteArray("z\nq") << false << lf << false;
+    QTest::newRow("across a row end, case ignored")
+        << QByteArray("z\r\nq") << true << crlf << false;
+    QTest::newRow("bytes beyond ASCII") << QByteArray("\xC3\xA9z") << false << lf << false;
+    QTest::newRow("longer than most rows") << QByteArray("qzqzqzqzqz") << true << lf << false;
+    QTest::newRow("edited cells count") << QByteArray("qz") << true << lf << true;
+}
+
+void TestRowByteSearch::sameRowsAsRowByRow()
+{
+    QFETCH(QByteArray, needle);
+    QFETCH(bool, ignoreCase);
+    QFETCH(QByteArray, rowEnd);
+    QFETCH(bool, edited);
+
+    constexpr quint32 seed = 20261227;
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    EditableDataContainer m;
+    m.setDelimiters(QStringLiteral(","), QStringLiteral(","));
+    QVERIFY(fixture.load(m, generatedCsv(seed, 3 * EditableDataContainer::blockRows + 77, rowEnd)));
+    QVERIFY(m.loadedRowCount > 2 * EditableDataContainer::blockRows);
+    if (edited) {
+        for (int r = 5; r < m.loadedRowCount; r += 397)
+            QVERIFY(m.setCellBytes(r, 0, CharVec { 'x' }));
+    }
+
+    const std::string_view text(needle.constData(), std::size_t(needle.size()));
+    // Blocks of a few storage blocks each, so that several threads share the rows.
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(1);
+    const RowByteSearch::Candidates candidates = RowByteSearch::candidateRows(&m, text, ignoreCase);
+    ThreadPool::setThreadLimit(0);
+    ThreadPool::setSmallestBlock(0);
+    QVERIFY(!candidates.isEmpty());
+
+    CellSpanReader reader(&m);
+    int held = 0;
+    for (int r = 0; r < m.loadedRowCount; ++r) {
+        const bool overlaid = edited && r >= 5 && (r - 5) % 397 == 0;
+        const bool expected = overlaid || rowHolds(m, std::size_t(r), text, ignoreCase);
+        QVERIFY2(candidates.holds(r) == expected,
+                 qPrintable(QStringLiteral("row %1, seed %2").arg(r).arg(seed)));
+        held += expected ? 1 : 0;
+        if (candidates.holds(r))
+            continue;
+        for (int c = 0; c < m.colCount(); ++c)
+            QVERIFY2(!RowByteSearch::mayHold(reader.cell(r, c), text, ignoreCase),
+                     qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+    }
+    // The table gives the search both rows to find and rows to pass over.
+    QVERIFY(held > 0);
+    QVERIFY(held < m.loadedRowCount);
+}
+
+// The byte finder against std::string_view::find from every start, on texts of a few bytes
+// (so that hits, near misses and overlapping hits fall at every place of a sixteen-byte step
+// and at the very end), needles of one to five bytes and bytes beyond ASCII.
+void TestRowByteSearch::findBytesIsTheFirstHit()
+{
+    static const char alphabet[] = { 'q', 'z', 'a', '\xC3', '\xA9', '\0' };
+    constexpr quint32 seed = 1221;
+    QRandomGenerator random(seed);
+    const auto draw = [&](int length) {
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random.bounded(int(std::size(alphabet)))];
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::string text = draw(int(random.bounded(70)));
+        const std::string needle = draw(1 + int(random.bounded(5)));
+        const std::string_view bytes(text);
+        for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+            const std::size_t expected = bytes.find(needle, from);
+            const std::size_t got = RowByteSearch::findBytes(bytes, needle, from);
+            QVERIFY2(got == expected,
+                     qPrintable(QStringLiteral("round %1 of seed %2, from %3: %4 against %5")
+                                    .arg(round)
+                                    .arg(seed)
+                                    .arg(from)
+                                    .arg(qint64(got))
+                                    .arg(qint64(expected))));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRowByteSearch)
+#include "tst_rowbytesearch.moc"
