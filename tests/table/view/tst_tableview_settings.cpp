@@ -197,6 +197,38 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    void aNewViewStartsAtItsOwnValuesUntilTheFirstPropagation()
+    {
+        const std::initializer_list<SettingType> flags
+            = { AUTO_FIT_COLUMN_WIDTH_SETTING, FREEZE_HEADER_ROWS_SETTING,
+                FREEZE_HEADER_COLUMNS_SETTING };
+        const std::initializer_list<SettingType> numbers
+            = { MINIMUM_COLUMN_WIDTH_FOR_AUTO_FIT_SETTING, MINIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING,
+                MAXIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING };
+        ViewFixture f;
+        const Settings start = f.view.getSettings();
+        for (SettingType id : flags)
+            QVERIFY(!start.boolValue(id));
+        QCOMPARE(start.intValue(MINIMUM_COLUMN_WIDTH_FOR_AUTO_FIT_SETTING), 1);
+        QCOMPARE(start.intValue(MINIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING), 1);
+        QCOMPARE(start.intValue(MAXIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING), 400);
+        QCOMPARE(f.view.minNumRows, 1);
+        QCOMPARE(f.view.minNumCols, 1);
+        QCOMPARE(f.view.numBufferRows, 1);
+        QCOMPARE(f.view.numBufferCols, 1);
+
+        // The first propagation brings the registry's values.
+        const Settings registry;
+        f.view.propagateSettings(registry);
+        const Settings after = f.view.getSettings();
+        for (SettingType id : flags)
+            QCOMPARE(after.boolValue(id), registry.boolValue(id));
+        for (SettingType id : numbers)
+            QCOMPARE(after.intValue(id), registry.intValue(id));
+        QCOMPARE(f.view.minNumRows, registry.intValue(MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING));
+        QCOMPARE(f.view.numBufferCols, registry.intValue(NUMBER_OF_BUFFER_COLUMNS_SETTING));
+    }
+
     void getSettingsReportsTheViewsValues()
     {
         ViewFixture f;
@@ -294,6 +326,46 @@ private Q_SLOTS:
             QVERIFY(f.view.isVisible());
             QCOMPARE(cell(f.model, 2, 3), ViewFixture::text(2, 3));
         }
+    }
+
+    void aRefusedInPlaceSwitchLeavesTheTableAsItWas()
+    {
+        ViewFixture f;
+        // The main window's part: the view's context word follows the view's own requests.
+        QObject::connect(&f.view, &TableView::addContextSignal, &f.view,
+                         [&f](Context bit) { f.view.setContext(f.view.contextWord() | bit); });
+        QObject::connect(&f.view, &TableView::removeContextSignal, &f.view,
+                         [&f](Context bit) { f.view.setContext(f.view.contextWord() & ~bit); });
+        f.view.loadFile(f.path, false);
+        const int precision = f.view.headerResizePrecision();
+        QCOMPARE(precision, 50);
+        f.view.setContext(f.view.contextWord() | READ_ONLY_CONTEXT);
+        modify(f.view);
+        const int history = f.view.undoHistory()->count();
+
+        // The document refuses to change its storage while a large save writes the file.
+        f.model->tableData.largeSaveRunning = true;
+        f.view.setFileHandlingMode(STREAM_EDIT, true);
+        f.model->tableData.largeSaveRunning = false;
+        QCOMPARE(f.view.fileHandlingMode, EDIT);
+        QCOMPARE(f.model->fileHandlingMode, EDIT);
+        QVERIFY(f.view.contextWord() & READ_ONLY_CONTEXT);
+        QCOMPARE(f.view.headerResizePrecision(), precision);
+        QCOMPARE(f.view.undoHistory()->count(), history);
+        QVERIFY(!f.view.isUndoStackClean());
+        QVERIFY(!f.view.isBusy());
+        QVERIFY(f.view.isVisible());
+        QCOMPARE(cell(f.model, 0, 0), QStringLiteral("changed"));
+
+        // Once the save has ended the switch goes through and the history goes with the mode.
+        f.view.setFileHandlingMode(STREAM_EDIT, true);
+        QCOMPARE(f.view.fileHandlingMode, STREAM_EDIT);
+        QCOMPARE(f.model->fileHandlingMode, STREAM_EDIT);
+        QVERIFY(!(f.view.contextWord() & READ_ONLY_CONTEXT));
+        QCOMPARE(f.view.headerResizePrecision(), 500);
+        QCOMPARE(f.view.undoHistory()->count(), 0);
+        QVERIFY(!f.view.isUndoStackClean());
+        QCOMPARE(cell(f.model, 0, 0), QStringLiteral("changed"));
     }
 
     void freezingWhileDetachedHidesThePanes()
