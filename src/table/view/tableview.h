@@ -117,8 +117,8 @@ public:
     RecoveryManager *recovery() const { return recoveryManager; }
     int numHeaderRows() const { return headerRows; }
     int numHeaderCols() const { return headerCols; }
-    bool freezeHeaderRows = false;
-    bool freezeHeaderCols = false;
+    bool freezeHeaderRows = true;
+    bool freezeHeaderCols = true;
     void updateFrozenViewsVisibility();
 
     // Undo history and modified state
@@ -446,20 +446,19 @@ private:
     std::vector<int> draggedSections;
     // Sizing: auto-fit, sizes with undo, fitting while editing, the event filter.
 public:
-    // Per-file settings: the view's own start values, which the first propagation replaces with
-    // the registry's.
-    bool autoFitColumnWidth = false;
+    // Per-file settings, at their registry defaults until settings are applied.
+    bool autoFitColumnWidth = true;
     bool autoFitRowHeight = false;
-    int minColumnWidthForAutoFit = 1;
+    int minColumnWidthForAutoFit = 24;
     int maxColumnWidthForAutoFit = 800;
-    int minRowHeightForAutoFit = 1;
-    int maxRowHeightForAutoFit = 400;
+    int minRowHeightForAutoFit = 24;
+    int maxRowHeightForAutoFit = 240;
     int defaultColumnWidth = 80;
     int defaultRowHeight = 24;
-    int minNumRows = 1;
-    int minNumCols = 1;
-    int numBufferRows = 1;
-    int numBufferCols = 1;
+    int minNumRows = 50;
+    int minNumCols = 50;
+    int numBufferRows = 2;
+    int numBufferCols = 2;
     // False after a whole-table fit was cancelled.
     bool autoFitAccepted = true;
 
