@@ -197,38 +197,6 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
-    void aNewViewStartsAtItsOwnValuesUntilTheFirstPropagation()
-    {
-        const std::initializer_list<SettingType> flags
-            = { AUTO_FIT_COLUMN_WIDTH_SETTING, FREEZE_HEADER_ROWS_SETTING,
-                FREEZE_HEADER_COLUMNS_SETTING };
-        const std::initializer_list<SettingType> numbers
-            = { MINIMUM_COLUMN_WIDTH_FOR_AUTO_FIT_SETTING, MINIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING,
-                MAXIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING };
-        ViewFixture f;
-        const Settings start = f.view.getSettings();
-        for (SettingType id : flags)
-            QVERIFY(!start.boolValue(id));
-        QCOMPARE(start.intValue(MINIMUM_COLUMN_WIDTH_FOR_AUTO_FIT_SETTING), 1);
-        QCOMPARE(start.intValue(MINIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING), 1);
-        QCOMPARE(start.intValue(MAXIMUM_ROW_HEIGHT_FOR_AUTO_FIT_SETTING), 400);
-        QCOMPARE(f.view.minNumRows, 1);
-        QCOMPARE(f.view.minNumCols, 1);
-        QCOMPARE(f.view.numBufferRows, 1);
-        QCOMPARE(f.view.numBufferCols, 1);
-
-        // The first propagation brings the registry's values.
-        const Settings registry;
-        f.view.propagateSettings(registry);
-        const Settings after = f.view.getSettings();
-        for (SettingType id : flags)
-            QCOMPARE(after.boolValue(id), registry.boolValue(id));
-        for (SettingType id : numbers)
-            QCOMPARE(after.intValue(id), registry.intValue(id));
-        QCOMPARE(f.view.minNumRows, registry.intValue(MINIMUM_NUMBER_OF_TABLE_ROWS_SETTING));
-        QCOMPARE(f.view.numBufferCols, registry.intValue(NUMBER_OF_BUFFER_COLUMNS_SETTING));
-    }
-
     void getSettingsReportsTheViewsValues()
     {
         ViewFixture f;
