@@ -1,5 +1,6 @@
 #include "table/view/selectionshapes.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace SelectionShapes {
@@ -42,16 +43,16 @@ Range rectangleFrom(const Range &source, int top, int left, int bottom, int righ
     return range;
 }
 
-// A copy of a range with its start on one axis moved to a header edge; its main-cell offset
-// stays, so a main cell it carries moves with the start. A range lying wholly inside the
-// header sections keeps its place.
+// A copy of a range whose start on one axis goes back to the header edge; a range that
+// already starts before it keeps its start. The range only grows, so a main cell it carries
+// stays where it was.
 Range withStartAt(const Range &range, bool rows, int start)
 {
     Range copy = range;
-    const int last = rows ? range.lastRowIndex() : range.lastColIndex();
-    if (last < start)
-        return copy;
-    (rows ? copy.startRow : copy.startCol) = start;
+    int &edge = rows ? copy.startRow : copy.startCol;
+    edge = std::min(edge, start);
+    if (range.hasMainCell)
+        copy.setMainCell(carriedMainCell(range));
     return copy;
 }
 

@@ -247,8 +247,12 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
     const FileHandlingModeType oldMode = fileHandlingMode;
     const bool oldReadOnly = contextWord() & READ_ONLY_CONTEXT;
     const int oldPrecision = resizeContentsPrecision;
+    // Only a switch through Preview or Read-Only reads the file again; Edit and Stream Edit
+    // change places in memory and no load end would show the grid again.
+    const bool reloads = hasFilePath() && (oldMode > STREAM_EDIT || mode > STREAM_EDIT);
     fileHandlingMode = mode;
-    clearUndoStack();
+    if (reloads)
+        clearUndoStack();
     if (mode == READ_ONLY) {
         Q_EMIT addContextSignal(READ_ONLY_CONTEXT);
         setResizePrecision(50);
@@ -256,22 +260,22 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
         Q_EMIT removeContextSignal(READ_ONLY_CONTEXT);
         setResizePrecision(500);
     }
-    // Only a switch through Preview or Read-Only reads the file again; Edit and Stream Edit
-    // change places in memory and no load end would show the grid again.
-    const bool reloads = hasFilePath() && (oldMode > STREAM_EDIT || mode > STREAM_EDIT);
     if (reloads) {
         hideWhileBusy();
         loadFailedOrCanceled = false;
         reloadPending = discarding;
     }
     if (m && !m->setFileHandlingMode(mode) && hasFilePath() && !reloads) {
-        // The in-place switch failed: the table stays as it was.
+        // The in-place switch was refused (a load or a large save still runs): the table stays
+        // as it was, its history included.
         fileHandlingMode = oldMode;
         if (oldReadOnly)
             Q_EMIT addContextSignal(READ_ONLY_CONTEXT);
         else
             Q_EMIT removeContextSignal(READ_ONLY_CONTEXT);
         setResizePrecision(oldPrecision);
+    } else if (!reloads) {
+        clearUndoStack();
     }
     announceFileParameter(announce);
 }

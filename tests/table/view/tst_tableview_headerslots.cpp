@@ -40,6 +40,7 @@ private Q_SLOTS:
     void refreshHeadersTakesModelCounts();
     void previewModeIgnoresTheSlots_data();
     void previewModeIgnoresTheSlots();
+    void handleDoubleClickFitsTheSelection_data();
     void handleDoubleClickFitsTheSelection();
     void pendingCornerScrollsOutsideFrozenHeaders();
 };
@@ -77,17 +78,24 @@ Range mainCell(const TableModel *model)
     return Range(model->mainCell.startRow, model->mainCell.startCol, 1);
 }
 
-void selectColumns(TableView &view, std::initializer_list<int> cols)
+// Whole rows or columns selected as header clicks select them: a click, then Ctrl-clicks.
+void selectLines(TableView &view, bool rows, std::initializer_list<int> lines)
 {
     bool first = true;
-    for (int c : cols) {
-        if (first)
-            view.onHorizontalSectionClicked(c);
+    for (int line : lines) {
+        if (rows)
+            first ? view.onVerticalSectionClicked(line) : view.onVerticalSectionCtrlClicked(line);
         else
-            view.onHorizontalSectionCtrlClicked(c);
+            first ? view.onHorizontalSectionClicked(line)
+                  : view.onHorizontalSectionCtrlClicked(line);
         first = false;
     }
-    view.onHorizontalMouseReleased();
+    rows ? view.onVerticalMouseReleased() : view.onHorizontalMouseReleased();
+}
+
+void selectColumns(TableView &view, std::initializer_list<int> cols)
+{
+    selectLines(view, false, cols);
 }
 
 } // namespace
@@ -210,8 +218,7 @@ void TestTableViewHeaderSlots::releaseOnTheStartColumnMovesNothing()
 void TestTableViewHeaderSlots::frozenHeaderRowsRefuseTheDrag()
 {
     ViewFixture f(10, 10);
-    f.model->setNumHeaderRows(2);
-    f.view.refreshHeaders(Axis::Both);
+    freezeHeaders(f.model, f.view, 2, 0);
     QCOMPARE(f.view.numHeaderRows(), 2);
     f.view.onArrayDragStart(Axis::Row, 1);
     QCOMPARE(f.view.arrayDragAxisValue(), 3);
@@ -432,35 +439,52 @@ void TestTableViewHeaderSlots::previewModeIgnoresTheSlots()
     QCOMPARE(columnOrder(f.model).first(), 0);
 }
 
+void TestTableViewHeaderSlots::handleDoubleClickFitsTheSelection_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::newRow("column handle") << false;
+    QTest::newRow("row handle") << true;
+}
+
 void TestTableViewHeaderSlots::handleDoubleClickFitsTheSelection()
 {
+    QFETCH(bool, rows);
     ViewFixture f(10, 10);
-    for (int c = 0; c < 10; ++c)
-        f.view.setColumnWidth(c, 200);
-    selectColumns(f.view, { 1, 2, 3 });
+    QHeaderView *header = rows ? f.view.verticalHeader() : f.view.horizontalHeader();
+    const int large = rows ? 80 : 200;
+    for (int s = 0; s < 10; ++s)
+        header->resizeSection(s, large);
+    const auto size = [header](int s) { return header->sectionSize(s); };
+    const auto doubleClickHandle = [&f, rows](int s) {
+        rows ? f.view.onVerticalSectionHandleDoubleClicked(s)
+             : f.view.onHorizontalSectionHandleDoubleClicked(s);
+    };
+    selectLines(f.view, rows, { 1, 2, 3 });
     QUndoStack *stack = f.view.undoHistory();
     const int before = stack->count();
 
-    f.view.onHorizontalSectionHandleDoubleClicked(2);
-    const int fitted = f.view.computeAutoFitColumnWidth(
-        1, f.view.horizontalHeader()->resizeContentsPrecision(), -1);
-    QVERIFY(fitted < 200);
-    QTRY_COMPARE(f.view.columnWidth(1), fitted);
-    QCOMPARE(f.view.columnWidth(3), fitted);
-    QCOMPARE(f.view.columnWidth(4), 200);
+    doubleClickHandle(2);
+    const int fitted = rows ? f.view.computeAutoFitRowHeight(1)
+                            : f.view.computeAutoFitColumnWidth(
+                                1, f.view.horizontalHeader()->resizeContentsPrecision(), -1);
+    QVERIFY(fitted < large);
+    QTRY_COMPARE(size(1), fitted);
+    QCOMPARE(size(3), fitted);
+    QCOMPARE(size(4), large);
     QCOMPARE(stack->count(), before + 1);
-    QCOMPARE(stack->command(stack->count() - 1)->text(), QStringLiteral("Resize Column(s)"));
+    QCOMPARE(stack->command(stack->count() - 1)->text(),
+             rows ? QStringLiteral("Resize Row(s)") : QStringLiteral("Resize Column(s)"));
 
     stack->undo();
-    for (int c : { 1, 2, 3 })
-        QCOMPARE(f.view.columnWidth(c), 200);
+    for (int s : { 1, 2, 3 })
+        QCOMPARE(size(s), large);
 
-    // Outside the selection only the double-clicked column is the standard handling's to size.
-    f.view.onHorizontalSectionHandleDoubleClicked(6);
+    // Outside the selection only the double-clicked line is the standard handling's to size.
+    doubleClickHandle(6);
     QTest::qWait(0);
     QCoreApplication::processEvents();
-    for (int c : { 1, 2, 3 })
-        QCOMPARE(f.view.columnWidth(c), 200);
+    for (int s : { 1, 2, 3, 6 })
+        QCOMPARE(size(s), large);
 }
 
 void TestTableViewHeaderSlots::pendingCornerScrollsOutsideFrozenHeaders()

@@ -318,6 +318,48 @@ private Q_SLOTS:
         QVERIFY(!view->hasFilePath());
     }
 
+    void streamEditReadsTheSavedFileAgain_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("the re-read succeeds") << true;
+        QTest::newRow("the re-read fails") << false;
+    }
+
+    // A Stream Edit table reads its cells from the file, so after a save with another
+    // delimiter it reads the file again; a failed re-read leaves it unsaved.
+    void streamEditReadsTheSavedFileAgain()
+    {
+        QFETCH(bool, fileThere);
+        const QString path = writeFileIn(dir, QStringLiteral("stream.csv"), grid(3, 3, ';'));
+        PaneView pane;
+        TableView *view = newView();
+        pane.addTableView(view);
+        view->setFileHandlingMode(STREAM_EDIT, false);
+        view->setDelimiter(QStringLiteral(";"), QStringLiteral(","), false);
+        view->loadFile(path, false);
+        TableModel *m = view->tableModel();
+        QCOMPARE(m->fileHandlingMode, STREAM_EDIT);
+        QCOMPARE(m->data(m->index(1, 2)).toString(), QStringLiteral("r1c2"));
+        QVERIFY(view->isUndoStackClean());
+
+        // What the save wrote: the same cells with the save delimiter, as a new file.
+        QVERIFY(QFile::remove(path));
+        if (fileThere)
+            QCOMPARE(writeFileIn(dir, QStringLiteral("stream.csv"), grid(3, 3, ',')), path);
+        QSignalSpy loads(view, &TableView::loadFinishedSignal);
+        QSignalSpy failed(view, &TableView::loadFailedSignal);
+        view->adoptSaveDelimiter();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), fileThere ? 0 : 1);
+        if (!fileThere)
+            QCOMPARE(failed.first().at(0).toString(), path);
+        QCOMPARE(view->isUndoStackClean(), fileThere);
+        QCOMPARE(m->openDelimiter, QStringLiteral(","));
+        if (fileThere)
+            QCOMPARE(m->data(m->index(1, 2)).toString(), QStringLiteral("r1c2"));
+    }
+
     void adoptSaveDelimiter_data()
     {
         QTest::addColumn<QString>("open");

@@ -267,9 +267,32 @@ void TestTableViewSelect::extendToEdge_data()
     QTest::newRow("up inside the header rows adds nothing")
         << int(E::UpToTopHeaderExcluded) << 2 << 0 << cell(1, 1, true)
         << QStringList { "cell 1,1-1,1" } << QPoint(1, 1);
-    QTest::newRow("up on a whole column moves its main cell below the header")
+    QTest::newRow("up on a whole column keeps its start above the header")
         << int(E::UpToTopHeaderExcluded) << 2 << 0 << withMain(Range(1, RangeType::Column, 1), 0, 1)
-        << QStringList { "column 2,1-9,1" } << QPoint(1, 2);
+        << QStringList { "column 0,1-9,1" } << QPoint(1, 0);
+    QTest::newRow("up on a column below the header keeps its main cell")
+        << int(E::UpToTopHeaderExcluded) << 2 << 0 << withMain(block(5, 1, 7, 1), 6, 1)
+        << QStringList { "column 2,1-7,1" } << QPoint(1, 6);
+    QTest::newRow("left on a row starting inside the header columns keeps its start")
+        << int(E::LeftToStartHeaderExcluded) << 0 << 1 << withMain(block(3, 0, 3, 2), 3, 1)
+        << QStringList { "row 3,0-3,2" } << QPoint(1, 3);
+    QTest::newRow("left on a block moves its start to the header edge")
+        << int(E::LeftToStartHeaderExcluded) << 0 << 1 << withMain(block(3, 3, 4, 4), 4, 4)
+        << QStringList { "block 3,1-4,4" } << QPoint(4, 4);
+    QTest::newRow("left on a column to the table's end is one block")
+        << int(E::LeftToStartHeaderExcluded) << 0 << 1 << withMain(block(4, 3, INT_MAX, 3), 5, 3)
+        << QStringList { "block 4,1-9,3" } << QPoint(3, 5);
+    QTest::newRow("right on a column to the table's end is one block")
+        << int(E::RightToEnd) << 0 << 0 << withMain(block(4, 2, INT_MAX, 2), 4, 2)
+        << QStringList { "block 4,2-9,4" } << QPoint(2, 4);
+    // The columns gained run to the table's end, the column itself only to its end row: no
+    // one rectangle covers both.
+    QTest::newRow("left on a column ending above the last row is two ranges")
+        << int(E::LeftToStartHeaderExcluded) << 0 << 1 << withMain(block(4, 3, 6, 3), 5, 3)
+        << QStringList { "block 4,1-9,2", "column 4,3-6,3" } << QPoint(3, 5);
+    QTest::newRow("right on a column ending above the last row is two ranges")
+        << int(E::RightToEnd) << 0 << 0 << withMain(block(4, 2, 6, 2), 4, 2)
+        << QStringList { "column 4,2-6,2", "block 4,3-9,4" } << QPoint(2, 4);
     QTest::newRow("left without header columns")
         << int(E::LeftToStartHeaderExcluded) << 0 << 0 << cell(4, 3, true)
         << QStringList { "row 4,0-4,3" } << QPoint(3, 4);

@@ -296,6 +296,46 @@ private Q_SLOTS:
         }
     }
 
+    void aRefusedInPlaceSwitchLeavesTheTableAsItWas()
+    {
+        ViewFixture f;
+        // The main window's part: the view's context word follows the view's own requests.
+        QObject::connect(&f.view, &TableView::addContextSignal, &f.view,
+                         [&f](Context bit) { f.view.setContext(f.view.contextWord() | bit); });
+        QObject::connect(&f.view, &TableView::removeContextSignal, &f.view,
+                         [&f](Context bit) { f.view.setContext(f.view.contextWord() & ~bit); });
+        f.view.loadFile(f.path, false);
+        const int precision = f.view.headerResizePrecision();
+        QCOMPARE(precision, 50);
+        f.view.setContext(f.view.contextWord() | READ_ONLY_CONTEXT);
+        modify(f.view);
+        const int history = f.view.undoHistory()->count();
+
+        // The document refuses to change its storage while a large save writes the file.
+        f.model->tableData.largeSaveRunning = true;
+        f.view.setFileHandlingMode(STREAM_EDIT, true);
+        f.model->tableData.largeSaveRunning = false;
+        QCOMPARE(f.view.fileHandlingMode, EDIT);
+        QCOMPARE(f.model->fileHandlingMode, EDIT);
+        QVERIFY(f.view.contextWord() & READ_ONLY_CONTEXT);
+        QCOMPARE(f.view.headerResizePrecision(), precision);
+        QCOMPARE(f.view.undoHistory()->count(), history);
+        QVERIFY(!f.view.isUndoStackClean());
+        QVERIFY(!f.view.isBusy());
+        QVERIFY(f.view.isVisible());
+        QCOMPARE(cell(f.model, 0, 0), QStringLiteral("changed"));
+
+        // Once the save has ended the switch goes through and the history goes with the mode.
+        f.view.setFileHandlingMode(STREAM_EDIT, true);
+        QCOMPARE(f.view.fileHandlingMode, STREAM_EDIT);
+        QCOMPARE(f.model->fileHandlingMode, STREAM_EDIT);
+        QVERIFY(!(f.view.contextWord() & READ_ONLY_CONTEXT));
+        QCOMPARE(f.view.headerResizePrecision(), 500);
+        QCOMPARE(f.view.undoHistory()->count(), 0);
+        QVERIFY(!f.view.isUndoStackClean());
+        QCOMPARE(cell(f.model, 0, 0), QStringLiteral("changed"));
+    }
+
     void freezingWhileDetachedHidesThePanes()
     {
         ViewFixture f;
