@@ -22,11 +22,6 @@
 
 namespace {
 
-QString tableViewText(const char *text)
-{
-    return QCoreApplication::translate("TableView", text);
-}
-
 // The view's copy and the model's, which reads and saves with it.
 template<typename T>
 void storeParameter(TableModel *model, T &member, T value, bool (TableModel::*setter)(T))
@@ -221,14 +216,14 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
     if (mode == READ_ONLY && !isUndoStackClean()) {
         MsgBox box(this);
         box.setStyledText(
-            tableViewText("Do you want to save changes to %1?").arg(m ? m->getFileName() : path));
+            TableView::tr("Do you want to save changes to %1?").arg(m ? m->getFileName() : path));
         // Read-Only reads the file again, so unsaved changes cannot stay in memory.
         box.setStyledInformativeText(
-            tableViewText("Don't Save discards the changes and reloads the file."));
-        QPushButton *save = box.addStyledButton(tableViewText("&Save"), QMessageBox::AcceptRole);
+            TableView::tr("Don't Save discards the changes and reloads the file."));
+        QPushButton *save = box.addStyledButton(TableView::tr("&Save"), QMessageBox::AcceptRole);
         QPushButton *dontSave
-            = box.addStyledButton(tableViewText("Do&n't Save"), QMessageBox::DestructiveRole);
-        box.addStyledButton(tableViewText("&Cancel"), QMessageBox::RejectRole);
+            = box.addStyledButton(TableView::tr("Do&n't Save"), QMessageBox::DestructiveRole);
+        box.addStyledButton(TableView::tr("&Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.styleButtons();
         box.exec();

@@ -24,11 +24,6 @@ namespace {
 // count to stay below it too.
 constexpr qint64 heightLimit = 2146483647;
 
-QString tableViewText(const char *text)
-{
-    return QCoreApplication::translate("TableView", text);
-}
-
 } // namespace
 
 int TableView::cappedRowHeight(int height, qint64 rows, bool loadStarting)
@@ -255,11 +250,11 @@ void TableView::onAutoSaveFailed(QString path, QString reason)
     if (fileHandlingMode != READ_ONLY)
         Q_EMIT undoStackCleanChangedSignal(false);
     tellRecoveryManager();
-    QString text = tableViewText("File failed to save.");
+    QString text = TableView::tr("File failed to save.");
     if (!path.isEmpty())
-        text += tableViewText("\n\nFile: %1").arg(path);
+        text += TableView::tr("\n\nFile: %1").arg(path);
     if (!reason.isEmpty())
-        text += tableViewText("\nReason: %1").arg(reason);
+        text += TableView::tr("\nReason: %1").arg(reason);
     MsgBox box(this);
     box.setStyledText(text);
     box.addStyledStandardButton(QMessageBox::Ok);
@@ -273,13 +268,13 @@ bool TableView::confirmUnsavedChanges()
     if (isUndoStackClean())
         return true;
     MsgBox box(this);
-    box.setStyledText(tableViewText("This file has unsaved changes.\n\n")
-                      + tableViewText("Would you like to save the file first, discard the "
+    box.setStyledText(TableView::tr("This file has unsaved changes.\n\n")
+                      + TableView::tr("Would you like to save the file first, discard the "
                                       "changes, or cancel?"));
-    QPushButton *save = box.addStyledButton(tableViewText("&Save"), QMessageBox::AcceptRole);
+    QPushButton *save = box.addStyledButton(TableView::tr("&Save"), QMessageBox::AcceptRole);
     QPushButton *discard
-        = box.addStyledButton(tableViewText("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addStyledButton(tableViewText("&Cancel"), QMessageBox::RejectRole);
+        = box.addStyledButton(TableView::tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addStyledButton(TableView::tr("&Cancel"), QMessageBox::RejectRole);
     box.styleButtons();
     discard->setFixedWidth(QFontMetrics(discard->font()).horizontalAdvance(discard->text()) + 20);
     box.setDefaultButton(cancel);
