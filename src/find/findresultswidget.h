@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The list of every match a find-all found, below a pane container's panes; hidden until
+// there are results.
+class FindResultsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FindResultsWidget(QWidget *parent = nullptr);
+};
