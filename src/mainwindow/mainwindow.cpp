@@ -50,13 +50,10 @@ MainWindow::MainWindow(const Settings &settings, const CommandTable &commandTabl
     , config(config)
 {
     FileOpenOptions::registerMetaType();
-    activePane = new PaneView(this);
-    setCentralWidget(activePane);
+    buildShell();
     setStyleSheet(fallbackTableStyleSheet());
     resize(1100, 700);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
 {
@@ -117,6 +114,7 @@ TableView *MainWindow::createTableView(const Settings &tableSettings, TableModel
     view->setEncoding(UTF8, true);
     view->setParsingStandard(RFC_4180, true);
     view->propagateSettings(tableSettings);
+    connectTableView(view);
     return view;
 }
 
@@ -191,6 +189,8 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
 {
     if (!view || !activePane)
         return;
+    // A table placed in a pane takes the place of its untouched placeholder.
+    removePlaceholderTable(activePane);
     activePane->addTableView(view);
     activePane->tabBar()->addTableView(view);
     Settings own = settings.clone();
@@ -344,7 +344,7 @@ void MainWindow::addTableView(TableView *table)
         return;
     tables.append(table);
     connect(table, &TableView::paneSyncPositionChangedSignal, this,
-            &MainWindow::syncPaneScrollPositions);
+            &MainWindow::syncPaneScrollPositions, Qt::UniqueConnection);
 }
 
 void MainWindow::syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact)

@@ -64,4 +64,10 @@ private:
     QPlainTextEdit *panel = nullptr;
     bool panelShown = false;
     Context context = 0;
+
+    // What the pane announces to its window.
+Q_SIGNALS:
+    void addContextSignal(Context bits);
+    void removeContextSignal(Context bits);
+    void paneActivatedSignal();
 };
