@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QWidget>
 
 // The list of every match a find-all found, below a pane container's panes; hidden until
@@ -10,4 +12,9 @@ class FindResultsWidget : public QWidget
 
 public:
     explicit FindResultsWidget(QWidget *parent = nullptr);
+
+    void setSettings(const Settings &newSettings) { settings = newSettings; }
+
+private:
+    Settings settings;
 };

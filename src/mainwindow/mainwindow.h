@@ -164,6 +164,13 @@ public:
     void addContext(Context bits, bool apply = true);
     void removeContext(Context bits, bool apply = true);
 
+    // Pushes the window's settings into every child that keeps a copy and into the check
+    // marks of the setting-bound commands.
+    void propagateSettings(bool applyTheme, bool animate);
+    void setSettings(const Settings &newSettings, bool applyTheme);
+    void setSetting(SettingType id, const QVariant &value);
+    const Settings &windowSettings() const { return settings; }
+
     static void setSplitterHandleVisible(QSplitter *splitter, bool visible);
     // A menu text in the interface language: the "MainWindow" translation, else the one of
     // the text without its "&" markers, else the text.
@@ -254,6 +261,7 @@ private:
 
     friend class TestMainWindowConstruct;
     friend class TestMainWindowTeardown;
+    friend class TestMainWindowPropagate;
     friend class TestMainWindowWiring;
 
     // Wiring: every pane and table view that enters the window is connected here.
@@ -262,6 +270,8 @@ public:
     // so a view that enters the window twice is connected once.
     void connectTableView(TableView *view);
     void connectPane(PaneView *pane);
+    // Only the first announcement of a widget connects it.
+    void connectFilePropertiesWidget(FilePropertiesWidget *widget);
 
 public Q_SLOTS:
     // Slots whose work arrives with the flows that own them; connected already.
@@ -273,6 +283,7 @@ public Q_SLOTS:
     void onNoMatch(const QString &text);
     void renameFile(const QString &from, const QString &to);
     void commandMoveFile(const QString &path);
+    void commandRenameFile(const QString &name);
     void saveFileSlot(TableView *view);
     void onFilePropertiesChanged();
     void onFiltersChanged();

@@ -171,6 +171,7 @@ void MainWindow::buildShell()
     if (active)
         active->setFocus();
 
+    propagateSettings(false, false);
     sideBar->setFileExtensions(fileExtensions);
     sideBar->applyNameFilters();
 }
@@ -258,6 +259,7 @@ PaneView *MainWindow::createPane()
 {
     auto *pane = new PaneView;
     connectPane(pane);
+    pane->setSettings(settings, theme);
     panes.append(pane);
     return pane;
 }

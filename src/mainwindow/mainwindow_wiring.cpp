@@ -1,8 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "panes/consolepanelwidget.h"
+#include "panes/filepropertieswidget.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
+#include "panes/utilitiespanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
@@ -31,6 +33,8 @@ void MainWindow::connectShell()
             }
         }
     });
+    connect(utilitiesPanel, &UtilitiesPanelWidget::filePropertiesWidgetCreatedSignal, this,
+            &MainWindow::connectFilePropertiesWidget);
     for (QVariantAnimation *animation :
          { consolePanelAnimation, textEditorPanelAnimation, dataAnalysisPanelAnimation }) {
         connect(animation, &QVariantAnimation::finished, this,
@@ -165,3 +169,78 @@ void MainWindow::onExcludeEmptyCellsToggled(bool) { }
 void MainWindow::onStatsLabelUpdated(const QString &, qulonglong) { }
 void MainWindow::showCellEditorPanel(bool, bool) { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
+
+void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)
+{
+    if (!widget || widget == filePropertiesWidget)
+        return;
+    filePropertiesWidget = widget;
+    using W = FilePropertiesWidget;
+    // Each change acts on the table the active pane shows, if any.
+    auto onTable = [this, widget](auto signal, auto apply) {
+        connect(widget, signal, this, [this, apply](auto... values) {
+            if (TableView *view = activePane ? activePane->currentTableView() : nullptr)
+                apply(view, values...);
+        });
+    };
+    connect(widget, &W::renameFileCommandSignal, this, &MainWindow::commandRenameFile);
+    onTable(&W::moveFileSignal,
+            [](TableView *view) { Q_EMIT view->moveFileSignal(view->tableModel()->filePath()); });
+    onTable(&W::fileHandlingModeChangedSignal, [](TableView *view, FileHandlingModeType mode) {
+        view->setFileHandlingMode(mode, true);
+    });
+    onTable(&W::numberFormatChangedSignal,
+            [](TableView *view, NumberFormatType format) { view->setNumberFormat(format, true); });
+    onTable(&W::dateOrderingChangedSignal, [](TableView *view, DateOrderingType ordering) {
+        view->setDateOrdering(ordering, true);
+    });
+    onTable(&W::numHeaderRowsChangedSignal,
+            [](TableView *view, int count) { view->setNumHeaderRows(count); });
+    onTable(&W::numHeaderColsChangedSignal,
+            [](TableView *view, int count) { view->setNumHeaderColumns(count); });
+    onTable(&W::headerRowsFrozenChangedSignal,
+            [](TableView *view, bool on) { view->setFrozenHeaderRows(on); });
+    onTable(&W::headerColsFrozenChangedSignal,
+            [](TableView *view, bool on) { view->setFrozenHeaderColumns(on); });
+    onTable(&W::headerRowsHighlightedChangedSignal,
+            [](TableView *view, bool on) { view->setHighlightedHeaderRows(on); });
+    onTable(&W::headerColsHighlightedChangedSignal,
+            [](TableView *view, bool on) { view->setHighlightHeaderColumns(on, false); });
+    onTable(&W::autoFitRowsSignal,
+            [](TableView *view, bool on) { view->setAutoFitRowHeight(on, true); });
+    onTable(&W::autoFitColsSignal,
+            [](TableView *view, bool on) { view->setAutoFitColumnWidth(on, true); });
+    onTable(&W::minRowSizeSignal,
+            [](TableView *view, int size) { view->setMinimumRowHeightForAutoFit(size, true); });
+    onTable(&W::minColSizeSignal,
+            [](TableView *view, int size) { view->setMinimumColumnWidthForAutoFit(size, true); });
+    onTable(&W::maxRowSizeSignal,
+            [](TableView *view, int size) { view->setMaximumRowHeightForAutoFit(size, true); });
+    onTable(&W::maxColSizeSignal,
+            [](TableView *view, int size) { view->setMaximumColumnWidthForAutoFit(size, true); });
+    onTable(&W::firstRowIndexSignal,
+            [](TableView *view, int index) { view->setFirstRowIndex(index, true); });
+    onTable(&W::firstColIndexSignal,
+            [](TableView *view, int index) { view->setFirstColIndex(index, true, false); });
+    onTable(&W::delimiterSaveChangedSignal, [](TableView *view, const QString &delimiter) {
+        view->setDelimiterForFileSave(delimiter);
+    });
+    onTable(&W::encodingSavedChangedSignal,
+            [](TableView *view, EncodingType encoding) { view->setEncodingForFileSave(encoding); });
+    onTable(&W::lineEndingSaveChangedSignal, [](TableView *view, LineEndingType lineEnding) {
+        view->setLineEndingForFileSave(lineEnding);
+    });
+    onTable(&W::parsingStandardSaveChangedSignal, [](TableView *view, ParsingStandard standard) {
+        view->setParsingStandardForFileSave(standard);
+    });
+    onTable(&W::writeBomSaveChangedSignal,
+            [](TableView *view, bool on) { view->setWriteBomForFileSave(on); });
+    onTable(&W::reloadFileSignal,
+            [](TableView *view, const QString &delimiter, EncodingType encoding,
+               ParsingStandard standard) { view->reloadFile(delimiter, encoding, standard); });
+    onTable(&W::saveFileSignal, [](TableView *view) { Q_EMIT view->saveFileSignal(view); });
+    widget->setSettings(settings);
+    widget->setContext(context);
+}
+
+void MainWindow::commandRenameFile(const QString &) { }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/context.h"
+#include "core/fileparams.h"
+#include "core/settingenums.h"
 #include "settings/settings.h"
 
 #include <QWidget>
@@ -17,6 +19,34 @@ public:
     void setContext(Context word) { context = word; }
     Context contextWord() const { return context; }
     void updateGeometry() { QWidget::updateGeometry(); }
+
+Q_SIGNALS:
+    void renameFileCommandSignal(QString name);
+    void moveFileSignal();
+    void fileHandlingModeChangedSignal(FileHandlingModeType mode);
+    void numberFormatChangedSignal(NumberFormatType format);
+    void dateOrderingChangedSignal(DateOrderingType ordering);
+    void numHeaderRowsChangedSignal(int count);
+    void numHeaderColsChangedSignal(int count);
+    void headerRowsFrozenChangedSignal(bool on);
+    void headerColsFrozenChangedSignal(bool on);
+    void headerRowsHighlightedChangedSignal(bool on);
+    void headerColsHighlightedChangedSignal(bool on);
+    void autoFitRowsSignal(bool on);
+    void autoFitColsSignal(bool on);
+    void minRowSizeSignal(int size);
+    void minColSizeSignal(int size);
+    void maxRowSizeSignal(int size);
+    void maxColSizeSignal(int size);
+    void firstRowIndexSignal(int index);
+    void firstColIndexSignal(int index);
+    void delimiterSaveChangedSignal(QString delimiter);
+    void encodingSavedChangedSignal(EncodingType encoding);
+    void lineEndingSaveChangedSignal(LineEndingType lineEnding);
+    void parsingStandardSaveChangedSignal(ParsingStandard standard);
+    void writeBomSaveChangedSignal(bool on);
+    void reloadFileSignal(QString delimiter, EncodingType encoding, ParsingStandard standard);
+    void saveFileSignal();
 
 private:
     Settings settings;

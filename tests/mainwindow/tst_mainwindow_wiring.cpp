@@ -1,8 +1,11 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/consolepanelwidget.h"
+#include "panes/filepropertieswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
+#include "panes/utilitiespanelwidget.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QVariantAnimation>
 #include <QtTest>
 
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void bitsFromAnInactivePaneChangeNothing();
     void focusInAnInactivePaneActivatesIt();
     void changedPlaceholderBecomesATable();
+    void saveOptionChangeIsOneUndoStep();
     void panelAnimationEnd_data();
     void panelAnimationEnd();
 
@@ -123,6 +128,28 @@ void TestMainWindowWiring::changedPlaceholderBecomesATable()
     QVERIFY(!window.isPlaceholderTable(view));
     QVERIFY(!window.isUnmodifiedNewTable(view));
     QCOMPARE(window.activePaneView()->tabBar()->indexOfTableView(view), 0);
+}
+
+void TestMainWindowWiring::saveOptionChangeIsOneUndoStep()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    TableView *view = window.activeTable();
+    TableModel *model = view->tableModel();
+    const QString before = model->saveDelimiter;
+    const QString changed
+        = before == QLatin1String(";") ? QStringLiteral("|") : QStringLiteral(";");
+    window.utilitiesPanel->showPage(0);
+    FilePropertiesWidget *widget = window.utilitiesPanel->filePropertiesWidget();
+    QVERIFY(widget);
+    // A second announcement of the same widget connects nothing more.
+    Q_EMIT window.utilitiesPanel->filePropertiesWidgetCreatedSignal(widget);
+    const int steps = view->undoHistory()->count();
+    Q_EMIT widget->delimiterSaveChangedSignal(changed);
+    QCOMPARE(view->undoHistory()->count(), steps + 1);
+    QTRY_COMPARE(model->saveDelimiter, changed);
+    view->undoHistory()->undo();
+    QTRY_COMPARE(model->saveDelimiter, before);
 }
 
 void TestMainWindowWiring::panelAnimationEnd_data()
