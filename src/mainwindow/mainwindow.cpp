@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <climits>
@@ -99,6 +100,8 @@ void MainWindow::updateWindowTitle()
     const QString title
         = QStringLiteral("%1 - %2").arg(name, QGuiApplication::applicationDisplayName());
     setWindowTitle(title);
+    if (titleLabel)
+        titleLabel->setText(title);
     Q_EMIT setWindowTitleSignal(title);
 }
 

@@ -31,6 +31,8 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
+class QToolBar;
+class QToolButton;
 class QVariantAnimation;
 class SideBar;
 class SideButton;
@@ -178,6 +180,12 @@ public:
     static void setMenuUntranslatedText(QMenu *menu, const char *text);
     // Starts from each item's stored untranslated text, so repeating it changes nothing.
     static void retranslateMenu(QMenu *menu);
+    // Title-bar hit tests in window coordinates.
+    bool isOnMinimizeButton(int x, int y) const;
+    bool isOnMaximizeButton(int x, int y) const;
+    bool isOnCloseButton(int x, int y) const;
+    void clearTitleBarButtonHover();
+
     static int mapToGlobalX(QWidget *widget);
     static int mapToGlobalY(QWidget *widget);
 
@@ -197,6 +205,8 @@ protected:
 private:
     void buildShell();
     void buildStatusBar();
+    void buildTitleBar();
+    bool isOnTitleBarButton(const QToolButton *button, int x, int y) const;
     QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
     // The set must never hold a deleted table.
     void forgetPlaceholderWhenDestroyed(TableView *view);
@@ -258,6 +268,13 @@ private:
     int titleLabelWidth = 167;
     bool menuBarPending = true;
     bool resizeHandlingEnabled = true;
+    QToolBar *titleBar = nullptr;
+    QLabel *titleIconLabel = nullptr;
+    QWidget *menuBarContainer = nullptr;
+    QLabel *titleLabel = nullptr;
+    QToolButton *minimizeButton = nullptr;
+    QToolButton *maximizeButton = nullptr;
+    QToolButton *closeButton = nullptr;
 
     friend class TestMainWindowConstruct;
     friend class TestMainWindowTeardown;
@@ -300,6 +317,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void editorStateChangedSignal();
+    void minimizeButtonClickedSignal();
+    void maximizeButtonClickedSignal();
+    void closeButtonClickedSignal();
     void activeTableChangedSignal(TableView *view);
 
 private:

@@ -91,6 +91,8 @@ void MainWindow::buildShell()
     preferenceFilePaths = { Utilities::settingsFilePath(), Utilities::shortcutsFilePath(),
                             Utilities::fileExtensionsFilePath() };
 
+    buildTitleBar();
+
     auto *central = new QWidget;
     auto *centralLayout = new QVBoxLayout;
     horizontalSplitter = createSplitter(Qt::Horizontal, QString());

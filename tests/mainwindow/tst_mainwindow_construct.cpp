@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // What a new window is built of: its widget tree, status bar, first pane with its placeholder
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void sideButtonTooltips_data();
     void sideButtonTooltips();
     void clearActiveTableDropsTheTableBits();
+    void titleBarHitTests_data();
+    void titleBarHitTests();
     void dragAcceptsOnlyLocalFiles_data();
     void dragAcceptsOnlyLocalFiles();
 
@@ -368,6 +371,44 @@ void TestMainWindowConstruct::clearActiveTableDropsTheTableBits()
     QVERIFY(!window.activeTable());
     QCOMPARE(window.contextWord(), FOLDER_OPEN_CONTEXT);
     QVERIFY(!window.utilitiesPanel->view());
+}
+
+void TestMainWindowConstruct::titleBarHitTests_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("minimise") << QStringLiteral("minimize_button");
+    QTest::newRow("maximise") << QStringLiteral("maximize_button");
+    QTest::newRow("close") << QStringLiteral("close_button");
+}
+
+void TestMainWindowConstruct::titleBarHitTests()
+{
+    QFETCH(QString, button);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = window.findChild<QToolButton *>(button);
+    QVERIFY(target);
+    const QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());
+    auto hit = [&](int x, int y) {
+        const bool minimise = window.isOnMinimizeButton(x, y);
+        const bool maximise = window.isOnMaximizeButton(x, y);
+        const bool close = window.isOnCloseButton(x, y);
+        if (button == QLatin1String("minimize_button"))
+            return minimise;
+        return button == QLatin1String("maximize_button") ? maximise : close;
+    };
+    QVERIFY(hit(rect.left(), rect.center().y()));
+    QVERIFY(hit(rect.right(), rect.bottom()));
+    QVERIFY(hit(rect.center().x(), rect.top() - 10));
+    QVERIFY(!hit(rect.left() + rect.width(), rect.center().y()));
+    QVERIFY(!hit(rect.left() - 1, rect.center().y()));
+    QVERIFY(!hit(rect.center().x(), rect.top() + rect.height()));
+    target->setProperty("zbrx_title_bar_hover", true);
+    window.clearTitleBarButtonHover();
+    QVERIFY(!target->property("zbrx_title_bar_hover").toBool());
 }
 
 void TestMainWindowConstruct::dragAcceptsOnlyLocalFiles_data()
