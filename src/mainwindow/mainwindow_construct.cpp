@@ -176,6 +176,11 @@ void MainWindow::buildShell()
     propagateSettings(false, false);
     sideBar->setFileExtensions(fileExtensions);
     sideBar->applyNameFilters();
+    // The side panels have no contents and no show operations yet: until they do, the panes
+    // keep the whole width.
+    sideBar->hide();
+    textEditorPanel->hide();
+    utilitiesPanel->hide();
 }
 
 void MainWindow::buildStatusBar()
