@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <climits>
@@ -50,13 +51,10 @@ MainWindow::MainWindow(const Settings &settings, const CommandTable &commandTabl
     , config(config)
 {
     FileOpenOptions::registerMetaType();
-    activePane = new PaneView(this);
-    setCentralWidget(activePane);
+    buildShell();
     setStyleSheet(fallbackTableStyleSheet());
     resize(1100, 700);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
 {
@@ -102,6 +100,8 @@ void MainWindow::updateWindowTitle()
     const QString title
         = QStringLiteral("%1 - %2").arg(name, QGuiApplication::applicationDisplayName());
     setWindowTitle(title);
+    if (titleLabel)
+        titleLabel->setText(title);
     Q_EMIT setWindowTitleSignal(title);
 }
 
@@ -117,6 +117,7 @@ TableView *MainWindow::createTableView(const Settings &tableSettings, TableModel
     view->setEncoding(UTF8, true);
     view->setParsingStandard(RFC_4180, true);
     view->propagateSettings(tableSettings);
+    connectTableView(view);
     return view;
 }
 
@@ -191,6 +192,8 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
 {
     if (!view || !activePane)
         return;
+    // A table placed in a pane takes the place of its untouched placeholder.
+    removePlaceholderTable(activePane);
     activePane->addTableView(view);
     activePane->tabBar()->addTableView(view);
     Settings own = settings.clone();
@@ -344,7 +347,7 @@ void MainWindow::addTableView(TableView *table)
         return;
     tables.append(table);
     connect(table, &TableView::paneSyncPositionChangedSignal, this,
-            &MainWindow::syncPaneScrollPositions);
+            &MainWindow::syncPaneScrollPositions, Qt::UniqueConnection);
 }
 
 void MainWindow::syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact)

@@ -10,13 +10,34 @@
 #include "settings/settings.h"
 #include "table/view/tableviewhostinterface.h"
 #include "ui/framedwindowinterface.h"
+#include "ui/theme.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 class AbstractTableView;
+class ConsolePanelWidget;
+class FilePropertiesWidget;
+class FindReplaceWidget;
+class FindResultsWidget;
+class PaneContainer;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QFileSystemWatcher;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class QVariantAnimation;
+class SideBar;
+class SideButton;
+class TextEditorPanelWidget;
+class UtilitiesPanelWidget;
 class PaneView;
 class TableDelegate;
 class TableModel;
@@ -68,7 +89,7 @@ public:
 
     QWidget *framedWidget() override { return this; }
     bool closeFramedWindow() override { return close(); }
-    void releaseWatchers() override { }
+    void releaseWatchers() override;
 
     // The property that marks a command action as recorded for the current trigger.
     static const char *const commandRecordedProperty;
@@ -120,4 +141,188 @@ private:
     bool syncPanes = false;
     // Set while the other tables follow, so that their own reports do not echo back.
     bool syncingPanes = false;
+
+    // The window shell: its widget tree, status bar, panel animations, watchers and the
+    // placeholder tables of its empty panes.
+public:
+    // Activation of a pane that shows no table.
+    void clearActiveTable(PaneView *pane);
+    // An untitled table the window made by itself that nothing has touched.
+    bool isUnmodifiedNewTable(TableView *view) const;
+    bool isPlaceholderTable(TableView *view) const { return placeholderTables.contains(view); }
+    QSet<TableView *> placeholderTableSet() const { return placeholderTables; }
+    void updateUtilitiesGeometry();
+    void setActivePane(PaneView *pane);
+    QList<PaneView *> paneViews() const;
+    PaneView *createPane();
+    // A new untitled table in the pane, remembered as a placeholder; with makeActive the pane
+    // becomes the active one first.
+    TableView *addNewTableToPane(PaneView *pane, bool makeActive);
+    // Removes the pane's untouched placeholder, if it has one.
+    void removePlaceholderTable(PaneView *pane);
+
+    // Re-applies the context word to every command action.
+    void setContext();
+    void addContext(Context bits, bool apply = true);
+    void removeContext(Context bits, bool apply = true);
+
+    // Pushes the window's settings into every child that keeps a copy and into the check
+    // marks of the setting-bound commands.
+    void propagateSettings(bool applyTheme, bool animate);
+    void setSettings(const Settings &newSettings, bool applyTheme);
+    void setSetting(SettingType id, const QVariant &value);
+    const Settings &windowSettings() const { return settings; }
+
+    static void setSplitterHandleVisible(QSplitter *splitter, bool visible);
+    // A menu text in the interface language: the "MainWindow" translation, else the one of
+    // the text without its "&" markers, else the text.
+    static QString translateMenuTitle(const QString &text);
+    static void setMenuUntranslatedText(QMenu *menu, const char *text);
+    // Starts from each item's stored untranslated text, so repeating it changes nothing.
+    static void retranslateMenu(QMenu *menu);
+    // Title-bar hit tests in window coordinates.
+    bool isOnMinimizeButton(int x, int y) const;
+    bool isOnMaximizeButton(int x, int y) const;
+    bool isOnCloseButton(int x, int y) const;
+    void clearTitleBarButtonHover();
+
+    static int mapToGlobalX(QWidget *widget);
+    static int mapToGlobalY(QWidget *widget);
+
+    const QStringList &preferenceFilePathList() const { return preferenceFilePaths; }
+    QFileSystemWatcher *fileSystemWatcher() const { return fileWatcher; }
+    QFileSystemWatcher *themesFolderWatcher() const { return themesWatcher; }
+
+public Q_SLOTS:
+    void commandToggleShowSideBar();
+    void commandToggleShowUtilitiesPanel();
+    void onHorizontalSplitterMoved(int pos, int index);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+
+private:
+    void buildShell();
+    void buildStatusBar();
+    void buildTitleBar();
+    bool isOnTitleBarButton(const QToolButton *button, int x, int y) const;
+    QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
+    // The set must never hold a deleted table.
+    void forgetPlaceholderWhenDestroyed(TableView *view);
+
+    Theme theme;
+    QWidget *analysisArea = nullptr;
+    QSplitter *mainVerticalSplitter = nullptr;
+    QSplitter *analysisSplitter = nullptr;
+    QSplitter *horizontalSplitter = nullptr;
+    SideBar *sideBar = nullptr;
+    QPointer<PaneContainer> paneContainer;
+    FindReplaceWidget *findReplaceWidget = nullptr;
+    FindResultsWidget *findResultsWidget = nullptr;
+    TextEditorPanelWidget *textEditorPanel = nullptr;
+    QPointer<UtilitiesPanelWidget> utilitiesPanel;
+    QStackedWidget *dataAnalysisStack = nullptr;
+    ConsolePanelWidget *consolePanel = nullptr;
+    QPointer<FilePropertiesWidget> filePropertiesWidget;
+    SideButton *leftBarButton = nullptr;
+    SideButton *rightBarButton = nullptr;
+    QLabel *fileModeLabel = nullptr;
+    QLabel *encodingLabel = nullptr;
+    QLabel *lineEndingLabel = nullptr;
+    QLabel *delimiterLabel = nullptr;
+    QLabel *transposedLabel = nullptr;
+    QLabel *filtersLabel = nullptr;
+    QLabel *macroRecordingLabel = nullptr;
+    QLabel *tableSizeLabel = nullptr;
+    QLabel *selectionSizeLabel = nullptr;
+    QLabel *mainCellLengthLabel = nullptr;
+    QLabel *statsLabel = nullptr;
+    QVariantAnimation *tabBarAnimation = nullptr;
+    QVariantAnimation *consolePanelAnimation = nullptr;
+    QVariantAnimation *sideBarAnimation = nullptr;
+    QVariantAnimation *utilitiesPanelAnimation = nullptr;
+    QVariantAnimation *textEditorPanelAnimation = nullptr;
+    QVariantAnimation *dataAnalysisPanelAnimation = nullptr;
+    QFileSystemWatcher *fileWatcher = nullptr;
+    QFileSystemWatcher *themesWatcher = nullptr;
+    QList<QPointer<PaneView>> panes;
+    QSet<TableView *> placeholderTables;
+    QStringList preferenceFilePaths;
+    QString lastOpenFolder;
+
+    int sideBarShowWidth = 250;
+    int textEditorPanelShowWidth = 630;
+    int utilitiesPanelShowWidth = 450;
+    int consolePanelShowHeight = 250;
+    int dataAnalysisPanelShowHeight = 0;
+    QSize consoleWindowSize { 960, 420 };
+    QSize textEditorWindowSize { 1060, 760 };
+    QSize dataAnalysisWindowSize { 800, 600 };
+    QRect normalGeometry { 0, 0, 300, 150 };
+    bool destroying = false;
+    bool configApplied = false;
+    bool panelWidthsPending = false;
+    QString appDisplayName;
+    int menuAreaWidth = 567;
+    int titleLabelWidth = 167;
+    bool menuBarPending = true;
+    bool resizeHandlingEnabled = true;
+    QToolBar *titleBar = nullptr;
+    QLabel *titleIconLabel = nullptr;
+    QWidget *menuBarContainer = nullptr;
+    QLabel *titleLabel = nullptr;
+    QToolButton *minimizeButton = nullptr;
+    QToolButton *maximizeButton = nullptr;
+    QToolButton *closeButton = nullptr;
+
+    friend class TestMainWindowConstruct;
+    friend class TestMainWindowTeardown;
+    friend class TestMainWindowPropagate;
+    friend class TestMainWindowWiring;
+
+    // Wiring: every pane and table view that enters the window is connected here.
+public:
+    // Removes the view's and its model's connections to the window before making them again,
+    // so a view that enters the window twice is connected once.
+    void connectTableView(TableView *view);
+    void connectPane(PaneView *pane);
+    // Only the first announcement of a widget connects it.
+    void connectFilePropertiesWidget(FilePropertiesWidget *widget);
+
+public Q_SLOTS:
+    // Slots whose work arrives with the flows that own them; connected already.
+    virtual void onSavedStatusChanged(bool clean);
+    void onSaveStarted(const QString &path);
+    void onSaveFinished(const QString &path);
+    void onTableSizeChanged(int rawRows, int rawCols, int modelRows, int modelCols);
+    void updateStatusBar();
+    void onNoMatch(const QString &text);
+    void renameFile(const QString &from, const QString &to);
+    void commandMoveFile(const QString &path);
+    void commandRenameFile(const QString &name);
+    void saveFileSlot(TableView *view);
+    void onFilePropertiesChanged();
+    void onFiltersChanged();
+    void onTableViewDestroyed();
+    void onUseThousandsSeparatedToggled(bool on);
+    void onPivotTableGrandTotalToggled(bool on);
+    void onHideColsWithNoDataToggled(bool on);
+    void onExcludeEmptyCellsToggled(bool on);
+    void onStatsLabelUpdated(const QString &text, qulonglong requestId);
+    void showCellEditorPanel(bool show, bool focus);
+    void showColumnToolsForColumn(TableView *view, int col, bool fromLauncher);
+    // A placeholder that is changed becomes an ordinary table with its tab.
+    void promoteNewTable(TableView *view);
+
+Q_SIGNALS:
+    void editorStateChangedSignal();
+    void minimizeButtonClickedSignal();
+    void maximizeButtonClickedSignal();
+    void closeButtonClickedSignal();
+    void activeTableChangedSignal(TableView *view);
+
+private:
+    void connectShell();
+    void onPanelAnimationFinished(QVariantAnimation *animation);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/context.h"
+#include "settings/settings.h"
+#include "ui/theme.h"
 
 #include <QList>
 #include <QPointer>
@@ -64,4 +66,24 @@ private:
     QPlainTextEdit *panel = nullptr;
     bool panelShown = false;
     Context context = 0;
+
+    // The window's settings and theme, for the tables and panels the pane shows.
+public:
+    void setSettings(const Settings &newSettings, const Theme &newTheme)
+    {
+        paneSettings = newSettings;
+        paneTheme = newTheme;
+    }
+    const Settings &settings() const { return paneSettings; }
+    const Theme &theme() const { return paneTheme; }
+
+private:
+    Settings paneSettings;
+    Theme paneTheme;
+
+    // What the pane announces to its window.
+Q_SIGNALS:
+    void addContextSignal(Context bits);
+    void removeContextSignal(Context bits);
+    void paneActivatedSignal();
 };

@@ -1,0 +1,7 @@
+#include "find/findreplacewidget.h"
+
+FindReplaceWidget::FindReplaceWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("find_replace_widget"));
+}

@@ -1,0 +1,76 @@
+#include "mainwindow/mainwindow.h"
+
+#include "find/findresultswidget.h"
+#include "panes/filepropertieswidget.h"
+#include "panes/paneview.h"
+#include "texteditor/texteditorpanelwidget.h"
+
+#include <QAction>
+
+namespace {
+
+struct CheckMark
+{
+    const char *command;
+    SettingType setting;
+};
+
+// The commands whose check mark shows a setting.
+const CheckMark checkMarks[] = {
+    { "Toggle Sync Panes", SYNC_PANES_SETTING },
+    { "Toggle Show White Space", SHOW_WHITE_SPACE_SETTING },
+    { "Toggle Preserve Editor State Between Sessions",
+      PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING },
+    { "Toggle Auto-Save Recovery Snapshot", AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING },
+};
+
+} // namespace
+
+void MainWindow::propagateSettings(bool applyTheme, bool animate)
+{
+    Q_UNUSED(animate);
+    Q_EMIT editorStateChangedSignal();
+    if (applyTheme)
+        theme = settings.theme();
+    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
+    for (Command &command : commandTable.commands) {
+        if (command.key() != QLatin1String("Check for Updates"))
+            continue;
+        command.inLauncher = updates;
+        if (command.action)
+            command.action->setVisible(updates);
+    }
+    for (const CheckMark &mark : checkMarks) {
+        QAction *action = commandTable.action(QLatin1String(mark.command));
+        if (!action)
+            continue;
+        // The snapshot command is not made checkable where it is created.
+        if (mark.setting == AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING)
+            action->setCheckable(true);
+        action->setChecked(settings.boolValue(mark.setting));
+    }
+    if (findResultsWidget)
+        findResultsWidget->setSettings(settings);
+    if (filePropertiesWidget)
+        filePropertiesWidget->setSettings(settings);
+    if (textEditorPanel)
+        textEditorPanel->setSettings(settings);
+    for (const QPointer<PaneView> &pane : std::as_const(panes)) {
+        if (pane)
+            pane->setSettings(settings, theme);
+    }
+}
+
+void MainWindow::setSettings(const Settings &newSettings, bool applyTheme)
+{
+    settings = newSettings;
+    propagateSettings(applyTheme, false);
+}
+
+void MainWindow::setSetting(SettingType id, const QVariant &value)
+{
+    settings.setValue(id, value);
+    const bool themeSetting = id == THEME_SETTING || id == DEFAULT_DARK_THEME_SETTING
+        || id == DEFAULT_LIGHT_THEME_SETTING;
+    propagateSettings(themeSetting, false);
+}

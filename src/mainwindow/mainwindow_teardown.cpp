@@ -1,0 +1,94 @@
+#include "mainwindow/mainwindow.h"
+
+#include "panes/paneview.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStackedLayout>
+
+namespace {
+
+const char *const originalTextProperty = "originalText";
+const char *const originalNameProperty = "originalName";
+
+// The stored untranslated text, captured from the current text on first use.
+QString untranslatedText(QAction *action, const QString &current)
+{
+    const QVariant stored = action->property(originalTextProperty);
+    if (stored.isValid())
+        return stored.toString();
+    action->setProperty(originalTextProperty, current);
+    return current;
+}
+
+} // namespace
+
+MainWindow::~MainWindow()
+{
+    destroying = true;
+    qApp->removeEventFilter(this);
+    // The children go with the QMainWindow base, after this class's part is gone: nothing they
+    // announce on the way out may reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (const QPointer<PaneView> &pane : std::as_const(panes)) {
+        if (!pane)
+            continue;
+        disconnect(pane, nullptr, this, nullptr);
+        disconnect(pane->stackedLayout(), nullptr, this, nullptr);
+    }
+    const QList<TableView *> views = findChildren<TableView *>();
+    for (TableView *table : views) {
+        disconnect(table, nullptr, this, nullptr);
+        if (table->tableModel())
+            disconnect(table->tableModel(), nullptr, this, nullptr);
+    }
+}
+
+QString MainWindow::translateMenuTitle(const QString &text)
+{
+    const QByteArray source = text.toUtf8();
+    const QString translated = QCoreApplication::translate("MainWindow", source.constData());
+    if (translated != text)
+        return translated;
+    // A catalogue may hold the text without its mnemonic marker.
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QString translatedPlain
+        = QCoreApplication::translate("MainWindow", plain.toUtf8().constData());
+    return translatedPlain == plain ? text : translatedPlain;
+}
+
+void MainWindow::setMenuUntranslatedText(QMenu *menu, const char *text)
+{
+    if (menu && menu->menuAction())
+        menu->menuAction()->setProperty(originalTextProperty, QString::fromLatin1(text));
+}
+
+void MainWindow::retranslateMenu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    QAction *menuAction = menu->menuAction();
+    if (menuAction) {
+        const QString current = menuAction->text().isEmpty() ? menu->title() : menuAction->text();
+        const QString original = untranslatedText(menuAction, current);
+        if (!original.isEmpty()) {
+            const QString translated = translateMenuTitle(original);
+            menu->setTitle(translated);
+            menuAction->setText(translated);
+        }
+    }
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (!action->isSeparator() && !action->property(originalNameProperty).isValid()) {
+            const QString original = untranslatedText(action, action->text());
+            if (!original.isEmpty())
+                action->setText(translateMenuTitle(original));
+        }
+        if (action->menu() && action->menu() != menu)
+            retranslateMenu(action->menu());
+    }
+}

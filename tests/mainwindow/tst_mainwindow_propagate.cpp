@@ -1,0 +1,130 @@
+#include "mainwindow/mainwindow.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// How the window's settings reach the commands' check marks and every pane.
+class TestMainWindowPropagate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void checkMarks_data();
+    void checkMarks();
+    void panesReceiveSettingsAfterTheStateSignal();
+    void settingsCallersChooseTheTheme_data();
+    void settingsCallersChooseTheTheme();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestMainWindowPropagate::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    qApp->setProperty("zbrx_app_config_location", dir->filePath(QStringLiteral("config")));
+}
+
+void TestMainWindowPropagate::cleanup()
+{
+    qApp->setProperty("zbrx_app_config_location", QVariant());
+    dir.reset();
+}
+
+void TestMainWindowPropagate::checkMarks_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("setting");
+    QTest::newRow("sync panes") << QStringLiteral("Toggle Sync Panes") << int(SYNC_PANES_SETTING);
+    QTest::newRow("white space") << QStringLiteral("Toggle Show White Space")
+                                 << int(SHOW_WHITE_SPACE_SETTING);
+    QTest::newRow("editor state") << QStringLiteral("Toggle Preserve Editor State Between Sessions")
+                                  << int(PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING);
+    QTest::newRow("recovery snapshot") << QStringLiteral("Toggle Auto-Save Recovery Snapshot")
+                                       << int(AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING);
+}
+
+void TestMainWindowPropagate::checkMarks()
+{
+    QFETCH(QString, command);
+    QFETCH(int, setting);
+    const SettingType id = SettingType(setting);
+    CommandTable commands;
+    Command record;
+    record.name = command;
+    commands.commands.push_back(record);
+    QAction action(command);
+    // Only the snapshot command is made checkable by the propagation itself.
+    action.setCheckable(id != AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING);
+    commands.commands.back().action = &action;
+    Settings settings;
+    settings.setValue(id, true);
+    MainWindow window(settings, commands, ExtensionDataVec(), MainWindowConfig());
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(action.isCheckable());
+    QVERIFY(action.isChecked());
+    window.setSetting(id, false);
+    QVERIFY(!action.isChecked());
+    window.setSetting(id, true);
+    QVERIFY(action.isChecked());
+}
+
+void TestMainWindowPropagate::panesReceiveSettingsAfterTheStateSignal()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    PaneView *second = window.createPane();
+    window.paneContainer->addPane(second);
+    const QList<PaneView *> panes = window.paneViews();
+    QCOMPARE(panes.size(), 2);
+    Settings changed = window.windowSettings();
+    changed.setValue(SYNC_PANES_SETTING, !changed.boolValue(SYNC_PANES_SETTING));
+    const bool wanted = changed.boolValue(SYNC_PANES_SETTING);
+    QList<bool> seenAtSignal;
+    connect(&window, &MainWindow::editorStateChangedSignal, this, [&] {
+        for (PaneView *pane : panes)
+            seenAtSignal.append(pane->settings().boolValue(SYNC_PANES_SETTING));
+    });
+    window.setSettings(changed, false);
+    QCOMPARE(seenAtSignal, QList<bool>({ !wanted, !wanted }));
+    for (PaneView *pane : panes)
+        QCOMPARE(pane->settings().boolValue(SYNC_PANES_SETTING), wanted);
+}
+
+void TestMainWindowPropagate::settingsCallersChooseTheTheme_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<bool>("themeApplied");
+    QTest::newRow("default dark theme") << int(DEFAULT_DARK_THEME_SETTING) << true;
+    QTest::newRow("default light theme") << int(DEFAULT_LIGHT_THEME_SETTING) << true;
+    QTest::newRow("another setting") << int(SYNC_PANES_SETTING) << false;
+}
+
+void TestMainWindowPropagate::settingsCallersChooseTheTheme()
+{
+    QFETCH(int, setting);
+    QFETCH(bool, themeApplied);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString before = window.theme.currentThemeName();
+    // The settings' theme changes behind the window's back; only a theme caller takes it.
+    Theme other = window.settings.theme();
+    other.setTheme(before == QLatin1String("Solarized Dark") ? QStringLiteral("Grayscale Light")
+                                                             : QStringLiteral("Solarized Dark"));
+    window.settings.setTheme(other);
+    const SettingType id = SettingType(setting);
+    const QVariant same = id == SYNC_PANES_SETTING ? QVariant(window.settings.boolValue(id))
+                                                   : QVariant(window.settings.valueText(id));
+    window.setSetting(id, same);
+    QCOMPARE(window.theme.currentThemeName() != before, themeApplied);
+    QCOMPARE(window.paneViews().value(0)->theme() == window.theme, true);
+}
+
+QTEST_MAIN(TestMainWindowPropagate)
+#include "tst_mainwindow_propagate.moc"

@@ -1,0 +1,109 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTranslator>
+#include <QtTest>
+
+// Menu retranslation from the stored untranslated texts, and the command table copies.
+class TestMainWindowTeardown : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void retranslateMenu_data();
+    void retranslateMenu();
+    void retranslatingTwiceEqualsOnce();
+    void copySharesItsSourcesActions();
+};
+
+namespace {
+
+// Translates the "MainWindow" texts of a fixed table.
+class TableTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+
+    bool isEmpty() const override { return texts.isEmpty(); }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        return texts.value(QString::fromUtf8(source));
+    }
+};
+
+} // namespace
+
+void TestMainWindowTeardown::retranslateMenu_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("with mnemonic") << QStringLiteral("&Open") << QStringLiteral("&Öffnen");
+    QTest::newRow("only without mnemonic")
+        << QStringLiteral("&Close") << QStringLiteral("Schließen");
+    QTest::newRow("no translation") << QStringLiteral("&Quit") << QStringLiteral("&Quit");
+}
+
+void TestMainWindowTeardown::retranslateMenu()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    TableTranslator translator;
+    translator.texts = { { QStringLiteral("&Open"), QStringLiteral("&Öffnen") },
+                         { QStringLiteral("Close"), QStringLiteral("Schließen") },
+                         { QStringLiteral("&File"), QStringLiteral("&Datei") },
+                         { QStringLiteral("&Recent"), QStringLiteral("&Zuletzt") } };
+    QCoreApplication::installTranslator(&translator);
+    QMenu menu(QStringLiteral("&File"));
+    QAction *action = menu.addAction(text);
+    menu.addSeparator();
+    QAction *command = menu.addAction(QStringLiteral("&Open"));
+    command->setProperty("originalName", QStringLiteral("Open"));
+    QMenu *sub = menu.addMenu(QStringLiteral("&Recent"));
+    QAction *inner = sub->addAction(text);
+    MainWindow::retranslateMenu(&menu);
+    QCOMPARE(menu.title(), QStringLiteral("&Datei"));
+    QCOMPARE(action->text(), expected);
+    QCOMPARE(command->text(), QStringLiteral("&Open"));
+    QCOMPARE(sub->title(), QStringLiteral("&Zuletzt"));
+    QCOMPARE(inner->text(), expected);
+    QCOMPARE(action->property("originalText").toString(), text);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindowTeardown::retranslatingTwiceEqualsOnce()
+{
+    TableTranslator translator;
+    translator.texts = { { QStringLiteral("&Edit"), QStringLiteral("&Bearbeiten") },
+                         { QStringLiteral("&Bearbeiten"), QStringLiteral("wrong") },
+                         { QStringLiteral("Edit Title"), QStringLiteral("Titel") } };
+    QCoreApplication::installTranslator(&translator);
+    QMenu menu(QStringLiteral("Edit Title"));
+    QAction *action = menu.addAction(QStringLiteral("&Edit"));
+    MainWindow::retranslateMenu(&menu);
+    QCOMPARE(menu.menuAction()->property("originalText").toString(), QStringLiteral("Edit Title"));
+    MainWindow::retranslateMenu(&menu);
+    QCOMPARE(menu.title(), QStringLiteral("Titel"));
+    QCOMPARE(action->text(), QStringLiteral("&Bearbeiten"));
+    QCoreApplication::removeTranslator(&translator);
+    MainWindow::retranslateMenu(&menu);
+    QCOMPARE(menu.title(), QStringLiteral("Edit Title"));
+    QCOMPARE(action->text(), QStringLiteral("&Edit"));
+}
+
+void TestMainWindowTeardown::copySharesItsSourcesActions()
+{
+    const CommandTable source = CommandTable::tableViewCommands();
+    QVERIFY(!source.commands.empty());
+    const CommandTable copy(source);
+    QCOMPARE(copy.commands.size(), source.commands.size());
+    for (size_t i = 0; i < source.commands.size(); ++i) {
+        QCOMPARE(copy.commands[i].name, source.commands[i].name);
+        QCOMPARE(copy.commands[i].action.data(), source.commands[i].action.data());
+    }
+}
+
+QTEST_MAIN(TestMainWindowTeardown)
+#include "tst_mainwindow_teardown.moc"
