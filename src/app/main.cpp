@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/commandlinehandoff.h"
 #include "app/commandlinetools.h"
 
 #include <QTextStream>
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
         applyWindowsPlatformBehaviour(app);
         if (!app.isSecondary())
             return app.exec();
-        return 0;
+        return handOffCommandLine(app, makeCliHandoffMessage(QCoreApplication::arguments()));
     } catch (const std::exception &error) {
         QTextStream(stderr) << error.what() << '\n';
         return 1;
