@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/commandlinehandoff.h"
 #include "app/commandlinetools.h"
+#include "app/plugincompatibility.h"
 
 #include <QTextStream>
 
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << versionText() << '\n';
             return 0;
         }
+        if (hasCommandLineOption(argc, argv, nullptr, "--validate-plugin"))
+            return validatePlugin(argc, argv);
         if (hasCommandLineOption(argc, argv, nullptr, "--validate-tls-runtime"))
             return validateTlsRuntime(argc, argv);
 
