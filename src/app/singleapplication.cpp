@@ -52,9 +52,9 @@ bool SingleApplication::sendMessage(const QByteArray &message, const QString &pr
 void SingleApplication::abortStartup()
 {
     const QSharedMemory *memory = d->memory;
-    qCritical().noquote() << "SingleApplication: "
-                          << (memory ? int(memory->error()) : int(QSharedMemory::UnknownError))
-                          << (memory ? memory->errorString() : QString());
+    const int kind = memory ? int(memory->error()) : int(QSharedMemory::UnknownError);
+    qCritical("SingleApplication: %d %s", kind,
+              qPrintable(memory ? memory->errorString() : QString()));
     delete d;
     d = nullptr;
     std::exit(1);

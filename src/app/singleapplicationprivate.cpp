@@ -257,17 +257,8 @@ bool SingleApplicationPrivate::openConnection(int timeoutMs, ConnectionKind kind
     const int budget = remaining(timeoutMs, timer);
     QElapsedTimer helloTimer;
     helloTimer.start();
-    socket->write(frameHeader(hello.size()));
-    socket->flush();
-    if (!socket->waitForReadyRead(remaining(budget, helloTimer)))
-        return false;
-    socket->read(1);
-    socket->write(hello);
-    socket->flush();
-    const bool acknowledged = socket->waitForReadyRead(remaining(budget, helloTimer));
-    if (acknowledged)
-        socket->read(1);
-    return acknowledged;
+    return writeAcknowledgedFrame(remaining(budget, helloTimer), frameHeader(hello.size()))
+        && writeAcknowledgedFrame(remaining(budget, helloTimer), hello);
 }
 
 bool SingleApplicationPrivate::writeAcknowledgedFrame(int timeoutMs, const QByteArray &frame)
@@ -287,11 +278,8 @@ bool SingleApplicationPrivate::writeAcknowledgedMessage(int timeoutMs, const QBy
 {
     QElapsedTimer timer;
     timer.start();
-    socket->write(frameHeader(payload.size()));
-    socket->flush();
-    if (!socket->waitForReadyRead(remaining(timeoutMs, timer)))
+    if (!writeAcknowledgedFrame(remaining(timeoutMs, timer), frameHeader(payload.size())))
         return false;
-    socket->read(1);
     const bool delivered = writeAcknowledgedFrame(remaining(timeoutMs, timer), payload);
     if (sendMode == WaitForPrimaryClose) {
         while (socket->state() == QLocalSocket::ConnectedState)
