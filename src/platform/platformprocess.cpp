@@ -1,6 +1,8 @@
 #include "platform/platformprocess.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 
 #include <limits>
 
@@ -31,6 +33,19 @@ void onTerminationSignal(int)
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
     errno = saved;
+}
+
+void requestQuit()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (application->thread()->loopLevel() > 0) {
+        QCoreApplication::quit();
+        return;
+    }
+    // A signal during start-up arrives before exec(), and quit() only ends a running loop.
+    QTimer::singleShot(50, application, requestQuit);
 }
 #endif
 
@@ -83,7 +98,7 @@ void installQuitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char drained[16];
         while (::read(terminationPipe[0], drained, sizeof drained) > 0) { }
-        QCoreApplication::quit();
+        requestQuit();
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void serverName_data();
     void serverName();
     void realPeerIsThisUser();
+    void terminationBeforeTheLoopStillQuits();
 };
 
 void TestPlatformProcess::userNameIsTheAccount()
@@ -90,6 +92,17 @@ void TestPlatformProcess::realPeerIsThisUser()
     ::close(pair[1]);
     // A descriptor that is no socket is nobody's.
     QVERIFY(!PlatformLocalSocket::peerIsCurrentUser(-1));
+}
+
+void TestPlatformProcess::terminationBeforeTheLoopStillQuits()
+{
+    PlatformProcess::installQuitOnTerminationSignals();
+    // The signal is handled while the start-up processes events, before any event loop runs.
+    QVERIFY(::raise(SIGTERM) == 0);
+    QCoreApplication::processEvents();
+    // A guard that ends a loop which nothing else would end.
+    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformProcess)
