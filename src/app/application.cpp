@@ -1,8 +1,12 @@
 #include "app/application.h"
 
+#include "app/commandlinehandoff.h"
 #include "app/openeditoroptions.h"
+#include "app/singleinstanceprotocol.h"
+#include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/platformprocess.h"
 #include "settings/fileextensions.h"
 #include "ui/mainwindowwrapper.h"
 
@@ -41,14 +45,16 @@ void applyWindowsPlatformBehaviour(QGuiApplication &application)
 
 Application::Application(int &argc, char **argv, bool allowSecondary, int instanceOptions,
                          int timeoutMs)
-    : QApplication(argc, argv)
+    : SingleApplication(argc, argv, allowSecondary, instanceOptions, timeoutMs, runRootPath())
     , fileExtensions(defaultExtensionDataVec())
 {
-    Q_UNUSED(allowSecondary);
-    Q_UNUSED(instanceOptions);
-    Q_UNUSED(timeoutMs);
     // Relative command-line paths mean the folder the program was started in.
     workingFolder = QDir::currentPath();
+    if (isSecondary())
+        return;
+    connect(this, &SingleApplication::receivedMessageSignal, this, &Application::onMessageReceived);
+    // A terminated primary must still free its block, or the next start would find it busy.
+    PlatformProcess::installQuitOnTerminationSignals();
     QDir::setCurrent(QDir::home().absolutePath());
 
     MainWindow *first = createMainWindow(QStringList(), false, nullptr);
@@ -198,4 +204,19 @@ void Application::onPluginInstallRequested(const QStringList &paths)
 {
     // Installing needs the plug-in manager; without one the request does nothing.
     Q_UNUSED(paths);
+}
+
+void Application::onMessageReceived(quint32 instanceId, const QByteArray &message)
+{
+    const HandoffRequest request = parseHandoffMessage(message);
+    if (request.setsWorkingDirectory)
+        workingFolder = request.workingDirectory;
+    qCDebug(lcSingleInstance).noquote()
+        << QStringLiteral("received arguments [%1] in %2 from instance %3")
+               .arg(request.arguments.join(QStringLiteral(", ")), workingFolder)
+               .arg(instanceId);
+    if (request.newWindow)
+        addMainWindow(QStringList());
+    else
+        processArguments(request.arguments);
 }

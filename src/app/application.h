@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/singleapplication.h"
 #include "commands/commandtable.h"
 #include "core/extensiondata.h"
 #include "core/mainwindowconfig.h"
 #include "settings/settings.h"
 #include "ui/theme.h"
 
-#include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -15,18 +15,17 @@ class MainWindow;
 class MainWindowWrapper;
 
 // The one process-wide object: the settings, the commands, the file-extension defaults and the
-// list of main windows with their frames. It is always the primary instance; a second start
-// opens a window of its own.
-class Application : public QApplication
+// list of main windows with their frames. Only the primary instance opens windows; a later
+// start hands its command line to it.
+class Application : public SingleApplication
 {
     Q_OBJECT
 
 public:
-    // The single-instance values are taken for the hand-off between instances.
+    // The single-instance values settle the role; a secondary instance stops before it
+    // touches any preference file or window.
     Application(int &argc, char **argv, bool allowSecondary, int instanceOptions, int timeoutMs);
     ~Application() override;
-
-    bool isSecondary() const { return false; }
 
     // A window with the given files, shown or not; its settings come from the source window
     // when given, else from the defaults.
@@ -47,6 +46,8 @@ public Q_SLOTS:
     void addMainWindow(const QStringList &files = QStringList());
     void removeMainWindow();
     void onPluginInstallRequested(const QStringList &paths);
+    // A command line handed over by a later start: a new window, or its files and options.
+    void onMessageReceived(quint32 instanceId, const QByteArray &message);
 
 private:
     QPointer<MainWindow> currentMainWindow;

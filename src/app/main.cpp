@@ -1,5 +1,7 @@
 #include "app/application.h"
+#include "app/commandlinehandoff.h"
 #include "app/commandlinetools.h"
+#include "app/plugincompatibility.h"
 
 #include <QTextStream>
 
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << versionText() << '\n';
             return 0;
         }
+        if (hasCommandLineOption(argc, argv, nullptr, "--validate-plugin"))
+            return validatePlugin(argc, argv);
         if (hasCommandLineOption(argc, argv, nullptr, "--validate-tls-runtime"))
             return validateTlsRuntime(argc, argv);
 
@@ -39,7 +43,7 @@ int main(int argc, char *argv[])
         applyWindowsPlatformBehaviour(app);
         if (!app.isSecondary())
             return app.exec();
-        return 0;
+        return handOffCommandLine(app, makeCliHandoffMessage(QCoreApplication::arguments()));
     } catch (const std::exception &error) {
         QTextStream(stderr) << error.what() << '\n';
         return 1;

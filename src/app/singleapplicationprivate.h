@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/singleinstanceprotocol.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+class QSharedMemory;
+class SingleApplication;
+class SingleInstanceReceiver;
+
+// The key, the shared block, the choice of role, and the sender's side of the protocol.
+class SingleApplicationPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleApplicationPrivate(SingleApplication *owner);
+    ~SingleApplicationPrivate() override;
+
+    // Settles the role; returns only when this process goes on.
+    void startUp(bool allowSecondary, int timeoutMs);
+
+    bool sendMessage(const QByteArray &payload, int timeoutMs, int sendMode);
+
+    SingleApplication *owner;
+    QSharedMemory *memory = nullptr;
+    QLocalSocket *socket = nullptr;
+    QLocalServer *server = nullptr;
+    quint32 ownInstanceId = 0;
+    QString instanceKey;
+    int options = 0;
+    SingleInstanceReceiver *receiver = nullptr;
+    QStringList keyDataList;
+
+    void addKeyData(const QString &data);
+    void deriveInstanceKey();
+    QString socketName() const;
+    char *block() const;
+    void resetBlock();
+    void becomePrimary();
+    void becomeSecondary();
+    bool primaryIsGone(qint64 processId, int timeoutMs) const;
+    bool listen();
+    static void randomPause();
+    bool openConnection(int timeoutMs, SingleInstance::ConnectionKind kind);
+    bool writeAcknowledgedMessage(int timeoutMs, const QByteArray &payload, int sendMode);
+    bool writeAcknowledgedFrame(int timeoutMs, const QByteArray &frame);
+    void dropConnection();
+    [[noreturn]] void fail(const char *message, bool locked);
+
+private Q_SLOTS:
+    void slotConnectionEstablished();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QLocalSocket;
+
+// The primary's side of the hand-off protocol on accepted connections: hello, then messages,
+// each frame announced by a header and acknowledged. Works on any connected socket, so it does
+// not need a server of its own.
+class SingleInstanceReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    SingleInstanceReceiver(const QString &instanceKey, int options, QObject *parent = nullptr);
+
+    // Takes over a connected socket (it is deleted once the peer disconnects). A peer of another
+    // user is closed before a byte is read.
+    void addConnection(QLocalSocket *socket);
+
+Q_SIGNALS:
+    void instanceStartedSignal();
+    void receivedMessageSignal(quint32 instanceId, const QByteArray &message);
+
+private:
+    enum Stage : quint8 {
+        AwaitHelloHeader = 0,
+        AwaitHelloBody = 1,
+        AwaitMessageHeader = 2,
+        AwaitMessageBody = 3,
+    };
+
+    struct ConnectionState
+    {
+        quint64 frameLength = 0;
+        quint32 instanceId = 0;
+        quint8 stage = AwaitHelloHeader;
+    };
+
+    // Handles every frame the socket holds completely; a sender that did not wait for an
+    // acknowledgement still gets each frame read once.
+    void processAvailable(QLocalSocket *socket);
+    bool readFrameHeader(QLocalSocket *socket, ConnectionState &state, Stage next);
+    bool readHelloBody(QLocalSocket *socket, ConnectionState &state);
+    bool readMessageBody(QLocalSocket *socket, ConnectionState &state);
+    bool hasCompleteFrame(QLocalSocket *socket, const ConnectionState &state) const;
+    void acknowledge(QLocalSocket *socket);
+    void reject(QLocalSocket *socket);
+
+    QString instanceKey;
+    int options;
+    QHash<QLocalSocket *, ConnectionState> connectionStates;
+};
