@@ -101,7 +101,7 @@ void TestPlatformProcess::terminationBeforeTheLoopStillQuits()
     QVERIFY(::raise(SIGTERM) == 0);
     QCoreApplication::processEvents();
     // A guard that ends a loop which nothing else would end.
-    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(30000, QCoreApplication::instance(), [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
