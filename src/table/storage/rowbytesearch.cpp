@@ -95,21 +95,9 @@ public:
     BlockScan(std::string_view needle, bool ignoreAsciiCase)
         : needle(needle)
         , ignoreCase(ignoreAsciiCase)
-    {
-        const char first = needle.front();
-        if (!ignoreCase) {
-            firstBytes[0] = first;
-            firstCount = 1;
-        } else if (first >= 'a' && first <= 'z') {
-            firstBytes[0] = first;
-            firstBytes[1] = char(first - 'a' + 'A');
-            firstCount = 2;
-        } else if (first < 'A' || first > 'Z') {
-            // An upper-case letter in a needle searched without regard to case matches nothing.
-            firstBytes[0] = first;
-            firstCount = 1;
-        }
-    }
+        , first(needle.front(), ignoreAsciiCase)
+        , second(needle.size() > 1 ? needle[1] : needle.front(), ignoreAsciiCase)
+    { }
 
     // Marks rows [from, to), which share base; false, with nothing marked, when their bytes do
     // not follow one another in the buffer, so that a search over them all would not tell
@@ -172,25 +160,24 @@ private:
         if (!ignoreCase)
             return findBytes(bytes, needle, from);
         const std::size_t n = needle.size();
-        if (firstCount == 0 || n > bytes.size())
+        if (first.count == 0 || n > bytes.size())
             return std::string_view::npos;
         if (n >= 2) {
-            return findPair(bytes, from, bytes.size() - n, ByteForms(needle[0], true),
-                            ByteForms(needle[1], true), [&](std::size_t at) {
-                                std::size_t k = 2;
-                                while (k < n && foldAscii(bytes[at + k]) == needle[k])
-                                    ++k;
-                                return k == n;
-                            });
+            return findPair(bytes, from, bytes.size() - n, first, second, [&](std::size_t at) {
+                std::size_t k = 2;
+                while (k < n && foldAscii(bytes[at + k]) == needle[k])
+                    ++k;
+                return k == n;
+            });
         }
         const std::size_t last = bytes.size() - n;
         std::size_t *const next = cursor.next;
         bool *const looked = cursor.looked;
         while (from <= last) {
             std::size_t at = std::string_view::npos;
-            for (int k = 0; k < firstCount; ++k) {
+            for (int k = 0; k < first.count; ++k) {
                 if (!looked[k] || (next[k] != std::string_view::npos && next[k] < from)) {
-                    next[k] = bytes.find(firstBytes[k], from);
+                    next[k] = bytes.find(first.forms[k], from);
                     looked[k] = true;
                 }
                 at = std::min(at, next[k]);
@@ -238,8 +225,10 @@ private:
 
     std::string_view needle;
     bool ignoreCase;
-    char firstBytes[2] = { 0, 0 };
-    int firstCount = 0;
+    // The forms of the needle's first two bytes (the second its first again for a needle of
+    // one byte, which never looks for a pair).
+    ByteForms first;
+    ByteForms second;
 };
 
 } // namespace
