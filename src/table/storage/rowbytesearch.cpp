@@ -1,6 +1,7 @@
 #include "table/storage/rowbytesearch.h"
 
 #include "core/threadpool.h"
+#include "core/utilities_numbers.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <algorithm>
@@ -248,10 +249,7 @@ bool mayHold(std::string_view bytes, std::string_view needle, bool ignoreAsciiCa
 {
     if (!ignoreAsciiCase)
         return bytes.find(needle) != std::string_view::npos;
-    unsigned char high = 0;
-    for (const char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    if (high >= 0x80)
+    if (!Utilities::isAscii(bytes))
         return true;
     if (bytes.size() < needle.size())
         return false;
