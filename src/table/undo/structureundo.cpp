@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/concealedlines.h"
+#include "table/undo/lineaxis.h"
 #include "table/undo/tableundocommand.h"
 
 #include <algorithm>
@@ -27,13 +28,11 @@ std::vector<int> planFromWeights(const std::vector<qint64> &weights)
     return plan;
 }
 
-void filtersAroundRemoval(const TableModel &model, Axis axis, const IntPairVec &runs,
+void filtersAroundRemoval(TableModel &model, Axis axis, const IntPairVec &runs,
                           std::vector<FilterData> &before, std::vector<FilterData> &after,
                           bool &dropped)
 {
-    before = model.filters;
-    std::stable_sort(before.begin(), before.end(),
-                     axis == Axis::Row ? FilterData::lessByRow : FilterData::lessByColumn);
+    before = LineAxis(&model, axis == Axis::Row).sortedFilters();
     after = filtersAfterRemoval(before, runs, axis, dropped);
 }
 

@@ -37,7 +37,7 @@ std::vector<FilterData> filtersAfterRemoval(const std::vector<FilterData> &sorte
                                             const IntPairVec &runs, Axis axis, bool &dropped);
 // The model's filters ordered along the axis (before) and what they become once the raw runs
 // of that axis are removed (after, with dropped as filtersAfterRemoval sets it).
-void filtersAroundRemoval(const TableModel &model, Axis axis, const IntPairVec &runs,
+void filtersAroundRemoval(TableModel &model, Axis axis, const IntPairVec &runs,
                           std::vector<FilterData> &before, std::vector<FilterData> &after,
                           bool &dropped);
 // Whether a filter is located on a whole section of the axis that moves with it.
