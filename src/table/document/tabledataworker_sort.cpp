@@ -467,7 +467,6 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     }
     // The records themselves are sorted, not positions into them, so the merge passes read
     // memory in order.
-    std::vector<quint32> sorted;
     try {
         if (keyed) {
             records = {};
@@ -484,9 +483,6 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                                              return !a.empty && b.empty;
                                          return descending ? b.key < a.key : a.key < b.key;
                                      });
-            sorted.reserve(dates.size() - std::size_t(h));
-            for (auto it = dates.begin() + h; it != dates.end(); ++it)
-                sorted.push_back(it->index);
         } else {
             // Both runs start with their own prefix, so prefixes that differ in one packing
             // order the two texts; the leading spaces come first.
@@ -518,9 +514,9 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     indexes->assign(std::size_t(n), 0);
     for (int i = 0; i < h; ++i)
         (*indexes)[std::size_t(i)] = i;
-    // Text keys are placed straight from their sorted records.
+    // Date and text keys are placed straight from their sorted records.
     const std::size_t placed = keyed ? keyedCount
-        : dateKeys                   ? sorted.size()
+        : dateKeys                   ? dates.size() - std::size_t(h)
                                      : records.size() - std::size_t(h);
     const int placeBlocks = ThreadPool::blockCount(placed, 65536);
     ThreadPool::runBlocks(placeBlocks, [&](int block) {
@@ -528,7 +524,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         const std::size_t to = placed * (std::size_t(block) + 1) / std::size_t(placeBlocks);
         for (std::size_t k = from; k < to; ++k)
             (*indexes)[keyed          ? keyed[k].index
-                           : dateKeys ? sorted[k]
+                           : dateKeys ? dates[std::size_t(h) + k].index
                                       : records[std::size_t(h) + k].index]
                 = h + int(k);
     });

@@ -153,6 +153,9 @@ void TestSort::keyOrder_data()
     QTest::newRow("header rows keep their places")
         << QStringList { "z", "y", "3", "1", "2" } << 2 << false << mdy << true
         << QStringList { "z", "y", "1", "2", "3" };
+    QTest::newRow("dates below header rows")
+        << QStringList { "Date", "Day", "03/04/2020", "", "01/05/2020" } << 2 << false << mdy
+        << true << QStringList { "Date", "Day", "01/05/2020", "03/04/2020", "" };
 }
 
 void TestSort::keyOrder()
