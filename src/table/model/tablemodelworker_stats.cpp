@@ -127,12 +127,12 @@ struct StatusBarStatsAccumulator
         }
         // With no row hidden the visible rows are the data rows, and a map of millions of
         // them would only cost its building.
-        if (hiddenRows.empty())
+        if (hiddenRows.empty()) {
             rowCount = std::max(0, std::min(dataRows, params.visibleRowCount));
-        else
+        } else {
             rowMap = buildVisibleIndexMap(dataRows, hiddenRows, params.visibleRowCount, params);
-        if (!rowMap.empty())
             rowCount = int(rowMap.size());
+        }
         colMap = buildVisibleIndexMap(dataCols, hiddenCols, params.visibleColCount, params);
         return isCurrent();
     }
