@@ -1091,70 +1091,20 @@ bool ReadOnlyDataContainer::sameWritingAsIndex() const
     return encodedDelimiterSave == indexDelimiter && parsingStandard == indexStandard;
 }
 
-// The axis is a template argument so that the per-cell step is chosen at compile time.
-template<Axis axis>
-bool ReadOnlyDataContainer::sectionLine(CharVec &line, int index, int mode,
-                                        const std::vector<int> &others) const
+namespace {
+
+// The line of the chosen sections of [0, count) across a row or a column, which line holds
+// nothing of on entry: addCell(index) adds one chosen cell and its delimiter, and false from it
+// stops the line, which is then empty, and comes back. A line that holds a cell is ended.
+template<typename AddCell>
+bool chosenCellsLine(CharVec &line, int count, int mode, const std::vector<int> &chosen,
+                     int lineEnding, const CsvWriter::SpecialBytes &chars, AddCell addCell)
 {
-    constexpr bool rows = axis == Axis::Row;
-    line.clear();
-    int fileIndex = 0;
-    if (!(rows ? fileRowOf(index, false, fileIndex) : fileColOf(index, false, fileIndex)))
-        return true;
-    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
-    // Only a row is ever copied as read.
-    [[maybe_unused]] const bool copy = rows && sameWritingAsIndex();
-    const bool shifts = chars.form.kind == CsvWriter::TextForm::Iso2022Jp;
-    auto copiesAsRead = [&](const char *data, qint64 size) {
-        if (shifts && CsvWriter::Iso2022::endsShifted(data, size))
-            return false;
-        return indexStandard == DELIMITER
-            || !CsvWriter::needsQuoting(data, size, indexStandard, chars, codeUnitSize)
-            || CsvWriter::isClosedQuotedField(data, size, chars, codeUnitSize);
-    };
-    ReadScratch &s = scratch();
     bool any = false;
-    bool haveStretch = false;
-    CharVec cell;
-    const bool ok = forEachChosen(0, rows ? loadedCols : loadedRows, mode, others, [&](int other) {
+    const bool ok = forEachChosen(0, count, mode, chosen, [&](int index) {
         any = true;
-        if constexpr (rows) {
-            // The row is walked once, on its first chosen cell.
-            if (!haveStretch) {
-                haveStretch = true;
-                if (!stretchWalk(fileIndex, 0, loadedCols - 1, s.spans, s.stretch))
-                    return false;
-            }
-            int fileCol = 0;
-            const char *data = nullptr;
-            qint64 size = 0;
-            if (fileColOf(other, false, fileCol)) {
-                const qint64 *span = s.spans.data() + 2 * fileCol;
-                data = s.stretch.data() + span[0];
-                size = span[1] - span[0];
-            }
-            // A closed quoted field goes out as it was read; anything else is written as Edit
-            // mode writes what the cell reads as (a quote opened and never closed would
-            // otherwise take the new row end into the cell).
-            if (copy && copiesAsRead(data, size)) {
-                if (size > 0)
-                    line.insert(line.end(), data, data + size);
-                line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
-                return true;
-            }
-            cell.assign(data, data + size);
-        } else {
-            int fileRow = 0;
-            cell.clear();
-            if (fileRowOf(other, false, fileRow) && !readOne(fileRow, fileIndex, cell))
-                return false;
-        }
-        cell = presentCell(std::move(cell));
-        CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
-        return true;
+        return addCell(index);
     });
-    if constexpr (rows)
-        s.release();
     if (!ok) {
         line.clear();
         return false;
@@ -1164,16 +1114,79 @@ bool ReadOnlyDataContainer::sectionLine(CharVec &line, int index, int mode,
     return true;
 }
 
+} // namespace
+
 bool ReadOnlyDataContainer::rowLine(CharVec &line, int row, int mode,
                                     const std::vector<int> &cols) const
 {
-    return sectionLine<Axis::Row>(line, row, mode, cols);
+    line.clear();
+    int fileRow = 0;
+    if (!fileRowOf(row, false, fileRow))
+        return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    const bool copy = sameWritingAsIndex();
+    const bool shifts = chars.form.kind == CsvWriter::TextForm::Iso2022Jp;
+    auto copiesAsRead = [&](const char *data, qint64 size) {
+        if (shifts && CsvWriter::Iso2022::endsShifted(data, size))
+            return false;
+        return indexStandard == DELIMITER
+            || !CsvWriter::needsQuoting(data, size, indexStandard, chars, codeUnitSize)
+            || CsvWriter::isClosedQuotedField(data, size, chars, codeUnitSize);
+    };
+    ReadScratch &s = scratch();
+    bool haveStretch = false;
+    CharVec cell;
+    const bool ok = chosenCellsLine(line, loadedCols, mode, cols, lineEnding, chars, [&](int col) {
+        // The row is walked once, on its first chosen cell.
+        if (!haveStretch) {
+            haveStretch = true;
+            if (!stretchWalk(fileRow, 0, loadedCols - 1, s.spans, s.stretch))
+                return false;
+        }
+        int fileCol = 0;
+        const char *data = nullptr;
+        qint64 size = 0;
+        if (fileColOf(col, false, fileCol)) {
+            const qint64 *span = s.spans.data() + 2 * fileCol;
+            data = s.stretch.data() + span[0];
+            size = span[1] - span[0];
+        }
+        // A closed quoted field goes out as it was read; anything else is written as Edit mode
+        // writes what the cell reads as (a quote opened and never closed would otherwise take
+        // the new row end into the cell).
+        if (copy && copiesAsRead(data, size)) {
+            if (size > 0)
+                line.insert(line.end(), data, data + size);
+            line.insert(line.end(), chars.delimiter.begin(), chars.delimiter.end());
+            return true;
+        }
+        cell.assign(data, data + size);
+        cell = presentCell(std::move(cell));
+        CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
+        return true;
+    });
+    s.release();
+    return ok;
 }
 
 bool ReadOnlyDataContainer::colLine(CharVec &line, int col, int mode,
                                     const std::vector<int> &rows) const
 {
-    return sectionLine<Axis::Column>(line, col, mode, rows);
+    line.clear();
+    int fileCol = 0;
+    if (!fileColOf(col, false, fileCol))
+        return true;
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    CharVec cell;
+    return chosenCellsLine(line, loadedRows, mode, rows, lineEnding, chars, [&](int row) {
+        int fileRow = 0;
+        cell.clear();
+        if (fileRowOf(row, false, fileRow) && !readOne(fileRow, fileCol, cell))
+            return false;
+        cell = presentCell(std::move(cell));
+        CsvWriter::appendCsvCell(line, cell, parsingStandard, chars, codeUnitSize);
+        return true;
+    });
 }
 
 void ReadOnlyDataContainer::rowCsvBytes(CharVec &out, int row, int mode,

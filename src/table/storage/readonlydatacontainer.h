@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/sortkeytypes.h"
 #include "table/storage/abstractdatacontainer.h"
 
 #include <QDateTime>
@@ -144,14 +143,12 @@ private:
     bool readOne(int fileRow, int fileCol, CharVec &out) const;
     // The size of the open source now; -1 without one.
     qint64 sourceSize() const;
-    bool rowLine(CharVec &out, int row, int mode, const std::vector<int> &cols) const;
-    bool colLine(CharVec &out, int col, int mode, const std::vector<int> &rows) const;
-    // The body of both: out becomes one line of the chosen cells across the other axis, in this
+    // out becomes one line of the chosen cells across the row or the column, in this
     // container's writing (empty, and false, when the file could not be read). A row is walked
     // once and, where the writing is the index's, its fields that need no rewriting go out as
     // read; a column's cells are read one by one and always rewritten.
-    template<Axis axis>
-    bool sectionLine(CharVec &out, int index, int mode, const std::vector<int> &others) const;
+    bool rowLine(CharVec &out, int row, int mode, const std::vector<int> &cols) const;
+    bool colLine(CharVec &out, int col, int mode, const std::vector<int> &rows) const;
     bool sameWritingAsIndex() const;
     // The source's size and modification time are still those of the load.
     bool sourceLooksLoaded() const;
