@@ -5,9 +5,11 @@
 #include "platform/platformlocalsocket.h"
 #include "platform/platformprocess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QThread>
@@ -38,6 +40,7 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
     }
     if (!memory)
         return;
+    const bool serialised = holdStartLock();
     memory->lock();
     if (server) {
         server->close();
@@ -52,6 +55,8 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
         }
     }
     memory->unlock();
+    if (serialised)
+        releaseStartLock();
     delete memory;
     memory = nullptr;
 }
@@ -85,10 +90,31 @@ char *SingleApplicationPrivate::block() const
     return static_cast<char *>(memory->data());
 }
 
+bool SingleApplicationPrivate::holdStartLock()
+{
+    // QSharedMemory::create resets the block's semaphore to free even when the block exists and
+    // another process holds it, so two starts at once could both pass the memory lock and both
+    // become primary. A lock file, whose holder's death frees it, serialises them instead.
+    if (!startLock) {
+        startLock = std::make_unique<QLockFile>(
+            QDir(QDir::tempPath()).filePath(instanceKey + QStringLiteral(".start.lock")));
+        startLock->setStaleLockTime(0);
+    }
+    return startLock->lock();
+}
+
+void SingleApplicationPrivate::releaseStartLock()
+{
+    if (startLock)
+        startLock->unlock();
+}
+
 void SingleApplicationPrivate::startUp(bool allowSecondary, int timeoutMs)
 {
     deriveInstanceKey();
     randomPause();
+    if (!holdStartLock())
+        fail("SingleApplication: Unable to lock the start-up lock file.", false);
 
     memory = new QSharedMemory(instanceKey);
     if (memory->create(blockSize, QSharedMemory::ReadWrite)) {
@@ -132,6 +158,7 @@ void SingleApplicationPrivate::startUp(bool allowSecondary, int timeoutMs)
         becomePrimary();
     } else if (!allowSecondary) {
         memory->unlock();
+        releaseStartLock();
         openConnection(timeoutMs, AnnounceNewInstance);
         delete owner->d;
         owner->d = nullptr;
@@ -142,6 +169,7 @@ void SingleApplicationPrivate::startUp(bool allowSecondary, int timeoutMs)
             openConnection(timeoutMs, AnnounceSecondary);
     }
     memory->unlock();
+    releaseStartLock();
 }
 
 bool SingleApplicationPrivate::primaryIsGone(qint64 processId, int timeoutMs) const
@@ -314,5 +342,6 @@ void SingleApplicationPrivate::fail(const char *message, bool locked)
     qCritical("%s", message);
     if (locked)
         memory->unlock();
+    releaseStartLock();
     owner->abortStartup();
 }

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 class QLocalServer;
+class QLockFile;
 class QLocalSocket;
 class QSharedMemory;
 class SingleApplication;
@@ -34,11 +37,14 @@ public:
     int options = 0;
     SingleInstanceReceiver *receiver = nullptr;
     QStringList keyDataList;
+    std::unique_ptr<QLockFile> startLock;
 
     void addKeyData(const QString &data);
     void deriveInstanceKey();
     QString socketName() const;
     char *block() const;
+    bool holdStartLock();
+    void releaseStartLock();
     void resetBlock();
     void becomePrimary();
     void becomeSecondary();

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void cleanup();
     void secondaryHandsOverItsCommandLine();
     void simultaneousLaunchesShareOnePrimary();
+    void startWaitsForAStartInProgress();
     void killedPrimaryIsTakenOver();
     void stoppedPrimaryMakesTheHandOffFail();
     void otherRunRootsHaveTheirOwnPrimary();
@@ -158,6 +160,26 @@ void TestAppInstance::simultaneousLaunchesShareOnePrimary()
     QVERIFY(waitForText(primary, "a.csv] in"));
     QVERIFY(waitForText(primary, "from instance 1"));
     QVERIFY(!secondary->errors.contains(listening));
+}
+
+// Two starts at once race for the role only within the start-up step, so holding that step's lock
+// stands for the other start being in it.
+void TestAppInstance::startWaitsForAStartInProgress()
+{
+    Instance *earlier = launch(QStringLiteral("root"));
+    QVERIFY(waitForText(earlier, listening));
+    const QString key = QFileInfo(socketPathOf(earlier)).fileName();
+    earlier->process.terminate();
+    QVERIFY(earlier->process.waitForFinished(60000));
+
+    QLockFile inProgress(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".start.lock")));
+    QVERIFY(inProgress.lock());
+    Instance *next = launch(QStringLiteral("root"));
+    QTest::qWait(1500);
+    QCOMPARE(next->process.state(), QProcess::Running);
+    QVERIFY(!next->errors.contains(listening));
+    inProgress.unlock();
+    QVERIFY(waitForText(next, listening));
 }
 
 void TestAppInstance::killedPrimaryIsTakenOver()
