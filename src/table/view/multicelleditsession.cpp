@@ -344,8 +344,9 @@ void MultiCellEditSession::createCellEditor(int row, int col, AbstractTableView 
                     guardedSession->checkFocusAfterEditingFinished();
             });
         });
+    // A replayed operation fits and places the editors itself.
     connect(editor, &QPlainTextEdit::textChanged, this, [this] {
-        if (!finished)
+        if (!finished && !applying)
             scheduleSync();
     });
     editor->show();

@@ -241,8 +241,9 @@ bool MultiCellEditSession::handleKeyRelease(QKeyEvent *event)
 void MultiCellEditSession::record(const CellEditOperation &operation)
 {
     operations.append(operation);
+    // The editors are fitted and placed there; a section that grows or a scroll schedules the
+    // sync that finds the cells it brought into view.
     applyToAllEditors(operation);
-    scheduleSync();
 }
 
 void MultiCellEditSession::onEditorCursorChanged(quint64 cellKey, QuickEdit *editor)
