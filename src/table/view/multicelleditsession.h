@@ -67,7 +67,6 @@ public:
     bool handleKeyPress(QKeyEvent *event);
     bool handleKeyRelease(QKeyEvent *event);
     bool handleInputMethod(QInputMethodEvent *event);
-    static CellEditOperation makeKeyOperation(QKeyEvent *event);
     void onEditorCursorChanged(quint64 cellKey, QuickEdit *editor);
     void onEditorTextEdited(bool isMain, QuickEdit *editor, const QString &text);
     void setAllCellsText(const QString &text);
@@ -89,7 +88,6 @@ public:
     // The commit's final texts: false without a model or when cancelled.
     bool buildFinalCells(RangeVector &out, bool withProgress, bool &changed);
     bool canUseTextModel() const;
-    QString replayOnText(const QString &startText, quint64 cellKey) const;
     // Whether the editors wrap their lines, so that Home and End follow the wrapped line.
     bool editorsWrap() const;
 
@@ -97,12 +95,7 @@ public:
     bool isCommitting() const { return committing; }
     void setCommitting() { committing = true; }
     void stopCursorBlink() { blinkTimer.stop(); }
-    const CellEditLog &editLog() const { return operations; }
-    const RangeVector &targetCells() const { return cells; }
-    const Range &mainCellRange() const { return mainRange; }
     const std::map<quint64, CellEditorEntry> &cellEditors() const { return editors; }
-    const std::set<int> &grownRowSet() const { return grownRows; }
-    const std::set<int> &grownColumnSet() const { return grownColumns; }
 
     // The background of a non-main editor: a selected cell's colour is worked back out of the
     // selection blend and shown half way to the selection colour.

@@ -197,14 +197,9 @@ bool MultiCellEditSession::handleKeyPress(QKeyEvent *event)
         operation.text = QApplication::clipboard()->text();
         record(operation);
     } else {
-        record(makeKeyOperation(event));
+        record(CellEditOperation::fromKeyEvent(*event, monotonicNowMs()));
     }
     return true;
-}
-
-CellEditOperation MultiCellEditSession::makeKeyOperation(QKeyEvent *event)
-{
-    return CellEditOperation::fromKeyEvent(*event, monotonicNowMs());
 }
 
 bool MultiCellEditSession::handleInputMethod(QInputMethodEvent *event)
