@@ -79,13 +79,7 @@ bool MultiCellEditSession::start()
     Q_EMIT view->addContextSignal(CELL_EDITING_CONTEXT);
     main->setFocus(Qt::OtherFocusReason);
 
-    cursorVisible = true;
-    applyCursorVisibility();
-    const int flash = QApplication::cursorFlashTime();
-    if (flash < 1)
-        blinkTimer.stop();
-    else
-        blinkTimer.start(std::max(1, flash / 2));
+    restartCursorBlink();
     if (view->autoSuggestWhenEditing)
         view->setupAutoSuggestCompleter();
     return true;
