@@ -34,9 +34,7 @@ void MultiCellEditSession::positionEditors()
             rect = QRect(parkedPosition, parkedPosition, std::max(1, view->columnWidth(entry.col)),
                          std::max(1, view->rowHeight(entry.row)));
         editor->setGeometry(rect);
-        if (!view->autoFitColumnWidth
-            || (view->maxColumnWidthForAutoFit >= 0
-                && view->columnWidth(entry.col) >= view->maxColumnWidthForAutoFit))
+        if (!view->autoFitColumnWidth || atMaxWidth(entry.col))
             editor->ensureCursorVisible();
         editor->raise();
     }
