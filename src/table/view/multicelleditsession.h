@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -102,6 +103,8 @@ public:
     static QColor blendedEditorBackground(const QColor &cellBackground, const QColor &selected);
 
 private:
+    // The grid and its three frozen panes, any of which may hold an editor.
+    std::array<AbstractTableView *, 4> panes() const;
     std::map<quint64, AbstractTableView *> visibleTargetCells() const;
     AbstractTableView *paneForCell(int row, int col) const;
     void createCellEditor(int row, int col, AbstractTableView *pane, bool isMain);

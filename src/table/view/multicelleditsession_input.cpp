@@ -116,8 +116,7 @@ bool MultiCellEditSession::filterViewportPress(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonPress)
         return false;
     AbstractTableView *pane = nullptr;
-    for (AbstractTableView *candidate : std::initializer_list<AbstractTableView *> {
-             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+    for (AbstractTableView *candidate : panes()) {
         if (candidate && watched == candidate->viewport())
             pane = candidate;
     }
