@@ -2,7 +2,6 @@
 // operation reaches every editor.
 
 #include "table/model/tablemodel.h"
-#include "table/view/frozentableview.h"
 #include "table/view/multicelleditsession.h"
 #include "table/view/paintsnapshot.h"
 #include "table/view/quickedit.h"
