@@ -124,7 +124,7 @@ private:
     void placeCursorAt(QuickEdit *editor, const QPoint &point, bool keepAnchor);
     TableModel *model() const;
     // The sections of grown without a wanted size get their start size back and leave it.
-    static void restoreGrown(std::set<int> &grown, const std::map<int, int> *wanted,
+    static void restoreGrown(std::set<int> &grown, const std::map<int, int> &wanted,
                              const QMap<int, int> &startSizes,
                              const std::function<void(int, int)> &setSize);
 
