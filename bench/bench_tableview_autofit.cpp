@@ -10,7 +10,6 @@
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "table/model/tablemodel.h"
-#include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
 #include "viewbenchtable.h"
 
@@ -19,7 +18,6 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 
-#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -34,20 +32,15 @@ std::unique_ptr<TableView> loadView(const QTemporaryDir &dir, qint64 rows, int c
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!ViewBenchTable::writeTable(path, rows, columns, 11))
         return nullptr;
-    auto view = std::make_unique<TableView>();
-    auto *model = new TableModel(true);
     QElapsedTimer timer;
     timer.start();
-    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                    INT_MAX);
-    view->setModel(model);
-    view->setItemDelegate(new TableDelegate(view.get()));
-    view->resize(1280, 800);
-    view->show();
-    QApplication::processEvents();
-    std::printf("load %lld x %d: %.3f s\n", static_cast<long long>(model->getDataRowCount()),
-                columns, double(timer.nsecsElapsed()) / 1e9);
+    auto view = ViewBenchTable::openView(path, rows);
     QFile::remove(path);
+    if (!view)
+        return nullptr;
+    std::printf("load %lld x %d: %.3f s\n",
+                static_cast<long long>(view->tableModel()->getDataRowCount()), columns,
+                double(timer.nsecsElapsed()) / 1e9);
     return view;
 }
 

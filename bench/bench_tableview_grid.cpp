@@ -15,14 +15,13 @@
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
-#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
+#include "viewbenchtable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -115,17 +114,8 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("grid.csv"));
-    CsvGeneratorOptions options;
-    options.seed = 7;
-    options.columns = columns;
-    options.targetRows = rows;
-    options.quotedPercent = 10;
-    if (!CsvGenerator(options).writeToFile(path)) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    if (!ViewBenchTable::writeTable(path, rows, columns, 7))
         return 1;
-    }
-    std::printf("table: %lld rows x %d columns, file %.1f MiB\n", static_cast<long long>(rows),
-                columns, mib(double(QFileInfo(path).size())));
 
     BenchSupport::resetPeakResident();
     TableView view;

@@ -22,8 +22,8 @@
 // text into it, each cell keeping its own text before the typed one.
 
 #include "core/context.h"
-#include "support/cellmouse.h"
 #include "panes/paneview.h"
+#include "support/cellmouse.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
 #include "table/view/quickedit.h"
@@ -100,9 +100,9 @@ std::optional<FillDown> parseFillDown(const QString &text)
 void runFillDown(TableView &view, const FillDown &fill)
 {
     sendCellMouse(view, QEvent::MouseButtonPress, fill.row, fill.col, Qt::MiddleButton,
-              Qt::MiddleButton);
+                  Qt::MiddleButton);
     sendCellMouse(view, QEvent::MouseMove, fill.row + fill.count, fill.col, Qt::NoButton,
-              Qt::MiddleButton);
+                  Qt::MiddleButton);
     for (const QChar c : fill.keys) {
         int key = c.toUpper().unicode();
         if (c == u'+')
@@ -112,8 +112,8 @@ void runFillDown(TableView &view, const FillDown &fill)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&view, &press);
     }
-    sendCellMouse(view, QEvent::MouseButtonRelease, fill.row + fill.count, fill.col, Qt::MiddleButton,
-              Qt::NoButton);
+    sendCellMouse(view, QEvent::MouseButtonRelease, fill.row + fill.count, fill.col,
+                  Qt::MiddleButton, Qt::NoButton);
 }
 
 void printAccessibleChildren(TableView &view, QTextStream &out)

@@ -51,7 +51,6 @@ AutoSuggestCompleter::~AutoSuggestCompleter()
 void AutoSuggestCompleter::setClickOutsideHandler(ClickOutsideHandler handler)
 {
     clickOutside = std::move(handler);
-    popupView = popup();
     if (!filterInstalled && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
         filterInstalled = true;

@@ -60,8 +60,7 @@ bool MultiCellEditSession::start()
     view->editColWidths.clear();
     view->editOverwrite = startBlank;
 
-    for (AbstractTableView *pane : std::initializer_list<AbstractTableView *> {
-             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+    for (AbstractTableView *pane : panes()) {
         if (!pane)
             continue;
         for (QScrollBar *bar : { pane->horizontalScrollBar(), pane->verticalScrollBar() }) {
@@ -79,13 +78,7 @@ bool MultiCellEditSession::start()
     Q_EMIT view->addContextSignal(CELL_EDITING_CONTEXT);
     main->setFocus(Qt::OtherFocusReason);
 
-    cursorVisible = true;
-    applyCursorVisibility();
-    const int flash = QApplication::cursorFlashTime();
-    if (flash < 1)
-        blinkTimer.stop();
-    else
-        blinkTimer.start(std::max(1, flash / 2));
+    restartCursorBlink();
     if (view->autoSuggestWhenEditing)
         view->setupAutoSuggestCompleter();
     return true;
@@ -100,6 +93,11 @@ QuickEdit *MultiCellEditSession::mainEditor() const
 bool MultiCellEditSession::containsCell(int row, int col) const
 {
     return rangesContain(cells, Range(row, col, mainRange.indexType));
+}
+
+std::array<AbstractTableView *, 4> MultiCellEditSession::panes() const
+{
+    return { view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() };
 }
 
 AbstractTableView *MultiCellEditSession::paneForCell(int row, int col) const
@@ -131,8 +129,7 @@ std::map<quint64, AbstractTableView *> MultiCellEditSession::visibleTargetCells(
         }
         return -1;
     };
-    for (AbstractTableView *pane : std::initializer_list<AbstractTableView *> {
-             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+    for (AbstractTableView *pane : panes()) {
         if (!pane || !pane->viewport() || !pane->isVisible())
             continue;
         const QWidget *port = pane->viewport();
@@ -344,8 +341,9 @@ void MultiCellEditSession::createCellEditor(int row, int col, AbstractTableView 
                     guardedSession->checkFocusAfterEditingFinished();
             });
         });
+    // A replayed operation fits and places the editors itself.
     connect(editor, &QPlainTextEdit::textChanged, this, [this] {
-        if (!finished)
+        if (!finished && !applying)
             scheduleSync();
     });
     editor->show();
@@ -362,9 +360,9 @@ void MultiCellEditSession::checkFocusAfterEditingFinished()
         QWidget *popup = main && main->completer() ? main->completer()->popup() : nullptr;
         if (popup && (focus == popup || popup->isAncestorOf(focus)))
             return;
+        const auto all = panes();
         for (QWidget *w = focus; w; w = w->parentWidget()) {
-            if (w == view || w == view->topFrozenPane() || w == view->leftFrozenPane()
-                || w == view->cornerFrozenPane())
+            if (std::find(all.begin(), all.end(), w) != all.end())
                 return;
         }
     }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -67,7 +68,6 @@ public:
     bool handleKeyPress(QKeyEvent *event);
     bool handleKeyRelease(QKeyEvent *event);
     bool handleInputMethod(QInputMethodEvent *event);
-    static CellEditOperation makeKeyOperation(QKeyEvent *event);
     void onEditorCursorChanged(quint64 cellKey, QuickEdit *editor);
     void onEditorTextEdited(bool isMain, QuickEdit *editor, const QString &text);
     void setAllCellsText(const QString &text);
@@ -89,7 +89,6 @@ public:
     // The commit's final texts: false without a model or when cancelled.
     bool buildFinalCells(RangeVector &out, bool withProgress, bool &changed);
     bool canUseTextModel() const;
-    QString replayOnText(const QString &startText, quint64 cellKey) const;
     // Whether the editors wrap their lines, so that Home and End follow the wrapped line.
     bool editorsWrap() const;
 
@@ -97,18 +96,15 @@ public:
     bool isCommitting() const { return committing; }
     void setCommitting() { committing = true; }
     void stopCursorBlink() { blinkTimer.stop(); }
-    const CellEditLog &editLog() const { return operations; }
-    const RangeVector &targetCells() const { return cells; }
-    const Range &mainCellRange() const { return mainRange; }
     const std::map<quint64, CellEditorEntry> &cellEditors() const { return editors; }
-    const std::set<int> &grownRowSet() const { return grownRows; }
-    const std::set<int> &grownColumnSet() const { return grownColumns; }
 
     // The background of a non-main editor: a selected cell's colour is worked back out of the
     // selection blend and shown half way to the selection colour.
     static QColor blendedEditorBackground(const QColor &cellBackground, const QColor &selected);
 
 private:
+    // The grid and its three frozen panes, any of which may hold an editor.
+    std::array<AbstractTableView *, 4> panes() const;
     std::map<quint64, AbstractTableView *> visibleTargetCells() const;
     AbstractTableView *paneForCell(int row, int col) const;
     void createCellEditor(int row, int col, AbstractTableView *pane, bool isMain);
@@ -128,7 +124,7 @@ private:
     void placeCursorAt(QuickEdit *editor, const QPoint &point, bool keepAnchor);
     TableModel *model() const;
     // The sections of grown without a wanted size get their start size back and leave it.
-    static void restoreGrown(std::set<int> &grown, const std::map<int, int> *wanted,
+    static void restoreGrown(std::set<int> &grown, const std::map<int, int> &wanted,
                              const QMap<int, int> &startSizes,
                              const std::function<void(int, int)> &setSize);
 

@@ -83,11 +83,6 @@ bool MultiCellEditSession::canUseTextModel() const
     return operations.canUseTextModel(editorsWrap());
 }
 
-QString MultiCellEditSession::replayOnText(const QString &startText, quint64 cellKey) const
-{
-    return operations.replayOnText(startText, cellKey);
-}
-
 bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, bool &changed)
 {
     out = cells;
@@ -193,7 +188,7 @@ bool MultiCellEditSession::buildFinalCells(RangeVector &out, bool withProgress, 
         }
         QString final;
         if (!scratch) {
-            final = replayOnText(start, key);
+            final = operations.replayOnText(start, key);
         } else {
             dressScratch(key == mainCellKey, visibleCol, visibleRow, font);
             scratch->setTextSilently(start);

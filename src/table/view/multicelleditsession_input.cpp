@@ -2,7 +2,6 @@
 // operation reaches every editor.
 
 #include "table/model/tablemodel.h"
-#include "table/view/frozentableview.h"
 #include "table/view/multicelleditsession.h"
 #include "table/view/paintsnapshot.h"
 #include "table/view/quickedit.h"
@@ -116,8 +115,7 @@ bool MultiCellEditSession::filterViewportPress(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonPress)
         return false;
     AbstractTableView *pane = nullptr;
-    for (AbstractTableView *candidate : std::initializer_list<AbstractTableView *> {
-             view, view->topFrozenPane(), view->leftFrozenPane(), view->cornerFrozenPane() }) {
+    for (AbstractTableView *candidate : panes()) {
         if (candidate && watched == candidate->viewport())
             pane = candidate;
     }
@@ -197,14 +195,9 @@ bool MultiCellEditSession::handleKeyPress(QKeyEvent *event)
         operation.text = QApplication::clipboard()->text();
         record(operation);
     } else {
-        record(makeKeyOperation(event));
+        record(CellEditOperation::fromKeyEvent(*event, monotonicNowMs()));
     }
     return true;
-}
-
-CellEditOperation MultiCellEditSession::makeKeyOperation(QKeyEvent *event)
-{
-    return CellEditOperation::fromKeyEvent(*event, monotonicNowMs());
 }
 
 bool MultiCellEditSession::handleInputMethod(QInputMethodEvent *event)
@@ -241,8 +234,9 @@ bool MultiCellEditSession::handleKeyRelease(QKeyEvent *event)
 void MultiCellEditSession::record(const CellEditOperation &operation)
 {
     operations.append(operation);
+    // The editors are fitted and placed there; a section that grows or a scroll schedules the
+    // sync that finds the cells it brought into view.
     applyToAllEditors(operation);
-    scheduleSync();
 }
 
 void MultiCellEditSession::onEditorCursorChanged(quint64 cellKey, QuickEdit *editor)

@@ -34,9 +34,7 @@ void MultiCellEditSession::positionEditors()
             rect = QRect(parkedPosition, parkedPosition, std::max(1, view->columnWidth(entry.col)),
                          std::max(1, view->rowHeight(entry.row)));
         editor->setGeometry(rect);
-        if (!view->autoFitColumnWidth
-            || (view->maxColumnWidthForAutoFit >= 0
-                && view->columnWidth(entry.col) >= view->maxColumnWidthForAutoFit))
+        if (!view->autoFitColumnWidth || atMaxWidth(entry.col))
             editor->ensureCursorVisible();
         editor->raise();
     }
@@ -113,22 +111,22 @@ void MultiCellEditSession::fitRowsAndColumns()
 
 void MultiCellEditSession::restoreUnneededColumnWidths(const std::map<int, int> &wantedWidths)
 {
-    restoreGrown(grownColumns, &wantedWidths, view->editColWidths,
+    restoreGrown(grownColumns, wantedWidths, view->editColWidths,
                  [this](int col, int width) { view->setColumnWidth(col, width); });
 }
 
 void MultiCellEditSession::restoreUnneededRowHeights(const std::map<int, int> &wantedHeights)
 {
-    restoreGrown(grownRows, &wantedHeights, view->editRowHeights,
+    restoreGrown(grownRows, wantedHeights, view->editRowHeights,
                  [this](int row, int height) { view->setRowHeight(row, height); });
 }
 
-void MultiCellEditSession::restoreGrown(std::set<int> &grown, const std::map<int, int> *wanted,
+void MultiCellEditSession::restoreGrown(std::set<int> &grown, const std::map<int, int> &wanted,
                                         const QMap<int, int> &startSizes,
                                         const std::function<void(int, int)> &setSize)
 {
     for (auto it = grown.begin(); it != grown.end();) {
-        if (wanted && wanted->count(*it)) {
+        if (wanted.count(*it)) {
             ++it;
             continue;
         }

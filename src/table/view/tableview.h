@@ -392,7 +392,6 @@ private:
     // area lands.
 public:
     void stopEditing(bool makeUndoCommand);
-    void startMultiCellEdit(QKeyEvent *event);
     void finishMultiCellEdit(bool makeUndoCommand);
     void scrollToCell(int row, int col, bool onlyIfOutsideView, bool keepCellOnEdge, Axis axis);
     void applyDefaultRowHeight(bool loadStarting);

@@ -245,16 +245,17 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
     // Only a switch through Preview or Read-Only reads the file again; Edit and Stream Edit
     // change places in memory and no load end would show the grid again.
     const bool reloads = hasFilePath() && (oldMode > STREAM_EDIT || mode > STREAM_EDIT);
+    const auto showReadOnly = [this](bool readOnly, int precision) {
+        if (readOnly)
+            Q_EMIT addContextSignal(READ_ONLY_CONTEXT);
+        else
+            Q_EMIT removeContextSignal(READ_ONLY_CONTEXT);
+        setResizePrecision(precision);
+    };
     fileHandlingMode = mode;
     if (reloads)
         clearUndoStack();
-    if (mode == READ_ONLY) {
-        Q_EMIT addContextSignal(READ_ONLY_CONTEXT);
-        setResizePrecision(50);
-    } else {
-        Q_EMIT removeContextSignal(READ_ONLY_CONTEXT);
-        setResizePrecision(500);
-    }
+    showReadOnly(mode == READ_ONLY, mode == READ_ONLY ? 50 : 500);
     if (reloads) {
         hideWhileBusy();
         loadFailedOrCanceled = false;
@@ -264,11 +265,7 @@ void TableView::setFileHandlingMode(FileHandlingModeType mode, bool announce)
         // The in-place switch was refused (a load or a large save still runs): the table stays
         // as it was, its history included.
         fileHandlingMode = oldMode;
-        if (oldReadOnly)
-            Q_EMIT addContextSignal(READ_ONLY_CONTEXT);
-        else
-            Q_EMIT removeContextSignal(READ_ONLY_CONTEXT);
-        setResizePrecision(oldPrecision);
+        showReadOnly(oldReadOnly, oldPrecision);
     } else if (!reloads) {
         clearUndoStack();
     }

@@ -51,6 +51,8 @@ void TableView::applyDefaultRowHeight(bool loadStarting)
         if (view && view->verticalHeader()->defaultSectionSize() != height)
             view->verticalHeader()->setDefaultSectionSize(height);
     }
+    // Whether rows scroll by pixel follows the row count and this height.
+    updateVerticalScrollMode(false);
 }
 
 void TableView::updateFrozenViewsForRowCount()
@@ -114,14 +116,12 @@ void TableView::prepareBackgroundLoad()
     hideWhileBusy();
     setFrozenViewsEnabled(false);
     applyDefaultRowHeight(true);
-    updateVerticalScrollMode(false);
 }
 
 void TableView::finishReloadSteps()
 {
     setResizePrecision(50);
     applyDefaultRowHeight(false);
-    updateVerticalScrollMode(false);
     updateFrozenViewsForRowCount();
     warnAutoFitIfLargeFile();
     enforceAutoFitColWidth(true);
@@ -186,7 +186,6 @@ void TableView::onLoadFinished()
         return;
     updateWriteBom(false, false);
     applyDefaultRowHeight(false);
-    updateVerticalScrollMode(false);
     updateFrozenViewsForRowCount();
     const int rows = m->getVisibleRowCount();
     setResizePrecision(rows < 100000 ? 500 : (rows < 1000000 ? 100 : 50));

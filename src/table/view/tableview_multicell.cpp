@@ -29,11 +29,6 @@ MultiCellEditSession *TableView::multiCellSession() const
     return qobject_cast<MultiCellEditSession *>(multiCellEditSession.data());
 }
 
-void TableView::startMultiCellEdit(QKeyEvent *event)
-{
-    startMultiCellEdit(event, false);
-}
-
 void TableView::startMultiCellEdit(QKeyEvent *event, bool blank)
 {
     if (multiCellEditSession || cellEditor || !tableModel())

@@ -343,7 +343,6 @@ void TableView::setDefaultRowHeight(int height)
     applyDefaultRowHeight(false);
     for (QHeaderView *header : headers)
         header->blockSignals(false);
-    updateVerticalScrollMode(false);
     QPointer<TableView> self(this);
     enforceAutoFitRowHeight(true);
     if (!self)
@@ -480,7 +479,6 @@ void TableView::rowCountChanged(int, int)
 {
     // The base class's own handling is connected to the same header signal and has run.
     applyDefaultRowHeight(false);
-    updateVerticalScrollMode(false);
     if (!isBusy())
         updateFrozenViewsForRowCount();
 }

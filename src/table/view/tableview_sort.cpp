@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -141,10 +142,9 @@ void TableView::toggleTranspose()
         return;
     // Every row setting and its column twin change places, in the view and in the model, so
     // what was set for the former rows follows them into the columns and back on undo.
-    const bool shadeRows = shadeEveryOtherRow;
-    shadeEveryOtherRow = m->shadeEveryOtherRow = shadeEveryOtherColumn;
-    refresh();
-    shadeEveryOtherColumn = m->shadeEveryOtherCol = shadeRows;
+    std::swap(shadeEveryOtherRow, shadeEveryOtherColumn);
+    m->shadeEveryOtherRow = shadeEveryOtherRow;
+    m->shadeEveryOtherCol = shadeEveryOtherColumn;
     refresh();
     Q_EMIT filePropertiesChangedSignal();
 

@@ -166,8 +166,8 @@ void TestTableViewShot::suggestionListIsPictured()
 {
     QTemporaryDir dir;
     const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
-    const QStringList typed { "--size", "300x100", "--header-rows", "1", "--select",
-                              "2,0:2,0",  "--edit", "i" };
+    const QStringList typed { "--size",   "300x100", "--header-rows", "1",
+                              "--select", "2,0:2,0", "--edit",        "i" };
     const QString plain = dir.filePath(QStringLiteral("plain.png"));
     const QString listed = dir.filePath(QStringLiteral("listed.png"));
     QCOMPARE(run(QStringList { fill, plain } + typed), 0);
