@@ -249,25 +249,7 @@ private:
     QList<QPointer<PaneView>> panes;
     QSet<TableView *> placeholderTables;
     QStringList preferenceFilePaths;
-    QString lastOpenFolder;
-
-    int sideBarShowWidth = 250;
-    int textEditorPanelShowWidth = 630;
-    int utilitiesPanelShowWidth = 450;
-    int consolePanelShowHeight = 250;
-    int dataAnalysisPanelShowHeight = 0;
-    QSize consoleWindowSize { 960, 420 };
-    QSize textEditorWindowSize { 1060, 760 };
-    QSize dataAnalysisWindowSize { 800, 600 };
-    QRect normalGeometry { 0, 0, 300, 150 };
-    bool destroying = false;
-    bool configApplied = false;
-    bool panelWidthsPending = false;
-    QString appDisplayName;
     int menuAreaWidth = 567;
-    int titleLabelWidth = 167;
-    bool menuBarPending = true;
-    bool resizeHandlingEnabled = true;
     QToolBar *titleBar = nullptr;
     QLabel *titleIconLabel = nullptr;
     QWidget *menuBarContainer = nullptr;

@@ -68,7 +68,6 @@ void MainWindow::buildShell()
 {
     theme = settings.theme();
     setAttribute(Qt::WA_DeleteOnClose);
-    appDisplayName = QStringLiteral("Zelbrix");
     setAcceptDrops(true);
 
     fileWatcher = new QFileSystemWatcher(this);
