@@ -21,8 +21,6 @@
 class AbstractTableView;
 class ConsolePanelWidget;
 class FilePropertiesWidget;
-class FindReplaceWidget;
-class FindResultsWidget;
 class PaneContainer;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -218,8 +216,6 @@ private:
     QSplitter *horizontalSplitter = nullptr;
     SideBar *sideBar = nullptr;
     QPointer<PaneContainer> paneContainer;
-    FindReplaceWidget *findReplaceWidget = nullptr;
-    FindResultsWidget *findResultsWidget = nullptr;
     TextEditorPanelWidget *textEditorPanel = nullptr;
     QPointer<UtilitiesPanelWidget> utilitiesPanel;
     QStackedWidget *dataAnalysisStack = nullptr;

@@ -134,8 +134,6 @@ void MainWindow::buildShell()
     horizontalSplitter->addWidget(sideBar);
 
     paneContainer = new PaneContainer;
-    findReplaceWidget = paneContainer->findReplaceWidget();
-    findResultsWidget = paneContainer->findResultsWidget();
     horizontalSplitter->addWidget(paneContainer);
     horizontalSplitter->setStretchFactor(1, 1);
     horizontalSplitter->setCollapsible(1, false);

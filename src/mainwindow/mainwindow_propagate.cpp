@@ -2,6 +2,7 @@
 
 #include "find/findresultswidget.h"
 #include "panes/filepropertieswidget.h"
+#include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "texteditor/texteditorpanelwidget.h"
 
@@ -49,8 +50,8 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
             action->setCheckable(true);
         action->setChecked(settings.boolValue(mark.setting));
     }
-    if (findResultsWidget)
-        findResultsWidget->setSettings(settings);
+    if (paneContainer)
+        paneContainer->findResultsWidget()->setSettings(settings);
     if (filePropertiesWidget)
         filePropertiesWidget->setSettings(settings);
     if (textEditorPanel)

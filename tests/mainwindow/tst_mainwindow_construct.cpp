@@ -122,8 +122,6 @@ void TestMainWindowConstruct::widgetTree()
     QCOMPARE(window.horizontalSplitter->widget(2), window.textEditorPanel);
     QCOMPARE(window.horizontalSplitter->widget(3), window.utilitiesPanel.data());
     QVERIFY(!window.horizontalSplitter->isCollapsible(1));
-    QCOMPARE(window.findReplaceWidget, window.paneContainer->findReplaceWidget());
-    QCOMPARE(window.findResultsWidget, window.paneContainer->findResultsWidget());
     QCOMPARE(window.utilitiesPanel->maximumHeight(), 10000);
     QCOMPARE(window.dataAnalysisStack->minimumHeight(), 300);
     QCOMPARE(window.minimumWidth(), 200);
