@@ -208,6 +208,7 @@ private:
     QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
     // The set must never hold a deleted table.
     void forgetPlaceholderWhenDestroyed(TableView *view);
+    void applyCheckForUpdatesSetting();
 
     Theme theme;
     QWidget *analysisArea = nullptr;

@@ -13,7 +13,6 @@
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/sidebutton.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -29,8 +28,6 @@
 #include <QVariantAnimation>
 
 namespace {
-
-const QString checkForUpdatesCommand = QStringLiteral("Check for Updates");
 
 QString shortcutText(const CommandTable &commands, const QString &key)
 {
@@ -77,15 +74,8 @@ void MainWindow::buildShell()
         themesWatcher->addPath(configFolder.absolutePath());
     }
 
-    // Updates off: the command is neither in the menu nor in the launcher.
-    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
-    for (Command &command : commandTable.commands) {
-        if (command.key() != checkForUpdatesCommand)
-            continue;
-        command.inLauncher = updates;
-        if (command.action)
-            command.action->setVisible(updates);
-    }
+    // Before the first table copies the commands.
+    applyCheckForUpdatesSetting();
 
     preferenceFilePaths = { Utilities::settingsFilePath(), Utilities::shortcutsFilePath(),
                             Utilities::fileExtensionsFilePath() };
