@@ -148,7 +148,6 @@ public:
     // An untitled table the window made by itself that nothing has touched.
     bool isUnmodifiedNewTable(TableView *view) const;
     bool isPlaceholderTable(TableView *view) const { return placeholderTables.contains(view); }
-    QSet<TableView *> placeholderTableSet() const { return placeholderTables; }
     void updateUtilitiesGeometry();
     void setActivePane(PaneView *pane);
     QList<PaneView *> paneViews() const;
@@ -187,7 +186,6 @@ public:
     static int mapToGlobalX(QWidget *widget);
     static int mapToGlobalY(QWidget *widget);
 
-    const QStringList &preferenceFilePathList() const { return preferenceFilePaths; }
     QFileSystemWatcher *fileSystemWatcher() const { return fileWatcher; }
     QFileSystemWatcher *themesFolderWatcher() const { return themesWatcher; }
 

@@ -210,7 +210,7 @@ void TestMainWindowConstruct::firstPaneHoldsOnePlaceholder()
     QCOMPARE(pane->tableViewCount(), 1);
     TableView *placeholder = pane->currentTableView();
     QCOMPARE(window.activeTable(), placeholder);
-    QCOMPARE(window.placeholderTableSet(), QSet<TableView *>({ placeholder }));
+    QCOMPARE(window.placeholderTables, QSet<TableView *>({ placeholder }));
     // The placeholder gets its tab only when it is first changed.
     QCOMPARE(pane->tabBar()->count(), 0);
     QVERIFY(!placeholder->hasFilePath());
@@ -231,7 +231,7 @@ void TestMainWindowConstruct::openedFileReplacesThePlaceholder()
     PaneView *pane = window.activePaneView();
     QCOMPARE(pane->tableViewCount(), 1);
     QCOMPARE(window.activeTable(), pane->tableViewForFilePath(path));
-    QVERIFY(window.placeholderTableSet().isEmpty());
+    QVERIFY(window.placeholderTables.isEmpty());
     QTRY_VERIFY(!placeholder);
 }
 
