@@ -14,9 +14,9 @@
 #include "ui/sidebutton.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMimeData>
@@ -68,10 +68,10 @@ void MainWindow::buildShell()
     setAcceptDrops(true);
 
     fileWatcher = new QFileSystemWatcher(this);
-    QDir configFolder(Utilities::appConfigLocation());
-    if (configFolder.cd(QStringLiteral("Themes"))) {
+    const QFileInfo themesFolder(Utilities::themesFolderPath());
+    if (themesFolder.isDir()) {
         themesWatcher = new QFileSystemWatcher(this);
-        themesWatcher->addPath(configFolder.absolutePath());
+        themesWatcher->addPath(themesFolder.absoluteFilePath());
     }
 
     // Before the first table copies the commands.
