@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <climits>
+#include <optional>
 
 const char *const MainWindow::commandRecordedProperty = "zbrx_macro_command_recorded";
 
@@ -152,9 +153,13 @@ TableView *MainWindow::createFileTableView(const QString &path, FileHandlingMode
     if (parameters.extension.isEmpty() || parameters.extension == QLatin1String("(none)"))
         parameters.extension = effectiveFileExtension(path, csvExtension);
     const QString detect = QStringLiteral("(auto)");
-    // Detection reads the file, so only a delimiter that asks for it pays for it.
-    auto detected = [&path, gzip] {
-        return gzip ? QStringLiteral(",") : Utilities::detectDelimiter(path);
+    // Detection reads the file, so only a delimiter that asks for it pays for it, and the
+    // second one that asks reuses the first answer.
+    std::optional<QString> detection;
+    auto detected = [&path, gzip, &detection] {
+        if (!detection)
+            detection = gzip ? QStringLiteral(",") : Utilities::detectDelimiter(path);
+        return *detection;
     };
     if (parameters.delimiter == detect)
         parameters.delimiter = detected();

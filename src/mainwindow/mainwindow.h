@@ -21,8 +21,6 @@
 class AbstractTableView;
 class ConsolePanelWidget;
 class FilePropertiesWidget;
-class FindReplaceWidget;
-class FindResultsWidget;
 class PaneContainer;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -150,7 +148,6 @@ public:
     // An untitled table the window made by itself that nothing has touched.
     bool isUnmodifiedNewTable(TableView *view) const;
     bool isPlaceholderTable(TableView *view) const { return placeholderTables.contains(view); }
-    QSet<TableView *> placeholderTableSet() const { return placeholderTables; }
     void updateUtilitiesGeometry();
     void setActivePane(PaneView *pane);
     QList<PaneView *> paneViews() const;
@@ -189,7 +186,6 @@ public:
     static int mapToGlobalX(QWidget *widget);
     static int mapToGlobalY(QWidget *widget);
 
-    const QStringList &preferenceFilePathList() const { return preferenceFilePaths; }
     QFileSystemWatcher *fileSystemWatcher() const { return fileWatcher; }
     QFileSystemWatcher *themesFolderWatcher() const { return themesWatcher; }
 
@@ -210,6 +206,7 @@ private:
     QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
     // The set must never hold a deleted table.
     void forgetPlaceholderWhenDestroyed(TableView *view);
+    void applyCheckForUpdatesSetting();
 
     Theme theme;
     QWidget *analysisArea = nullptr;
@@ -218,8 +215,6 @@ private:
     QSplitter *horizontalSplitter = nullptr;
     SideBar *sideBar = nullptr;
     QPointer<PaneContainer> paneContainer;
-    FindReplaceWidget *findReplaceWidget = nullptr;
-    FindResultsWidget *findResultsWidget = nullptr;
     TextEditorPanelWidget *textEditorPanel = nullptr;
     QPointer<UtilitiesPanelWidget> utilitiesPanel;
     QStackedWidget *dataAnalysisStack = nullptr;
@@ -249,25 +244,7 @@ private:
     QList<QPointer<PaneView>> panes;
     QSet<TableView *> placeholderTables;
     QStringList preferenceFilePaths;
-    QString lastOpenFolder;
-
-    int sideBarShowWidth = 250;
-    int textEditorPanelShowWidth = 630;
-    int utilitiesPanelShowWidth = 450;
-    int consolePanelShowHeight = 250;
-    int dataAnalysisPanelShowHeight = 0;
-    QSize consoleWindowSize { 960, 420 };
-    QSize textEditorWindowSize { 1060, 760 };
-    QSize dataAnalysisWindowSize { 800, 600 };
-    QRect normalGeometry { 0, 0, 300, 150 };
-    bool destroying = false;
-    bool configApplied = false;
-    bool panelWidthsPending = false;
-    QString appDisplayName;
     int menuAreaWidth = 567;
-    int titleLabelWidth = 167;
-    bool menuBarPending = true;
-    bool resizeHandlingEnabled = true;
     QToolBar *titleBar = nullptr;
     QLabel *titleIconLabel = nullptr;
     QWidget *menuBarContainer = nullptr;

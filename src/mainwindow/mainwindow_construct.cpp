@@ -13,11 +13,10 @@
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/sidebutton.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMimeData>
@@ -29,8 +28,6 @@
 #include <QVariantAnimation>
 
 namespace {
-
-const QString checkForUpdatesCommand = QStringLiteral("Check for Updates");
 
 QString shortcutText(const CommandTable &commands, const QString &key)
 {
@@ -68,25 +65,17 @@ void MainWindow::buildShell()
 {
     theme = settings.theme();
     setAttribute(Qt::WA_DeleteOnClose);
-    appDisplayName = QStringLiteral("Zelbrix");
     setAcceptDrops(true);
 
     fileWatcher = new QFileSystemWatcher(this);
-    QDir configFolder(Utilities::appConfigLocation());
-    if (configFolder.cd(QStringLiteral("Themes"))) {
+    const QFileInfo themesFolder(Utilities::themesFolderPath());
+    if (themesFolder.isDir()) {
         themesWatcher = new QFileSystemWatcher(this);
-        themesWatcher->addPath(configFolder.absolutePath());
+        themesWatcher->addPath(themesFolder.absoluteFilePath());
     }
 
-    // Updates off: the command is neither in the menu nor in the launcher.
-    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
-    for (Command &command : commandTable.commands) {
-        if (command.key() != checkForUpdatesCommand)
-            continue;
-        command.inLauncher = updates;
-        if (command.action)
-            command.action->setVisible(updates);
-    }
+    // Before the first table copies the commands.
+    applyCheckForUpdatesSetting();
 
     preferenceFilePaths = { Utilities::settingsFilePath(), Utilities::shortcutsFilePath(),
                             Utilities::fileExtensionsFilePath() };
@@ -135,8 +124,6 @@ void MainWindow::buildShell()
     horizontalSplitter->addWidget(sideBar);
 
     paneContainer = new PaneContainer;
-    findReplaceWidget = paneContainer->findReplaceWidget();
-    findResultsWidget = paneContainer->findResultsWidget();
     horizontalSplitter->addWidget(paneContainer);
     horizontalSplitter->setStretchFactor(1, 1);
     horizontalSplitter->setCollapsible(1, false);

@@ -2,6 +2,7 @@
 
 #include "find/findresultswidget.h"
 #include "panes/filepropertieswidget.h"
+#include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "texteditor/texteditorpanelwidget.h"
 
@@ -32,14 +33,7 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
     Q_EMIT editorStateChangedSignal();
     if (applyTheme)
         theme = settings.theme();
-    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
-    for (Command &command : commandTable.commands) {
-        if (command.key() != QLatin1String("Check for Updates"))
-            continue;
-        command.inLauncher = updates;
-        if (command.action)
-            command.action->setVisible(updates);
-    }
+    applyCheckForUpdatesSetting();
     for (const CheckMark &mark : checkMarks) {
         QAction *action = commandTable.action(QLatin1String(mark.command));
         if (!action)
@@ -49,8 +43,8 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
             action->setCheckable(true);
         action->setChecked(settings.boolValue(mark.setting));
     }
-    if (findResultsWidget)
-        findResultsWidget->setSettings(settings);
+    if (paneContainer)
+        paneContainer->findResultsWidget()->setSettings(settings);
     if (filePropertiesWidget)
         filePropertiesWidget->setSettings(settings);
     if (textEditorPanel)
@@ -58,6 +52,19 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
     for (const QPointer<PaneView> &pane : std::as_const(panes)) {
         if (pane)
             pane->setSettings(settings, theme);
+    }
+}
+
+// Updates off: the command is neither in the menu nor in the launcher.
+void MainWindow::applyCheckForUpdatesSetting()
+{
+    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
+    for (Command &command : commandTable.commands) {
+        if (command.key() != QLatin1String("Check for Updates"))
+            continue;
+        command.inLauncher = updates;
+        if (command.action)
+            command.action->setVisible(updates);
     }
 }
 

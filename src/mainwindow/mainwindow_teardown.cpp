@@ -28,7 +28,6 @@ QString untranslatedText(QAction *action, const QString &current)
 
 MainWindow::~MainWindow()
 {
-    destroying = true;
     qApp->removeEventFilter(this);
     // The children go with the QMainWindow base, after this class's part is gone: nothing they
     // announce on the way out may reach it.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 // The docked panel under the panes where consoles run; the consoles arrive with the plug-in
-// consoles, so for now it keeps the list of those that can be opened.
+// consoles.
 class ConsolePanelWidget : public QWidget
 {
     Q_OBJECT
@@ -12,13 +11,7 @@ class ConsolePanelWidget : public QWidget
 public:
     explicit ConsolePanelWidget(QWidget *parent = nullptr);
 
-    void setAvailableConsoles(const QStringList &keys) { consoles = keys; }
-    QStringList availableConsoles() const { return consoles; }
-
 Q_SIGNALS:
     void closeButtonClickedSignal();
     void startConsoleRequestedSignal(QString key);
-
-private:
-    QStringList consoles;
 };

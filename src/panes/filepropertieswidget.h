@@ -18,7 +18,6 @@ public:
     void setSettings(const Settings &newSettings) { settings = newSettings; }
     void setContext(Context word) { context = word; }
     Context contextWord() const { return context; }
-    void updateGeometry() { QWidget::updateGeometry(); }
 
 Q_SIGNALS:
     void renameFileCommandSignal(QString name);

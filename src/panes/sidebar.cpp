@@ -1,8 +1,8 @@
 #include "panes/sidebar.h"
 
-SideBar::SideBar(const CommandTable &commandTable, QWidget *parent)
+// The commands serve the lists' context menus, which arrive with the lists.
+SideBar::SideBar(const CommandTable &, QWidget *parent)
     : QWidget(parent)
-    , commandTable(commandTable)
 {
     setObjectName(QStringLiteral("side_bar"));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "commands/commandtable.h"
 #include "core/extensiondata.h"
 
 #include <QWidget>
+
+class CommandTable;
 
 // The panel at the left of the panes: the open files and the open folders. Its lists arrive
 // with the side-bar work; the window already hands it the file-extension defaults whose
@@ -26,7 +27,6 @@ Q_SIGNALS:
     void hideSideBarCommandSignal();
 
 private:
-    CommandTable commandTable;
     ExtensionDataVec fileExtensions;
     QStringList filters;
 };

@@ -23,7 +23,6 @@ public:
     FilePropertiesWidget *filePropertiesWidget() const { return fileProperties; }
     // Creates the file properties page on first use and announces it.
     void showPage(int index);
-    QStackedWidget *pageStack() const { return pages; }
 
 Q_SIGNALS:
     void filePropertiesWidgetCreatedSignal(FilePropertiesWidget *widget);

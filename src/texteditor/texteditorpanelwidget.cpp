@@ -1,13 +1,10 @@
 #include "texteditor/texteditorpanelwidget.h"
 
-TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings,
-                                             const CommandTable &commandTable, QWidget *window,
-                                             TableModel *activeModel, QWidget *parent)
+// The commands, the window and the active model serve the editors, which arrive with them.
+TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings, const CommandTable &,
+                                             QWidget *, TableModel *, QWidget *parent)
     : QWidget(parent)
     , settings(settings)
-    , commandTable(commandTable)
-    , window(window)
-    , activeModel(activeModel)
 {
     setObjectName(QStringLiteral("text_editor_panel"));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "commands/commandtable.h"
 #include "settings/settings.h"
 
 #include <QWidget>
 
+class CommandTable;
 class TableModel;
 
 // The docked panel of text and SQL editors at the right of the panes; its editors arrive with
-// the text-editor subsystem, so for now it keeps what it is given.
+// the text-editor subsystem, so for now it keeps only its settings.
 class TextEditorPanelWidget : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,4 @@ Q_SIGNALS:
 
 private:
     Settings settings;
-    CommandTable commandTable;
-    QWidget *window = nullptr;
-    TableModel *activeModel = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "panes/sidebar.h"
 #include "panes/tabbar.h"
 #include "panes/utilitiespanelwidget.h"
+#include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
@@ -19,9 +20,10 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <optional>
 
 // What a new window is built of: its widget tree, status bar, first pane with its placeholder
 // table, watchers and the commands its settings hide.
@@ -52,7 +54,7 @@ private Q_SLOTS:
     void dragAcceptsOnlyLocalFiles();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<PreferenceRoot> root;
 };
 
 namespace {
@@ -65,7 +67,7 @@ Command command(const QString &name, const QString &shortcut = QString())
     return result;
 }
 
-QList<QWidget *> statusWidgets(QStatusBar *bar, bool permanent)
+QList<QWidget *> statusWidgets(QStatusBar *bar)
 {
     // The bar lays its widgets out in one box, the normal ones first.
     QList<QWidget *> widgets;
@@ -80,7 +82,6 @@ QList<QWidget *> statusWidgets(QStatusBar *bar, bool permanent)
         }
     };
     walk(box);
-    Q_UNUSED(permanent);
     return widgets;
 }
 
@@ -88,16 +89,13 @@ QList<QWidget *> statusWidgets(QStatusBar *bar, bool permanent)
 
 void TestMainWindowConstruct::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    qApp->setProperty("zbrx_app_config_location", dir->filePath(QStringLiteral("config")));
-    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("config"))));
+    root.emplace();
+    QVERIFY(root->isValid());
 }
 
 void TestMainWindowConstruct::cleanup()
 {
-    qApp->setProperty("zbrx_app_config_location", QVariant());
-    dir.reset();
+    root.reset();
 }
 
 void TestMainWindowConstruct::widgetTree()
@@ -122,8 +120,6 @@ void TestMainWindowConstruct::widgetTree()
     QCOMPARE(window.horizontalSplitter->widget(2), window.textEditorPanel);
     QCOMPARE(window.horizontalSplitter->widget(3), window.utilitiesPanel.data());
     QVERIFY(!window.horizontalSplitter->isCollapsible(1));
-    QCOMPARE(window.findReplaceWidget, window.paneContainer->findReplaceWidget());
-    QCOMPARE(window.findResultsWidget, window.paneContainer->findResultsWidget());
     QCOMPARE(window.utilitiesPanel->maximumHeight(), 10000);
     QCOMPARE(window.dataAnalysisStack->minimumHeight(), 300);
     QCOMPARE(window.minimumWidth(), 200);
@@ -184,7 +180,7 @@ void TestMainWindowConstruct::statusBarOrderAndVisibility()
         window.encodingLabel,       window.lineEndingLabel, window.fileModeLabel,
         window.rightBarButton,
     };
-    QCOMPARE(statusWidgets(bar, false), expected);
+    QCOMPARE(statusWidgets(bar), expected);
     const QList<QLabel *> hidden = { window.transposedLabel, window.macroRecordingLabel };
     for (QWidget *widget : expected) {
         auto *label = qobject_cast<QLabel *>(widget);
@@ -214,7 +210,7 @@ void TestMainWindowConstruct::firstPaneHoldsOnePlaceholder()
     QCOMPARE(pane->tableViewCount(), 1);
     TableView *placeholder = pane->currentTableView();
     QCOMPARE(window.activeTable(), placeholder);
-    QCOMPARE(window.placeholderTableSet(), QSet<TableView *>({ placeholder }));
+    QCOMPARE(window.placeholderTables, QSet<TableView *>({ placeholder }));
     // The placeholder gets its tab only when it is first changed.
     QCOMPARE(pane->tabBar()->count(), 0);
     QVERIFY(!placeholder->hasFilePath());
@@ -223,7 +219,7 @@ void TestMainWindowConstruct::firstPaneHoldsOnePlaceholder()
 
 void TestMainWindowConstruct::openedFileReplacesThePlaceholder()
 {
-    const QString path = dir->filePath(QStringLiteral("a.csv"));
+    const QString path = root->root() + QStringLiteral("/a.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("x,y\n1,2\n");
@@ -235,7 +231,7 @@ void TestMainWindowConstruct::openedFileReplacesThePlaceholder()
     PaneView *pane = window.activePaneView();
     QCOMPARE(pane->tableViewCount(), 1);
     QCOMPARE(window.activeTable(), pane->tableViewForFilePath(path));
-    QVERIFY(window.placeholderTableSet().isEmpty());
+    QVERIFY(window.placeholderTables.isEmpty());
     QTRY_VERIFY(!placeholder);
 }
 
@@ -259,7 +255,7 @@ void TestMainWindowConstruct::unmodifiedNewTable()
     TableView *view = window.activeTable();
     QVERIFY(view);
     if (change == QLatin1String("path")) {
-        view->tableModel()->setFilePath(dir->filePath(QStringLiteral("named.csv")));
+        view->tableModel()->setFilePath(root->root() + QStringLiteral("/named.csv"));
     } else if (change == QLatin1String("edit")) {
         view->setUnsaved();
         QVERIFY(!view->isUndoStackClean());
@@ -282,7 +278,7 @@ void TestMainWindowConstruct::themesWatcherOnlyWithThemesFolder()
         QVERIFY(window.fileSystemWatcher());
         QCOMPARE(window.fileSystemWatcher()->parent(), &window);
     }
-    const QString themes = dir->filePath(QStringLiteral("config/Themes"));
+    const QString themes = root->configFile(QStringLiteral("Themes"));
     QVERIFY(QDir().mkpath(themes));
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -293,15 +289,15 @@ void TestMainWindowConstruct::themesWatcherOnlyWithThemesFolder()
 
 void TestMainWindowConstruct::releaseWatchersEmptiesTheWatchers()
 {
-    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("config/Themes"))));
+    QVERIFY(QDir().mkpath(root->configFile(QStringLiteral("Themes"))));
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    const QString watched = dir->filePath(QStringLiteral("watched.csv"));
+    const QString watched = root->root() + QStringLiteral("/watched.csv");
     QFile file(watched);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     window.fileSystemWatcher()->addPath(watched);
-    window.fileSystemWatcher()->addPath(dir->path());
+    window.fileSystemWatcher()->addPath(root->root());
     window.releaseWatchers();
     QVERIFY(window.fileSystemWatcher()->files().isEmpty());
     QVERIFY(window.fileSystemWatcher()->directories().isEmpty());

@@ -1,10 +1,12 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "support/preferenceroot.h"
 
 #include <QAction>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 // How the window's settings reach the commands' check marks and every pane.
 class TestMainWindowPropagate : public QObject
@@ -21,20 +23,18 @@ private Q_SLOTS:
     void settingsCallersChooseTheTheme();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<PreferenceRoot> root;
 };
 
 void TestMainWindowPropagate::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    qApp->setProperty("zbrx_app_config_location", dir->filePath(QStringLiteral("config")));
+    root.emplace();
+    QVERIFY(root->isValid());
 }
 
 void TestMainWindowPropagate::cleanup()
 {
-    qApp->setProperty("zbrx_app_config_location", QVariant());
-    dir.reset();
+    root.reset();
 }
 
 void TestMainWindowPropagate::checkMarks_data()

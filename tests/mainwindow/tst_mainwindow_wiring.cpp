@@ -5,6 +5,7 @@
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
 #include "panes/utilitiespanelwidget.h"
+#include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -12,10 +13,11 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QVariantAnimation>
 #include <QtTest>
+
+#include <optional>
 
 // How the window answers what its panes, table views and panel animations announce.
 class TestMainWindowWiring : public QObject
@@ -34,7 +36,7 @@ private Q_SLOTS:
     void panelAnimationEnd();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<PreferenceRoot> root;
 };
 
 namespace {
@@ -50,15 +52,13 @@ public:
 
 void TestMainWindowWiring::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    qApp->setProperty("zbrx_app_config_location", dir->filePath(QStringLiteral("config")));
+    root.emplace();
+    QVERIFY(root->isValid());
 }
 
 void TestMainWindowWiring::cleanup()
 {
-    qApp->setProperty("zbrx_app_config_location", QVariant());
-    dir.reset();
+    root.reset();
 }
 
 void TestMainWindowWiring::connectingTwiceDeliversOnce()
