@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
+#include "support/applicationtestmain.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
@@ -238,17 +239,6 @@ void TestAppFirstWindow::closingTheOnlyWindowEndsTheLoop()
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    qputenv("ZBRX_RUN_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
-    setApplicationIdentity();
-    Application app(argc, argv, true, 1, 1000);
-    TestAppFirstWindow test(dir);
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZBRX_APPLICATION_TEST_MAIN(TestAppFirstWindow)
 
 #include "tst_app_firstwindow.moc"

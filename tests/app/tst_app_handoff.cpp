@@ -4,6 +4,7 @@
 #include "app/singleinstancereceiver.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformlocalsocket.h"
+#include "support/applicationtestmain.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -390,17 +391,6 @@ void TestAppHandoff::receivedMessageOpens()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    qputenv("ZBRX_RUN_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
-    setApplicationIdentity();
-    Application app(argc, argv, true, 1, 1000);
-    TestAppHandoff test(dir);
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZBRX_APPLICATION_TEST_MAIN(TestAppHandoff)
 
 #include "tst_app_handoff.moc"
