@@ -3,6 +3,7 @@
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
 #include "support/applicationtestmain.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
@@ -36,7 +37,10 @@ private Q_SLOTS:
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
-    QString writeFile(const QString &name, const QByteArray &bytes);
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        return writeFileIn(dir, name, bytes);
+    }
     // A window of its own for a test; it is the current one.
     MainWindow *freshWindow();
 
@@ -54,15 +58,6 @@ QStringList tabTexts(const PaneView *pane)
 }
 
 } // namespace
-
-QString TestAppFirstWindow::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
 
 MainWindow *TestAppFirstWindow::freshWindow()
 {

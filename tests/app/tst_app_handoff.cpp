@@ -5,11 +5,11 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/platformlocalsocket.h"
 #include "support/applicationtestmain.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -372,10 +372,7 @@ void TestAppHandoff::receivedMessageOpens()
     QFETCH(int, newWindows);
     QFETCH(QString, openedFile);
 
-    QFile file(dir.filePath(QStringLiteral("sent.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a,b\n1,2\n");
-    file.close();
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("sent.csv")), "a,b\n1,2\n"));
 
     auto *app = qobject_cast<Application *>(qApp);
     QVERIFY(app);
