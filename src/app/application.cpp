@@ -168,13 +168,8 @@ void Application::processArguments(const QStringList &arguments)
         frame->moveWindow(options.xGiven ? options.x : at.x(), options.yGiven ? options.y : at.y());
     }
     // Folders wait for the side bar, which holds them.
-    if (!options.files.isEmpty()) {
-        const FileOpenOptions open = options.fileOpenOptions();
-        if (open.overridesAnything())
-            window->openFiles(options.files, open);
-        else
-            window->openFiles(options.files);
-    }
+    if (!options.files.isEmpty())
+        window->openFiles(options.files, options);
     if (!options.pluginPackages.isEmpty())
         onPluginInstallRequested(options.pluginPackages);
     if (options.gotoGiven) {
