@@ -10,7 +10,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
