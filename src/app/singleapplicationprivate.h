@@ -31,13 +31,15 @@ public:
     QLocalServer *server = nullptr;
     quint32 ownInstanceId = 0;
     QString instanceKey;
+    // Where the primary listens; settled with the key, so that every step of this start
+    // names the same place.
+    QString socketName;
     int options = 0;
     SingleInstanceReceiver *receiver = nullptr;
     QStringList keyDataList;
 
     void addKeyData(const QString &data);
     void deriveInstanceKey();
-    QString socketName() const;
     char *block() const;
     void resetBlock();
     void becomePrimary();
