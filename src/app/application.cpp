@@ -77,9 +77,14 @@ Application::~Application()
         delete frame.data();
 }
 
+MainWindow *Application::windowOf(const MainWindowWrapper *frame)
+{
+    return frame ? static_cast<MainWindow *>(frame->framedWindow()) : nullptr;
+}
+
 MainWindow *Application::currentWindow() const
 {
-    return currentMainWindow;
+    return windowOf(currentWrapper);
 }
 
 MainWindowWrapper *Application::currentFrame() const
@@ -90,8 +95,8 @@ MainWindowWrapper *Application::currentFrame() const
 QList<MainWindow *> Application::windows() const
 {
     QList<MainWindow *> list;
-    for (const QPointer<MainWindow> &window : mainWindows) {
-        if (window)
+    for (const QPointer<MainWindowWrapper> &frame : wrappers) {
+        if (MainWindow *window = windowOf(frame))
             list.append(window);
     }
     return list;
@@ -99,8 +104,8 @@ QList<MainWindow *> Application::windows() const
 
 MainWindow *Application::createMainWindow(const QStringList &files, bool show, MainWindow *source)
 {
-    if (!source && !mainWindows.isEmpty())
-        source = mainWindows.constLast();
+    if (!source && !wrappers.isEmpty())
+        source = windowOf(wrappers.constLast());
     const MainWindowConfig config = source ? source->mainWindowConfig() : MainWindowConfig();
     MainWindow *window = nullptr;
     auto *frame = new MainWindowWrapper([&]() -> FramedWindowInterface * {
@@ -109,8 +114,6 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
     });
     currentWrapper = frame;
     wrappers.append(frame);
-    currentMainWindow = window;
-    mainWindows.append(window);
     if (!files.isEmpty())
         window->openFiles(files);
     connect(frame, &MainWindowWrapper::mainWindowClosedSignal, this,
@@ -129,27 +132,19 @@ void Application::addMainWindow(const QStringList &files)
 void Application::removeMainWindow()
 {
     auto *frame = qobject_cast<MainWindowWrapper *>(sender());
-    const qsizetype index = frame ? wrappers.indexOf(frame) : -1;
-    if (index >= 0) {
-        MainWindow *window = mainWindows.at(index);
-        mainWindows.removeAt(index);
-        wrappers.removeAt(index);
-        if (mainWindows.isEmpty()) {
-            currentMainWindow = nullptr;
+    if (frame && wrappers.removeOne(frame)) {
+        if (wrappers.isEmpty()) {
             currentWrapper = nullptr;
             closedWrappers.append(frame);
             frame->deleteLater();
         } else {
-            if (frame == currentWrapper || window == currentMainWindow
-                || !mainWindows.contains(currentMainWindow)) {
-                currentMainWindow = mainWindows.constFirst();
+            if (frame == currentWrapper || !wrappers.contains(currentWrapper))
                 currentWrapper = wrappers.constFirst();
-            }
             frame->retire();
             retiredWrappers.append(frame);
         }
     }
-    if (mainWindows.isEmpty())
+    if (wrappers.isEmpty())
         QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
@@ -159,9 +154,9 @@ void Application::processArguments(const QStringList &arguments)
         return;
     OpenEditorOptions options;
     parseOpenEditorOptions(arguments, workingFolder, options);
-    MainWindow *window = currentMainWindow;
     MainWindowWrapper *frame = currentWrapper;
-    if (!window || !frame)
+    MainWindow *window = windowOf(frame);
+    if (!window)
         return;
     if (options.widthGiven || options.heightGiven) {
         const int width = options.widthGiven ? options.width : frame->width();
@@ -173,13 +168,8 @@ void Application::processArguments(const QStringList &arguments)
         frame->moveWindow(options.xGiven ? options.x : at.x(), options.yGiven ? options.y : at.y());
     }
     // Folders wait for the side bar, which holds them.
-    if (!options.files.isEmpty()) {
-        const FileOpenOptions open = options.fileOpenOptions();
-        if (open.overridesAnything())
-            window->openFiles(options.files, open);
-        else
-            window->openFiles(options.files);
-    }
+    if (!options.files.isEmpty())
+        window->openFiles(options.files, options);
     if (!options.pluginPackages.isEmpty())
         onPluginInstallRequested(options.pluginPackages);
     if (options.gotoGiven) {

@@ -50,8 +50,9 @@ public Q_SLOTS:
     void onMessageReceived(quint32 instanceId, const QByteArray &message);
 
 private:
-    QPointer<MainWindow> currentMainWindow;
-    QList<QPointer<MainWindow>> mainWindows;
+    // The window a frame holds; the frame owns it, so each frame names its window.
+    static MainWindow *windowOf(const MainWindowWrapper *frame);
+
     QPointer<MainWindowWrapper> currentWrapper;
     QList<QPointer<MainWindowWrapper>> wrappers;
     QList<MainWindowWrapper *> retiredWrappers;

@@ -2,6 +2,7 @@
 
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
+#include "core/utilities_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -131,7 +131,7 @@ QString runRootProblem()
     const QString root = runRootPath();
     if (root.isEmpty())
         return QString();
-    if (!QDir::isRelativePath(root) && QDir().mkpath(root + QLatin1String("/config")))
+    if (!QDir::isRelativePath(root) && QDir().mkpath(Utilities::appConfigLocation()))
         return QString();
     return tr("ZBRX_RUN_ROOT must name an absolute, writable directory: %1").arg(root);
 }

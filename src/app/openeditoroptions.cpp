@@ -92,9 +92,7 @@ void parseDelimiterOption(const QString &value, OpenEditorOptions &options)
         || trimmed.compare(QLatin1String("(auto)"), Qt::CaseInsensitive) == 0) {
         options.delimiter = QStringLiteral("(auto)");
     } else {
-        QString delimiter;
-        Utilities::parseDelimiterText(value, delimiter);
-        options.delimiter = delimiter;
+        options.delimiter = Utilities::delimiterFromText(value);
     }
     options.delimiterGiven = true;
 }

@@ -24,8 +24,6 @@ struct OpenEditorOptions : FileOpenOptions
     bool heightGiven = false;
     bool xGiven = false;
     bool yGiven = false;
-
-    FileOpenOptions fileOpenOptions() const { return *this; }
 };
 
 // Reads the arguments after the program path. Problems go to Qt's warning channel one line

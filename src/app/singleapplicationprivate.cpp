@@ -78,11 +78,7 @@ void SingleApplicationPrivate::deriveInstanceKey()
     inputs.userName = PlatformProcess::currentUserName();
     inputs.options = options;
     instanceKey = SingleInstance::deriveInstanceKey(inputs);
-}
-
-QString SingleApplicationPrivate::socketName() const
-{
-    return PlatformLocalSocket::serverName(instanceKey);
+    socketName = PlatformLocalSocket::serverName(instanceKey);
 }
 
 char *SingleApplicationPrivate::block() const
@@ -179,7 +175,7 @@ bool SingleApplicationPrivate::primaryIsGone(qint64 processId, int timeoutMs) co
     // A live primary listens before it releases the lock, so a refused connection means the
     // process id now belongs to another program.
     QLocalSocket probe;
-    probe.connectToServer(socketName());
+    probe.connectToServer(socketName);
     if (probe.waitForConnected(timeoutMs)) {
         probe.abort();
         return false;
@@ -213,13 +209,13 @@ void SingleApplicationPrivate::becomePrimary()
                                                    : QLocalServer::WorldAccessOption);
     if (!listen()) {
         qCritical().noquote() << QStringLiteral("SingleApplication: Unable to listen on %1: %2")
-                                     .arg(socketName(), server->errorString());
+                                     .arg(socketName, server->errorString());
         delete server;
         server = nullptr;
         resetBlock();
         fail("SingleApplication: Unable to start the local server.", true);
     }
-    qCDebug(lcSingleInstance).noquote() << "primary instance listening on" << socketName();
+    qCDebug(lcSingleInstance).noquote() << "primary instance listening on" << socketName;
     receiver = new SingleInstanceReceiver(instanceKey, options, this);
     connect(receiver, &SingleInstanceReceiver::receivedMessageSignal, owner,
             &SingleApplication::receivedMessageSignal);
@@ -234,8 +230,8 @@ bool SingleApplicationPrivate::listen()
     // A primary without a server would hold the role while every later start fails, so a
     // leftover socket file gets one more chance before the start ends.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QLocalServer::removeServer(socketName());
-        if (server->listen(socketName()))
+        QLocalServer::removeServer(socketName);
+        if (server->listen(socketName))
             return true;
     }
     return false;
@@ -272,7 +268,7 @@ bool SingleApplicationPrivate::openConnection(int timeoutMs, ConnectionKind kind
     while (true) {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
-            socket->connectToServer(socketName(), QIODevice::ReadWrite);
+            socket->connectToServer(socketName, QIODevice::ReadWrite);
         if (socket->state() == QLocalSocket::ConnectingState)
             socket->waitForConnected(remaining(timeoutMs, timer));
         if (socket->state() == QLocalSocket::ConnectedState)

@@ -34,6 +34,9 @@ public:
     QLocalServer *server = nullptr;
     quint32 ownInstanceId = 0;
     QString instanceKey;
+    // Where the primary listens; settled with the key, so that every step of this start
+    // names the same place.
+    QString socketName;
     int options = 0;
     SingleInstanceReceiver *receiver = nullptr;
     QStringList keyDataList;
@@ -41,7 +44,6 @@ public:
 
     void addKeyData(const QString &data);
     void deriveInstanceKey();
-    QString socketName() const;
     char *block() const;
     bool holdStartLock();
     void releaseStartLock();

@@ -1,8 +1,9 @@
 #include "app/commandlinetools.h"
 #include "app/openeditoroptions.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,8 +85,7 @@ QStringList describe(const OpenEditorOptions &o, const QString &work)
 
 bool touch(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("a,b\n1,2\n") > 0;
+    return writeFile(path, "a,b\n1,2\n");
 }
 
 struct ProcessResult

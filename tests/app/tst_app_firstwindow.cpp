@@ -2,6 +2,8 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
+#include "support/applicationtestmain.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
@@ -35,7 +37,10 @@ private Q_SLOTS:
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
-    QString writeFile(const QString &name, const QByteArray &bytes);
+    QString writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        return writeFileIn(dir, name, bytes);
+    }
     // A window of its own for a test; it is the current one.
     MainWindow *freshWindow();
 
@@ -53,15 +58,6 @@ QStringList tabTexts(const PaneView *pane)
 }
 
 } // namespace
-
-QString TestAppFirstWindow::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
 
 MainWindow *TestAppFirstWindow::freshWindow()
 {
@@ -238,17 +234,6 @@ void TestAppFirstWindow::closingTheOnlyWindowEndsTheLoop()
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-int main(int argc, char *argv[])
-{
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    qputenv("ZBRX_RUN_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
-    setApplicationIdentity();
-    Application app(argc, argv, true, 1, 1000);
-    TestAppFirstWindow test(dir);
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZBRX_APPLICATION_TEST_MAIN(TestAppFirstWindow)
 
 #include "tst_app_firstwindow.moc"

@@ -4,11 +4,12 @@
 #include "app/singleinstancereceiver.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformlocalsocket.h"
+#include "support/applicationtestmain.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -371,10 +372,7 @@ void TestAppHandoff::receivedMessageOpens()
     QFETCH(int, newWindows);
     QFETCH(QString, openedFile);
 
-    QFile file(dir.filePath(QStringLiteral("sent.csv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a,b\n1,2\n");
-    file.close();
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("sent.csv")), "a,b\n1,2\n"));
 
     auto *app = qobject_cast<Application *>(qApp);
     QVERIFY(app);
@@ -390,17 +388,6 @@ void TestAppHandoff::receivedMessageOpens()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
-    qputenv("ZBRX_RUN_ROOT", dir.filePath(QStringLiteral("root")).toUtf8());
-    setApplicationIdentity();
-    Application app(argc, argv, true, 1, 1000);
-    TestAppHandoff test(dir);
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZBRX_APPLICATION_TEST_MAIN(TestAppHandoff)
 
 #include "tst_app_handoff.moc"
