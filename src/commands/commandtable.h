@@ -42,4 +42,16 @@ public:
 private:
     // Parent of the actions this table created; shared, not cloned, by copies.
     std::shared_ptr<QObject> actionOwner;
+
+    // The actions of a window: each window's copy gets its own, and loses them with the window.
+public:
+    // A window-owned action for every main-window command, connected to the window's
+    // "command<stem>" slot named after the stable id when the window has it; a plug-in row
+    // gets a window-owned proxy of the plug-in's action instead.
+    void createMainWindowActions(QObject *window);
+    // Deletes the built-in actions and the proxies (a plug-in's own action is left to the
+    // plug-in) and empties the command list.
+    void deleteMainWindowActions();
+    // The dynamic property that marks a window's proxy of a plug-in action.
+    static const char *const externalProxyProperty;
 };
