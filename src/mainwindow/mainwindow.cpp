@@ -7,7 +7,6 @@
 #include "core/utilities_fileparams.h"
 #include "core/utilities_folders.h"
 #include "core/utilities_references.h"
-#include "mainwindow/fallbacktablestyle.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
 #include "scripting/macrorecorder/macrorecorder.h"
@@ -16,7 +15,6 @@
 #include "table/view/tableview.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
@@ -53,7 +51,6 @@ MainWindow::MainWindow(const Settings &settings, const CommandTable &commandTabl
 {
     FileOpenOptions::registerMetaType();
     buildShell();
-    setStyleSheet(fallbackTableStyleSheet());
     resize(1100, 700);
 }
 
@@ -78,6 +75,7 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
         activePane->setContext(context);
     }
     updateWindowTitle();
+    updateStatusBar();
     if (!isActiveWindow() || table->hasFocus())
         return;
     table->setFocusPermit(true);
@@ -92,18 +90,6 @@ PaneView *MainWindow::activePaneView() const
 TableView *MainWindow::activeTable() const
 {
     return active;
-}
-
-void MainWindow::updateWindowTitle()
-{
-    const TableModel *model = active ? active->tableModel() : nullptr;
-    const QString name = model ? model->getFileName() : QStringLiteral("untitled");
-    const QString title
-        = QStringLiteral("%1 - %2").arg(name, QGuiApplication::applicationDisplayName());
-    setWindowTitle(title);
-    if (titleLabel)
-        titleLabel->setText(title);
-    Q_EMIT setWindowTitleSignal(title);
 }
 
 TableView *MainWindow::createTableView(const Settings &tableSettings, TableModel *model,

@@ -12,6 +12,7 @@
 #include "ui/framedwindowinterface.h"
 #include "ui/theme.h"
 
+#include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +28,7 @@ class QDragMoveEvent;
 class QFileSystemWatcher;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
@@ -302,4 +304,67 @@ Q_SIGNALS:
 private:
     void connectShell();
     void onPanelAnimationFinished(QVariantAnimation *animation);
+
+    // Menu bar, status bar, title, language, theme and shortcuts.
+    Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY
+                   titleBarColorChangedSignal)
+
+public:
+    // Places the command actions in the menus; the first call takes the window's menu bar.
+    void buildMenuBar();
+    QMenuBar *windowMenuBar() const { return menuBarWidget; }
+    QMenu *recentFilesMenu() const { return recentMenu; }
+    // "(none)" for an empty list, else one entry per path, at most 25.
+    void rebuildRecentFilesMenu();
+    // Stores the untranslated title and shows its translation.
+    static void setMenuTitle(QMenu *menu, const char *source);
+    void retranslateMenus();
+    void retranslateUi();
+    // Swaps the process-wide translators and the default locale, then retranslates the window.
+    void setLanguage(LanguageType language);
+    static LanguageType currentLanguage();
+    void setTheme(const Theme &newTheme);
+    const Theme &windowTheme() const { return theme; }
+    QColor titleBarColor() const { return titleBarColorValue; }
+    void setTitleBarColor(const QColor &color);
+    QColor activeTitleTextColor() const { return activeTextColor; }
+    QColor inactiveTitleTextColor() const { return inactiveTextColor; }
+    // The user's choice for one command, when the window's table holds its key.
+    void setCommandShortcut(const Command &command);
+    // The shortcut texts of every command of the list, by key; the user flags stay.
+    void applyCommandShortcuts(const std::vector<Command> &commands);
+    int menuBarAreaWidth() const { return menuAreaWidth; }
+    // "Filters: " and the enabled filters by column, then the count of SQL filters.
+    static QString filtersStatusText(const TableModel &model, bool columnsAsLetters);
+
+public Q_SLOTS:
+    void openRecentFile();
+
+Q_SIGNALS:
+    void languageChangedSignal(LanguageType language);
+    void titleBarColorChangedSignal(QColor color);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyWindowActiveState();
+    void updateMacroRecordingIndicator();
+    void updateMenuAreaWidth();
+    void updateSideButtonToolTips();
+
+    QMenuBar *menuBarWidget = nullptr;
+    // The first build takes QMainWindow's own menu bar; the title bar then holds it.
+    bool menuBarPending = true;
+    QMenu *recentMenu = nullptr;
+    QStringList recentFiles;
+    // The menus retitled by name on a language change, in building order.
+    QList<QPair<QPointer<QMenu>, const char *>> namedMenus;
+    QColor activeTextColor;
+    QColor inactiveTextColor;
+    QColor titleBarColorValue;
+    bool windowActive = true;
+    friend class TestMainWindowMenuBar;
+    friend class TestMainWindowStatusBar;
+    friend class TestMainWindowLanguage;
 };

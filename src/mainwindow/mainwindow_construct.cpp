@@ -29,12 +29,6 @@
 
 namespace {
 
-QString shortcutText(const CommandTable &commands, const QString &key)
-{
-    const Command *command = commands.find(key);
-    return command ? command->shortcut : QString();
-}
-
 // A drag is welcome when it carries at least one local file.
 void acceptLocalFileDrag(QDragMoveEvent *event)
 {
@@ -74,6 +68,10 @@ void MainWindow::buildShell()
         themesWatcher->addPath(themesFolder.absoluteFilePath());
     }
 
+    // The window's copy stops sharing the application's actions before anything uses them.
+    commandTable.createMainWindowActions(this);
+    setLanguage(settings.language());
+    buildMenuBar();
     // Before the first table copies the commands.
     applyCheckForUpdatesSetting();
 
@@ -81,6 +79,7 @@ void MainWindow::buildShell()
                             Utilities::fileExtensionsFilePath() };
 
     buildTitleBar();
+    setTheme(theme);
 
     auto *central = new QWidget;
     auto *centralLayout = new QVBoxLayout;
@@ -178,25 +177,19 @@ void MainWindow::buildStatusBar()
     setStatusBar(bar);
     bar->setFont(QFont(uiFontFamily(), 10));
 
-    auto sideButton = [this](int side, const QString &name, const QString &tip) {
+    auto sideButton = [](int side, const QString &name) {
         auto *button = new SideButton(side);
         button->setFixedSize(17, 13);
         button->setIconSize(QSize(16, 12));
         button->setObjectName(name);
-        button->setToolTip(tip);
         return button;
     };
-    leftBarButton
-        = sideButton(0, QStringLiteral("left_bar_button"),
-                     tr("Open or Close the Sidebar (%1)")
-                         .arg(shortcutText(commandTable, QStringLiteral("Toggle Show Side Bar"))));
+    leftBarButton = sideButton(0, QStringLiteral("left_bar_button"));
     connect(leftBarButton, &QToolButton::clicked, this, &MainWindow::commandToggleShowSideBar);
-    rightBarButton = sideButton(
-        1, QStringLiteral("right_bar_button"),
-        tr("Open or Close File Properties (%1)")
-            .arg(shortcutText(commandTable, QStringLiteral("Toggle Show Utilities Panel"))));
+    rightBarButton = sideButton(1, QStringLiteral("right_bar_button"));
     connect(rightBarButton, &QToolButton::clicked, this,
             &MainWindow::commandToggleShowUtilitiesPanel);
+    updateSideButtonToolTips();
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -291,6 +284,7 @@ void MainWindow::clearActiveTable(PaneView *pane)
         pane->setContext(context);
     setContext();
     updateWindowTitle();
+    updateStatusBar();
 }
 
 TableView *MainWindow::addNewTableToPane(PaneView *pane, bool makeActive)

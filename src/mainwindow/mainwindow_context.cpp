@@ -11,6 +11,7 @@ void MainWindow::setContext()
         if (command.action)
             command.action->setEnabled(command.isEnabledIn(context));
     }
+    updateStatusBar();
 }
 
 void MainWindow::addContext(Context bits, bool apply)

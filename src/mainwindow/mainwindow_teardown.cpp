@@ -29,6 +29,8 @@ QString untranslatedText(QAction *action, const QString &current)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // Built-in actions and proxies are the window's; a plug-in's own action stays the plug-in's.
+    commandTable.deleteMainWindowActions();
     // The children go with the QMainWindow base, after this class's part is gone: nothing they
     // announce on the way out may reach it.
     disconnect(qApp, nullptr, this, nullptr);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -38,12 +39,21 @@ void MainWindow::buildTitleBar()
     menuBarContainer = new QWidget;
     menuBarContainer->setObjectName(QStringLiteral("menu_bar_container"));
     menuBarContainer->setFixedSize(menuAreaWidth, 32);
+    auto *menuLayout = new QHBoxLayout(menuBarContainer);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+    // Taken out of the window's own menu-bar slot: the title bar shows it instead.
+    if (menuBarWidget)
+        menuLayout->addWidget(menuBarWidget);
     titleLabel = new QLabel;
     titleLabel->setObjectName(QStringLiteral("title_label"));
     titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (menuBarWidget)
+        titleLabel->setFont(menuBarWidget->font());
     minimizeButton = titleBarButton(QStringLiteral("minimize_button"), QStringLiteral("\u2013"));
     maximizeButton = titleBarButton(QStringLiteral("maximize_button"), QStringLiteral("\u25a1"));
     maximizeButton->setCheckable(true);
+    maximizeButton->setChecked(window()->isMaximized());
     closeButton = titleBarButton(QStringLiteral("close_button"), QStringLiteral("\u2715"));
     layout->addSpacing(8);
     layout->addWidget(titleIconLabel);

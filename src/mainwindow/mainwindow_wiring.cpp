@@ -154,7 +154,6 @@ void MainWindow::onSavedStatusChanged(bool) { }
 void MainWindow::onSaveStarted(const QString &) { }
 void MainWindow::onSaveFinished(const QString &) { }
 void MainWindow::onTableSizeChanged(int, int, int, int) { }
-void MainWindow::updateStatusBar() { }
 void MainWindow::onNoMatch(const QString &) { }
 void MainWindow::renameFile(const QString &, const QString &) { }
 void MainWindow::commandMoveFile(const QString &) { }

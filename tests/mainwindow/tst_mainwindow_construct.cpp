@@ -322,10 +322,13 @@ void TestMainWindowConstruct::checkForUpdatesFollowsItsSetting()
     commands.commands.back().action = &action;
     MainWindow window(settings, commands, ExtensionDataVec(), MainWindowConfig());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    QCOMPARE(action.isVisible(), enabled);
     const Command *own = window.commandTable.find(QStringLiteral("Check for Updates"));
     QVERIFY(own);
     QCOMPARE(own->inLauncher, enabled);
+    // The window shows its own action; the application's stays as it was.
+    QVERIFY(own->action && own->action != &action);
+    QCOMPARE(own->action->isVisible(), enabled);
+    QVERIFY(action.isVisible());
 }
 
 void TestMainWindowConstruct::sideButtonTooltips_data()

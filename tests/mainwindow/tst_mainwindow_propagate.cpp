@@ -59,20 +59,22 @@ void TestMainWindowPropagate::checkMarks()
     Command record;
     record.name = command;
     commands.commands.push_back(record);
-    QAction action(command);
-    // Only the snapshot command is made checkable by the propagation itself.
-    action.setCheckable(id != AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING);
-    commands.commands.back().action = &action;
     Settings settings;
     settings.setValue(id, true);
     MainWindow window(settings, commands, ExtensionDataVec(), MainWindowConfig());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    QVERIFY(action.isCheckable());
-    QVERIFY(action.isChecked());
-    window.setSetting(id, false);
-    QVERIFY(!action.isChecked());
+    // The window's own action; only the snapshot command is made checkable by the
+    // propagation itself.
+    QAction *action = window.commandTable.action(command);
+    QVERIFY(action);
+    QCOMPARE(action->isCheckable(), id == AUTO_SAVE_RECOVERY_SNAPSHOT_SETTING);
+    action->setCheckable(true);
     window.setSetting(id, true);
-    QVERIFY(action.isChecked());
+    QVERIFY(action->isChecked());
+    window.setSetting(id, false);
+    QVERIFY(!action->isChecked());
+    window.setSetting(id, true);
+    QVERIFY(action->isChecked());
 }
 
 void TestMainWindowPropagate::panesReceiveSettingsAfterTheStateSignal()

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/preferenceroot.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void retranslateMenu();
     void retranslatingTwiceEqualsOnce();
     void copySharesItsSourcesActions();
+    void windowActionsReplaceTheSharedOnes();
+    void closingDeletesOnlyTheWindowsActions();
 };
 
 namespace {
@@ -103,6 +106,56 @@ void TestMainWindowTeardown::copySharesItsSourcesActions()
         QCOMPARE(copy.commands[i].name, source.commands[i].name);
         QCOMPARE(copy.commands[i].action.data(), source.commands[i].action.data());
     }
+}
+
+void TestMainWindowTeardown::windowActionsReplaceTheSharedOnes()
+{
+    const CommandTable source = CommandTable::tableViewCommands();
+    CommandTable copy(source);
+    QObject window;
+    copy.createMainWindowActions(&window);
+    for (size_t i = 0; i < source.commands.size(); ++i) {
+        QVERIFY(copy.commands[i].action);
+        QVERIFY(copy.commands[i].action != source.commands[i].action);
+        QCOMPARE(copy.commands[i].action->parent(), &window);
+        QVERIFY(source.commands[i].action);
+        QCOMPARE(source.commands[i].action->parent(), source.commands[0].action->parent());
+    }
+}
+
+void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    CommandTable commands;
+    Command builtIn;
+    builtIn.name = QStringLiteral("Toggle Show Side Bar");
+    builtIn.stableId = QStringLiteral("ToggleShowSideBarCommand");
+    commands.commands.push_back(builtIn);
+    QObject plugin;
+    QPointer<QAction> pluginAction = new QAction(QStringLiteral("Run Script"), &plugin);
+    Command external;
+    external.name = QStringLiteral("Run Script");
+    external.source = QStringLiteral("plugin.scripts");
+    external.external = true;
+    external.action = pluginAction;
+    commands.commands.push_back(external);
+
+    auto *window = new MainWindow(Settings(), commands, ExtensionDataVec(), MainWindowConfig());
+    const QPointer<QAction> own = window->commandTable.action(builtIn.key());
+    const QPointer<QAction> proxy = window->commandTable.action(external.key());
+    QVERIFY(own);
+    QVERIFY(proxy);
+    QVERIFY(proxy != pluginAction);
+    QVERIFY(proxy->property("zbrx_external_proxy_action").toBool());
+    QSignalSpy pluginTriggered(pluginAction.data(), &QAction::triggered);
+    proxy->trigger();
+    QCOMPARE(pluginTriggered.count(), 1);
+
+    delete window;
+    QVERIFY(!own);
+    QVERIFY(!proxy);
+    QVERIFY(pluginAction);
 }
 
 QTEST_MAIN(TestMainWindowTeardown)

@@ -1,0 +1,213 @@
+#include "mainwindow/mainwindow.h"
+
+#include "mainwindow/mainwindowmenulayout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+namespace {
+
+constexpr int maxRecentFileEntries = 25;
+
+// The submenus a language change retitles from their fixed source texts.
+const QSet<QByteArray> &retitledMenus()
+{
+    static const QSet<QByteArray> titles = {
+        "&File",
+        "Open &Recent File",
+        "Reload",
+        "Save Options",
+        "File Location Information",
+        "&Edit",
+        "&Data",
+        "&Move",
+        "&Insert",
+        "&Delete",
+        "Du&plicate",
+        "&Sort",
+        "&Filter",
+        "&Hide/Show",
+        "&Transpose",
+        "&Case",
+        "&Numbers",
+        "Date and Time",
+        "Mu&lti-cell",
+        "Strin&g Manipulation",
+        "&Selection",
+        "Fi&nd",
+        "&View",
+        "&Table Size",
+        "&Grid Size",
+        "&Headers",
+        "&Tools",
+        "&Go To",
+        "&Preferences",
+        "Contact &Us",
+        "&Help",
+    };
+    return titles;
+}
+
+// Fills one menu at a time: a separator is written only once an entry follows it, so commands
+// that do not exist leave no empty groups behind.
+class MenuFiller
+{
+public:
+    explicit MenuFiller(QMenu *menu)
+        : menu(menu)
+    { }
+
+    void addAction(QAction *action)
+    {
+        if (separatorPending && !menu->actions().isEmpty())
+            menu->addSeparator();
+        separatorPending = false;
+        menu->addAction(action);
+    }
+    void addSeparator() { separatorPending = true; }
+    QMenu *target() const { return menu; }
+
+private:
+    QMenu *menu;
+    bool separatorPending = false;
+};
+
+} // namespace
+
+void MainWindow::buildMenuBar()
+{
+    if (menuBarPending) {
+        menuBarWidget = menuBar();
+        menuBarPending = false;
+    }
+    menuBarWidget->clear();
+    namedMenus.clear();
+    recentMenu = nullptr;
+    QFont barFont = QApplication::font("QMenu");
+    const QFont menuFont = barFont;
+    barFont.setPointSize(10);
+    menuBarWidget->setFont(barFont);
+
+    QHash<QString, QAction *> actions;
+    for (const Command &command : commandTable.commands) {
+        if (command.action)
+            actions.insert(command.key(), command.action);
+    }
+
+    std::vector<MenuFiller> open;
+    auto startMenu = [this](QMenu *menu, const char *source) {
+        if (retitledMenus().contains(QByteArray(source)))
+            namedMenus.append({ menu, source });
+        setMenuTitle(menu, source);
+    };
+    for (const char *line : mainWindowMenuLayout()) {
+        const char kind = line[0];
+        const char *text = line + 1;
+        if (kind == '#') {
+            auto *menu = new QMenu(menuBarWidget);
+            menu->setFont(menuFont);
+            menuBarWidget->addMenu(menu);
+            startMenu(menu, text);
+            open.assign(1, MenuFiller(menu));
+        } else if (kind == '@') {
+            recentMenu = new QMenu(open.back().target());
+            startMenu(recentMenu, text);
+            open.back().addAction(recentMenu->menuAction());
+        } else if (kind == '>') {
+            auto *sub = new QMenu(open.back().target());
+            startMenu(sub, text);
+            open.push_back(MenuFiller(sub));
+        } else if (kind == '<') {
+            // Placed once it is known to hold something: nothing comes between its opening
+            // and closing lines in the menu around it.
+            QMenu *sub = open.back().target();
+            open.pop_back();
+            if (sub->actions().isEmpty())
+                delete sub;
+            else
+                open.back().addAction(sub->menuAction());
+        } else if (kind == '-' && line[1] == '\0') {
+            open.back().addSeparator();
+        } else if (QAction *action = actions.value(QString::fromLatin1(line))) {
+            open.back().addAction(action);
+        }
+    }
+    for (const char *name : mainWindowOnlyCommands()) {
+        if (QAction *action = actions.value(QString::fromLatin1(name)))
+            addAction(action);
+    }
+    rebuildRecentFilesMenu();
+    updateMenuAreaWidth();
+}
+
+void MainWindow::setMenuTitle(QMenu *menu, const char *source)
+{
+    if (!menu)
+        return;
+    const QString text = QString::fromUtf8(source);
+    menu->menuAction()->setProperty("originalText", text);
+    const QString translated = translateMenuTitle(text);
+    menu->setTitle(translated);
+    menu->menuAction()->setText(translated);
+}
+
+void MainWindow::rebuildRecentFilesMenu()
+{
+    if (!recentMenu)
+        return;
+    recentMenu->clear();
+    if (recentFiles.isEmpty()) {
+        // A place holder that opens nothing.
+        QAction *none = recentMenu->addAction(tr("(none)"));
+        none->setProperty("originalText", QStringLiteral("(none)"));
+        return;
+    }
+    for (const QString &path : recentFiles.mid(0, maxRecentFileEntries)) {
+        QAction *entry = recentMenu->addAction(path);
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, &MainWindow::openRecentFile);
+    }
+}
+
+void MainWindow::openRecentFile()
+{
+    const auto *entry = qobject_cast<const QAction *>(sender());
+    const QString path = entry ? entry->data().toString() : QString();
+    if (!path.isEmpty())
+        openFiles({ path });
+}
+
+void MainWindow::retranslateMenus()
+{
+    if (!menuBarWidget)
+        return;
+    const QList<QAction *> bar = menuBarWidget->actions();
+    for (QAction *action : bar)
+        retranslateMenu(action->menu());
+    for (const auto &[menu, source] : std::as_const(namedMenus))
+        setMenuTitle(menu, source);
+    menuBarWidget->updateGeometry();
+    menuBarWidget->adjustSize();
+    if (QWidget *holder = menuBarWidget->parentWidget()) {
+        if (holder->layout())
+            holder->layout()->invalidate();
+        holder->updateGeometry();
+    }
+    menuBarWidget->update();
+    updateMenuAreaWidth();
+}
+
+void MainWindow::updateMenuAreaWidth()
+{
+    if (!menuBarWidget)
+        return;
+    menuBarWidget->adjustSize();
+    menuAreaWidth = menuBarWidget->sizeHint().width() + 10;
+    if (menuBarContainer)
+        menuBarContainer->setFixedSize(menuAreaWidth, 32);
+}

@@ -1,0 +1,179 @@
+#include "mainwindow/languagetable.h"
+#include "mainwindow/mainwindow.h"
+#include "support/preferenceroot.h"
+#include "ui/sidebutton.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// The window's language switch, and the shortcuts the application hands a window.
+class TestMainWindowLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void languageEntries_data();
+    void languageEntries();
+    void switchingLanguages_data();
+    void switchingLanguages();
+    void shortcutsReachTheWindowsActions_data();
+    void shortcutsReachTheWindowsActions();
+    void retranslatedTooltipsNameTheUsersShortcut();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    std::optional<PreferenceRoot> root;
+};
+
+namespace {
+
+Command command(const QString &name, const QString &shortcut = QString())
+{
+    Command result;
+    result.name = name;
+    result.menuText = name;
+    result.shortcut = shortcut;
+    return result;
+}
+
+} // namespace
+
+void TestMainWindowLanguage::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowLanguage::cleanup()
+{
+    root.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowLanguage::makeWindow()
+{
+    CommandTable commands;
+    commands.commands.push_back(
+        command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+b")));
+    commands.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("ctrl+n")));
+    auto window = std::make_unique<MainWindow>(Settings(), commands, ExtensionDataVec(),
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return window;
+}
+
+void TestMainWindowLanguage::languageEntries_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("english") << int(ENGLISH) << "en"
+                             << "en_US";
+    QTest::newRow("brazilian portuguese") << int(BRAZILIAN_PORTUGUESE) << "pt_BR"
+                                          << "pt_BR";
+    QTest::newRow("traditional chinese") << int(TRADITIONAL_CHINESE) << "zh_TW"
+                                         << "zh_TW";
+    QTest::newRow("the stand-in has none") << int(CURRENT_LANGUAGE) << ""
+                                           << "";
+}
+
+void TestMainWindowLanguage::languageEntries()
+{
+    QFETCH(int, language);
+    QFETCH(QString, code);
+    QFETCH(QString, locale);
+    const LanguageEntry *entry = findLanguageEntry(LanguageType(language));
+    QCOMPARE(entry != nullptr, !code.isEmpty());
+    if (!entry)
+        return;
+    QCOMPARE(entry->translationCode, code);
+    QCOMPARE(entry->qtTranslationCode, code);
+    QCOMPARE(entry->locale.name(), locale);
+}
+
+void TestMainWindowLanguage::switchingLanguages_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QList<int>>("announced");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("to german and back")
+        << int(GERMAN) << int(ENGLISH) << QList<int> { GERMAN, ENGLISH } << "en_US";
+    QTest::newRow("the same twice")
+        << int(FRENCH) << int(FRENCH) << QList<int> { FRENCH } << "fr_FR";
+    QTest::newRow("the default choice is english")
+        << int(ENGLISH) << int(CURRENT_LANGUAGE) << QList<int>() << "en_US";
+    QTest::newRow("no entry falls back to english")
+        << int(GERMAN) << 42 << QList<int> { GERMAN, ENGLISH } << "en_US";
+}
+
+void TestMainWindowLanguage::switchingLanguages()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QList<int>, announced);
+    QFETCH(QString, locale);
+    const auto window = makeWindow();
+    window->setLanguage(ENGLISH);
+    QSignalSpy changed(window.get(), &MainWindow::languageChangedSignal);
+    window->setLanguage(LanguageType(first));
+    window->setLanguage(LanguageType(second));
+    QList<int> seen;
+    for (const QList<QVariant> &arguments : std::as_const(changed))
+        seen << arguments.front().toInt();
+    QCOMPARE(seen, announced);
+    QCOMPARE(QLocale().name(), locale);
+    window->setLanguage(ENGLISH);
+}
+
+void TestMainWindowLanguage::shortcutsReachTheWindowsActions_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<bool>("userFlag");
+    QTest::newRow("one command with the user's flag") << true << true;
+    QTest::newRow("every command, flags kept") << false << false;
+}
+
+void TestMainWindowLanguage::shortcutsReachTheWindowsActions()
+{
+    QFETCH(bool, single);
+    QFETCH(bool, userFlag);
+    const auto window = makeWindow();
+    Command changed = command(QStringLiteral("New File"), QStringLiteral("ctrl+alt+n|f9"));
+    changed.userShortcutSet = true;
+    const Command unknown = command(QStringLiteral("No Such Command"), QStringLiteral("f5"));
+    if (single) {
+        window->setCommandShortcut(changed);
+        window->setCommandShortcut(unknown);
+    } else {
+        window->applyCommandShortcuts({ changed, unknown });
+    }
+    const Command *own = window->commandTable.find(QStringLiteral("New File"));
+    QVERIFY(own && own->action);
+    QCOMPARE(own->shortcut, QStringLiteral("ctrl+alt+n|f9"));
+    QCOMPARE(own->userShortcutSet, userFlag);
+    QCOMPARE(own->action->shortcuts(),
+             (QList<QKeySequence> { QKeySequence(QStringLiteral("Ctrl+Alt+N")),
+                                    QKeySequence(QStringLiteral("F9")) }));
+    QVERIFY(!window->commandTable.find(QStringLiteral("No Such Command")));
+}
+
+void TestMainWindowLanguage::retranslatedTooltipsNameTheUsersShortcut()
+{
+    const auto window = makeWindow();
+    QCOMPARE(window->leftBarButton->toolTip(),
+             QStringLiteral("Open or Close the Sidebar (ctrl+b)"));
+    window->setCommandShortcut(
+        command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+k, ctrl+b")));
+    window->retranslateUi();
+    QCOMPARE(window->leftBarButton->toolTip(),
+             QStringLiteral("Open or Close the Sidebar (ctrl+k, ctrl+b)"));
+}
+
+QTEST_MAIN(TestMainWindowLanguage)
+#include "tst_mainwindow_language.moc"

@@ -1,0 +1,236 @@
+#include "core/utilities_colors.h"
+#include "mainwindow/mainwindow.h"
+#include "support/preferenceroot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// The menu bar the window builds from its commands, the recent-files submenu, the title bar
+// that holds the bar, the menus' retranslation and the title-bar colours of the theme.
+class TestMainWindowMenuBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void elevenMenusInOrder();
+    void commandsArePlacedWithoutEmptyGroups();
+    void windowOnlyActionsSitOnTheWindow();
+    void recentFilesMenu_data();
+    void recentFilesMenu();
+    void menuBarSitsInTheTitleBar();
+    void languageChangeRetitlesTheMenus();
+    void themeSetsTheTitleBarColours();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(const QStringList &names);
+    std::optional<PreferenceRoot> root;
+};
+
+namespace {
+
+// Translates the "MainWindow" texts of a fixed table.
+class TableTranslator : public QTranslator
+{
+public:
+    QHash<QString, QString> texts;
+
+    bool isEmpty() const override { return texts.isEmpty(); }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainWindow") != 0)
+            return QString();
+        return texts.value(QString::fromUtf8(source));
+    }
+};
+
+QStringList titles(const QMenu *menu)
+{
+    QStringList result;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions)
+        result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return result;
+}
+
+QMenu *topMenu(const MainWindow &window, int index)
+{
+    return window.windowMenuBar()->actions().at(index)->menu();
+}
+
+} // namespace
+
+void TestMainWindowMenuBar::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowMenuBar::cleanup()
+{
+    root.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowMenuBar::makeWindow(const QStringList &names)
+{
+    CommandTable commands;
+    for (const QString &name : names) {
+        Command command;
+        command.name = name;
+        command.menuText = name;
+        commands.commands.push_back(command);
+    }
+    auto window = std::make_unique<MainWindow>(Settings(), commands, ExtensionDataVec(),
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return window;
+}
+
+void TestMainWindowMenuBar::elevenMenusInOrder()
+{
+    const auto window = makeWindow({});
+    QStringList sources;
+    const QList<QAction *> bar = window->windowMenuBar()->actions();
+    for (const QAction *action : bar) {
+        QVERIFY(action->menu());
+        QCOMPARE(action->text(), action->menu()->title());
+        sources << action->property("originalText").toString();
+    }
+    QCOMPARE(sources,
+             (QStringList { "&File", "&Edit", "&Data", "&Selection", "Fi&nd", "&View", "&Tools",
+                            "&Go To", "&Preferences", "Contact &Us", "&Help" }));
+    // Without commands the recent-files submenu is all the File menu holds.
+    QCOMPARE(titles(topMenu(*window, 0)), QStringList { "Open &Recent File" });
+    QCOMPARE(window->recentFilesMenu()->menuAction()->property("originalText").toString(),
+             QStringLiteral("Open &Recent File"));
+}
+
+void TestMainWindowMenuBar::commandsArePlacedWithoutEmptyGroups()
+{
+    const auto window = makeWindow({ "Exit", "Save File", "New File", "Undo", "Reload File",
+                                     "Copy File Path to Clipboard", "Check for Updates" });
+    QCOMPARE(titles(topMenu(*window, 0)),
+             (QStringList { "New File", "Open &Recent File", "-", "Save File", "-", "Reload",
+                            "File Location Information", "-", "Exit" }));
+    const QMenu *reload = topMenu(*window, 0)->actions().at(5)->menu();
+    QVERIFY(reload);
+    QCOMPARE(titles(reload), QStringList { "Reload File" });
+    QCOMPARE(titles(topMenu(*window, 1)), QStringList { "Undo" });
+    QCOMPARE(titles(topMenu(*window, 10)), QStringList { "Check for Updates" });
+    // The window's own action is what the menu shows.
+    QCOMPARE(topMenu(*window, 1)->actions().at(0),
+             window->commandTable.action(QStringLiteral("Undo")));
+}
+
+void TestMainWindowMenuBar::windowOnlyActionsSitOnTheWindow()
+{
+    const auto window = makeWindow({ "Switch to Tab 3", "Rename Folder" });
+    QAction *tab = window->commandTable.action(QStringLiteral("Switch to Tab 3"));
+    QAction *folder = window->commandTable.action(QStringLiteral("Rename Folder"));
+    QVERIFY(window->actions().contains(tab));
+    QVERIFY(window->actions().contains(folder));
+    QVERIFY(tab->associatedObjects().size() == 1);
+}
+
+void TestMainWindowMenuBar::recentFilesMenu_data()
+{
+    QTest::addColumn<int>("paths");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("a few") << 3 << 3;
+    QTest::newRow("more than the menu shows") << 30 << 25;
+}
+
+void TestMainWindowMenuBar::recentFilesMenu()
+{
+    QFETCH(int, paths);
+    QFETCH(int, entries);
+    const auto window = makeWindow({});
+    for (int i = 0; i < paths; ++i)
+        window->recentFiles << root->root() + QStringLiteral("/file%1.csv").arg(i);
+    window->rebuildRecentFilesMenu();
+    const QList<QAction *> actions = window->recentFilesMenu()->actions();
+    QCOMPARE(actions.size(), entries);
+    if (paths == 0) {
+        QCOMPARE(actions.front()->text(), QStringLiteral("(none)"));
+        QVERIFY(!actions.front()->data().isValid());
+        return;
+    }
+    QCOMPARE(actions.front()->text(), window->recentFiles.front());
+    QCOMPARE(actions.back()->data().toString(), window->recentFiles.at(entries - 1));
+}
+
+void TestMainWindowMenuBar::menuBarSitsInTheTitleBar()
+{
+    const auto window = makeWindow({ "New File" });
+    QMenuBar *bar = window->windowMenuBar();
+    QVERIFY(bar);
+    QCOMPARE(bar->parentWidget(), window->menuBarContainer);
+    QVERIFY(window->titleBar->isAncestorOf(bar));
+    QCOMPARE(window->menuBarAreaWidth(), bar->sizeHint().width() + 10);
+    QCOMPARE(window->menuBarContainer->width(), window->menuBarAreaWidth());
+    QCOMPARE(bar->font().pointSize(), 10);
+    // The window's own menu-bar slot stays empty: asking again would make a second bar.
+    QVERIFY(window->menuWidget() != bar);
+}
+
+void TestMainWindowMenuBar::languageChangeRetitlesTheMenus()
+{
+    const auto window = makeWindow({ "New File" });
+    TableTranslator translator;
+    translator.texts = { { QStringLiteral("&File"), QStringLiteral("&Datei") },
+                         { QStringLiteral("Edit"), QStringLiteral("Bearbeiten") },
+                         { QStringLiteral("New File"), QStringLiteral("wrong") },
+                         { QStringLiteral("Open Recent File"), QStringLiteral("Zuletzt") } };
+    QCoreApplication::installTranslator(&translator);
+    // The same language again installs nothing but still retranslates the window.
+    QSignalSpy changed(window.get(), &MainWindow::languageChangedSignal);
+    window->setLanguage(MainWindow::currentLanguage());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(topMenu(*window, 0)->title(), QStringLiteral("&Datei"));
+    QCOMPARE(topMenu(*window, 1)->title(), QStringLiteral("Bearbeiten"));
+    QCOMPARE(window->recentFilesMenu()->title(), QStringLiteral("Zuletzt"));
+    // A command's text is the command table's to translate.
+    QCOMPARE(topMenu(*window, 0)->actions().at(0)->text(), QStringLiteral("New File"));
+    const int widthTranslated = window->menuBarAreaWidth();
+    QCOMPARE(widthTranslated, window->windowMenuBar()->sizeHint().width() + 10);
+    window->retranslateMenus();
+    QCOMPARE(topMenu(*window, 0)->title(), QStringLiteral("&Datei"));
+    QCoreApplication::removeTranslator(&translator);
+    window->retranslateMenus();
+    QCOMPARE(topMenu(*window, 0)->title(), QStringLiteral("&File"));
+    QCOMPARE(topMenu(*window, 1)->title(), QStringLiteral("&Edit"));
+}
+
+void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
+{
+    const auto window = makeWindow({});
+    QSignalSpy colour(window.get(), &MainWindow::titleBarColorChangedSignal);
+    window->setTheme(window->windowTheme());
+    QCOMPARE(colour.count(), 1);
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(window->titleBarColor(), palette.color(QPalette::Window));
+    QCOMPARE(window->property("titleBarColor").value<QColor>(), palette.color(QPalette::Window));
+    QCOMPARE(window->activeTitleTextColor(), palette.color(QPalette::WindowText));
+    QCOMPARE(window->inactiveTitleTextColor(),
+             Utilities::shadeColor(window->activeTitleTextColor(), 180, 150));
+    QVERIFY(window->windowMenuBar()->property("windowActive").toBool());
+    QVERIFY(window->styleSheet().contains(
+        QStringLiteral("QMenuBar[windowActive=true]::item {color: %1;}")
+            .arg(palette.color(QPalette::WindowText).name())));
+    // The tables keep their colours.
+    QVERIFY(window->styleSheet().contains(QStringLiteral("TableView {")));
+}
+
+QTEST_MAIN(TestMainWindowMenuBar)
+#include "tst_mainwindow_menubar.moc"

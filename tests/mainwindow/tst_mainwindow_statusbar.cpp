@@ -1,0 +1,219 @@
+#include "core/filterdata.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "support/preferenceroot.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// What the status bar and the title say about the active table.
+class TestMainWindowStatusBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void fileParameters_data();
+    void fileParameters();
+    void fileMode_data();
+    void fileMode();
+    void transposedNeedsItsSetting_data();
+    void transposedNeedsItsSetting();
+    void filters_data();
+    void filters();
+    void noActiveTableClearsTheLabels();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(const Settings &settings = Settings());
+    std::optional<PreferenceRoot> root;
+};
+
+namespace {
+
+FilterData columnFilter(int col, bool enabled = true)
+{
+    FilterData filter;
+    filter.location = Range(col, RangeType::Column, 0);
+    filter.pattern = QStringLiteral("x");
+    filter.enabled = enabled;
+    return filter;
+}
+
+FilterData sqlFilter(int n)
+{
+    FilterData filter;
+    filter.kind = FilterData::ExplicitIndex;
+    filter.location = FilterData::sqlFilterLocation(n);
+    return filter;
+}
+
+} // namespace
+
+void TestMainWindowStatusBar::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowStatusBar::cleanup()
+{
+    root.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowStatusBar::makeWindow(const Settings &settings)
+{
+    auto window = std::make_unique<MainWindow>(settings, CommandTable(), ExtensionDataVec(),
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    return window;
+}
+
+void TestMainWindowStatusBar::fileParameters_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<QString>("delimiterText");
+    QTest::addColumn<QString>("encodingText");
+    QTest::addColumn<QString>("lineEndingText");
+    QTest::newRow("comma both ways") << ","
+                                     << "," << int(UTF8) << int(WINDOWS) << "Delimiter: Comma (,)"
+                                     << "UTF-8"
+                                     << "CRLF";
+    QTest::newRow("semicolon saved with tab")
+        << ";"
+        << "\t" << int(UTF16LE) << int(UNIX) << "Delimiters (Load, Save): Semicolon (;), Tab"
+        << "UTF-16LE"
+        << "LF";
+    QTest::newRow("no delimiter") << ""
+                                  << "" << int(UTF8) << int(RECORD_SEPARATOR) << "Delimiter: (none)"
+                                  << "UTF-8"
+                                  << "LF";
+}
+
+void TestMainWindowStatusBar::fileParameters()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, save);
+    QFETCH(int, encoding);
+    QFETCH(int, lineEnding);
+    QFETCH(QString, delimiterText);
+    QFETCH(QString, encodingText);
+    QFETCH(QString, lineEndingText);
+    const auto window = makeWindow();
+    TableView *table = window->activeTable();
+    QVERIFY(table);
+    table->setDelimiter(load, save, false);
+    table->setEncoding(EncodingType(encoding), false);
+    table->setLineEnding(LineEndingType(lineEnding), false);
+    window->updateStatusBar();
+    QCOMPARE(window->delimiterLabel->text(), delimiterText);
+    QCOMPARE(window->encodingLabel->text(), encodingText);
+    QCOMPARE(window->lineEndingLabel->text(), lineEndingText);
+    QCOMPARE(window->fileModeLabel->text(), QStringLiteral("Edit"));
+    QCOMPARE(window->filtersLabel->text(), QStringLiteral("Filters: none"));
+}
+
+void TestMainWindowStatusBar::fileMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("edit") << int(EDIT) << "Edit";
+    QTest::newRow("stream edit") << int(STREAM_EDIT) << "Stream Edit";
+    QTest::newRow("preview shows edit") << int(PREVIEW) << "Edit";
+    QTest::newRow("read-only") << int(READ_ONLY) << "Read-Only";
+}
+
+void TestMainWindowStatusBar::fileMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    const auto window = makeWindow();
+    window->activeTable()->fileHandlingMode = FileHandlingModeType(mode);
+    window->updateStatusBar();
+    QCOMPARE(window->fileModeLabel->text(), text);
+}
+
+void TestMainWindowStatusBar::transposedNeedsItsSetting_data()
+{
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<bool>("ignoreWhenSaving");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("transposed, setting on") << true << true << true;
+    QTest::newRow("transposed, setting off") << true << false << false;
+    QTest::newRow("not transposed") << false << true << false;
+}
+
+void TestMainWindowStatusBar::transposedNeedsItsSetting()
+{
+    QFETCH(bool, transposed);
+    QFETCH(bool, ignoreWhenSaving);
+    QFETCH(bool, shown);
+    Settings settings;
+    settings.setValue(IGNORE_TRANSPOSE_WHEN_SAVING_SETTING, ignoreWhenSaving);
+    const auto window = makeWindow(settings);
+    window->activeTable()->tableModel()->tableData.transposed = transposed;
+    window->updateStatusBar();
+    QCOMPARE(window->transposedLabel->isVisibleTo(window.get()), shown);
+    QCOMPARE(window->transposedLabel->text(), shown ? QStringLiteral("Transposed") : QString());
+}
+
+void TestMainWindowStatusBar::filters_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("user numbers") << false << "Filters: C1, C3, 2 SQL";
+    QTest::newRow("column letters") << true << "Filters: A, C, 2 SQL";
+}
+
+void TestMainWindowStatusBar::filters()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    Settings settings;
+    settings.setValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING, letters);
+    settings.setValue(FIRST_COLUMN_INDEX_SETTING, 1);
+    const auto window = makeWindow(settings);
+    const QString path = root->root() + QStringLiteral("/three.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("a,b,c\n1,2,3\n");
+    file.close();
+    QVERIFY(window->openFiles({ path }));
+    TableModel *model = window->activeTable()->tableModel();
+    QTRY_COMPARE(model->getDataColCount(), 3);
+    model->setFilters(
+        { columnFilter(2), sqlFilter(0), columnFilter(1, false), columnFilter(0), sqlFilter(1) },
+        false, false);
+    window->updateStatusBar();
+    QCOMPARE(window->filtersLabel->text(), text);
+    model->setFilters({ sqlFilter(0) }, false, false);
+    QCOMPARE(MainWindow::filtersStatusText(*model, letters), QStringLiteral("Filters: SQL"));
+}
+
+void TestMainWindowStatusBar::noActiveTableClearsTheLabels()
+{
+    const auto window = makeWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("untitled - Zelbrix"));
+    QCOMPARE(window->fileModeLabel->text(), QStringLiteral("Edit"));
+    QSignalSpy title(window.get(), &MainWindow::setWindowTitleSignal);
+    window->clearActiveTable(window->activePaneView());
+    QCOMPARE(title.count(), 1);
+    QCOMPARE(title.front().front().toString(), QStringLiteral("Zelbrix"));
+    for (QLabel *label : { window->fileModeLabel, window->delimiterLabel, window->encodingLabel,
+                           window->lineEndingLabel, window->filtersLabel })
+        QVERIFY(label->text().isEmpty());
+    QVERIFY(!window->transposedLabel->isVisibleTo(window.get()));
+}
+
+QTEST_MAIN(TestMainWindowStatusBar)
+#include "tst_mainwindow_statusbar.moc"
