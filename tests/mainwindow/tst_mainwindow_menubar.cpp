@@ -1,5 +1,6 @@
 #include "core/utilities_colors.h"
 #include "mainwindow/mainwindow.h"
+#include "support/contexttranslator.h"
 #include "support/preferenceroot.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -38,21 +38,6 @@ private:
 };
 
 namespace {
-
-// Translates the "MainWindow" texts of a fixed table.
-class TableTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts;
-
-    bool isEmpty() const override { return texts.isEmpty(); }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "MainWindow") != 0)
-            return QString();
-        return texts.value(QString::fromUtf8(source));
-    }
-};
 
 QStringList titles(const QMenu *menu)
 {
@@ -187,7 +172,7 @@ void TestMainWindowMenuBar::menuBarSitsInTheTitleBar()
 void TestMainWindowMenuBar::languageChangeRetitlesTheMenus()
 {
     const auto window = makeWindow({ "New File" });
-    TableTranslator translator;
+    ContextTranslator translator;
     translator.texts = { { QStringLiteral("&File"), QStringLiteral("&Datei") },
                          { QStringLiteral("Edit"), QStringLiteral("Bearbeiten") },
                          { QStringLiteral("New File"), QStringLiteral("wrong") },

@@ -1,9 +1,9 @@
 #include "mainwindow/mainwindow.h"
+#include "support/contexttranslator.h"
 #include "support/preferenceroot.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTranslator>
 #include <QtTest>
 
 // Menu retranslation from the stored untranslated texts, and the command table copies.
@@ -20,25 +20,6 @@ private Q_SLOTS:
     void closingDeletesOnlyTheWindowsActions();
 };
 
-namespace {
-
-// Translates the "MainWindow" texts of a fixed table.
-class TableTranslator : public QTranslator
-{
-public:
-    QHash<QString, QString> texts;
-
-    bool isEmpty() const override { return texts.isEmpty(); }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "MainWindow") != 0)
-            return QString();
-        return texts.value(QString::fromUtf8(source));
-    }
-};
-
-} // namespace
-
 void TestMainWindowTeardown::retranslateMenu_data()
 {
     QTest::addColumn<QString>("text");
@@ -53,7 +34,7 @@ void TestMainWindowTeardown::retranslateMenu()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    TableTranslator translator;
+    ContextTranslator translator;
     translator.texts = { { QStringLiteral("&Open"), QStringLiteral("&Öffnen") },
                          { QStringLiteral("Close"), QStringLiteral("Schließen") },
                          { QStringLiteral("&File"), QStringLiteral("&Datei") },
@@ -78,7 +59,7 @@ void TestMainWindowTeardown::retranslateMenu()
 
 void TestMainWindowTeardown::retranslatingTwiceEqualsOnce()
 {
-    TableTranslator translator;
+    ContextTranslator translator;
     translator.texts = { { QStringLiteral("&Edit"), QStringLiteral("&Bearbeiten") },
                          { QStringLiteral("&Bearbeiten"), QStringLiteral("wrong") },
                          { QStringLiteral("Edit Title"), QStringLiteral("Titel") } };
