@@ -169,3 +169,21 @@ bool CommandTable::syncPluginShortcutsFile(const QString &owner, QString *error)
         o, pluginShortcutsFileName, [this, &o] { loadPluginShortcutsFile(o); },
         [this, &o](QString *reason) { return writePluginShortcutsFile(o, reason); }, error);
 }
+
+const Command *CommandTable::findByStableId(const QString &stableId) const
+{
+    if (stableId.isEmpty())
+        return nullptr;
+    const auto it = std::find_if(
+        commands.cbegin(), commands.cend(),
+        [&stableId](const Command &command) { return command.stableId == stableId; });
+    return it == commands.cend() ? nullptr : &*it;
+}
+
+const Command *CommandTable::findByBuiltInName(const QString &name) const
+{
+    const auto it = std::find_if(commands.cbegin(), commands.cend(), [&name](const Command &c) {
+        return c.isCore() && c.name == name;
+    });
+    return it == commands.cend() ? nullptr : &*it;
+}

@@ -39,6 +39,13 @@ public:
     bool writePluginShortcutsFile(const QString &owner, QString *error = nullptr) const;
     bool syncPluginShortcutsFile(const QString &owner, QString *error = nullptr);
 
+    // Lookups for widgets that copy single commands: by the id "Shortcuts.csv" names them by,
+    // and by the English name of a built-in command (plug-ins may reuse a name, so those are
+    // skipped). Null when there is none.
+public:
+    const Command *findByStableId(const QString &stableId) const;
+    const Command *findByBuiltInName(const QString &name) const;
+
 private:
     // Parent of the actions this table created; shared, not cloned, by copies.
     std::shared_ptr<QObject> actionOwner;

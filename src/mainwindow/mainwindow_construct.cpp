@@ -244,7 +244,7 @@ void MainWindow::setSplitterHandleVisible(QSplitter *splitter, bool visible)
 
 PaneView *MainWindow::createPane()
 {
-    auto *pane = new PaneView;
+    auto *pane = new PaneView(commandTable);
     connectPane(pane);
     pane->setSettings(settings, theme);
     panes.append(pane);
@@ -312,8 +312,7 @@ void MainWindow::removePlaceholderTable(PaneView *pane)
             continue;
         placeholderTables.remove(view);
         tables.removeAll(view);
-        pane->stackedLayout()->removeWidget(view);
-        pane->tabBar()->removeTableView(view);
+        pane->removeTableView(view);
         if (active == view)
             active = nullptr;
         view->hide();

@@ -1,67 +1,310 @@
 #include "panes/paneview.h"
 
+#include "commands/commandtable.h"
+#include "core/utilities_whitespace.h"
+#include "launcher/launcher.h"
+#include "panes/celleditorpanel.h"
 #include "panes/tabbar.h"
+#include "settings/settingtype.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QFileInfo>
-
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+Command copyByStableId(const CommandTable &commands, const QString &id)
+{
+    const Command *found = commands.findByStableId(id);
+    return found ? *found : Command();
+}
+
+const CommandTable &noCommands()
+{
+    static const CommandTable empty;
+    return empty;
+}
+
+} // namespace
 
 PaneView::PaneView(QWidget *parent)
+    : PaneView(noCommands(), parent)
+{
+}
+
+PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
 {
+    newFileCommand = copyByStableId(commands, QStringLiteral("NewFileCommand"));
+    openFileCommand = copyByStableId(commands, QStringLiteral("OpenFileCommand"));
+    openFolderCommand = copyByStableId(commands, QStringLiteral("OpenFolderCommand"));
+    commandLauncherCommand = copyByStableId(commands, QStringLiteral("CommandLauncherCommand"));
+    documentationCommand = copyByStableId(commands, QStringLiteral("DocumentationCommand"));
+
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    tabs = new TabBar(this);
-    tabs->hide();
+
+    tabs = new TabBar(commands, this);
+    tabs->setFixedHeight(tabBarHeight);
     column->addWidget(tabs);
-    connect(tabs, &TabBar::currentTableViewChangedSignal, this, &PaneView::setCurrentTableView);
-    stackHost = new QWidget(this);
-    stack = new QStackedLayout(stackHost);
-    stack->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(stackHost, 1);
-    panel = new QPlainTextEdit(this);
+
+    contentSplitter = new QSplitter(Qt::Vertical, this);
+    contentArea = new QWidget(contentSplitter);
+    contentArea->setObjectName(QStringLiteral("pane_content_area"));
+    tableStack = new QStackedLayout(contentArea);
+    tableStack->setSpacing(0);
+    tableStack->setContentsMargins(0, 0, 0, 0);
+    contentArea->setMinimumHeight(100);
+    contentArea->setAcceptDrops(true);
+    contentArea->installEventFilter(this);
+    contentSplitter->addWidget(contentArea);
+
+    // The welcome surface's content comes with its own work; the pane already owns its frame.
+    welcomeSurface = new QWidget(contentArea);
+    welcomeSurface->setObjectName(QStringLiteral("welcome_surface"));
+    welcomeSurface->hide();
+    welcomeSurface->installEventFilter(this);
+
+    panel = new CellEditorPanel(contentSplitter);
     panel->setObjectName(QStringLiteral("cellEditorPanel"));
-    panel->hide();
-    column->addWidget(panel);
-    panel->installEventFilter(this);
+    contentSplitter->addWidget(panel);
+    contentSplitter->setHandleWidth(5);
+    contentSplitter->setContentsMargins(0, 0, 0, 0);
+    contentSplitter->setCollapsible(0, false);
+    if (QSplitterHandle *handle = contentSplitter->handle(1))
+        handle->installEventFilter(this);
+    contentSplitter->setSizes({ qMax(height() - tabBarHeight, 0), 0 });
+    column->addWidget(contentSplitter, 1);
+
+    cellEditorPanelHeightAnimation = new QVariantAnimation(this);
+    cellEditorPanelHeightAnimation->setEasingCurve(QEasingCurve::Linear);
+    cellEditorPanelHeightAnimation->setDuration(125);
+    connect(cellEditorPanelHeightAnimation, &QVariantAnimation::valueChanged, this,
+            &PaneView::setCellEditorPanelHeightSlot);
+
     connect(panel, &QPlainTextEdit::textChanged, this, &PaneView::onCellEditorPanelTextChanged);
     connect(panel, &QPlainTextEdit::cursorPositionChanged, this,
             &PaneView::syncCellEditorPanelCursor);
     connect(panel, &QPlainTextEdit::selectionChanged, this, &PaneView::syncCellEditorPanelCursor);
+    connect(panel, &CellEditorPanel::editingFinishedSignal, this, &PaneView::onEditingFinished);
+    connect(panel, &CellEditorPanel::nextRowWithColumnResetSignal, this,
+            &PaneView::onNextRowWithColumnReset);
+    connect(panel, &CellEditorPanel::nextColumnWithColumnResetSignal, this,
+            &PaneView::onNextColumnWithColumnReset);
+    connect(panel, &CellEditorPanel::previousColumnWithColumnResetSignal, this,
+            &PaneView::onPreviousColumnWithColumnReset);
+    connect(panel, &CellEditorPanel::CellEditorPanelFocusInSignal, this,
+            &PaneView::onCellEditorPanelFocusIn);
+    connect(panel, &CellEditorPanel::CellEditorPanelFocusOutSignal, this,
+            &PaneView::onCellEditorPanelFocusOut);
+    connect(panel, &CellEditorPanel::initialEditCursorPositionSignal, this,
+            &PaneView::onCellEditorPanelInitialCursorPosition);
+
+    connect(tabs, &TabBar::tabBarIndexChangedSignal, this, &PaneView::onTabIndexChanged);
+
+    chunkTimer = new QTimer(this);
+    chunkTimer->setInterval(0);
+    connect(chunkTimer, &QTimer::timeout, this, &PaneView::onCellEditorPanelChunkTimeout);
+    QScrollBar *bar = panel->verticalScrollBar();
+    connect(bar, &QScrollBar::sliderPressed, this, &PaneView::onCellEditorPanelScrollBarUserAction);
+    connect(bar, &QScrollBar::sliderMoved, this, &PaneView::onCellEditorPanelScrollBarMoved);
+    connect(bar, &QScrollBar::actionTriggered, this,
+            &PaneView::onCellEditorPanelScrollBarActionTriggered);
+
+    transientMessageTimer = new QTimer(this);
+    transientMessageTimer->setSingleShot(true);
+    connect(transientMessageTimer, &QTimer::timeout, this, [this] {
+        if (transientMessageLabel)
+            transientMessageLabel->hide();
+    });
+
+    dimmingOverlay = new QWidget(this);
+    dimmingOverlay->setObjectName(QStringLiteral("pane_dimming_overlay"));
+    dimmingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dimmingOverlay->hide();
+
+    updateEmptyState();
 }
 
-void PaneView::addTableView(TableView *view)
+PaneView::~PaneView()
 {
-    stack->addWidget(view);
-    connectView(view);
-    view->setContext(context | (panelShown ? CELL_EDITOR_PANEL_CONTEXT : 0));
+    // The views outlive the pane when the window takes them back first; whatever is still
+    // connected must not call into a half-destroyed pane.
+    for (auto &connections : progressConnections)
+        disconnectAll(connections);
+    disconnectAll(relayConnections);
 }
 
-void PaneView::setCurrentTableView(TableView *view)
+void PaneView::disconnectAll(QList<QMetaObject::Connection> &connections)
 {
-    stack->setCurrentWidget(view);
+    for (const QMetaObject::Connection &connection : std::as_const(connections))
+        disconnect(connection);
+    connections.clear();
+}
+
+bool PaneView::addTableView(TableView *view)
+{
+    if (!view)
+        return false;
+    if (indexOfTableView(view) < 0) {
+        QList<QMetaObject::Connection> &made = progressConnections[view];
+        made.append(connect(view, &TableView::startProgressUpdateSignal, this,
+                            &PaneView::onStartProgressUpdate));
+        made.append(connect(view, &TableView::loadProgressUpdateSignal, this,
+                            &PaneView::onLoadProgressUpdate));
+        made.append(connect(view, &TableView::loadFinishedSignal, this, &PaneView::onLoadFinished));
+        tableStack->addWidget(view);
+    }
+    updateEmptyState();
+    if (!current)
+        setCurrentTableView(view);
+    return true;
+}
+
+bool PaneView::removeTableView(TableView *view)
+{
+    if (!view)
+        return false;
+    // Every connection goes, save reports too: a table moved to another pane or window must
+    // not report its save here as well.
+    auto found = progressConnections.find(view);
+    if (found != progressConnections.end()) {
+        disconnectAll(*found);
+        progressConnections.erase(found);
+    }
+    if (view == current)
+        disconnectAll(relayConnections);
+    tableStack->removeWidget(view);
+    tabs->removeTableView(view);
+    if (view == current)
+        current = nullptr;
+    if (QLabel *label = progressLabels.take(view)) {
+        if (label == visibleProgressLabel)
+            visibleProgressLabel = nullptr;
+        label->deleteLater();
+    }
+    updateEmptyState();
+    return true;
+}
+
+void PaneView::updateEmptyState()
+{
+    if (tableStack->count() > 0) {
+        welcomeSurface->hide();
+    } else {
+        current = nullptr;
+        Q_EMIT removeContextSignal(0x3C0ED);
+    }
+    applyTabBarHeight();
+}
+
+void PaneView::connectRelays(TableView *view)
+{
+    relayConnections = {
+        connect(view, &AbstractTableView::addContextSignal, this,
+                [this](Context bits) {
+                    context |= bits;
+                    Q_EMIT addContextSignal(bits);
+                }),
+        connect(view, &AbstractTableView::removeContextSignal, this,
+                [this](Context bits) {
+                    context &= ~bits;
+                    Q_EMIT removeContextSignal(bits);
+                }),
+        connect(view, &TableView::selectionChangedSignal, this, &PaneView::selectionChangedSignal),
+        connect(view, &AbstractTableView::selectionExpandingSignal, this,
+                &PaneView::selectionExpandingSignal),
+        connect(view, &TableView::mainCellChangedSignal, this, &PaneView::onMainCellChanged),
+        connect(view, &TableView::mainCellEditCursorChangedSignal, this,
+                &PaneView::onMainCellEditCursorChanged),
+        connect(view, &TableView::cellEditCursorVisibilityChangedSignal, panel,
+                &CellEditorPanel::setSynchronizedCursorState),
+        connect(view, &TableView::mainCellLengthChangedSignal, this,
+                &PaneView::mainCellLengthChangedSignal),
+        connect(view, qOverload<bool, bool>(&TableView::startOffCellEditSignal), this,
+                qOverload<bool, bool>(&PaneView::onStartOffCellEdit)),
+        connect(view, qOverload<bool, QKeyEvent *>(&TableView::startOffCellEditSignal), this,
+                qOverload<bool, QKeyEvent *>(&PaneView::onStartOffCellEdit)),
+        connect(view, &TableView::selectionSizeChangedSignal, this,
+                &PaneView::selectionSizeChangedSignal),
+        connect(view, &TableView::closeLauncherAggresivelySignal, this,
+                &PaneView::onCloseLauncherAggresively),
+    };
+}
+
+bool PaneView::setCurrentTableView(TableView *view)
+{
+    if (!view || indexOfTableView(view) < 0)
+        return false;
+    if (view == current)
+        return true;
+    disconnectAll(relayConnections);
+
+    tableStack->setCurrentWidget(view);
     // A table that loads in the background shows itself once its load has ended.
-    if (view && view->isBusy())
+    if (view->isBusy())
         view->hide();
+    current = view;
+    welcomeSurface->hide();
     tabs->setCurrentTableView(view);
+    if (visibleProgressLabel)
+        visibleProgressLabel->hide();
+    if (QLabel *label = progressLabels.value(view)) {
+        visibleProgressLabel = label;
+        label->show();
+        Q_EMIT removeContextSignal(TABLE_ACTIVE_CONTEXT);
+    } else {
+        visibleProgressLabel = nullptr;
+        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
+    }
+
+    connectRelays(view);
+    // Save reports stay while the table is in the stack, current or not: a save runs on
+    // after the user has switched tabs.
+    QList<QMetaObject::Connection> &made = progressConnections[view];
+    if (made.size() == 3) {
+        made.append(connect(view, &TableView::startSaveProgressUpdateSignal, this,
+                            &PaneView::onStartSaveProgressUpdate));
+        made.append(connect(view, &TableView::saveProgressUpdateSignal, this,
+                            &PaneView::onSaveProgressUpdate));
+        made.append(connect(view, &TableView::saveFinishedSignal, this, &PaneView::onSaveFinished));
+    }
+
     setContext(context);
+    onMainCellChanged(view->getMainCell());
+    if (const TableModel *model = view->tableModel()) {
+        Q_EMIT tableSizeChangedSignal(model->getDataRowCount(), model->getDataColCount(),
+                                      model->getVisibleRowCount(), model->getVisibleColCount());
+        Q_EMIT selectionSizeChangedSignal(model->getSelectionSize());
+    }
+    return true;
+}
+
+TableView *PaneView::currentTableView() const
+{
+    return current;
+}
+
+Launcher *PaneView::hostedLauncher() const
+{
+    return launcher;
 }
 
 QList<TableView *> PaneView::tableViews() const
 {
     QList<TableView *> views;
-    for (int i = 0; i < stack->count(); ++i) {
-        if (auto *view = qobject_cast<TableView *>(stack->widget(i)))
+    for (int i = 0; i < tableStack->count(); ++i) {
+        if (auto *view = qobject_cast<TableView *>(tableStack->widget(i)))
             views.append(view);
     }
     return views;
@@ -74,7 +317,7 @@ int PaneView::tableViewCount() const
 
 int PaneView::indexOfTableView(const TableView *view) const
 {
-    return int(tableViews().indexOf(view));
+    return view ? int(tableViews().indexOf(view)) : -1;
 }
 
 TableView *PaneView::tableViewForFilePath(const QString &path) const
@@ -97,42 +340,62 @@ TableView *PaneView::tableViewForFilePath(const QString &path) const
     return nullptr;
 }
 
-TableView *PaneView::currentTableView() const
-{
-    return qobject_cast<TableView *>(stack->currentWidget());
-}
-
-void PaneView::connectView(TableView *view)
-{
-    // The overlay is drawn by the time these run; each answer lets the loader go on.
-    connect(view, &TableView::startProgressUpdateSignal, view, &TableView::onStartProgressUpdate);
-    connect(view, &TableView::loadProgressUpdateSignal, view, &TableView::onLoadProgressUpdate);
-    connect(view, &TableView::startSaveProgressUpdateSignal, view,
-            &TableView::onStartSaveProgressUpdate);
-    connect(view, &TableView::saveProgressUpdateSignal, view, &TableView::onSaveProgressUpdate);
-    connect(view, &TableView::loadFinishedSignal, view, &TableView::onLoadFinished);
-    connect(view, qOverload<bool, bool>(&TableView::startOffCellEditSignal), this,
-            qOverload<bool, bool>(&PaneView::onStartOffCellEdit));
-    connect(view, qOverload<bool, QKeyEvent *>(&TableView::startOffCellEditSignal), this,
-            qOverload<bool, QKeyEvent *>(&PaneView::onStartOffCellEdit));
-    // The view's own context changes come back through the pane, as from the window.
-    connect(view, &AbstractTableView::addContextSignal, this,
-            [this](Context bits) { setContext(context | bits); });
-    connect(view, &AbstractTableView::removeContextSignal, this,
-            [this](Context bits) { setContext(context & ~bits); });
-}
-
 void PaneView::setContext(Context word)
 {
     context = word & ~CELL_EDITOR_PANEL_CONTEXT;
-    if (TableView *view = currentTableView())
-        view->setContext(context | (panelShown ? CELL_EDITOR_PANEL_CONTEXT : 0));
+    if (current)
+        current->setContext(context | (panelShown ? CELL_EDITOR_PANEL_CONTEXT : 0));
+    if (!(word & CELL_EDITING_CONTEXT))
+        panel->setSynchronizedCursorState(false, false);
+}
+
+QColor PaneView::whiteSpaceColor() const
+{
+    const QColor text = panel->palette().color(QPalette::Text);
+    const QColor mainCell = current ? current->mainCellColor() : QColor();
+    return Utilities::whitespaceMarkerColor(text, mainCell);
+}
+
+void PaneView::setSettings(const Settings &newSettings, const Theme &newTheme)
+{
+    if (&newSettings != &paneSettings)
+        paneSettings = newSettings;
+    paneTheme = newTheme;
+    QFont font = paneSettings.tableFont();
+    font.setPointSize(paneSettings.intValue(TABLE_FONT_SIZE_SETTING));
+    panel->setFont(font);
+    panel->setWhiteSpaceVisible(paneSettings.boolValue(SHOW_WHITE_SPACE_SETTING), whiteSpaceColor());
+    panel->setConsumeNavigationKeystrokes(
+        paneSettings.boolValue(CELL_EDITOR_PANEL_CONSUME_NAV_KEYSTROKES_SETTING));
+    applyTabBarHeight();
+    if (launcher)
+        launcher->propagateSettings(paneSettings);
+    for (TableView *view : tableViews())
+        view->propagateSettings(paneSettings);
+}
+
+void PaneView::setTheme(const Theme &newTheme)
+{
+    paneTheme = newTheme;
+}
+
+void PaneView::setTabBarHeight(int height)
+{
+    tabBarHeight = qMax(height, 0);
+    applyTabBarHeight();
+}
+
+void PaneView::applyTabBarHeight()
+{
+    tabs->setFixedHeight(tabBarHeight);
 }
 
 void PaneView::showCellEditorPanel(bool show)
 {
     panelShown = show;
-    panel->setVisible(show);
+    const int total = contentSplitter->height();
+    const int open = show ? cellEditorPanelOpenHeight : 0;
+    contentSplitter->setSizes({ qMax(total - open, 0), open });
     setContext(context);
 }
 
@@ -143,24 +406,24 @@ void PaneView::moveToEnd()
     panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
 }
 
-void PaneView::onStartOffCellEdit(bool clear, bool cursorToEnd)
+void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
 {
     {
         const QSignalBlocker blocker(panel);
-        if (clear)
+        if (blank)
             panel->clear();
         panel->setFocus(Qt::OtherFocusReason);
-        if (cursorToEnd)
+        if (move_cursor_to_end)
             moveToEnd();
     }
     syncCellEditorPanelCursor();
 }
 
-void PaneView::onStartOffCellEdit(bool clear, QKeyEvent *event)
+void PaneView::onStartOffCellEdit(bool blank, QKeyEvent *event)
 {
     {
         const QSignalBlocker blocker(panel);
-        if (clear)
+        if (blank)
             panel->clear();
         panel->setFocus(Qt::OtherFocusReason);
         if (event)
@@ -172,51 +435,177 @@ void PaneView::onStartOffCellEdit(bool clear, QKeyEvent *event)
 
 void PaneView::onCellEditorPanelTextChanged()
 {
-    TableView *view = currentTableView();
-    if (!view)
+    if (!current)
         return;
-    view->onCellTextEdited(panel->toPlainText());
+    current->onCellTextEdited(panel->toPlainText());
     syncCellEditorPanelCursor();
     QTimer::singleShot(0, this, &PaneView::syncCellEditorPanelCursor);
 }
 
 void PaneView::syncCellEditorPanelCursor()
 {
-    if (TableView *view = currentTableView()) {
+    if (current) {
         const QTextCursor cursor = panel->textCursor();
-        view->syncCellEditorPanelCursor(panel->toPlainText(), cursor.position(), cursor.anchor());
+        current->syncCellEditorPanelCursor(panel->toPlainText(), cursor.position(), cursor.anchor());
     }
 }
 
 void PaneView::onCellEditorPanelFocusIn()
 {
-    TableView *view = currentTableView();
-    if (view && !view->isEditing())
-        view->startEditing(false, false);
+    if (current && !current->isEditing())
+        current->startEditing(false, false);
 }
 
 void PaneView::onEditingFinished()
 {
-    if (TableView *view = currentTableView()) {
-        view->stopEditing(true);
-        view->setFocusPermit(true);
-        view->setFocus(Qt::OtherFocusReason);
+    if (current) {
+        current->stopEditing(true);
+        current->setFocusPermit(true);
+        current->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void PaneView::onMainCellChanged(Range main_cell)
+{
+    Q_EMIT mainCellChangedSignal(main_cell);
+}
+
+// The bodies below belong to the cell editor binding, the launcher host and the overlays,
+// which the pane does not carry yet; the slots exist so the connections are in place.
+void PaneView::onLauncherDestroyed() {}
+void PaneView::onMainCellEditCursorChanged(int, int) {}
+void PaneView::onNextRowWithColumnReset() {}
+void PaneView::onNextColumnWithColumnReset() {}
+void PaneView::onPreviousColumnWithColumnReset() {}
+void PaneView::onCellEditorPanelFocusOut() {}
+void PaneView::onCellEditorPanelInitialCursorPosition(int) {}
+void PaneView::setCellEditorPanelHeightSlot(QVariant) {}
+void PaneView::clearPrevOptionList() {}
+void PaneView::onCloseLauncherAggresively() {}
+void PaneView::onCellEditorPanelChunkTimeout() {}
+void PaneView::onCellEditorPanelScrollBarUserAction() {}
+void PaneView::onCellEditorPanelScrollBarMoved(int) {}
+void PaneView::onCellEditorPanelScrollBarActionTriggered(int) {}
+void PaneView::onPrevOptionGoHere() {}
+
+void PaneView::onTabIndexChanged(TableView *view)
+{
+    // Until the window answers the strip itself, a chosen tab shows its table here.
+    setCurrentTableView(view);
+}
+
+TableView *PaneView::reportingView() const
+{
+    return qobject_cast<TableView *>(sender());
+}
+
+QLabel *PaneView::progressLabelFor(const TableView *view) const
+{
+    return progressLabels.value(const_cast<TableView *>(view));
+}
+
+void PaneView::beginProgress(TableView *view)
+{
+    if (progressLabels.contains(view))
+        return;
+    // The label's look comes with the overlays; the pane already tracks which tables are busy.
+    auto *label = new QLabel(contentArea);
+    label->setObjectName(QStringLiteral("pane_progress_label"));
+    label->hide();
+    progressLabels.insert(view, label);
+    if (view == current) {
+        visibleProgressLabel = label;
+        label->show();
+        Q_EMIT removeContextSignal(TABLE_ACTIVE_CONTEXT);
+    }
+}
+
+void PaneView::endProgress(TableView *view)
+{
+    QLabel *label = progressLabels.take(view);
+    if (!label)
+        return;
+    if (label == visibleProgressLabel)
+        visibleProgressLabel = nullptr;
+    label->deleteLater();
+    if (view == current)
+        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
+                                | FILE_ON_DISK_CONTEXT);
+}
+
+// Each report is answered once, by the view itself: its loader or saver waits for the answer.
+void PaneView::onStartProgressUpdate()
+{
+    if (TableView *view = reportingView()) {
+        beginProgress(view);
+        view->onStartProgressUpdate();
+    }
+}
+
+void PaneView::onLoadProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb)
+{
+    if (TableView *view = reportingView())
+        view->onLoadProgressUpdate(curr_num_reports, num_total_reports, filesize_mb);
+}
+
+void PaneView::onLoadFinished()
+{
+    if (TableView *view = reportingView()) {
+        view->onLoadFinished();
+        endProgress(view);
+        Q_EMIT loadFinishedSignal(view);
+    }
+}
+
+void PaneView::onStartSaveProgressUpdate()
+{
+    if (TableView *view = reportingView()) {
+        beginProgress(view);
+        view->onStartSaveProgressUpdate();
+    }
+}
+
+void PaneView::onSaveFinished(QString)
+{
+    if (TableView *view = reportingView())
+        endProgress(view);
+}
+
+void PaneView::onSaveProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb)
+{
+    if (TableView *view = reportingView())
+        view->onSaveProgressUpdate(curr_num_reports, num_total_reports, filesize_mb);
 }
 
 bool PaneView::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == panel) {
-        if (event->type() == QEvent::FocusIn) {
-            onCellEditorPanelFocusIn();
-        } else if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            const bool lineEnd = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (lineEnd && !(key->modifiers() & Qt::ShiftModifier)) {
-                onEditingFinished();
-                return true;
-            }
-        }
+    if (object == welcomeSurface && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        Q_EMIT welcomeSurfaceVisibilityChangedSignal();
+    if (object == welcomeSurface && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Q_EMIT paneActivatedSignal();
+        welcomeSurface->setFocus(Qt::MouseFocusReason);
     }
-    return QWidget::eventFilter(object, event);
+    if (object == contentArea && event->type() == QEvent::Resize && welcomeSurface->isVisible())
+        welcomeSurface->setGeometry(contentArea->rect());
+    return false;
+}
+
+void PaneView::focusInEvent(QFocusEvent *event)
+{
+    if (launcher)
+        launcher->putFocusInPromptEditor();
+    else if (current)
+        current->setFocus(Qt::OtherFocusReason);
+    QWidget::focusInEvent(event);
+}
+
+void PaneView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (welcomeSurface->isVisible()) {
+        welcomeSurface->setGeometry(contentArea->rect());
+        welcomeSurface->raise();
+    }
+    dimmingOverlay->setGeometry(rect());
 }

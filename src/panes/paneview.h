@@ -1,89 +1,194 @@
 #pragma once
 
+#include "commands/command.h"
 #include "core/context.h"
+#include "core/range.h"
+#include "panes/celleditorpanel.h"
 #include "settings/settings.h"
+#include "table/model/rangesize.h"
 #include "ui/theme.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
+#include <QMetaObject>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
+class AbstractTableView;
+class CommandTable;
+class Launcher;
 class QKeyEvent;
-class QPlainTextEdit;
+class QLabel;
+class QSplitter;
 class QStackedLayout;
+class QTimer;
+class QVariantAnimation;
 class TabBar;
 class TableView;
 
-// One pane of the window: its table views stacked so that one shows at a time, and the cell
-// editor panel under them. The pane answers each view's load and save reports, so the loader
-// goes on only once the pane has taken them.
+// One pane of the window: its tables stacked so that one shows at a time, the tab strip above
+// them and the cell editor panel below. The window listens to the pane, and the pane relays
+// the signals of whichever table is current, so switching tabs never rewires the window. The
+// pane also answers each table's load and save reports, so the loader goes on only once the
+// pane has taken them.
 class PaneView : public QWidget
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("table/view/tableview.h")
+    Q_MOC_INCLUDE("panes/tabbar.h")
 
 public:
+    PaneView(const CommandTable &commands, QWidget *parent = nullptr);
+    // A pane without the window's commands: its menus show the built-in names.
     explicit PaneView(QWidget *parent = nullptr);
+    ~PaneView() override;
 
-    // The pane takes the view as a child; the first view added becomes current.
-    void addTableView(TableView *view);
-    void setCurrentTableView(TableView *view);
+    // The view joins the stack; the first one also becomes current, since a window has no
+    // other table to show it.
+    bool addTableView(TableView *view);
+    // Takes the view out of the stack and the tab strip and cuts every connection between it
+    // and the pane; the view is not deleted and no other one is made current.
+    bool removeTableView(TableView *view);
+    bool setCurrentTableView(TableView *view);
     TableView *currentTableView() const;
-    QStackedLayout *stackedLayout() const { return stack; }
-    // The pane's tab strip; shown once it holds a tab.
-    TabBar *tabBar() const { return tabs; }
-    QList<TableView *> tableViews() const;
     int tableViewCount() const;
     // Negative when the pane does not hold the view.
     int indexOfTableView(const TableView *view) const;
+    QList<TableView *> tableViews() const;
     // The first table whose file has the same absolute path, or the same canonical path when
-    // the file exists; null for an empty path.
+    // the file exists; tables without a file never match.
     TableView *tableViewForFilePath(const QString &path) const;
-    QPlainTextEdit *cellEditorPanel() const { return panel; }
+
+    QStackedLayout *stackedLayout() const { return tableStack; }
+    TabBar *tabBar() const { return tabs; }
+    CellEditorPanel *cellEditorPanel() const { return panel; }
     bool isCellEditorPanelShown() const { return panelShown; }
+    QWidget *contentWidget() const { return contentArea; }
+    QSplitter *splitter() const { return contentSplitter; }
+    Launcher *hostedLauncher() const;
+    int tabBarFixedHeight() const { return tabBarHeight; }
+    Context contextWord() const { return context; }
 
     // Hands the window's context word to the current view, with the panel's bit while shown.
     void setContext(Context word);
-    void showCellEditorPanel(bool show);
-
-public Q_SLOTS:
-    void onStartOffCellEdit(bool clear, bool cursorToEnd);
-    void onStartOffCellEdit(bool clear, QKeyEvent *event);
-    void onCellEditorPanelTextChanged();
-    void syncCellEditorPanelCursor();
-    void onCellEditorPanelFocusIn();
-    void onEditingFinished();
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
-
-private:
-    void connectView(TableView *view);
-    void moveToEnd();
-
-    TabBar *tabs = nullptr;
-    QWidget *stackHost = nullptr;
-    QStackedLayout *stack = nullptr;
-    QPlainTextEdit *panel = nullptr;
-    bool panelShown = false;
-    Context context = 0;
-
-    // The window's settings and theme, for the tables and panels the pane shows.
-public:
-    void setSettings(const Settings &newSettings, const Theme &newTheme)
-    {
-        paneSettings = newSettings;
-        paneTheme = newTheme;
-    }
+    void setSettings(const Settings &newSettings, const Theme &newTheme);
+    void setTheme(const Theme &newTheme);
     const Settings &settings() const { return paneSettings; }
     const Theme &theme() const { return paneTheme; }
+    void setTabBarHeight(int height);
+    void applyTabBarHeight();
+    void showCellEditorPanel(bool show);
+    // The label over a table that is loading or saving; null when the table is doing neither.
+    QLabel *progressLabelFor(const TableView *view) const;
+    // The colour the panel marks white space in: a blend of the text colour and the main
+    // cell's colour.
+    QColor whiteSpaceColor() const;
 
-private:
-    Settings paneSettings;
-    Theme paneTheme;
-
-    // What the pane announces to its window.
 Q_SIGNALS:
     void addContextSignal(Context bits);
     void removeContextSignal(Context bits);
+    // Declared for the window; the pane handles the launcher's end itself.
+    void launcherDestroyedSignal();
+    void tableSizeChangedSignal(int num_raw_rows, int num_raw_cols, int num_model_rows,
+                                int num_model_cols);
+    void selectionSizeChangedSignal(RangeSize selection_size);
+    void selectionChangedSignal(TableView *table_view);
+    void selectionExpandingSignal(AbstractTableView *view);
+    void mainCellChangedSignal(Range main_cell);
+    void mainCellLengthChangedSignal(int cell_length);
+    void loadFinishedSignal(TableView *table_view);
     void paneActivatedSignal();
+    // Declared for the window; tab drops arrive through the tab strip's own signal.
+    void tabDroppedOnPaneSignal(TableView *view, TabBar *source);
+    void welcomeNewFileCommandSignal();
+    void welcomeOpenFileCommandSignal();
+    void welcomeOpenFolderCommandSignal();
+    void welcomeCommandLauncherCommandSignal();
+    void welcomeDocumentationCommandSignal();
+    void welcomeSurfaceVisibilityChangedSignal();
+
+public Q_SLOTS:
+    void onLauncherDestroyed();
+    void onMainCellChanged(Range main_cell);
+    void onMainCellEditCursorChanged(int position, int anchor);
+    void onStartOffCellEdit(bool blank, bool move_cursor_to_end);
+    void onStartOffCellEdit(bool blank, QKeyEvent *event);
+    void onCellEditorPanelTextChanged();
+    void syncCellEditorPanelCursor();
+    void onEditingFinished();
+    void onNextRowWithColumnReset();
+    void onNextColumnWithColumnReset();
+    void onPreviousColumnWithColumnReset();
+    void onCellEditorPanelFocusIn();
+    void onCellEditorPanelFocusOut();
+    void onCellEditorPanelInitialCursorPosition(int position);
+    void setCellEditorPanelHeightSlot(QVariant height_var);
+    void clearPrevOptionList();
+    void onCloseLauncherAggresively();
+    void onTabIndexChanged(TableView *view);
+    void onStartProgressUpdate();
+    void onLoadProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void onLoadFinished();
+    void onStartSaveProgressUpdate();
+    void onSaveProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb);
+    void onSaveFinished(QString filepath);
+    void onCellEditorPanelChunkTimeout();
+    void onCellEditorPanelScrollBarUserAction();
+    void onCellEditorPanelScrollBarMoved(int value);
+    void onCellEditorPanelScrollBarActionTriggered(int action);
+    void onPrevOptionGoHere();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateEmptyState();
+    void connectRelays(TableView *view);
+    void disconnectAll(QList<QMetaObject::Connection> &connections);
+    void moveToEnd();
+    // The reporting table of a progress slot.
+    TableView *reportingView() const;
+    // While a table loads or saves it has a label, and the pane holds back the table bit.
+    void beginProgress(TableView *view);
+    void endProgress(TableView *view);
+
+    TabBar *tabs = nullptr;
+    QWidget *contentArea = nullptr;
+    QStackedLayout *tableStack = nullptr;
+    QPointer<TableView> current;
+    QSplitter *contentSplitter = nullptr;
+    QPointer<Launcher> launcher;
+    QPointer<QWidget> launcherFocusReturn;
+    CellEditorPanel *panel = nullptr;
+    int cellEditorPanelOpenHeight = 80;
+    int tabBarHeight = 28;
+    bool columnLookupActive = false;
+    bool active = false;
+    QWidget *dimmingOverlay = nullptr;
+    QWidget *welcomeSurface = nullptr;
+    bool welcomeCommandsHidden = false;
+    Command newFileCommand;
+    Command openFileCommand;
+    Command openFolderCommand;
+    Command commandLauncherCommand;
+    Command documentationCommand;
+    QVariantAnimation *cellEditorPanelHeightAnimation = nullptr;
+    QTimer *chunkTimer = nullptr;
+    QMap<TableView *, QLabel *> progressLabels;
+    QLabel *visibleProgressLabel = nullptr;
+    QLabel *transientMessageLabel = nullptr;
+    QTimer *transientMessageTimer = nullptr;
+    Settings paneSettings;
+    Theme paneTheme;
+    Context context = 0;
+    bool panelShown = false;
+
+    // Every connection made to a view, so taking the view out cuts exactly these: the load
+    // and save reports of each view and the relays of the current one.
+    QHash<const TableView *, QList<QMetaObject::Connection>> progressConnections;
+    QList<QMetaObject::Connection> relayConnections;
 };

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void unknownNameHasNoAction();
     void copiesShareTheActions();
     void actionsLiveAsLongAsACopy();
+    void builtInLookupsSkipPluginNamesakes();
 };
 
 void TestCommandTable::findsMenuCommandsByName_data()
@@ -76,6 +77,26 @@ void TestCommandTable::actionsLiveAsLongAsACopy()
     QCOMPARE(copy->action(QStringLiteral("Paste Cell(s)")), action.data());
     copy.reset();
     QVERIFY(action.isNull());
+}
+
+void TestCommandTable::builtInLookupsSkipPluginNamesakes()
+{
+    // A plug-in that reuses a built-in name comes first here; the lookups must still reach
+    // the built-in record, and an empty id never matches a plug-in row that has none.
+    CommandTable table;
+    Command plugin;
+    plugin.name = QStringLiteral("Close File");
+    plugin.external = true;
+    plugin.source = QStringLiteral("plugin.x");
+    Command builtIn;
+    builtIn.name = QStringLiteral("Close File");
+    builtIn.stableId = QStringLiteral("CloseFileCommand");
+    table.commands = { plugin, builtIn };
+
+    QCOMPARE(table.findByBuiltInName(QStringLiteral("Close File")), &table.commands[1]);
+    QCOMPARE(table.findByStableId(QStringLiteral("CloseFileCommand")), &table.commands[1]);
+    QCOMPARE(table.findByStableId(QString()), nullptr);
+    QCOMPARE(table.findByBuiltInName(QStringLiteral("close file")), nullptr);
 }
 
 QTEST_MAIN(TestCommandTable)

@@ -1,0 +1,551 @@
+#include "commands/commandtable.h"
+#include "panes/tabbar.h"
+#include "panes/tabletabmimedata.h"
+#include "panes/zelbrixtabbar.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tabledelegate.h"
+#include "table/view/tableview.h"
+#include "ui/closebutton.h"
+
+#include <QAction>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+using TableList = std::vector<TableView *>;
+Q_DECLARE_METATYPE(TableList)
+
+namespace {
+
+TableView *newView(const QString &path)
+{
+    auto *view = new TableView;
+    view->setModel(new TableModel(true));
+    view->setItemDelegate(new TableDelegate(view));
+    view->tableModel()->setFilePath(path);
+    return view;
+}
+
+// A shown bar with the tables "a.csv", "b.csv" and "c.csv" (or as many as asked), the first
+// one current.
+struct Fixture
+{
+    CommandTable commands;
+    TabBar bar{ commands };
+    std::vector<std::unique_ptr<TableView>> views;
+
+    explicit Fixture(const QStringList &paths = { QStringLiteral("/data/a.csv"),
+                                                  QStringLiteral("/data/b.csv"),
+                                                  QStringLiteral("/data/c.csv") })
+    {
+        for (const QString &path : paths) {
+            views.emplace_back(newView(path));
+            bar.addTableView(views.back().get());
+            bar.setCurrentTableView(views.back().get());
+        }
+        if (!views.empty())
+            bar.setCurrentTableView(view(0));
+        bar.resize(600, 28);
+        bar.show();
+    }
+
+    TableView *view(int i) const { return views.at(size_t(i)).get(); }
+    QStringList order() const
+    {
+        QStringList names;
+        for (int i = 0; i < bar.count(); ++i)
+            names << bar.tabText(i);
+        return names;
+    }
+    QPoint centreOf(int tab) const { return bar.strip()->tabRect(tab).center(); }
+    QPoint emptyArea() const
+    {
+        const QRect last = bar.strip()->tabRect(bar.count() - 1);
+        return QPoint(last.right() + 20, last.center().y());
+    }
+};
+
+QStringList describe(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isEnabled() ? "" : " (off)"));
+    return texts;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestTabBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void insertsAfterTheCurrentTab_data();
+    void insertsAfterTheCurrentTab();
+    void aSecondAddChangesNothing();
+    void tabMenuFollowsTheTable_data();
+    void tabMenuFollowsTheTable();
+    void closeFileOnAnUntitledTabClosesThatTable();
+    void pathCommandsCarryTheClickedFile();
+    void emptyAreaMenuKeepsTheContext();
+    void closeGroupsOfTabs_data();
+    void closeGroupsOfTabs();
+    void middleClickClosesOnlyTheSameTab_data();
+    void middleClickClosesOnlyTheSameTab();
+    void aDragStartsOnlyOutsideTheStrip();
+    void aDragEnds_data();
+    void aDragEnds();
+    void dropTargetLookFollowsThePayload_data();
+    void dropTargetLookFollowsThePayload();
+    void aPayloadWhoseTableWentEmitsNothing();
+    void closeButtonFollowsTheUndoState();
+    void closeButtonClosesItsTabOnce();
+    void switchingWrapsAround_data();
+    void switchingWrapsAround();
+    void tabListMenu();
+    void tabMovesKeepTheTablesInStep();
+};
+
+void TestTabBar::insertsAfterTheCurrentTab_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList three = { QStringLiteral("/data/a.csv"), QStringLiteral("/data/b.csv"),
+                                QStringLiteral("/data/c.csv") };
+    QTest::newRow("middle tab current") << 1 << three
+                                        << QStringList{ "a.csv", "b.csv", "d.csv", "c.csv" };
+    QTest::newRow("last tab current") << 2 << three
+                                      << QStringList{ "a.csv", "b.csv", "c.csv", "d.csv" };
+    QTest::newRow("empty strip") << -1 << QStringList() << QStringList{ "d.csv" };
+}
+
+void TestTabBar::insertsAfterTheCurrentTab()
+{
+    QFETCH(int, current);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, expected);
+    Fixture f(paths);
+    if (current >= 0)
+        f.bar.setCurrentTableView(f.view(current));
+    QSignalSpy index(&f.bar, &TabBar::tabBarIndexChangedSignal);
+    QSignalSpy changed(&f.bar, &TabBar::tabsChangedSignal);
+    std::unique_ptr<TableView> d(newView(QStringLiteral("/data/d.csv")));
+
+    f.bar.addTableView(d.get());
+
+    QCOMPARE(f.order(), expected);
+    QCOMPARE(f.bar.tableViewAt(int(expected.indexOf("d.csv"))), d.get());
+    QCOMPARE(index.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    f.bar.removeTableView(d.get());
+}
+
+void TestTabBar::aSecondAddChangesNothing()
+{
+    Fixture f;
+    QSignalSpy changed(&f.bar, &TabBar::tabsChangedSignal);
+    f.bar.addTableView(f.view(1));
+    QCOMPARE(f.bar.count(), 3);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestTabBar::tabMenuFollowsTheTable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("saved tab") << QStringLiteral("/data/b.csv")
+                               << QStringList{ "Close File",
+                                               "Close All Files",
+                                               "Close All Other Files",
+                                               "Close All Files to the Left",
+                                               "Close All Files to the Right",
+                                               "-",
+                                               "Copy File Path to Clipboard",
+                                               "Copy Folder Path to Clipboard",
+                                               "Copy File Name to Clipboard",
+                                               "-",
+                                               "Rename File",
+                                               "Duplicate File",
+                                               "Move File",
+                                               "Delete File",
+                                               "-",
+                                               "Show (Reveal) File in File System",
+                                               "Open External Terminal to File's Directory",
+                                               "Open File in Text Editor",
+                                               "-",
+                                               "Hide Tab Bar" };
+    QTest::newRow("untitled tab") << QString()
+                                  << QStringList{ "Close File",
+                                                  "Close All Files",
+                                                  "Close All Other Files",
+                                                  "Close All Files to the Left",
+                                                  "Close All Files to the Right",
+                                                  "-",
+                                                  "Copy File Path to Clipboard (off)",
+                                                  "Copy Folder Path to Clipboard (off)",
+                                                  "Copy File Name to Clipboard (off)",
+                                                  "-",
+                                                  "Rename File (off)",
+                                                  "Duplicate File (off)",
+                                                  "Move File (off)",
+                                                  "Delete File (off)",
+                                                  "-",
+                                                  "Show (Reveal) File in File System (off)",
+                                                  "Open External Terminal to File's Directory (off)",
+                                                  "Open File in Text Editor (off)",
+                                                  "-",
+                                                  "Hide Tab Bar" };
+}
+
+void TestTabBar::tabMenuFollowsTheTable()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
+    Fixture f({ QStringLiteral("/data/a.csv"), path, QStringLiteral("/data/c.csv") });
+    // An untitled tab first, so the entries' state cannot be left over from a menu before.
+    describe(f.bar.contextMenuActions(f.centreOf(path.isEmpty() ? 0 : 1)));
+    QCOMPARE(describe(f.bar.contextMenuActions(f.centreOf(1))), expected);
+    QCOMPARE(f.bar.contextTabIndex(), 1);
+    QCOMPARE(f.bar.contextFilePath(), path);
+}
+
+void TestTabBar::closeFileOnAnUntitledTabClosesThatTable()
+{
+    Fixture f({ QStringLiteral("/data/a.csv"), QString(), QStringLiteral("/data/c.csv") });
+    QSignalSpy closeFile(&f.bar, &TabBar::closeFileSignal);
+    QSignalSpy byPath(&f.bar, &TabBar::closeFileCommandSignal);
+    const QList<QAction *> menu = f.bar.contextMenuActions(f.centreOf(1));
+    menu.first()->trigger();
+    QCOMPARE(closeFile.count(), 1);
+    QCOMPARE(closeFile.first().first().value<TableView *>(), f.view(1));
+    QCOMPARE(byPath.count(), 0);
+}
+
+void TestTabBar::pathCommandsCarryTheClickedFile()
+{
+    Fixture f;
+    QSignalSpy rename(&f.bar, &TabBar::renameFileCommandSignal);
+    const QList<QAction *> menu = f.bar.contextMenuActions(f.centreOf(2));
+    menu.at(int(describe(menu).indexOf("Rename File")))->trigger();
+    QCOMPARE(rename.count(), 1);
+    QCOMPARE(rename.first().first().toString(), QStringLiteral("/data/c.csv"));
+}
+
+void TestTabBar::emptyAreaMenuKeepsTheContext()
+{
+    Fixture f;
+    f.bar.contextMenuActions(f.centreOf(2));
+    QCOMPARE(describe(f.bar.contextMenuActions(f.emptyArea())),
+             (QStringList{ "New File", "-", "Hide Tab Bar" }));
+    QCOMPARE(f.bar.contextTabIndex(), 2);
+    QCOMPARE(f.bar.contextFilePath(), QStringLiteral("/data/c.csv"));
+}
+
+void TestTabBar::closeGroupsOfTabs_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("others") << 1 << "Close All Other Files" << QList<int>{ 0, 2 };
+    QTest::newRow("left of the last") << 2 << "Close All Files to the Left" << QList<int>{ 0, 1 };
+    QTest::newRow("left of the first") << 0 << "Close All Files to the Left" << QList<int>{};
+    QTest::newRow("right of the first") << 0 << "Close All Files to the Right" << QList<int>{ 1, 2 };
+    QTest::newRow("right of the last") << 2 << "Close All Files to the Right" << QList<int>{};
+}
+
+void TestTabBar::closeGroupsOfTabs()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, closed);
+    Fixture f;
+    QSignalSpy closeFiles(&f.bar, &TabBar::closeFilesSignal);
+    const QList<QAction *> menu = f.bar.contextMenuActions(f.centreOf(tab));
+    menu.at(int(describe(menu).indexOf(entry)))->trigger();
+    QCOMPARE(closeFiles.count(), 1);
+    TableList expected;
+    for (int i : closed)
+        expected.push_back(f.view(i));
+    QCOMPARE(closeFiles.first().first().value<TableList>(), expected);
+}
+
+void TestTabBar::middleClickClosesOnlyTheSameTab_data()
+{
+    QTest::addColumn<bool>("onStrip");
+    QTest::addColumn<int>("releaseTab");
+    QTest::addColumn<int>("closed");
+    QTest::newRow("strip, same tab") << true << 1 << 1;
+    QTest::newRow("strip, other tab") << true << 2 << -1;
+    QTest::newRow("bar, same tab") << false << 1 << 1;
+    QTest::newRow("bar, other tab") << false << 0 << -1;
+}
+
+void TestTabBar::middleClickClosesOnlyTheSameTab()
+{
+    QFETCH(bool, onStrip);
+    QFETCH(int, releaseTab);
+    QFETCH(int, closed);
+    Fixture f;
+    QSignalSpy closeFile(&f.bar, &TabBar::closeFileSignal);
+    QWidget *target = onStrip ? static_cast<QWidget *>(f.bar.strip()) : &f.bar;
+    sendMouse(target, QEvent::MouseButtonPress, f.centreOf(1), Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(target, QEvent::MouseButtonRelease, f.centreOf(releaseTab), Qt::MiddleButton,
+              Qt::NoButton);
+    QCOMPARE(closeFile.count(), closed < 0 ? 0 : 1);
+    if (closed >= 0)
+        QCOMPARE(closeFile.first().first().value<TableView *>(), f.view(closed));
+}
+
+void TestTabBar::aDragStartsOnlyOutsideTheStrip()
+{
+    Fixture f;
+    QList<TableView *> dragged;
+    f.bar.setDragExec([&dragged](QDrag *drag) {
+        dragged << qobject_cast<TableTabMimeData *>(drag->mimeData())->tableView.data();
+        return Qt::IgnoreAction;
+    });
+    QSignalSpy index(&f.bar, &TabBar::tabBarIndexChangedSignal);
+    ZelbrixTabBar *strip = f.bar.strip();
+    const QPoint start = f.centreOf(1);
+    sendMouse(strip, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    // Once for the press itself, and once more as the strip makes the tab current.
+    QVERIFY(!index.isEmpty());
+    for (const QList<QVariant> &emitted : std::as_const(index))
+        QCOMPARE(emitted.first().value<TableView *>(), f.view(1));
+    const QPoint along(f.centreOf(2).x(), start.y());
+    sendMouse(strip, QEvent::MouseMove, along, Qt::NoButton, Qt::LeftButton);
+    QVERIFY(dragged.isEmpty());
+
+    sendMouse(strip, QEvent::MouseMove, QPoint(along.x(), strip->height() + 40), Qt::NoButton,
+              Qt::LeftButton);
+    QCOMPARE(dragged, QList<TableView *>{ f.view(1) });
+    // Disarmed after the drag: a further move starts nothing.
+    sendMouse(strip, QEvent::MouseMove, QPoint(along.x(), strip->height() + 60), Qt::NoButton,
+              Qt::LeftButton);
+    QCOMPARE(dragged.size(), 1);
+}
+
+void TestTabBar::aDragEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("draggedOut");
+    QTest::addColumn<int>("droppedOnOther");
+    QTest::newRow("dropped on another bar") << "drop" << 0 << 1;
+    QTest::newRow("released where no bar takes it") << "release" << 1 << 0;
+    QTest::newRow("cancelled with Escape") << "escape" << 0 << 0;
+}
+
+void TestTabBar::aDragEnds()
+{
+    QFETCH(QString, how);
+    QFETCH(int, draggedOut);
+    QFETCH(int, droppedOnOther);
+    Fixture f;
+    Fixture other({ QStringLiteral("/data/x.csv") });
+    QSignalSpy out(&f.bar, &TabBar::tabDraggedOutSignal);
+    QSignalSpy dropped(&other.bar, &TabBar::tabDroppedOnTabBarSignal);
+    f.bar.setDragExec([&](QDrag *drag) {
+        if (how == "drop") {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(&other.bar, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, drag->mimeData(), Qt::NoButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(&other.bar, &drop);
+            return Qt::MoveAction;
+        }
+        if (how == "escape") {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.bar.strip(), &escape);
+        }
+        return Qt::IgnoreAction;
+    });
+    ZelbrixTabBar *strip = f.bar.strip();
+    sendMouse(strip, QEvent::MouseButtonPress, f.centreOf(2), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(strip, QEvent::MouseMove, QPoint(f.centreOf(2).x(), -60), Qt::NoButton,
+              Qt::LeftButton);
+
+    QCOMPARE(out.count(), draggedOut);
+    QCOMPARE(dropped.count(), droppedOnOther);
+    if (draggedOut)
+        QCOMPARE(out.first().first().value<TableView *>(), f.view(2));
+    if (droppedOnOther) {
+        QCOMPARE(dropped.first().at(0).value<TableView *>(), f.view(2));
+        QCOMPARE(dropped.first().at(1).value<TabBar *>(), &f.bar);
+        QCOMPARE(dropped.first().at(2).value<TabBar *>(), &other.bar);
+    }
+    // The strip can reorder tabs again.
+    QVERIFY(strip->isMovable());
+}
+
+void TestTabBar::dropTargetLookFollowsThePayload_data()
+{
+    QTest::addColumn<bool>("tabPayload");
+    QTest::newRow("tab") << true;
+    QTest::newRow("file URLs") << false;
+}
+
+void TestTabBar::dropTargetLookFollowsThePayload()
+{
+    QFETCH(bool, tabPayload);
+    Fixture f;
+    const QFont font = f.bar.strip()->font();
+    std::unique_ptr<QMimeData> payload;
+    if (tabPayload) {
+        payload = std::make_unique<TableTabMimeData>(f.view(0), &f.bar);
+    } else {
+        payload = std::make_unique<QMimeData>();
+        payload->setUrls({ QUrl::fromLocalFile(QStringLiteral("/data/z.csv")) });
+    }
+    for (QWidget *target : { static_cast<QWidget *>(&f.bar), static_cast<QWidget *>(f.bar.strip()) }) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, payload.get(),
+                              Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(target, &enter);
+        QCOMPARE(f.bar.property("tabDropTarget").toBool(), tabPayload);
+        if (tabPayload) {
+            QVERIFY(enter.isAccepted());
+            QCOMPARE(enter.dropAction(), Qt::MoveAction);
+        }
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(target, &leave);
+        QCOMPARE(f.bar.property("tabDropTarget").toBool(), false);
+    }
+    QCOMPARE(f.bar.strip()->font(), font);
+}
+
+void TestTabBar::aPayloadWhoseTableWentEmitsNothing()
+{
+    Fixture f;
+    std::unique_ptr<TableView> gone(newView(QStringLiteral("/data/g.csv")));
+    TableTabMimeData payload(gone.get(), nullptr);
+    gone.reset();
+    QSignalSpy dropped(&f.bar, &TabBar::tabDroppedOnTabBarSignal);
+    // Qt hands a drop only to the widget that took the drag's enter.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.bar, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &payload, Qt::NoButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(&f.bar, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(dropped.count(), 0);
+    QVERIFY(!payload.dropped);
+}
+
+void TestTabBar::closeButtonFollowsTheUndoState()
+{
+    Fixture f;
+    const auto button = [&f] {
+        return qobject_cast<CloseButton *>(f.bar.strip()->tabButton(1, QTabBar::RightSide));
+    };
+    QVERIFY(button());
+    QCOMPARE(button()->size(), QSize(17, 17));
+    QCOMPARE(button()->property("fullSizeCloseSymbol").toBool(), true);
+    QVERIFY(button()->isSaved());
+
+    f.view(1)->setUnsaved();
+    // The flag is ignored: the table's undo state decides.
+    f.bar.onSavedStatusChanged(true, f.view(1));
+    QVERIFY(!button()->isSaved());
+    f.view(1)->setSynced();
+    f.bar.onSavedStatusChanged(false, f.view(1));
+    QVERIFY(button()->isSaved());
+
+    // A tab that lost its button gets a new one, connected once.
+    f.bar.strip()->setTabButton(1, QTabBar::RightSide, nullptr);
+    f.bar.onSavedStatusChanged(true, f.view(1));
+    QVERIFY(button());
+    QSignalSpy closeFile(&f.bar, &TabBar::closeFileSignal);
+    button()->click();
+    QCOMPARE(closeFile.count(), 1);
+}
+
+void TestTabBar::closeButtonClosesItsTabOnce()
+{
+    Fixture f;
+    QSignalSpy closeFile(&f.bar, &TabBar::closeFileSignal);
+    qobject_cast<CloseButton *>(f.bar.strip()->tabButton(2, QTabBar::RightSide))->click();
+    QCOMPARE(closeFile.count(), 1);
+    QCOMPARE(closeFile.first().first().value<TableView *>(), f.view(2));
+}
+
+void TestTabBar::switchingWrapsAround_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("left of the first") << 3 << 0 << true << 2;
+    QTest::newRow("left of the middle") << 3 << 1 << true << 0;
+    QTest::newRow("right of the last") << 3 << 2 << false << 0;
+    QTest::newRow("right of the first") << 3 << 0 << false << 1;
+    QTest::newRow("no tabs") << 0 << -1 << true << -1;
+}
+
+void TestTabBar::switchingWrapsAround()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, current);
+    QFETCH(bool, left);
+    QFETCH(int, expected);
+    QStringList paths;
+    for (int i = 0; i < tabs; ++i)
+        paths << QStringLiteral("/data/%1.csv").arg(i);
+    Fixture f(paths);
+    if (current >= 0)
+        f.bar.setCurrentTableView(f.view(current));
+    QSignalSpy index(&f.bar, &TabBar::tabBarIndexChangedSignal);
+    left ? f.bar.switchToTabOnTheLeft() : f.bar.switchToTabOnTheRight();
+    QCOMPARE(f.bar.currentIndex(), expected);
+    QCOMPARE(index.count(), expected < 0 ? 0 : 1);
+    if (expected >= 0)
+        QCOMPARE(index.first().first().value<TableView *>(), f.view(expected));
+}
+
+void TestTabBar::tabListMenu()
+{
+    Fixture empty(QStringList{});
+    std::unique_ptr<QMenu> none(empty.bar.createTabListMenu());
+    QCOMPARE(none->actions().size(), 1);
+    QCOMPARE(none->actions().first()->text(), QStringLiteral("No Open Tabs"));
+    QVERIFY(!none->actions().first()->isEnabled());
+
+    Fixture f;
+    f.bar.setCurrentTableView(f.view(1));
+    std::unique_ptr<QMenu> menu(f.bar.createTabListMenu());
+    QCOMPARE(menu->actions().size(), 3);
+    QVERIFY(menu->actions().at(1)->isChecked());
+    QVERIFY(!menu->actions().at(0)->isChecked());
+    QCOMPARE(menu->actions().at(2)->toolTip(), QStringLiteral("/data/c.csv"));
+    menu->actions().at(2)->trigger();
+    QCOMPARE(f.bar.currentIndex(), 2);
+}
+
+void TestTabBar::tabMovesKeepTheTablesInStep()
+{
+    Fixture f;
+    QSignalSpy changed(&f.bar, &TabBar::tabsChangedSignal);
+    f.bar.strip()->moveTab(0, 2);
+    QCOMPARE(f.order(), (QStringList{ "b.csv", "c.csv", "a.csv" }));
+    QCOMPARE(f.bar.tableViewAt(2), f.view(0));
+    QCOMPARE(f.bar.indexOfTableView(f.view(1)), 0);
+    QCOMPARE(changed.count(), 1);
+}
+
+QTEST_MAIN(TestTabBar)
+#include "tst_panes_tabbar.moc"
