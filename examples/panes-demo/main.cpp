@@ -1,6 +1,7 @@
 // Shows one pane with a tab per file given, the second table marked modified and the cell
 // editor panel open; with --screenshot it writes a picture of the pane and quits.
 #include "commands/commandtable.h"
+#include "mainwindow/fallbacktablestyle.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
 #include "table/model/tablemodel.h"
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Tables to open."));
     parser.process(app);
 
+    // No theme is loaded here, and a table nobody gave colours paints black on black.
+    app.setStyleSheet(fallbackTableStyleSheet());
     const CommandTable commands;
     QMainWindow window;
     auto pane = std::make_unique<PaneView>(commands);
@@ -56,7 +59,8 @@ int main(int argc, char *argv[])
         TableView *view = openTable(file);
         shown->addTableView(view);
         shown->tabBar()->addTableView(view);
-        shown->tabBar()->setCurrentTableView(view);
+        // As the window does: each new table becomes current, so the tabs keep the file order.
+        shown->setCurrentTableView(view);
         QObject::connect(view, &TableView::undoStackCleanChangedSignal, shown->tabBar(),
                          [shown, view](bool clean) {
                              shown->tabBar()->onSavedStatusChanged(clean, view);
