@@ -61,10 +61,9 @@ int main(int argc, char *argv[])
         shown->tabBar()->addTableView(view);
         // As the window does: each new table becomes current, so the tabs keep the file order.
         shown->setCurrentTableView(view);
-        QObject::connect(view, &TableView::undoStackCleanChangedSignal, shown->tabBar(),
-                         [shown, view](bool clean) {
-                             shown->tabBar()->onSavedStatusChanged(clean, view);
-                         });
+        QObject::connect(
+            view, &TableView::undoStackCleanChangedSignal, shown->tabBar(),
+            [shown, view](bool clean) { shown->tabBar()->onSavedStatusChanged(clean, view); });
     }
     const QList<TableView *> views = shown->tableViews();
     if (views.size() > 1) {

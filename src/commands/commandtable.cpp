@@ -174,9 +174,10 @@ const Command *CommandTable::findByStableId(const QString &stableId) const
 {
     if (stableId.isEmpty())
         return nullptr;
-    const auto it = std::find_if(
-        commands.cbegin(), commands.cend(),
-        [&stableId](const Command &command) { return command.stableId == stableId; });
+    const auto it
+        = std::find_if(commands.cbegin(), commands.cend(), [&stableId](const Command &command) {
+              return command.stableId == stableId;
+          });
     return it == commands.cend() ? nullptr : &*it;
 }
 

@@ -38,8 +38,7 @@ const CommandTable &noCommands()
 
 PaneView::PaneView(QWidget *parent)
     : PaneView(noCommands(), parent)
-{
-}
+{ }
 
 PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
@@ -140,8 +139,10 @@ PaneView::~PaneView()
 {
     // The views outlive the pane when the window takes them back first; whatever is still
     // connected must not call into a half-destroyed pane.
-    for (auto &connections : progressConnections)
-        disconnectAll(connections);
+    for (auto *made : { &progressConnections, &saveConnections }) {
+        for (auto &connections : *made)
+            disconnectAll(connections);
+    }
     disconnectAll(relayConnections);
 }
 
@@ -157,12 +158,16 @@ bool PaneView::addTableView(TableView *view)
     if (!view)
         return false;
     if (indexOfTableView(view) < 0) {
-        QList<QMetaObject::Connection> &made = progressConnections[view];
-        made.append(connect(view, &TableView::startProgressUpdateSignal, this,
-                            &PaneView::onStartProgressUpdate));
-        made.append(connect(view, &TableView::loadProgressUpdateSignal, this,
-                            &PaneView::onLoadProgressUpdate));
-        made.append(connect(view, &TableView::loadFinishedSignal, this, &PaneView::onLoadFinished));
+        // Assigned afresh: a table destroyed without being taken out may leave its entry, and
+        // a new table can get the same address.
+        progressConnections[view] = {
+            connect(view, &TableView::startProgressUpdateSignal, this,
+                    &PaneView::onStartProgressUpdate),
+            connect(view, &TableView::loadProgressUpdateSignal, this,
+                    &PaneView::onLoadProgressUpdate),
+            connect(view, &TableView::loadFinishedSignal, this, &PaneView::onLoadFinished),
+        };
+        saveConnections.remove(view);
         tableStack->addWidget(view);
     }
     updateEmptyState();
@@ -177,10 +182,12 @@ bool PaneView::removeTableView(TableView *view)
         return false;
     // Every connection goes, save reports too: a table moved to another pane or window must
     // not report its save here as well.
-    auto found = progressConnections.find(view);
-    if (found != progressConnections.end()) {
-        disconnectAll(*found);
-        progressConnections.erase(found);
+    for (auto *made : { &progressConnections, &saveConnections }) {
+        auto found = made->find(view);
+        if (found != made->end()) {
+            disconnectAll(*found);
+            made->erase(found);
+        }
     }
     if (view == current)
         disconnectAll(relayConnections);
@@ -211,14 +218,16 @@ void PaneView::updateEmptyState()
 void PaneView::connectRelays(TableView *view)
 {
     relayConnections = {
+        // The bits also come back to the table at once, as the window's word would bring them,
+        // so a pane without a window keeps its table's word whole.
         connect(view, &AbstractTableView::addContextSignal, this,
                 [this](Context bits) {
-                    context |= bits;
+                    setContext(context | bits);
                     Q_EMIT addContextSignal(bits);
                 }),
         connect(view, &AbstractTableView::removeContextSignal, this,
                 [this](Context bits) {
-                    context &= ~bits;
+                    setContext(context & ~bits);
                     Q_EMIT removeContextSignal(bits);
                 }),
         connect(view, &TableView::selectionChangedSignal, this, &PaneView::selectionChangedSignal),
@@ -271,13 +280,14 @@ bool PaneView::setCurrentTableView(TableView *view)
     connectRelays(view);
     // Save reports stay while the table is in the stack, current or not: a save runs on
     // after the user has switched tabs.
-    QList<QMetaObject::Connection> &made = progressConnections[view];
-    if (made.size() == 3) {
-        made.append(connect(view, &TableView::startSaveProgressUpdateSignal, this,
-                            &PaneView::onStartSaveProgressUpdate));
-        made.append(connect(view, &TableView::saveProgressUpdateSignal, this,
-                            &PaneView::onSaveProgressUpdate));
-        made.append(connect(view, &TableView::saveFinishedSignal, this, &PaneView::onSaveFinished));
+    if (!saveConnections.contains(view)) {
+        saveConnections.insert(
+            view,
+            { connect(view, &TableView::startSaveProgressUpdateSignal, this,
+                      &PaneView::onStartSaveProgressUpdate),
+              connect(view, &TableView::saveProgressUpdateSignal, this,
+                      &PaneView::onSaveProgressUpdate),
+              connect(view, &TableView::saveFinishedSignal, this, &PaneView::onSaveFinished) });
     }
 
     setContext(context);
@@ -364,7 +374,8 @@ void PaneView::setSettings(const Settings &newSettings, const Theme &newTheme)
     QFont font = paneSettings.tableFont();
     font.setPointSize(paneSettings.intValue(TABLE_FONT_SIZE_SETTING));
     panel->setFont(font);
-    panel->setWhiteSpaceVisible(paneSettings.boolValue(SHOW_WHITE_SPACE_SETTING), whiteSpaceColor());
+    panel->setWhiteSpaceVisible(paneSettings.boolValue(SHOW_WHITE_SPACE_SETTING),
+                                whiteSpaceColor());
     panel->setConsumeNavigationKeystrokes(
         paneSettings.boolValue(CELL_EDITOR_PANEL_CONSUME_NAV_KEYSTROKES_SETTING));
     applyTabBarHeight();
@@ -446,7 +457,8 @@ void PaneView::syncCellEditorPanelCursor()
 {
     if (current) {
         const QTextCursor cursor = panel->textCursor();
-        current->syncCellEditorPanelCursor(panel->toPlainText(), cursor.position(), cursor.anchor());
+        current->syncCellEditorPanelCursor(panel->toPlainText(), cursor.position(),
+                                           cursor.anchor());
     }
 }
 
@@ -472,21 +484,21 @@ void PaneView::onMainCellChanged(Range main_cell)
 
 // The bodies below belong to the cell editor binding, the launcher host and the overlays,
 // which the pane does not carry yet; the slots exist so the connections are in place.
-void PaneView::onLauncherDestroyed() {}
-void PaneView::onMainCellEditCursorChanged(int, int) {}
-void PaneView::onNextRowWithColumnReset() {}
-void PaneView::onNextColumnWithColumnReset() {}
-void PaneView::onPreviousColumnWithColumnReset() {}
-void PaneView::onCellEditorPanelFocusOut() {}
-void PaneView::onCellEditorPanelInitialCursorPosition(int) {}
-void PaneView::setCellEditorPanelHeightSlot(QVariant) {}
-void PaneView::clearPrevOptionList() {}
-void PaneView::onCloseLauncherAggresively() {}
-void PaneView::onCellEditorPanelChunkTimeout() {}
-void PaneView::onCellEditorPanelScrollBarUserAction() {}
-void PaneView::onCellEditorPanelScrollBarMoved(int) {}
-void PaneView::onCellEditorPanelScrollBarActionTriggered(int) {}
-void PaneView::onPrevOptionGoHere() {}
+void PaneView::onLauncherDestroyed() { }
+void PaneView::onMainCellEditCursorChanged(int, int) { }
+void PaneView::onNextRowWithColumnReset() { }
+void PaneView::onNextColumnWithColumnReset() { }
+void PaneView::onPreviousColumnWithColumnReset() { }
+void PaneView::onCellEditorPanelFocusOut() { }
+void PaneView::onCellEditorPanelInitialCursorPosition(int) { }
+void PaneView::setCellEditorPanelHeightSlot(QVariant) { }
+void PaneView::clearPrevOptionList() { }
+void PaneView::onCloseLauncherAggresively() { }
+void PaneView::onCellEditorPanelChunkTimeout() { }
+void PaneView::onCellEditorPanelScrollBarUserAction() { }
+void PaneView::onCellEditorPanelScrollBarMoved(int) { }
+void PaneView::onCellEditorPanelScrollBarActionTriggered(int) { }
+void PaneView::onPrevOptionGoHere() { }
 
 void PaneView::onTabIndexChanged(TableView *view)
 {
@@ -579,7 +591,8 @@ void PaneView::onSaveProgressUpdate(int curr_num_reports, int num_total_reports,
 
 bool PaneView::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == welcomeSurface && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (object == welcomeSurface
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         Q_EMIT welcomeSurfaceVisibilityChangedSignal();
     if (object == welcomeSurface && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

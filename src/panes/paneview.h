@@ -190,5 +190,6 @@ private:
     // Every connection made to a view, so taking the view out cuts exactly these: the load
     // and save reports of each view and the relays of the current one.
     QHash<const TableView *, QList<QMetaObject::Connection>> progressConnections;
+    QHash<const TableView *, QList<QMetaObject::Connection>> saveConnections;
     QList<QMetaObject::Connection> relayConnections;
 };

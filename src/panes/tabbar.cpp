@@ -2,8 +2,8 @@
 
 #include "commands/commandtable.h"
 #include "core/utilities_fonts.h"
-#include "panes/tablistbutton.h"
 #include "panes/tabletabmimedata.h"
+#include "panes/tablistbutton.h"
 #include "panes/zelbrixtabbar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -169,31 +169,38 @@ QAction *TabBar::separator()
 void TabBar::createActions(const CommandTable &commands)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
-    closeFileAction = copyCommand(commands, QStringLiteral("Close File"), &TabBar::onCloseFileCommand);
-    closeAllFilesAction = copyCommand(commands, QStringLiteral("Close All Files"),
-                                      &TabBar::onCloseAllFilesCommand);
+    closeFileAction
+        = copyCommand(commands, QStringLiteral("Close File"), &TabBar::onCloseFileCommand);
+    closeAllFilesAction
+        = copyCommand(commands, QStringLiteral("Close All Files"), &TabBar::onCloseAllFilesCommand);
     copyFilePathAction = copyCommand(commands, QStringLiteral("Copy File Path to Clipboard"),
                                      &TabBar::onCopyFilePathToClipboardCommand);
     copyFolderPathAction = copyCommand(commands, QStringLiteral("Copy Folder Path to Clipboard"),
                                        &TabBar::onCopyFolderPathToClipboardCommand);
     copyFileNameAction = copyCommand(commands, QStringLiteral("Copy File Name to Clipboard"),
                                      &TabBar::onCopyFileNameToClipboardCommand);
-    renameFileAction = copyCommand(commands, QStringLiteral("Rename File"), &TabBar::onRenameFileCommand);
-    duplicateFileAction = copyCommand(commands, QStringLiteral("Duplicate File"),
-                                      &TabBar::onDuplicateFileCommand);
+    renameFileAction
+        = copyCommand(commands, QStringLiteral("Rename File"), &TabBar::onRenameFileCommand);
+    duplicateFileAction
+        = copyCommand(commands, QStringLiteral("Duplicate File"), &TabBar::onDuplicateFileCommand);
     moveFileAction = copyCommand(commands, QStringLiteral("Move File"), &TabBar::onMoveFileCommand);
-    deleteFileAction = copyCommand(commands, QStringLiteral("Delete File"), &TabBar::onDeleteFileCommand);
+    deleteFileAction
+        = copyCommand(commands, QStringLiteral("Delete File"), &TabBar::onDeleteFileCommand);
     revealFileAction = copyCommand(commands, QStringLiteral("Show (Reveal) File in File System"),
                                    &TabBar::onShowRevealFileInFileSystemCommand);
-    terminalAction = copyCommand(commands, QStringLiteral("Open External Terminal to File's Directory"),
-                                 &TabBar::onOpenExternalTerminalToFilesDirectoryCommand);
+    terminalAction
+        = copyCommand(commands, QStringLiteral("Open External Terminal to File's Directory"),
+                      &TabBar::onOpenExternalTerminalToFilesDirectoryCommand);
     textEditorAction = copyCommand(commands, QStringLiteral("Open File in Text Editor"),
                                    &TabBar::onOpenFileInTextEditorCommand);
     newFileAction = copyCommand(commands, QStringLiteral("New File"), &TabBar::onNewFileCommand);
     hideTabBarAction = ownAction(tr("Hide Tab Bar"), &TabBar::onHideTabBarCommand);
-    closeOthersAction = ownAction(tr("Close All Other Files"), &TabBar::onCloseAllOtherFilesCommand);
-    closeLeftAction = ownAction(tr("Close All Files to the Left"), &TabBar::onCloseFilesLeftCommand);
-    closeRightAction = ownAction(tr("Close All Files to the Right"), &TabBar::onCloseFilesRightCommand);
+    closeOthersAction
+        = ownAction(tr("Close All Other Files"), &TabBar::onCloseAllOtherFilesCommand);
+    closeLeftAction
+        = ownAction(tr("Close All Files to the Left"), &TabBar::onCloseFilesLeftCommand);
+    closeRightAction
+        = ownAction(tr("Close All Files to the Right"), &TabBar::onCloseFilesRightCommand);
     for (int i = 0; i < 4; ++i)
         separator();
     connect(this, &QWidget::customContextMenuRequested, this, &TabBar::onCustomContextMenu);
@@ -225,7 +232,8 @@ void TabBar::placeCloseButton(int index, bool fixedSize)
     button->setProperty("fullSizeCloseSymbol", true);
     button->setSaved(true);
     tabStrip->setTabButton(index, QTabBar::RightSide, button);
-    connect(button, &QPushButton::clicked, this, &TabBar::onCloseButtonClicked, Qt::UniqueConnection);
+    connect(button, &QPushButton::clicked, this, &TabBar::onCloseButtonClicked,
+            Qt::UniqueConnection);
 }
 
 void TabBar::removeTableView(TableView *view)
@@ -449,11 +457,11 @@ QList<QAction *> TabBar::contextMenuActions(QPoint position)
                              renameFileAction, duplicateFileAction, moveFileAction,
                              deleteFileAction, revealFileAction, terminalAction, textEditorAction })
         action->setEnabled(hasFile);
-    return { closeFileAction,    closeAllFilesAction, closeOthersAction,   closeLeftAction,
-             closeRightAction,   separators[0],       copyFilePathAction,  copyFolderPathAction,
-             copyFileNameAction, separators[1],       renameFileAction,    duplicateFileAction,
-             moveFileAction,     deleteFileAction,    separators[2],       revealFileAction,
-             terminalAction,     textEditorAction,    separators[3],       hideTabBarAction };
+    return { closeFileAction,    closeAllFilesAction, closeOthersAction,  closeLeftAction,
+             closeRightAction,   separators[0],       copyFilePathAction, copyFolderPathAction,
+             copyFileNameAction, separators[1],       renameFileAction,   duplicateFileAction,
+             moveFileAction,     deleteFileAction,    separators[2],      revealFileAction,
+             terminalAction,     textEditorAction,    separators[3],      hideTabBarAction };
 }
 
 void TabBar::onCustomContextMenu(QPoint position)
@@ -675,8 +683,8 @@ QPixmap TabBar::grabTabPixmap(const QRect &tabRect) const
     const QPixmap whole = tabStrip->grab();
     const qreal ratio = whole.devicePixelRatio();
     const auto scaled = [ratio](int value) { return int(std::lround(value * ratio)); };
-    const QRect device = QRect(scaled(area.x()), scaled(area.y()), scaled(area.width()),
-                               scaled(area.height()))
+    const QRect device
+        = QRect(scaled(area.x()), scaled(area.y()), scaled(area.width()), scaled(area.height()))
         & whole.rect();
     if (device.isEmpty())
         return QPixmap();
@@ -802,9 +810,9 @@ void TabBar::setDropTarget(bool on)
         return;
     const QFont kept = tabStrip->font();
     setProperty("tabDropTarget", on);
-    for (QWidget *widget : { static_cast<QWidget *>(this), static_cast<QWidget *>(tabStrip),
-                             static_cast<QWidget *>(newButton),
-                             static_cast<QWidget *>(listButton) }) {
+    for (QWidget *widget :
+         { static_cast<QWidget *>(this), static_cast<QWidget *>(tabStrip),
+           static_cast<QWidget *>(newButton), static_cast<QWidget *>(listButton) }) {
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
         if (widget != this)

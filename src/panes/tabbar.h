@@ -141,8 +141,7 @@ protected:
 
 private:
     void createActions(const CommandTable &commands);
-    QAction *copyCommand(const CommandTable &commands, const QString &name,
-                         void (TabBar::*slot)());
+    QAction *copyCommand(const CommandTable &commands, const QString &name, void (TabBar::*slot)());
     QAction *ownAction(const QString &text, void (TabBar::*slot)());
     QAction *separator();
     void placeCloseButton(int index, bool fixedSize);

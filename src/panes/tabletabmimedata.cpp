@@ -6,5 +6,4 @@
 TableTabMimeData::TableTabMimeData(TableView *table, TabBar *source)
     : tableView(table)
     , sourceTabBar(source)
-{
-}
+{ }

@@ -19,11 +19,10 @@ void TabListButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(
-        triangleColor(palette().color(QPalette::ButtonText), isDown(), isEnabled()));
+    painter.setBrush(triangleColor(palette().color(QPalette::ButtonText), isDown(), isEnabled()));
     const QPointF centre = QRectF(rect()).center();
     const qreal cx = centre.x();
     const qreal cy = centre.y();
-    painter.drawPolygon(QPolygonF({ QPointF(cx - 6, cy - 4), QPointF(cx + 6, cy - 4),
-                                    QPointF(cx, cy + 4) }));
+    painter.drawPolygon(
+        QPolygonF({ QPointF(cx - 6, cy - 4), QPointF(cx + 6, cy - 4), QPointF(cx, cy + 4) }));
 }

@@ -37,12 +37,12 @@ TableView *newView(const QString &path)
 struct Fixture
 {
     CommandTable commands;
-    TabBar bar{ commands };
+    TabBar bar { commands };
     std::vector<std::unique_ptr<TableView>> views;
 
-    explicit Fixture(const QStringList &paths = { QStringLiteral("/data/a.csv"),
-                                                  QStringLiteral("/data/b.csv"),
-                                                  QStringLiteral("/data/c.csv") })
+    explicit Fixture(const QStringList &paths
+                     = { QStringLiteral("/data/a.csv"), QStringLiteral("/data/b.csv"),
+                         QStringLiteral("/data/c.csv") })
     {
         for (const QString &path : paths) {
             views.emplace_back(newView(path));
@@ -118,6 +118,7 @@ private Q_SLOTS:
     void switchingWrapsAround();
     void tabListMenu();
     void tabMovesKeepTheTablesInStep();
+    void currentTabPointMapping();
 };
 
 void TestTabBar::insertsAfterTheCurrentTab_data()
@@ -127,11 +128,11 @@ void TestTabBar::insertsAfterTheCurrentTab_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList three = { QStringLiteral("/data/a.csv"), QStringLiteral("/data/b.csv"),
                                 QStringLiteral("/data/c.csv") };
-    QTest::newRow("middle tab current") << 1 << three
-                                        << QStringList{ "a.csv", "b.csv", "d.csv", "c.csv" };
-    QTest::newRow("last tab current") << 2 << three
-                                      << QStringList{ "a.csv", "b.csv", "c.csv", "d.csv" };
-    QTest::newRow("empty strip") << -1 << QStringList() << QStringList{ "d.csv" };
+    QTest::newRow("middle tab current")
+        << 1 << three << QStringList { "a.csv", "b.csv", "d.csv", "c.csv" };
+    QTest::newRow("last tab current")
+        << 2 << three << QStringList { "a.csv", "b.csv", "c.csv", "d.csv" };
+    QTest::newRow("empty strip") << -1 << QStringList() << QStringList { "d.csv" };
 }
 
 void TestTabBar::insertsAfterTheCurrentTab()
@@ -168,48 +169,44 @@ void TestTabBar::tabMenuFollowsTheTable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("saved tab") << QStringLiteral("/data/b.csv")
-                               << QStringList{ "Close File",
-                                               "Close All Files",
-                                               "Close All Other Files",
-                                               "Close All Files to the Left",
-                                               "Close All Files to the Right",
-                                               "-",
-                                               "Copy File Path to Clipboard",
-                                               "Copy Folder Path to Clipboard",
-                                               "Copy File Name to Clipboard",
-                                               "-",
-                                               "Rename File",
-                                               "Duplicate File",
-                                               "Move File",
-                                               "Delete File",
-                                               "-",
-                                               "Show (Reveal) File in File System",
-                                               "Open External Terminal to File's Directory",
-                                               "Open File in Text Editor",
-                                               "-",
-                                               "Hide Tab Bar" };
-    QTest::newRow("untitled tab") << QString()
-                                  << QStringList{ "Close File",
-                                                  "Close All Files",
-                                                  "Close All Other Files",
-                                                  "Close All Files to the Left",
-                                                  "Close All Files to the Right",
-                                                  "-",
-                                                  "Copy File Path to Clipboard (off)",
-                                                  "Copy Folder Path to Clipboard (off)",
-                                                  "Copy File Name to Clipboard (off)",
-                                                  "-",
-                                                  "Rename File (off)",
-                                                  "Duplicate File (off)",
-                                                  "Move File (off)",
-                                                  "Delete File (off)",
-                                                  "-",
-                                                  "Show (Reveal) File in File System (off)",
-                                                  "Open External Terminal to File's Directory (off)",
-                                                  "Open File in Text Editor (off)",
-                                                  "-",
-                                                  "Hide Tab Bar" };
+    const QStringList savedMenu = { "Close File",
+                                    "Close All Files",
+                                    "Close All Other Files",
+                                    "Close All Files to the Left",
+                                    "Close All Files to the Right",
+                                    "-",
+                                    "Copy File Path to Clipboard",
+                                    "Copy Folder Path to Clipboard",
+                                    "Copy File Name to Clipboard",
+                                    "-",
+                                    "Rename File",
+                                    "Duplicate File",
+                                    "Move File",
+                                    "Delete File",
+                                    "-",
+                                    "Show (Reveal) File in File System",
+                                    "Open External Terminal to File's Directory",
+                                    "Open File in Text Editor",
+                                    "-",
+                                    "Hide Tab Bar" };
+    QTest::newRow("saved tab") << QStringLiteral("/data/b.csv") << savedMenu;
+    // The same menu, with every entry that needs a file switched off.
+    const QStringList needFile = { "Copy File Path to Clipboard",
+                                   "Copy Folder Path to Clipboard",
+                                   "Copy File Name to Clipboard",
+                                   "Rename File",
+                                   "Duplicate File",
+                                   "Move File",
+                                   "Delete File",
+                                   "Show (Reveal) File in File System",
+                                   "Open External Terminal to File's Directory",
+                                   "Open File in Text Editor" };
+    QStringList untitled = savedMenu;
+    for (QString &entry : untitled) {
+        if (needFile.contains(entry))
+            entry += " (off)";
+    }
+    QTest::newRow("untitled tab") << QString() << untitled;
 }
 
 void TestTabBar::tabMenuFollowsTheTable()
@@ -251,7 +248,7 @@ void TestTabBar::emptyAreaMenuKeepsTheContext()
     Fixture f;
     f.bar.contextMenuActions(f.centreOf(2));
     QCOMPARE(describe(f.bar.contextMenuActions(f.emptyArea())),
-             (QStringList{ "New File", "-", "Hide Tab Bar" }));
+             (QStringList { "New File", "-", "Hide Tab Bar" }));
     QCOMPARE(f.bar.contextTabIndex(), 2);
     QCOMPARE(f.bar.contextFilePath(), QStringLiteral("/data/c.csv"));
 }
@@ -261,11 +258,12 @@ void TestTabBar::closeGroupsOfTabs_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QList<int>>("closed");
-    QTest::newRow("others") << 1 << "Close All Other Files" << QList<int>{ 0, 2 };
-    QTest::newRow("left of the last") << 2 << "Close All Files to the Left" << QList<int>{ 0, 1 };
-    QTest::newRow("left of the first") << 0 << "Close All Files to the Left" << QList<int>{};
-    QTest::newRow("right of the first") << 0 << "Close All Files to the Right" << QList<int>{ 1, 2 };
-    QTest::newRow("right of the last") << 2 << "Close All Files to the Right" << QList<int>{};
+    QTest::newRow("others") << 1 << "Close All Other Files" << QList<int> { 0, 2 };
+    QTest::newRow("left of the last") << 2 << "Close All Files to the Left" << QList<int> { 0, 1 };
+    QTest::newRow("left of the first") << 0 << "Close All Files to the Left" << QList<int> {};
+    QTest::newRow("right of the first")
+        << 0 << "Close All Files to the Right" << QList<int> { 1, 2 };
+    QTest::newRow("right of the last") << 2 << "Close All Files to the Right" << QList<int> {};
 }
 
 void TestTabBar::closeGroupsOfTabs()
@@ -333,7 +331,7 @@ void TestTabBar::aDragStartsOnlyOutsideTheStrip()
 
     sendMouse(strip, QEvent::MouseMove, QPoint(along.x(), strip->height() + 40), Qt::NoButton,
               Qt::LeftButton);
-    QCOMPARE(dragged, QList<TableView *>{ f.view(1) });
+    QCOMPARE(dragged, QList<TableView *> { f.view(1) });
     // Disarmed after the drag: a further move starts nothing.
     sendMouse(strip, QEvent::MouseMove, QPoint(along.x(), strip->height() + 60), Qt::NoButton,
               Qt::LeftButton);
@@ -412,7 +410,8 @@ void TestTabBar::dropTargetLookFollowsThePayload()
         payload = std::make_unique<QMimeData>();
         payload->setUrls({ QUrl::fromLocalFile(QStringLiteral("/data/z.csv")) });
     }
-    for (QWidget *target : { static_cast<QWidget *>(&f.bar), static_cast<QWidget *>(f.bar.strip()) }) {
+    for (QWidget *target :
+         { static_cast<QWidget *>(&f.bar), static_cast<QWidget *>(f.bar.strip()) }) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, payload.get(),
                               Qt::LeftButton, Qt::NoModifier);
         enter.ignore();
@@ -519,7 +518,7 @@ void TestTabBar::switchingWrapsAround()
 
 void TestTabBar::tabListMenu()
 {
-    Fixture empty(QStringList{});
+    Fixture empty(QStringList {});
     std::unique_ptr<QMenu> none(empty.bar.createTabListMenu());
     QCOMPARE(none->actions().size(), 1);
     QCOMPARE(none->actions().first()->text(), QStringLiteral("No Open Tabs"));
@@ -541,10 +540,33 @@ void TestTabBar::tabMovesKeepTheTablesInStep()
     Fixture f;
     QSignalSpy changed(&f.bar, &TabBar::tabsChangedSignal);
     f.bar.strip()->moveTab(0, 2);
-    QCOMPARE(f.order(), (QStringList{ "b.csv", "c.csv", "a.csv" }));
+    QCOMPARE(f.order(), (QStringList { "b.csv", "c.csv", "a.csv" }));
     QCOMPARE(f.bar.tableViewAt(2), f.view(0));
     QCOMPARE(f.bar.indexOfTableView(f.view(1)), 0);
     QCOMPARE(changed.count(), 1);
+}
+
+void TestTabBar::currentTabPointMapping()
+{
+    QWidget window;
+    CommandTable commands;
+    auto *bar = new TabBar(commands, &window);
+    bar->move(30, 40);
+    const QPoint offset(5, 6);
+    // Without tabs the offset is taken from the bar's own corner.
+    QCOMPARE(bar->mapCurrentTabPointTo(&window, offset), QPoint(35, 46));
+    QCOMPARE(bar->mapCurrentTabPointTo(nullptr, offset), QPoint(0, 0));
+
+    std::unique_ptr<TableView> a(newView(QStringLiteral("/data/a.csv")));
+    std::unique_ptr<TableView> b(newView(QStringLiteral("/data/b.csv")));
+    bar->addTableView(a.get());
+    bar->addTableView(b.get());
+    bar->setCurrentTableView(b.get());
+    window.resize(600, 100);
+    window.show();
+    const QPoint corner = bar->strip()->mapTo(&window, bar->strip()->tabRect(1).topLeft());
+    QCOMPARE(bar->mapCurrentTabPointTo(&window, offset), corner + offset);
+    QCOMPARE(bar->mapCurrentTabPointToGlobal(offset), window.mapToGlobal(corner + offset));
 }
 
 QTEST_MAIN(TestTabBar)
