@@ -40,6 +40,8 @@ struct OverlayJournal
 // collect in a pending map and are folded into the blocks once, when the outermost batch ends.
 class CellOverlay
 {
+    struct Block;
+
 public:
     static constexpr quint32 noEntry = 0xFFFFFFFFu;
     static constexpr int blockSize = 1024;
@@ -83,27 +85,41 @@ public:
         if (row < 0 || col < 0)
             return noEntry;
         const quint64 bk = blockKey(row, col);
-        const quint32 ck = cellKey(row, col);
         if (!pending.empty()) {
             const auto block = pending.find(bk);
             if (block != pending.end()) {
-                const auto cell = block->second.find(ck);
+                const auto cell = block->second.find(cellKey(row, col));
                 if (cell != block->second.end())
                     return cell->second;
             }
         }
         const auto found = blocks.find(bk);
-        if (found == blocks.end())
-            return noEntry;
-        const Block &block = found->second;
-        const int ro = row % blockSize;
-        const int co = col % blockSize;
-        if (ro >= block.rowExtent || co >= block.colExtent)
-            return noEntry;
-        if (!block.thin)
-            return block.grid[std::size_t(co)][std::size_t(ro)];
-        const auto cell = block.cells.find(ck);
-        return cell == block.cells.end() ? noEntry : cell->second;
+        return found == blocks.end() ? noEntry : entryIn(found->second, row, col);
+    }
+
+    // The block a walk last looked in. Neighbouring cells mostly share a block, so a walk
+    // that keeps its cursor finds the block once per 1024 rows instead of once per cell. A
+    // cursor serves only while the overlay does not change.
+    class Cursor
+    {
+        friend class CellOverlay;
+        quint64 key = ~quint64(0);
+        const Block *block = nullptr;
+    };
+
+    // The same as lookup, remembering the cell's block in cursor.
+    quint32 lookup(int row, int col, Cursor &cursor) const
+    {
+        // Changes of an open batch are not in the blocks yet.
+        if (row < 0 || col < 0 || !pending.empty())
+            return lookup(row, col);
+        const quint64 bk = blockKey(row, col);
+        if (bk != cursor.key) {
+            const auto found = blocks.find(bk);
+            cursor.key = bk;
+            cursor.block = found == blocks.end() ? nullptr : &found->second;
+        }
+        return cursor.block ? entryIn(*cursor.block, row, col) : noEntry;
     }
 
     // noEntry removes the cell's entry. False (nothing changed) for a negative coordinate.
@@ -169,6 +185,18 @@ private:
         bool thin = false;
     };
     using CellMap = std::unordered_map<quint32, quint32>;
+
+    static quint32 entryIn(const Block &block, int row, int col)
+    {
+        const int ro = row % blockSize;
+        const int co = col % blockSize;
+        if (ro >= block.rowExtent || co >= block.colExtent)
+            return noEntry;
+        if (!block.thin)
+            return block.grid[std::size_t(co)][std::size_t(ro)];
+        const auto cell = block.cells.find(cellKey(row, col));
+        return cell == block.cells.end() ? noEntry : cell->second;
+    }
 
     void change(int row, int col, quint32 index, quint32 current);
     OverlayJournal::Record &journalRecord(quint64 blockKey);

@@ -73,7 +73,7 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
 {
     const EditableDataContainer &m = *memory;
     if (!m.overlay.isEmpty()) {
-        const quint32 entry = m.overlay.lookup(rawRow, rawCol);
+        const quint32 entry = m.overlay.lookup(rawRow, rawCol, overlayCursor);
         if (entry < m.overlayValues.size())
             return viewOf(m.overlayValues[entry]);
     }

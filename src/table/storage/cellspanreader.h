@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/charvec.h"
+#include "table/storage/celloverlay.h"
 
 #include <string_view>
 
@@ -11,7 +12,8 @@ class EditableDataContainer;
 // cellBytes would answer: straight into the loaded buffer, the overlay or the added cells of
 // an in-memory table, and through one reused buffer only for a quoted cell or for a storage
 // that keeps its cells elsewhere. A view lives until the next read of the same reader, and
-// only while the table does not change; one reader serves one thread.
+// only while the table does not change; a reader serves one thread, and only while the table
+// does not change, since it keeps where its last read found the edited cells.
 class CellSpanReader
 {
 public:
@@ -30,4 +32,5 @@ private:
     // Set only for the in-memory storage itself, whose cells all live in memory.
     const EditableDataContainer *memory = nullptr;
     CharVec scratch;
+    CellOverlay::Cursor overlayCursor;
 };

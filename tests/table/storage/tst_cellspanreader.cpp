@@ -18,7 +18,12 @@ class TestCellSpanReader : public QObject
 private Q_SLOTS:
     void sameBytesAsCellBytes_data();
     void sameBytesAsCellBytes();
+    void editedCellsAsCellBytes_data();
+    void editedCellsAsCellBytes();
 };
+
+using CellList = QList<QPoint>;
+Q_DECLARE_METATYPE(CellList)
 
 void TestCellSpanReader::sameBytesAsCellBytes_data()
 {
@@ -93,6 +98,92 @@ void TestCellSpanReader::sameBytesAsCellBytes()
             }
         }
     }
+}
+
+// Edited cells live in blocks of 1024 rows, and a reader remembers the block it last read
+// from; every order of reads must still find each cell's own block, one without edits
+// included.
+void TestCellSpanReader::editedCellsAsCellBytes_data()
+{
+    QTest::addColumn<CellList>("edits");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("openBatch");
+
+    // (column, row) of each edited cell.
+    const CellList blockEdges { { 1, 0 }, { 1, 1023 }, { 1, 1024 }, { 1, 2047 }, { 1, 2099 } };
+    QTest::newRow("edits at block edges") << blockEdges << false << false;
+    QTest::newRow("a block without edits between two") << CellList { { 0, 5 }, { 2, 2050 } }
+                                                       << false << false;
+    // Two cells of a block 11 columns wide are held in its hash, not its grid.
+    QTest::newRow("few edits in a wide block")
+        << CellList { { 0, 0 }, { 10, 1023 }, { 3, 1500 } } << false << false;
+    QTest::newRow("moved rows and columns") << blockEdges << true << false;
+    QTest::newRow("edits of an open batch") << blockEdges << false << true;
+}
+
+void TestCellSpanReader::editedCellsAsCellBytes()
+{
+    QFETCH(CellList, edits);
+    QFETCH(bool, moved);
+    QFETCH(bool, openBatch);
+
+    constexpr int rows = 2100;
+    constexpr int cols = 11;
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    EditableDataContainer storage;
+    QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(rows, cols)));
+    QCOMPARE(storage.rowCount(), rows);
+    // Most edits settle before the reads; with an open batch the last one is still pending.
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        if (openBatch && i + 1 == edits.size())
+            storage.overlay.beginBatch();
+        const QByteArray text = "edit" + QByteArray::number(i);
+        QVERIFY(
+            storage.setCellBytes(edits[i].y(), edits[i].x(), CharVec(text.begin(), text.end())));
+    }
+    if (moved) {
+        storage.moveRow(0, 1500);
+        storage.moveRow(2099, 3);
+        storage.moveCol(0, 2);
+    }
+
+    const auto compareAll = [&](const char *order, const auto &cells) {
+        CellSpanReader reader(&storage);
+        for (const QPoint &cell : cells) {
+            const CharVec expected = storage.cellBytes(cell.y(), cell.x());
+            const QByteArray where = QByteArray(order) + " cell " + QByteArray::number(cell.y())
+                + ',' + QByteArray::number(cell.x());
+            QVERIFY2(std::string_view(expected.data(), expected.size())
+                         == reader.cell(cell.y(), cell.x()),
+                     where.constData());
+        }
+    };
+    std::vector<QPoint> down;
+    std::vector<QPoint> across;
+    for (int col = 0; col < cols; ++col) {
+        for (int row = 0; row < rows; ++row)
+            down.push_back(QPoint(col, row));
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col)
+            across.push_back(QPoint(col, row));
+    }
+    // Alternating between the two ends of the table changes the block at every read.
+    std::vector<QPoint> alternating;
+    for (int row = 0; row < rows / 2; ++row) {
+        alternating.push_back(QPoint(row % cols, row));
+        alternating.push_back(QPoint(row % cols, rows - 1 - row));
+    }
+    compareAll("down the columns", down);
+    if (QTest::currentTestFailed())
+        return;
+    compareAll("across the rows", across);
+    if (QTest::currentTestFailed())
+        return;
+    compareAll("alternating ends", alternating);
+    if (openBatch)
+        storage.overlay.endBatch();
 }
 
 QTEST_GUILESS_MAIN(TestCellSpanReader)
