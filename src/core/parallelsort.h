@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/threadpool.h"
+#include "core/uninitializedallocator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,8 +19,8 @@ namespace ParallelSort {
 // order of the strict weak order less, whatever the thread count. less is called from
 // several threads at once; an exception it throws stops the sort and leaves this function
 // after every thread stopped, with the records in no particular state.
-template<typename Record, typename Less>
-void stableSort(std::vector<Record> &records, std::size_t first, Less less)
+template<typename Record, typename Allocator, typename Less>
+void stableSort(std::vector<Record, Allocator> &records, std::size_t first, Less less)
 {
     const std::size_t n = records.size() > first ? records.size() - first : 0;
     const int runs = ThreadPool::blockCount(n, std::size_t(1) << 16);
@@ -57,7 +58,8 @@ void stableSort(std::vector<Record> &records, std::size_t first, Less less)
     if (error)
         std::rethrow_exception(error);
 
-    std::vector<Record> buffer(n);
+    // Every merge pass writes all of it before it is read.
+    std::vector<Record, UninitializedAllocator<Record>> buffer(n);
     Record *from = &*begin;
     Record *to = buffer.data();
     bool inBuffer = false;

@@ -2,6 +2,7 @@
 
 #include "core/parallelsort.h"
 #include "core/threadpool.h"
+#include "core/uninitializedallocator.h"
 #include "core/utilities_dates.h"
 #include "core/utilities_datetime.h"
 #include "core/utilities_numbers.h"
@@ -18,9 +19,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -108,21 +110,36 @@ RunPrefix runPrefix(const char16_t *text, std::size_t length)
 // A key: the number, or where its text lies in the shared text store and the prefix of that
 // text, which settles most comparisons of a text sort without reading the store. The key pass
 // writes the prefix at once, so that a text sort needs no second list of records beside this
-// one.
+// one. No initialisers: the key pass starts each record from emptyRecord on its own thread,
+// instead of one thread zeroing them all beforehand.
 struct SortRecord
 {
     union
     {
         double number;
-        qint64 offset = 0;
+        qint64 offset;
     };
-    quint64 prefixBits = 0;
-    quint32 length = 0;
-    quint32 index = 0;
-    quint32 leadingSpaces = 0;
-    quint8 kind = Utilities::ValueSortKey::Empty;
-    quint8 prefixPacking = 0;
+    quint64 prefixBits;
+    quint32 length;
+    quint32 index;
+    quint32 leadingSpaces;
+    quint8 kind;
+    quint8 prefixPacking;
 };
+static_assert(std::is_trivially_default_constructible_v<SortRecord>);
+
+SortRecord emptyRecord(quint32 index)
+{
+    SortRecord record;
+    record.offset = 0;
+    record.prefixBits = 0;
+    record.length = 0;
+    record.index = index;
+    record.leadingSpaces = 0;
+    record.kind = Utilities::ValueSortKey::Empty;
+    record.prefixPacking = 0;
+    return record;
+}
 
 struct DateRecord
 {
@@ -182,16 +199,20 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         QString text;
     };
     const bool asciiBytes = !readOnly && data->asciiTransparent();
-    const auto keyBytes = [&](KeyReader &reader, int i) {
-        return keyIsColumn ? reader.spans.cell(i, line) : reader.spans.cell(line, i);
+    // storeRow is the storage's rawRowIndex of row i when the walk knows it, else -1.
+    const auto keyBytes = [&](KeyReader &reader, int i, int storeRow) {
+        if (!keyIsColumn)
+            return reader.spans.cell(line, i);
+        return storeRow >= 0 ? reader.spans.cellAtRawRow(i, storeRow, line)
+                             : reader.spans.cell(i, line);
     };
     // The key text of cell i, as decoded (and lower-cased) for comparing.
-    const auto readKeyText = [&](KeyReader &reader, int i) {
+    const auto readKeyText = [&](KeyReader &reader, int i, int storeRow) {
         QString &text = reader.text;
         if (readOnly)
             data->decodeBytesInto(cells[std::size_t(i)], text);
         else
-            data->decodeBytesInto(keyBytes(reader, i), text);
+            data->decodeBytesInto(keyBytes(reader, i, storeRow), text);
         if (!data->caseSensitiveSorting)
             text = std::move(text).toLower();
     };
@@ -199,12 +220,12 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // One pass builds every text key and decides between text and date keys: date keys only
     // when every filled key cell reads as a date and the first format does not already sort
     // as text. Texts that compare as text go into one shared store. Each block of cells keeps
-    // its own store and date formats, joined in block order afterwards.
+    // its own store, joined in block order afterwards, and the date format of each of its
+    // cells by row, since a block may hold its rows in storage order.
     struct KeyBlock
     {
         std::vector<char16_t> textStore;
-        std::vector<QString> formats;
-        QString firstFormat;
+        std::vector<std::pair<int, QString>> formats;
         bool allDates = true;
         // Whether every number key is a whole number a double holds exactly, and their range.
         bool wholeNumbers = true;
@@ -220,9 +241,29 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             highest = std::max(highest, number);
         }
     };
-    std::vector<SortRecord> records(static_cast<std::size_t>(n));
+    std::vector<SortRecord, UninitializedAllocator<SortRecord>> records(
+        static_cast<std::size_t>(n));
     const int blocks = ThreadPool::blockCount(std::size_t(n), 16384);
     const auto blockStart = [&](int block) { return int(qint64(n) * block / std::max(blocks, 1)); };
+    // After a sort the rows lie all over the storage, and reading a key column in row order
+    // would wait for memory at every cell; the key pass then walks the storage rows in order,
+    // slots[k] being the row stored at storage row k (-1 for none).
+    const std::vector<int> slots
+        = keyIsColumn && !readOnly ? data->storageRowSlots(0, n) : std::vector<int>();
+    const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
+    const auto walkStart = [&](int block) {
+        return walked * std::size_t(block) / std::size_t(std::max(blocks, 1));
+    };
+    // Calls visit(row, storeRow) for the rows of one block of the key pass until it says
+    // false.
+    const auto forRowsOf = [&](int block, auto &&visit) {
+        const std::size_t to = walkStart(block + 1);
+        for (std::size_t k = walkStart(block); k < to; ++k) {
+            const int row = slots.empty() ? int(k) : slots[k];
+            if (row >= 0 && !visit(row, slots.empty() ? -1 : int(k)))
+                return;
+        }
+    };
     std::vector<KeyBlock> keyBlocks(static_cast<std::size_t>(blocks));
     // Reading the keys reports no progress of its own; it only stops on a cancel.
     std::atomic_bool keysStopped { false };
@@ -235,18 +276,18 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         KeyBlock &part = keyBlocks[std::size_t(block)];
         KeyReader reader(store);
         QString &text = reader.text;
-        const int to = blockStart(block + 1);
-        for (int i = blockStart(block); i < to; ++i) {
-            if ((i & 4095) == 0 && keysCanceled())
-                return;
+        std::size_t visited = 0;
+        forRowsOf(block, [&](int i, int storeRow) {
+            if ((visited++ & 4095) == 0 && keysCanceled())
+                return false;
             SortRecord &record = records[std::size_t(i)];
-            record.index = quint32(i);
+            record = emptyRecord(quint32(i));
             // A number in ASCII reads the same from the bytes as from the text, and it is not
             // a date unless it is a date format's digits.
             if (asciiBytes && !(part.allDates && i >= h)) {
-                const std::string_view bytes = keyBytes(reader, i);
+                const std::string_view bytes = keyBytes(reader, i, storeRow);
                 if (bytes.empty())
-                    continue;
+                    return true;
                 if (Utilities::isAscii(bytes)) {
                     std::size_t spaces = 0;
                     while (spaces < bytes.size() && bytes[spaces] == ' ')
@@ -261,14 +302,14 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
                         part.noteNumber(number);
-                        continue;
+                        return true;
                     }
                 }
             }
-            readKeyText(reader, i);
+            readKeyText(reader, i, storeRow);
             if (part.allDates && i >= h) {
                 if (QStringView(text).trimmed().isEmpty()) {
-                    part.formats.emplace_back();
+                    part.formats.emplace_back(i, QString());
                 } else {
                     QString format = Utilities::detectDateFormat(text, dateOrdering);
                     if (format.isEmpty()) {
@@ -276,9 +317,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                         part.formats.clear();
                         part.formats.shrink_to_fit();
                     } else {
-                        if (part.firstFormat.isEmpty())
-                            part.firstFormat = format;
-                        part.formats.push_back(std::move(format));
+                        part.formats.emplace_back(i, std::move(format));
                     }
                 }
             }
@@ -302,7 +341,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                 const auto *units = reinterpret_cast<const char16_t *>(text.constData());
                 part.textStore.insert(part.textStore.end(), units, units + text.size());
             }
-        }
+            return true;
+        });
     });
     if (keysStopped.load()) {
         Q_EMIT getSortIndexesFinishedSignal(false);
@@ -315,34 +355,48 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     QString firstFormat;
     std::vector<QString> formats;
     std::vector<char16_t> textStore;
+    // Where each block's texts start in the joined store.
+    std::vector<qint64> bases(static_cast<std::size_t>(blocks), 0);
     std::size_t storeSize = 0;
-    for (const KeyBlock &part : keyBlocks) {
+    for (int block = 0; block < blocks; ++block) {
+        const KeyBlock &part = keyBlocks[std::size_t(block)];
         allDates = allDates && part.allDates;
         wholeNumbers = wholeNumbers && part.wholeNumbers;
         lowest = std::min(lowest, part.lowest);
         highest = std::max(highest, part.highest);
-        if (firstFormat.isEmpty())
-            firstFormat = part.firstFormat;
+        bases[std::size_t(block)] = qint64(storeSize);
         storeSize += part.textStore.size();
     }
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const qint64 base = bases[std::size_t(block)];
+        if (base == 0)
+            return;
+        forRowsOf(block, [&](int i, int) {
+            SortRecord &record = records[std::size_t(i)];
+            if (record.kind != Utilities::ValueSortKey::Number
+                && record.kind != Utilities::ValueSortKey::Empty)
+                record.offset += base;
+            return true;
+        });
+    });
     textStore.reserve(storeSize);
-    for (int block = 0; block < blocks; ++block) {
-        KeyBlock &part = keyBlocks[std::size_t(block)];
-        const qint64 base = qint64(textStore.size());
-        if (base > 0) {
-            const int to = blockStart(block + 1);
-            for (int i = blockStart(block); i < to; ++i) {
-                SortRecord &record = records[std::size_t(i)];
-                if (record.kind != Utilities::ValueSortKey::Number
-                    && record.kind != Utilities::ValueSortKey::Empty)
-                    record.offset += base;
-            }
-        }
+    if (allDates)
+        formats.resize(std::size_t(n - h));
+    for (KeyBlock &part : keyBlocks) {
         textStore.insert(textStore.end(), part.textStore.begin(), part.textStore.end());
         part.textStore = {};
-        if (allDates)
-            std::move(part.formats.begin(), part.formats.end(), std::back_inserter(formats));
+        if (allDates) {
+            for (auto &[row, format] : part.formats)
+                formats[std::size_t(row - h)] = std::move(format);
+        }
         part.formats = {};
+    }
+    // The first format in row order decides whether the dates already sort as their texts.
+    for (const QString &format : formats) {
+        if (!format.isEmpty()) {
+            firstFormat = format;
+            break;
+        }
     }
     keyBlocks.clear();
     const bool dateKeys
@@ -364,7 +418,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     return;
                 DateRecord &record = dates[std::size_t(i)];
                 record.index = quint32(i);
-                readKeyText(reader, i);
+                readKeyText(reader, i, -1);
                 if (QStringView(text).trimmed().isEmpty()) {
                     record.empty = true;
                     continue;

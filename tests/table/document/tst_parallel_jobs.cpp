@@ -148,6 +148,8 @@ private Q_SLOTS:
     void numberKeysSortAsTheirTexts_data();
     void numberKeysSortAsTheirTexts();
     void caseFoldingCellsAreSearched();
+    void sortsOutOfStorageOrderAsLoadedInThatOrder_data();
+    void sortsOutOfStorageOrderAsLoadedInThatOrder();
 };
 
 void TestParallelJobs::cleanup()
@@ -285,6 +287,88 @@ void TestParallelJobs::caseFoldingCellsAreSearched()
     for (const FindResult &result : data.findAll(query(QStringLiteral("K"), false, false, false)))
         found << QStringLiteral("%1,%2").arg(result.range.startRow).arg(result.range.startCol);
     QCOMPARE(found, QStringList({ QStringLiteral("2,0"), QStringLiteral("3,0") }));
+}
+
+void TestParallelJobs::sortsOutOfStorageOrderAsLoadedInThatOrder_data()
+{
+    QTest::addColumn<QList<QStringList>>("table");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("dateOrdering");
+    QTest::newRow("random cells") << RandomTable::randomCells(41, 300) << noChange << int(MDY);
+    QTest::newRow("edited and inserted cells")
+        << RandomTable::randomCells(42, 300) << editedCells << int(MDY);
+    // Reversed, the first date shown has a time with AM or PM, which does not sort as its
+    // text, while the first one stored is a plain date, which does; every other cell is a
+    // date in one of the two formats.
+    QList<QStringList> dates { { QStringLiteral("n"), QStringLiteral("when") } };
+    for (int r = 1; r <= 200; ++r) {
+        QString when = QStringLiteral("20%1-%2-%3")
+                           .arg(10 + r % 3)
+                           .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                           .arg(1 + r % 28, 2, 10, QLatin1Char('0'));
+        if (r % 3 != 0 && r != 1)
+            when += QStringLiteral(" %1:00 %2")
+                        .arg(1 + r % 12, 2, 10, QLatin1Char('0'))
+                        .arg(r % 2 ? QStringLiteral("PM") : QStringLiteral("AM"));
+        dates << QStringList { QString::number(r), r == 100 ? QString() : when };
+    }
+    QTest::newRow("dates in two formats") << dates << noChange << int(YMD);
+}
+
+// After a sort the rows lie all over the storage, and the sort's key pass reads them in
+// storage order; a second sort must give what it gives on the same rows loaded in the order
+// shown, where storage and display order agree.
+void TestParallelJobs::sortsOutOfStorageOrderAsLoadedInThatOrder()
+{
+    QFETCH(QList<QStringList>, table);
+    QFETCH(Change, change);
+    QFETCH(int, dateOrdering);
+    const auto ordering = DateOrderingType(dateOrdering);
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("random.csv"), RandomTable::toCsv(table, 5));
+    TableData data;
+    TableDataFixture::loadSync(data, path);
+    change(data);
+    std::vector<int> reversing;
+    QVERIFY(
+        data.getSortIndexes(reversing, 0, Axis::Row, SortType::Descending, 1, ordering, true));
+    data.sortRows(reversing);
+
+    QList<QStringList> shown;
+    for (int r = 0; r < data.getDataRowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < data.getDataColCount(); ++c)
+            row << data.rawCellText(r, c);
+        shown << row;
+    }
+    const QString shownPath
+        = fixture.write(QStringLiteral("shown.csv"), RandomTable::toCsv(shown, 6));
+    TableData loaded;
+    TableDataFixture::loadSync(loaded, shownPath);
+    QCOMPARE(loaded.getDataRowCount(), data.getDataRowCount());
+
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads > 1 ? 7 : 0);
+        for (const bool caseSensitive : { true, false }) {
+            data.caseSensitiveSorting = caseSensitive;
+            loaded.caseSensitiveSorting = caseSensitive;
+            for (int col = 0; col < data.getDataColCount(); ++col) {
+                for (const SortType order : { SortType::Ascending, SortType::Descending }) {
+                    std::vector<int> expected;
+                    std::vector<int> actual;
+                    QVERIFY(
+                        loaded.getSortIndexes(expected, col, Axis::Row, order, 1, ordering, true));
+                    QVERIFY(data.getSortIndexes(actual, col, Axis::Row, order, 1, ordering, true));
+                    const QByteArray where = QByteArray("threads ") + QByteArray::number(threads)
+                        + " column " + QByteArray::number(col) + " order "
+                        + QByteArray::number(int(order)) + " case "
+                        + QByteArray::number(caseSensitive);
+                    QVERIFY2(actual == expected, where.constData());
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)
