@@ -5,7 +5,9 @@
 // run as asynchronous jobs of its table document, and the model applies (5) one column filter
 // "< 100000000" on the integer column, which hides about 90 % of the rows: the filter job on
 // the model's worker, then the hidden list handed to the document, and (6) a regular
-// expression filter "#^q" on the word column in its place.
+// expression filter "#^q" on the word column in its place; then (7) the replacements are
+// written into the table, as accepting them leaves it, and both filters run again on the
+// edited table, whose every cell read passes the store of edited cells.
 // Usage: bench_find_filter_sort [--rows N] [--threads N]
 // (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures)
 
@@ -196,6 +198,22 @@ int main(int argc, char *argv[])
     };
     const bool filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer");
     const bool regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word");
+
+    timer.restart();
+    qint64 written = 0;
+    for (const FindResult &found : replaced)
+        written += data.setRawCellData(found.range.startRow, found.range.startCol,
+                                       found.range.value.toString())
+            ? 1
+            : 0;
+    std::printf("writing the %lld replacements: %.2f s%s\n", static_cast<long long>(written),
+                seconds(timer), written == qint64(replaced.size()) ? "" : " WRITE FAILED");
+    const bool editedFiltered
+        = applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table)")
+        && applyFilter(3, QStringLiteral("#^q"), "word (edited table)");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
-    return ordered && filtered && regexFiltered ? 0 : 1;
+    return ordered && filtered && regexFiltered && editedFiltered
+            && written == qint64(replaced.size())
+        ? 0
+        : 1;
 }
