@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/processended.h"
+
 Q_DECLARE_METATYPE(TerminalLine::Action)
 
 namespace {
@@ -68,15 +70,6 @@ struct Fixture
     QString input() const { return text().mid(text().lastIndexOf(QStringLiteral("]> ")) + 3); }
 };
 
-bool hasEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    return close < 0 || text.mid(close + 2, 1) == "Z";
-}
 
 } // namespace
 
@@ -377,7 +370,7 @@ void TestShellTerminal::interruptEndsTheWholeGroup()
     f.key(Qt::Key_C, Qt::ControlModifier);
     QVERIFY(f.text().endsWith(QStringLiteral("\n^C\n")));
     QVERIFY(f.waitIdle());
-    QTRY_VERIFY(hasEnded(sleeper));
+    QTRY_VERIFY(processHasEnded(sleeper));
     QVERIFY(f.text().endsWith(QStringLiteral("\n^C\n") + f.prompt()));
     QCOMPARE(f.kindOf(QStringLiteral("^C")), int(TerminalTextKind::Error));
 }
@@ -452,7 +445,7 @@ void TestShellTerminal::newSessionEndsARunningCommandQuietly()
     const qint64 sleeper = pidFile.readAll().trimmed().toLongLong();
     f.terminal.startNewSession();
     QVERIFY(!f.terminal.isCommandRunning());
-    QTRY_VERIFY(hasEnded(sleeper));
+    QTRY_VERIFY(processHasEnded(sleeper));
     QTest::qWait(50);
     QCOMPARE(f.text(), f.prompt());
 }

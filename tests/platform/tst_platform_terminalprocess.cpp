@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/processended.h"
+
 namespace {
 
 // One command on the terminal layer, its output gathered as it comes.
@@ -40,17 +42,6 @@ struct Run
     bool waitDone() { return !finished.isEmpty() || finished.wait(20000); }
 };
 
-// A process that no longer runs; a killed grandchild may stay a zombie where nothing reaps
-// orphans.
-bool hasEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    return close < 0 || text.mid(close + 2, 1) == "Z";
-}
 
 } // namespace
 
@@ -248,13 +239,13 @@ void TestPlatformTerminalProcess::groupEndEndsAGrandchild()
     QVERIFY(pidFile.open(QIODevice::ReadOnly));
     const qint64 grandchild = pidFile.readAll().trimmed().toLongLong();
     QVERIFY(grandchild > 0);
-    QVERIFY(!hasEnded(grandchild));
+    QVERIFY(!processHasEnded(grandchild));
     if (kill)
         run.process.killGroup();
     else
         run.process.terminateGroup();
     QVERIFY(run.waitDone());
-    QTRY_VERIFY(hasEnded(grandchild));
+    QTRY_VERIFY(processHasEnded(grandchild));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformTerminalProcess)
