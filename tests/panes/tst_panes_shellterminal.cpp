@@ -1,9 +1,12 @@
 #include "core/filedialoghelper.h"
+#include "panes/paneview.h"
 #include "panes/terminallineclassifier.h"
 #include "panes/terminalstreamdecoder.h"
 #include "panes/terminaltext.h"
 #include "panes/terminalwidget.h"
 #include "platform/platformdesktop.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
@@ -98,11 +101,13 @@ private Q_SLOTS:
     void standardErrorIsTheErrorKind();
     void interruptEndsTheWholeGroup_data();
     void interruptEndsTheWholeGroup();
+    void crashShowsOnePrompt();
     void copyWithSelectionDoesNotInterrupt();
     void clearLeavesOnePrompt();
     void clearWhileRunningLaterOutputFollowsPrompt();
     void exitThenNewSession();
     void newSessionEndsARunningCommandQuietly();
+    void destructionEndsTheGroup();
     void workingDirectoryNeverBecomesShellText();
     void recolourTouchesOnlyItsKind();
     void copyLastCommandAndOutput();
@@ -110,6 +115,7 @@ private Q_SLOTS:
     void saveOutputToMissingFolderFails();
     void openWorkingDirectory();
     void contextMenuEntries();
+    void navigateToCurrentFileDirectory();
     void cleanup();
 };
 
@@ -118,6 +124,7 @@ void TestShellTerminal::cleanup()
     FileDialogHelper::disableTestSeam();
     MsgBox::disableTestSeam();
     PlatformDesktop::setTestHook({});
+    TerminalWidget::setActivePaneSource({});
 }
 
 void TestShellTerminal::classify_data()
@@ -375,6 +382,15 @@ void TestShellTerminal::interruptEndsTheWholeGroup()
     QCOMPARE(f.kindOf(QStringLiteral("^C")), int(TerminalTextKind::Error));
 }
 
+void TestShellTerminal::crashShowsOnePrompt()
+{
+    Fixture f;
+    QVERIFY(f.run(QStringLiteral("kill -KILL $$")));
+    QTest::qWait(50);
+    QCOMPARE(f.text(), f.prompt() + "kill -KILL $$\nProcess crashed\n" + f.prompt());
+    QCOMPARE(f.kindOf(QStringLiteral("Process crashed")), int(TerminalTextKind::Error));
+}
+
 void TestShellTerminal::copyWithSelectionDoesNotInterrupt()
 {
     Fixture f;
@@ -448,6 +464,20 @@ void TestShellTerminal::newSessionEndsARunningCommandQuietly()
     QTRY_VERIFY(processHasEnded(sleeper));
     QTest::qWait(50);
     QCOMPARE(f.text(), f.prompt());
+}
+
+void TestShellTerminal::destructionEndsTheGroup()
+{
+    QTemporaryDir folder;
+    auto *terminal = new TerminalWidget;
+    terminal->setWorkingDirectory(folder.path());
+    QVERIFY(terminal->runCommand(QStringLiteral("sleep 30 & echo $! > pid; wait")));
+    QFile pidFile(QDir(folder.path()).filePath(QStringLiteral("pid")));
+    QTRY_VERIFY(pidFile.exists() && pidFile.size() > 1);
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 sleeper = pidFile.readAll().trimmed().toLongLong();
+    delete terminal;
+    QTRY_VERIFY(processHasEnded(sleeper));
 }
 
 void TestShellTerminal::workingDirectoryNeverBecomesShellText()
@@ -582,6 +612,42 @@ void TestShellTerminal::contextMenuEntries()
     QVERIFY(!enabled.contains(QStringLiteral("Copy Last Command + Output")));
     QVERIFY(!enabled.contains(QStringLiteral("Navigate to Current File's Directory")));
     QVERIFY(enabled.contains(QStringLiteral("Open Working Directory")));
+}
+
+void TestShellTerminal::navigateToCurrentFileDirectory()
+{
+    Fixture f;
+    f.terminal.navigateToCurrentFileDirectory();
+    QVERIFY(f.text().endsWith("\nNo current file directory is available.\n" + f.prompt()));
+
+    QDir root(f.folder.path());
+    QVERIFY(root.mkdir(QStringLiteral("data")));
+    const QString file = root.filePath(QStringLiteral("data/table.csv"));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.close();
+    PaneView pane;
+    auto *view = new TableView;
+    view->setModel(new TableModel(true, view));
+    qobject_cast<TableModel *>(view->model())->setFilePath(file);
+    pane.addTableView(view);
+    TerminalWidget::setActivePaneSource([&pane] { return &pane; });
+
+    const QString folder = root.filePath(QStringLiteral("data"));
+    QCOMPARE(TerminalWidget::currentFileDirectory(), folder);
+    QScopedPointer<QMenu> menu(f.terminal.createContextMenu());
+    const QList<QAction *> actions = menu->actions();
+    const auto navigate = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text() == QStringLiteral("Navigate to Current File's Directory");
+    });
+    QVERIFY(navigate != actions.end() && (*navigate)->isEnabled());
+    f.terminal.navigateToCurrentFileDirectory();
+    QVERIFY(f.text().endsWith("\nWorking directory changed to " + folder + "\n[data]> "));
+    QCOMPARE(f.terminal.currentWorkingDirectory(), folder);
+    f.terminal.navigateToCurrentFileDirectory();
+    QVERIFY(f.text().endsWith("\nWorking directory is already set to " + folder + "\n[data]> "));
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(TerminalWidget::currentFileDirectory(), QString());
 }
 
 QTEST_MAIN(TestShellTerminal)
