@@ -383,6 +383,9 @@ void TerminalProcess::onChildError(QProcess::ProcessError error)
 {
     if (error == QProcess::FailedToStart)
         closeTerminal();
+    // What the program wrote before it died comes before the report of its death.
+    if (error == QProcess::Crashed)
+        drainMaster(drainAfterEndMs);
     Q_EMIT errorOccurred(error);
 }
 

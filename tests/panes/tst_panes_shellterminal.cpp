@@ -385,9 +385,10 @@ void TestShellTerminal::interruptEndsTheWholeGroup()
 void TestShellTerminal::crashShowsOnePrompt()
 {
     Fixture f;
-    QVERIFY(f.run(QStringLiteral("kill -KILL $$")));
+    QVERIFY(f.run(QStringLiteral("echo last; kill -KILL $$")));
     QTest::qWait(50);
-    QCOMPARE(f.text(), f.prompt() + "kill -KILL $$\nProcess crashed\n" + f.prompt());
+    QCOMPARE(f.text(),
+             f.prompt() + "echo last; kill -KILL $$\nlast\nProcess crashed\n" + f.prompt());
     QCOMPARE(f.kindOf(QStringLiteral("Process crashed")), int(TerminalTextKind::Error));
 }
 
