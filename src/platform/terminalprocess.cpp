@@ -269,10 +269,9 @@ void TerminalProcess::endInput()
 
 void TerminalProcess::interrupt()
 {
-    if (master < 0)
-        return;
-    pendingWrites.append(interruptByte);
-    flushWrites();
+    // The group is the terminal's foreground group; signalling it directly does what the
+    // interrupt byte does without waiting for the terminal to read it.
+    signalGroup(SIGINT);
 }
 
 void TerminalProcess::terminateGroup()

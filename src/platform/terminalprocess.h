@@ -52,7 +52,7 @@ public:
     qint64 write(const QByteArray &data);
     // The end of input: a reader at a line start sees end of file.
     void endInput();
-    // The terminal's interrupt (the foreground group gets SIGINT).
+    // The interrupt of a terminal: SIGINT to the child's group.
     void interrupt();
     // SIGTERM and SIGKILL to every process of the child's group.
     void terminateGroup();

@@ -208,8 +208,13 @@ void TestPlatformTerminalProcess::endInputEndsAReader()
 
 void TestPlatformTerminalProcess::interruptStopsTheCommand()
 {
+    // The program itself, not a shell: a shell that catches the interrupt just before it
+    // replaces itself by its last command loses it.
     Run run;
-    QVERIFY(run.start(QStringLiteral("sleep 30")));
+    run.process.setProgram(QStringLiteral("sleep"));
+    run.process.setArguments({ QStringLiteral("30") });
+    run.process.start();
+    QVERIFY(run.process.waitForStarted(5000));
     run.process.interrupt();
     QVERIFY(run.waitDone());
     QCOMPARE(run.process.state(), QProcess::NotRunning);
