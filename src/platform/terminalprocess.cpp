@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
 
+#include <limits>
 #include <utility>
 
 #if !defined(Q_OS_WIN)
@@ -27,6 +28,9 @@ constexpr int pieceLength = 4000;
 // How long output may still arrive after the child ended while something else holds the
 // terminal open (a program left running in the background).
 constexpr int drainAfterEndMs = 250;
+// A program that writes without pause would keep one read loop going; the event loop gets a
+// turn after this much.
+constexpr qsizetype readPerTurn = 256 * 1024;
 
 #if !defined(Q_OS_WIN)
 // Canonical input without echo or post-processing; of the special bytes only the interrupt,
@@ -296,7 +300,7 @@ void TerminalProcess::signalGroup(int signalNumber)
 
 void TerminalProcess::onMasterReadable()
 {
-    if (!readMaster() && readNotifier)
+    if (!readMaster(readPerTurn) && readNotifier)
         readNotifier->setEnabled(false);
 }
 
@@ -305,7 +309,7 @@ void TerminalProcess::onMasterWritable()
     flushWrites();
 }
 
-bool TerminalProcess::readMaster()
+bool TerminalProcess::readMaster(qsizetype limit)
 {
 #if !defined(Q_OS_WIN)
     if (master < 0)
@@ -313,7 +317,7 @@ bool TerminalProcess::readMaster()
     bool open = true;
     const qsizetype before = output.size();
     char buffer[65536];
-    for (;;) {
+    while (output.size() - before < limit) {
         const ssize_t count = ::read(master, buffer, sizeof buffer);
         if (count > 0) {
             output.append(buffer, count);
@@ -337,7 +341,7 @@ void TerminalProcess::drainMaster(int msecs)
 {
 #if !defined(Q_OS_WIN)
     const QDeadlineTimer deadline(msecs);
-    while (master >= 0 && readMaster()) {
+    while (master >= 0 && readMaster(std::numeric_limits<qsizetype>::max())) {
         pollfd entry { master, POLLIN, 0 };
         const int remaining = static_cast<int>(deadline.remainingTime());
         if (remaining <= 0 || ::poll(&entry, 1, remaining) <= 0)

@@ -72,8 +72,9 @@ private:
     void onMasterWritable();
     void onChildFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onChildError(QProcess::ProcessError error);
-    // Reads what the master holds; false once the terminal has no writer left.
-    bool readMaster();
+    // Reads what the master holds, up to about limit bytes; false once the terminal has no
+    // writer left.
+    bool readMaster(qsizetype limit);
     // Reads until no writer is left or the time is up.
     void drainMaster(int msecs);
     void flushWrites();
