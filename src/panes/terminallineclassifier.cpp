@@ -15,11 +15,11 @@ QString withoutSurroundingQuotes(const QString &text)
 
 const QStringList &TerminalLine::interactiveInterpreters()
 {
-    static const QStringList names { QStringLiteral("python"), QStringLiteral("python2"),
-                                     QStringLiteral("python3"), QStringLiteral("py"),
-                                     QStringLiteral("node"), QStringLiteral("ruby"),
-                                     QStringLiteral("irb"), QStringLiteral("lua"),
-                                     QStringLiteral("perl"), QStringLiteral("pwsh"),
+    static const QStringList names { QStringLiteral("python"),    QStringLiteral("python2"),
+                                     QStringLiteral("python3"),   QStringLiteral("py"),
+                                     QStringLiteral("node"),      QStringLiteral("ruby"),
+                                     QStringLiteral("irb"),       QStringLiteral("lua"),
+                                     QStringLiteral("perl"),      QStringLiteral("pwsh"),
                                      QStringLiteral("powershell") };
     return names;
 }

@@ -3,8 +3,7 @@
 TerminalStreamDecoder::TerminalStreamDecoder(QStringConverter::Encoding streamEncoding)
     : encoding(streamEncoding)
     , decoder(streamEncoding)
-{
-}
+{ }
 
 QString TerminalStreamDecoder::decode(QByteArrayView chunk)
 {

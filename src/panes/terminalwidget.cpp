@@ -381,7 +381,8 @@ void TerminalWidget::startProcess(const QString &line)
     process->setNativeArguments(call.nativeArguments);
     const QFontMetrics metrics(font());
     process->setWindowSize(viewport()->height() / qMax(1, metrics.lineSpacing()),
-                           viewport()->width() / qMax(1, metrics.horizontalAdvance(QLatin1Char('M'))));
+                           viewport()->width()
+                               / qMax(1, metrics.horizontalAdvance(QLatin1Char('M'))));
     process->start(QIODevice::ReadWrite);
 }
 
@@ -726,15 +727,16 @@ QMenu *TerminalWidget::createContextMenu()
 {
     auto *menu = new QMenu(this);
     const bool hasText = !document()->isEmpty();
-    const auto add = [menu](const QString &text, bool enabled, auto slot,
-                            const QKeySequence &shortcut = {}) {
-        QAction *action = menu->addAction(text);
-        action->setShortcut(shortcut);
-        action->setEnabled(enabled);
-        QObject::connect(action, &QAction::triggered, menu->parent(), slot);
-        return action;
-    };
-    add(tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
+    const auto add
+        = [menu](const QString &text, bool enabled, auto slot, const QKeySequence &shortcut = {}) {
+              QAction *action = menu->addAction(text);
+              action->setShortcut(shortcut);
+              action->setEnabled(enabled);
+              QObject::connect(action, &QAction::triggered, menu->parent(), slot);
+              return action;
+          };
+    add(
+        tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
     add(tr("Copy All Output"), hasText, [this] { copyAllOutput(); });
     add(tr("Copy Last Command + Output"),
         lastCommandStart >= 0 && (commandRunning || lastCommandStart < lastOutputEnd),
@@ -742,12 +744,14 @@ QMenu *TerminalWidget::createContextMenu()
     add(tr("Copy Command History"), !commandHistory.isEmpty(), [this] { copyCommandHistory(); });
     menu->addSeparator();
     const QMimeData *clipboard = QApplication::clipboard()->mimeData();
-    add(tr("Paste"), clipboard && clipboard->hasText(), [this] { paste(); }, QKeySequence::Paste);
-    add(tr("Select All"), true, [this] { selectAll(); }, QKeySequence::SelectAll);
+    add(
+        tr("Paste"), clipboard && clipboard->hasText(), [this] { paste(); }, QKeySequence::Paste);
+    add(
+        tr("Select All"), true, [this] { selectAll(); }, QKeySequence::SelectAll);
     menu->addSeparator();
-    add(tr("Clear"), true, [this] { clearTerminal(); }, QKeySequence(QStringLiteral("Ctrl+L")));
-    add(tr("Clear Command History"), !commandHistory.isEmpty(),
-        [this] { clearCommandHistory(); });
+    add(
+        tr("Clear"), true, [this] { clearTerminal(); }, QKeySequence(QStringLiteral("Ctrl+L")));
+    add(tr("Clear Command History"), !commandHistory.isEmpty(), [this] { clearCommandHistory(); });
     menu->addSeparator();
     add(tr("Kill Running Command"), commandRunning, [this] { killRunningCommand(); });
     add(tr("Start New Terminal Session"), true, [this] { startNewSession(); });
@@ -814,9 +818,9 @@ void TerminalWidget::saveOutputToFile()
 {
     if (document()->isEmpty())
         return;
-    const QString path = FileDialogHelper::getSaveFileName(
-        this, tr("Save Terminal Output"), workingDirectory,
-        tr("Text Files (*.txt);;All Files (*.*)"));
+    const QString path
+        = FileDialogHelper::getSaveFileName(this, tr("Save Terminal Output"), workingDirectory,
+                                            tr("Text Files (*.txt);;All Files (*.*)"));
     if (path.isEmpty())
         return;
     // Written aside and renamed, so a failed write leaves an older file as it was.
@@ -828,8 +832,7 @@ void TerminalWidget::saveOutputToFile()
     }
     if (!saved)
         MsgBox::showMessage(this, tr("Save Failed"),
-                            tr("Unable to save terminal output to %1.").arg(path),
-                            QMessageBox::Ok);
+                            tr("Unable to save terminal output to %1.").arg(path), QMessageBox::Ok);
 }
 
 void TerminalWidget::openWorkingDirectory()

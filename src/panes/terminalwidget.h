@@ -1,8 +1,8 @@
 #pragma once
 
+#include "panes/terminalstreamdecoder.h"
 #include "panes/terminaltext.h"
 #include "panes/terminaltextkind.h"
-#include "panes/terminalstreamdecoder.h"
 
 #include <QColor>
 #include <QProcess>
@@ -21,14 +21,14 @@ class TerminalProcess;
 class TerminalWidget : public QTextEdit
 {
     Q_OBJECT
-    Q_PROPERTY(QColor promptColor READ promptColor WRITE setPromptColor DESIGNABLE true
-                   SCRIPTABLE true STORED true)
-    Q_PROPERTY(QColor outputColor READ outputColor WRITE setOutputColor DESIGNABLE true
-                   SCRIPTABLE true STORED true)
-    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor DESIGNABLE true
-                   SCRIPTABLE true STORED true)
-    Q_PROPERTY(QColor commandColor READ commandColor WRITE setCommandColor DESIGNABLE true
-                   SCRIPTABLE true STORED true)
+    Q_PROPERTY(QColor promptColor READ promptColor WRITE setPromptColor
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QColor outputColor READ outputColor WRITE setOutputColor
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QColor errorColor READ errorColor WRITE setErrorColor
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(QColor commandColor READ commandColor WRITE setCommandColor
+                   DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
     explicit TerminalWidget(QWidget *parent = nullptr);

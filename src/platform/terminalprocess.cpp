@@ -41,10 +41,10 @@ void configureTerminal(termios &settings)
     settings.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR | ISTRIP);
     settings.c_oflag &= ~tcflag_t(OPOST);
     settings.c_lflag |= tcflag_t(ICANON | ISIG | IEXTEN);
-    settings.c_lflag &= ~tcflag_t(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL | ECHOKE | ECHOPRT
-                                  | TOSTOP);
-    for (const int index : { VQUIT, VERASE, VKILL, VEOL, VEOL2, VSTART, VSTOP, VSUSP, VREPRINT,
-                             VDISCARD, VWERASE })
+    settings.c_lflag
+        &= ~tcflag_t(ECHO | ECHOE | ECHOK | ECHONL | ECHOCTL | ECHOKE | ECHOPRT | TOSTOP);
+    for (const int index :
+         { VQUIT, VERASE, VKILL, VEOL, VEOL2, VSTART, VSTOP, VSUSP, VREPRINT, VDISCARD, VWERASE })
         settings.c_cc[index] = _POSIX_VDISABLE;
     settings.c_cc[VINTR] = interruptByte;
     settings.c_cc[VEOF] = endOfFileByte;
@@ -201,8 +201,7 @@ void TerminalProcess::start(QIODevice::OpenMode mode)
     connect(readNotifier, &QSocketNotifier::activated, this, &TerminalProcess::onMasterReadable);
     writeNotifier = new QSocketNotifier(master, QSocketNotifier::Write, this);
     writeNotifier->setEnabled(false);
-    connect(writeNotifier, &QSocketNotifier::activated, this,
-            &TerminalProcess::onMasterWritable);
+    connect(writeNotifier, &QSocketNotifier::activated, this, &TerminalProcess::onMasterWritable);
 #endif
 }
 

@@ -57,10 +57,7 @@ struct Fixture
         }
         return false;
     }
-    void type(const QString &keys)
-    {
-        QTest::keyClicks(&terminal, keys);
-    }
+    void type(const QString &keys) { QTest::keyClicks(&terminal, keys); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&terminal, key, modifiers);
@@ -72,7 +69,6 @@ struct Fixture
     }
     QString input() const { return text().mid(text().lastIndexOf(QStringLiteral("]> ")) + 3); }
 };
-
 
 } // namespace
 
@@ -142,10 +138,10 @@ void TestShellTerminal::classify_data()
     QTest::newRow("cd alone runs") << "cd" << A::Run << "";
     QTest::newRow("cd quoted folder") << R"(cd "dir")" << A::ChangeDirectory << "dir";
     QTest::newRow("cd with a second command") << "cd a && b" << A::ChangeDirectory << "a && b";
-    QTest::newRow("interpreter with extension") << "PYTHON.EXE" << A::RefusedInterpreter
-                                                << "PYTHON.EXE";
-    QTest::newRow("interpreter with a path") << R"(C:\x\py)" << A::RefusedInterpreter
-                                             << R"(C:\x\py)";
+    QTest::newRow("interpreter with extension")
+        << "PYTHON.EXE" << A::RefusedInterpreter << "PYTHON.EXE";
+    QTest::newRow("interpreter with a path")
+        << R"(C:\x\py)" << A::RefusedInterpreter << R"(C:\x\py)";
     QTest::newRow("quoted interpreter") << R"("python3")" << A::RefusedInterpreter << "python3";
     QTest::newRow("interpreter with arguments runs") << "python -V" << A::Run << "";
     QTest::newRow("unix path") << "/usr/bin/node" << A::RefusedInterpreter << "/usr/bin/node";
@@ -165,7 +161,8 @@ void TestShellTerminal::decoderKeepsSplitSequences_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
     QTest::newRow("two-byte character") << QByteArray("a\xc3\xa9z") << QStringLiteral("a\u00e9z");
-    QTest::newRow("three-byte character") << QByteArray("\xe2\x82\xac!") << QStringLiteral("\u20ac!");
+    QTest::newRow("three-byte character")
+        << QByteArray("\xe2\x82\xac!") << QStringLiteral("\u20ac!");
     QTest::newRow("four-byte character")
         << QByteArray("x\xf0\x9f\x98\x80") << QString::fromUtf8("x\xf0\x9f\x98\x80");
     QTest::newRow("CR LF pair") << QByteArray("ab\r\ncd") << QStringLiteral("ab\ncd");
@@ -270,8 +267,8 @@ void TestShellTerminal::changeDirectory()
     QVERIFY(f.run(QStringLiteral("pwd")));
     QVERIFY(f.text().contains(QDir(f.folder.path()).filePath("sub") + "\n"));
     QVERIFY(f.run(QStringLiteral("cd missing && ls")));
-    QVERIFY(f.text().endsWith(
-        QStringLiteral("cd: missing && ls: No such file or directory\n[sub]> ")));
+    QVERIFY(
+        f.text().endsWith(QStringLiteral("cd: missing && ls: No such file or directory\n[sub]> ")));
     QCOMPARE(f.kindOf(QStringLiteral("cd: missing")), int(TerminalTextKind::Error));
     QVERIFY(f.run(QStringLiteral("cd \"..\"")));
     QVERIFY(f.text().endsWith(f.prompt()));
@@ -585,7 +582,8 @@ void TestShellTerminal::openWorkingDirectory()
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QStringLiteral("Directory Not Found"));
-    QCOMPARE(boxes.first().text, QStringLiteral("The working directory %1 does not exist.").arg(gone));
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("The working directory %1 does not exist.").arg(gone));
     QCOMPARE(calls.size(), 1);
 }
 
@@ -603,12 +601,11 @@ void TestShellTerminal::contextMenuEntries()
             enabled << action->text();
     }
     QCOMPARE(entries,
-             (QStringList { "Copy", "Copy All Output", "Copy Last Command + Output",
-                            "Copy Command History", "Paste", "Select All", "Clear",
-                            "Clear Command History", "Kill Running Command",
-                            "Start New Terminal Session", "Navigate to Current File's Directory",
-                            "Save Output...", "Open Working Directory",
-                            "Copy Working Directory Path" }));
+             (QStringList {
+                 "Copy", "Copy All Output", "Copy Last Command + Output", "Copy Command History",
+                 "Paste", "Select All", "Clear", "Clear Command History", "Kill Running Command",
+                 "Start New Terminal Session", "Navigate to Current File's Directory",
+                 "Save Output...", "Open Working Directory", "Copy Working Directory Path" }));
     QVERIFY(!enabled.contains(QStringLiteral("Kill Running Command")));
     QVERIFY(!enabled.contains(QStringLiteral("Copy Last Command + Output")));
     QVERIFY(!enabled.contains(QStringLiteral("Navigate to Current File's Directory")));

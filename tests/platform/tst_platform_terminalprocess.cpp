@@ -29,8 +29,8 @@ struct Run
 
     bool start(const QString &line, const QString &folder = QString())
     {
-        const PlatformShell::Invocation call =
-            PlatformShell::invocation(line, PlatformShell::Flavor::Posix);
+        const PlatformShell::Invocation call
+            = PlatformShell::invocation(line, PlatformShell::Flavor::Posix);
         process.setProgram(QStringLiteral("/bin/sh"));
         process.setArguments(call.arguments);
         if (!folder.isEmpty())
@@ -41,7 +41,6 @@ struct Run
 
     bool waitDone() { return !finished.isEmpty() || finished.wait(20000); }
 };
-
 
 } // namespace
 
@@ -78,25 +77,25 @@ void TestPlatformTerminalProcess::invocation_data()
 
     const int posix = int(PlatformShell::Flavor::Posix);
     const int windows = int(PlatformShell::Flavor::Windows);
-    QTest::newRow("posix plain") << posix << "echo hi" << "sh"
-                                 << QStringList { "-c", "echo hi" } << QString();
+    QTest::newRow("posix plain") << posix << "echo hi"
+                                 << "sh" << QStringList { "-c", "echo hi" } << QString();
     QTest::newRow("posix quotes stay one argument")
-        << posix << R"(ls "a b" && echo 'c')" << "sh"
-        << QStringList { "-c", R"(ls "a b" && echo 'c')" } << QString();
+        << posix << R"(ls "a b" && echo 'c')"
+        << "sh" << QStringList { "-c", R"(ls "a b" && echo 'c')" } << QString();
     QTest::newRow("windows quoted folder")
-        << windows << R"(dir "C:\Program Files")" << "cmd.exe" << QStringList()
-        << R"(/c dir "C:\Program Files")";
+        << windows << R"(dir "C:\Program Files")"
+        << "cmd.exe" << QStringList() << R"(/c dir "C:\Program Files")";
     QTest::newRow("windows carets and pipes")
-        << windows << R"(echo a^&b | find "a")" << "cmd.exe" << QStringList()
-        << R"(/c echo a^&b | find "a")";
+        << windows << R"(echo a^&b | find "a")"
+        << "cmd.exe" << QStringList() << R"(/c echo a^&b | find "a")";
 }
 
 void TestPlatformTerminalProcess::invocation()
 {
     QFETCH(int, flavor);
     QFETCH(QString, line);
-    const PlatformShell::Invocation call =
-        PlatformShell::invocation(line, PlatformShell::Flavor(flavor));
+    const PlatformShell::Invocation call
+        = PlatformShell::invocation(line, PlatformShell::Flavor(flavor));
     QTEST(call.program, "program");
     QTEST(call.arguments, "arguments");
     QTEST(call.nativeArguments, "nativeArguments");
@@ -138,8 +137,7 @@ void TestPlatformTerminalProcess::outputBeforeExitArrivesBeforeFinished()
 {
     Run run;
     qsizetype atFinish = -1;
-    connect(&run.process, &TerminalProcess::finished, this,
-            [&] { atFinish = run.output.size(); });
+    connect(&run.process, &TerminalProcess::finished, this, [&] { atFinish = run.output.size(); });
     QVERIFY(run.start(QStringLiteral("head -c 200000 /dev/zero | tr '\\0' x; printf end")));
     QVERIFY(run.waitDone());
     QCOMPARE(atFinish, 200003);
@@ -227,8 +225,9 @@ void TestPlatformTerminalProcess::groupEndEndsAGrandchild_data()
     QTest::newRow("termination request")
         << false << QStringLiteral("sleep 30 & echo $! > pid; wait");
     QTest::newRow("kill of a group that ignores it")
-        << true << QStringLiteral("trap '' TERM; sh -c \"trap '' TERM; sleep 30\" & "
-                                  "echo $! > pid; wait");
+        << true
+        << QStringLiteral("trap '' TERM; sh -c \"trap '' TERM; sleep 30\" & "
+                          "echo $! > pid; wait");
 }
 
 void TestPlatformTerminalProcess::groupEndEndsAGrandchild()
