@@ -6,6 +6,7 @@
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "mainwindow/mainwindow.h"
+#include "panes/terminalwidget.h"
 #include "platform/platformprocess.h"
 #include "settings/fileextensions.h"
 #include "ui/mainwindowwrapper.h"
@@ -56,6 +57,11 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
     // A terminated primary must still free its block, or the next start would find it busy.
     PlatformProcess::installQuitOnTerminationSignals();
     QDir::setCurrent(QDir::home().absolutePath());
+    // The terminal lies below the windows, so it asks through this which pane is the active one.
+    TerminalWidget::setActivePaneSource([this]() -> PaneView * {
+        const MainWindow *window = currentWindow();
+        return window ? window->activePaneView() : nullptr;
+    });
 
     MainWindow *first = createMainWindow(QStringList(), false, nullptr);
     currentWrapper->showWindow((storedWindowState & maximisedWindowState) != 0);
@@ -68,6 +74,7 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
 
 Application::~Application()
 {
+    TerminalWidget::setActivePaneSource({});
     const QList<QPointer<MainWindowWrapper>> open = wrappers;
     for (const QPointer<MainWindowWrapper> &frame : open)
         delete frame.data();
