@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "panes/consolepanelwidget.h"
+#include "panes/panecontainer.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
@@ -10,36 +11,47 @@
 #include "texteditor/texteditorpanelwidget.h"
 
 #include <QApplication>
+#include <QFileSystemWatcher>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVariantAnimation>
 
+// The constructor's connections, in the order it makes them; the side-button clicks and the
+// horizontal splitter are connected where those widgets are built.
 void MainWindow::connectShell()
 {
+    if (themesWatcher) {
+        connect(themesWatcher, &QFileSystemWatcher::directoryChanged, this,
+                &MainWindow::onThemesDirectoryChanged, Qt::UniqueConnection);
+        connect(themesWatcher, &QFileSystemWatcher::fileChanged, this,
+                &MainWindow::onThemesFileChanged, Qt::UniqueConnection);
+    }
+    connect(consolePanel, &ConsolePanelWidget::closeButtonClickedSignal, this,
+            &MainWindow::onConsolePanelCloseButtonClicked);
+    connect(consolePanel, &ConsolePanelWidget::panelPlacementChangeRequested, this,
+            &MainWindow::onConsolePanelPlacementRequested);
+    connect(consolePanel, &ConsolePanelWidget::startConsoleRequestedSignal, this,
+            &MainWindow::onStartConsoleRequested);
+    connect(paneContainer, &PaneContainer::layoutChangedSignal, this,
+            &MainWindow::editorStateChangedSignal);
     connect(this, &MainWindow::openTablesChangedSignal, this,
             &MainWindow::editorStateChangedSignal);
     connect(this, &MainWindow::activeTableChangedSignal, this,
             &MainWindow::editorStateChangedSignal);
     // Focus that moves into an inactive pane activates it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!now)
-            return;
-        for (const QPointer<PaneView> &pane : std::as_const(panes)) {
-            if (pane && (pane == now || pane->isAncestorOf(now))) {
-                if (pane != activePane)
-                    setActivePane(pane);
-                return;
-            }
-        }
+        PaneView *pane = paneForWidget(now);
+        if (pane && pane != activePane)
+            setActivePane(pane);
     });
-    connect(utilitiesPanel, &UtilitiesPanelWidget::filePropertiesWidgetCreatedSignal, this,
-            &MainWindow::connectFilePropertiesWidget);
-    for (QVariantAnimation *animation :
-         { consolePanelAnimation, textEditorPanelAnimation, dataAnalysisPanelAnimation }) {
-        connect(animation, &QVariantAnimation::finished, this,
-                [this, animation] { onPanelAnimationFinished(animation); });
-    }
+    connectPanels();
+    connect(fileWatcher, &QFileSystemWatcher::directoryChanged, this,
+            &MainWindow::onWatchedDirectoryChanged, Qt::UniqueConnection);
+    connect(fileWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged,
+            Qt::UniqueConnection);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { updateTextEditorFocusContext(now); });
 }
 
 // An end value of 0 hides the panel; the splitter handle above a panel shows only while the
@@ -84,6 +96,7 @@ void MainWindow::connectPane(PaneView *pane)
             removeContext(bits);
     });
     connect(pane, &PaneView::paneActivatedSignal, this, [this, pane] { setActivePane(pane); });
+    connectPaneSignalsByName(pane);
 }
 
 void MainWindow::connectTableView(TableView *view)

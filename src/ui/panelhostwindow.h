@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QCloseEvent;
+
+// A separate top-level window that hosts one docked panel while the panel is placed on its
+// own. Closing it only asks the main window to hide the panel: the panel's show setting is
+// the main window's to change.
+class PanelHostWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanelHostWindow(QWidget *parent = nullptr);
+
+    // Replaces nothing: a window already hosting a panel keeps it.
+    bool hostPanel(QWidget *panel);
+    QWidget *hostedPanel() const { return panel; }
+    // Out of the layout and without a parent; null when none is hosted.
+    QWidget *takePanel();
+
+Q_SIGNALS:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<QWidget> panel;
+};
