@@ -36,6 +36,7 @@ class ConsoleWindow;
 class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
+class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
 class PaneContainer;
@@ -530,6 +531,8 @@ private:
     // R3 and R4: the open tables for SQL, with the given view marked as the active one.
     void refreshQueryTables(TableView *activeView);
     void runWelcomeCommand(const std::function<void()> &command);
+    void hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
+                                 const std::function<void()> &hide);
 
     QPointer<FilterManagerWidget> filterManagerWidget;
     // Set by the destructor: panel windows closing with the window keep their show settings.

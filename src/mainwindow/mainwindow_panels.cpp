@@ -313,40 +313,35 @@ void MainWindow::updateTextEditorFocusContext(QWidget *focus)
         removeContext(TEXT_EDITOR_FOCUS_CONTEXT);
 }
 
-void MainWindow::connectConsoleWindow(ConsoleWindow *window)
+void MainWindow::hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
+                                         const std::function<void()> &hide)
 {
     if (!window)
         return;
-    connect(window, &ConsoleWindow::closeRequested, this, [this] {
+    connect(window, &PanelHostWindow::closeRequested, this, [this, showSetting, hide] {
         if (destroying)
             return;
-        settings.setValue(SHOW_CONSOLE_PANEL_SETTING, false);
-        showConsolePanel(false, false);
+        settings.setValue(showSetting, false);
+        hide();
     });
+}
+
+void MainWindow::connectConsoleWindow(ConsoleWindow *window)
+{
+    hidePanelOnCloseRequest(window, SHOW_CONSOLE_PANEL_SETTING,
+                            [this] { showConsolePanel(false, false); });
 }
 
 void MainWindow::connectTextEditorWindow(TextEditorWindow *window)
 {
-    if (!window)
-        return;
-    connect(window, &TextEditorWindow::closeRequested, this, [this] {
-        if (destroying)
-            return;
-        settings.setValue(SHOW_TEXT_EDITOR_PANEL_SETTING, false);
-        showTextEditorPanel(false, false);
-    });
+    hidePanelOnCloseRequest(window, SHOW_TEXT_EDITOR_PANEL_SETTING,
+                            [this] { showTextEditorPanel(false, false); });
 }
 
 void MainWindow::connectFileAnalysisWindow(FileAnalysisWindow *window)
 {
-    if (!window)
-        return;
-    connect(window, &FileAnalysisWindow::closeRequested, this, [this] {
-        if (destroying)
-            return;
-        settings.setValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, false);
-        showDataAnalysisPanel(false, true);
-    });
+    hidePanelOnCloseRequest(window, SHOW_DATA_ANALYSIS_PANEL_SETTING,
+                            [this] { showDataAnalysisPanel(false, true); });
 }
 
 void MainWindow::pluginEndScriptUndoGroup()

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "panes/consolepanelwidget.h"
 #include "ui/panelhostwindow.h"
 
-class ConsolePanelWidget;
-
 // The console panel's separate window.
-class ConsoleWindow : public PanelHostWindow
+class ConsoleWindow : public PanelHostWindowOf<ConsolePanelWidget>
 {
     Q_OBJECT
 
 public:
     explicit ConsoleWindow(QWidget *parent = nullptr);
 
-    bool setConsolePanel(ConsolePanelWidget *panel);
-    ConsolePanelWidget *consolePanel() const;
-    ConsolePanelWidget *takeConsolePanel();
+    bool setConsolePanel(ConsolePanelWidget *panel) { return hostTyped(panel); }
+    ConsolePanelWidget *consolePanel() const { return hostedTyped(); }
+    ConsolePanelWidget *takeConsolePanel() { return takeTyped(); }
 };

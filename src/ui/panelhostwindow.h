@@ -30,3 +30,20 @@ protected:
 private:
     QPointer<QWidget> panel;
 };
+
+// The same window for one kind of panel.
+template<class Panel>
+class PanelHostWindowOf : public PanelHostWindow
+{
+public:
+    using PanelHostWindow::PanelHostWindow;
+
+protected:
+    bool hostTyped(Panel *newPanel) { return hostPanel(newPanel); }
+    Panel *hostedTyped() const { return qobject_cast<Panel *>(hostedPanel()); }
+    // Null also for a hosted widget of another kind, which then stays in the window.
+    Panel *takeTyped()
+    {
+        return hostedTyped() ? qobject_cast<Panel *>(takePanel()) : nullptr;
+    }
+};
