@@ -31,10 +31,12 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
 {
     Q_EMIT editorStateChangedSignal();
     if (applyTheme) {
-        theme = settings.theme();
-        Q_EMIT setThemeSignal(theme);
+        const Theme fresh = settings.theme();
+        Q_EMIT setThemeSignal(fresh);
+        setTheme(fresh);
     }
     applyCheckForUpdatesSetting();
+    setLanguage(settings.language());
     for (const CheckMark &mark : checkMarks) {
         QAction *action = commandTable.action(QLatin1String(mark.command));
         if (!action)
