@@ -476,13 +476,6 @@ public Q_SLOTS:
     void onSelectionChanged(TableView *view);
     void onMainCellLengthChanged(int length);
     void onLoadFinished(TableView *view);
-    // The pane that sends these becomes active before the command runs.
-    void onPaneTabDropped(TableView *view, TabBar *source);
-    void onWelcomeNewFileCommand();
-    void onWelcomeOpenFileCommand();
-    void onWelcomeOpenFolderCommand();
-    void onWelcomeCommandLauncherCommand();
-    void onWelcomeDocumentationCommand();
 
     virtual void commandNewFile();
     virtual void commandOpenFile(const QString &path);
@@ -527,10 +520,8 @@ Q_SIGNALS:
 
 private:
     void connectPanels();
-    void connectPaneSignalsByName(PaneView *pane);
     // R3 and R4: the open tables for SQL, with the given view marked as the active one.
     void refreshQueryTables(TableView *activeView);
-    void runWelcomeCommand(const std::function<void()> &command);
     void hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
                                  const std::function<void()> &hide);
 

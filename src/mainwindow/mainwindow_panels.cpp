@@ -20,24 +20,7 @@
 #include "texteditor/texteditorwindow.h"
 
 #include <QAction>
-#include <QMetaMethod>
 #include <QVariantAnimation>
-
-namespace {
-
-// Connects a signal the sender's class may not declare yet; a missing one is skipped without
-// the warning a string connection would print.
-void connectDeclaredSignal(QObject *sender, const char *signal, QObject *receiver,
-                           const char *method, Qt::ConnectionType type)
-{
-    // SIGNAL() and SLOT() put a code digit before the signature.
-    const QByteArray signature = QMetaObject::normalizedSignature(signal + 1);
-    if (sender->metaObject()->indexOfSignal(signature.constData()) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, method, type);
-}
-
-} // namespace
 
 void MainWindow::connectPanels()
 {
@@ -190,89 +173,6 @@ void MainWindow::connectPanels()
             &MainWindow::commandHideSelectedColumns);
     connect(utilitiesPanel, &U::addHiddenRangeSignal, this, &MainWindow::commandAddHiddenRange);
     connect(utilitiesPanel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
-}
-
-// The pane and tab-strip signals that their classes announce as they grow; each is connected
-// by name once its class declares it.
-void MainWindow::connectPaneSignalsByName(PaneView *pane)
-{
-    const Qt::ConnectionType unique = Qt::UniqueConnection;
-    const Qt::ConnectionType automatic = Qt::AutoConnection;
-    const struct
-    {
-        const char *signal;
-        const char *method;
-        Qt::ConnectionType type;
-    } paneConnections[] = {
-        { SIGNAL(welcomeSurfaceVisibilityChangedSignal()), SLOT(updateSidebarWelcomeBorder()),
-          automatic },
-        { SIGNAL(launcherDestroyedSignal()), SLOT(onLauncherDestroyed()), unique },
-        { SIGNAL(tableSizeChangedSignal(int, int, int, int)),
-          SLOT(onTableSizeChanged(int, int, int, int)), unique },
-        { SIGNAL(selectionSizeChangedSignal(RangeSize)), SLOT(onSelectionSizeChanged(RangeSize)),
-          unique },
-        { SIGNAL(mainCellChangedSignal(Range)), SLOT(onMainCellChanged(Range)), unique },
-        { SIGNAL(selectionChangedSignal(TableView *)), SLOT(onSelectionChanged(TableView *)),
-          unique },
-        { SIGNAL(selectionExpandingSignal(AbstractTableView *)),
-          SLOT(onSelectionExpanding(AbstractTableView *)), unique },
-        { SIGNAL(mainCellLengthChangedSignal(int)), SLOT(onMainCellLengthChanged(int)), unique },
-        { SIGNAL(loadFinishedSignal(TableView *)), SLOT(onLoadFinished(TableView *)), unique },
-        { SIGNAL(tabDroppedOnPaneSignal(TableView *, TabBar *)),
-          SLOT(onPaneTabDropped(TableView *, TabBar *)), automatic },
-        { SIGNAL(welcomeNewFileCommandSignal()), SLOT(onWelcomeNewFileCommand()), automatic },
-        { SIGNAL(welcomeOpenFileCommandSignal()), SLOT(onWelcomeOpenFileCommand()), automatic },
-        { SIGNAL(welcomeOpenFolderCommandSignal()), SLOT(onWelcomeOpenFolderCommand()),
-          automatic },
-        { SIGNAL(welcomeCommandLauncherCommandSignal()), SLOT(onWelcomeCommandLauncherCommand()),
-          automatic },
-        { SIGNAL(welcomeDocumentationCommandSignal()), SLOT(onWelcomeDocumentationCommand()),
-          automatic },
-    };
-    for (const auto &entry : paneConnections)
-        connectDeclaredSignal(pane, entry.signal, this, entry.method, entry.type);
-
-    TabBar *tabs = pane->tabBar();
-    if (!tabs)
-        return;
-    connectDeclaredSignal(tabs, SIGNAL(tabsChangedSignal()), this,
-                          SIGNAL(editorStateChangedSignal()), automatic);
-    const struct
-    {
-        const char *signal;
-        const char *method;
-    } tabConnections[] = {
-        { SIGNAL(tabBarIndexChangedSignal(TableView *)), SLOT(onTabIndexChanged(TableView *)) },
-        { SIGNAL(tabDroppedOnTabBarSignal(TableView *, TabBar *, TabBar *)),
-          SLOT(onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *)) },
-        { SIGNAL(tabDraggedOutSignal(TableView *, QPoint, QPoint)),
-          SLOT(onTabDraggedOut(TableView *, QPoint, QPoint)) },
-        { SIGNAL(closeFileSignal(TableView *)), SLOT(closeFile(TableView *)) },
-        { SIGNAL(closeFilesSignal(std::vector<TableView *>)),
-          SLOT(closeFiles(std::vector<TableView *>)) },
-        { SIGNAL(closeFileCommandSignal(QString)), SLOT(commandCloseFile(QString)) },
-        { SIGNAL(closeAllFilesCommandSignal()), SLOT(commandCloseAllFiles()) },
-        { SIGNAL(copyFilePathToClipboardCommandSignal(QString)),
-          SLOT(commandCopyFilePathToClipboard(QString)) },
-        { SIGNAL(copyFolderPathToClipboardCommandSignal(QString)),
-          SLOT(commandCopyFolderPathToClipboard(QString)) },
-        { SIGNAL(copyFileNameToClipboardCommandSignal(QString)),
-          SLOT(commandCopyFileNameToClipboard(QString)) },
-        { SIGNAL(duplicateFileCommandSignal(QString)), SLOT(commandDuplicateFile(QString)) },
-        { SIGNAL(moveFileCommandSignal(QString)), SLOT(commandMoveFile(QString)) },
-        { SIGNAL(renameFileCommandSignal(QString)), SLOT(commandRenameFile(QString)) },
-        { SIGNAL(deleteFileCommandSignal(QString)), SLOT(commandDeleteFile(QString)) },
-        { SIGNAL(showRevealFileInFileSystemCommandSignal(QString)),
-          SLOT(commandShowRevealFileInFileSystem(QString)) },
-        { SIGNAL(openExternalTerminalToFilesDirectoryCommandSignal(QString)),
-          SLOT(commandOpenExternalTerminalToFilesDirectory(QString)) },
-        { SIGNAL(openFileInTextEditorCommandSignal(QString)),
-          SLOT(commandOpenFileInTextEditor(QString)) },
-        { SIGNAL(newFileCommandSignal()), SLOT(commandNewFile()) },
-        { SIGNAL(hideTabBarCommandSignal()), SLOT(commandToggleShowTabBar()) },
-    };
-    for (const auto &entry : tabConnections)
-        connectDeclaredSignal(tabs, entry.signal, this, entry.method, unique);
 }
 
 void MainWindow::refreshQueryTables(TableView *activeView)

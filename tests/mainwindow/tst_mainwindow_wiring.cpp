@@ -47,7 +47,6 @@ private Q_SLOTS:
     void separateWindowCloseRequest();
     void paneAnnouncements_data();
     void paneAnnouncements();
-    void realPanesConnectWithoutWarnings();
     void textEditorPanelRequests();
     void queryTablesFollowTheActiveTable();
     void savedSqlFiltersReloadTheFilterManager();
@@ -130,24 +129,6 @@ public:
         record(QStringLiteral("commandCommandLauncher(%1)").arg(text));
     }
     void commandDocumentation() override { record(QStringLiteral("commandDocumentation")); }
-};
-
-// A pane that already announces what a pane's welcome surface and body drops announce, so the
-// window's by-name connections can be seen to reach their reactions.
-class AnnouncingPane : public PaneView
-{
-    Q_OBJECT
-
-public:
-    using PaneView::PaneView;
-
-Q_SIGNALS:
-    void welcomeNewFileCommandSignal();
-    void welcomeOpenFileCommandSignal();
-    void welcomeOpenFolderCommandSignal();
-    void welcomeCommandLauncherCommandSignal();
-    void welcomeDocumentationCommandSignal();
-    void tabDroppedOnPaneSignal(TableView *view, TabBar *source);
 };
 
 } // namespace
@@ -366,8 +347,7 @@ void TestMainWindowWiring::paneAnnouncements()
     QFETCH(QString, call);
     RecordingWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    auto *pane = new AnnouncingPane;
-    window.connectPane(pane);
+    PaneView *pane = window.createPane();
     window.paneContainer->addPane(pane);
     QVERIFY(window.activePaneView() != pane);
     TableView *view = window.activeTable();
@@ -380,15 +360,6 @@ void TestMainWindowWiring::paneAnnouncements()
     QCOMPARE(window.calls, QStringList { call });
     if (signal != "tabDroppedOnPaneSignal")
         QCOMPARE(window.activeAtCall.constFirst(), pane);
-}
-
-void TestMainWindowWiring::realPanesConnectWithoutWarnings()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("No such (signal|slot)")));
-    MainWindow window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    PaneView *pane = window.createPane();
-    QVERIFY(pane);
 }
 
 void TestMainWindowWiring::textEditorPanelRequests()
