@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/findreplacequery.h"
+
 #include <QWidget>
 
 // The find and replace bar above a pane container's panes; hidden until a find command
@@ -13,5 +15,14 @@ public:
 
 Q_SIGNALS:
     void closedSignal();
+    void findNextMatchButtonClickedSignal(FindReplaceQuery query);
+    void findPrevMatchClickedSignal(FindReplaceQuery query);
+    void findAllButtonClickedSignal(FindReplaceQuery query);
+    void replaceNextMatchButtonClickedSignal(FindReplaceQuery query);
+    void replacePrevButtonClickedSignal(FindReplaceQuery query);
+    void replaceAllButtonClickedSignal(FindReplaceQuery query);
+    void findAllFilesButtonClickedSignal(FindReplaceQuery query);
+    void replaceAllFilesButtonClickedSignal(FindReplaceQuery query);
+    void findReplaceQuerySignal(FindReplaceQuery query);
     void closeButtonClickedSignal();
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/range.h"
 #include "settings/settings.h"
+#include "table/view/tableview.h"
 
 #include <QWidget>
 
@@ -14,6 +16,10 @@ public:
     explicit FindResultsWidget(QWidget *parent = nullptr);
 
     void setSettings(const Settings &newSettings) { settings = newSettings; }
+
+Q_SIGNALS:
+    void findAllResultSelectedSignal(Range range);
+    void findAllFileResultSelectedSignal(TableView *view, Range range);
 
 private:
     Settings settings;

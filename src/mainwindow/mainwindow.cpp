@@ -59,6 +59,10 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     Q_UNUSED(closeFindBar);
     if (!table)
         return;
+    // The table's own pane becomes the active one: an active table its active pane does not
+    // show would leave the pane's context and the window's apart.
+    if (PaneView *owner = paneOfTable(table); owner && owner != activePane)
+        activePane = owner;
     active = table;
     if (activePane && activePane->indexOfTableView(table) >= 0) {
         activePane->setCurrentTableView(table);

@@ -9,6 +9,14 @@
 #include "core/sortkeytypes.h"
 #include "settings/settings.h"
 #include "table/view/tableviewhostinterface.h"
+#include "core/filterdata.h"
+#include "core/findreplacequery.h"
+#include "core/range.h"
+#include "core/settingenums.h"
+#include "find/filtermanagerwidget.h"
+#include "scripting/pluginlauncherhostinterface.h"
+#include "table/model/rangesize.h"
+#include "table/view/tableview.h"
 #include "ui/framedwindowinterface.h"
 #include "ui/theme.h"
 
@@ -19,9 +27,18 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class AbstractTableView;
 class ConsolePanelWidget;
+class ConsoleWindow;
+class FileAnalysisWindow;
 class FilePropertiesWidget;
+class FilterManagerWidget;
+class PanelHostWindow;
+class TabBar;
+class TextEditorWindow;
 class PaneContainer;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -46,9 +63,13 @@ class TableView;
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
 // active table.
-class MainWindow : public QMainWindow, public TableViewHostInterface, public FramedWindowInterface
+class MainWindow : public QMainWindow,
+                   public TableViewHostInterface,
+                   public FramedWindowInterface,
+                   public PluginLauncherHostInterface
 {
     Q_OBJECT
+    Q_INTERFACES(PluginLauncherHostInterface)
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -149,7 +170,7 @@ public:
     void clearActiveTable(PaneView *pane);
     // An untitled table the window made by itself that nothing has touched.
     bool isUnmodifiedNewTable(TableView *view) const;
-    bool isPlaceholderTable(TableView *view) const { return placeholderTables.contains(view); }
+    bool isPlaceholderTable(QObject *object) const;
     void updateUtilitiesGeometry();
     void setActivePane(PaneView *pane);
     QList<PaneView *> paneViews() const;
@@ -367,4 +388,156 @@ private:
     friend class TestMainWindowMenuBar;
     friend class TestMainWindowStatusBar;
     friend class TestMainWindowLanguage;
+
+    // Panels, side bar, find and SQL wiring; pane lookups; separate panel windows; plug-in host.
+public:
+    void setFilterManagerWidget(FilterManagerWidget *widget);
+    FilterManagerWidget *filterManager() const { return filterManagerWidget; }
+    // Every pane's tables, panes in list order, each pane's in stack order.
+    std::vector<TableView *> getAllTableViews() const;
+    TableView *findTableViewByFilePath(const QString &path) const;
+    // The first pane that is the widget or holds it.
+    PaneView *paneForWidget(QWidget *widget) const;
+    // The pane whose stack holds the table.
+    PaneView *paneOfTable(const TableView *view) const;
+    // The pane leaves the window's list; it is neither removed from the grid nor deleted.
+    void forgetPane(PaneView *pane);
+    // False when the pane still has tables.
+    bool addTableToEmptyPane(PaneView *pane, bool makeActive);
+    bool showEmptyPane(PaneView *pane, bool makeActive);
+    void setFileExtensionOptions(const ExtensionDataVec &extensions);
+    // Sets or clears the text-editor-focus bit for the widget that has the focus now.
+    void updateTextEditorFocusContext(QWidget *focus);
+    // A separate panel window's close request hides its panel, unless the window is going.
+    void connectConsoleWindow(ConsoleWindow *window);
+    void connectTextEditorWindow(TextEditorWindow *window);
+    void connectFileAnalysisWindow(FileAnalysisWindow *window);
+    void pluginEndScriptUndoGroup();
+    QString runPluginLauncherQueries(const QString &payload,
+                                     const LauncherQueryValidator &validator) override;
+
+    // Panel show and placement operations; the panels follow with the dockable panels.
+    virtual void showConsolePanel(bool show, bool animate);
+    virtual void showTextEditorPanel(bool show, bool animate);
+    virtual void showDataAnalysisPanel(bool show, bool animate);
+    virtual void setCurrentFileAnalysisWindow(bool animate);
+    virtual void setTextEditorPanelPlacement(PanelPlacementType placement, bool store,
+                                             bool animate);
+    virtual bool dropTableOnPane(TableView *view, PaneView *pane, QWidget *source);
+    virtual bool closeFile(TableView *view, bool keepEmptyPane);
+
+public Q_SLOTS:
+    void onThemesDirectoryChanged(const QString &folder);
+    void onThemesFileChanged(const QString &path);
+    void onConsolePanelCloseButtonClicked();
+    void onConsolePanelPlacementRequested(PanelPlacementType placement);
+    void onTextEditorPanelPlacementRequested(PanelPlacementType placement);
+    // Triggers the action of the command whose key is the trimmed text.
+    void onStartConsoleRequested(const QString &key);
+    void handleDroppedPaths(const QStringList &paths);
+    void onSqlFilterApplyRequested();
+    void setTabbarHeightSlot(const QVariant &value);
+    void setConsolePanelHeightSlot(const QVariant &value);
+    void setSidebarWidthSlot(const QVariant &value);
+    void setUtilitiesPanelWidthSlot(const QVariant &value);
+    void setTextEditorPanelWidthSlot(const QVariant &value);
+    void setDataAnalysisPanelHeightSlot(const QVariant &value);
+    void onFinishedPropertiesAnimation();
+    void onSideBarItemActivated(TableView *view);
+    void onNumOpenFoldersChanged(int count);
+    void onTabIndexChanged(TableView *view);
+    void onTabDroppedOnTabBar(TableView *view, TabBar *source, TabBar *target);
+    void onTabDraggedOut(TableView *view, QPoint globalPosition, QPoint hotSpot);
+    void closeFile(TableView *view);
+    void closeFiles(std::vector<TableView *> views);
+    void onFindReplaceClosed();
+    void findAllOpenFilesMatches();
+    void replaceAllOpenFilesMatches();
+    void onFindReplaceEdited(const FindReplaceQuery &query);
+    void closeFindReplace();
+    void onFindAllResultSelected(const Range &range);
+    void onFindAllFileResultSelected(TableView *view, const Range &range);
+    void onAddSavedFilter(const FilterData &filter);
+    void onChangeFilterLocation(const FilterData &filter);
+    void onEditFilterPattern(const FilterData &filter);
+    void duplicateFilter(const FilterData &filter);
+    void onRunSavedFilterWithLocationPrompt(const FilterData &filter);
+    void onEditSavedFilterLocation(int index, const FilterData &filter);
+    void onEditSavedFilterPattern(int index, const FilterData &filter);
+    void onEditSavedFilter(int index, const FilterData &filter);
+    void onEditSavedSqlFilter(int index, const FilterData &filter);
+    void onChangeHiddenRange(const Range &range);
+    void onWatchedDirectoryChanged(const QString &path);
+    void onFileChanged(const QString &path);
+    void updateSidebarWelcomeBorder();
+    void onLauncherDestroyed();
+    void onSelectionSizeChanged(const RangeSize &size);
+    void onMainCellChanged(const Range &cell);
+    void onSelectionChanged(TableView *view);
+    void onMainCellLengthChanged(int length);
+    void onLoadFinished(TableView *view);
+
+    virtual void commandNewFile();
+    virtual void commandOpenFile(const QString &path);
+    virtual void commandOpenFolder();
+    virtual void commandCommandLauncher(const QString &text);
+    virtual void commandDocumentation();
+    void commandNewFileInFolder(const QString &folder);
+    void commandNewFolder(const QString &folder);
+    void commandCloseFile(const QString &path);
+    void commandCloseAllFiles();
+    void commandCloseFolder(const QString &folder);
+    void commandRenameFolder(const QString &folder);
+    void commandShowRevealFileInFileSystem(const QString &path);
+    void commandDuplicateFile(const QString &path);
+    void commandDeleteFile(const QString &path);
+    void commandCopyFilePathToClipboard(const QString &path);
+    void commandCopyFolderPathToClipboard(const QString &path);
+    void commandCopyFileNameToClipboard(const QString &path);
+    void commandOpenExternalTerminalToFilesDirectory(const QString &path);
+    void commandOpenExternalTerminalToFolder(const QString &folder);
+    void commandOpenFileInTextEditor(const QString &path);
+    void commandToggleShowSideBarOpenFiles();
+    void commandToggleShowSideBarFolders();
+    void commandToggleShowTabBar();
+    void commandFindNextMatch();
+    void commandFindPrevMatch();
+    void commandFindAllMatches();
+    void commandReplaceNextMatch();
+    void commandReplacePreviousMatch();
+    void commandReplaceAllMatches();
+    void commandRefreshFilters();
+    void commandRemoveAllFilters();
+    void commandFilterSelectedColumnsWithSelectedCellContents();
+    void commandAddFilter();
+    void commandShowAllHidden();
+    void commandHideSelectedRows();
+    void commandHideSelectedColumns();
+    void commandAddHiddenRange();
+
+Q_SIGNALS:
+    void setThemeSignal(Theme theme);
+
+private:
+    void connectPanels();
+    // R3 and R4: the open tables for SQL, with the given view marked as the active one.
+    void refreshQueryTables(TableView *activeView);
+    void hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
+                                 const std::function<void()> &hide);
+
+    QPointer<FilterManagerWidget> filterManagerWidget;
+    // Set by the destructor: panel windows closing with the window keep their show settings.
+    bool destroying = false;
+    // False until the remembered window configuration is applied; until then propagation
+    // leaves the console, data-analysis and text-editor panels as they are.
+    bool configApplied = false;
+    struct ScriptUndoGroup
+    {
+        QPointer<TableView> view;
+        // Open undo groups the view had before the script began its own.
+        int depth = 0;
+    };
+    std::vector<ScriptUndoGroup> scriptUndoGroups;
+
+    friend class TestMainWindowPanes;
 };

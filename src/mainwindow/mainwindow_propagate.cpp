@@ -29,11 +29,14 @@ const CheckMark checkMarks[] = {
 
 void MainWindow::propagateSettings(bool applyTheme, bool animate)
 {
-    Q_UNUSED(animate);
     Q_EMIT editorStateChangedSignal();
-    if (applyTheme)
-        theme = settings.theme();
+    if (applyTheme) {
+        const Theme fresh = settings.theme();
+        Q_EMIT setThemeSignal(fresh);
+        setTheme(fresh);
+    }
     applyCheckForUpdatesSetting();
+    setLanguage(settings.language());
     for (const CheckMark &mark : checkMarks) {
         QAction *action = commandTable.action(QLatin1String(mark.command));
         if (!action)
@@ -45,10 +48,22 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
     }
     if (paneContainer)
         paneContainer->findResultsWidget()->setSettings(settings);
+    // Before the remembered configuration is applied the panels stay as they were built.
+    if (configApplied && consolePanel)
+        showConsolePanel(settings.boolValue(SHOW_CONSOLE_PANEL_SETTING), animate);
     if (filePropertiesWidget)
         filePropertiesWidget->setSettings(settings);
-    if (textEditorPanel)
+    if (configApplied) {
+        if (settings.boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING))
+            setCurrentFileAnalysisWindow(animate);
+        else
+            showDataAnalysisPanel(false, animate);
+    }
+    if (textEditorPanel) {
+        if (configApplied)
+            showTextEditorPanel(settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING), animate);
         textEditorPanel->setSettings(settings);
+    }
     for (const QPointer<PaneView> &pane : std::as_const(panes)) {
         if (pane)
             pane->setSettings(settings, theme);

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "panes/consolepanelwidget.h"
+#include "panes/panecontainer.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/paneview.h"
 #include "panes/tabbar.h"
@@ -10,36 +11,47 @@
 #include "texteditor/texteditorpanelwidget.h"
 
 #include <QApplication>
+#include <QFileSystemWatcher>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVariantAnimation>
 
+// The constructor's connections, in the order it makes them; the side-button clicks and the
+// horizontal splitter are connected where those widgets are built.
 void MainWindow::connectShell()
 {
+    if (themesWatcher) {
+        connect(themesWatcher, &QFileSystemWatcher::directoryChanged, this,
+                &MainWindow::onThemesDirectoryChanged, Qt::UniqueConnection);
+        connect(themesWatcher, &QFileSystemWatcher::fileChanged, this,
+                &MainWindow::onThemesFileChanged, Qt::UniqueConnection);
+    }
+    connect(consolePanel, &ConsolePanelWidget::closeButtonClickedSignal, this,
+            &MainWindow::onConsolePanelCloseButtonClicked);
+    connect(consolePanel, &ConsolePanelWidget::panelPlacementChangeRequested, this,
+            &MainWindow::onConsolePanelPlacementRequested);
+    connect(consolePanel, &ConsolePanelWidget::startConsoleRequestedSignal, this,
+            &MainWindow::onStartConsoleRequested);
+    connect(paneContainer, &PaneContainer::layoutChangedSignal, this,
+            &MainWindow::editorStateChangedSignal);
     connect(this, &MainWindow::openTablesChangedSignal, this,
             &MainWindow::editorStateChangedSignal);
     connect(this, &MainWindow::activeTableChangedSignal, this,
             &MainWindow::editorStateChangedSignal);
     // Focus that moves into an inactive pane activates it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!now)
-            return;
-        for (const QPointer<PaneView> &pane : std::as_const(panes)) {
-            if (pane && (pane == now || pane->isAncestorOf(now))) {
-                if (pane != activePane)
-                    setActivePane(pane);
-                return;
-            }
-        }
+        PaneView *pane = paneForWidget(now);
+        if (pane && pane != activePane)
+            setActivePane(pane);
     });
-    connect(utilitiesPanel, &UtilitiesPanelWidget::filePropertiesWidgetCreatedSignal, this,
-            &MainWindow::connectFilePropertiesWidget);
-    for (QVariantAnimation *animation :
-         { consolePanelAnimation, textEditorPanelAnimation, dataAnalysisPanelAnimation }) {
-        connect(animation, &QVariantAnimation::finished, this,
-                [this, animation] { onPanelAnimationFinished(animation); });
-    }
+    connectPanels();
+    connect(fileWatcher, &QFileSystemWatcher::directoryChanged, this,
+            &MainWindow::onWatchedDirectoryChanged, Qt::UniqueConnection);
+    connect(fileWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onFileChanged,
+            Qt::UniqueConnection);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { updateTextEditorFocusContext(now); });
 }
 
 // An end value of 0 hides the panel; the splitter handle above a panel shows only while the
@@ -75,15 +87,78 @@ void MainWindow::connectPane(PaneView *pane)
         return;
     connect(pane->stackedLayout(), &QStackedLayout::currentChanged, this,
             &MainWindow::editorStateChangedSignal);
-    connect(pane, &PaneView::addContextSignal, this, [this, pane](Context bits) {
+    using P = PaneView;
+    connect(pane, &P::welcomeSurfaceVisibilityChangedSignal, this,
+            &MainWindow::updateSidebarWelcomeBorder);
+    connect(pane, &P::addContextSignal, this, [this, pane](Context bits) {
         if (pane == activePane)
             addContext(bits);
     });
-    connect(pane, &PaneView::removeContextSignal, this, [this, pane](Context bits) {
+    connect(pane, &P::removeContextSignal, this, [this, pane](Context bits) {
         if (pane == activePane)
             removeContext(bits);
     });
-    connect(pane, &PaneView::paneActivatedSignal, this, [this, pane] { setActivePane(pane); });
+    const Qt::ConnectionType unique = Qt::UniqueConnection;
+    connect(pane, &P::launcherDestroyedSignal, this, &MainWindow::onLauncherDestroyed, unique);
+    connect(pane, &P::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged, unique);
+    connect(pane, &P::selectionSizeChangedSignal, this, &MainWindow::onSelectionSizeChanged,
+            unique);
+    connect(pane, &P::mainCellChangedSignal, this, &MainWindow::onMainCellChanged, unique);
+    connect(pane, &P::selectionChangedSignal, this, &MainWindow::onSelectionChanged, unique);
+    connect(pane, &P::selectionExpandingSignal, this, &MainWindow::onSelectionExpanding, unique);
+    connect(pane, &P::mainCellLengthChangedSignal, this, &MainWindow::onMainCellLengthChanged,
+            unique);
+    connect(pane, &P::loadFinishedSignal, this, &MainWindow::onLoadFinished, unique);
+    connect(pane, &P::paneActivatedSignal, this, [this, pane] { setActivePane(pane); });
+    connect(pane, &P::tabDroppedOnPaneSignal, this, [this, pane](TableView *view, TabBar *source) {
+        if (view)
+            dropTableOnPane(view, pane, source);
+    });
+    // A welcome-surface command makes its pane the active one before it runs.
+    const auto welcome = [this, pane](auto signal, auto command) {
+        connect(pane, signal, this, [this, pane, command] {
+            setActivePane(pane);
+            command();
+        });
+    };
+    welcome(&P::welcomeNewFileCommandSignal, [this] { commandNewFile(); });
+    welcome(&P::welcomeOpenFileCommandSignal, [this] { commandOpenFile(QString()); });
+    welcome(&P::welcomeOpenFolderCommandSignal, [this] { commandOpenFolder(); });
+    welcome(&P::welcomeCommandLauncherCommandSignal,
+            [this] { commandCommandLauncher(QString()); });
+    welcome(&P::welcomeDocumentationCommandSignal, [this] { commandDocumentation(); });
+
+    TabBar *tabs = pane->tabBar();
+    if (!tabs)
+        return;
+    using T = TabBar;
+    connect(tabs, &T::tabsChangedSignal, this, &MainWindow::editorStateChangedSignal);
+    connect(tabs, &T::tabBarIndexChangedSignal, this, &MainWindow::onTabIndexChanged, unique);
+    connect(tabs, &T::tabDroppedOnTabBarSignal, this, &MainWindow::onTabDroppedOnTabBar, unique);
+    connect(tabs, &T::tabDraggedOutSignal, this, &MainWindow::onTabDraggedOut, unique);
+    connect(tabs, &T::closeFileSignal, this,
+            qOverload<TableView *>(&MainWindow::closeFile), unique);
+    connect(tabs, &T::closeFilesSignal, this, &MainWindow::closeFiles, unique);
+    connect(tabs, &T::closeFileCommandSignal, this, &MainWindow::commandCloseFile, unique);
+    connect(tabs, &T::closeAllFilesCommandSignal, this, &MainWindow::commandCloseAllFiles, unique);
+    connect(tabs, &T::copyFilePathToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFilePathToClipboard, unique);
+    connect(tabs, &T::copyFolderPathToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFolderPathToClipboard, unique);
+    connect(tabs, &T::copyFileNameToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFileNameToClipboard, unique);
+    connect(tabs, &T::duplicateFileCommandSignal, this, &MainWindow::commandDuplicateFile, unique);
+    connect(tabs, &T::moveFileCommandSignal, this, &MainWindow::commandMoveFile, unique);
+    connect(tabs, &T::renameFileCommandSignal, this, &MainWindow::commandRenameFile, unique);
+    connect(tabs, &T::deleteFileCommandSignal, this, &MainWindow::commandDeleteFile, unique);
+    connect(tabs, &T::showRevealFileInFileSystemCommandSignal, this,
+            &MainWindow::commandShowRevealFileInFileSystem, unique);
+    connect(tabs, &T::openExternalTerminalToFilesDirectoryCommandSignal, this,
+            &MainWindow::commandOpenExternalTerminalToFilesDirectory, unique);
+    connect(tabs, &T::openFileInTextEditorCommandSignal, this,
+            &MainWindow::commandOpenFileInTextEditor, unique);
+    connect(tabs, &T::newFileCommandSignal, this, &MainWindow::commandNewFile, unique);
+    connect(tabs, &T::hideTabBarCommandSignal, this, &MainWindow::commandToggleShowTabBar, unique);
 }
 
 void MainWindow::connectTableView(TableView *view)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingenums.h"
+
 #include <QWidget>
 
 // The docked panel under the panes where consoles run; the consoles arrive with the plug-in
@@ -13,5 +15,6 @@ public:
 
 Q_SIGNALS:
     void closeButtonClickedSignal();
+    void panelPlacementChangeRequested(PanelPlacementType placement);
     void startConsoleRequestedSignal(QString key);
 };

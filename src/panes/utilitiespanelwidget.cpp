@@ -1,5 +1,6 @@
 #include "panes/utilitiespanelwidget.h"
 
+#include "find/filtermanagerwidget.h"
 #include "panes/filepropertieswidget.h"
 #include "table/view/tableview.h"
 
@@ -22,6 +23,13 @@ void UtilitiesPanelWidget::showPage(int index)
         fileProperties = new FilePropertiesWidget;
         pages->insertWidget(0, fileProperties);
         Q_EMIT filePropertiesWidgetCreatedSignal(fileProperties);
+    }
+    if (index == 1 && !filterManager) {
+        if (!fileProperties)
+            showPage(0);
+        filterManager = new FilterManagerWidget;
+        pages->insertWidget(1, filterManager);
+        Q_EMIT filterManagerWidgetCreatedSignal(filterManager);
     }
     if (index >= 0 && index < pages->count())
         pages->setCurrentIndex(index);

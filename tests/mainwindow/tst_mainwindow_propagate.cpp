@@ -4,9 +4,38 @@
 #include "support/preferenceroot.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <optional>
+
+namespace {
+
+// Writes down the panel show operations propagation reaches, in order.
+class PanelRecordingWindow : public MainWindow
+{
+public:
+    QStringList calls;
+    static QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
+    void showConsolePanel(bool show, bool animate) override
+    {
+        calls << QStringLiteral("console(%1,%2)").arg(flag(show), flag(animate));
+    }
+    void showTextEditorPanel(bool show, bool animate) override
+    {
+        calls << QStringLiteral("textEditor(%1,%2)").arg(flag(show), flag(animate));
+    }
+    void showDataAnalysisPanel(bool show, bool animate) override
+    {
+        calls << QStringLiteral("analysis(%1,%2)").arg(flag(show), flag(animate));
+    }
+    void setCurrentFileAnalysisWindow(bool animate) override
+    {
+        calls << QStringLiteral("analysisWindow(%1)").arg(flag(animate));
+    }
+};
+
+} // namespace
 
 // How the window's settings reach the commands' check marks and every pane.
 class TestMainWindowPropagate : public QObject
@@ -21,6 +50,8 @@ private Q_SLOTS:
     void panesReceiveSettingsAfterTheStateSignal();
     void settingsCallersChooseTheTheme_data();
     void settingsCallersChooseTheTheme();
+    void panelsWaitForTheWindowConfiguration_data();
+    void panelsWaitForTheWindowConfiguration();
 
 private:
     std::optional<PreferenceRoot> root;
@@ -123,9 +154,44 @@ void TestMainWindowPropagate::settingsCallersChooseTheTheme()
     const SettingType id = SettingType(setting);
     const QVariant same = id == SYNC_PANES_SETTING ? QVariant(window.settings.boolValue(id))
                                                    : QVariant(window.settings.valueText(id));
+    QSignalSpy themeSignal(&window, &MainWindow::setThemeSignal);
     window.setSetting(id, same);
     QCOMPARE(window.theme.currentThemeName() != before, themeApplied);
+    QCOMPARE(themeSignal.count(), themeApplied ? 1 : 0);
     QCOMPARE(window.paneViews().value(0)->theme() == window.theme, true);
+}
+
+void TestMainWindowPropagate::panelsWaitForTheWindowConfiguration_data()
+{
+    QTest::addColumn<bool>("configApplied");
+    QTest::addColumn<bool>("analysisShown");
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("before the configuration") << false << true << true << QStringList();
+    QTest::newRow("analysis shown, animated")
+        << true << true << true
+        << QStringList { "console(true,true)", "analysisWindow(true)", "textEditor(false,true)" };
+    QTest::newRow("analysis hidden, not animated")
+        << true << false << false
+        << QStringList { "console(true,false)", "analysis(false,false)",
+                         "textEditor(false,false)" };
+}
+
+void TestMainWindowPropagate::panelsWaitForTheWindowConfiguration()
+{
+    QFETCH(bool, configApplied);
+    QFETCH(bool, analysisShown);
+    QFETCH(bool, animate);
+    QFETCH(QStringList, calls);
+    PanelRecordingWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.settings.setValue(SHOW_CONSOLE_PANEL_SETTING, true);
+    window.settings.setValue(SHOW_TEXT_EDITOR_PANEL_SETTING, false);
+    window.settings.setValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, analysisShown);
+    window.configApplied = configApplied;
+    window.calls.clear();
+    window.propagateSettings(false, animate);
+    QCOMPARE(window.calls, calls);
 }
 
 QTEST_MAIN(TestMainWindowPropagate)

@@ -1,0 +1,263 @@
+#include "mainwindow/mainwindow.h"
+
+#include "find/filtermanagerwidget.h"
+#include "find/findreplacewidget.h"
+#include "find/findresultswidget.h"
+#include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/consolewindow.h"
+#include "panes/filepropertieswidget.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "panes/tabbar.h"
+#include "panes/utilitiespanelwidget.h"
+#include "sql/sqlfiltereditorwidget.h"
+#include "sql/sqlqueryeditorwidget.h"
+#include "sql/sqlqueryexecutor.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "texteditor/texteditorpanelwidget.h"
+#include "texteditor/texteditorwindow.h"
+
+#include <QAction>
+#include <QVariantAnimation>
+
+void MainWindow::connectPanels()
+{
+    connect(textEditorPanel, &TextEditorPanelWidget::panelPlacementChangeRequested, this,
+            &MainWindow::onTextEditorPanelPlacementRequested);
+    connect(textEditorPanel, &TextEditorPanelWidget::closeRequested, this, [this] {
+        settings.setValue(SHOW_TEXT_EDITOR_PANEL_SETTING, false);
+        setTextEditorPanelPlacement(settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT), false,
+                                    true);
+    });
+    connect(textEditorPanel, &TextEditorPanelWidget::filesDroppedSignal, this,
+            &MainWindow::handleDroppedPaths);
+    connect(this, &MainWindow::openTablesChangedSignal, textEditorPanel, [this] {
+        refreshQueryTables(activePane ? activePane->currentTableView() : nullptr);
+    });
+    connect(this, &MainWindow::activeTableChangedSignal, textEditorPanel, [this](TableView *view) {
+        if (!textEditorPanel)
+            return;
+        textEditorPanel->setActiveModel(view ? view->tableModel() : nullptr);
+        refreshQueryTables(view);
+    });
+    SqlQueryEditorWidget *queryEditor = textEditorPanel->sqlQueryEditor();
+    connect(queryEditor, &SqlQueryEditorWidget::openFileRequested, this, [this](TableView *view) {
+        if (view)
+            setActiveTable(view, false);
+    });
+    connect(queryEditor, &SqlQueryEditorWidget::closeFileRequested, this,
+            [this](TableView *view) {
+                if (view)
+                    closeFile(view, true);
+            });
+    SqlFilterEditorWidget *filterEditor = textEditorPanel->sqlFilterEditor();
+    connect(filterEditor, &SqlFilterEditorWidget::applyRequested, this,
+            &MainWindow::onSqlFilterApplyRequested);
+    connect(filterEditor, &SqlFilterEditorWidget::savedItemsChangedSignal, this, [this] {
+        if (filterManagerWidget)
+            filterManagerWidget->reloadSavedFilters();
+    });
+
+    using U = UtilitiesPanelWidget;
+    connect(utilitiesPanel, &U::filePropertiesWidgetCreatedSignal, this,
+            &MainWindow::connectFilePropertiesWidget);
+    connect(utilitiesPanel, &U::filterManagerWidgetCreatedSignal, this,
+            &MainWindow::setFilterManagerWidget);
+
+    connect(tabBarAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setTabbarHeightSlot);
+    connect(consolePanelAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setConsolePanelHeightSlot);
+    connect(consolePanelAnimation, &QVariantAnimation::finished, this,
+            [this] { onPanelAnimationFinished(consolePanelAnimation); });
+    connect(sideBarAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setSidebarWidthSlot);
+    connect(utilitiesPanelAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setUtilitiesPanelWidthSlot);
+    connect(utilitiesPanelAnimation, &QVariantAnimation::finished, this,
+            &MainWindow::onFinishedPropertiesAnimation);
+    connect(textEditorPanelAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setTextEditorPanelWidthSlot);
+    connect(textEditorPanelAnimation, &QVariantAnimation::finished, this,
+            [this] { onPanelAnimationFinished(textEditorPanelAnimation); });
+    connect(dataAnalysisPanelAnimation, &QVariantAnimation::valueChanged, this,
+            &MainWindow::setDataAnalysisPanelHeightSlot);
+    connect(dataAnalysisPanelAnimation, &QVariantAnimation::finished, this,
+            [this] { onPanelAnimationFinished(dataAnalysisPanelAnimation); });
+
+    using S = SideBar;
+    connect(sideBar, &S::sideBarItemActivatedSignal, this, &MainWindow::onSideBarItemActivated);
+    connect(sideBar, &S::openNewFileSignal, this, &MainWindow::openFile);
+    connect(sideBar, &S::numOpenFoldersChangedSignal, this, &MainWindow::onNumOpenFoldersChanged);
+    connect(sideBar, &S::newFileInFolderCommandSignal, this, &MainWindow::commandNewFileInFolder);
+    connect(sideBar, &S::newFolderCommandSignal, this, &MainWindow::commandNewFolder);
+    connect(sideBar, &S::openFileCommandSignal, this, &MainWindow::commandOpenFile);
+    connect(sideBar, &S::closeAllFilesCommandSignal, this, &MainWindow::commandCloseAllFiles);
+    connect(sideBar, &S::closeFilesSignal, this, &MainWindow::closeFiles);
+    connect(sideBar, &S::closeFolderCommandSignal, this, &MainWindow::commandCloseFolder);
+    connect(sideBar, &S::renameFolderCommandSignal, this, &MainWindow::commandRenameFolder);
+    connect(sideBar, &S::revealFolderInFileSystemCommandSignal, this,
+            &MainWindow::commandShowRevealFileInFileSystem);
+    connect(sideBar, &S::renameFileCommandSignal, this, &MainWindow::commandRenameFile);
+    connect(sideBar, &S::duplicateFileCommandSignal, this, &MainWindow::commandDuplicateFile);
+    connect(sideBar, &S::moveFileCommandSignal, this, &MainWindow::commandMoveFile);
+    connect(sideBar, &S::deleteFileCommandSignal, this, &MainWindow::commandDeleteFile);
+    connect(sideBar, &S::copyFilePathToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFilePathToClipboard);
+    connect(sideBar, &S::copyFolderPathToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFolderPathToClipboard);
+    connect(sideBar, &S::copyFileNameToClipboardCommandSignal, this,
+            &MainWindow::commandCopyFileNameToClipboard);
+    connect(sideBar, &S::showRevealFileInFileSystemCommandSignal, this,
+            &MainWindow::commandShowRevealFileInFileSystem);
+    connect(sideBar, &S::openExternalTerminalToFilesDirectoryCommandSignal, this,
+            &MainWindow::commandOpenExternalTerminalToFilesDirectory);
+    connect(sideBar, &S::openExternalTerminalToFolderCommandSignal, this,
+            &MainWindow::commandOpenExternalTerminalToFolder);
+    connect(sideBar, &S::openFileInTextEditorCommandSignal, this,
+            &MainWindow::commandOpenFileInTextEditor);
+    connect(sideBar, &S::hideSideBarCommandSignal, this, &MainWindow::commandToggleShowSideBar);
+    connect(sideBar, &S::toggleOpenFilesCommandSignal, this,
+            &MainWindow::commandToggleShowSideBarOpenFiles);
+    connect(sideBar, &S::toggleFoldersCommandSignal, this,
+            &MainWindow::commandToggleShowSideBarFolders);
+
+    // The find commands read the bar's query themselves.
+    using F = FindReplaceWidget;
+    FindReplaceWidget *find = paneContainer->findReplaceWidget();
+    connect(find, &F::closedSignal, this, &MainWindow::onFindReplaceClosed);
+    connect(find, &F::findNextMatchButtonClickedSignal, this, &MainWindow::commandFindNextMatch);
+    connect(find, &F::findPrevMatchClickedSignal, this, &MainWindow::commandFindPrevMatch);
+    connect(find, &F::findAllButtonClickedSignal, this, &MainWindow::commandFindAllMatches);
+    connect(find, &F::replaceNextMatchButtonClickedSignal, this,
+            &MainWindow::commandReplaceNextMatch);
+    connect(find, &F::replacePrevButtonClickedSignal, this,
+            &MainWindow::commandReplacePreviousMatch);
+    connect(find, &F::replaceAllButtonClickedSignal, this, &MainWindow::commandReplaceAllMatches);
+    connect(find, &F::findAllFilesButtonClickedSignal, this,
+            &MainWindow::findAllOpenFilesMatches);
+    connect(find, &F::replaceAllFilesButtonClickedSignal, this,
+            &MainWindow::replaceAllOpenFilesMatches);
+    connect(find, &F::findReplaceQuerySignal, this, &MainWindow::onFindReplaceEdited);
+    connect(find, &F::closeButtonClickedSignal, this, &MainWindow::closeFindReplace);
+    FindResultsWidget *results = paneContainer->findResultsWidget();
+    connect(results, &FindResultsWidget::findAllResultSelectedSignal, this,
+            &MainWindow::onFindAllResultSelected);
+    connect(results, &FindResultsWidget::findAllFileResultSelectedSignal, this,
+            &MainWindow::onFindAllFileResultSelected);
+
+    connect(utilitiesPanel, &U::refreshFiltersSignal, this, &MainWindow::commandRefreshFilters);
+    connect(utilitiesPanel, &U::removeAllFiltersSignal, this,
+            &MainWindow::commandRemoveAllFilters);
+    connect(utilitiesPanel, &U::filterSelectedColumnsSignal, this,
+            &MainWindow::commandFilterSelectedColumnsWithSelectedCellContents);
+    connect(utilitiesPanel, &U::addFilterSignal, this, &MainWindow::commandAddFilter);
+    connect(utilitiesPanel, &U::addSavedFilterSignal, this, &MainWindow::onAddSavedFilter);
+    connect(utilitiesPanel, &U::changeFilterLocationSignal, this,
+            &MainWindow::onChangeFilterLocation);
+    connect(utilitiesPanel, &U::editFilterPatternSignal, this, &MainWindow::onEditFilterPattern);
+    connect(utilitiesPanel, &U::duplicateFilterSignal, this, &MainWindow::duplicateFilter);
+    connect(utilitiesPanel, &U::runSavedFilterWithLocationPromptSignal, this,
+            &MainWindow::onRunSavedFilterWithLocationPrompt);
+    connect(utilitiesPanel, &U::editSavedFilterLocationSignal, this,
+            &MainWindow::onEditSavedFilterLocation);
+    connect(utilitiesPanel, &U::editSavedFilterPatternSignal, this,
+            &MainWindow::onEditSavedFilterPattern);
+    connect(utilitiesPanel, &U::editSavedFilterSignal, this, &MainWindow::onEditSavedFilter);
+    connect(utilitiesPanel, &U::editSavedSqlFilterSignal, this, &MainWindow::onEditSavedSqlFilter);
+    connect(utilitiesPanel, &U::showAllHiddenSignal, this, &MainWindow::commandShowAllHidden);
+    connect(utilitiesPanel, &U::hideSelectedRowsSignal, this, &MainWindow::commandHideSelectedRows);
+    connect(utilitiesPanel, &U::hideSelectedColsSignal, this,
+            &MainWindow::commandHideSelectedColumns);
+    connect(utilitiesPanel, &U::addHiddenRangeSignal, this, &MainWindow::commandAddHiddenRange);
+    connect(utilitiesPanel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
+}
+
+void MainWindow::refreshQueryTables(TableView *activeView)
+{
+    if (textEditorPanel)
+        textEditorPanel->setQueryTables(
+            SqlQueryExecutor::collectTables(getAllTableViews(), activeView));
+}
+
+void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)
+{
+    if (!widget)
+        return;
+    filterManagerWidget = widget;
+    widget->setUiStateFlags(context);
+}
+
+void MainWindow::onStartConsoleRequested(const QString &key)
+{
+    if (QAction *action = commandTable.action(key.trimmed()))
+        action->trigger();
+}
+
+void MainWindow::updateTextEditorFocusContext(QWidget *focus)
+{
+    bool inEditor = false;
+    const bool ours = focus
+        && (isAncestorOf(focus) || (textEditorPanel && textEditorPanel->isAncestorOf(focus)));
+    for (QWidget *widget = ours ? focus : nullptr; widget && !inEditor;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        inEditor = widget == textEditorPanel
+            || widget->property("pluginEditorWidget").toBool();
+    }
+    const bool hasBit = context & TEXT_EDITOR_FOCUS_CONTEXT;
+    if (inEditor && !hasBit)
+        addContext(TEXT_EDITOR_FOCUS_CONTEXT);
+    else if (!inEditor && hasBit)
+        removeContext(TEXT_EDITOR_FOCUS_CONTEXT);
+}
+
+void MainWindow::hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
+                                         const std::function<void()> &hide)
+{
+    if (!window)
+        return;
+    connect(window, &PanelHostWindow::closeRequested, this, [this, showSetting, hide] {
+        if (destroying)
+            return;
+        settings.setValue(showSetting, false);
+        hide();
+    });
+}
+
+void MainWindow::connectConsoleWindow(ConsoleWindow *window)
+{
+    hidePanelOnCloseRequest(window, SHOW_CONSOLE_PANEL_SETTING,
+                            [this] { showConsolePanel(false, false); });
+}
+
+void MainWindow::connectTextEditorWindow(TextEditorWindow *window)
+{
+    hidePanelOnCloseRequest(window, SHOW_TEXT_EDITOR_PANEL_SETTING,
+                            [this] { showTextEditorPanel(false, false); });
+}
+
+void MainWindow::connectFileAnalysisWindow(FileAnalysisWindow *window)
+{
+    hidePanelOnCloseRequest(window, SHOW_DATA_ANALYSIS_PANEL_SETTING,
+                            [this] { showDataAnalysisPanel(false, true); });
+}
+
+void MainWindow::pluginEndScriptUndoGroup()
+{
+    for (const ScriptUndoGroup &group : scriptUndoGroups) {
+        if (!group.view)
+            continue;
+        while (group.view->openUndoGroupCount() > group.depth)
+            group.view->endUndoGroup(false);
+    }
+    scriptUndoGroups.clear();
+}
+
+// The scripted launcher arrives with the launcher work; until then every series of questions
+// is answered as not accepted, so the plug-in never reads answers nobody gave.
+QString MainWindow::runPluginLauncherQueries(const QString &, const LauncherQueryValidator &)
+{
+    return QStringLiteral("{\"accepted\":false}");
+}

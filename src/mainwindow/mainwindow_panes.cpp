@@ -1,0 +1,128 @@
+#include "mainwindow/mainwindow.h"
+
+#include "find/findreplacewidget.h"
+#include "find/findresultswidget.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "panes/tabbar.h"
+#include "table/view/tableview.h"
+
+std::vector<TableView *> MainWindow::getAllTableViews() const
+{
+    std::vector<TableView *> views;
+    for (const QPointer<PaneView> &pane : panes) {
+        if (!pane)
+            continue;
+        const QList<TableView *> paneViews = pane->tableViews();
+        views.insert(views.end(), paneViews.begin(), paneViews.end());
+    }
+    return views;
+}
+
+TableView *MainWindow::findTableViewByFilePath(const QString &path) const
+{
+    for (const QPointer<PaneView> &pane : panes) {
+        if (TableView *view = pane ? pane->tableViewForFilePath(path) : nullptr)
+            return view;
+    }
+    return nullptr;
+}
+
+PaneView *MainWindow::paneForWidget(QWidget *widget) const
+{
+    if (!widget)
+        return nullptr;
+    for (const QPointer<PaneView> &pane : panes) {
+        if (pane && (pane == widget || pane->isAncestorOf(widget)))
+            return pane;
+    }
+    return nullptr;
+}
+
+PaneView *MainWindow::paneOfTable(const TableView *view) const
+{
+    for (const QPointer<PaneView> &pane : panes) {
+        if (pane && view && pane->indexOfTableView(view) >= 0)
+            return pane;
+    }
+    return nullptr;
+}
+
+bool MainWindow::isPlaceholderTable(QObject *object) const
+{
+    return object
+        && std::any_of(placeholderTables.begin(), placeholderTables.end(),
+                       [object](TableView *view) { return view == object; });
+}
+
+void MainWindow::forgetPane(PaneView *pane)
+{
+    if (!pane)
+        return;
+    panes.removeAll(pane);
+    if (activePane == pane)
+        activePane = nullptr;
+    updateSidebarWelcomeBorder();
+}
+
+bool MainWindow::addTableToEmptyPane(PaneView *pane, bool makeActive)
+{
+    if (!pane || pane->tableViewCount() > 0)
+        return false;
+    TableView *view = addNewTableToPane(pane, makeActive);
+    if (makeActive && view)
+        setActiveTable(view, false);
+    return true;
+}
+
+bool MainWindow::showEmptyPane(PaneView *pane, bool makeActive)
+{
+    if (!pane || pane->tableViewCount() > 0)
+        return false;
+    if (makeActive)
+        activePane = pane;
+    if (paneContainer) {
+        paneContainer->findReplaceWidget()->hide();
+        paneContainer->findResultsWidget()->hide();
+    }
+    removeContext(FIND_BAR_CONTEXT);
+    // The welcome surface arrives with the pane's own rebuild; until then the pane shows its
+    // empty stack.
+    if (makeActive) {
+        clearActiveTable(pane);
+        updateStatusBar();
+        if (settings.boolValue(SHOW_CELL_EDITOR_PANEL_SETTING))
+            showCellEditorPanel(false, false);
+    }
+    return true;
+}
+
+void MainWindow::setFileExtensionOptions(const ExtensionDataVec &extensions)
+{
+    fileExtensions = extensions;
+    if (sideBar) {
+        sideBar->setFileExtensions(fileExtensions);
+        sideBar->applyNameFilters();
+    }
+}
+
+void MainWindow::onSideBarItemActivated(TableView *view)
+{
+    if (view)
+        setActiveTable(view, false);
+}
+
+void MainWindow::onTabIndexChanged(TableView *view)
+{
+    if (view)
+        setActiveTable(view, false);
+}
+
+void MainWindow::onNumOpenFoldersChanged(int count)
+{
+    if (count > 0)
+        addContext(FOLDER_OPEN_CONTEXT);
+    else
+        removeContext(FOLDER_OPEN_CONTEXT);
+}

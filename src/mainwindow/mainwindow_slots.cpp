@@ -1,0 +1,95 @@
+#include "mainwindow/mainwindow.h"
+
+// Operations and slots that the wiring already connects; the flows that own them give them
+// their work.
+
+void MainWindow::showConsolePanel(bool, bool) { }
+void MainWindow::showTextEditorPanel(bool, bool) { }
+void MainWindow::showDataAnalysisPanel(bool, bool) { }
+void MainWindow::setCurrentFileAnalysisWindow(bool) { }
+void MainWindow::setTextEditorPanelPlacement(PanelPlacementType, bool, bool) { }
+bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
+bool MainWindow::closeFile(TableView *, bool) { return false; }
+
+void MainWindow::onThemesDirectoryChanged(const QString &) { }
+void MainWindow::onThemesFileChanged(const QString &) { }
+void MainWindow::onConsolePanelCloseButtonClicked() { }
+void MainWindow::onConsolePanelPlacementRequested(PanelPlacementType) { }
+void MainWindow::onTextEditorPanelPlacementRequested(PanelPlacementType) { }
+void MainWindow::handleDroppedPaths(const QStringList &) { }
+void MainWindow::onSqlFilterApplyRequested() { }
+void MainWindow::setTabbarHeightSlot(const QVariant &) { }
+void MainWindow::setConsolePanelHeightSlot(const QVariant &) { }
+void MainWindow::setSidebarWidthSlot(const QVariant &) { }
+void MainWindow::setUtilitiesPanelWidthSlot(const QVariant &) { }
+void MainWindow::setTextEditorPanelWidthSlot(const QVariant &) { }
+void MainWindow::setDataAnalysisPanelHeightSlot(const QVariant &) { }
+void MainWindow::onFinishedPropertiesAnimation() { }
+void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
+void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
+void MainWindow::closeFile(TableView *) { }
+void MainWindow::closeFiles(std::vector<TableView *>) { }
+void MainWindow::onFindReplaceClosed() { }
+void MainWindow::findAllOpenFilesMatches() { }
+void MainWindow::replaceAllOpenFilesMatches() { }
+void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
+void MainWindow::closeFindReplace() { }
+void MainWindow::onFindAllResultSelected(const Range &) { }
+void MainWindow::onFindAllFileResultSelected(TableView *, const Range &) { }
+void MainWindow::onAddSavedFilter(const FilterData &) { }
+void MainWindow::onChangeFilterLocation(const FilterData &) { }
+void MainWindow::onEditFilterPattern(const FilterData &) { }
+void MainWindow::duplicateFilter(const FilterData &) { }
+void MainWindow::onRunSavedFilterWithLocationPrompt(const FilterData &) { }
+void MainWindow::onEditSavedFilterLocation(int, const FilterData &) { }
+void MainWindow::onEditSavedFilterPattern(int, const FilterData &) { }
+void MainWindow::onEditSavedFilter(int, const FilterData &) { }
+void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
+void MainWindow::onChangeHiddenRange(const Range &) { }
+void MainWindow::onWatchedDirectoryChanged(const QString &) { }
+void MainWindow::onFileChanged(const QString &) { }
+void MainWindow::updateSidebarWelcomeBorder() { }
+void MainWindow::onLauncherDestroyed() { }
+void MainWindow::onSelectionSizeChanged(const RangeSize &) { }
+void MainWindow::onMainCellChanged(const Range &) { }
+void MainWindow::onSelectionChanged(TableView *) { }
+void MainWindow::onMainCellLengthChanged(int) { }
+void MainWindow::onLoadFinished(TableView *) { }
+
+void MainWindow::commandNewFile() { }
+void MainWindow::commandOpenFile(const QString &) { }
+void MainWindow::commandOpenFolder() { }
+void MainWindow::commandCommandLauncher(const QString &) { }
+void MainWindow::commandDocumentation() { }
+void MainWindow::commandNewFileInFolder(const QString &) { }
+void MainWindow::commandNewFolder(const QString &) { }
+void MainWindow::commandCloseFile(const QString &) { }
+void MainWindow::commandCloseAllFiles() { }
+void MainWindow::commandCloseFolder(const QString &) { }
+void MainWindow::commandRenameFolder(const QString &) { }
+void MainWindow::commandShowRevealFileInFileSystem(const QString &) { }
+void MainWindow::commandDuplicateFile(const QString &) { }
+void MainWindow::commandDeleteFile(const QString &) { }
+void MainWindow::commandCopyFilePathToClipboard(const QString &) { }
+void MainWindow::commandCopyFolderPathToClipboard(const QString &) { }
+void MainWindow::commandCopyFileNameToClipboard(const QString &) { }
+void MainWindow::commandOpenExternalTerminalToFilesDirectory(const QString &) { }
+void MainWindow::commandOpenExternalTerminalToFolder(const QString &) { }
+void MainWindow::commandOpenFileInTextEditor(const QString &) { }
+void MainWindow::commandToggleShowSideBarOpenFiles() { }
+void MainWindow::commandToggleShowSideBarFolders() { }
+void MainWindow::commandToggleShowTabBar() { }
+void MainWindow::commandFindNextMatch() { }
+void MainWindow::commandFindPrevMatch() { }
+void MainWindow::commandFindAllMatches() { }
+void MainWindow::commandReplaceNextMatch() { }
+void MainWindow::commandReplacePreviousMatch() { }
+void MainWindow::commandReplaceAllMatches() { }
+void MainWindow::commandRefreshFilters() { }
+void MainWindow::commandRemoveAllFilters() { }
+void MainWindow::commandFilterSelectedColumnsWithSelectedCellContents() { }
+void MainWindow::commandAddFilter() { }
+void MainWindow::commandShowAllHidden() { }
+void MainWindow::commandHideSelectedRows() { }
+void MainWindow::commandHideSelectedColumns() { }
+void MainWindow::commandAddHiddenRange() { }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "panes/consolepanelwidget.h"
+#include "ui/panelhostwindow.h"
+
+// The console panel's separate window.
+class ConsoleWindow : public PanelHostWindowOf<ConsolePanelWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit ConsoleWindow(QWidget *parent = nullptr);
+
+    bool setConsolePanel(ConsolePanelWidget *panel) { return hostTyped(panel); }
+    ConsolePanelWidget *consolePanel() const { return hostedTyped(); }
+    ConsolePanelWidget *takeConsolePanel() { return takeTyped(); }
+};

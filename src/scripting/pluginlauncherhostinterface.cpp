@@ -1,0 +1,3 @@
+#include "scripting/pluginlauncherhostinterface.h"
+
+PluginLauncherHostInterface::~PluginLauncherHostInterface() = default;

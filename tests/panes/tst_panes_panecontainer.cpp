@@ -1,0 +1,272 @@
+#include "find/findreplacewidget.h"
+#include "find/findresultswidget.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Columns = QList<QList<int>>;
+
+// The container with a pool of panes that outlives it; a grid is described by pane numbers.
+struct Grid
+{
+    std::vector<std::unique_ptr<PaneView>> pool;
+    std::unique_ptr<PaneContainer> container = std::make_unique<PaneContainer>();
+
+    Grid()
+    {
+        for (int i = 0; i < 60; ++i)
+            pool.push_back(std::make_unique<PaneView>());
+    }
+    ~Grid()
+    {
+        // Placed panes belong to the splitters; take them back before the container goes.
+        const QList<PaneView *> placed = container->panes();
+        for (PaneView *pane : placed)
+            pane->setParent(nullptr);
+        container.reset();
+    }
+
+    PaneView *pane(int number) const { return pool.at(number).get(); }
+
+    QList<QList<PaneView *>> columns(const Columns &numbers) const
+    {
+        QList<QList<PaneView *>> result;
+        for (const QList<int> &column : numbers) {
+            QList<PaneView *> panes;
+            for (int number : column)
+                panes.append(number < 0 ? nullptr : pane(number));
+            result.append(panes);
+        }
+        return result;
+    }
+
+    // The grid as pane numbers, read back through the splitters the container built.
+    Columns layout() const
+    {
+        const auto *outer = container->findChild<QSplitter *>(QStringLiteral("pane_splitter"));
+        Columns result;
+        for (int i = 0; i < outer->count(); ++i) {
+            QList<int> column;
+            QWidget *entry = outer->widget(i);
+            if (auto *columnSplitter = qobject_cast<QSplitter *>(entry)) {
+                for (int j = 0; j < columnSplitter->count(); ++j)
+                    column.append(numberOf(columnSplitter->widget(j)));
+            } else {
+                column.append(numberOf(entry));
+            }
+            result.append(column);
+        }
+        return result;
+    }
+
+    int numberOf(QWidget *widget) const
+    {
+        for (int i = 0; i < int(pool.size()); ++i) {
+            if (pool.at(i).get() == widget)
+                return i;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+class TestPanesPaneContainer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findWidgetsStartHidden()
+    {
+        PaneContainer container;
+        QVERIFY(container.findReplaceWidget()->isHidden());
+        QVERIFY(container.findResultsWidget()->isHidden());
+        QCOMPARE(container.findReplaceWidget()->parentWidget(), &container);
+        QCOMPARE(container.minimumWidth(), 200);
+        QCOMPARE(container.paneCount(), 0);
+    }
+
+    void splitPane_data()
+    {
+        QTest::addColumn<Columns>("start");
+        QTest::addColumn<int>("beside");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<Columns>("expected");
+
+        const Columns eight = { { 0 }, { 1 }, { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 } };
+        const Columns six = { { 0, 1, 2, 3, 4, 5 }, { 6 } };
+        QTest::newRow("above") << Columns { { 0, 1 } } << 1 << 0 << true
+                               << Columns { { 0, 50, 1 } };
+        QTest::newRow("below") << Columns { { 0, 1 } } << 1 << 1 << true
+                               << Columns { { 0, 1, 50 } };
+        QTest::newRow("left") << Columns { { 0 }, { 1 } } << 1 << 2 << true
+                              << Columns { { 0 }, { 50 }, { 1 } };
+        QTest::newRow("right") << Columns { { 0 }, { 1 } } << 0 << 3 << true
+                               << Columns { { 0 }, { 50 }, { 1 } };
+        QTest::newRow("right of a stacked pane")
+            << Columns { { 0, 1 } } << 1 << 3 << true << Columns { { 0, 1 }, { 50 } };
+        QTest::newRow("ninth column refused") << eight << 3 << 3 << false << eight;
+        QTest::newRow("eight columns still split below")
+            << eight << 3 << 1 << true
+            << Columns { { 0 }, { 1 }, { 2 }, { 3, 50 }, { 4 }, { 5 }, { 6 }, { 7 } };
+        QTest::newRow("seventh pane in a column refused") << six << 2 << 0 << false << six;
+        QTest::newRow("the full column's neighbour splits")
+            << six << 6 << 0 << true << Columns { { 0, 1, 2, 3, 4, 5 }, { 50, 6 } };
+        QTest::newRow("reference outside the grid appends a column")
+            << Columns { { 0, 1 } } << 40 << 0 << true << Columns { { 0, 1 }, { 50 } };
+        QTest::newRow("no reference appends a column")
+            << Columns { { 0 } } << -1 << 2 << true << Columns { { 0 }, { 50 } };
+    }
+
+    void splitPane()
+    {
+        QFETCH(Columns, start);
+        QFETCH(int, beside);
+        QFETCH(int, direction);
+        QFETCH(bool, accepted);
+        QFETCH(Columns, expected);
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns(start)));
+        QCOMPARE(grid.container->splitPane(grid.pane(50), beside < 0 ? nullptr : grid.pane(beside),
+                                           direction),
+                 accepted);
+        QCOMPARE(grid.layout(), expected);
+        QList<PaneView *> flat;
+        for (const QList<PaneView *> &column : grid.columns(expected))
+            flat.append(column);
+        QCOMPARE(grid.container->panes(), flat);
+    }
+
+    void addPaneStopsAtEightColumns()
+    {
+        Grid grid;
+        for (int i = 0; i < PaneContainer::maxColumns; ++i)
+            QVERIFY(grid.container->addPane(grid.pane(i)));
+        QVERIFY(!grid.container->addPane(grid.pane(8)));
+        QCOMPARE(grid.container->paneCount(), 8);
+        QVERIFY(!grid.pane(8)->parent());
+    }
+
+    void removePane_data()
+    {
+        QTest::addColumn<Columns>("start");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<Columns>("expected");
+        QTest::newRow("the only pane of a column takes the column")
+            << Columns { { 0 }, { 1, 2 } } << 0 << true << Columns { { 1, 2 } };
+        QTest::newRow("a stacked pane leaves a single pane")
+            << Columns { { 0 }, { 1, 2 } } << 2 << true << Columns { { 0 }, { 1 } };
+        QTest::newRow("the last pane empties the grid") << Columns { { 0 } } << 0 << true
+                                                        << Columns {};
+        QTest::newRow("a pane outside the grid") << Columns { { 0 } } << 9 << false
+                                                 << Columns { { 0 } };
+    }
+
+    void removePane()
+    {
+        QFETCH(Columns, start);
+        QFETCH(int, removed);
+        QFETCH(bool, accepted);
+        QFETCH(Columns, expected);
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns(start)));
+        QCOMPARE(grid.container->removePane(grid.pane(removed)), accepted);
+        QCOMPARE(grid.layout(), expected);
+        QVERIFY(!grid.pane(removed)->parent());
+    }
+
+    void arrangements_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<Columns>("given");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<Columns>("expected");
+
+        const Columns before = { { 0, 1 } };
+        QTest::newRow("columns") << "setColumns" << Columns { { 2 }, { 3, 4 } } << true
+                                 << Columns { { 2 }, { 3, 4 } };
+        QTest::newRow("columns: nine") << "setColumns"
+                                       << Columns { { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 },
+                                                    { 8 }, { 9 }, { 10 } }
+                                       << false << before;
+        QTest::newRow("columns: seven in one") << "setColumns"
+                                               << Columns { { 2, 3, 4, 5, 6, 7, 8 } } << false
+                                               << before;
+        QTest::newRow("columns: null pane") << "setColumns" << Columns { { 2, -1 } } << false
+                                            << before;
+        QTest::newRow("columns: empty column") << "setColumns" << Columns { { 2 }, {} } << false
+                                               << before;
+        QTest::newRow("columns: nothing") << "setColumns" << Columns {} << false << before;
+        QTest::newRow("in columns") << "arrangeInColumns" << Columns { { 0, 1, 2 } } << true
+                                    << Columns { { 0 }, { 1 }, { 2 } };
+        QTest::newRow("in columns: nine") << "arrangeInColumns"
+                                          << Columns { { 0, 1, 2, 3, 4, 5, 6, 7, 8 } } << false
+                                          << before;
+        QTest::newRow("in columns: null") << "arrangeInColumns" << Columns { { 0, -1 } }
+                                          << false << before;
+        QTest::newRow("in rows") << "arrangeInRows" << Columns { { 2, 0, 1 } } << true
+                                 << Columns { { 2, 0, 1 } };
+        QTest::newRow("in rows: seven") << "arrangeInRows"
+                                        << Columns { { 0, 1, 2, 3, 4, 5, 6 } } << false << before;
+        QTest::newRow("in rows: nothing") << "arrangeInRows" << Columns { {} } << false << before;
+    }
+
+    void arrangements()
+    {
+        QFETCH(QString, call);
+        QFETCH(Columns, given);
+        QFETCH(bool, accepted);
+        QFETCH(Columns, expected);
+        Grid grid;
+        QVERIFY(grid.container->arrangeInRows({ grid.pane(0), grid.pane(1) }));
+        const QList<QList<PaneView *>> panes = grid.columns(given);
+        bool result = false;
+        if (call == QLatin1String("setColumns"))
+            result = grid.container->setColumns(panes);
+        else if (call == QLatin1String("arrangeInColumns"))
+            result = grid.container->arrangeInColumns(panes.value(0));
+        else
+            result = grid.container->arrangeInRows(panes.value(0));
+        QCOMPARE(result, accepted);
+        QCOMPARE(grid.layout(), expected);
+    }
+
+    // Each change reports at once, and the deferred size restore reports once more unless a
+    // later change replaced it.
+    void onlyTheLatestDeferredRestoreReports()
+    {
+        Grid grid;
+        QSignalSpy spy(grid.container.get(), &PaneContainer::layoutChangedSignal);
+        grid.container->addPane(grid.pane(0));
+        grid.container->splitPane(grid.pane(1), grid.pane(0), PaneContainer::Below);
+        QCOMPARE(spy.count(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void sizesGiveEqualWeightsWhenCountsDiffer()
+    {
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0 }, { 1, 2 } })));
+        const PaneSizes sizes = grid.container->sizes();
+        QCOMPARE(sizes.columnSizes.size(), 2);
+        QCOMPARE(sizes.paneSizes.size(), 2);
+        QCOMPARE(sizes.paneSizes.at(0), QList<int>({ 1 }));
+        QCOMPARE(sizes.paneSizes.at(1).size(), 2);
+        for (int value : sizes.columnSizes)
+            QVERIFY(value >= 1);
+    }
+};
+
+QTEST_MAIN(TestPanesPaneContainer)
+#include "tst_panes_panecontainer.moc"
