@@ -28,6 +28,9 @@ QString untranslatedText(QAction *action, const QString &current)
 
 MainWindow::~MainWindow()
 {
+    // The separate panel windows close with this one; their close reactions must not turn the
+    // panels' show settings off on the way.
+    destroying = true;
     qApp->removeEventFilter(this);
     // Built-in actions and proxies are the window's; a plug-in's own action stays the plug-in's.
     commandTable.deleteMainWindowActions();
