@@ -80,6 +80,7 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     }
     updateWindowTitle();
     updateStatusBar();
+    Q_EMIT activeTableChangedSignal(table);
     if (!isActiveWindow() || table->hasFocus())
         return;
     table->setFocusPermit(true);

@@ -407,7 +407,7 @@ void TestMainWindowWiring::queryTablesFollowTheActiveTable()
     QCOMPARE(tables.at(0).sqlName, QStringLiteral("csv"));
     QCOMPARE(tables.at(1).sqlName, QStringLiteral("orders"));
 
-    Q_EMIT window.activeTableChangedSignal(other);
+    window.setActiveTable(other);
     QCOMPARE(panel->currentModel(), other->tableModel());
     tables = panel->sqlTables();
     QCOMPARE(tables.at(1).name, QStringLiteral("csv"));
