@@ -77,16 +77,11 @@ QStringList translationSearchFolders()
 bool loadAppTranslator(const LanguageEntry &entry, QTranslator &translator)
 {
     const QString baseName = QStringLiteral("Zelbrix_%1").arg(entry.translationCode);
-    const QString fileName = baseName + QStringLiteral(".qm");
+    // QTranslator::load(name, folder) already tries the name with ".qm" in that folder.
     for (const QString &folder : translationSearchFolders()) {
-        if (folder.isEmpty())
-            continue;
         if (translator.load(baseName, folder))
             return true;
-        const QString path = folder + QLatin1Char('/') + fileName;
-        if (QFileInfo::exists(path) && translator.load(path))
-            return true;
     }
-    const QString resource = QStringLiteral(":/translations/") + fileName;
+    const QString resource = QStringLiteral(":/translations/") + baseName + QStringLiteral(".qm");
     return QFileInfo::exists(resource) && translator.load(resource);
 }
