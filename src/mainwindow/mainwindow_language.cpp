@@ -4,6 +4,7 @@
 #include "mainwindow/languagetable.h"
 #include "table/view/tableview.h"
 #include "ui/sidebutton.h"
+#include "ui/textfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,6 +77,7 @@ void MainWindow::setLanguage(LanguageType language)
             && !t.qtBase.isEmpty())
             QCoreApplication::installTranslator(&t.qtBase);
     }
+    setTextFitLanguage(effective);
     t.current = effective;
     if (changed)
         Q_EMIT languageChangedSignal(effective);

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
 #include "ui/sidebutton.h"
+#include "ui/textfit.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -128,6 +129,8 @@ void TestMainWindowLanguage::switchingLanguages()
         seen << arguments.front().toInt();
     QCOMPARE(seen, announced);
     QCOMPARE(QLocale().name(), locale);
+    // Dialogs built from now on widen their texts only outside English.
+    QCOMPARE(isEnglishUiLanguage(), locale == QLatin1String("en_US"));
     window->setLanguage(ENGLISH);
 }
 
