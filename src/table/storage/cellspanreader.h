@@ -12,8 +12,8 @@ class EditableDataContainer;
 // cellBytes would answer: straight into the loaded buffer, the overlay or the added cells of
 // an in-memory table, and through one reused buffer only for a quoted cell or for a storage
 // that keeps its cells elsewhere. A view lives until the next read of the same reader, and
-// only while the table does not change; a reader serves one thread, and only while the table
-// does not change, since it keeps where its last read found the edited cells.
+// only while the table does not change. A reader serves one thread, and also lives only while
+// the table does not change, since it keeps where its last read found the edited cells.
 class CellSpanReader
 {
 public:
