@@ -520,7 +520,7 @@ Q_SIGNALS:
 
 private:
     void connectPanels();
-    // R3 and R4: the open tables for SQL, with the given view marked as the active one.
+    // Hands the text editor panel the open tables for SQL, the given view named as the active one.
     void refreshQueryTables(TableView *activeView);
     void hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
                                  const std::function<void()> &hide);
