@@ -109,12 +109,6 @@ void MainWindow::setTitleBarColor(const QColor &color)
 
 void MainWindow::applyWindowActiveState()
 {
-    QColor color = windowActive ? activeTextColor : inactiveTextColor;
-    if (!color.isValid()) {
-        color = chromeColors().staticText;
-        if (!windowActive)
-            color = Utilities::shadeColor(color, 180, 150);
-    }
     for (QWidget *widget :
          { static_cast<QWidget *>(menuBarWidget), static_cast<QWidget *>(titleLabel) }) {
         if (!widget)
