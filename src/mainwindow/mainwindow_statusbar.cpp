@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/filterdata.h"
+#include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
 #include "core/utilities_references.h"
 #include "scripting/macrorecorder/macrorecorder.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString appDisplayName = QStringLiteral("Zelbrix");
 
 QString delimiterName(const QString &delimiter)
 {
@@ -134,9 +133,9 @@ void MainWindow::updateMacroRecordingIndicator()
 void MainWindow::updateWindowTitle()
 {
     const TableModel *model = active ? active->tableModel() : nullptr;
-    const QString title = model
-        ? QStringLiteral("%1 - %2").arg(model->getFileName(), appDisplayName)
-        : appDisplayName;
+    const QString name = Utilities::applicationName();
+    const QString title
+        = model ? QStringLiteral("%1 - %2").arg(model->getFileName(), name) : name;
     setWindowTitle(title);
     if (titleLabel)
         titleLabel->setText(title);
