@@ -379,8 +379,6 @@ private:
     bool menuBarPending = true;
     QMenu *recentMenu = nullptr;
     QStringList recentFiles;
-    // The menus retitled by name on a language change, in building order.
-    QList<QPair<QPointer<QMenu>, const char *>> namedMenus;
     QColor activeTextColor;
     QColor inactiveTextColor;
     QColor titleBarColorValue;

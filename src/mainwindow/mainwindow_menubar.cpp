@@ -8,50 +8,10 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 
 namespace {
 
 constexpr int maxRecentFileEntries = 25;
-
-// The submenus a language change retitles from their fixed source texts.
-const QSet<QByteArray> &retitledMenus()
-{
-    static const QSet<QByteArray> titles = {
-        "&File",
-        "Open &Recent File",
-        "Reload",
-        "Save Options",
-        "File Location Information",
-        "&Edit",
-        "&Data",
-        "&Move",
-        "&Insert",
-        "&Delete",
-        "Du&plicate",
-        "&Sort",
-        "&Filter",
-        "&Hide/Show",
-        "&Transpose",
-        "&Case",
-        "&Numbers",
-        "Date and Time",
-        "Mu&lti-cell",
-        "Strin&g Manipulation",
-        "&Selection",
-        "Fi&nd",
-        "&View",
-        "&Table Size",
-        "&Grid Size",
-        "&Headers",
-        "&Tools",
-        "&Go To",
-        "&Preferences",
-        "Contact &Us",
-        "&Help",
-    };
-    return titles;
-}
 
 // Fills one menu at a time: a separator is written only once an entry follows it, so commands
 // that do not exist leave no empty groups behind.
@@ -86,7 +46,6 @@ void MainWindow::buildMenuBar()
         menuBarPending = false;
     }
     menuBarWidget->clear();
-    namedMenus.clear();
     recentMenu = nullptr;
     QFont barFont = QApplication::font("QMenu");
     const QFont menuFont = barFont;
@@ -100,11 +59,6 @@ void MainWindow::buildMenuBar()
     }
 
     std::vector<MenuFiller> open;
-    auto startMenu = [this](QMenu *menu, const char *source) {
-        if (retitledMenus().contains(QByteArray(source)))
-            namedMenus.append({ menu, source });
-        setMenuTitle(menu, source);
-    };
     for (const char *line : mainWindowMenuLayout()) {
         const char kind = line[0];
         const char *text = line + 1;
@@ -112,15 +66,15 @@ void MainWindow::buildMenuBar()
             auto *menu = new QMenu(menuBarWidget);
             menu->setFont(menuFont);
             menuBarWidget->addMenu(menu);
-            startMenu(menu, text);
+            setMenuTitle(menu, text);
             open.assign(1, MenuFiller(menu));
         } else if (kind == '@') {
             recentMenu = new QMenu(open.back().target());
-            startMenu(recentMenu, text);
+            setMenuTitle(recentMenu, text);
             open.back().addAction(recentMenu->menuAction());
         } else if (kind == '>') {
             auto *sub = new QMenu(open.back().target());
-            startMenu(sub, text);
+            setMenuTitle(sub, text);
             open.push_back(MenuFiller(sub));
         } else if (kind == '<') {
             // Placed once it is known to hold something: nothing comes between its opening
@@ -186,11 +140,11 @@ void MainWindow::retranslateMenus()
 {
     if (!menuBarWidget)
         return;
+    // Every menu and submenu holds the source text it was built with, so the one recursive
+    // pass retitles them all.
     const QList<QAction *> bar = menuBarWidget->actions();
     for (QAction *action : bar)
         retranslateMenu(action->menu());
-    for (const auto &[menu, source] : std::as_const(namedMenus))
-        setMenuTitle(menu, source);
     menuBarWidget->updateGeometry();
     menuBarWidget->adjustSize();
     if (QWidget *holder = menuBarWidget->parentWidget()) {

@@ -171,12 +171,13 @@ void TestMainWindowMenuBar::menuBarSitsInTheTitleBar()
 
 void TestMainWindowMenuBar::languageChangeRetitlesTheMenus()
 {
-    const auto window = makeWindow({ "New File" });
+    const auto window = makeWindow({ "New File", "Reload File" });
     ContextTranslator translator;
     translator.texts = { { QStringLiteral("&File"), QStringLiteral("&Datei") },
                          { QStringLiteral("Edit"), QStringLiteral("Bearbeiten") },
                          { QStringLiteral("New File"), QStringLiteral("wrong") },
-                         { QStringLiteral("Open Recent File"), QStringLiteral("Zuletzt") } };
+                         { QStringLiteral("Open Recent File"), QStringLiteral("Zuletzt") },
+                         { QStringLiteral("Reload"), QStringLiteral("Neu laden") } };
     QCoreApplication::installTranslator(&translator);
     // The same language again installs nothing but still retranslates the window.
     QSignalSpy changed(window.get(), &MainWindow::languageChangedSignal);
@@ -185,6 +186,9 @@ void TestMainWindowMenuBar::languageChangeRetitlesTheMenus()
     QCOMPARE(topMenu(*window, 0)->title(), QStringLiteral("&Datei"));
     QCOMPARE(topMenu(*window, 1)->title(), QStringLiteral("Bearbeiten"));
     QCOMPARE(window->recentFilesMenu()->title(), QStringLiteral("Zuletzt"));
+    const QMenu *reload = topMenu(*window, 0)->actions().value(3)->menu();
+    QVERIFY(reload);
+    QCOMPARE(reload->title(), QStringLiteral("Neu laden"));
     // A command's text is the command table's to translate.
     QCOMPARE(topMenu(*window, 0)->actions().at(0)->text(), QStringLiteral("New File"));
     const int widthTranslated = window->menuBarAreaWidth();
@@ -195,6 +199,7 @@ void TestMainWindowMenuBar::languageChangeRetitlesTheMenus()
     window->retranslateMenus();
     QCOMPARE(topMenu(*window, 0)->title(), QStringLiteral("&File"));
     QCOMPARE(topMenu(*window, 1)->title(), QStringLiteral("&Edit"));
+    QCOMPARE(reload->title(), QStringLiteral("Reload"));
 }
 
 void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
