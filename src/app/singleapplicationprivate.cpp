@@ -90,10 +90,13 @@ bool SingleApplicationPrivate::holdStartLock()
 {
     // QSharedMemory::create resets the block's semaphore to free even when the block exists and
     // another process holds it, so two starts at once could both pass the memory lock and both
-    // become primary. A lock file, whose holder's death frees it, serialises them instead.
+    // become primary. A lock file, whose holder's death frees it, serialises them instead. It
+    // lies beside the socket (a bare socket name lives in the temporary folder): in the user's
+    // own runtime folder where there is one, as a file in a shared folder that another user
+    // made and holds would stall every start.
     if (!startLock) {
         startLock = std::make_unique<QLockFile>(
-            QDir(QDir::tempPath()).filePath(instanceKey + QStringLiteral(".start.lock")));
+            QDir(QDir::tempPath()).filePath(socketName + QStringLiteral(".start.lock")));
         startLock->setStaleLockTime(0);
     }
     return startLock->lock();

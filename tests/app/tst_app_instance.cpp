@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -163,16 +162,18 @@ void TestAppInstance::simultaneousLaunchesShareOnePrimary()
 }
 
 // Two starts at once race for the role only within the start-up step, so holding that step's lock
-// stands for the other start being in it.
+// stands for the other start being in it. The lock lies beside the socket, in the user's own
+// runtime folder, where no other user can hold it.
 void TestAppInstance::startWaitsForAStartInProgress()
 {
     Instance *earlier = launch(QStringLiteral("root"));
     QVERIFY(waitForText(earlier, listening));
-    const QString key = QFileInfo(socketPathOf(earlier)).fileName();
+    const QString socket = socketPathOf(earlier);
+    QVERIFY2(socket.startsWith(runtimeFolder + u'/'), qPrintable(socket));
     earlier->process.terminate();
     QVERIFY(earlier->process.waitForFinished(60000));
 
-    QLockFile inProgress(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".start.lock")));
+    QLockFile inProgress(socket + QStringLiteral(".start.lock"));
     QVERIFY(inProgress.lock());
     Instance *next = launch(QStringLiteral("root"));
     QTest::qWait(1500);
