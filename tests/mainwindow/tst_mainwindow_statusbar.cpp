@@ -2,10 +2,10 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "support/preferenceroot.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -184,10 +184,7 @@ void TestMainWindowStatusBar::filters()
     settings.setValue(FIRST_COLUMN_INDEX_SETTING, 1);
     const auto window = makeWindow(settings);
     const QString path = root->root() + QStringLiteral("/three.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("a,b,c\n1,2,3\n");
-    file.close();
+    QVERIFY(writeFile(path, "a,b,c\n1,2,3\n"));
     QVERIFY(window->openFiles({ path }));
     TableModel *model = window->activeTable()->tableModel();
     QTRY_COMPARE(model->getDataColCount(), 3);
