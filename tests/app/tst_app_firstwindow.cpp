@@ -37,10 +37,6 @@ private Q_SLOTS:
 
 private:
     Application *app() const { return static_cast<Application *>(qApp); }
-    QString writeFile(const QString &name, const QByteArray &bytes) const
-    {
-        return writeFileIn(dir, name, bytes);
-    }
     // A window of its own for a test; it is the current one.
     MainWindow *freshWindow();
 
@@ -79,8 +75,8 @@ void TestAppFirstWindow::startShowsOneWindow()
 void TestAppFirstWindow::filesOpenAsTabsInOrder()
 {
     MainWindow *window = app()->currentWindow();
-    const QString a = writeFile(QStringLiteral("a.csv"), "x,y\n1,2\n");
-    const QString b = writeFile(QStringLiteral("b.csv"), "p,q,r\n3,4,5\n");
+    const QString a = writeFileIn(dir, QStringLiteral("a.csv"), "x,y\n1,2\n");
+    const QString b = writeFileIn(dir, QStringLiteral("b.csv"), "p,q,r\n3,4,5\n");
     QVERIFY(window->openFiles({ a, b }));
     PaneView *pane = window->activePaneView();
     QCOMPARE(pane->tableViewCount(), 2);
@@ -124,7 +120,7 @@ void TestAppFirstWindow::largeFileLoadsInTheBackground()
     while (bytes.size() + row.size() <= size)
         bytes += row;
     bytes += QByteArray(size - bytes.size(), 'z');
-    const QString path = writeFile(QStringLiteral("large.csv"), bytes);
+    const QString path = writeFileIn(dir, QStringLiteral("large.csv"), bytes);
     QVERIFY(!path.isEmpty());
     QCOMPARE(QFileInfo(path).size(), size);
 
@@ -178,7 +174,7 @@ void TestAppFirstWindow::delimiterOverrideReachesTheTable()
 {
     MainWindow *window = freshWindow();
     QVERIFY(window);
-    const QString path = writeFile(QStringLiteral("semi.csv"), "a;b,c;d\n1;2,3;4\n");
+    const QString path = writeFileIn(dir, QStringLiteral("semi.csv"), "a;b,c;d\n1;2,3;4\n");
     app()->processArguments(
         { QStringLiteral("zelbrix"), QStringLiteral("--delimiter"), QStringLiteral(";"), path });
     TableView *view = window->activeTable();
@@ -190,7 +186,7 @@ void TestAppFirstWindow::delimiterOverrideReachesTheTable()
     QCOMPARE(view->tableModel()->getDataRowCount(), 2);
 
     // Without an override the file's own delimiter is detected.
-    const QString plain = writeFile(QStringLiteral("plain.csv"), "a;b;c\n1;2;3\n");
+    const QString plain = writeFileIn(dir, QStringLiteral("plain.csv"), "a;b;c\n1;2;3\n");
     app()->processArguments({ QStringLiteral("zelbrix"), plain });
     QCOMPARE(window->activeTable()->tableModel()->getDataColCount(), 3);
     QCOMPARE(window->activeTable()->delimiter, QStringLiteral(";"));
@@ -203,7 +199,7 @@ void TestAppFirstWindow::gotoWaitsForTheEventLoop()
     QByteArray bytes;
     for (int r = 0; r < 30; ++r)
         bytes += "a,b,c,d\n";
-    const QString path = writeFile(QStringLiteral("goto.csv"), bytes);
+    const QString path = writeFileIn(dir, QStringLiteral("goto.csv"), bytes);
     app()->processArguments(
         { QStringLiteral("zelbrix"), QStringLiteral("--goto"), QStringLiteral("B7"), path });
     TableModel *model = window->activeTable()->tableModel();
