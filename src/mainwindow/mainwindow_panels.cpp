@@ -33,12 +33,11 @@ void MainWindow::connectPanels()
     });
     connect(textEditorPanel, &TextEditorPanelWidget::filesDroppedSignal, this,
             &MainWindow::handleDroppedPaths);
+    // The panel is these two connections' receiver, so it exists whenever they run.
     connect(this, &MainWindow::openTablesChangedSignal, textEditorPanel, [this] {
         refreshQueryTables(activePane ? activePane->currentTableView() : nullptr);
     });
     connect(this, &MainWindow::activeTableChangedSignal, textEditorPanel, [this](TableView *view) {
-        if (!textEditorPanel)
-            return;
         textEditorPanel->setActiveModel(view ? view->tableModel() : nullptr);
         refreshQueryTables(view);
     });
@@ -177,9 +176,8 @@ void MainWindow::connectPanels()
 
 void MainWindow::refreshQueryTables(TableView *activeView)
 {
-    if (textEditorPanel)
-        textEditorPanel->setQueryTables(
-            SqlQueryExecutor::collectTables(getAllTableViews(), activeView));
+    textEditorPanel->setQueryTables(
+        SqlQueryExecutor::collectTables(getAllTableViews(), activeView));
 }
 
 void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)
