@@ -7,7 +7,6 @@
 #include "core/utilities_appinfo.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/terminalwidget.h"
-#include "platform/platformprocess.h"
 #include "settings/fileextensions.h"
 #include "ui/mainwindowwrapper.h"
 
@@ -54,8 +53,6 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
     if (isSecondary())
         return;
     connect(this, &SingleApplication::receivedMessageSignal, this, &Application::onMessageReceived);
-    // A terminated primary must still free its block, or the next start would find it busy.
-    PlatformProcess::installQuitOnTerminationSignals();
     QDir::setCurrent(QDir::home().absolutePath());
     // The terminal lies below the windows, so it asks through this which pane is the active one.
     TerminalWidget::setActivePaneSource([this]() -> PaneView * {

@@ -200,6 +200,9 @@ void SingleApplicationPrivate::resetBlock()
 
 void SingleApplicationPrivate::becomePrimary()
 {
+    // A primary terminated from here on must still free its block, or the next start would find
+    // it busy; a signal before the event loop runs waits for it.
+    PlatformProcess::installQuitOnTerminationSignals();
     InstanceBlock value = readBlock(block());
     value.primaryRunning = true;
     value.primaryProcessId = QCoreApplication::applicationPid();
