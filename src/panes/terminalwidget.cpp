@@ -92,13 +92,7 @@ TerminalWidget::~TerminalWidget()
 {
     process->disconnect(this);
     groupKillTimer->stop();
-    if (process->state() != QProcess::NotRunning) {
-        process->terminateGroup();
-        if (!process->waitForFinished(destructionWaitMs)) {
-            process->killGroup();
-            process->waitForFinished(endWaitMs);
-        }
-    }
+    process->endGroup(destructionWaitMs, endWaitMs);
 }
 
 void TerminalWidget::setWorkingDirectory(const QString &path)
