@@ -1,6 +1,5 @@
 #include "panes/pythonterminalwidget.h"
 
-#include "core/utilities_fonts.h"
 #include "panes/pythonterminalprompt.h"
 #include "platform/platformshell.h"
 #include "platform/terminalprocess.h"
@@ -57,11 +56,7 @@ PythonTerminalWidget::PythonTerminalWidget(QWidget *parent)
     , scrollTimer(new QTimer(this))
     , currentPrompt(primaryPrompt)
 {
-    QFont font(monospaceFontFamily(), 10);
-    font.setStyleHint(QFont::Monospace);
-    setFont(font);
-    setAcceptRichText(false);
-    document()->setUndoRedoEnabled(false);
+    TerminalText::setUpEdit(this);
     scrollTimer->setSingleShot(true);
     connect(scrollTimer, &QTimer::timeout, this, &PythonTerminalWidget::scrollToBottom);
     connect(process, &TerminalProcess::readyReadStandardOutput, this,

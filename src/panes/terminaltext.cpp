@@ -1,6 +1,7 @@
 #include "panes/terminaltext.h"
 
 #include "core/filedialoghelper.h"
+#include "core/utilities_fonts.h"
 #include "ui/msgbox.h"
 
 #include <QApplication>
@@ -17,6 +18,15 @@
 #include <algorithm>
 
 namespace TerminalText {
+
+void setUpEdit(QTextEdit *edit)
+{
+    QFont font(monospaceFontFamily(), 10);
+    font.setStyleHint(QFont::Monospace);
+    edit->setFont(font);
+    edit->setAcceptRichText(false);
+    edit->document()->setUndoRedoEnabled(false);
+}
 
 QTextCharFormat formatForKind(TerminalTextKind kind, const QColor &color)
 {

@@ -25,6 +25,9 @@ class QTextEdit;
 // the line history, the copy helpers and the left-button selection.
 namespace TerminalText {
 
+// The monospace font of 10 points, plain text only and no undo.
+void setUpEdit(QTextEdit *edit);
+
 // Foreground of the colour, the kind's number in terminalTextKindProperty.
 QTextCharFormat formatForKind(TerminalTextKind kind, const QColor &color);
 // Gives every fragment of that kind the colour; other fragments are left alone.

@@ -1,7 +1,6 @@
 #include "panes/terminalwidget.h"
 
 #include "core/utilities_desktop.h"
-#include "core/utilities_fonts.h"
 #include "panes/paneview.h"
 #include "panes/terminallineclassifier.h"
 #include "platform/platformshell.h"
@@ -78,11 +77,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     groupKillTimer->setInterval(defaultGracePeriodMs);
     connect(groupKillTimer, &QTimer::timeout, process, &TerminalProcess::killGroup);
 
-    QFont font(monospaceFontFamily(), 10);
-    font.setStyleHint(QFont::Monospace);
-    setFont(font);
-    setAcceptRichText(false);
-    document()->setUndoRedoEnabled(false);
+    TerminalText::setUpEdit(this);
     showPrompt();
 }
 
