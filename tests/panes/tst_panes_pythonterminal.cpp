@@ -155,6 +155,8 @@ private Q_SLOTS:
     void interruptStopsTheRunningLine();
     void copyWithSelectionDoesNotInterrupt();
     void charactersBeyondAscii();
+    void writesSplitInsideASequence_data();
+    void writesSplitInsideASequence();
     void interpreterStreamsAreUtf8();
     void lineBeyondTheTerminalLimit();
     void leadingBlanksAreSent();
@@ -439,6 +441,36 @@ void TestPythonTerminal::charactersBeyondAscii()
     QVERIFY(f.submit(QStringLiteral("print(\"\u00e4\u20ac\U0001f600\")")));
     QVERIFY2(f.text().endsWith(QStringLiteral("\n\u00e4\u20ac\U0001f600\n>>> ")),
              qPrintable(f.text()));
+}
+
+void TestPythonTerminal::writesSplitInsideASequence_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("euro sign split on standard output")
+        << R"(sys.stdout.buffer.write(b"\xe2\x82"))" << R"(sys.stdout.buffer.write(b"\xac\n"))"
+        << "\n\u20ac\n>>> ";
+    QTest::newRow("CR LF split on standard output")
+        << R"(sys.stdout.buffer.write(b"a\r"))" << R"(sys.stdout.buffer.write(b"\nb\n"))"
+        << "\na\nb\n>>> ";
+    QTest::newRow("umlaut split on standard error")
+        << R"(sys.stderr.buffer.write(b"\xc3"))" << R"(sys.stderr.buffer.write(b"\xa4\n"))"
+        << "\n\u00e4\n>>> ";
+}
+
+// Each half reaches the terminal in a read of its own.
+void TestPythonTerminal::writesSplitInsideASequence()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    Fixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.submit(QStringLiteral("import sys, time")));
+    QVERIFY(f.submit(QStringLiteral("_ = %1; _ = sys.stderr.flush(); time.sleep(0.3); _ = %2")
+                         .arg(first, second)));
+    QVERIFY2(f.text().endsWith(shown), qPrintable(f.text()));
 }
 
 void TestPythonTerminal::interpreterStreamsAreUtf8()
