@@ -487,9 +487,10 @@ void PythonTerminalWidget::copyCommandHistory()
 
 void PythonTerminalWidget::saveOutputToFile()
 {
-    TerminalText::saveOutput(this, { tr("Save Output"), QString(),
-                                     tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
-                                     tr("Unable to save output to %1.") });
+    TerminalText::saveOutput(this,
+                             { tr("Save Output"), QString(),
+                               tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
+                               tr("Unable to save output to %1.") });
 }
 
 void PythonTerminalWidget::changeEvent(QEvent *event)

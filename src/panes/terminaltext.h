@@ -93,9 +93,8 @@ public:
     bool set(TerminalTextKind kind, const QColor &color);
 
 private:
-    std::array<QColor, 5> colors { QColor(0, 255, 0), QColor(255, 255, 255),
-                                   QColor(255, 100, 100), QColor(100, 200, 255),
-                                   QColor(180, 180, 180) };
+    std::array<QColor, 5> colors { QColor(0, 255, 0), QColor(255, 255, 255), QColor(255, 100, 100),
+                                   QColor(100, 200, 255), QColor(180, 180, 180) };
 };
 
 // Entered lines, newest first, at most `limit`; the newest is never stored twice in a row.

@@ -705,9 +705,10 @@ void TerminalWidget::copyWorkingDirectoryPath()
 
 void TerminalWidget::saveOutputToFile()
 {
-    TerminalText::saveOutput(this, { tr("Save Terminal Output"), workingDirectory,
-                                     tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
-                                     tr("Unable to save terminal output to %1.") });
+    TerminalText::saveOutput(this,
+                             { tr("Save Terminal Output"), workingDirectory,
+                               tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
+                               tr("Unable to save terminal output to %1.") });
 }
 
 void TerminalWidget::openWorkingDirectory()

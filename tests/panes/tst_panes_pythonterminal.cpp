@@ -71,8 +71,7 @@ struct Fixture
         return at < 0 ? -1 : TerminalText::kindAt(terminal.document(), at);
     }
 
-    template<typename Condition>
-    bool waitFor(Condition condition)
+    template<typename Condition> bool waitFor(Condition condition)
     {
         QDeadlineTimer deadline(replyWaitMs);
         while (!deadline.hasExpired()) {
@@ -191,21 +190,30 @@ void TestPythonTerminal::split_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("seen");
     QTest::addColumn<QString>("rest");
-    QTest::newRow("plain output") << "2\n" << "2\n" << ">>> " << false << "";
-    QTest::newRow("output then a prompt")
-        << "2\n" + marked("... ") << "2\n" << "... " << true << "";
+    QTest::newRow("plain output") << "2\n"
+                                  << "2\n"
+                                  << ">>> " << false << "";
+    QTest::newRow("output then a prompt") << "2\n" + marked("... ") << "2\n"
+                                          << "... " << true << "";
     QTest::newRow("two prompts in one chunk")
-        << "a\n" + marked("... ") + "b\n" + marked(">>> ") << "a\nb\n" << ">>> " << true << "";
-    QTest::newRow("lone start character kept back")
-        << "x\x1e" << "x" << ">>> " << false << "\x1e";
-    QTest::newRow("marker start kept back")
-        << "x" + start.left(6) << "x" << ">>> " << false << start.left(6);
-    QTest::newRow("look-alike is output") << "x\x1eZB_Q" << "x\x1eZB_Q" << ">>> " << false << "";
-    QTest::newRow("lone end marker is output") << "a" + end + "b" << "a" + end + "b" << ">>> "
-                                               << false << "";
-    QTest::newRow("marker without its end waits")
-        << "out" + start + ">>" << "out" << ">>> " << false << start + ">>";
-    QTest::newRow("empty prompt text") << marked("") << "" << "" << true << "";
+        << "a\n" + marked("... ") + "b\n" + marked(">>> ") << "a\nb\n"
+        << ">>> " << true << "";
+    QTest::newRow("lone start character kept back") << "x\x1e"
+                                                    << "x"
+                                                    << ">>> " << false << "\x1e";
+    QTest::newRow("marker start kept back") << "x" + start.left(6) << "x"
+                                            << ">>> " << false << start.left(6);
+    QTest::newRow("look-alike is output") << "x\x1eZB_Q"
+                                          << "x\x1eZB_Q"
+                                          << ">>> " << false << "";
+    QTest::newRow("lone end marker is output") << "a" + end + "b"
+                                               << "a" + end + "b"
+                                               << ">>> " << false << "";
+    QTest::newRow("marker without its end waits") << "out" + start + ">>"
+                                                  << "out"
+                                                  << ">>> " << false << start + ">>";
+    QTest::newRow("empty prompt text") << marked("") << ""
+                                       << "" << true << "";
 }
 
 void TestPythonTerminal::split()
@@ -223,11 +231,12 @@ void TestPythonTerminal::markerSplitAtEveryPosition_data()
     QTest::addColumn<QString>("stream");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("output and a prompt") << "0\n1\n" + marked(">>> ") << "0\n1\n" << ">>> ";
-    QTest::newRow("continuation then primary")
-        << marked("... ") + "x\n" + marked(">>> ") << "x\n" << ">>> ";
-    QTest::newRow("start character in the output")
-        << "a\x1e\n" + marked("... ") << "a\x1e\n" << "... ";
+    QTest::newRow("output and a prompt") << "0\n1\n" + marked(">>> ") << "0\n1\n"
+                                         << ">>> ";
+    QTest::newRow("continuation then primary") << marked("... ") + "x\n" + marked(">>> ") << "x\n"
+                                               << ">>> ";
+    QTest::newRow("start character in the output") << "a\x1e\n" + marked("... ") << "a\x1e\n"
+                                                   << "... ";
 }
 
 void TestPythonTerminal::markerSplitAtEveryPosition()
@@ -319,7 +328,8 @@ void TestPythonTerminal::ownExitShowsMessage()
     f.type(QStringLiteral("import os; os._exit(3)"));
     f.key(Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!f.terminal.isProcessRunning(), replyWaitMs);
-    QCOMPARE(f.text(), QStringLiteral(">>> import os; os._exit(3)\n\nPython process exited.\n>>> "));
+    QCOMPARE(f.text(),
+             QStringLiteral(">>> import os; os._exit(3)\n\nPython process exited.\n>>> "));
     QCOMPARE(f.kindOf(QStringLiteral("Python process exited.")), int(TerminalTextKind::Info));
     QCOMPARE(closing.size(), 0);
     QSignalSpy entered(&f.terminal, &PythonTerminalWidget::commandEnteredSignal);
@@ -448,15 +458,15 @@ void TestPythonTerminal::writesSplitInsideASequence_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("euro sign split on standard output")
-        << R"(sys.stdout.buffer.write(b"\xe2\x82"))" << R"(sys.stdout.buffer.write(b"\xac\n"))"
-        << "\n\u20ac\n>>> ";
-    QTest::newRow("CR LF split on standard output")
-        << R"(sys.stdout.buffer.write(b"a\r"))" << R"(sys.stdout.buffer.write(b"\nb\n"))"
-        << "\na\nb\n>>> ";
-    QTest::newRow("umlaut split on standard error")
-        << R"(sys.stderr.buffer.write(b"\xc3"))" << R"(sys.stderr.buffer.write(b"\xa4\n"))"
-        << "\n\u00e4\n>>> ";
+    QTest::newRow("euro sign split on standard output") << R"(sys.stdout.buffer.write(b"\xe2\x82"))"
+                                                        << R"(sys.stdout.buffer.write(b"\xac\n"))"
+                                                        << "\n\u20ac\n>>> ";
+    QTest::newRow("CR LF split on standard output") << R"(sys.stdout.buffer.write(b"a\r"))"
+                                                    << R"(sys.stdout.buffer.write(b"\nb\n"))"
+                                                    << "\na\nb\n>>> ";
+    QTest::newRow("umlaut split on standard error") << R"(sys.stderr.buffer.write(b"\xc3"))"
+                                                    << R"(sys.stderr.buffer.write(b"\xa4\n"))"
+                                                    << "\n\u00e4\n>>> ";
 }
 
 // Each half reaches the terminal in a read of its own.
@@ -547,8 +557,8 @@ void TestPythonTerminal::emptyPathResolvesOnPath()
     QTemporaryDir folder;
     // The program itself, not a launcher script that looks for it on PATH again.
     QProcess ask;
-    ask.start(interpreter(), { QStringLiteral("-c"),
-                               QStringLiteral("import sys; print(sys.executable)") });
+    ask.start(interpreter(),
+              { QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)") });
     QVERIFY(ask.waitForFinished(replyWaitMs));
     const QString real = QString::fromUtf8(ask.readAllStandardOutput()).trimmed();
     QVERIFY(QFileInfo(real).isExecutable());
@@ -583,13 +593,13 @@ void TestPythonTerminal::contextMenuEntries()
         if (action->isEnabled())
             enabled << action->text();
     }
-    QCOMPARE(entries,
-             (QStringList { "Copy", "Copy All Output", "Select All", "Clear",
-                            "Clear Command History", "Copy Command History",
-                            "Save Output to File..." }));
+    QCOMPARE(
+        entries,
+        (QStringList { "Copy", "Copy All Output", "Select All", "Clear", "Clear Command History",
+                       "Copy Command History", "Save Output to File..." }));
     QCOMPARE(separators, 2);
-    QCOMPARE(enabled, (QStringList { "Copy All Output", "Select All", "Clear",
-                                     "Save Output to File..." }));
+    QCOMPARE(enabled,
+             (QStringList { "Copy All Output", "Select All", "Clear", "Save Output to File..." }));
 
     f.type(QStringLiteral("a"));
     f.key(Qt::Key_Return);
