@@ -12,6 +12,9 @@ packages=(
   xdotool imagemagick
   # Glyphs the default fonts lack: the headers' sort marks, and CJK cell texts.
   fonts-noto-core fonts-noto-cjk
+  # The Python terminal's tests run a real interpreter; its read loop needs the full standard
+  # library, which python3-minimal lacks.
+  python3
 )
 
 missing=()

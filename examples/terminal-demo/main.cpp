@@ -1,7 +1,9 @@
-// The console panel with a shell terminal tab that runs a few commands in a small folder;
-// with --screenshot <file> the panel's picture is saved once the last command has ended.
+// The console panel with a shell terminal tab that runs a few commands in a small folder, or
+// with --python a Python terminal tab that evaluates a few lines; with --screenshot <file> the
+// panel's picture is saved once the last line has been answered.
 
 #include "panes/consolepanelwidget.h"
+#include "panes/pythonterminalwidget.h"
 #include "panes/terminalwidget.h"
 
 #include <QApplication>
@@ -9,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +27,48 @@ void writeFile(const QString &path, const QByteArray &content)
     if (file.open(QIODevice::WriteOnly))
         file.write(content);
 }
+
+// Types the line into the terminal as the user would and presses Return.
+void typeLine(QWidget *terminal, const QString &line)
+{
+    for (const QChar character : line) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(terminal, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(terminal, &enter);
+}
+
+// Enters the lines one by one, each once the terminal is ready for it; then saves the
+// panel's picture when a path is given and ends the program.
+struct Driver
+{
+    QStringList lines;
+    std::function<bool()> ready;
+    std::function<void(const QString &)> enter;
+    QString picturePath;
+
+    int run(QApplication &application, QWidget &panel)
+    {
+        int next = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!ready())
+                return;
+            if (next < lines.size()) {
+                enter(lines.at(next++));
+                return;
+            }
+            timer.stop();
+            if (picturePath.isEmpty())
+                return;
+            QDir().mkpath(QFileInfo(picturePath).absolutePath());
+            application.exit(panel.grab().save(picturePath) ? 0 : 1);
+        });
+        timer.start(150);
+        return application.exec();
+    }
+};
 
 } // namespace
 
@@ -34,7 +81,41 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Save the panel's picture and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    const QCommandLineOption python(QStringLiteral("python"),
+                                    QStringLiteral("Show a Python terminal tab instead."));
+    parser.addOption(python);
     parser.process(application);
+
+    // The panel's consoles arrive with the plug-in consoles; the demo hosts the tab itself.
+    ConsolePanelWidget panel;
+    panel.setStyleSheet(QStringLiteral("TerminalWidget, PythonTerminalWidget"
+                                       " { background: #1e1f22; border: none; }"
+                                       "QTabWidget::pane { border: none; }"));
+    auto *layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *tabs = new QTabWidget(&panel);
+    layout->addWidget(tabs);
+    panel.resize(760, 300);
+    Driver driver;
+    driver.picturePath = parser.value(screenshot);
+
+    if (parser.isSet(python)) {
+        auto *terminal = new PythonTerminalWidget(tabs);
+        tabs->addTab(terminal, QStringLiteral("Python"));
+        panel.show();
+        terminal->startProcess();
+        // A result, a block with its continuation prompts and an error report.
+        driver.lines = QStringList { QStringLiteral("1+1"), QStringLiteral("for n in range(3):"),
+                                     QStringLiteral("    print(n, n * n)"), QString(),
+                                     QStringLiteral("1/0") };
+        // The interpreter is ready for a line once its marked prompt ends the display.
+        driver.ready = [terminal] {
+            const QString text = terminal->toPlainText();
+            return text.endsWith(QStringLiteral(">>> ")) || text.endsWith(QStringLiteral("... "));
+        };
+        driver.enter = [terminal](const QString &line) { typeLine(terminal, line); };
+        return driver.run(application, panel);
+    }
 
     QTemporaryDir scratch;
     const QString folder = QDir(scratch.path()).filePath(QStringLiteral("sales-data"));
@@ -42,42 +123,14 @@ int main(int argc, char *argv[])
     writeFile(QDir(folder).filePath(QStringLiteral("customers.csv")), "id,name\n1,Ada\n");
     writeFile(QDir(folder).filePath(QStringLiteral("orders.csv")), "id,total\n7,12.50\n");
     writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), "checked\n");
-
-    // The panel's consoles arrive with the plug-in consoles; the demo hosts the tab itself.
-    ConsolePanelWidget panel;
-    panel.setStyleSheet(QStringLiteral("TerminalWidget { background: #1e1f22; border: none; }"
-                                       "QTabWidget::pane { border: none; }"));
-    auto *layout = new QVBoxLayout(&panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *tabs = new QTabWidget(&panel);
-    layout->addWidget(tabs);
     auto *terminal = new TerminalWidget(tabs);
     terminal->setWorkingDirectory(folder);
     terminal->clearTerminal();
     tabs->addTab(terminal, QStringLiteral("Terminal"));
-    panel.resize(760, 300);
     panel.show();
-
-    const QStringList commands { QStringLiteral("echo hello"), QStringLiteral("ls"),
+    driver.lines = QStringList { QStringLiteral("echo hello"), QStringLiteral("ls"),
                                  QStringLiteral("ls missing") };
-    int next = 0;
-    const QString picturePath = parser.value(screenshot);
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (terminal->isCommandRunning())
-            return;
-        if (next < commands.size()) {
-            terminal->runCommand(commands.at(next++));
-            return;
-        }
-        driver.stop();
-        if (picturePath.isEmpty())
-            return;
-        QDir().mkpath(QFileInfo(picturePath).absolutePath());
-        terminal->scrollToBottom();
-        const bool saved = panel.grab().save(picturePath);
-        application.exit(saved ? 0 : 1);
-    });
-    driver.start(100);
-    return application.exec();
+    driver.ready = [terminal] { return !terminal->isCommandRunning(); };
+    driver.enter = [terminal](const QString &line) { terminal->runCommand(line); };
+    return driver.run(application, panel);
 }

@@ -1,8 +1,16 @@
 #include "panes/terminaltext.h"
 
+#include "core/filedialoghelper.h"
+#include "core/utilities_fonts.h"
+#include "ui/msgbox.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -10,6 +18,15 @@
 #include <algorithm>
 
 namespace TerminalText {
+
+void setUpEdit(QTextEdit *edit)
+{
+    QFont font(monospaceFontFamily(), 10);
+    font.setStyleHint(QFont::Monospace);
+    edit->setFont(font);
+    edit->setAcceptRichText(false);
+    edit->document()->setUndoRedoEnabled(false);
+}
 
 QTextCharFormat formatForKind(TerminalTextKind kind, const QColor &color)
 {
@@ -64,7 +81,159 @@ QString plainSelectionText(const QString &selectedText)
     return text;
 }
 
+QString singleLine(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+int documentEnd(const QTextDocument *document)
+{
+    return document->characterCount() - 1;
+}
+
+void moveCursorToEnd(QTextEdit *edit)
+{
+    QTextCursor cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+}
+
+namespace {
+
+QTextCursor inputCursor(const QTextEdit *edit, int inputStart)
+{
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(qMin(inputStart, documentEnd(edit->document())));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+} // namespace
+
+QString inputText(const QTextEdit *edit, int inputStart)
+{
+    return inputCursor(edit, inputStart).selectedText();
+}
+
+void replaceInput(QTextEdit *edit, int inputStart, const QString &text,
+                  const QTextCharFormat &format)
+{
+    QTextCursor cursor = inputCursor(edit, inputStart);
+    cursor.insertText(text, format);
+    edit->setTextCursor(cursor);
+}
+
+bool editInputLine(QTextEdit *edit, const QKeyEvent *event, int inputStart)
+{
+    QTextCursor cursor = edit->textCursor();
+    const int end = documentEnd(edit->document());
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (cursor.position() > inputStart)
+            cursor.deletePreviousChar();
+        break;
+    case Qt::Key_Delete:
+        if (cursor.position() >= inputStart && cursor.position() < end)
+            cursor.deleteChar();
+        break;
+    case Qt::Key_Home:
+        cursor.setPosition(inputStart);
+        break;
+    case Qt::Key_End:
+        cursor.movePosition(QTextCursor::End);
+        break;
+    case Qt::Key_Left:
+        if (cursor.position() > inputStart)
+            cursor.movePosition(QTextCursor::Left);
+        break;
+    case Qt::Key_Right:
+        if (cursor.position() < end)
+            cursor.movePosition(QTextCursor::Right);
+        break;
+    default:
+        return false;
+    }
+    edit->setTextCursor(cursor);
+    return true;
+}
+
+bool insertTypedText(QTextEdit *edit, const QString &text, int inputStart,
+                     const QTextCharFormat &format)
+{
+    if (text.isEmpty())
+        return false;
+    if (edit->textCursor().position() < inputStart)
+        moveCursorToEnd(edit);
+    QTextCursor cursor = edit->textCursor();
+    cursor.insertText(text, format);
+    edit->setTextCursor(cursor);
+    return true;
+}
+
+bool changesColors(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QSize gridSize(const QTextEdit *edit)
+{
+    const QFontMetrics metrics(edit->font());
+    return { edit->viewport()->width() / qMax(1, metrics.horizontalAdvance(QLatin1Char('M'))),
+             edit->viewport()->height() / qMax(1, metrics.lineSpacing()) };
+}
+
+QAction *addMenuEntry(QMenu *menu, const QString &text, bool enabled,
+                      const std::function<void()> &action, const QKeySequence &shortcut)
+{
+    QAction *entry = menu->addAction(text);
+    entry->setShortcut(shortcut);
+    entry->setEnabled(enabled);
+    QObject::connect(entry, &QAction::triggered, menu, action);
+    return entry;
+}
+
+void saveOutput(QTextEdit *edit, const SaveOutputTexts &texts)
+{
+    if (edit->document()->isEmpty())
+        return;
+    const QString path
+        = FileDialogHelper::getSaveFileName(edit, texts.caption, texts.startFolder, texts.filter);
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (saved) {
+        file.write(edit->toPlainText().toUtf8());
+        saved = file.commit();
+    }
+    if (!saved)
+        MsgBox::showMessage(edit, texts.failureTitle, texts.failureText.arg(path), QMessageBox::Ok);
+}
+
 } // namespace TerminalText
+
+QColor TerminalColors::of(TerminalTextKind kind) const
+{
+    return colors.at(std::size_t(kind) - 1);
+}
+
+bool TerminalColors::set(TerminalTextKind kind, const QColor &color)
+{
+    QColor &stored = colors.at(std::size_t(kind) - 1);
+    if (stored == color)
+        return false;
+    stored = color;
+    return true;
+}
 
 void TerminalHistory::add(const QString &line)
 {
@@ -73,6 +242,35 @@ void TerminalHistory::add(const QString &line)
     entries.prepend(line);
     while (entries.size() > limit)
         entries.removeLast();
+}
+
+void TerminalHistory::clear()
+{
+    entries.clear();
+    stopBrowsing();
+}
+
+void TerminalHistory::stopBrowsing()
+{
+    historyIndex = -1;
+    savedInput.clear();
+}
+
+std::optional<QString> TerminalHistory::browse(int step, const QString &input)
+{
+    if (step > 0) {
+        if (entries.isEmpty())
+            return std::nullopt;
+        if (historyIndex == -1)
+            savedInput = input;
+        if (historyIndex >= size() - 1)
+            return std::nullopt;
+        return entries.at(++historyIndex);
+    }
+    if (historyIndex < 0)
+        return std::nullopt;
+    --historyIndex;
+    return historyIndex < 0 ? savedInput : entries.at(historyIndex);
 }
 
 QString TerminalHistory::joinedOldestFirst() const

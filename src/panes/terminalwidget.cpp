@@ -1,8 +1,6 @@
 #include "panes/terminalwidget.h"
 
-#include "core/filedialoghelper.h"
 #include "core/utilities_desktop.h"
-#include "core/utilities_fonts.h"
 #include "panes/paneview.h"
 #include "panes/terminallineclassifier.h"
 #include "platform/platformshell.h"
@@ -19,7 +17,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStringEncoder>
 #include <QTextBlock>
@@ -80,11 +77,7 @@ TerminalWidget::TerminalWidget(QWidget *parent)
     groupKillTimer->setInterval(defaultGracePeriodMs);
     connect(groupKillTimer, &QTimer::timeout, process, &TerminalProcess::killGroup);
 
-    QFont font(monospaceFontFamily(), 10);
-    font.setStyleHint(QFont::Monospace);
-    setFont(font);
-    setAcceptRichText(false);
-    document()->setUndoRedoEnabled(false);
+    TerminalText::setUpEdit(this);
     showPrompt();
 }
 
@@ -92,13 +85,7 @@ TerminalWidget::~TerminalWidget()
 {
     process->disconnect(this);
     groupKillTimer->stop();
-    if (process->state() != QProcess::NotRunning) {
-        process->terminateGroup();
-        if (!process->waitForFinished(destructionWaitMs)) {
-            process->killGroup();
-            process->waitForFinished(endWaitMs);
-        }
-    }
+    process->endGroup(destructionWaitMs, endWaitMs);
 }
 
 void TerminalWidget::setWorkingDirectory(const QString &path)
@@ -133,8 +120,7 @@ bool TerminalWidget::runCommand(const QString &text)
     lastOutputEnd = -1;
     addToHistory(text);
     executeCommand(text);
-    historyIndex = -1;
-    savedInput.clear();
+    commandHistory.stopBrowsing();
     return true;
 }
 
@@ -150,30 +136,28 @@ void TerminalWidget::showError(const QString &text)
 
 void TerminalWidget::setPromptColor(const QColor &color)
 {
-    setKindColor(promptColorValue, color, TerminalTextKind::Prompt);
+    setKindColor(TerminalTextKind::Prompt, color);
 }
 
 void TerminalWidget::setOutputColor(const QColor &color)
 {
-    setKindColor(outputColorValue, color, TerminalTextKind::Output);
+    setKindColor(TerminalTextKind::Output, color);
 }
 
 void TerminalWidget::setErrorColor(const QColor &color)
 {
-    setKindColor(errorColorValue, color, TerminalTextKind::Error);
+    setKindColor(TerminalTextKind::Error, color);
 }
 
 void TerminalWidget::setCommandColor(const QColor &color)
 {
-    setKindColor(commandColorValue, color, TerminalTextKind::Command);
+    setKindColor(TerminalTextKind::Command, color);
 }
 
-void TerminalWidget::setKindColor(QColor &stored, const QColor &color, TerminalTextKind kind)
+void TerminalWidget::setKindColor(TerminalTextKind kind, const QColor &color)
 {
-    if (stored == color)
-        return;
-    stored = color;
-    recolorKind(kind);
+    if (colors.set(kind, color))
+        recolorKind(kind);
 }
 
 QString TerminalWidget::currentFileDirectory()
@@ -241,61 +225,33 @@ void TerminalWidget::showPrompt()
 
 QTextCharFormat TerminalWidget::formatForKind(TerminalTextKind kind) const
 {
-    return TerminalText::formatForKind(kind, colorOfKind(kind));
-}
-
-QColor TerminalWidget::colorOfKind(TerminalTextKind kind) const
-{
-    switch (kind) {
-    case TerminalTextKind::Prompt:
-        return promptColorValue;
-    case TerminalTextKind::Error:
-        return errorColorValue;
-    case TerminalTextKind::Command:
-        return commandColorValue;
-    default:
-        return outputColorValue;
-    }
+    return TerminalText::formatForKind(kind, colors.of(kind));
 }
 
 void TerminalWidget::recolorKind(TerminalTextKind kind)
 {
-    TerminalText::recolorKind(document(), kind, colorOfKind(kind));
+    TerminalText::recolorKind(document(), kind, colors.of(kind));
 }
 
 void TerminalWidget::ensureCursorInInput()
 {
     if (sessionActive && textCursor().position() < inputStart)
-        moveCursorToEnd();
+        TerminalText::moveCursorToEnd(this);
 }
 
 QString TerminalWidget::currentInput() const
 {
-    QTextCursor cursor(document());
-    cursor.setPosition(qMin(inputStart, documentEnd()));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    return TerminalText::inputText(this, inputStart);
 }
 
 void TerminalWidget::replaceInput(const QString &text)
 {
-    QTextCursor cursor(document());
-    cursor.setPosition(qMin(inputStart, documentEnd()));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(text, formatForKind(TerminalTextKind::Command));
-    setTextCursor(cursor);
-}
-
-void TerminalWidget::moveCursorToEnd()
-{
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
+    TerminalText::replaceInput(this, inputStart, text, formatForKind(TerminalTextKind::Command));
 }
 
 int TerminalWidget::documentEnd() const
 {
-    return document()->characterCount() - 1;
+    return TerminalText::documentEnd(document());
 }
 
 // --- commands ------------------------------------------------------------------------------
@@ -318,8 +274,7 @@ void TerminalWidget::enterLine()
         addToHistory(line);
         executeCommand(line);
     }
-    historyIndex = -1;
-    savedInput.clear();
+    commandHistory.stopBrowsing();
 }
 
 void TerminalWidget::executeCommand(const QString &line)
@@ -336,7 +291,7 @@ void TerminalWidget::executeCommand(const QString &line)
         appendText(tr("Terminal session closed. Use Start New Terminal Session from the context "
                       "menu to restart.\n"),
                    TerminalTextKind::Output);
-        moveCursorToEnd();
+        TerminalText::moveCursorToEnd(this);
         inputStart = promptStart = lastOutputEnd = documentEnd();
         return;
     case TerminalLine::Action::Clear:
@@ -379,10 +334,8 @@ void TerminalWidget::startProcess(const QString &line)
     process->setProgram(call.program);
     process->setArguments(call.arguments);
     process->setNativeArguments(call.nativeArguments);
-    const QFontMetrics metrics(font());
-    process->setWindowSize(viewport()->height() / qMax(1, metrics.lineSpacing()),
-                           viewport()->width()
-                               / qMax(1, metrics.horizontalAdvance(QLatin1Char('M'))));
+    const QSize grid = TerminalText::gridSize(this);
+    process->setWindowSize(grid.height(), grid.width());
     process->start(QIODevice::ReadWrite);
 }
 
@@ -501,8 +454,6 @@ void TerminalWidget::startNewSession()
     sessionActive = true;
     setReadOnly(false);
     commandHistory.clear();
-    historyIndex = -1;
-    savedInput.clear();
     clearTerminal();
 }
 
@@ -578,44 +529,12 @@ void TerminalWidget::keyWhileRunning(QKeyEvent *event)
 
 void TerminalWidget::keyWhileIdle(QKeyEvent *event)
 {
-    QTextCursor cursor = textCursor();
     switch (event->key()) {
     case Qt::Key_Tab:
-        return;
-    case Qt::Key_Backspace:
-        if (cursor.position() > inputStart) {
-            cursor.deletePreviousChar();
-            setTextCursor(cursor);
-        }
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         enterLine();
-        return;
-    case Qt::Key_Delete:
-        if (cursor.position() >= inputStart && cursor.position() < documentEnd()) {
-            cursor.deleteChar();
-            setTextCursor(cursor);
-        }
-        return;
-    case Qt::Key_Home:
-        cursor.setPosition(inputStart);
-        setTextCursor(cursor);
-        return;
-    case Qt::Key_End:
-        moveCursorToEnd();
-        return;
-    case Qt::Key_Left:
-        if (cursor.position() > inputStart) {
-            cursor.movePosition(QTextCursor::Left);
-            setTextCursor(cursor);
-        }
-        return;
-    case Qt::Key_Right:
-        if (cursor.position() < documentEnd()) {
-            cursor.movePosition(QTextCursor::Right);
-            setTextCursor(cursor);
-        }
         return;
     case Qt::Key_Up:
         browseHistory(+1);
@@ -626,34 +545,15 @@ void TerminalWidget::keyWhileIdle(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return;
-    if (cursor.position() < inputStart) {
-        moveCursorToEnd();
-        cursor = textCursor();
-    }
-    cursor.insertText(text, formatForKind(TerminalTextKind::Command));
-    setTextCursor(cursor);
+    if (!TerminalText::editInputLine(this, event, inputStart))
+        TerminalText::insertTypedText(this, event->text(), inputStart,
+                                      formatForKind(TerminalTextKind::Command));
 }
 
 void TerminalWidget::browseHistory(int step)
 {
-    if (step > 0) {
-        if (commandHistory.isEmpty())
-            return;
-        if (historyIndex == -1)
-            savedInput = currentInput();
-        if (historyIndex < commandHistory.size() - 1) {
-            ++historyIndex;
-            replaceInput(commandHistory.at(historyIndex));
-        }
-        return;
-    }
-    if (historyIndex < 0)
-        return;
-    --historyIndex;
-    replaceInput(historyIndex < 0 ? savedInput : commandHistory.at(historyIndex));
+    if (const std::optional<QString> entry = commandHistory.browse(step, currentInput()))
+        replaceInput(*entry);
 }
 
 void TerminalWidget::pasteClipboard()
@@ -684,13 +584,8 @@ void TerminalWidget::insertFromMimeData(const QMimeData *source)
 {
     if (!sessionActive || commandRunning || !source || !source->hasText())
         return;
-    QString text = source->text();
-    text.remove(QLatin1Char('\r'));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    ensureCursorInInput();
-    QTextCursor cursor = textCursor();
-    cursor.insertText(text, formatForKind(TerminalTextKind::Command));
-    setTextCursor(cursor);
+    TerminalText::insertTypedText(this, TerminalText::singleLine(source->text()), inputStart,
+                                  formatForKind(TerminalTextKind::Command));
 }
 
 void TerminalWidget::mousePressEvent(QMouseEvent *event)
@@ -727,14 +622,10 @@ QMenu *TerminalWidget::createContextMenu()
 {
     auto *menu = new QMenu(this);
     const bool hasText = !document()->isEmpty();
-    const auto add
-        = [menu](const QString &text, bool enabled, auto slot, const QKeySequence &shortcut = {}) {
-              QAction *action = menu->addAction(text);
-              action->setShortcut(shortcut);
-              action->setEnabled(enabled);
-              QObject::connect(action, &QAction::triggered, menu->parent(), slot);
-              return action;
-          };
+    const auto add = [menu](const QString &text, bool enabled, const std::function<void()> &slot,
+                            const QKeySequence &shortcut = {}) {
+        TerminalText::addMenuEntry(menu, text, enabled, slot, shortcut);
+    };
     add(
         tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
     add(tr("Copy All Output"), hasText, [this] { copyAllOutput(); });
@@ -804,8 +695,6 @@ void TerminalWidget::copyCommandHistory()
 void TerminalWidget::clearCommandHistory()
 {
     commandHistory.clear();
-    historyIndex = -1;
-    savedInput.clear();
 }
 
 void TerminalWidget::copyWorkingDirectoryPath()
@@ -816,23 +705,10 @@ void TerminalWidget::copyWorkingDirectoryPath()
 
 void TerminalWidget::saveOutputToFile()
 {
-    if (document()->isEmpty())
-        return;
-    const QString path
-        = FileDialogHelper::getSaveFileName(this, tr("Save Terminal Output"), workingDirectory,
-                                            tr("Text Files (*.txt);;All Files (*.*)"));
-    if (path.isEmpty())
-        return;
-    // Written aside and renamed, so a failed write leaves an older file as it was.
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (saved) {
-        file.write(toPlainText().toUtf8());
-        saved = file.commit();
-    }
-    if (!saved)
-        MsgBox::showMessage(this, tr("Save Failed"),
-                            tr("Unable to save terminal output to %1.").arg(path), QMessageBox::Ok);
+    TerminalText::saveOutput(this,
+                             { tr("Save Terminal Output"), workingDirectory,
+                               tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
+                               tr("Unable to save terminal output to %1.") });
 }
 
 void TerminalWidget::openWorkingDirectory()
@@ -878,15 +754,9 @@ void TerminalWidget::navigateToCurrentFileDirectory()
 void TerminalWidget::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-        for (const TerminalTextKind kind : { TerminalTextKind::Prompt, TerminalTextKind::Output,
-                                             TerminalTextKind::Error, TerminalTextKind::Command })
-            recolorKind(kind);
-        break;
-    default:
-        break;
-    }
+    if (!TerminalText::changesColors(event))
+        return;
+    for (const TerminalTextKind kind : { TerminalTextKind::Prompt, TerminalTextKind::Output,
+                                         TerminalTextKind::Error, TerminalTextKind::Command })
+        recolorKind(kind);
 }

@@ -40,10 +40,10 @@ public:
     bool runCommand(const QString &text);
     void showError(const QString &text);
 
-    QColor promptColor() const { return promptColorValue; }
-    QColor outputColor() const { return outputColorValue; }
-    QColor errorColor() const { return errorColorValue; }
-    QColor commandColor() const { return commandColorValue; }
+    QColor promptColor() const { return colors.of(TerminalTextKind::Prompt); }
+    QColor outputColor() const { return colors.of(TerminalTextKind::Output); }
+    QColor errorColor() const { return colors.of(TerminalTextKind::Error); }
+    QColor commandColor() const { return colors.of(TerminalTextKind::Command); }
     void setPromptColor(const QColor &color);
     void setOutputColor(const QColor &color);
     void setErrorColor(const QColor &color);
@@ -99,9 +99,8 @@ private:
     void appendText(const QString &text, TerminalTextKind kind);
     void showPrompt();
     QTextCharFormat formatForKind(TerminalTextKind kind) const;
-    QColor colorOfKind(TerminalTextKind kind) const;
     void recolorKind(TerminalTextKind kind);
-    void setKindColor(QColor &stored, const QColor &color, TerminalTextKind kind);
+    void setKindColor(TerminalTextKind kind, const QColor &color);
     void ensureCursorInInput();
     QString currentInput() const;
     void replaceInput(const QString &text);
@@ -119,14 +118,12 @@ private:
     // Kills a running command the terminal ends itself, so its end report prints nothing.
     void endRunningCommand();
     void flushDecoders();
-    void moveCursorToEnd();
     int documentEnd() const;
 
     TerminalProcess *process = nullptr;
     QString workingDirectory;
+    // Also the browsing position and the input as it was when browsing began.
     TerminalHistory commandHistory;
-    int historyIndex = -1;
-    QString savedInput;
     QString pendingInput;
     bool commandRunning = false;
     int promptStart = 0;
@@ -135,10 +132,7 @@ private:
     int lastOutputEnd = -1;
     bool suppressProcessReport = false;
     QTimer *scrollTimer = nullptr;
-    QColor promptColorValue { 0, 255, 0 };
-    QColor outputColorValue { 255, 255, 255 };
-    QColor errorColorValue { 255, 100, 100 };
-    QColor commandColorValue { 100, 200, 255 };
+    TerminalColors colors;
     TerminalMouseSelection mouse;
     bool sessionActive = true;
 

@@ -1,5 +1,7 @@
 #include "platform/platformshell.h"
 
+#include <QStandardPaths>
+
 namespace PlatformShell {
 
 Flavor nativeFlavor()
@@ -26,6 +28,22 @@ QByteArray inputLineTerminator(Flavor flavor)
 QStringConverter::Encoding pipeEncoding()
 {
     return QStringConverter::System;
+}
+
+QString defaultPythonProgram(Flavor flavor)
+{
+    const QString python = QStringLiteral("python");
+    if (flavor == Flavor::Posix && QStandardPaths::findExecutable(python).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        return QStringLiteral("python3");
+    return python;
+}
+
+QProcessEnvironment pythonEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    return environment;
 }
 
 } // namespace PlatformShell

@@ -287,6 +287,17 @@ void TerminalProcess::killGroup()
     signalGroup(SIGKILL);
 }
 
+void TerminalProcess::endGroup(int terminateWaitMs, int killWaitMs)
+{
+    if (child->state() == QProcess::NotRunning)
+        return;
+    terminateGroup();
+    if (!child->waitForFinished(terminateWaitMs)) {
+        killGroup();
+        child->waitForFinished(killWaitMs);
+    }
+}
+
 void TerminalProcess::signalGroup(int signalNumber)
 {
 #if !defined(Q_OS_WIN)

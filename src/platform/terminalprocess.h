@@ -57,6 +57,9 @@ public:
     // SIGTERM and SIGKILL to every process of the child's group.
     void terminateGroup();
     void killGroup();
+    // A running child's group is asked to end and given terminateWaitMs; then it is killed and
+    // given killWaitMs more.
+    void endGroup(int terminateWaitMs, int killWaitMs);
 
     // The longest line the terminal takes whole, in bytes without its line feed.
     static constexpr int lineLimit = 4095;
