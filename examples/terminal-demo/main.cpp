@@ -9,10 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,18 +41,13 @@ int main(int argc, char *argv[])
     writeFile(QDir(folder).filePath(QStringLiteral("orders.csv")), "id,total\n7,12.50\n");
     writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), "checked\n");
 
-    // The panel's consoles arrive with the plug-in consoles; the demo hosts the tab itself.
     ConsolePanelWidget panel;
     panel.setStyleSheet(QStringLiteral("TerminalWidget { background: #1e1f22; border: none; }"
                                        "QTabWidget::pane { border: none; }"));
-    auto *layout = new QVBoxLayout(&panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *tabs = new QTabWidget(&panel);
-    layout->addWidget(tabs);
-    auto *terminal = new TerminalWidget(tabs);
+    auto *terminal = new TerminalWidget;
     terminal->setWorkingDirectory(folder);
     terminal->clearTerminal();
-    tabs->addTab(terminal, QStringLiteral("Terminal"));
+    panel.addConsoleTab(terminal, QStringLiteral("Terminal"));
     panel.resize(760, 300);
     panel.show();
 
