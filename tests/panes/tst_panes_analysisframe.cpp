@@ -5,6 +5,7 @@
 #include "charts/chartwidget.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
+#include "shownpanel.h"
 #include "ui/closebutton.h"
 #include "ui/panelplacementicons.h"
 #include "ui/statictabwidget.h"
@@ -24,19 +25,6 @@
 #include <memory>
 
 namespace {
-
-// A shown panel over no table, inside a window, so that its own children can be shown.
-struct ShownPanel
-{
-    ShownPanel()
-    {
-        host.resize(800, 500);
-        panel.resize(700, 400);
-        host.show();
-    }
-    QWidget host;
-    DataAnalysisPanelWidget panel { nullptr, Settings(), &host };
-};
 
 QImage imageOf(const QIcon &icon)
 {
@@ -87,7 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(int, placement);
         QFETCH(bool, separate);
-        ShownPanel shown;
+        ShownPanel<DataAnalysisPanelWidget> shown(nullptr, Settings());
         DataAnalysisPanelWidget &panel = shown.panel;
         QSignalSpy moves(&panel, &DataAnalysisPanelWidget::panelPlacementChangeRequested);
         panel.setPanelPlacement(PanelPlacementType(placement));

@@ -1,4 +1,5 @@
 #include "panes/consolepanelwidget.h"
+#include "shownpanel.h"
 #include "ui/closebutton.h"
 #include "ui/statictabwidget.h"
 
@@ -19,18 +20,7 @@ const AvailableConsole formulas { QStringLiteral("open_formulas_console"),
 const AvailableConsole scripts { QStringLiteral("open_scripts_console"),
                                  QStringLiteral("Scripts") };
 
-// A shown panel of a given size inside a window, so that no window minimum holds its width.
-struct ShownPanel
-{
-    ShownPanel()
-    {
-        host.resize(700, 400);
-        panel.resize(600, 300);
-        host.show();
-    }
-    QWidget host;
-    ConsolePanelWidget panel { &host };
-};
+using ShownConsolePanel = ShownPanel<ConsolePanelWidget>;
 
 QPushButton *startButtonOf(QWidget *page)
 {
@@ -63,7 +53,7 @@ class TestPanesConsolePanel : public QObject
 private Q_SLOTS:
     void anEmptyPanelShowsTheLabelAndTheButtons()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         QVERIFY(panel.emptyLabel()->isVisible());
         QCOMPARE(panel.emptyLabel()->text(), QStringLiteral("No consoles"));
@@ -80,7 +70,7 @@ private Q_SLOTS:
 
     void availableConsolesGetPlaceholders()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         QSignalSpy starts(&panel, &ConsolePanelWidget::startConsoleRequestedSignal);
         panel.setAvailableConsoles({ formulas, scripts });
@@ -100,7 +90,7 @@ private Q_SLOTS:
 
     void aConsoleTakesItsPlaceholdersPlace()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         panel.setAvailableConsoles({ formulas, scripts });
         panel.setCurrentIndex(1);
@@ -126,7 +116,7 @@ private Q_SLOTS:
 
     void anUnrelatedConsoleIsRemovedWhenClosed()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         std::unique_ptr<QWidget> terminal(new QWidget);
         QCOMPARE(panel.addConsoleTab(terminal.get(), QStringLiteral("Terminal")), 0);
@@ -142,7 +132,7 @@ private Q_SLOTS:
 
     void anEmptyListKeepsOnlyUnrelatedConsoles()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         panel.setAvailableConsoles({ formulas, scripts });
         auto *terminal = new QWidget;
@@ -156,7 +146,7 @@ private Q_SLOTS:
 
     void aStartedConsoleWhoseEntryVanishedStays()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         panel.setAvailableConsoles({ formulas, scripts });
         auto *running = new QWidget;
@@ -221,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(int, placement);
         QFETCH(int, width);
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         panel.setPanelPlacement(PanelPlacementType(placement));
         panel.resize(width, 200);
@@ -232,7 +222,7 @@ private Q_SLOTS:
 
     void aSeparatePanelHidesItsCloseButtonAndLine()
     {
-        ShownPanel shown;
+        ShownConsolePanel shown;
         ConsolePanelWidget &panel = shown.panel;
         QCOMPARE(panel.placementButton()->toolTip(), QStringLiteral("Open Console Panel in a Window"));
         QSignalSpy moves(&panel, &ConsolePanelWidget::panelPlacementChangeRequested);
