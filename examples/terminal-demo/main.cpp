@@ -12,10 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -86,22 +84,17 @@ int main(int argc, char *argv[])
     parser.addOption(python);
     parser.process(application);
 
-    // The panel's consoles arrive with the plug-in consoles; the demo hosts the tab itself.
     ConsolePanelWidget panel;
     panel.setStyleSheet(QStringLiteral("TerminalWidget, PythonTerminalWidget"
                                        " { background: #1e1f22; border: none; }"
                                        "QTabWidget::pane { border: none; }"));
-    auto *layout = new QVBoxLayout(&panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *tabs = new QTabWidget(&panel);
-    layout->addWidget(tabs);
     panel.resize(760, 300);
     Driver driver;
     driver.picturePath = parser.value(screenshot);
 
     if (parser.isSet(python)) {
-        auto *terminal = new PythonTerminalWidget(tabs);
-        tabs->addTab(terminal, QStringLiteral("Python"));
+        auto *terminal = new PythonTerminalWidget;
+        panel.addConsoleTab(terminal, QStringLiteral("Python"));
         panel.show();
         terminal->startProcess();
         // A result, a block with its continuation prompts and an error report.
@@ -123,10 +116,10 @@ int main(int argc, char *argv[])
     writeFile(QDir(folder).filePath(QStringLiteral("customers.csv")), "id,name\n1,Ada\n");
     writeFile(QDir(folder).filePath(QStringLiteral("orders.csv")), "id,total\n7,12.50\n");
     writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), "checked\n");
-    auto *terminal = new TerminalWidget(tabs);
+    auto *terminal = new TerminalWidget;
     terminal->setWorkingDirectory(folder);
     terminal->clearTerminal();
-    tabs->addTab(terminal, QStringLiteral("Terminal"));
+    panel.addConsoleTab(terminal, QStringLiteral("Terminal"));
     panel.show();
     driver.lines = QStringList { QStringLiteral("echo hello"), QStringLiteral("ls"),
                                  QStringLiteral("ls missing") };

@@ -1,10 +1,8 @@
 #include "analysis/columnanalysiswidget.h"
 
-#include "table/model/tablemodel.h"
-
-ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, QWidget *parent)
-    : ResultTableWidget(parent)
-    , model(model)
+ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &settings,
+                                           QWidget *parent)
+    : AnalysisToolWidget(model, settings, parent)
 { }
 
 void ColumnAnalysisWidget::refreshAnalysis(bool allColumns)

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "ui/resulttablewidget.h"
+#include "analysis/analysistoolwidget.h"
 
-#include <QPointer>
-
-class TableModel;
-
-// A tab of the data-analysis panel over one table; the analysis itself arrives with its own
-// subsystem, and until then the tab records what it was asked for.
-class PivotTableWidget : public ResultTableWidget
+// The pivot table tab of the data-analysis panel.
+class PivotTableWidget : public AnalysisToolWidget
 {
     Q_OBJECT
 
 public:
-    explicit PivotTableWidget(TableModel *model, QWidget *parent = nullptr);
+    PivotTableWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
 
     void refreshPivotTable();
     int refreshCount() const { return refreshes; }
 
+    // With refresh the pivot result is built again.
+    void setGrandTotal(bool value, bool refresh);
+    QCheckBox *grandTotalToggle() const { return grandTotal; }
+
+Q_SIGNALS:
+    void grandTotalToggledSignal(bool on);
+
 private:
-    QPointer<TableModel> model;
+    QCheckBox *grandTotal = nullptr;
     int refreshes = 0;
 };

@@ -1,27 +1,28 @@
 #pragma once
 
-#include "ui/resulttablewidget.h"
+#include "analysis/analysistoolwidget.h"
 
-#include <QPointer>
-
-class TableModel;
-
-// A tab of the data-analysis panel over one table; the analysis itself arrives with its own
-// subsystem, and until then the tab records what it was asked for.
-class StatisticsWidget : public ResultTableWidget
+// The statistics tab of the data-analysis panel.
+class StatisticsWidget : public AnalysisToolWidget
 {
     Q_OBJECT
 
 public:
-    explicit StatisticsWidget(TableModel *model, QWidget *parent = nullptr);
+    StatisticsWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
 
     void refreshStatistics(int scope);
     // The last request, kept for the computation that replaces this stand-in.
     int lastScope() const { return requested; }
     int refreshCount() const { return refreshes; }
 
+    void setHideColsWithNoData(bool value, bool refresh);
+    QCheckBox *hideColsWithNoDataToggle() const { return hideColsWithNoData; }
+
+Q_SIGNALS:
+    void hideColsWithNoDataToggledSignal(bool on);
+
 private:
-    QPointer<TableModel> model;
+    QCheckBox *hideColsWithNoData = nullptr;
     int requested {};
     int refreshes = 0;
 };

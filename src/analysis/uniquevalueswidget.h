@@ -1,33 +1,33 @@
 #pragma once
 
+#include "analysis/analysistoolwidget.h"
 #include "core/filterdata.h"
 #include "core/range.h"
-#include "ui/resulttablewidget.h"
 
-#include <QPointer>
-
-class TableModel;
-
-// A tab of the data-analysis panel over one table; the analysis itself arrives with its own
-// subsystem, and until then the tab records what it was asked for.
-class UniqueValuesWidget : public ResultTableWidget
+// The unique values tab of the data-analysis panel.
+class UniqueValuesWidget : public AnalysisToolWidget
 {
     Q_OBJECT
 
 public:
-    explicit UniqueValuesWidget(TableModel *model, QWidget *parent = nullptr);
+    UniqueValuesWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
 
     void refreshValues(bool filtered);
     // The last request, kept for the computation that replaces this stand-in.
     bool lastFiltered() const { return requested; }
     int refreshCount() const { return refreshes; }
 
+    // With refresh the values are computed again.
+    void setExcludeEmptyCells(bool value, bool refresh);
+    QCheckBox *excludeEmptyCellsToggle() const { return excludeEmptyCells; }
+
 Q_SIGNALS:
+    void excludeEmptyCellsToggledSignal(bool on);
     void includeFilterInListSignal(FilterData filter);
     void removeFilterSignal(Range range);
 
 private:
-    QPointer<TableModel> model;
+    QCheckBox *excludeEmptyCells = nullptr;
     bool requested {};
     int refreshes = 0;
 };

@@ -1,8 +1,13 @@
 #include "charts/chartwidget.h"
 
-ChartWidget::ChartWidget(QWidget *parent)
+ChartWidget::ChartWidget(const Settings &, QWidget *parent)
     : ResultTableWidget(parent)
 { }
+
+void ChartWidget::updateSettings(const Settings &)
+{
+    ++settingsUpdates;
+}
 
 void ChartWidget::setChartType(int chartKind)
 {

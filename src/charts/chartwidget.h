@@ -2,6 +2,8 @@
 
 #include "ui/resulttablewidget.h"
 
+class Settings;
+
 // The chart tab of the data-analysis panel. It holds no table model, so that charts stay
 // below the table; the drawing arrives with its own subsystem, and until then the tab records
 // what it was asked for.
@@ -10,7 +12,11 @@ class ChartWidget : public ResultTableWidget
     Q_OBJECT
 
 public:
-    explicit ChartWidget(QWidget *parent = nullptr);
+    explicit ChartWidget(const Settings &settings, QWidget *parent = nullptr);
+
+    // The chart draws again with the new settings; it keeps none of its own yet.
+    void updateSettings(const Settings &settings);
+    int settingsUpdateCount() const { return settingsUpdates; }
 
     void setChartType(int kind);
     void applyConfiguration();
@@ -20,4 +26,5 @@ public:
 private:
     int kind = -1;
     int configurations = 0;
+    int settingsUpdates = 0;
 };

@@ -1,8 +1,11 @@
 #include "panes/consolewindow.h"
 
-ConsoleWindow::ConsoleWindow(QWidget *parent)
+ConsoleWindow::ConsoleWindow(QWidget *panel, QWidget *parent)
     : PanelHostWindowOf(parent)
 {
     setObjectName(QStringLiteral("console_window"));
     setWindowTitle(tr("Console"));
+    resize(960, 420);
+    if (panel)
+        setConsolePanel(panel);
 }

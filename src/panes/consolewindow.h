@@ -9,9 +9,9 @@ class ConsoleWindow : public PanelHostWindowOf<ConsolePanelWidget>
     Q_OBJECT
 
 public:
-    explicit ConsoleWindow(QWidget *parent = nullptr);
+    explicit ConsoleWindow(QWidget *panel = nullptr, QWidget *parent = nullptr);
 
-    bool setConsolePanel(ConsolePanelWidget *panel) { return hostTyped(panel); }
+    bool setConsolePanel(QWidget *panel) { return hostPanel(panel); }
     ConsolePanelWidget *consolePanel() const { return hostedTyped(); }
     ConsolePanelWidget *takeConsolePanel() { return takeTyped(); }
 };

@@ -2,34 +2,74 @@
 
 #include "core/filterdata.h"
 #include "core/range.h"
-#include "table/view/tableview.h"
+#include "panes/externalutilitiestab.h"
 
+#include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class FilePropertiesWidget;
 class FilterManagerWidget;
+class QAbstractItemModel;
+class QButtonGroup;
 class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+class TableView;
 
-// The panel at the right of the panes: a stack of pages about the active table, the first of
-// which is the file properties page.
+// The panel at the right of the panes: one page at a time about the active table (its file
+// properties, its filters, pages that plug-ins add), picked by a column of checkable buttons
+// at the panel's right edge. The built-in pages are created when first needed.
 class UtilitiesPanelWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor iconColor READ iconColor WRITE setIconColor)
+    Q_PROPERTY(QColor selectedIconColor READ selectedIconColor WRITE setSelectedIconColor)
 
 public:
-    explicit UtilitiesPanelWidget(QWidget *parent = nullptr);
+    enum Page { FilePropertiesPage = 0, FilterManagerPage = 1 };
 
-    void setView(TableView *view) { currentView = view; }
+    explicit UtilitiesPanelWidget(QWidget *parent = nullptr);
+    ~UtilitiesPanelWidget() override;
+
+    // Created on first use, and announced then.
+    FilePropertiesWidget *filePropertiesWidget();
+    FilterManagerWidget *filterManagerWidget();
+    // Built-in pages only: 0 or 1.
+    void showPage(int page);
+
+    void setView(TableView *view);
     TableView *view() const { return currentView; }
-    // Null until the first page is created.
-    FilePropertiesWidget *filePropertiesWidget() const { return fileProperties; }
-    // Null until the second page is created.
-    FilterManagerWidget *filterManagerWidget() const { return filterManager; }
-    // Creates a page on first use and announces it: 0 file properties, 1 filter manager.
-    void showPage(int index);
+    QAbstractItemModel *model() const { return currentModel; }
+
+    // False, changing nothing, for an empty id, a null page or an id in use; the caller then
+    // deletes the page.
+    bool addExternalTab(const QString &id, const QString &tooltip, const QString &iconBaseName,
+                        QWidget *widget);
+    bool showExternalTab(const QString &id);
+    void clearExternalTabs();
+    int indexOfExternalTab(const QString &id) const;
+    const std::vector<ExternalUtilitiesTab> &externalTabs() const { return pluginTabs; }
+
+    void retranslateUi();
+    int contentWidth() const;
+    QSize sizeHint() const override;
+
+    QColor iconColor() const { return m_iconColor; }
+    QColor selectedIconColor() const { return m_selectedIconColor; }
+    QStackedWidget *stack() const { return pages; }
+    QButtonGroup *buttonGroup() const { return group; }
+
+public Q_SLOTS:
+    void setIconColor(const QColor &color);
+    void setSelectedIconColor(const QColor &color);
+    void switchToWidget(int index);
 
 Q_SIGNALS:
+    void iconColorChangedSignal(QColor color);
     void filePropertiesWidgetCreatedSignal(FilePropertiesWidget *widget);
     void filterManagerWidgetCreatedSignal(FilterManagerWidget *widget);
     void refreshFiltersSignal();
@@ -51,9 +91,34 @@ Q_SIGNALS:
     void addHiddenRangeSignal();
     void changeHiddenRangeSignal(Range range);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    QStackedWidget *pages = nullptr;
+    QToolButton *createTabButton(const QString &name, const QString &tooltip, bool checked);
+    void replacePage(int index, QWidget *widget);
+    void connectFilterManagerSignals();
+    void refreshFilePropertiesPage();
+    void updateIcons();
+    void applyButtonIcon(QToolButton *button, const QString &baseName);
+    void onPluginPageDestroyed(QObject *page);
+    // Every button's id becomes its page's current index.
+    void renumberPluginButtons();
+
     FilePropertiesWidget *fileProperties = nullptr;
     FilterManagerWidget *filterManager = nullptr;
+    QWidget *filePropertiesPlaceholder = nullptr;
+    QWidget *filterManagerPlaceholder = nullptr;
+    QToolButton *filePropertiesButton = nullptr;
+    QToolButton *filterManagerButton = nullptr;
+    QStackedWidget *pages = nullptr;
+    QButtonGroup *group = nullptr;
+    QVBoxLayout *buttonColumn = nullptr;
+    std::vector<ExternalUtilitiesTab> pluginTabs;
+    int iconSize = 24;
+    QColor m_iconColor;
+    QColor m_selectedIconColor;
+    // Guarded: the table may close while the panel still points at it.
     QPointer<TableView> currentView;
+    QPointer<QAbstractItemModel> currentModel;
 };

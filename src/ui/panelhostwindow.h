@@ -6,8 +6,8 @@
 class QCloseEvent;
 
 // A separate top-level window that hosts one docked panel while the panel is placed on its
-// own. Closing it only asks the main window to hide the panel: the panel's show setting is
-// the main window's to change.
+// own. Closing it only asks the main window to hide the panel and leaves the window open: the
+// panel's show setting is the main window's to change.
 class PanelHostWindow : public QWidget
 {
     Q_OBJECT
@@ -15,7 +15,8 @@ class PanelHostWindow : public QWidget
 public:
     explicit PanelHostWindow(QWidget *parent = nullptr);
 
-    // Replaces nothing: a window already hosting a panel keeps it.
+    // A panel hosted before is taken out, without a parent, and left to its caller; null hosts
+    // nothing. True when the given panel is hosted.
     bool hostPanel(QWidget *panel);
     QWidget *hostedPanel() const { return panel; }
     // Out of the layout and without a parent; null when none is hosted.

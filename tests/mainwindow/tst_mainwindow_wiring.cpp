@@ -317,7 +317,8 @@ void TestMainWindowWiring::separateWindowCloseRequest()
     }
     window.destroying = destroying;
     host->show();
-    QVERIFY(host->close());
+    // The separate window stays open; the main window hides it.
+    QVERIFY(!host->close());
     QCOMPARE(window.windowSettings().boolValue(id), destroying);
     QCOMPARE(window.calls, call.isEmpty() ? QStringList() : QStringList { call });
     window.destroying = false;

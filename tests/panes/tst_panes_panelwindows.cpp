@@ -20,15 +20,19 @@ private Q_SLOTS:
         auto *panel = new ConsolePanelWidget;
         QVERIFY(window.setConsolePanel(panel));
         QCOMPARE(panel->parentWidget(), &window);
-        // One panel at a time: a second one is refused and stays with its caller.
-        ConsolePanelWidget other;
-        QVERIFY(!window.setConsolePanel(&other));
-        QCOMPARE(other.parentWidget(), nullptr);
+        // One panel at a time: a second one replaces the first, which goes back to its caller
+        // undeleted.
+        auto *other = new ConsolePanelWidget;
+        QVERIFY(window.setConsolePanel(other));
+        QCOMPARE(other->parentWidget(), &window);
+        QCOMPARE(panel->parentWidget(), nullptr);
+        QCOMPARE(window.layout()->indexOf(panel), -1);
+        std::unique_ptr<ConsolePanelWidget> first(panel);
         std::unique_ptr<ConsolePanelWidget> taken(window.takeConsolePanel());
-        QCOMPARE(taken.get(), panel);
+        QCOMPARE(taken.get(), other);
         QCOMPARE(taken->parentWidget(), nullptr);
         QCOMPARE(window.consolePanel(), nullptr);
-        QCOMPARE(window.layout()->indexOf(panel), -1);
+        QCOMPARE(window.layout()->indexOf(other), -1);
     }
 
     void aPanelDeletedWhileHostedIsNotHandedBack()
@@ -46,11 +50,13 @@ private Q_SLOTS:
     void closingAsksOnce()
     {
         ConsoleWindow window;
+        QCOMPARE(window.size(), QSize(960, 420));
         QSignalSpy requests(&window, &PanelHostWindow::closeRequested);
         window.show();
-        QVERIFY(window.close());
+        // The main window decides what closing means; the window itself stays open.
+        QVERIFY(!window.close());
         QCOMPARE(requests.count(), 1);
-        QVERIFY(window.isHidden());
+        QVERIFY(window.isVisible());
     }
 };
 

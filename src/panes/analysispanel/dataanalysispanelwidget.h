@@ -1,20 +1,24 @@
 #pragma once
 
+#include "core/settingenums.h"
 #include "settings/settings.h"
 
 #include <QWidget>
 
 class ChartWidget;
+class CloseButton;
 class ColumnAnalysisWidget;
 class PivotTableWidget;
-class QTabWidget;
+class QToolButton;
 class ResultTableWidget;
 class StatisticsWidget;
+class StaticTabWidget;
 class TableModel;
 class UniqueValuesWidget;
 
-// The tabbed data-analysis panel of one table: statistics, column analysis, unique values,
-// pivot table and chart, in that order.
+// The data-analysis panel of one table: its five analysis tools as tabs (statistics, column
+// analysis, unique values, pivot table, chart), a button that moves the panel into a window of
+// its own and back, and a close button. The options the tools share are kept in step here.
 class DataAnalysisPanelWidget : public QWidget
 {
     Q_OBJECT
@@ -24,30 +28,73 @@ public:
 
     DataAnalysisPanelWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
 
-    void setCurrentTab(int tab);
-    int currentTab() const;
     void updateSettings(const Settings &newSettings);
     const Settings &currentSettings() const { return settings; }
-    // The current tab's result table: its selection to the clipboard, or all of it selected.
+    // Tabs 0 to 4; any other index leaves the current tab.
+    void setCurrentTab(int tab);
+    int currentTab() const;
+    // The result table of the statistics, column analysis or unique values tab, whichever is
+    // current; nothing on the other tabs.
     void copySelection();
     void selectAll();
+    // Null on the pivot table and chart tabs.
     ResultTableWidget *currentResult() const;
+
+    // The main window's restoring calls pass emitSignal false, so nothing leaves the panel.
+    void setUseThousandsSeparators(bool value, bool emitSignal, bool refresh);
+    void setPivotTableGrandTotal(bool value, bool emitSignal, bool refresh);
+    void setHideColsWithNoData(bool value, bool emitSignal, bool refresh);
+    void setExcludeEmptyCells(bool value, bool emitSignal, bool refresh);
+
+    // 1 is a window of its own; everything else is docked and stored as 0.
+    void setPanelPlacement(PanelPlacementType placement);
+    PanelPlacementType panelPlacement() const { return placement; }
 
     StatisticsWidget *statisticsWidget() const { return statistics; }
     ColumnAnalysisWidget *columnAnalysisWidget() const { return columnAnalysis; }
     UniqueValuesWidget *uniqueValuesWidget() const { return uniqueValues; }
     PivotTableWidget *pivotTableWidget() const { return pivotTable; }
     ChartWidget *chartWidget() const { return chart; }
+    StaticTabWidget *tabWidget() const { return tabs; }
+    QToolButton *placementButton() const { return placementToolButton; }
+    CloseButton *closeButton() const { return panelCloseButton; }
+    QWidget *topBorderLine() const { return topBorder; }
+    QWidget *headerSpacer() const { return spacer; }
+    QWidget *headerActions() const { return actions; }
 
 Q_SIGNALS:
     void thousandsSeparatorsToggledSignal(bool on);
     void pivotTableGrandTotalToggledSignal(bool on);
     void hideColsWithNoDataToggledSignal(bool on);
     void excludeEmptyCellsToggledSignal(bool on);
+    void panelPlacementChangeRequested(PanelPlacementType placement);
+    void closeRequested();
+
+public Q_SLOTS:
+    void onUseThousandsSeparatedToggled(bool value);
+    void onPivotTableGrandTotalToggled(bool value);
+    void onHideColsWithNoDataToggled(bool value);
+    void onExcludeEmptyCellsToggled(bool value);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void setTabTexts();
+    void updatePlacementButton();
+    void updateTopBorder();
+    void setSeparatorsOnTools(bool value, bool refresh);
+
+    TableModel *model = nullptr;
     Settings settings;
-    QTabWidget *tabs = nullptr;
+    StaticTabWidget *tabs = nullptr;
+    QWidget *spacer = nullptr;
+    QWidget *actions = nullptr;
+    QToolButton *placementToolButton = nullptr;
+    CloseButton *panelCloseButton = nullptr;
+    QWidget *topBorder = nullptr;
+    PanelPlacementType placement = DOCKED;
     StatisticsWidget *statistics = nullptr;
     ColumnAnalysisWidget *columnAnalysis = nullptr;
     UniqueValuesWidget *uniqueValues = nullptr;

@@ -9,9 +9,10 @@ class FileAnalysisWindow : public PanelHostWindowOf<DataAnalysisPanelWidget>
     Q_OBJECT
 
 public:
-    explicit FileAnalysisWindow(QWidget *parent = nullptr);
+    explicit FileAnalysisWindow(QWidget *panel = nullptr, QWidget *parent = nullptr);
 
-    bool setDataAnalysisPanel(DataAnalysisPanelWidget *panel) { return hostTyped(panel); }
+    // The panel hosted before leaves the window undeleted; the caller takes it back.
+    bool setPanel(QWidget *panel) { return hostPanel(panel); }
     DataAnalysisPanelWidget *dataAnalysisPanel() const { return hostedTyped(); }
     DataAnalysisPanelWidget *takeDataAnalysisPanel() { return takeTyped(); }
 };

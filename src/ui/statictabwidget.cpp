@@ -1,0 +1,5 @@
+#include "ui/statictabwidget.h"
+
+StaticTabWidget::StaticTabWidget(QWidget *parent)
+    : QTabWidget(parent)
+{ }
