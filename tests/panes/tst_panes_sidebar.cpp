@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void listHeight();
     void treeHeightCountsExpandedRows();
     void toggleTextsFollowSections();
+    void treeGuides_data();
+    void treeGuides();
     void clickActivatesOnlyLivingTables_data();
     void clickActivatesOnlyLivingTables();
 
@@ -416,6 +419,59 @@ void TestSideBar::clickActivatesOnlyLivingTables()
     QCOMPARE(activated.count(), closeFirst ? 0 : 1);
     if (!closeFirst)
         QCOMPARE(activated.at(0).at(0).value<TableView *>(), clicked);
+}
+
+void TestSideBar::treeGuides_data()
+{
+    QTest::addColumn<int>("indentation");
+    QTest::addColumn<bool>("rootDecorated");
+    QTest::addColumn<QColor>("color");
+    // Steps of the grandchild's branch area that carry a line.
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("two expanded ancestors") << 20 << true << QColor(Qt::red) << QList<int> { 0, 1 };
+    QTest::newRow("no root decoration") << 20 << false << QColor(Qt::red) << QList<int> { 0 };
+    QTest::newRow("palette colour when unset") << 20 << true << QColor() << QList<int> { 0, 1 };
+    QTest::newRow("no indentation") << 0 << true << QColor(Qt::red) << QList<int>();
+}
+
+void TestSideBar::treeGuides()
+{
+    QFETCH(int, indentation);
+    QFETCH(bool, rootDecorated);
+    QFETCH(QColor, color);
+    QFETCH(QList<int>, lines);
+    QStandardItemModel model;
+    auto *top = new QStandardItem(QStringLiteral("top"));
+    auto *child = new QStandardItem(QStringLiteral("child"));
+    auto *grandchild = new QStandardItem(QStringLiteral("grandchild"));
+    model.appendRow(top);
+    top->appendRow(child);
+    child->appendRow(grandchild);
+    SideBarTreeView view;
+    view.setModel(&model);
+    view.setHeaderHidden(true);
+    view.setIndentation(indentation);
+    view.setRootIsDecorated(rootDecorated);
+    view.setTreeGuideColor(color);
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Mid, QColor(0, 0, 255));
+    view.setPalette(palette);
+    view.resize(200, 120);
+    view.expandAll();
+    const QImage image = view.viewport()->grab().toImage();
+    const QColor expected = color.isValid() ? color : QColor(0, 0, 255);
+    const int y = view.visualRect(grandchild->index()).center().y();
+    const auto hasLine = [&](int step) {
+        const int centre = step * std::max(indentation, 1) + indentation / 2;
+        for (int x = std::max(centre - 1, 0); x <= centre + 1; ++x) {
+            if (image.pixelColor(x, y) == expected)
+                return true;
+        }
+        return false;
+    };
+    const int steps = indentation > 0 ? 3 : 1;
+    for (int step = 0; step < steps; ++step)
+        QCOMPARE(hasLine(step), lines.contains(step));
 }
 
 QTEST_MAIN(TestSideBar)
