@@ -326,68 +326,34 @@ SideBar::ContextKind SideBar::prepareContextMenu(QWidget *source, const QPoint &
 QList<QAction *> SideBar::contextMenuActions(ContextKind kind) const
 {
     QAction *const sep = separatorAction;
+    QList<QAction *> entries;
     switch (kind) {
     case ContextKind::OpenFile:
-        return { openFileAction,
-                 sep,
-                 renameFileAction,
-                 duplicateFileAction,
-                 moveFileAction,
-                 deleteFileAction,
-                 sep,
-                 closeFileAction,
-                 closeAllFilesAction,
-                 closeAllOtherFilesAction,
-                 closeFilesAboveAction,
-                 closeFilesBelowAction,
-                 sep,
-                 copyFilePathAction,
-                 copyFolderPathAction,
-                 copyFileNameAction,
-                 sep,
-                 showRevealFileAction,
-                 openTerminalToFileAction,
-                 openInTextEditorAction,
-                 sep,
-                 hideSideBarAction };
     case ContextKind::FolderFile:
-        return { openFileAction,
-                 sep,
-                 renameFileAction,
-                 duplicateFileAction,
-                 moveFileAction,
-                 deleteFileAction,
-                 sep,
-                 copyFilePathAction,
-                 copyFolderPathAction,
-                 copyFileNameAction,
-                 sep,
-                 showRevealFileAction,
-                 openTerminalToFileAction,
-                 openInTextEditorAction,
-                 sep,
-                 hideSideBarAction };
+        entries = { openFileAction,   sep, renameFileAction, duplicateFileAction, moveFileAction,
+                    deleteFileAction, sep };
+        // Only the list's own entries stand for open tables.
+        if (kind == ContextKind::OpenFile)
+            entries << closeFileAction << closeAllFilesAction << closeAllOtherFilesAction
+                    << closeFilesAboveAction << closeFilesBelowAction << sep;
+        entries << copyFilePathAction << copyFolderPathAction << copyFileNameAction << sep
+                << showRevealFileAction << openTerminalToFileAction << openInTextEditorAction << sep
+                << hideSideBarAction;
+        return entries;
     case ContextKind::OpenFolder:
-        return { renameFolderAction,
-                 newFileInFolderAction,
-                 newFolderAction,
-                 sep,
-                 copyFolderPathAction,
-                 revealFolderAction,
-                 openTerminalToFolderAction,
-                 sep,
-                 removeFolderAction,
-                 hideSideBarAction };
     case ContextKind::SubFolder:
-        return { renameFolderAction,
-                 newFileInFolderAction,
-                 newFolderAction,
-                 sep,
-                 copyFolderPathAction,
-                 revealFolderAction,
-                 openTerminalToFolderAction,
-                 sep,
-                 hideSideBarAction };
+        entries = { renameFolderAction,
+                    newFileInFolderAction,
+                    newFolderAction,
+                    sep,
+                    copyFolderPathAction,
+                    revealFolderAction,
+                    openTerminalToFolderAction,
+                    sep };
+        if (kind == ContextKind::OpenFolder)
+            entries << removeFolderAction;
+        entries << hideSideBarAction;
+        return entries;
     case ContextKind::OpenFilesTitle:
         return { toggleOpenFilesAction, sep, hideSideBarAction };
     case ContextKind::FoldersTitle:

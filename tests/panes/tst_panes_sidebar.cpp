@@ -33,22 +33,12 @@ const QStringList openFileMenu { "Open File",
                                  "Open File in Text Editor",
                                  "-",
                                  "Hide Side Bar" };
-const QStringList folderFileMenu { "Open File",
-                                   "-",
-                                   "Rename File",
-                                   "Duplicate File",
-                                   "Move File",
-                                   "Delete File",
-                                   "-",
-                                   "Copy File Path to Clipboard",
-                                   "Copy Folder Path to Clipboard",
-                                   "Copy File Name to Clipboard",
-                                   "-",
-                                   "Show (Reveal) File in File System",
-                                   "Open External Terminal to File's Directory",
-                                   "Open File in Text Editor",
-                                   "-",
-                                   "Hide Side Bar" };
+// The same without the close entries and their separator.
+const QStringList folderFileMenu = [] {
+    QStringList entries = openFileMenu;
+    entries.remove(entries.indexOf("Close File"), 6);
+    return entries;
+}();
 const QStringList openFolderMenu { "Rename Folder",
                                    "New File",
                                    "New Folder",
@@ -59,15 +49,11 @@ const QStringList openFolderMenu { "Rename Folder",
                                    "-",
                                    "Remove Folder from Side Bar",
                                    "Hide Side Bar" };
-const QStringList subFolderMenu { "Rename Folder",
-                                  "New File",
-                                  "New Folder",
-                                  "-",
-                                  "Copy Folder Path to Clipboard",
-                                  "Reveal Folder in File System",
-                                  "Open Terminal to Folder",
-                                  "-",
-                                  "Hide Side Bar" };
+const QStringList subFolderMenu = [] {
+    QStringList entries = openFolderMenu;
+    entries.removeOne("Remove Folder from Side Bar");
+    return entries;
+}();
 
 const QStringList pathBoundEntries { "Rename File",
                                      "Duplicate File",
