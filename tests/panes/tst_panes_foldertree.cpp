@@ -4,6 +4,7 @@
 #include "panes/sidebarfolderproxymodel.h"
 #include "panes/sidebarpaths.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -92,6 +93,8 @@ void TestFolderTree::shownFiles()
     f.bar.applyNameFilters();
     QVERIFY(f.bar.openFolder(tree));
     const SideBarFolderTree &record = f.bar.folderTreeRecords().front();
+    QAbstractItemModelTester tester(record.proxy,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(record.tree->model()->rowCount(record.tree->rootIndex()), 1);
     // Folders come first; the file-system model orders the rest.
     const auto sortedFiles = [](QStringList names) {
