@@ -1,5 +1,7 @@
 #include "sidebarfixture.h"
 
+#include "support/contexttranslator.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void listHeight();
     void treeHeightCountsExpandedRows();
     void toggleTextsFollowSections();
+    void languageChangeRelabels();
     void treeGuides_data();
     void treeGuides();
     void clickActivatesOnlyLivingTables_data();
@@ -405,6 +408,24 @@ void TestSideBar::clickActivatesOnlyLivingTables()
     QCOMPARE(activated.count(), closeFirst ? 0 : 1);
     if (!closeFirst)
         QCOMPARE(activated.at(0).at(0).value<TableView *>(), clicked);
+}
+
+void TestSideBar::languageChangeRelabels()
+{
+    SideBarFixture f;
+    f.bar.showFolders(false);
+    ContextTranslator translator("SideBar");
+    translator.texts = { { "Open Files", "Offene Dateien" },
+                         { "Show Folders", "Ordner zeigen" },
+                         { "Hide Side Bar", "Seitenleiste ausblenden" } };
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(f.bar.openFilesTitle()->text(), QStringLiteral("Offene Dateien"));
+    QCOMPARE(f.bar.foldersTitle()->text(), QStringLiteral("Folders"));
+    QCOMPARE(f.bar.foldersToggleAction()->text(), QStringLiteral("Ordner zeigen"));
+    QCOMPARE(describeActions(f.bar.contextMenuActions(SideBar::ContextKind::FoldersTitle)),
+             (QStringList { "Ordner zeigen", "-", "Seitenleiste ausblenden" }));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(f.bar.openFilesTitle()->text(), QStringLiteral("Open Files"));
 }
 
 void TestSideBar::treeGuides_data()
