@@ -198,10 +198,9 @@ void SideBar::retranslateOwnActions()
     openTerminalToFolderAction->setText(tr("Open Terminal to Folder"));
     removeFolderAction->setText(tr("Remove Folder from Side Bar"));
     hideSideBarAction->setText(tr("Hide Side Bar"));
-    // The sections are shown unless their widgets were hidden on purpose, also while the side
-    // bar itself is not on screen.
-    showOpenFiles(!openFilesView->isHidden());
-    showFolders(!foldersContainer->isHidden());
+    // Whether a section would show with the side bar, also while the side bar is not on screen.
+    showOpenFiles(openFilesView->isVisibleTo(contentWidget));
+    showFolders(foldersContainer->isVisibleTo(contentWidget));
 }
 
 void SideBar::retranslate()

@@ -363,10 +363,14 @@ void TestSideBar::treeHeightCountsExpandedRows()
 
 void TestSideBar::toggleTextsFollowSections()
 {
+    // The texts follow the sections also before the side bar is first shown.
     SideBarFixture f;
-    f.bar.show();
+    f.bar.retranslate();
     QCOMPARE(f.bar.openFilesToggleAction()->text(), QStringLiteral("Hide Open Files"));
+    QCOMPARE(f.bar.foldersToggleAction()->text(), QStringLiteral("Hide Folders"));
     f.bar.showOpenFiles(false);
+    f.bar.retranslate();
+    f.bar.show();
     QCOMPARE(f.bar.openFilesToggleAction()->text(), QStringLiteral("Show Open Files"));
     QVERIFY(f.bar.openFilesTitle()->isHidden());
     QVERIFY(f.bar.openFilesTreeView()->isHidden());
