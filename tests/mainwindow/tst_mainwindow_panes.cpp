@@ -139,7 +139,9 @@ void TestMainWindowPanes::fileExtensionOptionsReachTheSideBar()
     ExtensionData none;
     none.extension = QStringLiteral("(none)");
     window.setFileExtensionOptions({ tsv, none });
-    QCOMPARE(window.sideBar->nameFilters(), QStringList { QStringLiteral("*.tsv") });
+    // "(none)" stands for files without an extension.
+    QCOMPARE(window.sideBar->nameFilters(),
+             (QStringList { QStringLiteral("*.tsv"), QStringLiteral("*.") }));
 }
 
 void TestMainWindowPanes::sqlTableNames_data()

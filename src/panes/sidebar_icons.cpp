@@ -1,0 +1,112 @@
+#include "panes/sidebar.h"
+
+#include "core/utilities_colors.h"
+#include "core/utilities_icons.h"
+#include "panes/sidebarbadges.h"
+#include "panes/sidebarfileicondelegate.h"
+#include "panes/sidebartreeview.h"
+
+#include <QStyle>
+
+namespace {
+
+QString hexWord(const QColor &color)
+{
+    return color.name(QColor::HexRgb).mid(1).toLower();
+}
+
+QStringList folderImageNames(const QString &imageName)
+{
+    // Older image sets call the open folder "Folder Open".
+    if (imageName == QLatin1String("Folder Opened"))
+        return { imageName, QStringLiteral("Folder Open") };
+    return { imageName };
+}
+
+} // namespace
+
+QIcon SideBar::folderIcon(const QString &imageName, const QIcon &fallback) const
+{
+    const QStringList names = folderImageNames(imageName);
+    QString path = findThemedImage(names, hexWord(iconTint));
+    if (path.isEmpty())
+        path = findThemedImage(names, Utilities::blackOrWhiteName(iconTint));
+    return path.isEmpty() ? fallback : QIcon(path);
+}
+
+QIcon SideBar::selectedFolderIcon(const QString &imageName, const QColor &color,
+                                  const QString &fallbackWord) const
+{
+    const QStringList names = folderImageNames(imageName);
+    const QString own = findThemedImage(names, hexWord(color));
+    if (!own.isEmpty())
+        return QIcon(own);
+    const QString other = findThemedImage(names, fallbackWord);
+    if (other.isEmpty())
+        return {};
+    // makeIcon tints the image for the normal, active and selected modes alike.
+    return Utilities::makeIcon(QString(), color, other);
+}
+
+void SideBar::setIconColor(const QColor &color)
+{
+    if (color == iconTint)
+        return;
+    iconTint = color;
+    appearance.iconColor = color;
+    appearance.folderOpenIcon = folderIcon(QStringLiteral("Folder Opened"),
+                                           style()->standardIcon(QStyle::SP_DirOpenIcon));
+    appearance.folderClosedIcon = folderIcon(QStringLiteral("Folder Closed"),
+                                             style()->standardIcon(QStyle::SP_DirClosedIcon));
+    updateSelectedIcons();
+    refreshDelegates();
+}
+
+void SideBar::setSelectedIconColor(const QColor &color)
+{
+    if (color == selectedIconTint)
+        return;
+    selectedIconTint = color;
+    appearance.selectedIconColor = color;
+    updateSelectedIcons();
+    refreshDelegates();
+}
+
+void SideBar::setBadgeBaseColor(const QColor &color)
+{
+    if (color == badgeTint)
+        return;
+    badgeTint = color;
+    appearance.badgeBaseColor = color;
+    refreshDelegates();
+}
+
+void SideBar::updateSelectedIcons()
+{
+    appearance.folderOpenSelectedIcon = QIcon();
+    appearance.folderClosedSelectedIcon = QIcon();
+    const QColor color = selectedIconTint.isValid() ? selectedIconTint : iconTint;
+    if (!color.isValid())
+        return;
+    const QString fallbackWord
+        = iconTint.isValid() ? hexWord(iconTint) : Utilities::blackOrWhiteName(color);
+    appearance.folderOpenSelectedIcon
+        = selectedFolderIcon(QStringLiteral("Folder Opened"), color, fallbackWord);
+    appearance.folderClosedSelectedIcon
+        = selectedFolderIcon(QStringLiteral("Folder Closed"), color, fallbackWord);
+}
+
+void SideBar::refreshDelegates()
+{
+    appearance.badgeLetters = letters;
+    if (openFilesDelegate) {
+        openFilesDelegate->setAppearance(appearance);
+        openFilesView->viewport()->update();
+    }
+    for (const SideBarFolderTree &record : folderTrees) {
+        if (record.delegate)
+            record.delegate->setAppearance(appearance);
+        if (record.tree)
+            record.tree->viewport()->update();
+    }
+}

@@ -1,0 +1,18 @@
+#include "panes/sidebartreeview.h"
+
+#include "ui/drawtreeguides.h"
+
+void SideBarTreeView::setTreeGuideColor(const QColor &color)
+{
+    if (color == guideColor)
+        return;
+    guideColor = color;
+    viewport()->update();
+}
+
+void SideBarTreeView::drawBranches(QPainter *painter, const QRect &rect,
+                                   const QModelIndex &index) const
+{
+    drawTreeGuides(this, painter, rect, index, guideColor);
+    QTreeView::drawBranches(painter, rect, index);
+}
