@@ -90,18 +90,15 @@ QString hashHex(const QByteArray &bytes)
 std::optional<QByteArray> readAgentDocFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Could not read agent documentation file:" << path
-                             << file.errorString();
-        return std::nullopt;
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "Could not read agent documentation file:" << path
-                             << file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    qWarning().noquote() << "Could not read agent documentation file:" << path
+                         << file.errorString();
+    return std::nullopt;
 }
 
 bool writeAgentDocFile(const QString &path, const QByteArray &bytes)

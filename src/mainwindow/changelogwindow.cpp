@@ -2,14 +2,10 @@
 
 #include "core/utilities_appinfo.h"
 #include "mainwindow/documentwindowparts.h"
-#include "mainwindow/shelldocuments.h"
 #include "ui/textfit.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 ChangelogWindow::ChangelogWindow(Settings settings, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -20,21 +16,13 @@ ChangelogWindow::ChangelogWindow(Settings settings, QWidget *parent)
     QPushButton *ok = makeDocumentButton(tr("OK"), this);
     fitButtonWidthToText(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(browser);
-    layout->addLayout(buttons);
+    layOutDocumentWindow(this, browser, { ok });
     loadDocument(settings.theme(), settings.language());
 }
 
 void ChangelogWindow::loadDocument(const Theme &theme, LanguageType language)
 {
-    const LoadedShellDocument document =
-        loadShellDocument(ShellDocument::Changelog, theme, language, browser->logicalDpiY());
-    shownDocument = document.name;
-    browser->setHtml(document.html);
+    shownDocument = showShellDocument(browser, ShellDocument::Changelog, theme, language);
 }
 
 void ChangelogWindow::keyPressEvent(QKeyEvent *event)

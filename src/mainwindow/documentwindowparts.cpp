@@ -2,8 +2,10 @@
 
 #include "core/utilities_fonts.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,4 +34,25 @@ QPushButton *makeDocumentButton(const QString &text, QWidget *parent)
     button->setFont(scaledUiFont(9));
     button->setFlat(true);
     return button;
+}
+
+void layOutDocumentWindow(QWidget *window, QTextBrowser *browser,
+                          const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(browser);
+    layout->addLayout(row);
+}
+
+QString showShellDocument(QTextBrowser *browser, ShellDocument document, const Theme &theme,
+                          LanguageType language)
+{
+    const LoadedShellDocument loaded =
+        loadShellDocument(document, theme, language, browser->logicalDpiY());
+    browser->setHtml(loaded.html);
+    return loaded.name;
 }

@@ -2,13 +2,9 @@
 
 #include "core/utilities_appinfo.h"
 #include "mainwindow/documentwindowparts.h"
-#include "mainwindow/shelldocuments.h"
 #include "ui/textfit.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 TutorialWindow::TutorialWindow(Settings settings, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint)
@@ -21,20 +17,11 @@ TutorialWindow::TutorialWindow(Settings settings, QWidget *parent)
     connect(restoreButton, &QPushButton::clicked, this, &TutorialWindow::restoreFileSignal);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     equalizeButtonWidths({ restoreButton, closeButton });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(restoreButton);
-    buttons->addWidget(closeButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(browser);
-    layout->addLayout(buttons);
+    layOutDocumentWindow(this, browser, { restoreButton, closeButton });
     loadDocument(settings.theme(), settings.language());
 }
 
 void TutorialWindow::loadDocument(const Theme &theme, LanguageType language)
 {
-    const LoadedShellDocument document =
-        loadShellDocument(ShellDocument::Tutorial, theme, language, browser->logicalDpiY());
-    shownDocument = document.name;
-    browser->setHtml(document.html);
+    shownDocument = showShellDocument(browser, ShellDocument::Tutorial, theme, language);
 }

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void unopenablePathIsRetriedOncePerSecond();
     void textFieldMenuIsStyled();
     void menuBarMenuIsLeftAlone();
+    void menuStyleSheetOfAPalette();
 
 private:
     struct Child
@@ -369,6 +370,18 @@ void TestAppTrace::menuBarMenuIsLeftAlone()
     Q_EMIT file->aboutToShow();
     QVERIFY(file->styleSheet().isEmpty());
     QVERIFY(open->isIconVisibleInMenu());
+}
+
+void TestAppTrace::menuStyleSheetOfAPalette()
+{
+    Theme theme;
+    theme.setTheme(QStringLiteral("Dark"));
+    QCOMPARE(theme.menuStyleSheet(),
+             "QMenu {background-color: #14161a;}QMenu::item {color: #e6e8f0;}"
+             "QMenu::separator {height: 2px;margin-left: 10px;margin-right: 5px;"
+             "background-color: #3b3f4a;}\n\nQMenu::item:selected {background: #4d4a9f;}"
+             "QMenu::item:pressed {background: #7a6ff0;}"
+             "QMenu::item:disabled {color: #6f7480;}");
 }
 
 int main(int argc, char *argv[])
