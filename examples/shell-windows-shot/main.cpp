@@ -1,10 +1,13 @@
 // Pictures the About, Changelog and Tutorial windows over an empty main window:
-//   shell-windows-shot <folder>   writes about.png, changelog.png and tutorial.png there.
+//   shell-windows-shot <folder>   writes about.png, changelog.png and tutorial.png there, and
+//   window.png with the sample table the tutorial opened.
 #include "app/aboutwidget.h"
 #include "app/application.h"
+#include "core/utilities_folders.h"
 #include "mainwindow/changelogwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tutorialwindow.h"
+#include "ui/mainwindowwrapper.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,7 +44,8 @@ int main(int argc, char *argv[])
     setApplicationIdentity();
     Application app(argc, argv, true, 1, 1000);
     MainWindow *window = app.currentWindow();
-    if (!window)
+    // The start-up makes the configuration folder, which holds the tutorial's sample table.
+    if (!window || !QDir().mkpath(Utilities::appConfigLocation()))
         return 1;
     const QDir folder(output);
     const Settings settings;
@@ -60,5 +64,7 @@ int main(int argc, char *argv[])
     window->showTutorial(true, false);
     TutorialWindow *tutorial = window->openTutorialWindow();
     ok = tutorial && save(tutorial, folder, QStringLiteral("tutorial.png")) && ok;
+    // The main window behind it with the sample table the tutorial opened.
+    ok = save(app.currentFrame(), folder, QStringLiteral("window.png")) && ok;
     return ok ? 0 : 1;
 }
