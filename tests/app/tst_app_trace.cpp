@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void onlyDeliveriesOf50MsOrMoreAreWritten();
     void runsAppendAndRestartNumbering();
     void unopenablePathIsRetriedOncePerSecond();
+    void otherThreadsAreNeitherTracedNorCounted();
     void textFieldMenuIsStyled();
     void menuBarMenuIsLeftAlone();
     void menuStyleSheetOfAPalette();
@@ -118,6 +120,17 @@ int runChildScenario(const QByteArray &scenario, int argc, char **argv)
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(&receiver, &event);
         }
+    } else if (scenario == "thread") {
+        say(QStringLiteral("BEFORE %1").arg(InteractionTrace::instance().sequenceNumber()));
+        QThread *worker = QThread::create([] {
+            QObject receiver;
+            for (int i = 0; i < 5; ++i)
+                pressKey(&receiver);
+        });
+        worker->start();
+        worker->wait();
+        delete worker;
+        say(QStringLiteral("AFTER %1").arg(InteractionTrace::instance().sequenceNumber()));
     } else if (scenario == "retry") {
         QObject receiver;
         const auto attemptsAt = [&](qint64 at) {
@@ -338,6 +351,18 @@ void TestAppTrace::unopenablePathIsRetriedOncePerSecond()
     QVERIFY(lines.size() >= 12);
     QCOMPARE(lines[0].value(0), "BEGIN");
     QCOMPARE(lines[0].value(1), "1");
+}
+
+void TestAppTrace::otherThreadsAreNeitherTracedNorCounted()
+{
+    QFile::remove(tracePath());
+    const Child child = runChild(QStringLiteral("thread"), tracePath());
+    QCOMPARE(child.exitCode, 0);
+    const QString before = childValue(child.output, QStringLiteral("BEFORE"));
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(childValue(child.output, QStringLiteral("AFTER")), before);
+    for (const QStringList &line : traceLines(tracePath()))
+        QVERIFY(line.value(3) != QString::number(QEvent::KeyPress));
 }
 
 void TestAppTrace::textFieldMenuIsStyled()
