@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class AboutWidget;
 class MainWindow;
 class MainWindowWrapper;
 
@@ -63,7 +64,27 @@ private:
     int storedWindowState = 0;
     QString workingFolder;
     Theme theme;
+
+    // Shell services: the command window and the file manager, the About window, and event
+    // delivery with the interaction trace and the text fields' menus.
+public Q_SLOTS:
+    void openExternalTerminalToFilesDirectory(const QString &path);
+    void showRevealFileInFileSystem(const QString &path);
+
+public:
+    // A new About window over the current window, every time.
+    AboutWidget *aboutWindow(const Settings &windowSettings);
+    bool notify(QObject *receiver, QEvent *event) override;
+    // The theme the text fields' menus are styled with: the application's, or the settings'
+    // until one is applied.
+    Theme menuTheme() const;
+
+private:
+    void styleTextFieldMenu(QObject *receiver);
 };
+
+// The folder a terminal opens in for a file or folder path; empty when none is left.
+QString terminalFolderForPath(const QString &path);
 
 // Names the program for Qt before the application object exists.
 void setApplicationIdentity();

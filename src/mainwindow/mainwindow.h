@@ -59,6 +59,7 @@ class PaneView;
 class TableDelegate;
 class TableModel;
 class TableView;
+class TutorialWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -538,4 +539,19 @@ private:
     std::vector<ScriptUndoGroup> scriptUndoGroups;
 
     friend class TestMainWindowPanes;
+
+    // Documents: the tutorial beside its sample table, and the changelog.
+public:
+    // With show, writes the sample table when it is missing, opens it unless leaveFile, and
+    // shows the tutorial window beside this window.
+    void showTutorial(bool show, bool leaveFile);
+    void showChangelogWindow();
+    TutorialWindow *openTutorialWindow() const;
+
+public Q_SLOTS:
+    void onTutorialFileRestored();
+
+private:
+    void placeTutorialWindow();
+    QPointer<TutorialWindow> tutorialWindow;
 };

@@ -5,8 +5,14 @@
 
 #include <QDesktopServices>
 
-#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
 #else
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -35,7 +41,8 @@ HookState &hookState()
 }
 
 // Returns the hook's answer when a hook is set.
-std::optional<bool> callHook(Operation operation, const QString &argument)
+std::optional<bool> callHook(Operation operation, const QString &argument,
+                             const QStringList &arguments = {})
 {
     HookState &state = hookState();
     Hook hook;
@@ -45,7 +52,7 @@ std::optional<bool> callHook(Operation operation, const QString &argument)
     }
     if (!hook)
         return std::nullopt;
-    return hook(Call { operation, argument });
+    return hook(Call { operation, argument, arguments });
 }
 
 QString quotedWindowsPath(const QString &path)
@@ -141,6 +148,49 @@ bool selectFile(const QString &absolutePath)
     // Like a detached process: the request is handed over and nothing waits for the window.
     return bus.send(message);
 #endif
+}
+
+bool startDetached(const QString &program, const QStringList &arguments)
+{
+    if (const auto hooked = callHook(Operation::StartDetached, program, arguments))
+        return *hooked;
+    return QProcess::startDetached(program, arguments);
+}
+
+bool openTerminal(const QString &folder)
+{
+    if (const auto hooked = callHook(Operation::OpenTerminal, folder))
+        return *hooked;
+    QProcess process;
+#ifdef Q_OS_WIN
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("cmd.exe"));
+    const QString program = found.isEmpty() ? QStringLiteral("cmd.exe") : found;
+    process.setProgram(program);
+    // A console of its own, with no handles of ours, so the prompt outlives nothing of ours.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
+        arguments->flags |= CREATE_NEW_CONSOLE;
+        arguments->flags &= ~DWORD(CREATE_NO_WINDOW);
+        arguments->startupInfo->dwFlags &= ~DWORD(STARTF_USESTDHANDLES);
+        arguments->inheritHandles = false;
+    });
+    const QString native = QDir::toNativeSeparators(folder);
+    if (native.startsWith(QStringLiteral("\\\\"))) {
+        // cmd.exe cannot start in a network folder; pushd maps it to a drive and enters it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZBRX_TERMINAL_DIRECTORY"), native);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(QFileInfo(program).absolutePath());
+        process.setNativeArguments(
+            QStringLiteral("/d /v:off /k pushd \"%ZBRX_TERMINAL_DIRECTORY%\""));
+    } else {
+        process.setWorkingDirectory(folder);
+    }
+#else
+    const QString chosen = qEnvironmentVariable("TERMINAL").trimmed();
+    process.setProgram(chosen.isEmpty() ? QStringLiteral("x-terminal-emulator") : chosen);
+    process.setWorkingDirectory(folder);
+#endif
+    return process.startDetached();
 }
 
 } // namespace PlatformDesktop

@@ -2,6 +2,8 @@
 
 #include "platform/platformcolorscheme.h"
 
+#include <array>
+
 namespace {
 
 const QString &systemName()
@@ -13,6 +15,64 @@ const QString &systemName()
 QString folded(const QString &name)
 {
     return name.trimmed().toLower();
+}
+
+// The shell's colours of each built-in palette, in the order of Theme::Colors; a value may add
+// "darker N" or "lighter N" to its colour.
+struct PaletteRow
+{
+    const char *name;
+    std::array<const char *, 12> colors;
+};
+
+const std::array<PaletteRow, 18> paletteRows = { {
+    { "Dark",
+      { "#1F2024", "#14161A", "#3B3F4A", "#F6C177", "#7A6FF0", "#4D4A9F", "#6F7480", "#2D3038", "#F6C177", "#E6E8F0", "#B7BBC6", "#232631" } },
+    { "Cyberpunk",
+      { "#0A0F14", "#121826", "#222B40", "#00E5FF", "#39FF14", "#24AA14", "#B8B8B8", "#2A3555", "#00E5FF", "#FFD700", "#FF00FF", "#222B40" } },
+    { "Dracula",
+      { "#282a36 darker 150", "#282a36 darker 200", "#6272a4", "#bd93f9", "#bd93f9", "#6272a4", "#93949a", "#282a36 lighter 150", "#ffb86c", "#ffffff", "#d6d6d0", "#282a36" } },
+    { "Harvest Moon",
+      { "#151A23", "#10151D", "#2A3444", "#FFD166", "#1B6FB8", "#214168", "#718096", "#222B3A", "#FFD166", "#E6ECF3", "#C6D0DD", "#171E2A" } },
+    { "Vintage Dark",
+      { "#222222", "#111111", "#666666", "#ff0000", "#6666cc", "#8888ee", "#888888", "#555555", "#99bbff", "white", "#d6d6d6", "#333333" } },
+    { "Light",
+      { "#F2F2F2", "#E8E9EB", "#C5CCD2", "#40798C", "#FF922B", "#FFC078", "#A1A8AF", "#DDE2E7", "#40798C", "#2F343A", "#414850", "#FFFFFF" } },
+    { "Solarized Dark",
+      { "#073642", "#000c0f", "#08414f", "#b58900", "#083945", "#0e4957", "#b1b8b3", "#08414f", "#93a1a1", "#839496", "#93a1a1", "#002b36" } },
+    { "Solarized Light",
+      { "#eee8d5", "#d3cdbd", "#c7c2b2", "#d6a400", "#657b83", "#d3cdbd", "#415f66", "#c7c2b2", "#b58900", "#657b83", "#586e75", "#fdf6e3" } },
+    { "Retro Green",
+      { "#000000", "#001100", "#004400", "#00FF00", "#00BB00", "#006600", "#006600", "#002200", "#00FF00", "#00EE00", "#00CC00", "#002200" } },
+    { "Grayscale Dark",
+      { "#000000", "#111111", "#444444", "#FFFFFF", "#BBBBBB", "#666666", "#666666", "#222222", "#FFFFFF", "#EEEEEE", "#CCCCCC", "#222222" } },
+    { "Grayscale Light",
+      { "#FFFFFF", "#EEEEEE", "#BBBBBB", "#000000", "#444444", "#999999", "#999999", "#DDDDDD", "#000000", "#111111", "#333333", "#DDDDDD" } },
+    { "None More Black",
+      { "#121212", "#1E1E1E", "#303030", "#FFD700", "#009BB3", "#006C7D", "#555555", "#2A2A2A", "#00E5FF", "#E6E6E6", "#C5C5C5", "#2A2A2A" } },
+    { "Sepia",
+      { "#F4ECD8", "#E6DAC2", "#CBB69A", "#6E5843", "#A89073", "#CBB69A", "#A69787", "#D9C8AD", "#4D3A2C", "#4D3A2C", "#665040", "#EEE7D9" } },
+    { "Radiant Red",
+      { "#1C0F12", "#13090C", "#3A1B22", "#FFB86C", "#FF4F5E", "#5A1F29", "#84646E", "#2D141B", "#FFD166", "#F8E9ED", "#D9C6CB", "#1A0D12" } },
+    { "Nightfall Blue",
+      { "#0D141F", "#0A1019", "#1F2A3C", "#7AE7FF", "#2FA3FF", "#214168", "#70809A", "#1A2435", "#00E5FF", "#E4ECF5", "#C4CEDA", "#111A29" } },
+    { "Kind of Blue",
+      { "#132338", "#0F1D2F", "#2B3E5B", "#8FE9FF", "#4FB7FF", "#2A4C78", "#7A8AAD", "#1F3049", "#99BBFF", "#E8F1FA", "#C9D5E5", "#18263E" } },
+    { "Vintage Light",
+      { "#f0f0f0", "#e4e4e4", "#c4c4c4", "#bb0000", "#99bbff", "#aaccff", "#7f7f7f", "#cccccc", "#cc6666", "#393939", "#4F4F4F", "white" } },
+    { "Velvet Purple",
+      { "#2D2B55", "#1E1E3F", "#4B4880", "#FAD000", "#4D21FC", "#3A3875", "#6D6299", "#3A3875", "#6D6299", "#E0DEFF", "#A599E9", "#232148" } },
+} };
+
+QColor paletteColor(const char *text)
+{
+    const QStringList words = QString::fromLatin1(text).split(u' ');
+    QColor color(words.first());
+    if (words.size() == 3) {
+        const int factor = words[2].toInt();
+        color = words[1] == QLatin1String("darker") ? color.darker(factor) : color.lighter(factor);
+    }
+    return color;
 }
 
 } // namespace
@@ -56,6 +116,7 @@ int Theme::builtInIndex(const QString &foldedName)
 void Theme::applyPalette(const QString &name)
 {
     m_paletteName = name;
+    m_colors = paletteColors(name);
     m_currentThemeName = name;
     m_unresolvedThemeName.clear();
 }
@@ -118,4 +179,40 @@ bool operator==(const Theme &a, const Theme &b)
         && a.m_lightModeThemeName == b.m_lightModeThemeName
         && a.m_darkModeThemeName == b.m_darkModeThemeName && a.m_followsSystem == b.m_followsSystem
         && a.m_systemIsDark == b.m_systemIsDark;
+}
+
+Theme::Colors Theme::paletteColors(const QString &paletteName)
+{
+    for (const PaletteRow &row : paletteRows) {
+        if (paletteName != QLatin1String(row.name))
+            continue;
+        const auto &c = row.colors;
+        return { paletteColor(c[0]), paletteColor(c[1]), paletteColor(c[2]),
+                 paletteColor(c[3]), paletteColor(c[4]), paletteColor(c[5]),
+                 paletteColor(c[6]), paletteColor(c[7]), paletteColor(c[8]),
+                 paletteColor(c[9]), paletteColor(c[10]), paletteColor(c[11]) };
+    }
+    return {};
+}
+
+QString Theme::menuStyleSheet() const
+{
+    return QStringLiteral("QMenu {background-color: %1;}"
+                          "QMenu::item {color: %2;}"
+                          "QMenu::separator {height: 2px;margin-left: 10px;margin-right: 5px;"
+                          "background-color: %3;}\n\n"
+                          "QMenu::item:selected {background: %4;}"
+                          "QMenu::item:pressed {background: %5;}"
+                          "QMenu::item:disabled {color: %6;}")
+        .arg(m_colors.background2.name(), m_colors.text.name(), m_colors.background4.name(),
+             m_colors.hoverItem.name(), m_colors.selectedItem.name(),
+             m_colors.disabledText.name());
+}
+
+QString Theme::documentStyleBlock() const
+{
+    return QStringLiteral("<style>a {color: %1;}"
+                          "hr {background-color: %2;height: 2px;border: none;outline: none;}"
+                          "code {background-color: %2;padding: 3px;border-radius: 3px;}</style>")
+        .arg(m_colors.fuzzySearchHighlightedText.name(), m_colors.background4.name());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,50 @@ private:
     QString m_darkModeThemeName = QStringLiteral("Dark");
     bool m_followsSystem = false;
     bool m_systemIsDark = false;
+
+    // Colours of the documents, the logo and the menus of the shell; invalid until a palette
+    // is applied.
+public:
+    // Named by the keys under which custom theme files set them; the indicator colour is the
+    // background built-in palettes give check-box indicators, the editor colour that of
+    // inputs, the accent colour the code editors' current line number.
+    QColor background1Color() const { return m_colors.background1; }
+    QColor background2Color() const { return m_colors.background2; }
+    QColor background4Color() const { return m_colors.background4; }
+    QColor fuzzySearchHighlightedTextColor() const { return m_colors.fuzzySearchHighlightedText; }
+    QColor selectedItemColor() const { return m_colors.selectedItem; }
+    QColor hoverItemColor() const { return m_colors.hoverItem; }
+    QColor disabledTextColor() const { return m_colors.disabledText; }
+    QColor indicatorColor() const { return m_colors.indicator; }
+    QColor accentColor() const { return m_colors.accent; }
+    QColor textColor() const { return m_colors.text; }
+    QColor staticTextColor() const { return m_colors.staticText; }
+    QColor editorColor() const { return m_colors.editor; }
+
+    // The style sheet menus of the program carry: background, items and separators.
+    QString menuStyleSheet() const;
+    // The HTML "<style>" element at the head of the About, Changelog and Tutorial documents:
+    // links, rules and code.
+    QString documentStyleBlock() const;
+
+private:
+    struct Colors
+    {
+        QColor background1;
+        QColor background2;
+        QColor background4;
+        QColor fuzzySearchHighlightedText;
+        QColor selectedItem;
+        QColor hoverItem;
+        QColor disabledText;
+        QColor indicator;
+        QColor accent;
+        QColor text;
+        QColor staticText;
+        QColor editor;
+    };
+    static Colors paletteColors(const QString &paletteName);
+    Colors m_colors;
 };
 
 Q_DECLARE_METATYPE(Theme)

@@ -1,0 +1,71 @@
+#include "core/utilities_folders.h"
+#include "mainwindow/changelogwindow.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tutorialdata.h"
+#include "mainwindow/tutorialwindow.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int documentWindowSize = 600;
+
+} // namespace
+
+void MainWindow::showTutorial(bool show, bool leaveFile)
+{
+    // Closing the tutorial with its table belongs to the tool windows' closing flow.
+    if (!show)
+        return;
+    const QString path = Utilities::tutorialDataFilePath();
+    if (!QFileInfo::exists(path))
+        writeTutorialFakeDataFile();
+    if (!leaveFile)
+        openFile(path);
+    if (!tutorialWindow) {
+        tutorialWindow = new TutorialWindow(settings, this);
+        connect(tutorialWindow, &TutorialWindow::restoreFileSignal, this,
+                &MainWindow::onTutorialFileRestored);
+        tutorialWindow->resize(documentWindowSize, documentWindowSize);
+    }
+    placeTutorialWindow();
+    tutorialWindow->show();
+    tutorialWindow->raise();
+    tutorialWindow->activateWindow();
+    // The window system may move a window while it first shows it.
+    QTimer::singleShot(0, this, &MainWindow::placeTutorialWindow);
+    tutorialWindow->loadDocument(settings.theme(), settings.language());
+}
+
+TutorialWindow *MainWindow::openTutorialWindow() const
+{
+    return tutorialWindow;
+}
+
+void MainWindow::placeTutorialWindow()
+{
+    if (!tutorialWindow)
+        return;
+    const int right = mapToGlobal(QPoint(width(), 0)).x() - 20;
+    const int top = titleBar ? titleBar->mapToGlobal(QPoint(0, titleBar->height())).y() + 12
+                             : mapToGlobal(QPoint(0, 0)).y() + 12;
+    tutorialWindow->move(right - tutorialWindow->width(), top);
+}
+
+void MainWindow::onTutorialFileRestored()
+{
+    writeTutorialFakeDataFile();
+}
+
+void MainWindow::showChangelogWindow()
+{
+    auto *changelog = new ChangelogWindow(settings, this);
+    changelog->setFixedSize(documentWindowSize, documentWindowSize);
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    changelog->move(origin.x() + (width() - documentWindowSize) / 2,
+                    origin.y() + (height() - documentWindowSize) / 2);
+    changelog->show();
+    changelog->activateWindow();
+}
