@@ -2,6 +2,7 @@
 
 #include "commands/commanddisplayname.h"
 #include "commands/commandtable.h"
+#include "commands/menucommandcopy.h"
 #include "core/utilities_fonts.h"
 #include "panes/sidebarfolderproxymodel.h"
 #include "panes/sidebaropenfilesmodel.h"
@@ -112,17 +113,10 @@ SideBar::SideBar(const CommandTable &commandTable, QWidget *parent)
 QAction *SideBar::copyCommand(const CommandTable &commandTable, const QString &name,
                               void (SideBar::*slot)())
 {
-    const Command *found = commandTable.findByBuiltInName(name);
-    Command copy;
-    if (found)
-        copy = *found;
-    else
-        copy.name = name;
-    auto *action = new QAction(commandDisplayName(copy), this);
-    copy.action = action;
+    const Command copy = copyCommandWithAction(commandTable, name, this);
     menuCommands.push_back(copy);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
+    connect(copy.action, &QAction::triggered, this, slot);
+    return copy.action;
 }
 
 QAction *SideBar::ownAction(void (SideBar::*slot)())

@@ -1,6 +1,7 @@
 #include "panes/tabbar.h"
 
 #include "commands/commandtable.h"
+#include "commands/menucommandcopy.h"
 #include "core/utilities_fonts.h"
 #include "panes/tabletabmimedata.h"
 #include "panes/tablistbutton.h"
@@ -27,13 +28,6 @@
 #include <cmath>
 
 namespace {
-
-// The shell's display name is not reachable from here; a command shows its translation once
-// there is one, else its English name.
-QString displayName(const Command &command)
-{
-    return command.translatedName.isEmpty() ? command.name : command.translatedName;
-}
 
 QString fileNameOf(const TableView *view)
 {
@@ -138,17 +132,10 @@ TabBar::TabBar(const CommandTable &commands, QWidget *parent)
 QAction *TabBar::copyCommand(const CommandTable &commands, const QString &name,
                              void (TabBar::*slot)())
 {
-    const Command *found = commands.findByBuiltInName(name);
-    Command copy;
-    if (found)
-        copy = *found;
-    else
-        copy.name = name;
-    auto *action = new QAction(displayName(copy), this);
-    copy.action = action;
+    const Command copy = copyCommandWithAction(commands, name, this);
     menuCommands.push_back(copy);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
+    connect(copy.action, &QAction::triggered, this, slot);
+    return copy.action;
 }
 
 QAction *TabBar::ownAction(const QString &text, void (TabBar::*slot)())
