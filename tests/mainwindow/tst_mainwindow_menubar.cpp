@@ -1,6 +1,7 @@
 #include "core/utilities_colors.h"
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
+#include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void menuBarSitsInTheTitleBar();
     void languageChangeRetitlesTheMenus();
     void themeSetsTheTitleBarColours();
+    void builtInCommandsFillEveryMenu();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &names);
@@ -68,7 +70,7 @@ void TestMainWindowMenuBar::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowMenuBar::makeWindow(const QStringList &names)
 {
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     for (const QString &name : names) {
         Command command;
         command.name = name;
@@ -220,6 +222,35 @@ void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
             .arg(palette.color(QPalette::WindowText).name())));
     // The tables keep their colours.
     QVERIFY(window->styleSheet().contains(QStringLiteral("TableView {")));
+}
+
+void TestMainWindowMenuBar::builtInCommandsFillEveryMenu()
+{
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(window.missingMenuCommands(), QStringList());
+
+    const QMenu *data = topMenu(window, 2);
+    QStringList submenus;
+    QStringList direct;
+    for (const QAction *action : data->actions()) {
+        if (action->menu())
+            submenus << action->menu()->menuAction()->property("originalText").toString();
+        else if (!action->isSeparator())
+            direct << action->property("originalName").toString();
+    }
+    QCOMPARE(submenus,
+             (QStringList { "&Move", "&Insert", "&Delete", "Du&plicate", "&Sort", "&Filter",
+                            "&Hide/Show", "&Transpose", "&Case", "&Numbers", "Date and Time",
+                            "Mu&lti-cell", "Strin&g Manipulation" }));
+    QCOMPARE(direct.size(), 9);
+    QCOMPARE(direct.front(), QStringLiteral("Prepend Cell Contents"));
+    QCOMPARE(direct.back(), QStringLiteral("New SQL Query"));
+
+    // The rows in no menu act through the window itself.
+    const QList<QAction *> own = window.actions();
+    QVERIFY(own.contains(window.commandTable.switchToTab10Command.action.data()));
+    QVERIFY(own.contains(window.commandTable.renameFolderCommand.action.data()));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
