@@ -354,6 +354,17 @@ int run(int argc, char **argv)
     std::ostringstream text;
     writeHeader(text, rows, legacy);
 
+    // An unchanged list leaves the header's time alone, so touching the data files rebuilds
+    // nothing that includes it.
+    {
+        std::ifstream existing(args[2], std::ios::binary);
+        if (existing) {
+            std::ostringstream old;
+            old << existing.rdbuf();
+            if (old.str() == text.str())
+                return 0;
+        }
+    }
     // Written through a temporary file, so a failed run never leaves half a header that a
     // later build would take as up to date.
     const std::string temporary = args[2] + ".tmp";
