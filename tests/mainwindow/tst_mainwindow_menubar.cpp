@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiHash>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void languageChangeRetitlesTheMenus();
     void themeSetsTheTitleBarColours();
     void builtInCommandsFillEveryMenu();
+    void everyCommandStandsInTheMenuOfItsCategory();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &names);
@@ -251,6 +253,53 @@ void TestMainWindowMenuBar::builtInCommandsFillEveryMenu()
     const QList<QAction *> own = window.actions();
     QVERIFY(own.contains(window.commandTable.switchToTab10Command.action.data()));
     QVERIFY(own.contains(window.commandTable.renameFolderCommand.action.data()));
+}
+
+namespace {
+
+// Each command action of the bar with the titles (without "&") of the menus that hold it.
+void collectMenuPaths(const QMenu *menu, const QString &path,
+                      QMultiHash<const QAction *, QString> &paths)
+{
+    for (const QAction *action : menu->actions()) {
+        if (const QMenu *sub = action->menu()) {
+            const QString title
+                = sub->menuAction()->property("originalText").toString().remove(QLatin1Char('&'));
+            collectMenuPaths(sub, path + QLatin1Char('/') + title, paths);
+        } else if (!action->isSeparator()) {
+            paths.insert(action, path);
+        }
+    }
+}
+
+} // namespace
+
+void TestMainWindowMenuBar::everyCommandStandsInTheMenuOfItsCategory()
+{
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QMultiHash<const QAction *, QString> paths;
+    for (const QAction *top : window.windowMenuBar()->actions()) {
+        const QString title = top->property("originalText").toString().remove(QLatin1Char('&'));
+        collectMenuPaths(top->menu(), title, paths);
+    }
+    QStringList misplaced;
+    int placed = 0;
+    for (Command CommandTable::*member : CommandTable::memberCommands()) {
+        const Command &command = window.commandTable.*member;
+        const QStringList at = paths.values(command.action.data());
+        if (command.category == QLatin1String("-")
+            || command.name == QLatin1String("Open Recent File")) {
+            if (!at.isEmpty())
+                misplaced << command.name + QStringLiteral(" in ") + at.join(u", ");
+            continue;
+        }
+        ++placed;
+        if (at != QStringList { command.category })
+            misplaced << command.name + QStringLiteral(" in ") + at.join(u", ");
+    }
+    QCOMPARE(placed, 404 - 16);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
