@@ -8,19 +8,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace {
-
-QString maskText(qint32 mask, bool allowAlways)
-{
-    if (allowAlways && mask == -1)
-        return QStringLiteral("always");
-    if (mask == 0)
-        return QStringLiteral("0");
-    return QStringLiteral("0x") + QString::number(quint32(mask), 16);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -37,8 +24,8 @@ int main(int argc, char **argv)
             c.category,
             QString::number(c.kind),
             c.inLauncher ? QStringLiteral("yes") : QStringLiteral("no"),
-            maskText(c.requiredContext, true),
-            maskText(c.excludedContext, false),
+            contextMaskText(c.requiredContext, true),
+            contextMaskText(c.excludedContext, false),
             c.shortcut,
             settingStableId(c.settingId),
             c.scope,

@@ -22,6 +22,15 @@ QString commandKey(const QString &source, const QString &scope, const QString &n
     return name;
 }
 
+QString contextMaskText(qint32 mask, bool required)
+{
+    if (required && mask == -1)
+        return QStringLiteral("always");
+    if (mask == 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0x") + QString::number(quint32(mask), 16);
+}
+
 QString Command::key() const
 {
     return commandKey(source, scope, name);

@@ -28,15 +28,6 @@ private:
 
 namespace {
 
-QString maskText(qint32 mask, bool allowAlways)
-{
-    if (allowAlways && mask == -1)
-        return QStringLiteral("always");
-    if (mask == 0)
-        return QStringLiteral("0");
-    return QStringLiteral("0x") + QString::number(quint32(mask), 16);
-}
-
 // The cells that are decided differently from the fixture, each as (stable id, column) →
 // (fixture, built). Any other difference is a slip.
 struct Deviation
@@ -120,8 +111,8 @@ void TestCommandsDefinitions::rowsHoldTheFixturesValues()
             { QStringLiteral("category"), c.category },
             { QStringLiteral("kind"), QString::number(c.kind) },
             { QStringLiteral("in launcher"), c.inLauncher ? QStringLiteral("yes") : "no" },
-            { QStringLiteral("required"), maskText(c.requiredContext, true) },
-            { QStringLiteral("excluded"), maskText(c.excludedContext, false) },
+            { QStringLiteral("required"), contextMaskText(c.requiredContext, true) },
+            { QStringLiteral("excluded"), contextMaskText(c.excludedContext, false) },
             { QStringLiteral("shortcut"), c.shortcut },
             { QStringLiteral("setting"), settingStableId(c.settingId) },
             { QStringLiteral("scope"), c.scope },
