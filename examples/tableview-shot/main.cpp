@@ -215,7 +215,11 @@ void applyHeaderOptions(TableView &view, TableModel &model, const HeaderOptions 
     if (options.sortCol >= 0)
         view.onHorizontalSectionDoubleClicked(options.sortCol);
     if (options.toolsHoverCol >= 0) {
-        view.setCommands(CommandTable::tableViewCommands());
+        // The button shows for a view whose commands have actions, as a window's have.
+        auto *actionOwner = new QWidget(&view);
+        CommandTable commands;
+        commands.createMainWindowActions(actionOwner);
+        view.setCommands(commands);
         view.horizontalHeaderView()->setToolsButtonHover(options.toolsHoverCol, true);
     }
 }

@@ -12,7 +12,7 @@ const int commandMetaTypeId = registerCommandMetaType();
 
 } // namespace
 
-QString Command::key() const
+QString commandKey(const QString &source, const QString &scope, const QString &name)
 {
     if (source.startsWith(QLatin1String("plugin.")))
         return source + QLatin1Char('|') + name;
@@ -20,6 +20,20 @@ QString Command::key() const
     if (!where.isEmpty() && where != QLatin1String("main_window"))
         return where + QLatin1Char('|') + name;
     return name;
+}
+
+QString contextMaskText(qint32 mask, bool required)
+{
+    if (required && mask == -1)
+        return QStringLiteral("always");
+    if (mask == 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0x") + QString::number(quint32(mask), 16);
+}
+
+QString Command::key() const
+{
+    return commandKey(source, scope, name);
 }
 
 bool Command::isCore() const

@@ -80,5 +80,14 @@ struct Command
 
 Q_DECLARE_METATYPE(Command)
 
+// A context mask as the definitions write it: "0", hex in small letters ("0x80000"), and for a
+// required mask -1 as "always".
+QString contextMaskText(qint32 mask, bool required);
+
+// The lookup key of a command: "<source>|<name>" for a source starting with "plugin."
+// (case-sensitive, untrimmed), else "<scope>|<name>" for a scope that is, trimmed and in small
+// letters, neither empty nor "main_window", else the name. Name and source are used as given.
+QString commandKey(const QString &source, const QString &scope, const QString &name);
+
 // Registers the name "Command" with the meta-type system; safe to call any number of times.
 int registerCommandMetaType();

@@ -13,79 +13,41 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
+#include <stdexcept>
+#include <utility>
 
 using namespace ShortcutsFileLayout;
 
-namespace {
-
-// What the grid's and the headers' context menus and the column-tools button ask for.
-constexpr std::array tableViewCommandNames = {
-    "Edit Selected Cells",
-    "Append Cell Contents",
-    "Clear Cell Contents",
-    "Copy Main Cell Contents to All Selected Cells",
-    "Cut Cell(s)",
-    "Copy Cell(s)",
-    "Copy Cell(s) to Markdown",
-    "Copy Cell(s) to HTML",
-    "Paste Cell(s)",
-    "Paste Cell(s) (Special)",
-    "Move Cell Contents To ...",
-    "Insert Row(s) Above",
-    "Insert Column(s) to the Left",
-    "Remove Row(s)",
-    "Remove Column(s)",
-    "Filter Selected Column",
-    "Filter Selected Column(s) with Selected Cell Contents",
-    "Remove All Filters",
-    "Hide Selected Row(s)",
-    "Hide Selected Column(s)",
-    "Show All Hidden Row(s)",
-    "Show All Hidden Column(s)",
-    "Set Headers to Selected Cell",
-    "Set Header Rows to Selected Row",
-    "Set Header Columns to Selected Column",
-    "Remove All Headers",
-    "Remove Header Rows",
-    "Remove Header Columns",
-    "Follow Selected Hyperlink(s)",
-    "Move Row(s) Up",
-    "Move Row(s) Down",
-    "Move Row(s) Just Above Row ...",
-    "Duplicate Row(s)",
-    "Filter Selected Row",
-    "Sort Selected Row - Ascending",
-    "Sort Selected Row - Descending",
-    "Move Column(s) Left",
-    "Move Column(s) Right",
-    "Move Column(s) to the Left of Column ...",
-    "Duplicate Column(s)",
-    "Sort Selected Column - Ascending",
-    "Sort Selected Column - Descending",
-    "Quick Filter on Selected Column",
-};
-
-} // namespace
-
-CommandTable CommandTable::tableViewCommands()
+void CommandTable::addCommand(const Command &command)
 {
-    CommandTable table;
-    table.actionOwner = std::make_shared<QObject>();
-    table.commands.reserve(tableViewCommandNames.size());
-    for (const char *name : tableViewCommandNames) {
-        Command command;
-        command.name = QString::fromLatin1(name);
-        command.menuText = command.name;
-        command.action = new QAction(command.name, table.actionOwner.get());
-        table.commands.push_back(std::move(command));
-    }
-    return table;
+    commands.push_back(command);
+}
+
+bool CommandTable::contains(const QString &key) const
+{
+    return keyIndex.contains(key);
+}
+
+Command &CommandTable::command(const QString &key)
+{
+    return const_cast<Command &>(std::as_const(*this).command(key));
+}
+
+const Command &CommandTable::command(const QString &key) const
+{
+    const auto it = keyIndex.constFind(key);
+    if (it == keyIndex.cend() || std::size_t(*it) >= commands.size())
+        throw std::out_of_range("no command has the key " + key.toStdString());
+    return commands[std::size_t(*it)];
 }
 
 const Command *CommandTable::find(const QString &key) const
 {
-    const auto it = std::find_if(commands.cbegin(), commands.cend(),
+    const auto indexed = keyIndex.constFind(key);
+    if (indexed != keyIndex.cend() && std::size_t(*indexed) < commands.size())
+        return &commands[std::size_t(*indexed)];
+    const auto from = commands.cbegin() + std::min<std::ptrdiff_t>(builtInCount, commands.size());
+    const auto it = std::find_if(from, commands.cend(),
                                  [&key](const Command &command) { return command.key() == key; });
     return it == commands.cend() ? nullptr : &*it;
 }
@@ -94,6 +56,15 @@ QAction *CommandTable::action(const QString &key) const
 {
     const Command *command = find(key);
     return command ? command->action.data() : nullptr;
+}
+
+bool commandLessThan(const Command &a, const Command &b)
+{
+    if (a.name != b.name)
+        return a.name < b.name;
+    if (a.scope != b.scope)
+        return a.scope < b.scope;
+    return a.source < b.source;
 }
 
 void CommandTable::applyShortcutsTable(const TableModel &model)

@@ -1,30 +1,45 @@
 #pragma once
 
 #include "commands/command.h"
+#include "commands/commanddefinitions_gen.h"
 
+#include <QMap>
 #include <QString>
 
-#include <memory>
+#include <span>
 #include <vector>
 
 class QObject;
+class QWidget;
 class TableModel;
 
-// Every command, in the row order of "Shortcuts.csv". So far the table holds the records and
-// their shortcut files, the commands a table view's menus show with one action each, and a
-// lookup by key; context masks and the actions of windows come with the registry that grows
-// out of it.
+// The registry of every command: the built-in ones, sorted by name, scope and source, then the
+// commands plug-ins add. A value: the application holds the authoritative table and every
+// window, view, header and preferences page a copy, so a copy costs reference counts only.
 class CommandTable
 {
 public:
+    // The built-in commands, sorted, keyed and indexed; no actions and no translated texts.
+    CommandTable();
+
+    // Positions 0 to builtInCount - 1 hold the built-in commands sorted by commandLessThan;
+    // the plug-in commands follow.
     std::vector<Command> commands;
+    // Command key (commandKey) to position in commands; ordered, compared case-sensitively.
+    QMap<QString, int> keyIndex;
+    // Declaration position to position in commands, one entry per built-in command.
+    std::vector<int> declarationIndex;
+    int builtInCount = 0;
 
-    // The commands a table view and its headers offer, each with its own action. Copies are
-    // member-wise: they share these actions, which live until the last copy goes.
-    static CommandTable tableViewCommands();
+    // Appends a copy; keyIndex, declarationIndex and builtInCount are left as they are.
+    void addCommand(const Command &command);
+    bool contains(const QString &key) const;
+    // The row of that key; throws std::out_of_range, changing nothing, when there is none.
+    Command &command(const QString &key);
+    const Command &command(const QString &key) const;
 
-    // The command whose key (Command::key, the name for a main-window command) is given;
-    // null when there is none.
+    // The command whose key (Command::key, the name for a main-window command) is given; null
+    // when there is none. Rows appended after the built-in ones are looked for one by one.
     const Command *find(const QString &key) const;
     // Its action; null when there is no such command or it has no action.
     QAction *action(const QString &key) const;
@@ -42,23 +57,43 @@ public:
     // Lookups for widgets that copy single commands: by the id "Shortcuts.csv" names them by,
     // and by the English name of a built-in command (plug-ins may reuse a name, so those are
     // skipped). Null when there is none.
-public:
     const Command *findByStableId(const QString &stableId) const;
     const Command *findByBuiltInName(const QString &name) const;
 
-private:
-    // Parent of the actions this table created; shared, not cloned, by copies.
-    std::shared_ptr<QObject> actionOwner;
-
     // The actions of a window: each window's copy gets its own, and loses them with the window.
-public:
-    // A window-owned action for every main-window command, connected to the window's
-    // "command<stem>" slot named after the stable id when the window has it; a plug-in row
-    // gets a window-owned proxy of the plug-in's action instead.
-    void createMainWindowActions(QObject *window);
+    // A window-owned action for every main-window command, in its member and its row,
+    // connected to the window's "command<stem>" slot named after the stable id; a plug-in row
+    // gets a window-owned proxy of the plug-in's action instead. The table sits below the
+    // window class, so the window is taken as a widget.
+    void createMainWindowActions(QWidget *window);
     // Deletes the built-in actions and the proxies (a plug-in's own action is left to the
-    // plug-in) and empties the command list.
+    // plug-in) and leaves the table empty: no rows, no keys, no declaration index, no member
+    // pointing at a deleted action. A window calls it while it goes, when focus changes and
+    // shortcuts may still ask the table for commands.
     void deleteMainWindowActions();
     // The dynamic property that marks a window's proxy of a plug-in action.
     static const char *const externalProxyProperty;
+
+    // One member per main-window command, in declaration order, named after its stable id
+    // with a small first letter (newFileCommand). They keep the definitions' values; only
+    // their action follows the window, and shortcut and translation updates go to the rows.
+#define ZBRX_COMMAND_TABLE_MEMBER(member, ...) Command member;
+    ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_COMMAND_TABLE_MEMBER)
+#undef ZBRX_COMMAND_TABLE_MEMBER
+
+    // The members in declaration order.
+    static std::span<Command CommandTable::*const> memberCommands();
+
+private:
+    struct Definitions
+    {
+    };
+    explicit CommandTable(Definitions);
+    // The definitions are declared once per process; every table starts as a copy of this.
+    static const CommandTable &prototype();
+    void declareDefinitions();
+    void finishDefinitions();
 };
+
+// By name, then scope, then source, each by UTF-16 code units ("Z" before "a").
+bool commandLessThan(const Command &a, const Command &b);

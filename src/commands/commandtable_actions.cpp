@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QMetaObject>
 #include <QSet>
+#include <QWidget>
+
+#include <algorithm>
 
 const char *const CommandTable::externalProxyProperty = "zbrx_external_proxy_action";
 
@@ -64,23 +67,38 @@ void stampUntranslatedTexts(QAction *action, const Command &command)
 
 } // namespace
 
-void CommandTable::createMainWindowActions(QObject *window)
+void CommandTable::createMainWindowActions(QWidget *window)
 {
     if (!window)
         return;
-    for (Command &command : commands) {
+    // A table without its built-in rows (emptied, or declared by hand) has no row to give a
+    // member's action to, so its members get none either.
+    const auto members = memberCommands();
+    if (declarationIndex.size() >= members.size()) {
+        for (std::size_t p = 0; p < members.size(); ++p) {
+            Command &member = this->*members[p];
+            auto *action = new QAction(member.menuText, window);
+            member.action = action;
+            connectToCommandSlot(action, window, member.stableId);
+            const std::size_t row = std::size_t(declarationIndex[p]);
+            if (row < commands.size())
+                commands[row].action = action;
+        }
+    }
+    for (std::size_t i = std::size_t(std::max(builtInCount, 0)); i < commands.size(); ++i) {
+        Command &command = commands[i];
         if (command.external) {
             QAction *pluginAction = command.action;
             applyCommandToAction(pluginAction, command);
             command.action = createProxyAction(window, command, pluginAction);
-            continue;
+        } else if (isMainWindowScope(command.scope)) {
+            // A main-window command added after the built-in ones by its own code; an action
+            // it carries is the table's it was copied from, as with the built-in rows.
+            auto *action
+                = new QAction(command.menuText.isEmpty() ? command.name : command.menuText, window);
+            command.action = action;
+            connectToCommandSlot(action, window, command.stableId);
         }
-        if (!isMainWindowScope(command.scope))
-            continue;
-        auto *action
-            = new QAction(command.menuText.isEmpty() ? command.name : command.menuText, window);
-        command.action = action;
-        connectToCommandSlot(action, window, command.stableId);
     }
     for (const Command &command : commands) {
         if (!command.action)
@@ -99,6 +117,11 @@ void CommandTable::deleteMainWindowActions()
             && (!command.external || command.action->property(externalProxyProperty).toBool()))
             doomed.insert(command.action);
     }
-    qDeleteAll(doomed);
+    for (Command CommandTable::*member : memberCommands())
+        (this->*member).action = nullptr;
     commands.clear();
+    keyIndex.clear();
+    declarationIndex.clear();
+    builtInCount = 0;
+    qDeleteAll(doomed);
 }

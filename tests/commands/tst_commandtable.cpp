@@ -1,7 +1,10 @@
 #include "commands/commandtable.h"
+#include "support/emptycommandtable.h"
+#include "support/recordingcommandwindow.h"
 
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 class TestCommandTable : public QObject
@@ -13,7 +16,7 @@ private Q_SLOTS:
     void findsMenuCommandsByName();
     void unknownNameHasNoAction();
     void copiesShareTheActions();
-    void actionsLiveAsLongAsACopy();
+    void actionsLiveAsLongAsTheirWindow();
     void builtInLookupsSkipPluginNamesakes();
 };
 
@@ -29,18 +32,20 @@ void TestCommandTable::findsMenuCommandsByName_data()
 void TestCommandTable::findsMenuCommandsByName()
 {
     QFETCH(QString, name);
-    const CommandTable table = CommandTable::tableViewCommands();
+    CommandTable table;
+    RecordingCommandWindow window;
+    table.createMainWindowActions(&window);
     const Command *command = table.find(name);
     QVERIFY(command);
     QCOMPARE(command->name, name);
     QVERIFY(command->action);
     QCOMPARE(table.action(name), command->action.data());
-    QCOMPARE(command->action->text(), name);
+    QCOMPARE(command->action->text(), command->menuText);
 }
 
 void TestCommandTable::unknownNameHasNoAction()
 {
-    const CommandTable table = CommandTable::tableViewCommands();
+    const CommandTable table;
     QCOMPARE(table.find(QStringLiteral("copy cell(s)")), nullptr);
     QCOMPARE(table.action(QStringLiteral("No Such Command")), nullptr);
     QCOMPARE(CommandTable().action(QStringLiteral("Copy Cell(s)")), nullptr);
@@ -48,7 +53,9 @@ void TestCommandTable::unknownNameHasNoAction()
 
 void TestCommandTable::copiesShareTheActions()
 {
-    const CommandTable table = CommandTable::tableViewCommands();
+    CommandTable table;
+    RecordingCommandWindow window;
+    table.createMainWindowActions(&window);
     CommandTable copy = table;
     QCOMPARE(copy.commands.size(), table.commands.size());
     for (std::size_t i = 0; i < table.commands.size(); ++i)
@@ -58,32 +65,38 @@ void TestCommandTable::copiesShareTheActions()
     copy.action(QStringLiteral("Remove Row(s)"))->trigger();
     QCOMPARE(triggered.count(), 1);
 
-    // Two tables built apart have actions of their own.
-    const CommandTable other = CommandTable::tableViewCommands();
+    // Two tables given actions apart have actions of their own.
+    CommandTable other;
+    other.createMainWindowActions(&window);
     QVERIFY(other.action(QStringLiteral("Remove Row(s)"))
             != table.action(QStringLiteral("Remove Row(s)")));
 }
 
-void TestCommandTable::actionsLiveAsLongAsACopy()
+void TestCommandTable::actionsLiveAsLongAsTheirWindow()
 {
     std::optional<CommandTable> copy;
     QPointer<QAction> action;
+    auto window = std::make_unique<RecordingCommandWindow>();
     {
-        const CommandTable table = CommandTable::tableViewCommands();
+        CommandTable table;
+        table.createMainWindowActions(window.get());
         action = table.action(QStringLiteral("Paste Cell(s)"));
         copy = table;
     }
+    // The tables never owned it.
     QVERIFY(action);
     QCOMPARE(copy->action(QStringLiteral("Paste Cell(s)")), action.data());
-    copy.reset();
+    window.reset();
     QVERIFY(action.isNull());
+    // A copy that outlives the window sees no action rather than a deleted one.
+    QCOMPARE(copy->action(QStringLiteral("Paste Cell(s)")), nullptr);
 }
 
 void TestCommandTable::builtInLookupsSkipPluginNamesakes()
 {
     // A plug-in that reuses a built-in name comes first here; the lookups must still reach
     // the built-in record, and an empty id never matches a plug-in row that has none.
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     Command plugin;
     plugin.name = QStringLiteral("Close File");
     plugin.external = true;

@@ -1,12 +1,14 @@
 #include "commands/commandtable.h"
+#include "support/emptycommandtable.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 // The stand-in for a window: its command slots count their calls.
-class CommandSlots : public QObject
+class CommandSlots : public QWidget
 {
     Q_OBJECT
 
@@ -59,7 +61,7 @@ Command command(const QString &name, const QString &stableId, const QString &men
 
 void TestCommandTableActions::actionsCallTheSlotsNamedByTheirStableIds()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     table.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("NewFileCommand"),
                                      QStringLiteral("&New File")));
     table.commands.push_back(
@@ -103,24 +105,24 @@ void TestCommandTableActions::shortcuts()
     QFETCH(QString, shortcut);
     QFETCH(QString, defaultShortcut);
     QFETCH(QList<QKeySequence>, expected);
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     Command row = command(QStringLiteral("New File"), QStringLiteral("NewFileCommand"));
     row.shortcut = shortcut;
     row.defaultShortcut = defaultShortcut;
     table.commands.push_back(row);
-    QObject window;
+    QWidget window;
     table.createMainWindowActions(&window);
     QCOMPARE(table.action(QStringLiteral("New File"))->shortcuts(), expected);
 }
 
 void TestCommandTableActions::untranslatedTextsAreStampedOnce()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     Command row = command(QStringLiteral("Save File"), QStringLiteral("SaveFileCommand"),
                           QStringLiteral("&Save File"));
     row.category = QStringLiteral("File");
     table.commands.push_back(row);
-    QObject window;
+    QWidget window;
     table.createMainWindowActions(&window);
     QAction *action = table.action(QStringLiteral("Save File"));
     QCOMPARE(action->property("originalText").toString(), QStringLiteral("&Save File"));
@@ -130,18 +132,18 @@ void TestCommandTableActions::untranslatedTextsAreStampedOnce()
 
 void TestCommandTableActions::editorCommandsGetNoWindowAction()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     Command row = command(QStringLiteral("Run"), QStringLiteral("SqlEditorRunCommand"));
     row.scope = QStringLiteral("sql_editor_widget");
     table.commands.push_back(row);
-    QObject window;
+    QWidget window;
     table.createMainWindowActions(&window);
     QVERIFY(!table.commands.front().action);
 }
 
 void TestCommandTableActions::pluginCommandsGetAProxy()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     QObject plugin;
     auto *pluginAction = new QAction(QStringLiteral("  "), &plugin);
     Command row = command(QStringLiteral("Run Script"), QString(), QStringLiteral("&Run Script"));
@@ -150,7 +152,7 @@ void TestCommandTableActions::pluginCommandsGetAProxy()
     row.shortcut = QStringLiteral("ctrl+r");
     row.action = pluginAction;
     table.commands.push_back(row);
-    QObject window;
+    QWidget window;
     table.createMainWindowActions(&window);
     QAction *proxy = table.commands.front().action;
     QVERIFY(proxy != pluginAction);
@@ -170,7 +172,7 @@ void TestCommandTableActions::pluginCommandsGetAProxy()
 
 void TestCommandTableActions::deletingKeepsOnlyPluginActions()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     table.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("NewFileCommand")));
     QObject plugin;
     QPointer<QAction> pluginAction = new QAction(QStringLiteral("Run Script"), &plugin);
@@ -179,7 +181,7 @@ void TestCommandTableActions::deletingKeepsOnlyPluginActions()
     proxied.external = true;
     proxied.action = pluginAction;
     table.commands.push_back(proxied);
-    QObject window;
+    QWidget window;
     table.createMainWindowActions(&window);
     // A plug-in command merged later, still pointing at the plug-in's own action.
     QPointer<QAction> unproxied = new QAction(QStringLiteral("Other"), &plugin);

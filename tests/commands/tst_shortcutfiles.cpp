@@ -1,3 +1,4 @@
+#include "support/emptycommandtable.h"
 #include "commands/commandtable.h"
 #include "commands/shortcutparsing.h"
 #include "commands/shortcutsfile.h"
@@ -150,7 +151,7 @@ private Q_SLOTS:
                                                "DoCommand,Do,Ctrl+D,%1\n")
                                     .arg(cell)));
         QAction action;
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(
             command(QStringLiteral("DoCommand"), QStringLiteral("Do"), QStringLiteral("Ctrl+D")));
         table.commands[0].shortcut = QStringLiteral("Ctrl+Q");
@@ -172,7 +173,7 @@ private Q_SLOTS:
         PreferenceRoot root;
         QVERIFY(writePreferenceText(Utilities::shortcutsFilePath(),
                                     QStringLiteral("Stable ID,Shortcut\nDoCommand,Ctrl+Q\n")));
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(
             command(QStringLiteral("DoCommand"), QStringLiteral("Do"), QStringLiteral("Ctrl+D")));
         table.commands[0].shortcut = QStringLiteral("Ctrl+Q");
@@ -185,7 +186,7 @@ private Q_SLOTS:
     void writtenLayoutAndRoundTrip()
     {
         PreferenceRoot root;
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(
             command(QStringLiteral("AboutCommand"), QStringLiteral("About"), QString()));
         table.commands.push_back(command(QStringLiteral("CopyCommand"), QStringLiteral("Copy"),
@@ -244,7 +245,7 @@ private Q_SLOTS:
         const QString path = pluginShortcutsFilePath(QStringLiteral("plugin.tool"));
         QVERIFY(writePreferenceText(
             path, QStringLiteral("Stable ID,User Shortcut\nRunCommand,%1\n").arg(cell)));
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
                                          QStringLiteral("F5"), QStringLiteral("plugin.tool")));
         table.commands[0].userShortcutSet = true;
@@ -260,7 +261,7 @@ private Q_SLOTS:
         PreferenceRoot root;
         QVERIFY(writePreferenceText(pluginShortcutsFilePath(QStringLiteral("plugin.tool")),
                                     QStringLiteral("Command,User Shortcut\nRun,F9\n")));
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
                                          QStringLiteral("F5"), QStringLiteral("plugin.tool")));
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
@@ -286,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(
             writePreferenceText(current + QStringLiteral("/shared.txt"), QStringLiteral("new")));
 
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
                                          QStringLiteral("F5"), QStringLiteral("plugin.mytool")));
         table.loadPluginShortcutsFile(QStringLiteral("Plugin.MyTool"));
@@ -305,7 +306,7 @@ private Q_SLOTS:
         const QString legacy = root.configFile(QStringLiteral("plugins/plugin.MyTool"));
         QVERIFY(writePreferenceText(legacy + QStringLiteral("/Shortcuts.csv"),
                                     QStringLiteral("Stable ID,User Shortcut\nRunCommand,F7\n")));
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
                                          QStringLiteral("F5"), QStringLiteral("plugin.mytool")));
         table.loadPluginShortcutsFile(QStringLiteral("plugin.mytool"));
@@ -317,7 +318,7 @@ private Q_SLOTS:
     {
         PreferenceRoot root;
         const QStringList before = root.listing();
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(command(QStringLiteral("RunCommand"), QStringLiteral("Run"),
                                          QStringLiteral("F5"), QStringLiteral("../x")));
         table.loadPluginShortcutsFile(QStringLiteral("../x"));
@@ -329,7 +330,7 @@ private Q_SLOTS:
     void shortcutWritesQueueThroughTheWriter()
     {
         PreferenceRoot root;
-        CommandTable table;
+        CommandTable table = emptyCommandTable();
         table.commands.push_back(
             command(QStringLiteral("DoCommand"), QStringLiteral("Do"), QStringLiteral("Ctrl+D")));
         PreferenceFileWriter writer;

@@ -1,3 +1,4 @@
+#include "support/emptycommandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/consolepanelwidget.h"
 #include "panes/panecontainer.h"
@@ -316,7 +317,7 @@ void TestMainWindowConstruct::checkForUpdatesFollowsItsSetting()
     QFETCH(bool, enabled);
     Settings settings;
     settings.setValue(ENABLE_CHECK_FOR_UPDATES_SETTING, enabled);
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     commands.commands.push_back(command(QStringLiteral("Check for Updates")));
     QAction action(QStringLiteral("Check for Updates"));
     commands.commands.back().action = &action;
@@ -349,7 +350,7 @@ void TestMainWindowConstruct::sideButtonTooltips()
     QFETCH(QString, shortcut);
     QFETCH(QString, left);
     QFETCH(QString, right);
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     commands.commands.push_back(command(QStringLiteral("Toggle Show Side Bar"), shortcut));
     commands.commands.push_back(command(QStringLiteral("Toggle Show Utilities Panel"), shortcut));
     MainWindow window(Settings(), commands, ExtensionDataVec(), MainWindowConfig());

@@ -1,3 +1,4 @@
+#include "support/emptycommandtable.h"
 #include "mainwindow/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
@@ -58,7 +59,7 @@ void TestMainWindowLanguage::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowLanguage::makeWindow()
 {
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     commands.commands.push_back(
         command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+b")));
     commands.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("ctrl+n")));

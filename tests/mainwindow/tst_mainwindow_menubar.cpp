@@ -1,12 +1,14 @@
 #include "core/utilities_colors.h"
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
+#include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiHash>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void menuBarSitsInTheTitleBar();
     void languageChangeRetitlesTheMenus();
     void themeSetsTheTitleBarColours();
+    void builtInCommandsFillEveryMenu();
+    void everyCommandStandsInTheMenuOfItsCategory();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &names);
@@ -68,7 +72,7 @@ void TestMainWindowMenuBar::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowMenuBar::makeWindow(const QStringList &names)
 {
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     for (const QString &name : names) {
         Command command;
         command.name = name;
@@ -220,6 +224,82 @@ void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
             .arg(palette.color(QPalette::WindowText).name())));
     // The tables keep their colours.
     QVERIFY(window->styleSheet().contains(QStringLiteral("TableView {")));
+}
+
+void TestMainWindowMenuBar::builtInCommandsFillEveryMenu()
+{
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(window.missingMenuCommands(), QStringList());
+
+    const QMenu *data = topMenu(window, 2);
+    QStringList submenus;
+    QStringList direct;
+    for (const QAction *action : data->actions()) {
+        if (action->menu())
+            submenus << action->menu()->menuAction()->property("originalText").toString();
+        else if (!action->isSeparator())
+            direct << action->property("originalName").toString();
+    }
+    QCOMPARE(submenus,
+             (QStringList { "&Move", "&Insert", "&Delete", "Du&plicate", "&Sort", "&Filter",
+                            "&Hide/Show", "&Transpose", "&Case", "&Numbers", "Date and Time",
+                            "Mu&lti-cell", "Strin&g Manipulation" }));
+    QCOMPARE(direct.size(), 9);
+    QCOMPARE(direct.front(), QStringLiteral("Prepend Cell Contents"));
+    QCOMPARE(direct.back(), QStringLiteral("New SQL Query"));
+
+    // The rows in no menu act through the window itself.
+    const QList<QAction *> own = window.actions();
+    QVERIFY(own.contains(window.commandTable.switchToTab10Command.action.data()));
+    QVERIFY(own.contains(window.commandTable.renameFolderCommand.action.data()));
+}
+
+namespace {
+
+// Each command action of the bar with the titles (without "&") of the menus that hold it.
+void collectMenuPaths(const QMenu *menu, const QString &path,
+                      QMultiHash<const QAction *, QString> &paths)
+{
+    for (const QAction *action : menu->actions()) {
+        if (const QMenu *sub = action->menu()) {
+            const QString title
+                = sub->menuAction()->property("originalText").toString().remove(QLatin1Char('&'));
+            collectMenuPaths(sub, path + QLatin1Char('/') + title, paths);
+        } else if (!action->isSeparator()) {
+            paths.insert(action, path);
+        }
+    }
+}
+
+} // namespace
+
+void TestMainWindowMenuBar::everyCommandStandsInTheMenuOfItsCategory()
+{
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QMultiHash<const QAction *, QString> paths;
+    for (const QAction *top : window.windowMenuBar()->actions()) {
+        const QString title = top->property("originalText").toString().remove(QLatin1Char('&'));
+        collectMenuPaths(top->menu(), title, paths);
+    }
+    QStringList misplaced;
+    int placed = 0;
+    for (Command CommandTable::*member : CommandTable::memberCommands()) {
+        const Command &command = window.commandTable.*member;
+        const QStringList at = paths.values(command.action.data());
+        if (command.category == QLatin1String("-")
+            || command.name == QLatin1String("Open Recent File")) {
+            if (!at.isEmpty())
+                misplaced << command.name + QStringLiteral(" in ") + at.join(u", ");
+            continue;
+        }
+        ++placed;
+        if (at != QStringList { command.category })
+            misplaced << command.name + QStringLiteral(" in ") + at.join(u", ");
+    }
+    QCOMPARE(placed, 404 - 16);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)

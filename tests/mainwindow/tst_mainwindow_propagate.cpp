@@ -1,3 +1,4 @@
+#include "support/emptycommandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
@@ -86,7 +87,7 @@ void TestMainWindowPropagate::checkMarks()
     QFETCH(QString, command);
     QFETCH(int, setting);
     const SettingType id = SettingType(setting);
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     Command record;
     record.name = command;
     commands.commands.push_back(record);

@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
+#include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
+#include "support/recordingcommandwindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void copySharesItsSourcesActions();
     void windowActionsReplaceTheSharedOnes();
     void closingDeletesOnlyTheWindowsActions();
+    void closingEmptiesTheBuiltInTable();
 };
 
 void TestMainWindowTeardown::retranslateMenu_data()
@@ -79,7 +82,8 @@ void TestMainWindowTeardown::retranslatingTwiceEqualsOnce()
 
 void TestMainWindowTeardown::copySharesItsSourcesActions()
 {
-    const CommandTable source = CommandTable::tableViewCommands();
+    RecordingCommandWindow owner;
+    const CommandTable source = commandTableWithActions(owner);
     QVERIFY(!source.commands.empty());
     const CommandTable copy(source);
     QCOMPARE(copy.commands.size(), source.commands.size());
@@ -91,11 +95,14 @@ void TestMainWindowTeardown::copySharesItsSourcesActions()
 
 void TestMainWindowTeardown::windowActionsReplaceTheSharedOnes()
 {
-    const CommandTable source = CommandTable::tableViewCommands();
+    RecordingCommandWindow owner;
+    const CommandTable source = commandTableWithActions(owner);
     CommandTable copy(source);
-    QObject window;
+    RecordingCommandWindow window;
     copy.createMainWindowActions(&window);
     for (size_t i = 0; i < source.commands.size(); ++i) {
+        if (!source.commands[i].action)
+            continue; // an editor command: no window action in either
         QVERIFY(copy.commands[i].action);
         QVERIFY(copy.commands[i].action != source.commands[i].action);
         QCOMPARE(copy.commands[i].action->parent(), &window);
@@ -108,7 +115,7 @@ void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions()
 {
     PreferenceRoot root;
     QVERIFY(root.isValid());
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     Command builtIn;
     builtIn.name = QStringLiteral("Toggle Show Side Bar");
     builtIn.stableId = QStringLiteral("ToggleShowSideBarCommand");
@@ -137,6 +144,30 @@ void TestMainWindowTeardown::closingDeletesOnlyTheWindowsActions()
     QVERIFY(!own);
     QVERIFY(!proxy);
     QVERIFY(pluginAction);
+}
+
+void TestMainWindowTeardown::closingEmptiesTheBuiltInTable()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    const CommandTable application;
+    auto *window = new MainWindow(Settings(), application, ExtensionDataVec(), MainWindowConfig());
+    std::vector<QPointer<QAction>> actions;
+    for (Command CommandTable::*member : CommandTable::memberCommands())
+        actions.emplace_back((window->commandTable.*member).action.data());
+    QCOMPARE(actions.size(), std::size_t(404));
+    // Whatever asks the window's table while its actions go finds nothing.
+    bool askedAndFound = false;
+    QObject::connect(actions.front().data(), &QObject::destroyed, [window, &askedAndFound] {
+        askedAndFound = window->commandTable.contains(QStringLiteral("New File"));
+    });
+    delete window;
+    QVERIFY(!askedAndFound);
+    for (const QPointer<QAction> &action : actions)
+        QVERIFY(action.isNull());
+    // The application's table never held the window's actions.
+    QCOMPARE(application.commands.size(), std::size_t(442));
+    QVERIFY(!application.newFileCommand.action);
 }
 
 QTEST_MAIN(TestMainWindowTeardown)

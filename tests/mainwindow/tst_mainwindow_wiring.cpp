@@ -1,3 +1,4 @@
+#include "support/emptycommandtable.h"
 #include "mainwindow/mainwindow.h"
 #include "find/filtermanagerwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
@@ -471,7 +472,7 @@ void TestMainWindowWiring::textEditorFocusSetsItsBit()
 void TestMainWindowWiring::sideBarAndConsoleRequests()
 {
     const QString key = QStringLiteral("Start Test Console");
-    CommandTable commands;
+    CommandTable commands = emptyCommandTable();
     Command console;
     console.name = key;
     commands.commands.push_back(console);

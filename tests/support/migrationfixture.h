@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/commandtable.h"
+#include "support/emptycommandtable.h"
 #include "support/folderlisting.h"
 #include "support/testfiles.h"
 
@@ -67,7 +68,7 @@ private:
 // set is not here yet.
 inline CommandTable migrationCommandTable()
 {
-    CommandTable table;
+    CommandTable table = emptyCommandTable();
     const auto add = [&table](const char *stableId, const char *name, const char *scope = "",
                               const char *source = "core", bool external = false) {
         Command command;

@@ -15,7 +15,6 @@
 
 AbstractTableView::AbstractTableView(QWidget *parent)
     : QTableView(parent)
-    , commands(CommandTable::tableViewCommands())
 {
     setTextElideMode(Qt::ElideRight);
     setWordWrap(false);

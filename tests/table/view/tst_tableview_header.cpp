@@ -1,3 +1,4 @@
+#include "support/recordingcommandwindow.h"
 #include "viewfixture.h"
 
 #include "table/view/frozentableview.h"
@@ -92,11 +93,16 @@ void selectWholeColumn(TableModel *model, int col)
     model->setSelection({ whole, origin }, true, true);
 }
 
+// A command's entry by its name (its text carries the mnemonic), any other by its text.
 QStringList actionTexts(const QMenu *menu)
 {
     QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << (action->isSeparator() ? QString() : action->text());
+    for (const QAction *action : menu->actions()) {
+        const QVariant name = action->property("originalName");
+        texts << (action->isSeparator() ? QString()
+                  : name.isValid()      ? name.toString()
+                                        : action->text());
+    }
     return texts;
 }
 
@@ -314,7 +320,8 @@ void TestTableViewHeader::dismissRecord()
 
     ViewFixture f(12, 10, QSize(600, 400));
     QVERIFY(f.exposed);
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     HeaderView *h = f.view.horizontalHeaderView();
     const QRect button = h->toolsButtonRect(1);
     QVERIFY(!button.isEmpty());
@@ -464,7 +471,8 @@ void TestTableViewHeader::toolsButtonDoubleClickDoesNothing()
 {
     ViewFixture f(12, 10, QSize(600, 400));
     QVERIFY(f.exposed);
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     HeaderView *h = f.view.horizontalHeaderView();
     const QPoint pos = h->toolsButtonRect(1).center();
     QSignalSpy doubled(h, &QHeaderView::sectionDoubleClicked);
@@ -528,7 +536,8 @@ void TestTableViewHeader::contextMenuNames()
 
     ViewFixture f(12, 10, QSize(600, 400));
     QVERIFY(f.exposed);
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     HeaderView *h = header(f, orientation);
     std::unique_ptr<QMenu> menu(h->buildContextMenu(at(h, 45)));
     QVERIFY(menu);
@@ -540,7 +549,8 @@ void TestTableViewHeader::filterEntryDoublesAmpersands()
 {
     ViewFixture f(12, 10, QSize(600, 400));
     QVERIFY(f.exposed);
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     setColumnFilter(f.model, 1, QStringLiteral("R&D"));
     HeaderView *h = f.view.horizontalHeaderView();
     std::unique_ptr<QMenu> menu(h->buildContextMenu(at(h, 45)));
@@ -563,7 +573,8 @@ void TestTableViewHeader::gapEntryNamesTheAxis()
 {
     ViewFixture f(12, 10, QSize(600, 400));
     QVERIFY(f.exposed);
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     f.model->setHiddenRows({ 0, 1 }, true);
     HeaderView *h = f.view.verticalHeaderView();
     std::unique_ptr<QMenu> menu(h->buildContextMenu(at(h, 0)));

@@ -1,3 +1,4 @@
+#include "support/recordingcommandwindow.h"
 #include "viewfixture.h"
 
 #include "table/view/headergeometry.h"
@@ -183,7 +184,8 @@ void TestTableViewHeaderPaint::toolsButtonNeedsItsCommandAndWidth()
     QVERIFY(f.exposed);
     HeaderView *h = f.view.horizontalHeaderView();
     QVERIFY(h->toolsButtonRect(1).isEmpty());
-    f.view.setCommands(CommandTable::tableViewCommands());
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     QVERIFY(!h->toolsButtonRect(1).isEmpty());
     QVERIFY(f.view.verticalHeaderView()->toolsButtonRect(1).isEmpty());
     f.view.setColumnWidth(1, 19);

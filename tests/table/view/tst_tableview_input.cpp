@@ -1,5 +1,6 @@
 #include "table/view/frozentableview.h"
 #include "table/view/tableviewkeys.h"
+#include "support/recordingcommandwindow.h"
 #include "viewfixture.h"
 
 #include <QAction>
@@ -477,13 +478,16 @@ void TestTableViewInput::contextMenus()
     const bool several = QTest::currentDataTag() == QLatin1String("several cells");
 
     ViewFixture f;
+    RecordingCommandWindow window;
+    f.view.setCommands(commandTableWithActions(window));
     select(*f.model, { several ? block(1, 1, 2, 2) : cell(1, 1) });
     std::unique_ptr<QMenu> menu(f.view.buildContextMenu(f.cellCenter(1, 1)));
     QVERIFY(menu);
     QCOMPARE(menu->parent(), &f.view);
     QStringList shown;
     for (const QAction *action : menu->actions())
-        shown.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        shown.append(action->isSeparator() ? QStringLiteral("-")
+                                           : QString(action->text()).remove(QLatin1Char('&')));
     QCOMPARE(shown, entries);
     // The menu offers the view's own command actions.
     QCOMPARE(menu->actions().first(),

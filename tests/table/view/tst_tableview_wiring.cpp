@@ -2,6 +2,7 @@
 #include "table/undo/loggedcommand.h"
 #include "table/view/frozentableview.h"
 #include "ui/msgbox.h"
+#include "support/recordingcommandwindow.h"
 #include "viewfixture.h"
 
 #include <QPointer>
@@ -435,7 +436,8 @@ void TestTableViewWiring::constructionParts()
     QVERIFY(f.view.cornerWidget());
     QVERIFY(f.view.findChild<QTimer *>(QStringLiteral("cellEditorPanelCursorTimer")));
     // The view's commands are the table-view commands, and the panes share them.
-    CommandTable commands = CommandTable::tableViewCommands();
+    RecordingCommandWindow window;
+    const CommandTable commands = commandTableWithActions(window);
     f.view.setCommands(commands);
     QCOMPARE(f.view.contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(f.view.leftFrozenPane()->commandTable().action(QStringLiteral("Copy Cell(s)")),
