@@ -1,3 +1,4 @@
+#include "support/widgetimage.h"
 #include "ui/addbutton.h"
 #include "ui/closebutton.h"
 #include "ui/glyphmetrics.h"
@@ -20,15 +21,6 @@ std::unique_ptr<GlyphButton> makeButton(Kind kind, int level)
     return level < 0 ? std::make_unique<CloseButton>() : std::make_unique<CloseButton>(level);
 }
 
-// The button painted alone on a transparent image: only what its own paintEvent draws.
-QImage paintAlone(QWidget *button)
-{
-    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    button->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    return image;
-}
-
 // The smallest rectangle holding the clearly painted pixels (faint antialiased edges left out).
 QRect paintedBounds(const QImage &image)
 {
@@ -40,13 +32,6 @@ QRect paintedBounds(const QImage &image)
         }
     }
     return bounds;
-}
-
-void sendEnter(QWidget *widget)
-{
-    const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
-    QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
-    QCoreApplication::sendEvent(widget, &enter);
 }
 
 void sendLeave(QWidget *widget)
