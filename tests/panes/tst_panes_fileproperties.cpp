@@ -33,6 +33,7 @@ private Q_SLOTS:
     void freezeSwitchesFollowModel_data();
     void freezeSwitchesFollowModel();
     void missingFileHasNoSize();
+    void typedDelimiterGivesWay();
     void languageChange();
 };
 
@@ -336,6 +337,22 @@ void TestFileProperties::missingFileHasNoSize()
     panel.updateFromModel();
     QCOMPARE(panel.fileNameLabel->text(), QString());
     QCOMPARE(panel.fileSizeLabel->text(), QStringLiteral("-"));
+}
+
+void TestFileProperties::typedDelimiterGivesWay()
+{
+    TableModel model(true);
+    FilePropertiesWidget panel;
+    panel.model = &model;
+    model.saveDelimiter = QStringLiteral(",");
+    panel.updateFromModel();
+    model.saveDelimiter = QStringLiteral("::");
+    panel.updateFromModel();
+    QCOMPARE(panel.saveDelimiterCombo->currentText(), QStringLiteral("::"));
+    // The item under the typed text is the one the table now holds.
+    model.saveDelimiter = QStringLiteral(",");
+    panel.updateFromModel();
+    QCOMPARE(panel.saveDelimiterCombo->currentText(), QStringLiteral("Comma (,)"));
 }
 
 void TestFileProperties::languageChange()
