@@ -34,6 +34,7 @@ private Q_SLOTS:
     void freezeSwitchesFollowModel();
     void missingFileHasNoSize();
     void typedDelimiterGivesWay();
+    void longPathWrapsWithoutWidening();
     void languageChange();
 };
 
@@ -353,6 +354,35 @@ void TestFileProperties::typedDelimiterGivesWay()
     model.saveDelimiter = QStringLiteral(",");
     panel.updateFromModel();
     QCOMPARE(panel.saveDelimiterCombo->currentText(), QStringLiteral("Comma (,)"));
+}
+
+void TestFileProperties::longPathWrapsWithoutWidening()
+{
+    TableDataFixture files;
+    const QString folder = files.filePath(QStringLiteral("a-rather-long-folder-name-for-a-table/"
+                                                         "and-another-folder-name-below-it"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/a-file-name-that-does-not-fit.csv");
+    QVERIFY(writeFile(path, "a,b\n"));
+    TableModel model(true);
+    loadTable(model, path, QStringLiteral(","), QStringLiteral(","));
+    FilePropertiesWidget panel;
+    panel.model = &model;
+    panel.updateFromModel();
+    QCOMPARE(panel.minimumSizeHint().width(), 80);
+    QCOMPARE(panel.folderPathLabel->minimumSizeHint().width(), 0);
+    panel.resize(520, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    // The folder wraps onto several lines, and the label keeps room for all of them.
+    const int oneLine = panel.folderPathLabel->fontMetrics().height();
+    QTRY_VERIFY(panel.folderPathLabel->minimumHeight() > oneLine);
+    QCOMPARE(panel.folderPathLabel->minimumHeight(),
+             panel.folderPathLabel->heightForWidth(panel.folderPathLabel->width()));
+    // Wider than the panel as one line, the path still fits the panel's width.
+    QVERIFY(panel.folderPathLabel->fontMetrics().horizontalAdvance(panel.folderPathLabel->text())
+            > panel.width());
+    QVERIFY(panel.widget()->width() <= panel.viewport()->width());
 }
 
 void TestFileProperties::languageChange()
