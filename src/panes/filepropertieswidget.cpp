@@ -341,6 +341,9 @@ void FilePropertiesWidget::setupUi()
     lineEndingsLabel = makeParameterLabel(noneText);
     bomLabel = makeParameterLabel("-");
 
+    // The texts come before anything is fitted to them.
+    retranslateTexts();
+
     // 4. The File Properties selectors' items; their data is the untranslated name.
     for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT, READ_ONLY })
         fileHandlingModeCombo->addItem(trPanel(modeTexts[mode]),
@@ -469,8 +472,6 @@ void FilePropertiesWidget::setupUi()
     // The helper centres the buttons; in these grids they line up with the selectors.
     loadGrid->setAlignment(reloadButton, Qt::AlignLeft);
     saveGrid->setAlignment(saveButton, Qt::AlignLeft);
-
-    retranslateTexts();
 
     // 8. Both parameter grids share their column widths.
     fitParameterColumns();

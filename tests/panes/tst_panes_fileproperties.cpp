@@ -2,6 +2,7 @@
 
 #include "core/gziputils.h"
 #include "support/tabledatafixture.h"
+#include "ui/textfit.h"
 #include "ui/togglebutton.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void typedDelimiterGivesWay();
     void longPathWrapsWithoutWidening();
     void languageChange();
+    void builtInAnotherLanguage();
 };
 
 void TestFileProperties::sizeText_data()
@@ -439,6 +441,25 @@ void TestFileProperties::languageChange()
     QCOMPARE(panel.saveDelimiterCombo->currentText(), QStringLiteral("Comma (,)"));
     QCOMPARE(panel.bomLabel->text(), QStringLiteral("Has BOM."));
     QCOMPARE(emitted.order, QStringList());
+}
+
+void TestFileProperties::builtInAnotherLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/fileprops_test.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    setTextFitLanguage(GERMAN);
+    FilePropertiesWidget panel;
+    setTextFitLanguage(ENGLISH);
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    // The buttons were fitted to their translated texts, not to empty ones.
+    for (const QPushButton *button :
+         { panel.renameButton, panel.moveButton, panel.reloadButton, panel.saveButton }) {
+        QVERIFY2(button->text().startsWith(QChar(0xAB)), qPrintable(button->text()));
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(button->text()));
+    }
+    QCOMPARE(panel.renameButton->width(), panel.moveButton->width());
 }
 
 QTEST_MAIN(TestFileProperties)
