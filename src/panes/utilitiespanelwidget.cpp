@@ -4,6 +4,7 @@
 #include "core/utilities_icons.h"
 #include "find/filtermanagerwidget.h"
 #include "panes/filepropertieswidget.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/themedicons.h"
 
@@ -186,10 +187,10 @@ void UtilitiesPanelWidget::connectFilterManagerSignals()
 
 void UtilitiesPanelWidget::refreshFilePropertiesPage()
 {
-    // The page reads the guarded model the panel holds (model()); its own refresh arrives with
-    // the file properties page's model binding.
-    if (fileProperties)
-        fileProperties->update();
+    if (!fileProperties)
+        return;
+    fileProperties->model = qobject_cast<TableModel *>(currentModel.data());
+    fileProperties->updateFromModel();
 }
 
 void UtilitiesPanelWidget::switchToWidget(int index)
@@ -415,6 +416,8 @@ void UtilitiesPanelWidget::retranslateUi()
         }
         tab.button->setToolTip(tooltip);
     }
+    if (fileProperties)
+        fileProperties->retranslateUi();
     if (filterManager)
         filterManager->retranslateUi();
     updateGeometry();

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -322,6 +323,22 @@ private Q_SLOTS:
         // The orphaned button leads nowhere.
         panel.findChild<QToolButton *>(QStringLiteral("middle_button"))->click();
         QCOMPARE(panel.stack()->currentWidget(), first);
+    }
+
+    void theFilePropertiesPageShowsThePanelsTable()
+    {
+        UtilitiesPanelWidget panel;
+        std::unique_ptr<TableView> view(newView());
+        panel.setView(view.get());
+        // A page made after the table was set and one that exists when it changes both read it.
+        FilePropertiesWidget *page = panel.filePropertiesWidget();
+        QCOMPARE(page->model.data(), view->model());
+        QCOMPARE(page->fileNameLabel->text(), QStringLiteral("(unsaved)"));
+        std::unique_ptr<TableView> other(newView());
+        panel.setView(other.get());
+        QCOMPARE(page->model.data(), other->model());
+        panel.setView(nullptr);
+        QCOMPARE(page->model.data(), nullptr);
     }
 
     void aClosedTableIsNotHandedOn()
