@@ -286,25 +286,19 @@ bool PaneContainer::setColumns(const QList<QList<PaneView *>> &newColumns)
     return true;
 }
 
+// Both take their limits from setColumns: more than 8 panes make too many columns, more than
+// 6 too tall a column, and an empty list an empty arrangement or an empty column.
 bool PaneContainer::arrangeInColumns(const QList<PaneView *> &list)
 {
-    if (list.isEmpty() || list.size() > maxColumns || hasNull(list))
-        return false;
     QList<QList<PaneView *>> newColumns;
     for (PaneView *pane : list)
         newColumns.append(QList<PaneView *> { pane });
-    columns = newColumns;
-    rebuildLayout(PaneSizes());
-    return true;
+    return setColumns(newColumns);
 }
 
 bool PaneContainer::arrangeInRows(const QList<PaneView *> &list)
 {
-    if (list.isEmpty() || list.size() > maxPanesPerColumn || hasNull(list))
-        return false;
-    columns = QList<QList<PaneView *>> { list };
-    rebuildLayout(PaneSizes());
-    return true;
+    return setColumns(QList<QList<PaneView *>> { list });
 }
 
 void PaneContainer::resizeEvent(QResizeEvent *event)
