@@ -218,18 +218,11 @@ void PaneView::updateEmptyState()
 void PaneView::connectRelays(TableView *view)
 {
     relayConnections = {
-        // The bits also come back to the table at once, as the window's word would bring them,
-        // so a pane without a window keeps its table's word whole.
-        connect(view, &AbstractTableView::addContextSignal, this,
-                [this](Context bits) {
-                    setContext(context | bits);
-                    Q_EMIT addContextSignal(bits);
-                }),
+        // The bits come back to the table at once, so a pane without a window keeps its
+        // table's word whole.
+        connect(view, &AbstractTableView::addContextSignal, this, &PaneView::addOwnContext),
         connect(view, &AbstractTableView::removeContextSignal, this,
-                [this](Context bits) {
-                    setContext(context & ~bits);
-                    Q_EMIT removeContextSignal(bits);
-                }),
+                &PaneView::removeOwnContext),
         connect(view, &TableView::selectionChangedSignal, this, &PaneView::selectionChangedSignal),
         connect(view, &AbstractTableView::selectionExpandingSignal, this,
                 &PaneView::selectionExpandingSignal),
@@ -357,6 +350,18 @@ void PaneView::setContext(Context word)
         current->setContext(context | (panelShown ? CELL_EDITOR_PANEL_CONTEXT : 0));
     if (!(word & CELL_EDITING_CONTEXT))
         panel->setSynchronizedCursorState(false, false);
+}
+
+void PaneView::addOwnContext(Context bits)
+{
+    setContext(context | bits);
+    Q_EMIT addContextSignal(bits);
+}
+
+void PaneView::removeOwnContext(Context bits)
+{
+    setContext(context & ~bits);
+    Q_EMIT removeContextSignal(bits);
 }
 
 QColor PaneView::whiteSpaceColor() const

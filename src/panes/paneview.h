@@ -146,6 +146,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The pane's own context bits: announced to the window and, as the window's word would
+    // bring them back, handed to the current table at once.
+    void addOwnContext(Context bits);
+    void removeOwnContext(Context bits);
     void updateEmptyState();
     void connectRelays(TableView *view);
     void disconnectAll(QList<QMetaObject::Connection> &connections);
