@@ -195,11 +195,7 @@ bool PaneView::removeTableView(TableView *view)
     tabs->removeTableView(view);
     if (view == current)
         current = nullptr;
-    if (QLabel *label = progressLabels.take(view)) {
-        if (label == visibleProgressLabel)
-            visibleProgressLabel = nullptr;
-        label->deleteLater();
-    }
+    dropProgressLabel(view);
     updateEmptyState();
     return true;
 }
@@ -537,7 +533,7 @@ void PaneView::beginProgress(TableView *view)
     }
 }
 
-void PaneView::endProgress(TableView *view)
+void PaneView::dropProgressLabel(TableView *view)
 {
     QLabel *label = progressLabels.take(view);
     if (!label)
@@ -545,6 +541,13 @@ void PaneView::endProgress(TableView *view)
     if (label == visibleProgressLabel)
         visibleProgressLabel = nullptr;
     label->deleteLater();
+}
+
+void PaneView::endProgress(TableView *view)
+{
+    if (!progressLabels.contains(view))
+        return;
+    dropProgressLabel(view);
     if (view == current)
         Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
                                 | FILE_ON_DISK_CONTEXT);

@@ -159,6 +159,7 @@ private:
     // While a table loads or saves it has a label, and the pane holds back the table bit.
     void beginProgress(TableView *view);
     void endProgress(TableView *view);
+    void dropProgressLabel(TableView *view);
 
     TabBar *tabs = nullptr;
     QWidget *contentArea = nullptr;
