@@ -418,20 +418,9 @@ void PaneView::moveToEnd()
     panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
 }
 
-void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
-{
-    {
-        const QSignalBlocker blocker(panel);
-        if (blank)
-            panel->clear();
-        panel->setFocus(Qt::OtherFocusReason);
-        if (move_cursor_to_end)
-            moveToEnd();
-    }
-    syncCellEditorPanelCursor();
-}
-
-void PaneView::onStartOffCellEdit(bool blank, QKeyEvent *event)
+// Both ways into the panel: the table's edit of its main cell continues in the panel, with the
+// typed key when there is one.
+void PaneView::beginOffCellEdit(bool blank, bool moveCursorToEnd, QKeyEvent *event)
 {
     {
         const QSignalBlocker blocker(panel);
@@ -440,9 +429,20 @@ void PaneView::onStartOffCellEdit(bool blank, QKeyEvent *event)
         panel->setFocus(Qt::OtherFocusReason);
         if (event)
             panel->textCursor().insertText(event->text());
-        moveToEnd();
+        if (moveCursorToEnd)
+            moveToEnd();
     }
     syncCellEditorPanelCursor();
+}
+
+void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
+{
+    beginOffCellEdit(blank, move_cursor_to_end, nullptr);
+}
+
+void PaneView::onStartOffCellEdit(bool blank, QKeyEvent *event)
+{
+    beginOffCellEdit(blank, true, event);
 }
 
 void PaneView::onCellEditorPanelTextChanged()

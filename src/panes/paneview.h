@@ -154,6 +154,7 @@ private:
     void connectRelays(TableView *view);
     void disconnectAll(QList<QMetaObject::Connection> &connections);
     void moveToEnd();
+    void beginOffCellEdit(bool blank, bool moveCursorToEnd, QKeyEvent *event);
     // The reporting table of a progress slot.
     TableView *reportingView() const;
     // While a table loads or saves it has a label, and the pane holds back the table bit.
