@@ -185,6 +185,7 @@ private:
     void appendCellEditorPanelChunk();
     void finishCellEditorPanelLoad();
     void cancelCellEditorPanelLoad();
+    void stopChunkedCellEditorPanelLoad();
     void applyPendingCellEditorPanelCursor();
     void setPendingCellEditorPanelCursor(int position, int anchor);
     // Moves the panel's scroll bar to its end or its start without counting as the user's.
@@ -196,6 +197,8 @@ private:
     // Overlays
     QLabel *takeOrMakeProgressLabel(TableView *view, const QString &text);
     void dropProgressLabel(TableView *view);
+    // The label goes, and a current table is ready for commands again.
+    void endProgressOf(TableView *view);
     void setProgressText(TableView *view, const QString &format, int current, int total);
     QFont overlayFont(int points, int smallest) const;
     void updateDimmingOverlayStyle();

@@ -100,16 +100,22 @@ void PaneView::onCellEditorPanelChunkTimeout()
         finishCellEditorPanelLoad();
 }
 
-void PaneView::finishCellEditorPanelLoad()
+// Finished or cancelled, a chunked load gives the document its undo/redo back.
+void PaneView::stopChunkedCellEditorPanelLoad()
 {
     chunkTimer->stop();
     if (chunkedLoadActive) {
         panel->document()->setUndoRedoEnabled(savedUndoRedoEnabled);
         chunkedLoadActive = false;
     }
+    chunkOffset = 0;
+}
+
+void PaneView::finishCellEditorPanelLoad()
+{
+    stopChunkedCellEditorPanelLoad();
     if (loadedCellTextGeneration == cellTextGeneration)
         pendingCellText.clear();
-    chunkOffset = 0;
     if (keepCursorAtEnd && !userScrolledDuringLoad) {
         programmaticScroll = true;
         panel->moveCursor(QTextCursor::End);
@@ -122,12 +128,7 @@ void PaneView::finishCellEditorPanelLoad()
 
 void PaneView::cancelCellEditorPanelLoad()
 {
-    chunkTimer->stop();
-    if (chunkedLoadActive) {
-        panel->document()->setUndoRedoEnabled(savedUndoRedoEnabled);
-        chunkedLoadActive = false;
-    }
-    chunkOffset = 0;
+    stopChunkedCellEditorPanelLoad();
     userScrolledDuringLoad = false;
     programmaticScroll = false;
 }

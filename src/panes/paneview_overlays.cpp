@@ -69,6 +69,14 @@ void PaneView::dropProgressLabel(TableView *view)
     label->deleteLater();
 }
 
+void PaneView::endProgressOf(TableView *view)
+{
+    dropProgressLabel(view);
+    if (view == current)
+        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
+                                | FILE_ON_DISK_CONTEXT);
+}
+
 void PaneView::setProgressText(TableView *view, const QString &format, int current, int total)
 {
     QLabel *label = progressLabels.value(view);
@@ -149,10 +157,7 @@ void PaneView::onSaveFinished(QString)
     TableView *view = reportingView();
     if (!view)
         return;
-    dropProgressLabel(view);
-    if (view == current)
-        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
-                                | FILE_ON_DISK_CONTEXT);
+    endProgressOf(view);
     paintWhileBusy();
 }
 
