@@ -2,6 +2,8 @@
 #include "commands/commandtable.h"
 #include "panes/paneview.h"
 #include "panes/welcomesurfacestyle.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
 #include "ui/theme.h"
 #include "ui/themedlogo.h"
 
@@ -225,6 +227,22 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), pane.welcomeSurfaceWidget());
         QTest::mouseClick(pane.welcomeSurfaceWidget(), Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(activated.count(), 1);
+    }
+
+    // The window shows the surface; the pane only takes it away once it has a table.
+    void aTableHidesTheSurface()
+    {
+        PaneView pane(welcomeCommands());
+        pane.resize(600, 500);
+        pane.show();
+        pane.setWelcomeSurfaceVisible(true);
+        TableView view;
+        view.setModel(new TableModel(true));
+        QVERIFY(pane.addTableView(&view));
+        QVERIFY(!pane.isWelcomeSurfaceVisible());
+        QVERIFY(pane.removeTableView(&view));
+        view.setParent(nullptr);
+        QVERIFY(!pane.isWelcomeSurfaceVisible());
     }
 
     void aButtonEmitsOnlyItsSignal_data()
