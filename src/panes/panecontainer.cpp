@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -40,20 +39,6 @@ void applySplitterSizes(QSplitter *splitter, const QList<int> &values)
     splitter->setSizes(atLeastOne(values));
 }
 
-// A new pane or column starts with the average share of its siblings.
-QList<int> insertAverageSize(QList<int> values, qsizetype index)
-{
-    if (values.isEmpty())
-        values.append(1);
-    qint64 sum = 0;
-    for (int value : std::as_const(values))
-        sum += std::max(value, 1);
-    const int average
-        = std::max(1, int(std::lround(double(sum) / double(values.size()))));
-    values.insert(std::clamp<qsizetype>(index, 0, values.size()), average);
-    return values;
-}
-
 bool hasNull(const QList<PaneView *> &list)
 {
     return std::any_of(list.begin(), list.end(), [](PaneView *pane) { return !pane; });
@@ -75,7 +60,6 @@ PaneContainer::PaneContainer(QWidget *parent)
     splitter->setObjectName(QStringLiteral("pane_splitter"));
     splitter->setHandleWidth(5);
     splitter->setContentsMargins(0, 0, 0, 0);
-    splitter->setChildrenCollapsible(false);
     connect(splitter, &QSplitter::splitterMoved, this, &PaneContainer::layoutChangedSignal);
     findResults = new FindResultsWidget(this);
     findResults->hide();
@@ -127,17 +111,17 @@ bool PaneContainer::splitPane(PaneView *newPane, PaneView *besidePane, int direc
     if (!besidePane || !locate(besidePane, column, row))
         return addPane(newPane);
     PaneSizes wanted = sizes();
-    if (direction == ToTheLeft || direction == ToTheRight) {
+    if (direction == PaneDirection::ToTheLeft || direction == PaneDirection::ToTheRight) {
         if (columns.size() >= maxColumns)
             return false;
-        const int index = direction == ToTheLeft ? column : column + 1;
+        const int index = direction == PaneDirection::ToTheLeft ? column : column + 1;
         columns.insert(index, QList<PaneView *> { newPane });
         wanted.columnSizes = insertAverageSize(wanted.columnSizes, index);
         wanted.paneSizes.insert(index, QList<int> { 1 });
     } else {
         if (columns.at(column).size() >= maxPanesPerColumn)
             return false;
-        const int index = direction == Above ? row : row + 1;
+        const int index = direction == PaneDirection::Above ? row : row + 1;
         columns[column].insert(index, newPane);
         wanted.paneSizes[column] = insertAverageSize(wanted.paneSizes.at(column), index);
     }
@@ -163,6 +147,29 @@ bool PaneContainer::removePane(PaneView *pane)
     pane->setParent(nullptr);
     rebuildLayout(wanted);
     return true;
+}
+
+PaneView *PaneContainer::neighbourPane(PaneView *pane, int direction) const
+{
+    int column = 0;
+    int row = 0;
+    if (!pane || !locate(pane, column, row))
+        return nullptr;
+    const QList<PaneView *> &own = columns.at(column);
+    switch (direction) {
+    case PaneDirection::Above:
+        return own.value(row - 1);
+    case PaneDirection::Below:
+        return own.value(row + 1);
+    case PaneDirection::ToTheLeft:
+    case PaneDirection::ToTheRight: {
+        const QList<PaneView *> target
+            = columns.value(direction == PaneDirection::ToTheLeft ? column - 1 : column + 1);
+        return target.value(nearestNeighbourRow(row, int(own.size()), int(target.size())));
+    }
+    default:
+        return nullptr;
+    }
 }
 
 QList<PaneView *> PaneContainer::panes() const
@@ -231,9 +238,13 @@ void PaneContainer::rebuildLayout(const PaneSizes &wanted)
     }
     while (splitter->count() > 0)
         splitter->widget(0)->setParent(nullptr);
+    // A pane the new arrangement leaves out must not go with its old column's splitter.
     for (QSplitter *old : std::as_const(columnSplitters)) {
-        if (old)
-            old->deleteLater();
+        if (!old)
+            continue;
+        while (old->count() > 0)
+            old->widget(0)->setParent(nullptr);
+        old->deleteLater();
     }
     columnSplitters = QList<QSplitter *>(columns.size(), nullptr);
     for (int i = 0; i < columns.size(); ++i) {
@@ -245,7 +256,6 @@ void PaneContainer::rebuildLayout(const PaneSizes &wanted)
                     &PaneContainer::layoutChangedSignal);
             columnSplitter->setHandleWidth(5);
             columnSplitter->setContentsMargins(0, 0, 0, 0);
-            columnSplitter->setChildrenCollapsible(false);
             for (int j = 0; j < column.size(); ++j) {
                 columnSplitter->addWidget(column.at(j));
                 columnSplitter->setStretchFactor(j, 1);
@@ -286,25 +296,19 @@ bool PaneContainer::setColumns(const QList<QList<PaneView *>> &newColumns)
     return true;
 }
 
+// Both take their limits from setColumns: more than 8 panes make too many columns, more than
+// 6 too tall a column, and an empty list an empty arrangement or an empty column.
 bool PaneContainer::arrangeInColumns(const QList<PaneView *> &list)
 {
-    if (list.isEmpty() || list.size() > maxColumns || hasNull(list))
-        return false;
     QList<QList<PaneView *>> newColumns;
     for (PaneView *pane : list)
         newColumns.append(QList<PaneView *> { pane });
-    columns = newColumns;
-    rebuildLayout(PaneSizes());
-    return true;
+    return setColumns(newColumns);
 }
 
 bool PaneContainer::arrangeInRows(const QList<PaneView *> &list)
 {
-    if (list.isEmpty() || list.size() > maxPanesPerColumn || hasNull(list))
-        return false;
-    columns = QList<QList<PaneView *>> { list };
-    rebuildLayout(PaneSizes());
-    return true;
+    return setColumns(QList<QList<PaneView *>> { list });
 }
 
 void PaneContainer::resizeEvent(QResizeEvent *event)

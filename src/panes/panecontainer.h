@@ -1,5 +1,8 @@
 #pragma once
 
+#include "panes/panedirection.h"
+#include "panes/panesizes.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -7,15 +10,6 @@ class FindReplaceWidget;
 class FindResultsWidget;
 class PaneView;
 class QSplitter;
-
-// Proportions of a pane grid: one weight per column and one per pane of each column.
-struct PaneSizes
-{
-    QList<int> columnSizes;
-    QList<QList<int>> paneSizes;
-
-    bool operator==(const PaneSizes &other) const = default;
-};
 
 // The window's panes as a grid of columns: the columns side by side in one splitter, a column
 // of several panes stacked in a splitter of its own. Under the grid sit the find bar and the
@@ -25,7 +19,6 @@ class PaneContainer : public QWidget
     Q_OBJECT
 
 public:
-    enum PaneDirection { Above = 0, Below = 1, ToTheLeft = 2, ToTheRight = 3 };
     static constexpr int maxColumns = 8;
     static constexpr int maxPanesPerColumn = 6;
 
@@ -33,11 +26,14 @@ public:
 
     // A new rightmost column; false when the grid already has its most columns.
     bool addPane(PaneView *pane);
-    // Next to the reference pane in the direction; a reference outside the grid appends a
-    // column as addPane does.
+    // Next to the reference pane in the direction (PaneDirection); a reference outside the
+    // grid appends a column as addPane does.
     bool splitPane(PaneView *newPane, PaneView *besidePane, int direction);
     // The pane leaves the grid without a parent and belongs to the caller.
     bool removePane(PaneView *pane);
+    // The pane beside the given one in the direction, by position in the columns: the
+    // neighbour column's pane whose centre is nearest in height. Null at the grid's edge.
+    PaneView *neighbourPane(PaneView *pane, int direction) const;
     QList<PaneView *> panes() const;
     int paneCount() const;
 

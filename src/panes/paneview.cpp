@@ -68,11 +68,7 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     contentArea->installEventFilter(this);
     contentSplitter->addWidget(contentArea);
 
-    // The welcome surface's content comes with its own work; the pane already owns its frame.
-    welcomeSurface = new QWidget(contentArea);
-    welcomeSurface->setObjectName(QStringLiteral("welcome_surface"));
-    welcomeSurface->hide();
-    welcomeSurface->installEventFilter(this);
+    createWelcomeSurface();
 
     panel = new CellEditorPanel(contentSplitter);
     panel->setObjectName(QStringLiteral("cellEditorPanel"));
@@ -112,6 +108,7 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     connect(tabs, &TabBar::tabBarIndexChangedSignal, this, &PaneView::onTabIndexChanged);
 
     chunkTimer = new QTimer(this);
+    chunkTimer->setObjectName(QStringLiteral("cellEditorPanelChunkTimer"));
     chunkTimer->setInterval(0);
     connect(chunkTimer, &QTimer::timeout, this, &PaneView::onCellEditorPanelChunkTimeout);
     QScrollBar *bar = panel->verticalScrollBar();
@@ -121,7 +118,9 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
             &PaneView::onCellEditorPanelScrollBarActionTriggered);
 
     transientMessageTimer = new QTimer(this);
+    transientMessageTimer->setObjectName(QStringLiteral("transientMessageTimer"));
     transientMessageTimer->setSingleShot(true);
+    transientMessageTimer->setInterval(transientMessageMilliseconds);
     connect(transientMessageTimer, &QTimer::timeout, this, [this] {
         if (transientMessageLabel)
             transientMessageLabel->hide();
@@ -130,6 +129,8 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     dimmingOverlay = new QWidget(this);
     dimmingOverlay->setObjectName(QStringLiteral("pane_dimming_overlay"));
     dimmingOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dimmingOverlay->setAttribute(Qt::WA_StyledBackground);
+    updateDimmingOverlayStyle();
     dimmingOverlay->hide();
 
     updateEmptyState();
@@ -195,11 +196,7 @@ bool PaneView::removeTableView(TableView *view)
     tabs->removeTableView(view);
     if (view == current)
         current = nullptr;
-    if (QLabel *label = progressLabels.take(view)) {
-        if (label == visibleProgressLabel)
-            visibleProgressLabel = nullptr;
-        label->deleteLater();
-    }
+    dropProgressLabel(view);
     updateEmptyState();
     return true;
 }
@@ -218,18 +215,11 @@ void PaneView::updateEmptyState()
 void PaneView::connectRelays(TableView *view)
 {
     relayConnections = {
-        // The bits also come back to the table at once, as the window's word would bring them,
-        // so a pane without a window keeps its table's word whole.
-        connect(view, &AbstractTableView::addContextSignal, this,
-                [this](Context bits) {
-                    setContext(context | bits);
-                    Q_EMIT addContextSignal(bits);
-                }),
+        // The bits come back to the table at once, so a pane without a window keeps its
+        // table's word whole.
+        connect(view, &AbstractTableView::addContextSignal, this, &PaneView::addOwnContext),
         connect(view, &AbstractTableView::removeContextSignal, this,
-                [this](Context bits) {
-                    setContext(context & ~bits);
-                    Q_EMIT removeContextSignal(bits);
-                }),
+                &PaneView::removeOwnContext),
         connect(view, &TableView::selectionChangedSignal, this, &PaneView::selectionChangedSignal),
         connect(view, &AbstractTableView::selectionExpandingSignal, this,
                 &PaneView::selectionExpandingSignal),
@@ -352,11 +342,23 @@ TableView *PaneView::tableViewForFilePath(const QString &path) const
 
 void PaneView::setContext(Context word)
 {
-    context = word & ~CELL_EDITOR_PANEL_CONTEXT;
+    context = word;
     if (current)
-        current->setContext(context | (panelShown ? CELL_EDITOR_PANEL_CONTEXT : 0));
+        current->setContext(context);
     if (!(word & CELL_EDITING_CONTEXT))
         panel->setSynchronizedCursorState(false, false);
+}
+
+void PaneView::addOwnContext(Context bits)
+{
+    setContext(context | bits);
+    Q_EMIT addContextSignal(bits);
+}
+
+void PaneView::removeOwnContext(Context bits)
+{
+    setContext(context & ~bits);
+    Q_EMIT removeContextSignal(bits);
 }
 
 QColor PaneView::whiteSpaceColor() const
@@ -378,6 +380,8 @@ void PaneView::setSettings(const Settings &newSettings, const Theme &newTheme)
                                 whiteSpaceColor());
     panel->setConsumeNavigationKeystrokes(
         paneSettings.boolValue(CELL_EDITOR_PANEL_CONSUME_NAV_KEYSTROKES_SETTING));
+    updateDimmingOverlayStyle();
+    updateWelcomeSurfaceStyle();
     applyTabBarHeight();
     if (launcher)
         launcher->propagateSettings(paneSettings);
@@ -388,6 +392,8 @@ void PaneView::setSettings(const Settings &newSettings, const Theme &newTheme)
 void PaneView::setTheme(const Theme &newTheme)
 {
     paneTheme = newTheme;
+    updateWelcomeSurfaceStyle();
+    updateDimmingOverlayStyle();
 }
 
 void PaneView::setTabBarHeight(int height)
@@ -401,103 +407,11 @@ void PaneView::applyTabBarHeight()
     tabs->setFixedHeight(tabBarHeight);
 }
 
-void PaneView::showCellEditorPanel(bool show)
-{
-    panelShown = show;
-    const int total = contentSplitter->height();
-    const int open = show ? cellEditorPanelOpenHeight : 0;
-    contentSplitter->setSizes({ qMax(total - open, 0), open });
-    setContext(context);
-}
-
-void PaneView::moveToEnd()
-{
-    panel->moveCursor(QTextCursor::End);
-    panel->ensureCursorVisible();
-    panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
-}
-
-void PaneView::onStartOffCellEdit(bool blank, bool move_cursor_to_end)
-{
-    {
-        const QSignalBlocker blocker(panel);
-        if (blank)
-            panel->clear();
-        panel->setFocus(Qt::OtherFocusReason);
-        if (move_cursor_to_end)
-            moveToEnd();
-    }
-    syncCellEditorPanelCursor();
-}
-
-void PaneView::onStartOffCellEdit(bool blank, QKeyEvent *event)
-{
-    {
-        const QSignalBlocker blocker(panel);
-        if (blank)
-            panel->clear();
-        panel->setFocus(Qt::OtherFocusReason);
-        if (event)
-            panel->textCursor().insertText(event->text());
-        moveToEnd();
-    }
-    syncCellEditorPanelCursor();
-}
-
-void PaneView::onCellEditorPanelTextChanged()
-{
-    if (!current)
-        return;
-    current->onCellTextEdited(panel->toPlainText());
-    syncCellEditorPanelCursor();
-    QTimer::singleShot(0, this, &PaneView::syncCellEditorPanelCursor);
-}
-
-void PaneView::syncCellEditorPanelCursor()
-{
-    if (current) {
-        const QTextCursor cursor = panel->textCursor();
-        current->syncCellEditorPanelCursor(panel->toPlainText(), cursor.position(),
-                                           cursor.anchor());
-    }
-}
-
-void PaneView::onCellEditorPanelFocusIn()
-{
-    if (current && !current->isEditing())
-        current->startEditing(false, false);
-}
-
-void PaneView::onEditingFinished()
-{
-    if (current) {
-        current->stopEditing(true);
-        current->setFocusPermit(true);
-        current->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void PaneView::onMainCellChanged(Range main_cell)
-{
-    Q_EMIT mainCellChangedSignal(main_cell);
-}
-
-// The bodies below belong to the cell editor binding, the launcher host and the overlays,
-// which the pane does not carry yet; the slots exist so the connections are in place.
+// The launcher host's bodies come with its own work; the slots exist so the connections
+// are in place.
 void PaneView::onLauncherDestroyed() { }
-void PaneView::onMainCellEditCursorChanged(int, int) { }
-void PaneView::onNextRowWithColumnReset() { }
-void PaneView::onNextColumnWithColumnReset() { }
-void PaneView::onPreviousColumnWithColumnReset() { }
-void PaneView::onCellEditorPanelFocusOut() { }
-void PaneView::onCellEditorPanelInitialCursorPosition(int) { }
-void PaneView::setCellEditorPanelHeightSlot(QVariant) { }
 void PaneView::clearPrevOptionList() { }
 void PaneView::onCloseLauncherAggresively() { }
-void PaneView::onCellEditorPanelChunkTimeout() { }
-void PaneView::onCellEditorPanelScrollBarUserAction() { }
-void PaneView::onCellEditorPanelScrollBarMoved(int) { }
-void PaneView::onCellEditorPanelScrollBarActionTriggered(int) { }
 void PaneView::onPrevOptionGoHere() { }
 
 void PaneView::onTabIndexChanged(TableView *view)
@@ -506,101 +420,22 @@ void PaneView::onTabIndexChanged(TableView *view)
     setCurrentTableView(view);
 }
 
-TableView *PaneView::reportingView() const
-{
-    return qobject_cast<TableView *>(sender());
-}
-
-QLabel *PaneView::progressLabelFor(const TableView *view) const
-{
-    return progressLabels.value(const_cast<TableView *>(view));
-}
-
-void PaneView::beginProgress(TableView *view)
-{
-    if (progressLabels.contains(view))
-        return;
-    // The label's look comes with the overlays; the pane already tracks which tables are busy.
-    auto *label = new QLabel(contentArea);
-    label->setObjectName(QStringLiteral("pane_progress_label"));
-    label->hide();
-    progressLabels.insert(view, label);
-    if (view == current) {
-        visibleProgressLabel = label;
-        label->show();
-        Q_EMIT removeContextSignal(TABLE_ACTIVE_CONTEXT);
-    }
-}
-
-void PaneView::endProgress(TableView *view)
-{
-    QLabel *label = progressLabels.take(view);
-    if (!label)
-        return;
-    if (label == visibleProgressLabel)
-        visibleProgressLabel = nullptr;
-    label->deleteLater();
-    if (view == current)
-        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
-                                | FILE_ON_DISK_CONTEXT);
-}
-
-// Each report is answered once, by the view itself: its loader or saver waits for the answer.
-void PaneView::onStartProgressUpdate()
-{
-    if (TableView *view = reportingView()) {
-        beginProgress(view);
-        view->onStartProgressUpdate();
-    }
-}
-
-void PaneView::onLoadProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb)
-{
-    if (TableView *view = reportingView())
-        view->onLoadProgressUpdate(curr_num_reports, num_total_reports, filesize_mb);
-}
-
-void PaneView::onLoadFinished()
-{
-    if (TableView *view = reportingView()) {
-        view->onLoadFinished();
-        endProgress(view);
-        Q_EMIT loadFinishedSignal(view);
-    }
-}
-
-void PaneView::onStartSaveProgressUpdate()
-{
-    if (TableView *view = reportingView()) {
-        beginProgress(view);
-        view->onStartSaveProgressUpdate();
-    }
-}
-
-void PaneView::onSaveFinished(QString)
-{
-    if (TableView *view = reportingView())
-        endProgress(view);
-}
-
-void PaneView::onSaveProgressUpdate(int curr_num_reports, int num_total_reports, int filesize_mb)
-{
-    if (TableView *view = reportingView())
-        view->onSaveProgressUpdate(curr_num_reports, num_total_reports, filesize_mb);
-}
 
 bool PaneView::eventFilter(QObject *object, QEvent *event)
 {
+    const bool onSurface = object == welcomeSurface || object == welcomeContent;
     if (object == welcomeSurface
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         Q_EMIT welcomeSurfaceVisibilityChangedSignal();
-    if (object == welcomeSurface && event->type() == QEvent::MouseButtonPress
+    if (onSurface && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Q_EMIT paneActivatedSignal();
         welcomeSurface->setFocus(Qt::MouseFocusReason);
     }
     if (object == contentArea && event->type() == QEvent::Resize && welcomeSurface->isVisible())
-        welcomeSurface->setGeometry(contentArea->rect());
+        fitWelcomeSurface();
+    if (object == contentSplitter->handle(1) && event->type() == QEvent::MouseButtonRelease)
+        onCellEditorPanelHandleReleased();
     return false;
 }
 
@@ -616,9 +451,11 @@ void PaneView::focusInEvent(QFocusEvent *event)
 void PaneView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (transientMessageLabel && transientMessageLabel->isVisible())
+        transientMessageLabel->setGeometry(contentSplitter->geometry());
     if (welcomeSurface->isVisible()) {
-        welcomeSurface->setGeometry(contentArea->rect());
+        fitWelcomeSurface();
         welcomeSurface->raise();
     }
-    dimmingOverlay->setGeometry(rect());
+    updateDimmingOverlayGeometry();
 }

@@ -21,6 +21,7 @@ class CommandTable;
 class Launcher;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 class QSplitter;
 class QStackedLayout;
 class QTimer;
@@ -64,7 +65,7 @@ public:
     QStackedLayout *stackedLayout() const { return tableStack; }
     TabBar *tabBar() const { return tabs; }
     CellEditorPanel *cellEditorPanel() const { return panel; }
-    bool isCellEditorPanelShown() const { return panelShown; }
+    bool isCellEditorPanelShown() const { return context & CELL_EDITOR_PANEL_CONTEXT; }
     QWidget *contentWidget() const { return contentArea; }
     QSplitter *splitter() const { return contentSplitter; }
     Launcher *hostedLauncher() const;
@@ -79,9 +80,38 @@ public:
     const Theme &theme() const { return paneTheme; }
     void setTabBarHeight(int height);
     void applyTabBarHeight();
-    void showCellEditorPanel(bool show);
+    // Opens the panel to the height it last had, or closes it; the wish is kept in the
+    // pane's settings.
+    void showCellEditorPanel(bool show, bool animated = false);
+    void setCellEditorPanelOpenHeight(int height);
+    int cellEditorPanelOpenHeightValue() const { return cellEditorPanelOpenHeight; }
+    // Puts the main cell's text of that generation into the panel: at once up to
+    // maxWholeCellText characters, else a chunk now and one per event-loop turn. A generation
+    // that is no longer the newest does nothing.
+    void startCellEditorPanelLoad(int generation);
+    int currentCellTextGeneration() const { return cellTextGeneration; }
+    bool isChunkedCellEditorPanelLoadActive() const { return chunkedLoadActive; }
+    static constexpr int maxWholeCellText = 65536;
+    static constexpr int cellTextChunkSize = 16384;
+
     // The label over a table that is loading or saving; null when the table is doing neither.
     QLabel *progressLabelFor(const TableView *view) const;
+    QLabel *visibleProgressLabelWidget() const { return visibleProgressLabel; }
+    // A short message over the table area for a few seconds; a new one restarts the time.
+    void showTransientMessage(const QString &text);
+    QLabel *transientMessageWidget() const { return transientMessageLabel; }
+    QTimer *transientMessageTimerObject() const { return transientMessageTimer; }
+    static constexpr int transientMessageMilliseconds = 3000;
+    // Every pane but the window's active one lies under a faint cover.
+    void setActive(bool isActive);
+    bool isActive() const { return active; }
+    QWidget *dimmingOverlayWidget() const { return dimmingOverlay; }
+
+    // The surface the window lays over a pane without tables: logo and command buttons.
+    void setWelcomeSurfaceVisible(bool visible);
+    void setWelcomeCommandsHidden(bool hidden);
+    bool isWelcomeSurfaceVisible() const;
+    QWidget *welcomeSurfaceWidget() const { return welcomeSurface; }
     // The colour the panel marks white space in: a blend of the text colour and the main
     // cell's colour.
     QColor whiteSpaceColor() const;
@@ -146,15 +176,46 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The pane's own context bits: announced to the window and, as the window's word would
+    // bring them back, handed to the current table at once.
+    void addOwnContext(Context bits);
+    void removeOwnContext(Context bits);
+
+    // Cell editor binding
+    void appendCellEditorPanelChunk();
+    void finishCellEditorPanelLoad();
+    void cancelCellEditorPanelLoad();
+    void stopChunkedCellEditorPanelLoad();
+    void applyPendingCellEditorPanelCursor();
+    void setPendingCellEditorPanelCursor(int position, int anchor);
+    // Moves the panel's scroll bar to its end or its start without counting as the user's.
+    void scrollCellEditorPanel(bool toEnd);
+    void noteUserScrolling();
+    void beginOffCellEdit(bool blank, bool moveToEnd, QKeyEvent *event);
+    void onCellEditorPanelHandleReleased();
+
+    // Overlays
+    QLabel *takeOrMakeProgressLabel(TableView *view, const QString &text);
+    void dropProgressLabel(TableView *view);
+    // The label goes, and a current table is ready for commands again.
+    void endProgressOf(TableView *view);
+    void setProgressText(TableView *view, const QString &format, int current, int total);
+    QFont overlayFont(int points, int smallest) const;
+    void updateDimmingOverlayStyle();
+    void updateDimmingOverlayGeometry();
+
+    // Welcome surface
+    void createWelcomeSurface();
+    QPushButton *createWelcomeCommandButton(const QString &text, const Command &command);
+    void updateWelcomeSurfaceStyle();
+    void fitWelcomeSurface();
+
     void updateEmptyState();
     void connectRelays(TableView *view);
     void disconnectAll(QList<QMetaObject::Connection> &connections);
     void moveToEnd();
     // The reporting table of a progress slot.
     TableView *reportingView() const;
-    // While a table loads or saves it has a label, and the pane holds back the table bit.
-    void beginProgress(TableView *view);
-    void endProgress(TableView *view);
 
     TabBar *tabs = nullptr;
     QWidget *contentArea = nullptr;
@@ -170,6 +231,9 @@ private:
     bool active = false;
     QWidget *dimmingOverlay = nullptr;
     QWidget *welcomeSurface = nullptr;
+    QWidget *welcomeContent = nullptr;
+    QLabel *welcomeLogo = nullptr;
+    QWidget *welcomeCommands = nullptr;
     bool welcomeCommandsHidden = false;
     Command newFileCommand;
     Command openFileCommand;
@@ -178,6 +242,18 @@ private:
     Command documentationCommand;
     QVariantAnimation *cellEditorPanelHeightAnimation = nullptr;
     QTimer *chunkTimer = nullptr;
+    QString pendingCellText;
+    int cellTextGeneration = 0;
+    int loadedCellTextGeneration = 0;
+    int chunkOffset = 0;
+    bool chunkedLoadActive = false;
+    bool savedUndoRedoEnabled = true;
+    bool userScrolledDuringLoad = false;
+    bool programmaticScroll = false;
+    bool keepCursorAtEnd = false;
+    int pendingCursorPosition = -1;
+    int pendingCursorAnchor = -1;
+    int pendingCursorGeneration = -1;
     QMap<TableView *, QLabel *> progressLabels;
     QLabel *visibleProgressLabel = nullptr;
     QLabel *transientMessageLabel = nullptr;
@@ -185,7 +261,6 @@ private:
     Settings paneSettings;
     Theme paneTheme;
     Context context = 0;
-    bool panelShown = false;
 
     // Every connection made to a view, so taking the view out cuts exactly these: the load
     // and save reports of each view and the relays of the current one.

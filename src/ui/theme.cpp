@@ -178,7 +178,35 @@ bool operator==(const Theme &a, const Theme &b)
         && a.m_unresolvedThemeName == b.m_unresolvedThemeName && a.m_paletteName == b.m_paletteName
         && a.m_lightModeThemeName == b.m_lightModeThemeName
         && a.m_darkModeThemeName == b.m_darkModeThemeName && a.m_followsSystem == b.m_followsSystem
-        && a.m_systemIsDark == b.m_systemIsDark;
+        && a.m_systemIsDark == b.m_systemIsDark && a.m_keyedColors == b.m_keyedColors;
+}
+
+void Theme::setColor(const QString &key, const QColor &value)
+{
+    if (value.isValid())
+        m_keyedColors.insert(key, value);
+    else
+        m_keyedColors.remove(key);
+}
+
+QColor Theme::color(const QString &key) const
+{
+    const auto set = m_keyedColors.constFind(key);
+    if (set != m_keyedColors.constEnd())
+        return *set;
+    static const QHash<QString, QColor Colors::*> paletteKeys {
+        { QStringLiteral("Background1Color"), &Colors::background1 },
+        { QStringLiteral("Background2Color"), &Colors::background2 },
+        { QStringLiteral("Background4Color"), &Colors::background4 },
+        { QStringLiteral("SelectedItemColor"), &Colors::selectedItem },
+        { QStringLiteral("HoverItemColor"), &Colors::hoverItem },
+        { QStringLiteral("DisabledTextColor"), &Colors::disabledText },
+        { QStringLiteral("AccentColor"), &Colors::accent },
+        { QStringLiteral("TextColor"), &Colors::text },
+        { QStringLiteral("StaticTextColor"), &Colors::staticText },
+    };
+    const auto member = paletteKeys.constFind(key);
+    return member == paletteKeys.constEnd() ? QColor() : m_colors.*(*member);
 }
 
 Theme::Colors Theme::paletteColors(const QString &paletteName)

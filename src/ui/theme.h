@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,17 @@ private:
     };
     static Colors paletteColors(const QString &paletteName);
     Colors m_colors;
+
+    // Colours by their custom-theme key
+public:
+    // The theme's colour under a custom-theme key ("CellColor", "Background1Color",
+    // "StaticTextColor", "TextColor", "AccentColor", ...): one set for the theme, else the
+    // palette's; invalid when neither gives one, so every reader has its own fall-back.
+    QColor color(const QString &key) const;
+    void setColor(const QString &key, const QColor &value);
+
+private:
+    QHash<QString, QColor> m_keyedColors;
 };
 
 Q_DECLARE_METATYPE(Theme)

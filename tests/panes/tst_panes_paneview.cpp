@@ -241,7 +241,8 @@ void TestPaneView::aFormerlyCurrentTableStillReportsItsSave()
     Q_EMIT f.view(1)->startSaveProgressUpdateSignal();
     QLabel *label = f.pane.progressLabelFor(f.view(1));
     QVERIFY(label);
-    QVERIFY(!label->isVisible());
+    // A save holds the whole window, so its label shows whichever table is current.
+    QVERIFY(label->isVisible());
     Q_EMIT f.view(1)->saveFinishedSignal(f.view(1)->tableModel()->filePath());
     QCOMPARE(f.pane.progressLabelFor(f.view(1)), nullptr);
 }

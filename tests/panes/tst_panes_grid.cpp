@@ -1,6 +1,7 @@
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
 #include "panes/panecontainer.h"
+#include "panes/panesizes.h"
 #include "panes/paneview.h"
 
 #include <QSignalSpy>
@@ -35,6 +36,20 @@ struct Grid
     }
 
     PaneView *pane(int number) const { return pool.at(number).get(); }
+
+    QSplitter *outer() const
+    {
+        return container->findChild<QSplitter *>(QStringLiteral("pane_splitter"));
+    }
+
+    // Shown at a fixed size, so that the splitters have real geometry.
+    void show()
+    {
+        // Wide enough that no pane is held at its minimum width.
+        container->resize(2400, 600);
+        container->show();
+        QVERIFY(QTest::qWaitForWindowExposed(container.get()));
+    }
 
     QList<QList<PaneView *>> columns(const Columns &numbers) const
     {
@@ -115,12 +130,19 @@ private Q_SLOTS:
         QTest::newRow("right of a stacked pane")
             << Columns { { 0, 1 } } << 1 << 3 << true << Columns { { 0, 1 }, { 50 } };
         QTest::newRow("ninth column refused") << eight << 3 << 3 << false << eight;
+        QTest::newRow("ninth column refused on the left") << eight << 0 << 2 << false << eight;
+        QTest::newRow("eight columns still split above")
+            << eight << 7 << 0 << true
+            << Columns { { 0 }, { 1 }, { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 50, 7 } };
         QTest::newRow("eight columns still split below")
             << eight << 3 << 1 << true
             << Columns { { 0 }, { 1 }, { 2 }, { 3, 50 }, { 4 }, { 5 }, { 6 }, { 7 } };
         QTest::newRow("seventh pane in a column refused") << six << 2 << 0 << false << six;
+        QTest::newRow("seventh pane below refused") << six << 5 << 1 << false << six;
         QTest::newRow("the full column's neighbour splits")
             << six << 6 << 0 << true << Columns { { 0, 1, 2, 3, 4, 5 }, { 50, 6 } };
+        QTest::newRow("the full column's neighbour splits below")
+            << six << 6 << 1 << true << Columns { { 0, 1, 2, 3, 4, 5 }, { 6, 50 } };
         QTest::newRow("reference outside the grid appends a column")
             << Columns { { 0, 1 } } << 40 << 0 << true << Columns { { 0, 1 }, { 50 } };
         QTest::newRow("no reference appends a column")
@@ -248,10 +270,140 @@ private Q_SLOTS:
         Grid grid;
         QSignalSpy spy(grid.container.get(), &PaneContainer::layoutChangedSignal);
         grid.container->addPane(grid.pane(0));
-        grid.container->splitPane(grid.pane(1), grid.pane(0), PaneContainer::Below);
+        grid.container->splitPane(grid.pane(1), grid.pane(0), PaneDirection::Below);
         QCOMPARE(spy.count(), 2);
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 3);
+    }
+
+    void neighbourPane_data()
+    {
+        QTest::addColumn<Columns>("start");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("expected");
+        const Columns oneTwo = { { 0 }, { 1, 2 } };
+        const Columns twoThree = { { 0, 1 }, { 2, 3, 4 } };
+        // Centres 0.25 and 0.75 lie equally far from 0.5: the upper pane wins.
+        QTest::newRow("1|2: right of the single pane") << oneTwo << 0 << 3 << 1;
+        QTest::newRow("1|2: left of the lower pane") << oneTwo << 2 << 2 << 0;
+        QTest::newRow("1|2: left of the upper pane") << oneTwo << 1 << 2 << 0;
+        QTest::newRow("1|2: right of the right column") << oneTwo << 1 << 3 << -1;
+        QTest::newRow("1|2: left of the left column") << oneTwo << 0 << 2 << -1;
+        QTest::newRow("1|2: above the upper pane") << oneTwo << 1 << 0 << -1;
+        QTest::newRow("1|2: below the upper pane") << oneTwo << 1 << 1 << 2;
+        QTest::newRow("1|2: above the lower pane") << oneTwo << 2 << 0 << 1;
+        QTest::newRow("1|2: below the lower pane") << oneTwo << 2 << 1 << -1;
+        QTest::newRow("2|3: right of the upper pane") << twoThree << 0 << 3 << 2;
+        QTest::newRow("2|3: right of the lower pane") << twoThree << 1 << 3 << 4;
+        QTest::newRow("2|3: left of the middle pane") << twoThree << 3 << 2 << 0;
+        QTest::newRow("2|3: left of the bottom pane") << twoThree << 4 << 2 << 1;
+        QTest::newRow("a pane outside the grid") << oneTwo << 9 << 3 << -1;
+        QTest::newRow("an unknown direction") << oneTwo << 0 << 7 << -1;
+    }
+
+    void neighbourPane()
+    {
+        QFETCH(Columns, start);
+        QFETCH(int, from);
+        QFETCH(int, direction);
+        QFETCH(int, expected);
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns(start)));
+        PaneView *found = grid.container->neighbourPane(grid.pane(from), direction);
+        QCOMPARE(found, expected < 0 ? nullptr : grid.pane(expected));
+        QCOMPARE(grid.container->neighbourPane(nullptr, direction), nullptr);
+    }
+
+    void insertAverageSize_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("300 and 500 give 400") << QList<int> { 300, 500 } << 2
+                                              << QList<int> { 300, 500, 400 };
+        QTest::newRow("a half rounds away from zero") << QList<int> { 1, 2 } << 0
+                                                      << QList<int> { 2, 1, 2 };
+        QTest::newRow("below a half rounds down") << QList<int> { 1, 1, 2 } << 1
+                                                  << QList<int> { 1, 1, 1, 2 };
+        QTest::newRow("collapsed entries count as 1") << QList<int> { 0, -4, 7 } << 3
+                                                      << QList<int> { 0, -4, 7, 3 };
+        QTest::newRow("an empty list") << QList<int> {} << 0 << QList<int> { 1, 1 };
+        QTest::newRow("an index beyond the end") << QList<int> { 10 } << 9
+                                                 << QList<int> { 10, 10 };
+        QTest::newRow("a negative index") << QList<int> { 10, 30 } << -3
+                                          << QList<int> { 20, 10, 30 };
+    }
+
+    void insertAverageSize()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(int, index);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(::insertAverageSize(values, index), expected);
+    }
+
+    void aPaneDraggedToNothingKeepsAWeight()
+    {
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0 }, { 1 } })));
+        grid.show();
+        QCoreApplication::processEvents();
+        grid.outer()->setSizes({ 0, 2395 });
+        QCOMPARE(grid.outer()->sizes().value(0), 0);
+        const PaneSizes sizes = grid.container->sizes();
+        QCOMPARE(sizes.columnSizes.value(0), 1);
+        QVERIFY(sizes.columnSizes.value(1) > 2000);
+    }
+
+    void removingAColumnKeepsTheOthersProportions()
+    {
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0 }, { 1 }, { 2 } })));
+        grid.show();
+        grid.container->setSizes(PaneSizes { { 395, 800, 1195 }, { { 1 }, { 1 }, { 1 } } });
+        QCoreApplication::processEvents();
+        QVERIFY(grid.container->removePane(grid.pane(1)));
+        QCoreApplication::processEvents();
+        const QList<int> columns = grid.container->sizes().columnSizes;
+        QCOMPARE(columns.size(), 2);
+        // 395 : 1195 spread over the whole width, give or take the handle's pixels.
+        QVERIFY2(qAbs(double(columns.at(1)) / columns.at(0) - 1195.0 / 395.0) < 0.05,
+                 qPrintable(QStringLiteral("%1 %2").arg(columns.at(0)).arg(columns.at(1))));
+    }
+
+    // The restore a rebuild queues must not run after a later change has applied its own sizes.
+    void onlyTheLatestChangesSizesAreRestored()
+    {
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0 }, { 1 } })));
+        grid.show();
+        QCoreApplication::processEvents();
+        QList<QList<int>> reported;
+        connect(grid.container.get(), &PaneContainer::layoutChangedSignal, this,
+                [&] { reported.append(grid.outer()->sizes()); });
+        QVERIFY(grid.container->splitPane(grid.pane(2), grid.pane(1), PaneDirection::Below));
+        // Pixel sizes, as a splitter reports them: these fill the width as they are.
+        grid.container->setSizes(PaneSizes { { 1795, 600 }, { { 1 }, { 1, 1 } } });
+        QCOMPARE(reported.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(reported.size(), 2);
+        const QList<int> last = reported.last();
+        QVERIFY2(last.at(0) > 2 * last.at(1),
+                 qPrintable(QStringLiteral("%1 %2").arg(last.at(0)).arg(last.at(1))));
+    }
+
+    // The window takes a pane out before a new arrangement; one it forgets must still not go
+    // down with the column splitter that held it.
+    void aPaneLeftOutOfAnArrangementSurvives()
+    {
+        Grid grid;
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0, 1 }, { 2 } })));
+        QPointer<PaneView> left = grid.pane(1);
+        QVERIFY(grid.container->setColumns(grid.columns({ { 0 }, { 2 } })));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(left);
+        QCOMPARE(left->parent(), nullptr);
     }
 
     void sizesGiveEqualWeightsWhenCountsDiffer()
@@ -269,4 +421,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestPanesPaneContainer)
-#include "tst_panes_panecontainer.moc"
+#include "tst_panes_grid.moc"

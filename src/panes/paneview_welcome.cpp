@@ -1,0 +1,193 @@
+// The welcome surface of a pane without tables: the logo and the five command buttons with
+// their key caps.
+
+#include "panes/paneview.h"
+
+#include "core/utilities_fonts.h"
+#include "panes/welcomesurfacestyle.h"
+#include "ui/themedlogo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+void setFlag(QWidget *widget, const char *name)
+{
+    widget->setProperty(name, true);
+}
+
+// Property-based rules apply only once each widget is polished again.
+void repolishAll(QWidget *root)
+{
+    QList<QWidget *> widgets { root };
+    widgets.append(root->findChildren<QWidget *>());
+    for (QWidget *widget : std::as_const(widgets)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
+    }
+}
+
+} // namespace
+
+void PaneView::createWelcomeSurface()
+{
+    welcomeSurface = new QWidget(contentArea);
+    welcomeSurface->setObjectName(QStringLiteral("welcomeSurface"));
+    welcomeSurface->setAttribute(Qt::WA_StyledBackground);
+    welcomeSurface->setAcceptDrops(true);
+    welcomeSurface->setFocusPolicy(Qt::ClickFocus);
+    welcomeSurface->installEventFilter(this);
+    auto *surfaceLayout = new QVBoxLayout(welcomeSurface);
+    surfaceLayout->setContentsMargins(24, 24, 24, 24);
+
+    welcomeContent = new QWidget(welcomeSurface);
+    welcomeContent->setObjectName(QStringLiteral("welcomeContent"));
+    welcomeContent->installEventFilter(this);
+    auto *contentLayout = new QVBoxLayout(welcomeContent);
+    contentLayout->setSpacing(18);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    surfaceLayout->addWidget(welcomeContent, 0, Qt::AlignCenter);
+
+    welcomeLogo = new QLabel(welcomeContent);
+    welcomeLogo->setObjectName(QStringLiteral("welcomeLogo"));
+    welcomeLogo->setAlignment(Qt::AlignCenter);
+    welcomeLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    contentLayout->addWidget(welcomeLogo, 0, Qt::AlignCenter);
+
+    welcomeCommands = new QWidget(welcomeContent);
+    welcomeCommands->setObjectName(QStringLiteral("welcomeCommands"));
+    welcomeCommands->setFixedWidth(340);
+    auto *commandsLayout = new QVBoxLayout(welcomeCommands);
+    commandsLayout->setSpacing(3);
+    commandsLayout->setContentsMargins(0, 0, 0, 0);
+
+    const struct
+    {
+        QString text;
+        const Command &command;
+        void (PaneView::*signal)();
+    } buttons[] = {
+        { tr("New File"), newFileCommand, &PaneView::welcomeNewFileCommandSignal },
+        { tr("Open File"), openFileCommand, &PaneView::welcomeOpenFileCommandSignal },
+        { tr("Open Folder"), openFolderCommand, &PaneView::welcomeOpenFolderCommandSignal },
+        { tr("Command Launcher"), commandLauncherCommand,
+          &PaneView::welcomeCommandLauncherCommandSignal },
+        { tr("Documentation"), documentationCommand,
+          &PaneView::welcomeDocumentationCommandSignal },
+    };
+    for (const auto &entry : buttons) {
+        QPushButton *button = createWelcomeCommandButton(entry.text, entry.command);
+        commandsLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, entry.signal);
+    }
+    contentLayout->addWidget(welcomeCommands, 0, Qt::AlignCenter);
+    welcomeSurface->hide();
+}
+
+QPushButton *PaneView::createWelcomeCommandButton(const QString &text, const Command &command)
+{
+    const double scale = Utilities::screenScaleFactor();
+    auto *button = new QPushButton(welcomeCommands);
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    setFlag(button, "welcomeCommandButton");
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumWidth(340);
+    button->setMinimumHeight(34);
+    button->setMaximumHeight(38);
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(10, 5, 10, 5);
+    row->setSpacing(6);
+
+    auto *label = new QLabel(text, button);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont labelFont(uiFontFamily());
+    labelFont.setPointSize(std::max(int(11 / scale), 9));
+    label->setFont(labelFont);
+    setFlag(label, "welcomeCommandLabel");
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(label);
+
+    QFont capFont(uiFontFamily());
+    capFont.setPointSize(std::max(int(10 / scale), 8));
+    for (const QString &capText : welcomeKeycapTexts(command)) {
+        auto *cap = new QLabel(capText, button);
+        cap->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cap->setAlignment(Qt::AlignCenter);
+        cap->setFont(capFont);
+        setFlag(cap, capText == QLatin1String("then") ? "welcomeKeycapSeparator" : "welcomeKeycap");
+        cap->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        row->addWidget(cap);
+    }
+    return button;
+}
+
+void PaneView::updateWelcomeSurfaceStyle()
+{
+    if (!welcomeSurface || !welcomeLogo)
+        return;
+    QColor background = paneTheme.color(QStringLiteral("CellColor"));
+    if (!background.isValid())
+        background = palette().color(QPalette::Window);
+    const QColor text = isDarkNamedTheme(paneTheme)
+        ? themeLogoColor(paneTheme, background)
+        : logoColorForTheme(paneTheme.color(QStringLiteral("TextColor")), background);
+    welcomeSurface->setStyleSheet(
+        welcomeSurfaceStyleSheet(welcomeSurfaceColors(paneTheme, background, text)));
+
+    const QPixmap logo = logoPixmapForTheme(paneTheme, background);
+    if (!logo.isNull()) {
+        const int width = welcomeLogoWidth(welcomeCommandsHidden, welcomeSurface->width(),
+                                           Utilities::screenScaleFactor());
+        const QPixmap scaled = logo.scaledToWidth(width, Qt::SmoothTransformation);
+        welcomeLogo->setPixmap(scaled);
+        welcomeLogo->setFixedSize(scaled.size());
+    }
+    welcomeCommands->setVisible(!welcomeCommandsHidden);
+    if (QLayout *layout = welcomeCommands->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    repolishAll(welcomeSurface);
+    fitWelcomeSurface();
+}
+
+void PaneView::fitWelcomeSurface()
+{
+    welcomeSurface->setGeometry(contentArea->rect());
+}
+
+void PaneView::setWelcomeSurfaceVisible(bool visible)
+{
+    if (!welcomeSurface)
+        return;
+    if (!visible) {
+        welcomeSurface->hide();
+        return;
+    }
+    updateWelcomeSurfaceStyle();
+    fitWelcomeSurface();
+    welcomeSurface->show();
+    welcomeSurface->raise();
+}
+
+void PaneView::setWelcomeCommandsHidden(bool hidden)
+{
+    welcomeCommandsHidden = hidden;
+    welcomeCommands->setVisible(!hidden);
+    updateWelcomeSurfaceStyle();
+}
+
+bool PaneView::isWelcomeSurfaceVisible() const
+{
+    return welcomeSurface && welcomeSurface->isVisible();
+}
