@@ -447,19 +447,17 @@ QMenu *PythonTerminalWidget::createContextMenu()
     using TerminalText::addMenuEntry;
     addMenuEntry(
         menu, tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
-    addMenuEntry(menu, tr("Copy All Output"), hasText, [this] { copyAllOutput(); }, {});
+    addMenuEntry(menu, tr("Copy All Output"), hasText, [this] { copyAllOutput(); });
     addMenuEntry(
         menu, tr("Select All"), true, [this] { selectAll(); }, QKeySequence::SelectAll);
     menu->addSeparator();
     addMenuEntry(
         menu, tr("Clear"), true, [this] { clearTerminal(); },
         QKeySequence(QStringLiteral("Ctrl+L")));
-    addMenuEntry(menu, tr("Clear Command History"), hasHistory, [this] { clearCommandHistory(); },
-                 {});
-    addMenuEntry(menu, tr("Copy Command History"), hasHistory, [this] { copyCommandHistory(); },
-                 {});
+    addMenuEntry(menu, tr("Clear Command History"), hasHistory, [this] { clearCommandHistory(); });
+    addMenuEntry(menu, tr("Copy Command History"), hasHistory, [this] { copyCommandHistory(); });
     menu->addSeparator();
-    addMenuEntry(menu, tr("Save Output to File..."), hasText, [this] { saveOutputToFile(); }, {});
+    addMenuEntry(menu, tr("Save Output to File..."), hasText, [this] { saveOutputToFile(); });
     return menu;
 }
 

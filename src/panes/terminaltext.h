@@ -3,6 +3,7 @@
 #include "panes/terminaltextkind.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QSize>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -15,7 +16,6 @@
 class QAction;
 class QEvent;
 class QKeyEvent;
-class QKeySequence;
 class QMenu;
 class QMouseEvent;
 class QTextDocument;
@@ -65,7 +65,7 @@ QSize gridSize(const QTextEdit *edit);
 
 // An entry of a terminal's context menu, which runs the action when triggered.
 QAction *addMenuEntry(QMenu *menu, const QString &text, bool enabled,
-                      const std::function<void()> &action, const QKeySequence &shortcut);
+                      const std::function<void()> &action, const QKeySequence &shortcut = {});
 
 // The texts of saving a terminal's output, translated by the terminal that saves.
 struct SaveOutputTexts

@@ -622,40 +622,42 @@ QMenu *TerminalWidget::createContextMenu()
 {
     auto *menu = new QMenu(this);
     const bool hasText = !document()->isEmpty();
-    const auto add = [menu](const QString &text, bool enabled, const std::function<void()> &slot,
-                            const QKeySequence &shortcut = {}) {
-        TerminalText::addMenuEntry(menu, text, enabled, slot, shortcut);
-    };
-    add(
-        tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
-    add(tr("Copy All Output"), hasText, [this] { copyAllOutput(); });
-    add(tr("Copy Last Command + Output"),
-        lastCommandStart >= 0 && (commandRunning || lastCommandStart < lastOutputEnd),
-        [this] { copyCommandAndOutput(); });
-    add(tr("Copy Command History"), !commandHistory.isEmpty(), [this] { copyCommandHistory(); });
+    using TerminalText::addMenuEntry;
+    addMenuEntry(
+        menu, tr("Copy"), textCursor().hasSelection(), [this] { copy(); }, QKeySequence::Copy);
+    addMenuEntry(menu, tr("Copy All Output"), hasText, [this] { copyAllOutput(); });
+    addMenuEntry(menu, tr("Copy Last Command + Output"),
+                 lastCommandStart >= 0 && (commandRunning || lastCommandStart < lastOutputEnd),
+                 [this] { copyCommandAndOutput(); });
+    addMenuEntry(menu, tr("Copy Command History"), !commandHistory.isEmpty(),
+                 [this] { copyCommandHistory(); });
     menu->addSeparator();
     const QMimeData *clipboard = QApplication::clipboard()->mimeData();
-    add(
-        tr("Paste"), clipboard && clipboard->hasText(), [this] { paste(); }, QKeySequence::Paste);
-    add(
-        tr("Select All"), true, [this] { selectAll(); }, QKeySequence::SelectAll);
+    addMenuEntry(
+        menu, tr("Paste"), clipboard && clipboard->hasText(), [this] { paste(); },
+        QKeySequence::Paste);
+    addMenuEntry(
+        menu, tr("Select All"), true, [this] { selectAll(); }, QKeySequence::SelectAll);
     menu->addSeparator();
-    add(
-        tr("Clear"), true, [this] { clearTerminal(); }, QKeySequence(QStringLiteral("Ctrl+L")));
-    add(tr("Clear Command History"), !commandHistory.isEmpty(), [this] { clearCommandHistory(); });
+    addMenuEntry(
+        menu, tr("Clear"), true, [this] { clearTerminal(); },
+        QKeySequence(QStringLiteral("Ctrl+L")));
+    addMenuEntry(menu, tr("Clear Command History"), !commandHistory.isEmpty(),
+                 [this] { clearCommandHistory(); });
     menu->addSeparator();
-    add(tr("Kill Running Command"), commandRunning, [this] { killRunningCommand(); });
-    add(tr("Start New Terminal Session"), true, [this] { startNewSession(); });
+    addMenuEntry(menu, tr("Kill Running Command"), commandRunning,
+                 [this] { killRunningCommand(); });
+    addMenuEntry(menu, tr("Start New Terminal Session"), true, [this] { startNewSession(); });
     const QString fileFolder = commandRunning ? QString() : currentFileDirectory();
-    add(tr("Navigate to Current File's Directory"),
-        !fileFolder.isEmpty() && QFileInfo(fileFolder).isDir(),
-        [this] { navigateToCurrentFileDirectory(); });
-    add(tr("Save Output..."), hasText, [this] { saveOutputToFile(); });
-    add(tr("Open Working Directory"),
-        !workingDirectory.isEmpty() && QFileInfo(workingDirectory).isDir(),
-        [this] { openWorkingDirectory(); });
-    add(tr("Copy Working Directory Path"), !workingDirectory.isEmpty(),
-        [this] { copyWorkingDirectoryPath(); });
+    addMenuEntry(menu, tr("Navigate to Current File's Directory"),
+                 !fileFolder.isEmpty() && QFileInfo(fileFolder).isDir(),
+                 [this] { navigateToCurrentFileDirectory(); });
+    addMenuEntry(menu, tr("Save Output..."), hasText, [this] { saveOutputToFile(); });
+    addMenuEntry(menu, tr("Open Working Directory"),
+                 !workingDirectory.isEmpty() && QFileInfo(workingDirectory).isDir(),
+                 [this] { openWorkingDirectory(); });
+    addMenuEntry(menu, tr("Copy Working Directory Path"), !workingDirectory.isEmpty(),
+                 [this] { copyWorkingDirectoryPath(); });
     return menu;
 }
 
