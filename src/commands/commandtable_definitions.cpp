@@ -104,31 +104,68 @@ std::span<Command CommandTable::*const> CommandTable::memberCommands()
 
 void CommandTable::declareDefinitions()
 {
+    // The rows are plain data walked by one loop: written out as one statement per row, the
+    // function grew so large that a sanitizer build spent many minutes compiling it.
+    struct MainWindowRow
+    {
+        Command CommandTable::*member;
+        int id;
+        const char *menuText;
+        const char *name;
+        const char *category;
+        const char *shortcut;
+        qint32 required;
+        qint32 excluded;
+        const char *setting;
+        bool inLauncher;
+    };
+    struct EditorRow
+    {
+        int id;
+        const char *menuText;
+        const char *name;
+        const char *category;
+        const char *shortcut;
+        qint32 required;
+        qint32 excluded;
+        bool inLauncher;
+        const char *scope;
+    };
+#define ZBRX_MAIN_WINDOW_ROW(member, stem, id, menuText, name, category, stableId, shortcut, \
+                             required, excluded, setting, inLauncher) \
+    { &CommandTable::member, id,      menuText,  name, category, shortcut, qint32(required), \
+      qint32(excluded),      setting, inLauncher },
+    static const MainWindowRow mainWindowRows[]
+        = { ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_MAIN_WINDOW_ROW) };
+#undef ZBRX_MAIN_WINDOW_ROW
+#define ZBRX_EDITOR_ROW(stem, id, menuText, name, category, stableId, shortcut, required, \
+                        excluded, inLauncher, scopeText) \
+    { id,         menuText, name, category, shortcut, qint32(required), qint32(excluded), \
+      inLauncher, scopeText },
+    static const EditorRow editorRows[] = { ZBRX_EDITOR_COMMANDS(ZBRX_EDITOR_ROW) };
+#undef ZBRX_EDITOR_ROW
+
     const SettingsByStableId settings;
     commands.reserve(ZBRX_BUILTIN_COMMAND_COUNT);
-#define ZBRX_DECLARE_MAIN_WINDOW_COMMAND(member, stem, id, menuText, name, category, stableId, \
-                                         shortcut, required, excluded, setting, inLauncher) \
-    member = definition(QStringLiteral(menuText), QStringLiteral(name), QStringLiteral(category), \
-                        QStringLiteral(shortcut), required, excluded, inLauncher, \
-                        settings.find(QStringLiteral(setting), QStringLiteral(name))); \
-    giveId(member, id); \
-    addCommand(member);
-    ZBRX_MAIN_WINDOW_COMMANDS(ZBRX_DECLARE_MAIN_WINDOW_COMMAND)
-#undef ZBRX_DECLARE_MAIN_WINDOW_COMMAND
-
-#define ZBRX_DECLARE_EDITOR_COMMAND(stem, id, menuText, name, category, stableId, shortcut, \
-                                    required, excluded, inLauncher, scopeText) \
-    { \
-        Command command \
-            = definition(QStringLiteral(menuText), QStringLiteral(name), QStringLiteral(category), \
-                         QStringLiteral(shortcut), required, excluded, inLauncher, {}); \
-        command.scope = QStringLiteral(scopeText); \
-        command.shortcutContext = command.scope; \
-        giveId(command, id); \
-        addCommand(command); \
+    for (const MainWindowRow &row : mainWindowRows) {
+        const QString name = QString::fromUtf8(row.name);
+        Command &member = this->*row.member;
+        member = definition(QString::fromUtf8(row.menuText), name, QString::fromUtf8(row.category),
+                            QString::fromUtf8(row.shortcut), row.required, row.excluded,
+                            row.inLauncher, settings.find(QString::fromUtf8(row.setting), name));
+        giveId(member, row.id);
+        addCommand(member);
     }
-    ZBRX_EDITOR_COMMANDS(ZBRX_DECLARE_EDITOR_COMMAND)
-#undef ZBRX_DECLARE_EDITOR_COMMAND
+    for (const EditorRow &row : editorRows) {
+        Command command
+            = definition(QString::fromUtf8(row.menuText), QString::fromUtf8(row.name),
+                         QString::fromUtf8(row.category), QString::fromUtf8(row.shortcut),
+                         row.required, row.excluded, row.inLauncher, {});
+        command.scope = QString::fromUtf8(row.scope);
+        command.shortcutContext = command.scope;
+        giveId(command, row.id);
+        addCommand(command);
+    }
 }
 
 void CommandTable::finishDefinitions()
