@@ -37,6 +37,16 @@ function(zbrx_apply_sanitizers)
   endif()
 endfunction()
 
+# A generator the build itself runs is left uninstrumented: it is no code under test, and under
+# the thread sanitizer the uninstrumented Qt threads it starts (a font lookup) end its run with
+# reports that fail the build.
+function(zbrx_build_time_generator target)
+  if(NOT ZBRX_SANITIZE STREQUAL "")
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 function(zbrx_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GCC" OR CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
