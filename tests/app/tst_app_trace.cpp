@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,9 @@ int runChildScenario(const QByteArray &scenario, int argc, char **argv)
             QCoreApplication::sendEvent(&receiver, &event);
         }
     } else if (scenario == "thread") {
+        // A key event made on the worker would otherwise create the keyboard device there,
+        // where it cannot be parented to the application and so outlives it.
+        QInputDevice::primaryKeyboard();
         say(QStringLiteral("BEFORE %1").arg(InteractionTrace::instance().sequenceNumber()));
         QThread *worker = QThread::create([] {
             QObject receiver;

@@ -337,8 +337,13 @@ void TestPythonTerminal::ownExitShowsMessage()
     f.key(Qt::Key_Return);
     QVERIFY(f.text().endsWith(QStringLiteral("exited.\n>>> 1+1\n>>> ")));
     QCOMPARE(entered.size(), 1);
+    // The terminal's own prompt already ends the text; the restarted interpreter's first prompt
+    // replaces it, and only then is a line sure to reach the new interpreter.
+    QSignalSpy changed(f.terminal.document(), &QTextDocument::contentsChanged);
     f.terminal.startProcess();
-    QVERIFY(f.waitFor([&] { return f.text().endsWith(QStringLiteral("1+1\n>>> ")); }));
+    QVERIFY(f.waitFor([&] {
+        return !changed.isEmpty() && f.text().endsWith(QStringLiteral("1+1\n>>> "));
+    }));
     QVERIFY(f.submit(QStringLiteral("6*7")));
     QVERIFY(f.text().endsWith(QStringLiteral("6*7\n42\n>>> ")));
 }
