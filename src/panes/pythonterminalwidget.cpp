@@ -301,6 +301,7 @@ void PythonTerminalWidget::submitInput()
     const bool exitWord = isExitWord(word);
     appendText(QStringLiteral("\n"), TerminalTextKind::Command);
     commandHistory.add(line);
+    commandHistory.stopBrowsing();
     if (!processRunning) {
         exitRequested = false;
         if (exitWord) {
@@ -308,7 +309,6 @@ void PythonTerminalWidget::submitInput()
             return;
         }
         Q_EMIT commandEnteredSignal(line);
-        commandHistory.stopBrowsing();
         showPrompt();
         return;
     }
@@ -317,7 +317,6 @@ void PythonTerminalWidget::submitInput()
     writeLine(bareWord ? word + QStringLiteral("()") : line);
     lineRunning = true;
     Q_EMIT commandEnteredSignal(line);
-    commandHistory.stopBrowsing();
     outputPosition = inputStart = documentEnd();
 }
 
