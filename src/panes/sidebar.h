@@ -78,11 +78,11 @@ public:
     static int countVisibleRows(const QTreeView *tree, const QModelIndex &parent);
     void retranslate();
 
-    QColor iconColor() const { return iconTint; }
+    QColor iconColor() const { return appearance.iconColor; }
     void setIconColor(const QColor &color);
-    QColor selectedIconColor() const { return selectedIconTint; }
+    QColor selectedIconColor() const { return appearance.selectedIconColor; }
     void setSelectedIconColor(const QColor &color);
-    QColor badgeBaseColor() const { return badgeTint; }
+    QColor badgeBaseColor() const { return appearance.badgeBaseColor; }
     void setBadgeBaseColor(const QColor &color);
     void updateSelectedIcons();
     void refreshDelegates();
@@ -230,9 +230,6 @@ private:
     QPointer<TableView> contextTableView;
     int contextRow = -1;
 
-    QColor iconTint;
-    QColor selectedIconTint;
-    QColor badgeTint;
     SideBarIconAppearance appearance;
 
     std::vector<Command> menuCommands;
