@@ -64,7 +64,7 @@ public:
     void setFileExtensions(ExtensionDataVec extensions);
     void applyNameFilters();
     QStringList nameFilters() const { return filters; }
-    QHash<QString, QString> badgeLetters() const { return letters; }
+    QHash<QString, QString> badgeLetters() const { return appearance.badgeLetters; }
     // Every matching file below the open folders (the walk never follows a link into another
     // folder), then the open tables' files, each once.
     void collectFolderFilePaths(QStringList &out) const;
@@ -214,7 +214,6 @@ private:
     std::vector<SideBarFolderTree> folderTrees;
     QStringList openFolderPaths;
     QStringList filters;
-    QHash<QString, QString> letters;
 
     // The entries' tables are guarded: a table that went without its entry being removed is
     // never handed on.

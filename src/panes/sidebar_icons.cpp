@@ -95,7 +95,6 @@ void SideBar::updateSelectedIcons()
 
 void SideBar::refreshDelegates()
 {
-    appearance.badgeLetters = letters;
     if (openFilesDelegate) {
         openFilesDelegate->setAppearance(appearance);
         openFilesView->viewport()->update();
