@@ -69,9 +69,8 @@ void PaneView::dropProgressLabel(TableView *view)
     label->deleteLater();
 }
 
-void PaneView::endProgressOf(TableView *view)
+void PaneView::announceReadyIfCurrent(TableView *view)
 {
-    dropProgressLabel(view);
     if (view == current)
         Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
                                 | FILE_ON_DISK_CONTEXT);
@@ -121,9 +120,7 @@ void PaneView::onLoadFinished()
         return;
     dropProgressLabel(view);
     view->onLoadFinished();
-    if (view == current)
-        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
-                                | FILE_ON_DISK_CONTEXT);
+    announceReadyIfCurrent(view);
     Q_EMIT loadFinishedSignal(view);
 }
 
@@ -157,7 +154,8 @@ void PaneView::onSaveFinished(QString)
     TableView *view = reportingView();
     if (!view)
         return;
-    endProgressOf(view);
+    dropProgressLabel(view);
+    announceReadyIfCurrent(view);
     paintWhileBusy();
 }
 
