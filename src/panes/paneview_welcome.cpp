@@ -169,7 +169,6 @@ void PaneView::setWelcomeSurfaceVisible(bool visible)
         return;
     }
     updateWelcomeSurfaceStyle();
-    fitWelcomeSurface();
     welcomeSurface->show();
     welcomeSurface->raise();
 }
