@@ -29,6 +29,10 @@ void MainWindow::showTutorial(bool show, bool leaveFile)
         connect(tutorialWindow, &TutorialWindow::restoreFileSignal, this,
                 &MainWindow::onTutorialFileRestored);
         tutorialWindow->resize(documentWindowSize, documentWindowSize);
+    } else {
+        // A window kept from an earlier request follows the current theme and language; a new
+        // one loaded its document when it was made.
+        tutorialWindow->loadDocument(settings.theme(), settings.language());
     }
     placeTutorialWindow();
     tutorialWindow->show();
@@ -36,7 +40,6 @@ void MainWindow::showTutorial(bool show, bool leaveFile)
     tutorialWindow->activateWindow();
     // The window system may move a window while it first shows it.
     QTimer::singleShot(0, this, &MainWindow::placeTutorialWindow);
-    tutorialWindow->loadDocument(settings.theme(), settings.language());
 }
 
 TutorialWindow *MainWindow::openTutorialWindow() const

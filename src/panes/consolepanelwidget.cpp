@@ -268,7 +268,7 @@ void ConsolePanelWidget::setAvailableConsoles(const QList<AvailableConsole> &con
     for (int i = tabs->count() - 1; i >= 0; --i) {
         QWidget *page = tabs->widget(i);
         const int match = availableIndexOfTab(i);
-        if (match >= 0 && page) {
+        if (match >= 0) {
             const AvailableConsole &console = available[match];
             markAsConsoleOf(page, console);
             if (!isPlaceholderTab(i))
@@ -277,8 +277,6 @@ void ConsolePanelWidget::setAvailableConsoles(const QList<AvailableConsole> &con
                 tabs->setTabText(i, console.title);
             continue;
         }
-        if (!page)
-            continue;
         if (isPlaceholderTab(i)) {
             tabs->removeTab(i);
             page->deleteLater();
@@ -309,15 +307,11 @@ void ConsolePanelWidget::updateTabVisibility()
 
 void ConsolePanelWidget::positionCloseButton()
 {
-    if (!placementToolButton || !panelCloseButton)
-        return;
     QRect reference;
     if (tabs->isVisibleTo(this)) {
         reference = tabs->geometry();
     } else {
-        const int height = tabs->tabBar() ? tabs->tabBar()->sizeHint().height()
-                                          : panelCloseButton->height();
-        reference = QRect(0, 0, width(), height);
+        reference = QRect(0, 0, width(), tabs->tabBar()->sizeHint().height());
     }
     const bool separate = placement == SEPARATE;
     const int buttonsWidth = separate ? placementToolButton->width()
@@ -339,8 +333,6 @@ void ConsolePanelWidget::updateTopBorder()
 
 void ConsolePanelWidget::updatePlacementButton()
 {
-    if (!placementToolButton)
-        return;
     showPanelPlacement(placementToolButton, placement == SEPARATE, placementIconColor,
                        tr("Move Console Panel back into MainWindow"),
                        tr("Open Console Panel in a Window"));

@@ -1,15 +1,12 @@
 #include "panes/paneoverlaystyle.h"
 
-#include <algorithm>
+#include "ui/themedlogo.h"
 
-int colorBrightness(const QColor &color)
-{
-    return 299 * color.red() + 587 * color.green() + 114 * color.blue();
-}
+#include <algorithm>
 
 bool isDarkColor(const QColor &color)
 {
-    return colorBrightness(color) < 128000;
+    return themeLuminance(color) < 128;
 }
 
 int progressPercent(int current, int total)

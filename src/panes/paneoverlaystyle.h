@@ -2,8 +2,7 @@
 
 #include <QColor>
 
-// 299 red + 587 green + 114 blue: below 128000 a colour counts as dark.
-int colorBrightness(const QColor &color);
+// A colour of a luminance below 128 counts as dark.
 bool isDarkColor(const QColor &color);
 
 // The whole percent of current out of total, computed without overflow and kept to 0..100; a

@@ -194,13 +194,15 @@ private:
     void beginOffCellEdit(bool blank, bool moveToEnd, QKeyEvent *event);
     void onCellEditorPanelHandleReleased();
 
+    // The interface font at that size over the screen's scale, never below smallest points.
+    QFont scaledUiFont(int points, int smallest) const;
+
     // Overlays
     QLabel *takeOrMakeProgressLabel(TableView *view, const QString &text);
     void dropProgressLabel(TableView *view);
-    // The label goes, and a current table is ready for commands again.
-    void endProgressOf(TableView *view);
+    // After its load or save a current table is ready for commands again.
+    void announceReadyIfCurrent(TableView *view);
     void setProgressText(TableView *view, const QString &format, int current, int total);
-    QFont overlayFont(int points, int smallest) const;
     void updateDimmingOverlayStyle();
     void updateDimmingOverlayGeometry();
 

@@ -26,7 +26,7 @@ void paintWhileBusy()
 
 } // namespace
 
-QFont PaneView::overlayFont(int points, int smallest) const
+QFont PaneView::scaledUiFont(int points, int smallest) const
 {
     QFont font(uiFontFamily());
     font.setPointSize(std::max(int(points / Utilities::screenScaleFactor()), smallest));
@@ -52,7 +52,7 @@ QLabel *PaneView::takeOrMakeProgressLabel(TableView *view, const QString &text)
         progressLabels.insert(view, label);
     }
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(overlayFont(33, 1));
+    label->setFont(scaledUiFont(33, 1));
     label->setGeometry(contentSplitter->geometry());
     label->setText(text);
     return label;
@@ -69,9 +69,8 @@ void PaneView::dropProgressLabel(TableView *view)
     label->deleteLater();
 }
 
-void PaneView::endProgressOf(TableView *view)
+void PaneView::announceReadyIfCurrent(TableView *view)
 {
-    dropProgressLabel(view);
     if (view == current)
         Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
                                 | FILE_ON_DISK_CONTEXT);
@@ -121,9 +120,7 @@ void PaneView::onLoadFinished()
         return;
     dropProgressLabel(view);
     view->onLoadFinished();
-    if (view == current)
-        Q_EMIT addContextSignal(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT
-                                | FILE_ON_DISK_CONTEXT);
+    announceReadyIfCurrent(view);
     Q_EMIT loadFinishedSignal(view);
 }
 
@@ -157,7 +154,8 @@ void PaneView::onSaveFinished(QString)
     TableView *view = reportingView();
     if (!view)
         return;
-    endProgressOf(view);
+    dropProgressLabel(view);
+    announceReadyIfCurrent(view);
     paintWhileBusy();
 }
 
@@ -178,7 +176,7 @@ void PaneView::showTransientMessage(const QString &text)
     palette.setColor(QPalette::All, QPalette::WindowText,
                      paneTheme.color(QStringLiteral("StaticTextColor")));
     transientMessageLabel->setPalette(palette);
-    transientMessageLabel->setFont(overlayFont(33, 1));
+    transientMessageLabel->setFont(scaledUiFont(33, 1));
     transientMessageLabel->setText(text);
     transientMessageLabel->setGeometry(contentSplitter->geometry());
     transientMessageLabel->show();

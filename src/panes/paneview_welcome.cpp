@@ -13,8 +13,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 void setFlag(QWidget *widget, const char *name)
@@ -93,7 +91,6 @@ void PaneView::createWelcomeSurface()
 
 QPushButton *PaneView::createWelcomeCommandButton(const QString &text, const Command &command)
 {
-    const double scale = Utilities::screenScaleFactor();
     auto *button = new QPushButton(welcomeCommands);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
@@ -110,15 +107,12 @@ QPushButton *PaneView::createWelcomeCommandButton(const QString &text, const Com
 
     auto *label = new QLabel(text, button);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont labelFont(uiFontFamily());
-    labelFont.setPointSize(std::max(int(11 / scale), 9));
-    label->setFont(labelFont);
+    label->setFont(scaledUiFont(11, 9));
     setFlag(label, "welcomeCommandLabel");
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(label);
 
-    QFont capFont(uiFontFamily());
-    capFont.setPointSize(std::max(int(10 / scale), 8));
+    const QFont capFont = scaledUiFont(10, 8);
     for (const QString &capText : welcomeKeycapTexts(command)) {
         auto *cap = new QLabel(capText, button);
         cap->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -175,7 +169,6 @@ void PaneView::setWelcomeSurfaceVisible(bool visible)
         return;
     }
     updateWelcomeSurfaceStyle();
-    fitWelcomeSurface();
     welcomeSurface->show();
     welcomeSurface->raise();
 }

@@ -32,11 +32,13 @@ bool isExitWord(const QString &word)
 
 QString PythonTerminalWidget::bootstrapScript()
 {
+    // The markers go in as they are: their control characters stand in a Python string
+    // literal unescaped, and the reader splits on the very same constants.
     return QStringLiteral(R"(import code
 import sys
 
-PROMPT_START = "\x1eZB_PROMPT:"
-PROMPT_END = "\x1f"
+PROMPT_START = "%1"
+PROMPT_END = "%2"
 console = code.InteractiveConsole()
 
 def emit_prompt(more=False):
@@ -47,7 +49,8 @@ for line in sys.stdin:
     if line.endswith("\n"):
         line = line[:-1]
     emit_prompt(console.push(line))
-)");
+)")
+        .arg(PythonPrompt::startMarker, PythonPrompt::endMarker);
 }
 
 PythonTerminalWidget::PythonTerminalWidget(QWidget *parent)
@@ -298,6 +301,7 @@ void PythonTerminalWidget::submitInput()
     const bool exitWord = isExitWord(word);
     appendText(QStringLiteral("\n"), TerminalTextKind::Command);
     commandHistory.add(line);
+    commandHistory.stopBrowsing();
     if (!processRunning) {
         exitRequested = false;
         if (exitWord) {
@@ -305,7 +309,6 @@ void PythonTerminalWidget::submitInput()
             return;
         }
         Q_EMIT commandEnteredSignal(line);
-        commandHistory.stopBrowsing();
         showPrompt();
         return;
     }
@@ -314,7 +317,6 @@ void PythonTerminalWidget::submitInput()
     writeLine(bareWord ? word + QStringLiteral("()") : line);
     lineRunning = true;
     Q_EMIT commandEnteredSignal(line);
-    commandHistory.stopBrowsing();
     outputPosition = inputStart = documentEnd();
 }
 

@@ -64,7 +64,7 @@ public:
     void setFileExtensions(ExtensionDataVec extensions);
     void applyNameFilters();
     QStringList nameFilters() const { return filters; }
-    QHash<QString, QString> badgeLetters() const { return letters; }
+    QHash<QString, QString> badgeLetters() const { return appearance.badgeLetters; }
     // Every matching file below the open folders (the walk never follows a link into another
     // folder), then the open tables' files, each once.
     void collectFolderFilePaths(QStringList &out) const;
@@ -78,11 +78,11 @@ public:
     static int countVisibleRows(const QTreeView *tree, const QModelIndex &parent);
     void retranslate();
 
-    QColor iconColor() const { return iconTint; }
+    QColor iconColor() const { return appearance.iconColor; }
     void setIconColor(const QColor &color);
-    QColor selectedIconColor() const { return selectedIconTint; }
+    QColor selectedIconColor() const { return appearance.selectedIconColor; }
     void setSelectedIconColor(const QColor &color);
-    QColor badgeBaseColor() const { return badgeTint; }
+    QColor badgeBaseColor() const { return appearance.badgeBaseColor; }
     void setBadgeBaseColor(const QColor &color);
     void updateSelectedIcons();
     void refreshDelegates();
@@ -214,7 +214,6 @@ private:
     std::vector<SideBarFolderTree> folderTrees;
     QStringList openFolderPaths;
     QStringList filters;
-    QHash<QString, QString> letters;
 
     // The entries' tables are guarded: a table that went without its entry being removed is
     // never handed on.
@@ -230,9 +229,6 @@ private:
     QPointer<TableView> contextTableView;
     int contextRow = -1;
 
-    QColor iconTint;
-    QColor selectedIconTint;
-    QColor badgeTint;
     SideBarIconAppearance appearance;
 
     std::vector<Command> menuCommands;

@@ -142,17 +142,16 @@ void SideBar::closeFolder()
 void SideBar::setFileExtensions(ExtensionDataVec extensions)
 {
     filters.clear();
-    letters.clear();
+    appearance.badgeLetters.clear();
     for (const ExtensionData &row : extensions) {
         QString ext = Utilities::normalizeExtension(row.extension);
         if (ext == QLatin1String("(none)"))
             ext.clear();
         const QString letter = extensionBadgeLetter(row);
         if (!ext.isEmpty() && !letter.isEmpty())
-            letters.insert(ext, letter);
+            appearance.badgeLetters.insert(ext, letter);
         filters.append(QStringLiteral("*.") + ext);
     }
-    appearance.badgeLetters = letters;
 }
 
 void SideBar::applyNameFilters()

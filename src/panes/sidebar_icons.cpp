@@ -28,9 +28,9 @@ QStringList folderImageNames(const QString &imageName)
 QIcon SideBar::folderIcon(const QString &imageName, const QIcon &fallback) const
 {
     const QStringList names = folderImageNames(imageName);
-    QString path = findThemedImage(names, hexWord(iconTint));
+    QString path = findThemedImage(names, hexWord(appearance.iconColor));
     if (path.isEmpty())
-        path = findThemedImage(names, Utilities::blackOrWhiteName(iconTint));
+        path = findThemedImage(names, Utilities::blackOrWhiteName(appearance.iconColor));
     return path.isEmpty() ? fallback : QIcon(path);
 }
 
@@ -50,9 +50,8 @@ QIcon SideBar::selectedFolderIcon(const QString &imageName, const QColor &color,
 
 void SideBar::setIconColor(const QColor &color)
 {
-    if (color == iconTint)
+    if (color == appearance.iconColor)
         return;
-    iconTint = color;
     appearance.iconColor = color;
     appearance.folderOpenIcon = folderIcon(QStringLiteral("Folder Opened"),
                                            style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -64,9 +63,8 @@ void SideBar::setIconColor(const QColor &color)
 
 void SideBar::setSelectedIconColor(const QColor &color)
 {
-    if (color == selectedIconTint)
+    if (color == appearance.selectedIconColor)
         return;
-    selectedIconTint = color;
     appearance.selectedIconColor = color;
     updateSelectedIcons();
     refreshDelegates();
@@ -74,9 +72,8 @@ void SideBar::setSelectedIconColor(const QColor &color)
 
 void SideBar::setBadgeBaseColor(const QColor &color)
 {
-    if (color == badgeTint)
+    if (color == appearance.badgeBaseColor)
         return;
-    badgeTint = color;
     appearance.badgeBaseColor = color;
     refreshDelegates();
 }
@@ -85,11 +82,11 @@ void SideBar::updateSelectedIcons()
 {
     appearance.folderOpenSelectedIcon = QIcon();
     appearance.folderClosedSelectedIcon = QIcon();
-    const QColor color = selectedIconTint.isValid() ? selectedIconTint : iconTint;
+    const QColor color = appearance.selectedIconColor.isValid() ? appearance.selectedIconColor : appearance.iconColor;
     if (!color.isValid())
         return;
     const QString fallbackWord
-        = iconTint.isValid() ? hexWord(iconTint) : Utilities::blackOrWhiteName(color);
+        = appearance.iconColor.isValid() ? hexWord(appearance.iconColor) : Utilities::blackOrWhiteName(color);
     appearance.folderOpenSelectedIcon
         = selectedFolderIcon(QStringLiteral("Folder Opened"), color, fallbackWord);
     appearance.folderClosedSelectedIcon
@@ -98,7 +95,6 @@ void SideBar::updateSelectedIcons()
 
 void SideBar::refreshDelegates()
 {
-    appearance.badgeLetters = letters;
     if (openFilesDelegate) {
         openFilesDelegate->setAppearance(appearance);
         openFilesView->viewport()->update();

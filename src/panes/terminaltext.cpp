@@ -159,17 +159,16 @@ bool editInputLine(QTextEdit *edit, const QKeyEvent *event, int inputStart)
     return true;
 }
 
-bool insertTypedText(QTextEdit *edit, const QString &text, int inputStart,
+void insertTypedText(QTextEdit *edit, const QString &text, int inputStart,
                      const QTextCharFormat &format)
 {
     if (text.isEmpty())
-        return false;
+        return;
     if (edit->textCursor().position() < inputStart)
         moveCursorToEnd(edit);
     QTextCursor cursor = edit->textCursor();
     cursor.insertText(text, format);
     edit->setTextCursor(cursor);
-    return true;
 }
 
 bool changesColors(const QEvent *event)
@@ -191,14 +190,13 @@ QSize gridSize(const QTextEdit *edit)
              edit->viewport()->height() / qMax(1, metrics.lineSpacing()) };
 }
 
-QAction *addMenuEntry(QMenu *menu, const QString &text, bool enabled,
-                      const std::function<void()> &action, const QKeySequence &shortcut)
+void addMenuEntry(QMenu *menu, const QString &text, bool enabled,
+                  const std::function<void()> &action, const QKeySequence &shortcut)
 {
     QAction *entry = menu->addAction(text);
     entry->setShortcut(shortcut);
     entry->setEnabled(enabled);
     QObject::connect(entry, &QAction::triggered, menu, action);
-    return entry;
 }
 
 void saveOutput(QTextEdit *edit, const SaveOutputTexts &texts)

@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QAction;
 class QEvent;
 class QKeyEvent;
 class QMenu;
@@ -54,8 +53,8 @@ void replaceInput(QTextEdit *edit, int inputStart, const QString &text,
 // inputStart; returns whether the key was one of them.
 bool editInputLine(QTextEdit *edit, const QKeyEvent *event, int inputStart);
 // A key's text goes in at the cursor, which first moves to the end when it lies before the
-// input; returns false for a key without text.
-bool insertTypedText(QTextEdit *edit, const QString &text, int inputStart,
+// input; a key without text changes nothing.
+void insertTypedText(QTextEdit *edit, const QString &text, int inputStart,
                      const QTextCharFormat &format);
 
 // Palette and style changes, after which every kind is given its colour again.
@@ -64,8 +63,8 @@ bool changesColors(const QEvent *event);
 QSize gridSize(const QTextEdit *edit);
 
 // An entry of a terminal's context menu, which runs the action when triggered.
-QAction *addMenuEntry(QMenu *menu, const QString &text, bool enabled,
-                      const std::function<void()> &action, const QKeySequence &shortcut = {});
+void addMenuEntry(QMenu *menu, const QString &text, bool enabled,
+                  const std::function<void()> &action, const QKeySequence &shortcut = {});
 
 // The texts of saving a terminal's output, translated by the terminal that saves.
 struct SaveOutputTexts

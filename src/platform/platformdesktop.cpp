@@ -5,13 +5,13 @@
 
 #include <QDesktopServices>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <qt_windows.h>
 #else
 #include <QDBusConnection>

@@ -222,15 +222,10 @@ void fitGroupBoxWidthToButtonList(QGroupBox *groupBox, QLayout *layout,
             layout->setAlignment(button, Qt::AlignHCenter);
     }
     language = resolved(language);
-    int width = equalizeButtonListWidths(buttons, language);
+    // Outside English the equalized width already counts every button's size hint.
+    const int width = equalizeButtonListWidths(buttons, language);
     if (language == ENGLISH)
         return;
-    if (width <= 0) {
-        for (const QPushButton *button : buttons) {
-            if (button)
-                width = std::max(width, button->sizeHint().width());
-        }
-    }
     const int titleWidth = groupBox->fontMetrics().horizontalAdvance(groupBox->title());
     const QMargins margins = layout->contentsMargins();
     const int minimum = margins.left() + margins.right() + std::max(width, titleWidth) + 12;

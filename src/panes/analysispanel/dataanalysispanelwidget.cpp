@@ -69,7 +69,6 @@ DataAnalysisPanelWidget::DataAnalysisPanelWidget(TableModel *model, const Settin
     tabs->setCornerWidget(spacer, Qt::TopLeftCorner);
     tabs->setCornerWidget(actions, Qt::TopRightCorner);
 
-    updatePlacementButton();
     updateSettings(settings);
     setMinimumSize(40, 40);
 
@@ -115,15 +114,12 @@ void DataAnalysisPanelWidget::updateSettings(const Settings &newSettings)
 
 void DataAnalysisPanelWidget::updatePlacementButton()
 {
-    if (!placementToolButton)
-        return;
     const QColor color = themeColor(settings.theme(), QStringLiteral("StaticTextColor"));
     showPanelPlacement(placementToolButton, placement == SEPARATE, color,
                        tr("Move Data Analysis Panel back into MainWindow"),
                        tr("Open Data Analysis Panel in a Window"));
     panelCloseButton->setVisible(placement != SEPARATE);
-    if (spacer && actions)
-        spacer->setFixedSize(actions->sizeHint());
+    spacer->setFixedSize(actions->sizeHint());
 }
 
 void DataAnalysisPanelWidget::updateTopBorder()
