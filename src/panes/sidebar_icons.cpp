@@ -82,11 +82,13 @@ void SideBar::updateSelectedIcons()
 {
     appearance.folderOpenSelectedIcon = QIcon();
     appearance.folderClosedSelectedIcon = QIcon();
-    const QColor color = appearance.selectedIconColor.isValid() ? appearance.selectedIconColor : appearance.iconColor;
+    const QColor color = appearance.selectedIconColor.isValid() ? appearance.selectedIconColor
+                                                                : appearance.iconColor;
     if (!color.isValid())
         return;
-    const QString fallbackWord
-        = appearance.iconColor.isValid() ? hexWord(appearance.iconColor) : Utilities::blackOrWhiteName(color);
+    const QString fallbackWord = appearance.iconColor.isValid()
+        ? hexWord(appearance.iconColor)
+        : Utilities::blackOrWhiteName(color);
     appearance.folderOpenSelectedIcon
         = selectedFolderIcon(QStringLiteral("Folder Opened"), color, fallbackWord);
     appearance.folderClosedSelectedIcon
