@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 #include <span>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     // gets a window-owned proxy of the plug-in's action instead. The table sits below the
     // window class, so the window is taken as a widget.
     void createMainWindowActions(QWidget *window);
+    // Plug-in rows take the place of every row after the built-in ones, which never change.
+    void mergeExternalCommands(const QVector<Command> &rows, QWidget *window);
     // Deletes the built-in actions and the proxies (a plug-in's own action is left to the
     // plug-in) and leaves the table empty: no rows, no keys, no declaration index, no member
     // pointing at a deleted action. A window calls it while it goes, when focus changes and
