@@ -69,6 +69,8 @@ public:
     void createMainWindowActions(QWidget *window);
     // Plug-in rows take the place of every row after the built-in ones, which never change.
     void mergeExternalCommands(const QVector<Command> &rows, QWidget *window);
+    // Every row's translated texts for the current language; rows without an action have none.
+    void retranslate();
     // Deletes the built-in actions and the proxies (a plug-in's own action is left to the
     // plug-in) and leaves the table empty: no rows, no keys, no declaration index, no member
     // pointing at a deleted action. A window calls it while it goes, when focus changes and
