@@ -1,5 +1,6 @@
 #include "commands/command.h"
 
+#include "commands/commandactionproperties.h"
 #include "commands/shortcutparsing.h"
 #include "settings/preferenceowner.h"
 
@@ -60,10 +61,29 @@ QString Command::translateCategory() const
     return QObject::tr(text.constData());
 }
 
+bool isWindowProxyScope(const QString &scope)
+{
+    QString where = scope.trimmed().toLower();
+    for (QChar &c : where) {
+        if (c == QLatin1Char('-') || c.isSpace())
+            c = QLatin1Char('_');
+    }
+    return where.isEmpty() || where == QLatin1String("main_window")
+        || where == QLatin1String("mainwindow");
+}
+
+bool Command::keysOnProxyOnly() const
+{
+    return external && isWindowProxyScope(scope);
+}
+
 void Command::applyShortcutToAction() const
 {
-    if (action)
-        action->setShortcuts(parseShortcutString(shortcut));
+    if (!action)
+        return;
+    if (keysOnProxyOnly() && !action->property(CommandActionProperty::externalProxy).toBool())
+        return;
+    action->setShortcuts(parseShortcutString(shortcut));
 }
 
 int registerCommandMetaType()

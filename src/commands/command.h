@@ -53,8 +53,9 @@ struct Command
     // The user's file or the preferences window chose this shortcut (or "(none)") explicitly.
     bool userShortcutSet = false;
 
-    // The command table's lookup key: "<source>|<name>" for a plug-in command, else
-    // "<scope>|<name>" outside the main window, else the name.
+    // The command table's lookup key, commandKey of source, scope and name. Everything that finds
+    // a row by key uses it, the numbering of plug-in rows included, so that a plug-in command of
+    // an editor scope never lands on the built-in editor command of its name.
     QString key() const;
     bool isCore() const;
     bool isFromPlugin(const QString &owner) const;
@@ -74,7 +75,13 @@ struct Command
     // general one, else the category itself.
     QString translateCategory() const;
 
-    // Gives the action the key sequences of the shortcut text; nothing without an action.
+    // A plug-in command whose proxy the window adds to itself: the proxy alone carries its keys.
+    // The same keys on the plug-in's own action, which acts in the plug-in's widget, would match
+    // there as well, and Qt fires neither of two matching shortcuts.
+    bool keysOnProxyOnly() const;
+
+    // Gives the action the key sequences of the shortcut text. Nothing without an action, nor
+    // for a plug-in's own action whose keys the windows' proxies carry (keysOnProxyOnly).
     void applyShortcutToAction() const;
 };
 
@@ -88,6 +95,11 @@ QString contextMaskText(qint32 mask, bool required);
 // (case-sensitive, untrimmed), else "<scope>|<name>" for a scope that is, trimmed and in small
 // letters, neither empty nor "main_window", else the name. Name and source are used as given.
 QString commandKey(const QString &source, const QString &scope, const QString &name);
+
+// Whether a window adds the proxy of a plug-in command of this scope to itself: the scope,
+// trimmed, in small letters and with "-" and blanks read as "_", is empty, "main_window" or
+// "mainwindow".
+bool isWindowProxyScope(const QString &scope);
 
 // Registers the name "Command" with the meta-type system; safe to call any number of times.
 int registerCommandMetaType();

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-const char *const CommandTable::externalProxyProperty = "zbrx_external_proxy_action";
+const char *const CommandTable::externalProxyProperty = CommandActionProperty::externalProxy;
 
 namespace {
 
@@ -55,9 +55,9 @@ QList<QKeySequence> windowActionShortcuts(const Command &command)
 void stampUntranslatedTexts(QAction *action, const Command &command)
 {
     const std::pair<const char *, QString> stamps[] = {
-        { "originalText", action->text() },
-        { "originalName", command.name },
-        { "originalCategory", command.category },
+        { CommandActionProperty::originalText, action->text() },
+        { CommandActionProperty::originalName, command.name },
+        { CommandActionProperty::originalCategory, command.category },
     };
     for (const auto &[property, value] : stamps) {
         if (!action->property(property).isValid())

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commandactionproperties.h"
 #include "mainwindow/mainwindowmenulayout.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ void MainWindow::setMenuTitle(QMenu *menu, const char *source)
     if (!menu)
         return;
     const QString text = QString::fromUtf8(source);
-    menu->menuAction()->setProperty("originalText", text);
+    menu->menuAction()->setProperty(CommandActionProperty::originalText, text);
     const QString translated = translateMenuTitle(text);
     menu->setTitle(translated);
     menu->menuAction()->setText(translated);
@@ -118,7 +119,7 @@ void MainWindow::rebuildRecentFilesMenu()
     if (recentFiles.isEmpty()) {
         // A place holder that opens nothing.
         QAction *none = recentMenu->addAction(tr("(none)"));
-        none->setProperty("originalText", QStringLiteral("(none)"));
+        none->setProperty(CommandActionProperty::originalText, QStringLiteral("(none)"));
         return;
     }
     for (const QString &path : recentFiles.mid(0, maxRecentFileEntries)) {

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commandactionproperties.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-const char *const originalTextProperty = "originalText";
-const char *const originalNameProperty = "originalName";
+const char *const originalTextProperty = CommandActionProperty::originalText;
+const char *const originalNameProperty = CommandActionProperty::originalName;
 
 // The stored untranslated text, captured from the current text on first use.
 QString untranslatedText(QAction *action, const QString &current)
