@@ -54,39 +54,6 @@ MainWindow::MainWindow(const Settings &settings, const CommandTable &commandTabl
     resize(1100, 700);
 }
 
-void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
-{
-    Q_UNUSED(closeFindBar);
-    if (!table)
-        return;
-    // The table's own pane becomes the active one: an active table its active pane does not
-    // show would leave the pane's context and the window's apart.
-    if (PaneView *owner = paneOfTable(table); owner && owner != activePane)
-        activePane = owner;
-    active = table;
-    if (activePane && activePane->indexOfTableView(table) >= 0) {
-        activePane->setCurrentTableView(table);
-        const TableModel *model = table->tableModel();
-        addContextFlags(context, TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
-        if (model && !model->filePath().isEmpty())
-            addContextFlags(context, FILE_ON_DISK_CONTEXT);
-        else
-            removeContextFlags(context, FILE_ON_DISK_CONTEXT);
-        if (table->fileHandlingMode == READ_ONLY)
-            addContextFlags(context, READ_ONLY_CONTEXT);
-        else
-            removeContextFlags(context, READ_ONLY_CONTEXT);
-        activePane->setContext(context);
-    }
-    updateWindowTitle();
-    updateStatusBar();
-    Q_EMIT activeTableChangedSignal(table);
-    if (!isActiveWindow() || table->hasFocus())
-        return;
-    table->setFocusPermit(true);
-    table->setFocus(Qt::OtherFocusReason);
-}
-
 PaneView *MainWindow::activePaneView() const
 {
     return activePane;

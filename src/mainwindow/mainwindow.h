@@ -179,8 +179,8 @@ public:
     // A new untitled table in the pane, remembered as a placeholder; with makeActive the pane
     // becomes the active one first.
     TableView *addNewTableToPane(PaneView *pane, bool makeActive);
-    // Removes the pane's untouched placeholder, if it has one.
-    void removePlaceholderTable(PaneView *pane);
+    // Removes the pane's untouched placeholder; false when it has none.
+    bool removePlaceholderTable(PaneView *pane);
 
     // Re-applies the context word to every command action.
     void setContext();
@@ -934,4 +934,68 @@ public Q_SLOTS:
     bool commandToggleEnableCheckForUpdates() { return false; }
     bool commandToggleDetectImportedFileTypeUponOpeningFile() { return false; }
     bool commandToggleSuppressAutoFitWarnings() { return false; }
+
+    // Context word and active table; status bar and title; title bar; launcher host.
+public:
+    static constexpr Context tableContextMask = 0x1 | 0x8 | 0x20 | 0x40 | 0x80 | 0x4000 | 0x8000
+        | 0x10000 | 0x20000;
+    static constexpr Context windowContextMask = 0x2 | 0x4 | 0x10 | 0x100 | 0x200 | 0x400 | 0x800
+        | 0x1000 | 0x2000 | 0x80000 | 0x100000 | 0x200000;
+    // The table bits and the grid's keyboard bit, cleared together when no table is active.
+    static constexpr Context noTableClearedContext = 0x3C0ED;
+    // Selections of at least this many cells are summed on the model's worker thread.
+    static constexpr int statsWorkerThreshold = 5000;
+    static bool statsOnWorkerThread(qint64 selectedCells)
+    {
+        return selectedCells >= statsWorkerThreshold;
+    }
+
+    // Records the pane as the active one and dims every other pane; nothing else.
+    void makePaneActive(PaneView *pane);
+    // Moves the table to the neighbouring pane in the direction (0 above, 1 below, 2 left,
+    // 3 right), making that pane when there is none.
+    bool sendTableToPane(TableView *table, int direction);
+    void setMacroRecordingState(bool recording);
+    void stopEditingInAllTables(bool commit);
+    // Moves the view from its pane to the target; an emptied source gets a placeholder.
+    bool moveTableViewToPane(TableView *view, PaneView *target);
+    // The path, made absolute, goes to the front of the recent files.
+    void touchRecentFile(const QString &path);
+    const QStringList &recentFilePaths() const { return recentFiles; }
+    void refreshStatsLabel();
+    bool triggerStopMacroRecordingCommand();
+    qulonglong currentStatsGeneration() const { return statsGeneration; }
+    int titleTextWidthValue() const { return titleTextWidth; }
+    const QList<QWidget *> &titleBarSpacers() const { return titleSpacers; }
+    QToolBar *titleBarWidget() const { return titleBar; }
+
+    // Closes every pane's launcher and breadcrumbs; an inactive pane hands the focus back to
+    // the active table.
+    void closeLaunchers();
+    // The answers a running script holds for launcher prompts, by prompt text; each is given
+    // once. Scripts fill it once they run; tests fill it now.
+    void queueScriptLauncherAnswer(const QString &queryTitle, const QString &response);
+    int openScriptLauncherCount() const { return openScriptLaunchers; }
+    bool scriptLauncherCancelled() const { return scriptCancelled; }
+
+public Q_SLOTS:
+    void pluginScriptLauncherCreated(const QString &queryTitle);
+    void pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered);
+    QString pluginScriptTakeLauncherAnswer(const QString &queryTitle);
+    // Follows the frame's window state, so the button shows restore while maximised.
+    void changeTitleBarMaximized(bool maximized);
+
+private:
+    bool scriptCommandRunning() const { return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0; }
+    qulonglong statsGeneration = 0;
+    int titleTextWidth = 0;
+    int analysisTabIndex = 0;
+    QList<QPair<QString, QString>> scriptLauncherAnswers;
+    int openScriptLaunchers = 0;
+    bool scriptCancelled = false;
+    // The title bar's spacers in their order: 10, 15 and 20 pixels, then the expanding one.
+    QList<QWidget *> titleSpacers;
+    friend class TestMainWindowContext;
+    friend class TestMainWindowLauncherHost;
+    friend class TestMainWindowTitleBar;
 };

@@ -261,65 +261,6 @@ QList<PaneView *> MainWindow::paneViews() const
     return result;
 }
 
-void MainWindow::setActivePane(PaneView *pane)
-{
-    if (!pane)
-        return;
-    activePane = pane;
-    if (TableView *current = pane->currentTableView())
-        setActiveTable(current, false);
-    else
-        clearActiveTable(pane);
-}
-
-void MainWindow::clearActiveTable(PaneView *pane)
-{
-    active = nullptr;
-    if (utilitiesPanel)
-        utilitiesPanel->setView(nullptr);
-    removeContext(0x3C0ED, false);
-    // No pane opens a launcher yet, so the launcher bit always goes.
-    removeContext(LAUNCHER_OPEN_CONTEXT, false);
-    if (pane)
-        pane->setContext(context);
-    setContext();
-    updateWindowTitle();
-    updateStatusBar();
-}
-
-TableView *MainWindow::addNewTableToPane(PaneView *pane, bool makeActive)
-{
-    if (!pane)
-        return nullptr;
-    if (makeActive && pane != activePane)
-        setActivePane(pane);
-    TableView *view = createTableView(settings);
-    view->setFileHandlingMode(EDIT, true);
-    pane->addTableView(view);
-    placeholderTables.insert(view);
-    forgetPlaceholderWhenDestroyed(view);
-    addTableView(view);
-    return view;
-}
-
-void MainWindow::removePlaceholderTable(PaneView *pane)
-{
-    if (!pane)
-        return;
-    const QList<TableView *> views = pane->tableViews();
-    for (TableView *view : views) {
-        if (!isUnmodifiedNewTable(view))
-            continue;
-        placeholderTables.remove(view);
-        tables.removeAll(view);
-        pane->removeTableView(view);
-        if (active == view)
-            active = nullptr;
-        view->hide();
-        view->deleteLater();
-    }
-}
-
 void MainWindow::forgetPlaceholderWhenDestroyed(TableView *view)
 {
     connect(view, &QObject::destroyed, this, [this, view] { placeholderTables.remove(view); });

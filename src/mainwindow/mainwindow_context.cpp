@@ -1,16 +1,33 @@
 #include "mainwindow/mainwindow.h"
 
+#include "launcher/launcher.h"
+#include "panes/filepropertieswidget.h"
+#include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "panes/tabbar.h"
+#include "panes/utilitiespanelwidget.h"
+#include "find/findreplacewidget.h"
+#include "find/findresultswidget.h"
+#include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 void MainWindow::setContext()
 {
+    if (activePane)
+        activePane->setContext(context);
     for (const Command &command : commandTable.commands) {
         if (command.action)
             command.action->setEnabled(command.isEnabledIn(context));
     }
+    settings.setValue(SHOW_CELL_EDITOR_PANEL_SETTING, bool(context & CELL_EDITOR_PANEL_CONTEXT));
+    if (filePropertiesWidget)
+        filePropertiesWidget->setContext(context);
     updateStatusBar();
 }
 
@@ -24,12 +41,280 @@ void MainWindow::addContext(Context bits, bool apply)
 void MainWindow::removeContext(Context bits, bool apply)
 {
     removeContextFlags(context, bits);
-    // Leaving a text editor gives the active table its table bits back.
-    if ((bits & TEXT_EDITOR_FOCUS_CONTEXT) && !(context & TABLE_ACTIVE_CONTEXT) && active) {
-        addContextFlags(context, TABLE_ACTIVE_CONTEXT);
-        if (!(context & CELL_EDITING_CONTEXT))
-            addContextFlags(context, TABLE_NAVIGATION_CONTEXT);
+    // Leaving a text editor hands the table its command bits back, and the grid the keyboard
+    // unless a cell is being edited; a table that is loading or saving gets neither.
+    if ((bits & TEXT_EDITOR_FOCUS_CONTEXT) && !(bits & TABLE_ACTIVE_CONTEXT) && active
+        && !active->isBusy()) {
+        const bool editing = context & CELL_EDITING_CONTEXT;
+        context |= TABLE_ACTIVE_CONTEXT;
+        if (!(bits & TABLE_NAVIGATION_CONTEXT) && !editing)
+            context |= TABLE_NAVIGATION_CONTEXT;
     }
     if (apply)
         setContext();
+}
+
+void MainWindow::makePaneActive(PaneView *pane)
+{
+    if (!pane)
+        return;
+    activePane = pane;
+    Q_EMIT editorStateChangedSignal();
+    for (const QPointer<PaneView> &each : std::as_const(panes)) {
+        if (each)
+            each->setActive(each == pane);
+    }
+}
+
+void MainWindow::setActivePane(PaneView *pane)
+{
+    if (!pane)
+        return;
+    if (pane != activePane)
+        stopEditingInAllTables(true);
+    makePaneActive(pane);
+    if (TableView *current = pane->currentTableView())
+        setActiveTable(current, false);
+    else
+        clearActiveTable(pane);
+}
+
+void MainWindow::clearActiveTable(PaneView *pane)
+{
+    active = nullptr;
+    if (utilitiesPanel)
+        utilitiesPanel->setView(nullptr);
+    context &= ~noTableClearedContext;
+    if (pane && pane->hostedLauncher())
+        context |= LAUNCHER_OPEN_CONTEXT;
+    else
+        context &= ~LAUNCHER_OPEN_CONTEXT;
+    if (pane)
+        pane->setContext(context);
+    setContext();
+    updateWindowTitle();
+    updateStatusBar();
+}
+
+void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
+{
+    if (!table)
+        return;
+    PaneView *pane = paneOfTable(table);
+    if (!pane)
+        return;
+    if (pane != activePane) {
+        stopEditingInAllTables(true);
+        if (pane != activePane)
+            makePaneActive(pane);
+    }
+    if (active) {
+        if (context & CELL_EDITING_CONTEXT)
+            active->stopEditing(true);
+    }
+    const Context tableWord = table->contextWord();
+    pane->setCurrentTableView(table);
+    active = table;
+    context = (tableWord & tableContextMask) | (context & windowContextMask);
+    const bool busy = table->isBusy();
+    // A table hidden for its load or save takes no commands, whatever its own word says.
+    if (!busy)
+        addContextFlags(context, TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
+    else
+        context &= ~(TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT);
+    if (table->hasFilePath() && !busy)
+        addContextFlags(context, FILE_ON_DISK_CONTEXT);
+    else
+        removeContextFlags(context, FILE_ON_DISK_CONTEXT);
+    Q_EMIT activeTableChangedSignal(table);
+    if (table->fileHandlingMode == READ_ONLY)
+        addContextFlags(context, READ_ONLY_CONTEXT);
+    else
+        removeContextFlags(context, READ_ONLY_CONTEXT);
+    if (pane->hostedLauncher())
+        context |= LAUNCHER_OPEN_CONTEXT;
+    else
+        context &= ~LAUNCHER_OPEN_CONTEXT;
+    setContext();
+    if (sideBar)
+        sideBar->selectTableView(table);
+    if (Launcher *launcher = pane->hostedLauncher()) {
+        launcher->putFocusInPromptEditor();
+    } else if (isActiveWindow() && !table->hasFocus()) {
+        table->setFocusPermit(true);
+        table->setFocus(Qt::OtherFocusReason);
+    }
+    if (closeFindBar)
+        closeFindReplace();
+    updateWindowTitle();
+    updateStatusBar();
+    if (utilitiesPanel)
+        utilitiesPanel->setView(pane->currentTableView());
+    if (configApplied && settings.boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING))
+        setCurrentFileAnalysisWindow(false);
+    if (const TableModel *model = table->tableModel())
+        touchRecentFile(model->filePath());
+}
+
+void MainWindow::stopEditingInAllTables(bool commit)
+{
+    for (TableView *view : getAllTableViews())
+        view->stopEditing(commit);
+}
+
+bool MainWindow::sendTableToPane(TableView *table, int direction)
+{
+    if (!table || !paneContainer)
+        return false;
+    PaneView *source = paneOfTable(table);
+    if (!source)
+        return false;
+    PaneView *target = paneContainer->neighbourPane(source, direction);
+    if (!target) {
+        stopEditingInAllTables(true);
+        target = createPane();
+        if (!paneContainer->splitPane(target, source, direction)) {
+            forgetPane(target);
+            delete target;
+            return false;
+        }
+    }
+    const QString path = table->tableModel() ? table->tableModel()->filePath() : QString();
+    if (!path.isEmpty()) {
+        TableView *other = target->tableViewForFilePath(path);
+        if (other && other != table) {
+            if (!closeFile(table, true))
+                return false;
+            setActiveTable(other, false);
+            return true;
+        }
+    }
+    if (!moveTableViewToPane(table, target))
+        return false;
+    setActiveTable(table, false);
+    return true;
+}
+
+bool MainWindow::moveTableViewToPane(TableView *view, PaneView *target)
+{
+    PaneView *source = paneOfTable(view);
+    if (!view || !target || !source || source == target)
+        return false;
+    removePlaceholderTable(target);
+    const QList<TableView *> stack = source->tableViews();
+    const qsizetype at = stack.indexOf(view);
+    TableView *next = at > 0 ? stack.at(at - 1) : (stack.size() > 1 ? stack.at(1) : nullptr);
+    source->removeTableView(view);
+    if (next)
+        source->setCurrentTableView(next);
+    if (!target->addTableView(view))
+        return false;
+    target->tabBar()->addTableView(view);
+    target->setCurrentTableView(view);
+    if (source->tableViewCount() == 0)
+        addNewTableToPane(source, false);
+    return true;
+}
+
+bool MainWindow::addTableToEmptyPane(PaneView *pane, bool makeActive)
+{
+    if (!pane || pane->tableViewCount() > 0)
+        return false;
+    if (makeActive)
+        makePaneActive(pane);
+    TableView *view = addNewTableToPane(pane, false);
+    pane->setCurrentTableView(view);
+    if (makeActive)
+        setActiveTable(view, false);
+    return true;
+}
+
+TableView *MainWindow::addNewTableToPane(PaneView *pane, bool makeActive)
+{
+    if (!pane)
+        return nullptr;
+    if (makeActive && pane != activePane)
+        setActivePane(pane);
+    TableView *view = createTableView(settings);
+    Settings own = settings.clone();
+    own.setValue(FILE_HANDLING_MODE_SETTING, int(EDIT));
+    view->propagateSettings(own);
+    view->setFileHandlingMode(EDIT, true);
+    pane->addTableView(view);
+    placeholderTables.insert(view);
+    forgetPlaceholderWhenDestroyed(view);
+    addTableView(view);
+    return view;
+}
+
+bool MainWindow::showEmptyPane(PaneView *pane, bool makeActive)
+{
+    if (!pane || pane->tableViewCount() > 0)
+        return false;
+    if (makeActive)
+        makePaneActive(pane);
+    if (paneContainer) {
+        paneContainer->findResultsWidget()->hide();
+        paneContainer->findReplaceWidget()->hide();
+    }
+    removeContext(FIND_BAR_CONTEXT);
+    pane->setWelcomeSurfaceVisible(true);
+    if (makeActive) {
+        clearActiveTable(pane);
+        if (settings.boolValue(SHOW_CELL_EDITOR_PANEL_SETTING))
+            showCellEditorPanel(false, true);
+    }
+    return true;
+}
+
+bool MainWindow::removePlaceholderTable(PaneView *pane)
+{
+    if (!pane)
+        return false;
+    TableView *chosen = nullptr;
+    if (isUnmodifiedNewTable(pane->currentTableView())) {
+        chosen = pane->currentTableView();
+    } else {
+        const QList<TableView *> views = pane->tableViews();
+        const auto found = std::find_if(views.begin(), views.end(),
+                                        [this](TableView *view) { return isUnmodifiedNewTable(view); });
+        chosen = found == views.end() ? nullptr : *found;
+    }
+    if (!chosen)
+        return false;
+    if (active == chosen)
+        active = nullptr;
+    pane->removeTableView(chosen);
+    placeholderTables.remove(chosen);
+    tables.removeAll(chosen);
+    // Later, as the call may come from one of the table's own signals.
+    chosen->hide();
+    chosen->deleteLater();
+    return true;
+}
+
+void MainWindow::setMacroRecordingState(bool recording)
+{
+    if (recording == bool(context & MACRO_RECORDING_CONTEXT)) {
+        updateMacroRecordingIndicator();
+        return;
+    }
+    if (recording)
+        addContext(MACRO_RECORDING_CONTEXT);
+    else
+        removeContext(MACRO_RECORDING_CONTEXT);
+}
+
+void MainWindow::touchRecentFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    const QString entry = QDir::toNativeSeparators(canonical.isEmpty() ? info.absoluteFilePath()
+                                                                       : canonical);
+    recentFiles.removeIf(
+        [&entry](const QString &each) { return each.compare(entry, Qt::CaseInsensitive) == 0; });
+    recentFiles.prepend(entry);
+    rebuildRecentFilesMenu();
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QMenu>
@@ -52,6 +53,9 @@ void MainWindow::buildMenuBar()
     const QFont menuFont = barFont;
     barFont.setPointSize(10);
     menuBarWidget->setFont(barFont);
+    // The entries show their own language from the start.
+    if (settings.language() != ENGLISH)
+        commandTable.retranslate();
 
     QHash<QString, QAction *> actions;
     for (const Command &command : commandTable.commands) {
@@ -98,6 +102,24 @@ void MainWindow::buildMenuBar()
     }
     rebuildRecentFilesMenu();
     updateMenuAreaWidth();
+}
+
+QString MainWindow::translateMenuTitle(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QString translated = QCoreApplication::translate("MainWindow", text.toUtf8().constData());
+    if (translated != text)
+        return translated;
+    // A catalogue may hold the title without its mnemonic marker.
+    QString shortened = text;
+    const qsizetype marker = shortened.indexOf(QLatin1Char('&'));
+    if (marker < 0)
+        return text;
+    shortened.remove(marker, 1);
+    const QString translatedShort
+        = QCoreApplication::translate("MainWindow", shortened.toUtf8().constData());
+    return !translatedShort.isEmpty() && translatedShort != shortened ? translatedShort : text;
 }
 
 void MainWindow::setMenuTitle(QMenu *menu, const char *source)

@@ -66,38 +66,6 @@ void MainWindow::forgetPane(PaneView *pane)
     updateSidebarWelcomeBorder();
 }
 
-bool MainWindow::addTableToEmptyPane(PaneView *pane, bool makeActive)
-{
-    if (!pane || pane->tableViewCount() > 0)
-        return false;
-    TableView *view = addNewTableToPane(pane, makeActive);
-    if (makeActive && view)
-        setActiveTable(view, false);
-    return true;
-}
-
-bool MainWindow::showEmptyPane(PaneView *pane, bool makeActive)
-{
-    if (!pane || pane->tableViewCount() > 0)
-        return false;
-    if (makeActive)
-        activePane = pane;
-    if (paneContainer) {
-        paneContainer->findReplaceWidget()->hide();
-        paneContainer->findResultsWidget()->hide();
-    }
-    removeContext(FIND_BAR_CONTEXT);
-    // The welcome surface arrives with the pane's own rebuild; until then the pane shows its
-    // empty stack.
-    if (makeActive) {
-        clearActiveTable(pane);
-        updateStatusBar();
-        if (settings.boolValue(SHOW_CELL_EDITOR_PANEL_SETTING))
-            showCellEditorPanel(false, false);
-    }
-    return true;
-}
-
 void MainWindow::setFileExtensionOptions(const ExtensionDataVec &extensions)
 {
     fileExtensions = extensions;

@@ -6,6 +6,7 @@
 #include "core/utilities_references.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
+#include "panes/paneview.h"
 #include "table/view/tableview.h"
 
 #include <QLabel>
@@ -114,6 +115,61 @@ void MainWindow::updateStatusBar()
         filtersStatusText(*model, settings.boolValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING)));
     onTableSizeChanged(model->getDataRowCount(), model->getDataColCount(),
                        model->getVisibleRowCount(), model->getVisibleColCount());
+    onSelectionSizeChanged(model->getSelectionSize());
+    refreshStatsLabel();
+}
+
+void MainWindow::refreshStatsLabel()
+{
+    TableView *current = activePane ? activePane->currentTableView() : nullptr;
+    TableModel *model = current ? current->tableModel() : nullptr;
+    // A new generation either way, so an answer still on its way is dropped.
+    statsGeneration = model ? model->invalidateStatusBarStats() : statsGeneration + 1;
+    if (!statsLabel)
+        return;
+    if (context & READ_ONLY_CONTEXT) {
+        setLabelText(statsLabel, tr("Sum: -      Mean: -"));
+        return;
+    }
+    if (!model)
+        return;
+    const bool worker = statsOnWorkerThread(model->numSelectedCells());
+    if (worker)
+        setLabelText(statsLabel, tr("Sum: ...    Mean: ..."));
+    model->updateStatusBarStats(statsGeneration, worker);
+}
+
+void MainWindow::onStatsLabelUpdated(const QString &text, qulonglong requestId)
+{
+    const TableModel *model = active ? active->tableModel() : nullptr;
+    if (!statsLabel || !model || sender() != model || requestId != statsGeneration)
+        return;
+    setLabelText(statsLabel, text);
+}
+
+namespace {
+
+QString normalisedCommandWord(const QString &text)
+{
+    QString word = text.trimmed().toLower();
+    word.replace(QLatin1Char('-'), QLatin1Char('_'));
+    word.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return word;
+}
+
+} // namespace
+
+bool MainWindow::triggerStopMacroRecordingCommand()
+{
+    for (const Command &command : commandTable.commands) {
+        if (!command.action || normalisedCommandWord(command.source) != u"plugin.scripts"
+            || normalisedCommandWord(command.stableId) != u"stop_recording_macro")
+            continue;
+        command.action->setEnabled(true);
+        command.action->trigger();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::updateMacroRecordingIndicator()
@@ -137,7 +193,9 @@ void MainWindow::updateWindowTitle()
     const QString title
         = model ? QStringLiteral("%1 - %2").arg(model->getFileName(), name) : name;
     setWindowTitle(title);
-    if (titleLabel)
+    if (titleLabel) {
         titleLabel->setText(title);
+        titleTextWidth = titleLabel->sizeHint().width() + 5;
+    }
     Q_EMIT setWindowTitleSignal(title);
 }

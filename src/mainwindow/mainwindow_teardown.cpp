@@ -52,20 +52,6 @@ MainWindow::~MainWindow()
     }
 }
 
-QString MainWindow::translateMenuTitle(const QString &text)
-{
-    const QByteArray source = text.toUtf8();
-    const QString translated = QCoreApplication::translate("MainWindow", source.constData());
-    if (translated != text)
-        return translated;
-    // A catalogue may hold the text without its mnemonic marker.
-    QString plain = text;
-    plain.remove(QLatin1Char('&'));
-    const QString translatedPlain
-        = QCoreApplication::translate("MainWindow", plain.toUtf8().constData());
-    return translatedPlain == plain ? text : translatedPlain;
-}
-
 void MainWindow::setMenuUntranslatedText(QMenu *menu, const char *text)
 {
     if (menu && menu->menuAction())

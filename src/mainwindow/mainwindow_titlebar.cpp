@@ -1,41 +1,28 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/spacerwidget.h"
+#include "mainwindow/titlelabel.h"
+#include "ui/themedapplicationicon.h"
+#include "ui/titlebarbutton.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-const char *const hoverProperty = "zbrx_title_bar_hover";
-
-QToolButton *titleBarButton(const QString &name, const QString &text)
-{
-    auto *button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(46, 32);
-    return button;
-}
-
-} // namespace
-
 void MainWindow::buildTitleBar()
 {
-    titleBar = new QToolBar;
+    titleBar = new QToolBar(this);
     titleBar->setObjectName(QStringLiteral("title_bar"));
     titleBar->setFixedHeight(33);
     titleBar->setMovable(false);
     titleBar->setFloatable(false);
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+
     titleIconLabel = new QLabel;
-    titleIconLabel->setFixedSize(16, 16);
+    titleIconLabel->setObjectName(QStringLiteral("title_icon_label"));
+    titleIconLabel->setPixmap(themedApplicationIcon(theme).pixmap(16, 16));
+
     menuBarContainer = new QWidget;
     menuBarContainer->setObjectName(QStringLiteral("menu_bar_container"));
     menuBarContainer->setFixedSize(menuAreaWidth, 32);
@@ -44,39 +31,54 @@ void MainWindow::buildTitleBar()
     // Taken out of the window's own menu-bar slot: the title bar shows it instead.
     if (menuBarWidget)
         menuLayout->addWidget(menuBarWidget);
-    titleLabel = new QLabel;
-    titleLabel->setObjectName(QStringLiteral("title_label"));
-    titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    titleLabel = new TitleLabel;
     if (menuBarWidget)
         titleLabel->setFont(menuBarWidget->font());
-    minimizeButton = titleBarButton(QStringLiteral("minimize_button"), QStringLiteral("\u2013"));
-    maximizeButton = titleBarButton(QStringLiteral("maximize_button"), QStringLiteral("\u25a1"));
-    maximizeButton->setCheckable(true);
-    maximizeButton->setChecked(window()->isMaximized());
-    closeButton = titleBarButton(QStringLiteral("close_button"), QStringLiteral("\u2715"));
-    layout->addSpacing(8);
-    layout->addWidget(titleIconLabel);
-    layout->addSpacing(8);
-    layout->addWidget(menuBarContainer);
-    layout->addWidget(titleLabel, 1);
-    layout->addWidget(minimizeButton);
-    layout->addWidget(maximizeButton);
-    layout->addWidget(closeButton);
-    titleBar->addWidget(row);
-    addToolBar(Qt::TopToolBarArea, titleBar);
+    titleLabel->adjustSize();
+
+    auto *minimize = new TitleBarButton(TitleBarButton::Minimize);
+    minimize->setObjectName(QStringLiteral("minimize_button"));
+    auto *maximize = new TitleBarButton(TitleBarButton::Maximize);
+    maximize->setObjectName(QStringLiteral("maximize_button"));
+    maximize->setChecked(window()->isMaximized());
+    auto *close = new TitleBarButton(TitleBarButton::Close);
+    close->setObjectName(QStringLiteral("close_button"));
+    minimizeButton = minimize;
+    maximizeButton = maximize;
+    closeButton = close;
     connect(minimizeButton, &QToolButton::clicked, this, &MainWindow::minimizeButtonClickedSignal);
     connect(maximizeButton, &QToolButton::clicked, this, &MainWindow::maximizeButtonClickedSignal);
     connect(closeButton, &QToolButton::clicked, this, &MainWindow::closeButtonClickedSignal);
-    // The decorated frame stands in for the frameless one: the buttons act on it directly.
-    connect(this, &MainWindow::minimizeButtonClickedSignal, this,
-            [this] { window()->showMinimized(); });
-    connect(this, &MainWindow::maximizeButtonClickedSignal, this, [this] {
-        QWidget *frame = window();
-        frame->isMaximized() ? frame->showNormal() : frame->showMaximized();
-        maximizeButton->setChecked(frame->isMaximized());
-    });
-    connect(this, &MainWindow::closeButtonClickedSignal, this, [this] { window()->close(); });
+
+    titleSpacers = { new SpacerWidget(10), new SpacerWidget(15), new SpacerWidget(20),
+                     new SpacerWidget(0) };
+
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("title_bar_row"));
+    row->setMinimumWidth(1);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(titleSpacers[0]);
+    layout->addWidget(titleIconLabel);
+    layout->addWidget(titleSpacers[1]);
+    layout->addWidget(menuBarContainer);
+    layout->addWidget(titleSpacers[2]);
+    layout->addWidget(titleLabel);
+    layout->addWidget(titleSpacers[3], 1);
+    for (QToolButton *button : { minimizeButton, maximizeButton, closeButton })
+        layout->addWidget(button, 0, Qt::AlignTop);
+    titleBar->addWidget(row);
+    addToolBar(Qt::TopToolBarArea, titleBar);
+}
+
+void MainWindow::changeTitleBarMaximized(bool maximized)
+{
+    if (maximizeButton)
+        maximizeButton->setChecked(maximized);
 }
 
 // Points above a button's top edge count, so the screen's top row reaches the buttons of a
@@ -110,7 +112,7 @@ void MainWindow::clearTitleBarButtonHover()
     for (QToolButton *button : { minimizeButton, maximizeButton, closeButton }) {
         if (!button)
             continue;
-        button->setProperty(hoverProperty, false);
+        button->setProperty(TitleBarButton::hoverProperty, false);
         button->update();
     }
 }

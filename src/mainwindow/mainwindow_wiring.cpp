@@ -240,7 +240,6 @@ void MainWindow::onUseThousandsSeparatedToggled(bool) { }
 void MainWindow::onPivotTableGrandTotalToggled(bool) { }
 void MainWindow::onHideColsWithNoDataToggled(bool) { }
 void MainWindow::onExcludeEmptyCellsToggled(bool) { }
-void MainWindow::onStatsLabelUpdated(const QString &, qulonglong) { }
 void MainWindow::showCellEditorPanel(bool, bool) { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 

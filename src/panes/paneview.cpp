@@ -407,17 +407,17 @@ void PaneView::applyTabBarHeight()
     tabs->setFixedHeight(tabBarHeight);
 }
 
-// The launcher host's bodies come with its own work; the slots exist so the connections
-// are in place.
-void PaneView::onLauncherDestroyed() { }
-void PaneView::clearPrevOptionList() { }
-void PaneView::onCloseLauncherAggresively() { }
-void PaneView::onPrevOptionGoHere() { }
-
 void PaneView::onTabIndexChanged(TableView *view)
 {
     // Until the window answers the strip itself, a chosen tab shows its table here.
     setCurrentTableView(view);
+    // An option that stands for the current file follows the tab.
+    if (!launcher || !view || !view->tableModel())
+        return;
+    QString file = view->tableModel()->filePath();
+    if (file.isEmpty())
+        file = view->tableModel()->getFileName();
+    launcher->onCurrentFileChanged(file);
 }
 
 
@@ -434,6 +434,8 @@ bool PaneView::eventFilter(QObject *object, QEvent *event)
     }
     if (object == contentArea && event->type() == QEvent::Resize && welcomeSurface->isVisible())
         fitWelcomeSurface();
+    if (object == contentArea && event->type() == QEvent::Resize)
+        layoutLauncher();
     if (object == contentSplitter->handle(1) && event->type() == QEvent::MouseButtonRelease)
         onCellEditorPanelHandleReleased();
     return false;
@@ -458,4 +460,5 @@ void PaneView::resizeEvent(QResizeEvent *event)
         welcomeSurface->raise();
     }
     updateDimmingOverlayGeometry();
+    layoutLauncher();
 }

@@ -19,6 +19,7 @@
 class AbstractTableView;
 class CommandTable;
 class Launcher;
+class PrevOptionWidget;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -269,4 +270,25 @@ private:
     QHash<const TableView *, QList<QMetaObject::Connection>> progressConnections;
     QHash<const TableView *, QList<QMetaObject::Connection>> saveConnections;
     QList<QMetaObject::Connection> relayConnections;
+
+    // Launcher host: the launcher and the breadcrumbs of a multi-step prompt over the table.
+public:
+    // Closes a launcher already hosted, keeping the breadcrumbs.
+    void setLauncher(Launcher *newLauncher);
+    void closeLauncher();
+    void addPrevOptionWidget(PrevOptionWidget *widget);
+    QList<PrevOptionWidget *> prevOptionList() const;
+    // Takes the focus when the hosted launcher goes, instead of this pane's own table.
+    void setLauncherFocusReturn(QWidget *widget);
+    void setColumnLookupActive(bool on);
+    bool isColumnLookupActive() const { return columnLookupActive; }
+
+public Q_SLOTS:
+    void layoutLauncher();
+
+private:
+    void handBackFocus();
+    // The hosted launcher as its destroyed() signal names it.
+    QObject *hostedLauncherObject = nullptr;
+    QList<QPointer<PrevOptionWidget>> prevOptionWidgets;
 };

@@ -3,6 +3,8 @@
 #include "ui/framedwindowinterface.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QVBoxLayout>
 
 MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *parent)
@@ -23,6 +25,7 @@ MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *p
     resize(size);
     setWindowTitle(widget->windowTitle());
     connect(widget, SIGNAL(setWindowTitleSignal(QString)), this, SLOT(setWindowTitle(QString)));
+    connectCaption(widget);
 }
 
 MainWindowWrapper::~MainWindowWrapper() = default;
@@ -82,4 +85,70 @@ void MainWindowWrapper::closeEvent(QCloseEvent *event)
     event->accept();
     hide();
     Q_EMIT mainWindowClosedSignal();
+}
+
+void MainWindowWrapper::connectCaption(QWidget *widget)
+{
+    connect(widget, SIGNAL(minimizeButtonClickedSignal()), this, SLOT(showMinimized()));
+    connect(widget, SIGNAL(maximizeButtonClickedSignal()), this, SLOT(toggleMaximized()));
+    connect(widget, SIGNAL(closeButtonClickedSignal()), this, SLOT(onCloseButtonClicked()));
+    // Presses on the bar's transparent spacers and title land on the bar's row or the bar.
+    for (const char *name : { "title_bar", "title_bar_row" }) {
+        if (QWidget *part = widget->findChild<QWidget *>(QString::fromLatin1(name)))
+            part->installEventFilter(this);
+    }
+}
+
+void MainWindowWrapper::toggleMaximized()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+bool MainWindowWrapper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Q_EMIT captionPressedSignal();
+        if (QWindow *handle = windowHandle())
+            handle->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindowWrapper::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !window)
+        return;
+    if (QWidget *widget = window->framedWidget())
+        QMetaObject::invokeMethod(widget, "changeTitleBarMaximized", Qt::DirectConnection,
+                                  Q_ARG(bool, isMaximized()));
+}
+
+void MainWindowWrapper::pluginScriptLauncherCreated(const QString &queryTitle)
+{
+    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+        QMetaObject::invokeMethod(widget, "pluginScriptLauncherCreated", Qt::DirectConnection,
+                                  Q_ARG(QString, queryTitle));
+}
+
+void MainWindowWrapper::pluginScriptLauncherDestroyed(const QString &queryTitle,
+                                                      bool responseDelivered)
+{
+    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+        QMetaObject::invokeMethod(widget, "pluginScriptLauncherDestroyed", Qt::DirectConnection,
+                                  Q_ARG(QString, queryTitle), Q_ARG(bool, responseDelivered));
+}
+
+QString MainWindowWrapper::pluginScriptTakeLauncherAnswer(const QString &queryTitle)
+{
+    QString reply = QStringLiteral("{\"has_answer\":false}");
+    if (QWidget *widget = window ? window->framedWidget() : nullptr)
+        QMetaObject::invokeMethod(widget, "pluginScriptTakeLauncherAnswer", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QString, reply), Q_ARG(QString, queryTitle));
+    return reply;
 }

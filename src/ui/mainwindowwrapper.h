@@ -46,4 +46,26 @@ private:
     FramedWindowInterface *window = nullptr;
     // Set once the window agreed to close, so that the frame's own close goes through.
     bool windowClosed = false;
+
+    // Caption and script surface: the title bar's buttons and presses, and the launcher calls
+    // the panes make by name on their top-level window, forwarded to the window.
+public:
+    Q_INVOKABLE void pluginScriptLauncherCreated(const QString &queryTitle);
+    Q_INVOKABLE void pluginScriptLauncherDestroyed(const QString &queryTitle,
+                                                   bool responseDelivered);
+    Q_INVOKABLE QString pluginScriptTakeLauncherAnswer(const QString &queryTitle);
+
+public Q_SLOTS:
+    void toggleMaximized();
+
+Q_SIGNALS:
+    // A left press on the title bar outside its controls: the frame starts a system move.
+    void captionPressedSignal();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void connectCaption(QWidget *widget);
 };
