@@ -6,10 +6,12 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -30,6 +32,15 @@ private Q_SLOTS:
     void filters_data();
     void filters();
     void noActiveTableClearsTheLabels();
+    void sumWorkerThreshold_data();
+    void sumWorkerThreshold();
+    void largeSelectionWaitsForTheWorker_data();
+    void largeSelectionWaitsForTheWorker();
+    void readOnlyShowsDashes();
+    void staleSumAnswerLeavesTheLabel();
+    void titleNamesTheActiveFile();
+    void stopRecordingCommand_data();
+    void stopRecordingCommand();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const Settings &settings = Settings());
@@ -210,6 +221,134 @@ void TestMainWindowStatusBar::noActiveTableClearsTheLabels()
                            window->lineEndingLabel, window->filtersLabel })
         QVERIFY(label->text().isEmpty());
     QVERIFY(!window->transposedLabel->isVisibleTo(window.get()));
+}
+
+void TestMainWindowStatusBar::sumWorkerThreshold_data()
+{
+    QTest::addColumn<qint64>("cells");
+    QTest::addColumn<bool>("worker");
+    QTest::newRow("4999 summed directly") << qint64(4999) << false;
+    QTest::newRow("5000 on the worker") << qint64(5000) << true;
+    // The model's count saturates there for selections beyond 32 bits.
+    QTest::newRow("saturated count") << qint64(INT_MAX) << true;
+    QTest::newRow("nothing selected") << qint64(0) << false;
+}
+
+void TestMainWindowStatusBar::sumWorkerThreshold()
+{
+    QFETCH(qint64, cells);
+    QFETCH(bool, worker);
+    QCOMPARE(MainWindow::statsOnWorkerThread(cells), worker);
+}
+
+void TestMainWindowStatusBar::largeSelectionWaitsForTheWorker_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("4999 cells") << 4999 << false;
+    QTest::newRow("5000 cells") << 5000 << true;
+}
+
+void TestMainWindowStatusBar::largeSelectionWaitsForTheWorker()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, waits);
+    const auto window = makeWindow();
+    const QString path = root->root() + QStringLiteral("/column.csv");
+    QByteArray data;
+    for (int row = 0; row < rows; ++row)
+        data += "1\n";
+    QVERIFY(writeFile(path, data));
+    QVERIFY(window->openFiles({ path }));
+    TableModel *model = window->activeTable()->tableModel();
+    QTRY_COMPARE(model->getDataRowCount(), rows);
+    model->setSelection({ Range(0, 0, rows - 1, 0, 1) }, true, false);
+    QCOMPARE(model->numSelectedCells(), rows);
+    QSignalSpy answers(model, &TableModel::updateStatsLabelSignal);
+    window->refreshStatsLabel();
+    if (waits)
+        QCOMPARE(window->statsLabel->text(), QStringLiteral("Sum: ...    Mean: ..."));
+    QTRY_COMPARE(window->statsLabel->text(),
+                 model->statusBarStatsText(double(rows), qint64(rows)));
+    QVERIFY(!answers.isEmpty());
+    QCOMPARE(answers.last().at(1).toULongLong(), window->currentStatsGeneration());
+}
+
+void TestMainWindowStatusBar::readOnlyShowsDashes()
+{
+    const auto window = makeWindow();
+    TableView *table = window->activeTable();
+    table->fileHandlingMode = READ_ONLY;
+    window->setActiveTable(table);
+    QCOMPARE(window->fileModeLabel->text(), QStringLiteral("Read-Only"));
+    QCOMPARE(window->statsLabel->text(), QStringLiteral("Sum: -      Mean: -"));
+}
+
+void TestMainWindowStatusBar::staleSumAnswerLeavesTheLabel()
+{
+    const auto window = makeWindow();
+    TableModel *model = window->activeTable()->tableModel();
+    window->refreshStatsLabel();
+    const qulonglong first = window->currentStatsGeneration();
+    window->refreshStatsLabel();
+    const qulonglong second = window->currentStatsGeneration();
+    QVERIFY(second != first);
+    window->statsLabel->setText(QStringLiteral("before"));
+    Q_EMIT model->updateStatsLabelSignal(QStringLiteral("Sum: 1      Mean: 1"), first);
+    QCOMPARE(window->statsLabel->text(), QStringLiteral("before"));
+    // The same generation from a table that is not the active one does not count either.
+    TableModel other(true);
+    connect(&other, &TableModel::updateStatsLabelSignal, window.get(),
+            &MainWindow::onStatsLabelUpdated);
+    Q_EMIT other.updateStatsLabelSignal(QStringLiteral("Sum: 3      Mean: 3"), second);
+    QCOMPARE(window->statsLabel->text(), QStringLiteral("before"));
+    Q_EMIT model->updateStatsLabelSignal(QStringLiteral("Sum: 2      Mean: 2"), second);
+    QCOMPARE(window->statsLabel->text(), QStringLiteral("Sum: 2      Mean: 2"));
+}
+
+void TestMainWindowStatusBar::titleNamesTheActiveFile()
+{
+    const auto window = makeWindow();
+    window->updateWindowTitle();
+    QCOMPARE(window->titleLabel->text(), QStringLiteral("untitled - Zelbrix"));
+    QCOMPARE(window->titleTextWidthValue(), window->titleLabel->sizeHint().width() + 5);
+    const QString path = root->root() + QStringLiteral("/named.csv");
+    QVERIFY(writeFile(path, "a\n"));
+    QSignalSpy title(window.get(), &MainWindow::setWindowTitleSignal);
+    QVERIFY(window->openFiles({ path }));
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title.last().front().toString(), QStringLiteral("named.csv - Zelbrix"));
+}
+
+void TestMainWindowStatusBar::stopRecordingCommand_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("stableId");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("spelled differently") << " Plugin.Scripts" << "stop-recording macro" << true;
+    QTest::newRow("exact") << "plugin.scripts" << "stop_recording_macro" << true;
+    QTest::newRow("other source") << "plugin.tools" << "stop_recording_macro" << false;
+    QTest::newRow("other command") << "plugin.scripts" << "start_recording_macro" << false;
+}
+
+void TestMainWindowStatusBar::stopRecordingCommand()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, stableId);
+    QFETCH(bool, found);
+    const auto window = makeWindow();
+    auto *action = new QAction(window.get());
+    action->setEnabled(false);
+    QSignalSpy triggered(action, &QAction::triggered);
+    Command command;
+    command.name = QStringLiteral("Stop Recording Macro");
+    command.source = source;
+    command.stableId = stableId;
+    command.action = action;
+    window->commandTable.commands.push_back(command);
+    QCOMPARE(window->triggerStopMacroRecordingCommand(), found);
+    QCOMPARE(triggered.count(), found ? 1 : 0);
+    QCOMPARE(action->isEnabled(), found);
 }
 
 QTEST_MAIN(TestMainWindowStatusBar)
