@@ -1,5 +1,6 @@
 #include "launcher/launcher.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,8 +113,25 @@ void Launcher::closeLauncher()
     selectionTimer->stop();
     Q_EMIT launcherAboutToCloseSignal();
     hide();
-    Q_EMIT launcherClosedSignal();
     deleteLater();
+}
+
+void Launcher::dismiss()
+{
+    if (closing)
+        return;
+    // The user leaves the whole prompt: its earlier steps go too.
+    Q_EMIT launcherClosedSignal();
+    closeLauncher();
+}
+
+void Launcher::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Launcher::closeLauncherAggresively()

@@ -51,12 +51,17 @@ public Q_SLOTS:
     // One-shot: a second call does nothing.
     void closeLauncher();
     void closeLauncherAggresively();
+    // The user's way out (Escape): the prompt ends with its breadcrumbs.
+    void dismiss();
 
 Q_SIGNALS:
     void launcherResponseSignal(QString response);
     void launcherAboutToCloseSignal();
     void launcherClosedSignal();
     void goBackSignal();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void answer(const QString &response);

@@ -145,6 +145,7 @@ PaneView::~PaneView()
             disconnectAll(connections);
     }
     disconnectAll(relayConnections);
+    releaseLaunchers();
 }
 
 void PaneView::disconnectAll(QList<QMetaObject::Connection> &connections)

@@ -287,7 +287,11 @@ public Q_SLOTS:
     void layoutLauncher();
 
 private:
-    void handBackFocus();
+    // The widget the window named, else the current table, else the pane; forget clears the
+    // window's choice.
+    void handBackFocus(bool forget);
+    // Launchers still closing die with the pane; they must not call into it then.
+    void releaseLaunchers();
     // The hosted launcher as its destroyed() signal names it.
     QObject *hostedLauncherObject = nullptr;
     QList<QPointer<PrevOptionWidget>> prevOptionWidgets;

@@ -62,7 +62,9 @@ void PaneView::setLauncher(Launcher *newLauncher)
         // A later step of the prompt is hosted by now: it keeps the focus.
         if (launcher && launcher != guarded)
             return;
-        handBackFocus();
+        // Kept for the destruction that follows, which would otherwise hand the focus to
+        // this pane's own table.
+        handBackFocus(false);
     });
     connect(newLauncher, &Launcher::launcherClosedSignal, this, &PaneView::clearPrevOptionList);
     connect(newLauncher, &Launcher::launcherClosedSignal, this, [this] { clearPreview(current); });
@@ -107,11 +109,12 @@ void PaneView::setLauncher(Launcher *newLauncher)
     QTimer::singleShot(0, newLauncher, &Launcher::putFocusInPromptEditor);
 }
 
-void PaneView::handBackFocus()
+void PaneView::handBackFocus(bool forget)
 {
     if (launcherFocusReturn) {
         QWidget *target = launcherFocusReturn;
-        launcherFocusReturn = nullptr;
+        if (forget)
+            launcherFocusReturn = nullptr;
         if (auto *view = qobject_cast<TableView *>(target))
             view->setFocusPermit(true);
         target->setFocus(Qt::OtherFocusReason);
@@ -123,6 +126,14 @@ void PaneView::handBackFocus()
     }
 }
 
+void PaneView::releaseLaunchers()
+{
+    const QList<Launcher *> hosted = findChildren<Launcher *>(Qt::FindDirectChildrenOnly);
+    for (Launcher *each : hosted)
+        disconnect(each, nullptr, this, nullptr);
+    hostedLauncherObject = nullptr;
+}
+
 void PaneView::onLauncherDestroyed()
 {
     // The launcher a later step replaced goes unnoticed.
@@ -131,7 +142,7 @@ void PaneView::onLauncherDestroyed()
     hostedLauncherObject = nullptr;
     launcher = nullptr;
     Q_EMIT removeContextSignal(LAUNCHER_OPEN_CONTEXT);
-    handBackFocus();
+    handBackFocus(true);
 }
 
 void PaneView::closeLauncher()
