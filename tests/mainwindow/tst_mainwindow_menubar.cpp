@@ -3,9 +3,14 @@
 #include "support/contexttranslator.h"
 #include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
+#include "ui/mainwindowwrapper.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMultiHash>
@@ -35,6 +40,12 @@ private Q_SLOTS:
     void themeSetsTheTitleBarColours();
     void builtInCommandsFillEveryMenu();
     void everyCommandStandsInTheMenuOfItsCategory();
+    void walkEqualsTheListing();
+    void translateMenuTitle_data();
+    void translateMenuTitle();
+    void titleBarHoldsItsWidgetsInOrder();
+    void maximisedFrameChecksTheButton();
+    void pressOnASpacerReachesTheFrame();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &names);
@@ -300,6 +311,185 @@ void TestMainWindowMenuBar::everyCommandStandsInTheMenuOfItsCategory()
     }
     QCOMPARE(placed, 404 - 16);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// One line per entry, two blanks deeper per submenu: "> " and the untranslated title for a
+// menu, "-" for a separator, else the entry's text.
+void walkMenu(const QMenu *menu, int depth, QStringList &lines)
+{
+    const QString indent(2 * depth, QLatin1Char(' '));
+    for (const QAction *action : menu->actions()) {
+        if (const QMenu *sub = action->menu()) {
+            lines << indent + QStringLiteral("> ") + action->property("originalText").toString();
+            walkMenu(sub, depth + 1, lines);
+        } else {
+            lines << indent + (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+    }
+}
+
+} // namespace
+
+void TestMainWindowMenuBar::walkEqualsTheListing()
+{
+    QFile listing(QStringLiteral(ZBRX_FIXTURES_DIR "/mainwindow/menubar.txt"));
+    QVERIFY(listing.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList expected = QString::fromUtf8(listing.readAll()).split(QLatin1Char('\n'));
+    while (!expected.isEmpty() && expected.last().isEmpty())
+        expected.removeLast();
+    QStringList names;
+    for (const QString &line : std::as_const(expected)) {
+        const QString entry = line.trimmed();
+        if (!entry.startsWith(QLatin1String("> ")) && entry != QLatin1String("-")
+            && entry != QLatin1String("(none)"))
+            names << entry;
+    }
+    const auto window = makeWindow(names);
+    QCOMPARE(window->missingMenuCommands().size(),
+             qsizetype(15)); // the window-only rows are not in the listing
+    QStringList walked;
+    for (const QAction *top : window->windowMenuBar()->actions()) {
+        walked << QStringLiteral("> ") + top->property("originalText").toString();
+        walkMenu(top->menu(), 1, walked);
+    }
+    for (qsizetype i = 0; i < std::min(walked.size(), expected.size()); ++i)
+        QCOMPARE(walked.at(i), expected.at(i));
+    QCOMPARE(walked.size(), expected.size());
+}
+
+void TestMainWindowMenuBar::translateMenuTitle_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("known");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("title without its mnemonic") << "&File" << "File" << "Datei" << "Datei";
+    QTest::newRow("title with its mnemonic") << "&File" << "&File" << "&Datei" << "&Datei";
+    QTest::newRow("no translation") << "Fi&nd" << "File" << "Datei" << "Fi&nd";
+    QTest::newRow("only the first marker goes") << "A&B&C" << "AB&C" << "x" << "x";
+    QTest::newRow("every marker gone is another text") << "A&B&C" << "ABC" << "x" << "A&B&C";
+    QTest::newRow("empty") << "" << "" << "x" << "";
+}
+
+void TestMainWindowMenuBar::translateMenuTitle()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, known);
+    QFETCH(QString, translation);
+    QFETCH(QString, result);
+    ContextTranslator translator;
+    translator.texts = { { known, translation } };
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = MainWindow::translateMenuTitle(source);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, result);
+}
+
+void TestMainWindowMenuBar::titleBarHoldsItsWidgetsInOrder()
+{
+    const auto window = makeWindow({ "New File" });
+    QToolBar *bar = window->titleBarWidget();
+    QCOMPARE(bar->height(), 33);
+    QVERIFY(!bar->isMovable());
+    QVERIFY(!bar->isFloatable());
+    QWidget *row = bar->findChild<QWidget *>(QStringLiteral("title_bar_row"));
+    QVERIFY(row);
+    auto *layout = qobject_cast<QHBoxLayout *>(row->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->spacing(), 0);
+    QCOMPARE(row->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    const QList<QWidget *> &spacers = window->titleBarSpacers();
+    QCOMPARE(spacers.size(), 4);
+    const QList<QWidget *> expected { spacers[0],
+                                      window->titleIconLabel,
+                                      spacers[1],
+                                      window->menuBarContainer,
+                                      spacers[2],
+                                      window->titleLabel,
+                                      spacers[3],
+                                      window->minimizeButton,
+                                      window->maximizeButton,
+                                      window->closeButton };
+    QCOMPARE(layout->count(), expected.size());
+    for (int i = 0; i < layout->count(); ++i)
+        QCOMPARE(layout->itemAt(i)->widget(), expected.at(i));
+    QCOMPARE(layout->stretch(6), 1);
+    for (int i = 7; i < 10; ++i)
+        QCOMPARE(layout->itemAt(i)->alignment(), Qt::AlignTop);
+    const QList<int> widths { 10, 15, 20 };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(spacers[i]->minimumWidth(), widths[i]);
+        QCOMPARE(spacers[i]->maximumWidth(), widths[i]);
+    }
+    QCOMPARE(spacers[3]->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    for (QWidget *spacer : spacers)
+        QVERIFY(spacer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(window->titleLabel->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(window->titleLabel->font(), window->windowMenuBar()->font());
+    QCOMPARE(window->titleIconLabel->pixmap().size(), QSize(16, 16));
+    QCOMPARE(window->menuBarContainer->size(), QSize(window->menuBarAreaWidth(), 32));
+    QVERIFY(window->maximizeButton->isCheckable());
+    QVERIFY(!window->maximizeButton->isChecked());
+    // Each button speaks for the frame through the window's own signal.
+    QSignalSpy minimise(window.get(), &MainWindow::minimizeButtonClickedSignal);
+    QSignalSpy maximise(window.get(), &MainWindow::maximizeButtonClickedSignal);
+    QSignalSpy close(window.get(), &MainWindow::closeButtonClickedSignal);
+    window->minimizeButton->click();
+    window->maximizeButton->click();
+    window->closeButton->click();
+    QCOMPARE(minimise.count(), 1);
+    QCOMPARE(maximise.count(), 1);
+    QCOMPARE(close.count(), 1);
+}
+
+void TestMainWindowMenuBar::maximisedFrameChecksTheButton()
+{
+    MainWindow *inner = nullptr;
+    MainWindowWrapper frame([&inner] {
+        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
+                               MainWindowConfig());
+        return inner;
+    });
+    QVERIFY(inner);
+    frame.showWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QTRY_VERIFY(frame.isMaximized());
+    QTRY_VERIFY(inner->maximizeButton->isChecked());
+    // The button's click restores the frame, and the button follows.
+    inner->maximizeButton->click();
+    QTRY_VERIFY(!frame.isMaximized());
+    QTRY_VERIFY(!inner->maximizeButton->isChecked());
+    // The title the window announces is the frame's.
+    inner->updateWindowTitle();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("untitled - Zelbrix"));
+}
+
+void TestMainWindowMenuBar::pressOnASpacerReachesTheFrame()
+{
+    MainWindow *inner = nullptr;
+    MainWindowWrapper frame([&inner] {
+        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
+                               MainWindowConfig());
+        return inner;
+    });
+    frame.resize(1000, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QSignalSpy pressed(&frame, &MainWindowWrapper::captionPressedSignal);
+    QWidget *expanding = inner->titleBarSpacers().value(3);
+    QVERIFY(expanding && expanding->width() > 0);
+    const QPoint onSpacer = expanding->mapTo(&frame, expanding->rect().center());
+    QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, onSpacer);
+    QTest::mouseRelease(frame.windowHandle(), Qt::LeftButton, {}, onSpacer);
+    QCOMPARE(pressed.count(), 1);
+    // The caption buttons keep their own presses.
+    const QPoint onButton
+        = inner->minimizeButton->mapTo(&frame, inner->minimizeButton->rect().center());
+    QTest::mousePress(frame.windowHandle(), Qt::LeftButton, {}, onButton);
+    QTest::mouseRelease(frame.windowHandle(), Qt::LeftButton, {}, onButton);
+    QCOMPARE(pressed.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindowMenuBar)
