@@ -1,0 +1,87 @@
+// A framed main window with each file given on the command line in a pane of its own, the
+// first one active: title bar with the menus and caption buttons, the tables and the status
+// bar. With --screenshot <png> it prints the window title, writes a picture of the frame and
+// quits.
+
+#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/mainwindow.h"
+#include "table/view/tableview.h"
+#include "ui/mainwindowwrapper.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// Opens the files in the active pane, then sends each one after the first into a new pane to
+// the right of the one before.
+TableView *openInPanes(MainWindow &window, const QStringList &files)
+{
+    TableView *first = nullptr;
+    TableView *previous = nullptr;
+    for (const QString &file : files) {
+        if (previous)
+            window.setActiveTable(previous);
+        if (!window.openFiles({ file }))
+            continue;
+        TableView *opened = window.activeTable();
+        if (previous)
+            window.sendTableToPane(opened, 3);
+        if (!first)
+            first = opened;
+        previous = opened;
+    }
+    return first;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Preferences of a run of its own, so the demo never touches the user's.
+    QTemporaryDir runRoot;
+    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A framed main window with its tables."));
+    parser.addHelpOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Write a picture of the window and quit."),
+                                        QStringLiteral("png"));
+    parser.addOption(screenshot);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The tables to open."),
+                                 QStringLiteral("[files...]"));
+    parser.process(app);
+    app.setStyleSheet(fallbackTableStyleSheet());
+
+    MainWindow *window = nullptr;
+    MainWindowWrapper frame([&window] {
+        window = new MainWindow(Settings(), CommandTable(), ExtensionDataVec(),
+                                MainWindowConfig());
+        return window;
+    });
+    frame.resize(1280, 720);
+    frame.show();
+
+    TableView *first = openInPanes(*window, parser.positionalArguments());
+    if (first)
+        window->setActiveTable(first);
+
+    if (!parser.isSet(screenshot))
+        return app.exec();
+    const QString target = parser.value(screenshot);
+    int status = 0;
+    // Loads finish and the layout settles before the picture.
+    QTimer::singleShot(1500, &app, [&] {
+        if (first)
+            window->setActiveTable(first);
+        QTextStream(stdout) << frame.windowTitle() << Qt::endl;
+        status = frame.grab().save(target) ? 0 : 1;
+        app.quit();
+    });
+    app.exec();
+    return status;
+}
