@@ -1,0 +1,102 @@
+// Switching the active table of a main window between two generated tables (the tools/
+// generator, fixed seeds; 1,000,000 rows x 10 columns each by default) held in one pane:
+// 1,000 switches, each setActiveTable with the status bar and title it refreshes, after ten
+// that are not counted. Prints the mean and the worst switch.
+// Usage: zbrx_bench_window_core [--rows N] [--threads N] (every core by default, --threads 1
+// for the one-thread figures)
+
+#include "benchsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "viewbenchtable.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 defaultRows = 1000000;
+constexpr int columns = 10;
+constexpr int switches = 1000;
+constexpr int warmUpSwitches = 10;
+
+// Every table of the window loaded to the given number of rows, or a timeout.
+bool waitForLoads(const MainWindow &window, qint64 rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 600000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const std::vector<TableView *> views = window.getAllTableViews();
+        const bool loaded = views.size() >= 2
+            && std::all_of(views.begin(), views.end(), [rows](TableView *view) {
+                   return !view->isBusy() && view->tableModel()
+                       && view->tableModel()->getDataRowCount() >= rows;
+               });
+        if (loaded)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir runRoot;
+    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    QApplication app(argc, argv);
+    qint64 rows = defaultRows;
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 100000000,
+                                               "zbrx_bench_window_core", rows))
+        return 2;
+
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.csv"));
+    const QString second = dir.filePath(QStringLiteral("second.csv"));
+    if (!ViewBenchTable::writeTable(first, rows, columns, 11)
+        || !ViewBenchTable::writeTable(second, rows, columns, 12))
+        return 1;
+
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1280, 800);
+    window.show();
+    QElapsedTimer load;
+    load.start();
+    if (!window.openFiles({ first, second }) || !waitForLoads(window, rows)) {
+        std::fprintf(stderr, "the tables did not load\n");
+        return 1;
+    }
+    std::printf("load of both: %.3f s\n", BenchSupport::milliseconds(load) / 1000.0);
+    const std::vector<TableView *> views = window.getAllTableViews();
+    TableView *a = views.at(0);
+    TableView *b = views.at(1);
+
+    for (int i = 0; i < warmUpSwitches; ++i)
+        window.setActiveTable(i % 2 ? a : b);
+    double total = 0;
+    double worst = 0;
+    for (int i = 0; i < switches; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.setActiveTable(i % 2 ? a : b);
+        const double ms = BenchSupport::milliseconds(timer);
+        total += ms;
+        worst = std::max(worst, ms);
+        // The statistics answers and repaints of one switch land before the next.
+        QApplication::processEvents();
+    }
+    if (window.activeTable() != (switches % 2 ? b : a)) {
+        std::fprintf(stderr, "the last switch did not land\n");
+        return 1;
+    }
+    std::printf("setActiveTable with the status bar, %d switches: mean %.3f ms, worst %.3f ms\n",
+                switches, total / switches, worst);
+    return 0;
+}
