@@ -966,6 +966,8 @@ public:
     bool triggerStopMacroRecordingCommand();
     qulonglong currentStatsGeneration() const { return statsGeneration; }
     int titleTextWidthValue() const { return titleTextWidth; }
+    // The data-analysis tab of the table that was active last.
+    int dataAnalysisTabIndex() const { return analysisTabIndex; }
     const QList<QWidget *> &titleBarSpacers() const { return titleSpacers; }
     QToolBar *titleBarWidget() const { return titleBar; }
 

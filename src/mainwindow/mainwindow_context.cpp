@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "launcher/launcher.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
@@ -109,6 +110,9 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
             makePaneActive(pane);
     }
     if (active) {
+        // The next table's panel opens on the tab the user left.
+        if (const DataAnalysisPanelWidget *panel = active->dataAnalysisPanel())
+            analysisTabIndex = panel->currentTab();
         if (context & CELL_EDITING_CONTEXT)
             active->stopEditing(true);
     }
