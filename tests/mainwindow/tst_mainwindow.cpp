@@ -1,10 +1,12 @@
 #include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -45,13 +47,12 @@ protected:
 void TestMainWindow::activeTableGetsTheFocus()
 {
     MainWindow window;
-    auto *central = new QWidget;
-    auto *layout = new QVBoxLayout(central);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
     auto *other = new QLineEdit;
-    auto *table = new TableView;
-    layout->addWidget(other);
-    layout->addWidget(table);
-    window.setCentralWidget(central);
+    window.statusBar()->addWidget(other);
+    // Only a table a pane holds can become the active one.
+    TableView *table = window.createTableView(window.windowSettings());
+    window.activePaneView()->addTableView(table);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
