@@ -6,6 +6,7 @@
 #include <functional>
 
 class FramedWindowInterface;
+struct MainWindowConfig;
 
 // The top-level frame of one main window: a decorated window of the desktop around the
 // window widget. The window is made by the factory the application passes, so this library
@@ -46,4 +47,9 @@ private:
     FramedWindowInterface *window = nullptr;
     // Set once the window agreed to close, so that the frame's own close goes through.
     bool windowClosed = false;
+
+    // The saved geometry and configuration
+public:
+    // Takes the saved geometry (when there is one) and hands the configuration to the window.
+    void applySavedConfig(const MainWindowConfig &config);
 };
