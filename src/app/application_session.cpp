@@ -68,7 +68,9 @@ void Application::saveEditorSession()
     }
     const QByteArray text = QJsonDocument(editorSession).toJson(QJsonDocument::Compact);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows in write()'s count: a buffered one would only
+    // fail in the flush at commit, which Qt does not count against the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     // A short write leaves the previous session as it was.
     if (file.write(text) == text.size())
