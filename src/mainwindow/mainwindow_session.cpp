@@ -211,8 +211,9 @@ void MainWindow::syncPaneScrollPositions()
     TableView *source = pane ? pane->currentTableView() : nullptr;
     if (!source)
         return;
-    const int row = std::max(0, source->rowAt(0));
-    const int column = std::max(0, source->columnAt(0));
+    const Range topLeft = source->getTopLeftCell();
+    const int row = std::max(0, topLeft.startRow);
+    const int column = std::max(0, topLeft.startCol);
     if (syncingPanes || sessionRestoreInProgress || !settings.boolValue(SYNC_PANES_SETTING)
         || active != source)
         return;
