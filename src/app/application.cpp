@@ -282,31 +282,34 @@ void Application::writePreferenceFilesAtExit()
     preferenceWriter->flush();
 }
 
+void Application::requestPreferenceFileWrite(const QString &name,
+                                              std::function<bool(QString *error)> write)
+{
+    preferenceWriter->requestWrite(configFile(name), std::move(write));
+}
+
 void Application::requestSettingsFileWrite()
 {
-    const Settings current = settings;
-    preferenceWriter->requestWrite(configFile(QStringLiteral("Settings.csv")),
-                                   [current](QString *error) {
-                                       return writeSettingsFile(current, error);
-                                   });
+    requestPreferenceFileWrite(QStringLiteral("Settings.csv"),
+                               [current = settings](QString *error) {
+                                   return writeSettingsFile(current, error);
+                               });
 }
 
 void Application::requestShortcutsFileWrite()
 {
-    const CommandTable current = commandTable;
-    preferenceWriter->requestWrite(configFile(QStringLiteral("Shortcuts.csv")),
-                                   [current](QString *error) {
-                                       return writeShortcutsFile(current, error);
-                                   });
+    requestPreferenceFileWrite(QStringLiteral("Shortcuts.csv"),
+                               [current = commandTable](QString *error) {
+                                   return writeShortcutsFile(current, error);
+                               });
 }
 
 void Application::requestFileExtensionsFileWrite()
 {
-    const ExtensionDataVec current = fileExtensions;
-    preferenceWriter->requestWrite(configFile(QStringLiteral("File Extensions.csv")),
-                                   [current](QString *error) {
-                                       return writeFileExtensionsFile(current, error);
-                                   });
+    requestPreferenceFileWrite(QStringLiteral("File Extensions.csv"),
+                               [current = fileExtensions](QString *error) {
+                                   return writeFileExtensionsFile(current, error);
+                               });
 }
 
 void Application::stopUpdateCheckThreads()

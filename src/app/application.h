@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class AboutWidget;
 class MainWindow;
 class MainWindowWrapper;
@@ -159,6 +161,8 @@ private:
     void captureConfigFrom(MainWindow *window);
     void connectWindow(MainWindow *window, MainWindowWrapper *frame);
     // The core preference files, queued on the writer.
+    void requestPreferenceFileWrite(const QString &name,
+                                    std::function<bool(QString *error)> write);
     void requestSettingsFileWrite();
     void requestShortcutsFileWrite();
     void requestFileExtensionsFileWrite();

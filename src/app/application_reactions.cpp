@@ -56,18 +56,9 @@ void Application::rearmPreferenceWatch(const QString &path)
 
 void Application::onSettingUpdated(const Setting &setting)
 {
-    if (setting.id == NO_SETTING) {
-        // A plug-in's setting: only its value travels.
-        if (Setting *own = settings.settingByKey(setting.source + QLatin1Char('|')
-                                                 + setting.stableId))
-            own->value = setting.value;
-    } else {
-        settings.setVariantValue(setting.id, setting.value);
-        if (const auto own = settings.settingsById.find(setting.id);
-            own != settings.settingsById.end() && own->second)
-            own->second->userValueSet = setting.userValueSet;
+    MainWindow::storeSettingChange(settings, setting);
+    if (setting.id != NO_SETTING)
         requestSettingsFileWrite();
-    }
     for (MainWindow *window : windows())
         window->applySettingChange(setting);
 }

@@ -186,7 +186,6 @@ void writeKeys(QSettings &ini, const QList<ConfigKey> &keys,
     }
 }
 
-template <typename Record>
 void appendWrittenKeys(const QList<ConfigKey> &keys, QStringList &out)
 {
     for (const ConfigKey &entry : keys) {
@@ -222,8 +221,8 @@ QStringList writtenKeys()
 {
     QStringList keys { QString::fromLatin1(preferenceFileVersionKey),
                        QString::fromLatin1(updateIgnoreVersionKey) };
-    appendWrittenKeys<MainWindowConfig>(MainWindowConfig::settingsKeys(), keys);
-    appendWrittenKeys<PrintOptions>(PrintOptions::settingsKeys(), keys);
+    appendWrittenKeys(MainWindowConfig::settingsKeys(), keys);
+    appendWrittenKeys(PrintOptions::settingsKeys(), keys);
     return keys;
 }
 

@@ -30,11 +30,16 @@ bool SplitterHandleCursorFilter::eventFilter(QObject *watched, QEvent *event)
     auto *handle = qobject_cast<QSplitterHandle *>(watched);
     if (!handle)
         return false;
-    handle->setAttribute(Qt::WA_StyledBackground);
-    handle->setAttribute(Qt::WA_Hover);
-    handle->setAttribute(Qt::WA_MouseTracking);
-    handle->setCursor(handle->orientation() == Qt::Horizontal ? Qt::SplitHCursor
-                                                              : Qt::SplitVCursor);
+    // Mouse moves come in streams: what is already in place is not set again.
+    for (const Qt::WidgetAttribute attribute :
+         { Qt::WA_StyledBackground, Qt::WA_Hover, Qt::WA_MouseTracking }) {
+        if (!handle->testAttribute(attribute))
+            handle->setAttribute(attribute);
+    }
+    const Qt::CursorShape shape
+        = handle->orientation() == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor;
+    if (!handle->testAttribute(Qt::WA_SetCursor) || handle->cursor().shape() != shape)
+        handle->setCursor(shape);
     if (handle->property(hoveredProperty).toBool() != hovered) {
         handle->setProperty(hoveredProperty, hovered);
         handle->style()->unpolish(handle);

@@ -963,6 +963,8 @@ public:
     bool isSessionRestoreInProgress() const { return sessionRestoreInProgress; }
     // One setting changed elsewhere: stored in the window's copy and propagated.
     void applySettingChange(const Setting &setting);
+    // A built-in setting's value and user flag, a plug-in setting's value alone.
+    static void storeSettingChange(Settings &target, const Setting &setting);
 
     static constexpr int maxRecentFilesInConfig = 50;
 

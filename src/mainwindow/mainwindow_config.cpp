@@ -111,18 +111,24 @@ void MainWindow::prepareDockablePanelsForWindowClose()
     configFrozen = true;
 }
 
-void MainWindow::applySettingChange(const Setting &setting)
+void MainWindow::storeSettingChange(Settings &target, const Setting &setting)
 {
     if (setting.id == NO_SETTING) {
-        if (Setting *own = settings.settingByKey(setting.source + QLatin1Char('|')
-                                                 + setting.stableId))
+        // A plug-in's setting: only its value travels.
+        if (Setting *own = target.settingByKey(setting.source + QLatin1Char('|')
+                                               + setting.stableId))
             own->value = setting.value;
-    } else {
-        settings.setVariantValue(setting.id, setting.value);
-        if (const auto own = settings.settingsById.find(setting.id);
-            own != settings.settingsById.end() && own->second)
-            own->second->userValueSet = setting.userValueSet;
+        return;
     }
+    target.setVariantValue(setting.id, setting.value);
+    if (const auto own = target.settingsById.find(setting.id);
+        own != target.settingsById.end() && own->second)
+        own->second->userValueSet = setting.userValueSet;
+}
+
+void MainWindow::applySettingChange(const Setting &setting)
+{
+    storeSettingChange(settings, setting);
     const bool themeSetting = setting.id == THEME_SETTING
         || setting.id == DEFAULT_DARK_THEME_SETTING || setting.id == DEFAULT_LIGHT_THEME_SETTING;
     propagateSettings(themeSetting, false);
