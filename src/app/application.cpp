@@ -23,6 +23,7 @@
 #include "settings/settingsfile.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/popupwindowcenteringfilter.h"
+#include "ui/themeapplication.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ void Application::startPrimary()
     createMainWindow(QStringList(), false, nullptr);
     // No plug-in manager exists yet: the plug-in steps of the start are left out.
     Theme startTheme = settings.theme();
-    startTheme.refreshSystemTheme();
+    refreshSystemTheme(startTheme);
     settings.setTheme(startTheme);
     onThemeChanged(startTheme);
     if (currentWrapper) {

@@ -7,6 +7,7 @@
 #include "settings/preferencefilewriter.h"
 #include "settings/settingsfile.h"
 #include "ui/msgbox.h"
+#include "ui/themeapplication.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ void Application::onThemeChanged(const Theme &newTheme)
     setProperty("zbrx_selected_item_color", theme.selectedItemColor());
     setProperty("zbrx_code_editor_current_line_number_color", theme.accentColor());
     setProperty("zbrx_code_editor_line_number_background_color", titleBar);
-    setStyleSheet(theme.styleSheet());
+    setStyleSheet(themeStyleSheet(theme));
     for (MainWindow *window : windows())
         window->setTheme(theme);
     for (QWidget *widget : QApplication::topLevelWidgets())

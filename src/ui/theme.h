@@ -123,15 +123,6 @@ public:
 
 private:
     QHash<QString, QColor> m_keyedColors;
-
-    // Application-wide styling
-public:
-    // The style sheet the application installs for this theme: the menus and the splitter
-    // handles, which are coloured while the pointer is over them.
-    QString styleSheet() const;
-    // A theme that follows the desktop applies the mode theme again when the desktop's scheme
-    // changed since it was applied; any other theme stays.
-    void refreshSystemTheme();
 };
 
 Q_DECLARE_METATYPE(Theme)

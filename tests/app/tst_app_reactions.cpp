@@ -11,6 +11,7 @@
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/msgbox.h"
+#include "ui/themeapplication.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -196,7 +197,7 @@ int themeProperties(Application &app)
             .arg(app.property("zbrx_code_editor_line_number_background_color").value<QColor>().name()));
     say(QStringLiteral("BACKGROUND %1").arg(theme.background1Color().name()));
     say(QStringLiteral("NAME %1").arg(app.property("zbrx_theme_name").toString()));
-    say(QStringLiteral("SHEET %1").arg(app.styleSheet() == theme.styleSheet() ? 1 : 0));
+    say(QStringLiteral("SHEET %1").arg(app.styleSheet() == themeStyleSheet(theme) ? 1 : 0));
     return 0;
 }
 
