@@ -1,16 +1,37 @@
 #include "app/application.h"
 
+#include "app/agentdocs.h"
+#include "app/configini.h"
 #include "app/commandlinehandoff.h"
 #include "app/openeditoroptions.h"
 #include "app/singleinstanceprotocol.h"
+#include "app/splitterhandlecursorfilter.h"
+#include "commands/commandtablemigration.h"
+#include "commands/shortcutsfile.h"
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
+#include "core/utilities_dateorder.h"
+#include "core/utilities_folders.h"
+#include "mainwindow/languagetable.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/tutorialdata.h"
+#include "panes/paneview.h"
 #include "panes/terminalwidget.h"
+#include "recovery/recoverystartup.h"
 #include "settings/fileextensions.h"
+#include "settings/preferencefilewriter.h"
+#include "settings/settingsfile.h"
 #include "ui/mainwindowwrapper.h"
+#include "ui/popupwindowcenteringfilter.h"
+#include "ui/themeapplication.h"
+#include "ui/windowtitlebarcolorsync.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -20,6 +41,12 @@
 namespace {
 
 constexpr int maximisedWindowState = 2;
+constexpr int updateCheckWaitMs = 3000;
+
+QString configFile(const QString &name)
+{
+    return QDir(Utilities::appConfigLocation()).filePath(name);
+}
 
 } // namespace
 
@@ -48,37 +75,258 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
     : SingleApplication(argc, argv, allowSecondary, instanceOptions, timeoutMs, runRootPath())
     , fileExtensions(defaultExtensionDataVec())
 {
+    const QString iniPath = migrateConfigurationIfNeeded(isPrimary(), settings, commandTable);
+    config = new QSettings(iniPath, QSettings::IniFormat, this);
+    config->setAtomicSyncRequired(false);
+    if (QMetaType::fromName("Theme") != QMetaType::fromType<Theme>())
+        qRegisterMetaType<Theme>("Theme");
+    setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
+    installEventFilter(new SplitterHandleCursorFilter(this));
+    installEventFilter(new PopupWindowCenteringFilter(this));
+    WindowTitleBarColorSyncFilter::installOnce(this);
+    if (config->contains(ConfigIni::preferenceFileVersionKey))
+        preferenceFileVersion = config->value(ConfigIni::preferenceFileVersionKey).toString();
+    if (config->contains(ConfigIni::updateIgnoreVersionKey)) {
+        const QString ignored = config->value(ConfigIni::updateIgnoreVersionKey).toString();
+        if (ignored.size() < ConfigIni::updateIgnoreVersionLimit)
+            updateIgnoreVersion = ignored;
+    }
     // Relative command-line paths mean the folder the program was started in.
     workingFolder = QDir::currentPath();
     if (isSecondary())
         return;
+    startPrimary();
+}
+
+void Application::startPrimary()
+{
     connect(this, &SingleApplication::receivedMessageSignal, this, &Application::onMessageReceived);
+    const QString folder = Utilities::appConfigLocation();
+    firstRun = !config->contains(ConfigIni::preferenceFileVersionKey)
+        && !QFile::exists(configFile(QStringLiteral("Settings.csv")));
+    QDir().mkpath(folder);
+    exportAgentDocs(QStringLiteral(":/agent-docs/sql-queries"),
+                    QDir(folder).filePath(QStringLiteral("sql-queries")));
+    exportAgentDocs(QStringLiteral(":/agent-docs/sql-filters"),
+                    QDir(folder).filePath(QStringLiteral("sql-filters")));
+    if (config->contains(ConfigIni::preferenceFileVersionKey))
+        preferenceFileVersion = config->value(ConfigIni::preferenceFileVersionKey).toString();
+    preferenceWriter = new PreferenceFileWriter(this);
+    connect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
+            &Application::onPreferenceWriteFailed);
+    loadPreferenceFiles();
+    watchPreferenceFiles();
+    if (firstRun)
+        applyFirstRunLocale();
+    if (!QFile::exists(Utilities::tutorialDataFilePath()))
+        writeTutorialFakeDataFile();
     QDir::setCurrent(QDir::home().absolutePath());
+    connect(this, SIGNAL(aboutToQuit()), this, SLOT(onQuit()));
     // The terminal lies below the windows, so it asks through this which pane is the active one.
     TerminalWidget::setActivePaneSource([this]() -> PaneView * {
         const MainWindow *window = currentWindow();
         return window ? window->activePaneView() : nullptr;
     });
 
-    MainWindow *first = createMainWindow(QStringList(), false, nullptr);
-    currentWrapper->showWindow((storedWindowState & maximisedWindowState) != 0);
-    currentWrapper->raise();
-    currentWrapper->activateWindow();
+    createMainWindow(QStringList(), false, nullptr);
+    // No plug-in manager exists yet: the plug-in steps of the start are left out.
+    Theme startTheme = settings.theme();
+    refreshSystemTheme(startTheme);
+    settings.setTheme(startTheme);
+    onThemeChanged(startTheme);
+    if (currentWrapper) {
+        currentWrapper->showWindow((storedWindowState & maximisedWindowState) != 0);
+        currentWrapper->raise();
+        currentWrapper->activateWindow();
+    }
     processEvents();
-    if (first)
-        processArguments(QCoreApplication::arguments());
+    if (currentWindow())
+        finishStartup();
+    else
+        startingUp = false;
+}
+
+void Application::loadPreferenceFiles()
+{
+    // A start after a version change brings each file into the current layout at once.
+    versionChanged = !firstRun && preferenceFileVersion != Utilities::applicationVersion();
+    if (versionChanged) {
+        upgradeSettingsFile(settings);
+        upgradeShortcutsFile(commandTable);
+        upgradeFileExtensionsFile(fileExtensions);
+    } else {
+        loadSettingsFile(settings);
+        loadShortcutsFile(commandTable);
+        loadFileExtensionsFile(fileExtensions);
+    }
+    if (fileExtensions.isEmpty())
+        fileExtensions = defaultExtensionDataVec();
+}
+
+void Application::applyFirstRunLocale()
+{
+    const QLocale locale = QLocale::system();
+    settings.setIntValue(LANGUAGE_SETTING, int(languageTypeForLocale(locale)));
+    const QString point = locale.decimalPoint();
+    settings.setIntValue(NUMBER_FORMAT_SETTING,
+                         point.startsWith(QLatin1Char(',')) ? COMMA_DECIMAL : DOT_DECIMAL);
+    settings.setIntValue(DATE_ORDERING_SETTING, dateOrderingOfLocale(locale));
+}
+
+int Application::dateOrderingOfLocale(const QLocale &locale)
+{
+    return int(Utilities::dateOrderingOfFormat(locale.dateFormat(QLocale::ShortFormat)));
+}
+
+void Application::finishStartup()
+{
+    restoreEditorSession();
+    QTimer::singleShot(0, this, [this] {
+        if (MainWindow *window = currentWindow()) {
+            cleanUpRecoveryLeftovers();
+            showRecoveryWindowIfNeeded(window, true);
+        }
+    });
+    processArguments(QCoreApplication::arguments());
+    MainWindow *window = currentWindow();
+    if (!window)
+        return;
+    for (MainWindow *each : windows()) {
+        for (PaneView *pane : each->paneViews()) {
+            TableView *view = pane->currentTableView();
+            if (view && each->isUnmodifiedNewTable(view))
+                pane->setWelcomeSurfaceVisible(false);
+        }
+    }
+    if (firstRun)
+        window->showTutorial(true, false);
+    connect(preferenceWatcher, &QFileSystemWatcher::fileChanged, this,
+            &Application::onPreferenceChanged, Qt::UniqueConnection);
+    window->showCellEditorPanel(window->windowSettings().boolValue(SHOW_CELL_EDITOR_PANEL_SETTING),
+                                false);
+    window->updateUtilitiesGeometry();
+    if (currentWrapper)
+        currentWrapper->activateWindow();
+    if (TableView *view = window->activePaneView() ? window->activePaneView()->currentTableView()
+                                                   : nullptr)
+        view->setFocus(Qt::OtherFocusReason);
+    if (versionChanged && !firstRun)
+        window->showChangelogWindow();
+    QTimer::singleShot(0, this, [this] {
+        readyForOpenRequests = true;
+        processPendingOpenRequests();
+    });
 }
 
 Application::~Application()
 {
+    if (isPrimary()) {
+        editorSessionJson();
+        stopUpdateCheckThreads();
+        if (!configCaptured && currentWindow()) {
+            captureConfigFrom(currentWindow());
+            configCaptured = true;
+        }
+        const QList<MainWindow *> open = windows();
+        for (MainWindow *window : open)
+            window->close();
+    }
     TerminalWidget::setActivePaneSource({});
+    qDeleteAll(retiredWrappers);
+    retiredWrappers.clear();
+    if (isPrimary()) {
+        saveEditorSession();
+        if (configDirty) {
+            QSettings ini(configFile(QStringLiteral("Zelbrix.ini")), QSettings::IniFormat);
+            ini.setAtomicSyncRequired(false);
+            saveConfig(ini, updateIgnoreVersion, storedConfig);
+            ini.sync();
+            configDirty = false;
+        }
+        writePreferenceFilesAtExit();
+    }
     const QList<QPointer<MainWindowWrapper>> open = wrappers;
     for (const QPointer<MainWindowWrapper> &frame : open)
         delete frame.data();
-    qDeleteAll(retiredWrappers);
     // A last frame whose deferred deletion the ended event loop never ran.
     for (const QPointer<MainWindowWrapper> &frame : std::as_const(closedWrappers))
         delete frame.data();
+}
+
+void Application::writePreferenceFilesAtExit()
+{
+    if (!preferenceWriter)
+        return;
+    // Writing at exit reports nothing: there is no window left to tell.
+    disconnect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
+               &Application::onPreferenceWriteFailed);
+    requestSettingsFileWrite();
+    requestShortcutsFileWrite();
+    preferenceWriter->flush();
+    QStringList sources;
+    const auto collect = [&sources](bool external, const QString &source) {
+        if (!external)
+            return;
+        const QString owner = source.trimmed().toLower();
+        if (!owner.isEmpty() && owner != QLatin1String("core") && !sources.contains(owner))
+            sources.append(owner);
+    };
+    for (const Command &command : commandTable.commands)
+        collect(command.external, command.source);
+    for (const Settings::SettingPtr &setting : settings.settings)
+        collect(setting && setting->external, setting ? setting->source : QString());
+    for (const QString &owner : std::as_const(sources)) {
+        commandTable.writePluginShortcutsFile(owner);
+        settings.writePluginSettingsFile(owner);
+    }
+    requestFileExtensionsFileWrite();
+    preferenceWriter->flush();
+}
+
+void Application::requestPreferenceFileWrite(const QString &name,
+                                              std::function<bool(QString *error)> write)
+{
+    preferenceWriter->requestWrite(configFile(name), std::move(write));
+}
+
+void Application::requestSettingsFileWrite()
+{
+    requestPreferenceFileWrite(QStringLiteral("Settings.csv"),
+                               [current = settings](QString *error) {
+                                   return writeSettingsFile(current, error);
+                               });
+}
+
+void Application::requestShortcutsFileWrite()
+{
+    requestPreferenceFileWrite(QStringLiteral("Shortcuts.csv"),
+                               [current = commandTable](QString *error) {
+                                   return writeShortcutsFile(current, error);
+                               });
+}
+
+void Application::requestFileExtensionsFileWrite()
+{
+    requestPreferenceFileWrite(QStringLiteral("File Extensions.csv"),
+                               [current = fileExtensions](QString *error) {
+                                   return writeFileExtensionsFile(current, error);
+                               });
+}
+
+void Application::stopUpdateCheckThreads()
+{
+    const QList<QThread *> threads = std::exchange(updateCheckThreads, {});
+    for (QThread *thread : threads) {
+        if (thread && thread->isRunning()) {
+            thread->quit();
+            thread->wait(updateCheckWaitMs);
+        }
+    }
+}
+
+QString Application::pluginSettingKey(const Setting &setting)
+{
+    return setting.source + QLatin1Char('|') + setting.stableId;
 }
 
 MainWindow *Application::windowOf(const MainWindowWrapper *frame)
@@ -88,7 +336,7 @@ MainWindow *Application::windowOf(const MainWindowWrapper *frame)
 
 MainWindow *Application::currentWindow() const
 {
-    return windowOf(currentWrapper);
+    return currentMainWindow;
 }
 
 MainWindowWrapper *Application::currentFrame() const
@@ -99,57 +347,11 @@ MainWindowWrapper *Application::currentFrame() const
 QList<MainWindow *> Application::windows() const
 {
     QList<MainWindow *> list;
-    for (const QPointer<MainWindowWrapper> &frame : wrappers) {
-        if (MainWindow *window = windowOf(frame))
+    for (const QPointer<MainWindow> &window : mainWindows) {
+        if (window)
             list.append(window);
     }
     return list;
-}
-
-MainWindow *Application::createMainWindow(const QStringList &files, bool show, MainWindow *source)
-{
-    if (!source && !wrappers.isEmpty())
-        source = windowOf(wrappers.constLast());
-    const MainWindowConfig config = source ? source->mainWindowConfig() : MainWindowConfig();
-    MainWindow *window = nullptr;
-    auto *frame = new MainWindowWrapper([&]() -> FramedWindowInterface * {
-        window = new MainWindow(settings, commandTable, fileExtensions, config);
-        return window;
-    });
-    currentWrapper = frame;
-    wrappers.append(frame);
-    if (!files.isEmpty())
-        window->openFiles(files);
-    connect(frame, &MainWindowWrapper::mainWindowClosedSignal, this,
-            &Application::removeMainWindow);
-    if (show)
-        frame->showWindow(false);
-    return window;
-}
-
-void Application::addMainWindow(const QStringList &files)
-{
-    // A window that asks for another passes on its own configuration.
-    createMainWindow(files, true, qobject_cast<MainWindow *>(sender()));
-}
-
-void Application::removeMainWindow()
-{
-    auto *frame = qobject_cast<MainWindowWrapper *>(sender());
-    if (frame && wrappers.removeOne(frame)) {
-        if (wrappers.isEmpty()) {
-            currentWrapper = nullptr;
-            closedWrappers.append(frame);
-            frame->deleteLater();
-        } else {
-            if (frame == currentWrapper || !wrappers.contains(currentWrapper))
-                currentWrapper = wrappers.constFirst();
-            frame->retire();
-            retiredWrappers.append(frame);
-        }
-    }
-    if (wrappers.isEmpty())
-        QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
 void Application::processArguments(const QStringList &arguments)
@@ -159,8 +361,8 @@ void Application::processArguments(const QStringList &arguments)
     OpenEditorOptions options;
     parseOpenEditorOptions(arguments, workingFolder, options);
     MainWindowWrapper *frame = currentWrapper;
-    MainWindow *window = windowOf(frame);
-    if (!window)
+    MainWindow *window = currentWindow();
+    if (!window || !frame)
         return;
     if (options.widthGiven || options.heightGiven) {
         const int width = options.widthGiven ? options.width : frame->width();

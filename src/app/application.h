@@ -7,13 +7,21 @@
 #include "settings/settings.h"
 #include "ui/theme.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class AboutWidget;
 class MainWindow;
 class MainWindowWrapper;
+class PreferenceFileWriter;
+class QFileSystemWatcher;
+class QSettings;
+class QThread;
 
 // The one process-wide object: the settings, the commands, the file-extension defaults and the
 // list of main windows with their frames. Only the primary instance opens windows; a later
@@ -28,8 +36,8 @@ public:
     Application(int &argc, char **argv, bool allowSecondary, int instanceOptions, int timeoutMs);
     ~Application() override;
 
-    // A window with the given files, shown or not; its settings come from the source window
-    // when given, else from the defaults.
+    // A window with the given files, shown or not; its configuration comes from the source
+    // window when given (else the last window), else from "Zelbrix.ini".
     MainWindow *createMainWindow(const QStringList &files, bool show, MainWindow *source);
     MainWindow *currentWindow() const;
     MainWindowWrapper *currentFrame() const;
@@ -44,7 +52,8 @@ public:
     void setWorkingDirectory(const QString &folder) { workingFolder = folder; }
 
 public Q_SLOTS:
-    void addMainWindow(const QStringList &files = QStringList());
+    void addMainWindow(const QStringList &files);
+    void addMainWindow();
     void removeMainWindow();
     void onPluginInstallRequested(const QStringList &paths);
     // A command line handed over by a later start: a new window, or its files and options.
@@ -71,9 +80,11 @@ public Q_SLOTS:
     void openExternalTerminalToFilesDirectory(const QString &path);
     void showRevealFileInFileSystem(const QString &path);
 
-public:
+public Q_SLOTS:
     // A new About window over the current window, every time.
     AboutWidget *aboutWindow(const Settings &windowSettings);
+
+public:
     bool notify(QObject *receiver, QEvent *event) override;
     // The theme the text fields' menus are styled with: the application's, or the settings'
     // until one is applied.
@@ -81,6 +92,105 @@ public:
 
 private:
     void styleTextFieldMenu(QObject *receiver);
+
+    // Start-up and shutdown, the window list, the configuration INI, the editor session and
+    // the reactions to settings, preference files, theme, language and focus.
+public:
+    // The order of the day, month and year fields in the locale's short date format.
+    static int dateOrderingOfLocale(const QLocale &locale);
+    // A plug-in setting's key among all settings: its source, "|", its key in that source.
+    static QString pluginSettingKey(const Setting &setting);
+
+    bool isFirstRun() const { return firstRun; }
+    bool preferenceVersionChanged() const { return versionChanged; }
+    bool isStartingUp() const { return startingUp; }
+    const Settings &applicationSettings() const { return settings; }
+    const CommandTable &applicationCommands() const { return commandTable; }
+    const ExtensionDataVec &applicationFileExtensions() const { return fileExtensions; }
+    const Theme &applicationTheme() const { return theme; }
+    const MainWindowConfig &storedConfiguration() const { return storedConfig; }
+    bool isConfigDirty() const { return configDirty; }
+    int storedWindowStateFlags() const { return storedWindowState; }
+    QString updateIgnoreVersionText() const { return updateIgnoreVersion; }
+    const QJsonObject &capturedEditorSession() const { return editorSession; }
+    bool isSessionCaptured() const { return sessionCaptured; }
+    QList<MainWindowWrapper *> retiredFrames() const { return retiredWrappers; }
+    QStringList pendingOpenRequestPaths() const { return pendingOpenRequests; }
+    PreferenceFileWriter *preferenceFileWriter() const { return preferenceWriter; }
+    QFileSystemWatcher *preferenceFileWatcher() const { return preferenceWatcher; }
+    // The configuration folder's "Editor Session.json".
+    static QString editorSessionFilePath();
+
+    // Fills the configuration from "Zelbrix.ini", the panel flags also into the settings.
+    void loadConfig(MainWindowConfig &config);
+    static void saveConfig(QSettings &ini, const QString &ignoreVersion,
+                           const MainWindowConfig &config);
+
+    void stopUpdateCheckThreads();
+    void closeMainWindowLater(MainWindow *window);
+    void processPendingOpenRequests();
+
+    void editorSessionJson();
+    void refreshClosingWindowSession(MainWindow *window);
+    void saveEditorSession();
+    void restoreEditorSession();
+
+    bool event(QEvent *event) override;
+
+public Q_SLOTS:
+    void closeProgram();
+    void updateConfigFile(const MainWindowConfig &config);
+    void onSettingUpdated(const Setting &setting);
+    void onPreferenceChanged(const QString &path);
+    void onFileExtensionOptionsUpdated(const ExtensionDataVec &extensions);
+    void onThemeChanged(const Theme &newTheme);
+    void onLanguageChanged(LanguageType language);
+    void onMainWindowFocusChanged();
+    void onQuit();
+    void onPreferenceWriteFailed(const QString &path, const QString &reason);
+
+private:
+    void startPrimary();
+    void loadPreferenceFiles();
+    void applyFirstRunLocale();
+    void finishStartup();
+    void watchPreferenceFiles();
+    // Watches the path again: a file replaced by a rename is no longer watched on Linux.
+    void rearmPreferenceWatch(const QString &path);
+    void writePreferenceFilesAtExit();
+    void captureConfigFrom(MainWindow *window);
+    void connectWindow(MainWindow *window, MainWindowWrapper *frame);
+    // The core preference files, queued on the writer.
+    void requestPreferenceFileWrite(const QString &name,
+                                    std::function<bool(QString *error)> write);
+    void requestSettingsFileWrite();
+    void requestShortcutsFileWrite();
+    void requestFileExtensionsFileWrite();
+    int indexOfWindow(const MainWindow *window) const;
+
+    QStringList pendingOpenRequests;
+    bool readyForOpenRequests = false;
+    bool drainingOpenRequests = false;
+    bool startingUp = true;
+    bool sessionCaptured = false;
+    QJsonObject editorSession;
+    QHash<const MainWindow *, int> sessionWindowIndex;
+    QList<QPointer<MainWindow>> mainWindows;
+    QPointer<MainWindow> currentMainWindow;
+    QObject *pluginManager = nullptr;
+    QFileSystemWatcher *preferenceWatcher = nullptr;
+    PreferenceFileWriter *preferenceWriter = nullptr;
+    QSettings *config = nullptr;
+    MainWindowConfig storedConfig;
+    bool configDirty = false;
+    bool configCaptured = false;
+    QString preferenceFileVersion;
+    QString updateIgnoreVersion;
+    QList<QThread *> updateCheckThreads;
+    bool firstRun = false;
+    bool versionChanged = false;
+    // Tests reach the master copies through it.
+    friend class ApplicationTestAccess;
 };
 
 // The folder a terminal opens in for a file or folder path; empty when none is left.

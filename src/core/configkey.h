@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QList>
 
 // Where the application shell keeps one member of a stored record in its INI file.
 struct ConfigKey
@@ -16,6 +17,7 @@ struct ConfigKey
     QLatin1String member;
     QLatin1String key; // empty for NotStored
     Use use = Stored;
-    // Read when the key itself is missing and removed on saving: the name older versions used.
-    QLatin1String fallbackKey = {};
+    // The names older versions used, tried in this order when the key itself is missing. They
+    // are only read: a write stores the key and leaves them in the file.
+    QList<QLatin1String> fallbackKeys = {};
 };

@@ -13,7 +13,7 @@ const QList<ConfigKey> &PrintOptions::settingsKeys()
         { L("marginTop"), L("print/page_setup/margin_top") },
         { L("marginBottom"), L("print/page_setup/margin_bottom") },
         { L("pageUnits"), L("print/page_setup/page_units"), ConfigKey::Stored,
-          L("print/page_setup/margin_units") },
+          { L("print/page_setup/margin_units") } },
         { L("printerName"), L("print/printer_settings/printer_name") },
         { L("copies"), L("print/printer_settings/copies") },
         { L("collate"), L("print/printer_settings/collate") },

@@ -310,12 +310,13 @@ void MainWindow::addTableView(TableView *table)
         return;
     tables.append(table);
     connect(table, &TableView::paneSyncPositionChangedSignal, this,
-            &MainWindow::syncPaneScrollPositions, Qt::UniqueConnection);
+            qOverload<TableView *, int, int, Axis, bool>(&MainWindow::syncPaneScrollPositions),
+            Qt::UniqueConnection);
 }
 
 void MainWindow::syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact)
 {
-    if (!syncPanes || syncingPanes || !source)
+    if (!syncPanes || syncingPanes || sessionRestoreInProgress || !source)
         return;
     syncingPanes = true;
     for (const QPointer<TableView> &table : std::as_const(tables)) {

@@ -21,6 +21,8 @@
 #include "ui/theme.h"
 
 #include <QColor>
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -1000,4 +1002,53 @@ private:
     friend class TestMainWindowContext;
     friend class TestMainWindowLauncherHost;
     friend class TestMainWindowTitleBar;
+
+    // The remembered configuration, the configuration snapshot and the window's editor session.
+public:
+    // Applies the remembered layout and options once, after construction.
+    void setConfig(const MainWindowConfig &config);
+    void applyFramedWindowConfig(const MainWindowConfig &config) override { setConfig(config); }
+    // The state "Zelbrix.ini" keeps; after prepareDockablePanelsForWindowClose the copy taken
+    // then.
+    MainWindowConfig getMainWindowConfig() const;
+    // Freezes the configuration as the window is about to close.
+    void prepareDockablePanelsForWindowClose();
+    bool isConfigFrozen() const { return configFrozen; }
+    bool isConfigApplied() const { return configApplied; }
+    // While the window closes, the session shows the active pane and current tabs from before
+    // the save questions brought other tables forward.
+    void holdEditorState();
+    void releaseEditorState();
+    QJsonObject writeEditorSession() const;
+    // Rebuilds the panes and tables of a window that holds no table of its own yet.
+    void restoreEditorSession(const QJsonObject &object);
+    // Tables in the panes, untouched placeholders not counted.
+    int openTableCount() const;
+    // Scrolls every other pane's current table to the active table's top-left cell.
+    void syncPaneScrollPositions();
+    bool isSessionRestoreInProgress() const { return sessionRestoreInProgress; }
+    // One setting changed elsewhere: stored in the window's copy and propagated.
+    void applySettingChange(const Setting &setting);
+    // A built-in setting's value and user flag, a plug-in setting's value alone.
+    static void storeSettingChange(Settings &target, const Setting &setting);
+
+    static constexpr int maxRecentFilesInConfig = 50;
+
+Q_SIGNALS:
+    void settingUpdatedSignal(Setting setting);
+    void fileExtensionOptionsUpdatedSignal(ExtensionDataVec extensions);
+    void updateConfigFileSignal(MainWindowConfig config);
+    void addMainWindowSignal(QStringList files);
+    void aboutWindowSignal(Settings settings);
+    void openExternalTerminalToFilesDirectorySignal(QString path);
+    void showRevealFileInFileSystemSignal(QString path);
+    void mainWindowFocusChangedSignal();
+
+private:
+    bool configFrozen = false;
+    MainWindowConfig configAtClose;
+    bool editorStateHeld = false;
+    QPointer<PaneView> heldActivePane;
+    QHash<PaneView *, QPointer<TableView>> heldCurrentTables;
+    bool sessionRestoreInProgress = false;
 };

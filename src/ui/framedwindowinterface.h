@@ -1,5 +1,6 @@
 #pragma once
 
+struct MainWindowConfig;
 class QWidget;
 
 // What a window frame asks of the window it holds. The frame lies below the window's library,
@@ -16,4 +17,7 @@ public:
     virtual bool closeFramedWindow() = 0;
     // Lets go of the file watchers before the frame hides a window that closed.
     virtual void releaseWatchers() = 0;
+
+    // The remembered layout and options, once, after the frame applied the saved geometry.
+    virtual void applyFramedWindowConfig(const MainWindowConfig &config) { (void)config; }
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 class FramedWindowInterface;
+struct MainWindowConfig;
 
 // The top-level frame of one main window: a decorated window of the desktop around the
 // window widget. The window is made by the factory the application passes, so this library
@@ -68,4 +69,9 @@ protected:
 
 private:
     void connectCaption(QWidget *widget);
+
+    // The saved geometry and configuration
+public:
+    // Takes the saved geometry (when there is one) and hands the configuration to the window.
+    void applySavedConfig(const MainWindowConfig &config);
 };

@@ -10,7 +10,12 @@ work=$3
 mkdir -p "$work"
 shot="$work/first-window.png"
 rm -f "$shot"
-output=$(ZBRX_SHOT_PROGRAM=$program xvfb-run -a -s '-screen 0 1280x800x24' \
+# A configuration of the current version: a first run would put the tutorial's table in front.
+root="$work/root"
+rm -rf "$root"
+mkdir -p "$root/config"
+printf '[main]\npreference_file_version=3.0.2\n' >"$root/config/Zelbrix.ini"
+output=$(ZBRX_RUN_ROOT=$root ZBRX_SHOT_PROGRAM=$program xvfb-run -a -s '-screen 0 1280x800x24' \
   "$project/scripts/screenshot.sh" "$shot" "$project/tests/fixtures/app/people.csv")
 echo "$output"
 

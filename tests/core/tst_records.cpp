@@ -267,6 +267,7 @@ void TestRecords::mainWindowConfigKeys_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("use");
+    QTest::addColumn<QStringList>("fallbackKeys");
 
     const struct
     {
@@ -280,13 +281,11 @@ void TestRecords::mainWindowConfigKeys_data()
         { "showSideBarOpenFiles", "main/show_side_bar_open_files", ConfigKey::Stored },
         { "showSideBarFolders", "main/show_side_bar_folders", ConfigKey::Stored },
         { "showUtilitiesPanel", "main/show_utilities_panel", ConfigKey::Stored },
-        { "showCellEditorPanel", "main/show_cell_editor_panel", ConfigKey::Stored },
         { "showConsolePanel", "main/show_console_panel", ConfigKey::Stored },
         { "showTextEditorPanel", "main/show_text_editor_panel", ConfigKey::Stored },
         { "showDataAnalysisPanel", "main/show_data_analysis_panel", ConfigKey::Stored },
         { "sideBarShowWidth", "main/side_bar_show_width", ConfigKey::Stored },
         { "utilitiesPanelShowWidth", "main/utilities_panel_show_width", ConfigKey::Stored },
-        { "cellEditorPanelShowHeight", "main/cell_editor_panel_show_height", ConfigKey::Stored },
         { "consolePanelShowHeight", "main/console_panel_show_height", ConfigKey::Stored },
         { "textEditorPanelShowWidth", "main/text_editor_panel_show_width", ConfigKey::Stored },
         { "dataAnalysisPanelShowHeight", "main/data_analysis_panel_show_height",
@@ -316,19 +315,41 @@ void TestRecords::mainWindowConfigKeys_data()
         { "importPreserveStructure", "import/preserve_structure", ConfigKey::Stored },
     };
     for (const auto &row : rows)
-        QTest::newRow(row.member) << row.member << row.key << int(row.use);
+        QTest::newRow(row.member) << row.member << row.key << int(row.use) << QStringList();
+    // Two older names each, the newer of them tried first.
+    QTest::newRow("showCellEditorPanel")
+        << "showCellEditorPanel"
+        << "main/show_cell_editor_panel" << int(ConfigKey::Stored)
+        << QStringList { "main/show_editor_panel", "main/show_editor_pane" };
+    QTest::newRow("cellEditorPanelShowHeight")
+        << "cellEditorPanelShowHeight"
+        << "main/cell_editor_panel_show_height" << int(ConfigKey::Stored)
+        << QStringList { "main/editor_panel_show_height", "main/editor_pane_show_height" };
 }
+
+namespace {
+
+QStringList fallbackTexts(const ConfigKey &entry)
+{
+    QStringList texts;
+    for (const QLatin1String &key : entry.fallbackKeys)
+        texts.append(QString(key));
+    return texts;
+}
+
+} // namespace
 
 void TestRecords::mainWindowConfigKeys()
 {
     QFETCH(QString, member);
     QFETCH(QString, key);
     QFETCH(int, use);
+    QFETCH(QStringList, fallbackKeys);
     const ConfigKey *entry = findKey(MainWindowConfig::settingsKeys(), member);
     QVERIFY(entry);
     QCOMPARE(QString(entry->key), key);
     QCOMPARE(int(entry->use), use);
-    QVERIFY(entry->fallbackKey.isEmpty());
+    QCOMPARE(fallbackTexts(*entry), fallbackKeys);
 }
 
 void TestRecords::printOptionsKeys_data()
@@ -336,7 +357,7 @@ void TestRecords::printOptionsKeys_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("use");
-    QTest::addColumn<QString>("fallbackKey");
+    QTest::addColumn<QStringList>("fallbackKeys");
 
     const struct
     {
@@ -371,13 +392,14 @@ void TestRecords::printOptionsKeys_data()
         { "centerHorizontally", "print/csv_options/center_horizontally" },
     };
     for (const auto &row : rows)
-        QTest::newRow(row.member) << row.member << row.key << int(ConfigKey::Stored) << QString();
+        QTest::newRow(row.member) << row.member << row.key << int(ConfigKey::Stored)
+                                  << QStringList();
     QTest::newRow("pageUnits reads the older margin key")
         << "pageUnits"
         << "print/page_setup/page_units" << int(ConfigKey::Stored)
-        << "print/page_setup/margin_units";
+        << QStringList { "print/page_setup/margin_units" };
     QTest::newRow("outputFile is not stored")
-        << "outputFile" << QString() << int(ConfigKey::NotStored) << QString();
+        << "outputFile" << QString() << int(ConfigKey::NotStored) << QStringList();
 }
 
 void TestRecords::printOptionsKeys()
@@ -385,12 +407,12 @@ void TestRecords::printOptionsKeys()
     QFETCH(QString, member);
     QFETCH(QString, key);
     QFETCH(int, use);
-    QFETCH(QString, fallbackKey);
+    QFETCH(QStringList, fallbackKeys);
     const ConfigKey *entry = findKey(PrintOptions::settingsKeys(), member);
     QVERIFY(entry);
     QCOMPARE(QString(entry->key), key);
     QCOMPARE(int(entry->use), use);
-    QCOMPARE(QString(entry->fallbackKey), fallbackKey);
+    QCOMPARE(fallbackTexts(*entry), fallbackKeys);
 }
 
 // A key written by two members would make the stored value depend on the order of writes.

@@ -1,0 +1,83 @@
+// Event delivery through the application with its application-wide filters installed: the
+// splitter handle marking, the dialog centring and the caption colouring see every event.
+//   zbrx_bench_event_filters [events]
+// Mouse moves and paints, once to a plain widget and once to a splitter handle; each run also
+// without the filters, for the difference.
+
+#include "app/splitterhandlecursorfilter.h"
+#include "ui/popupwindowcenteringfilter.h"
+#include "ui/windowtitlebarcolorsync.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QSplitter>
+
+#include <cstdio>
+
+namespace {
+
+double nanosecondsPerEvent(QWidget *receiver, QEvent::Type type, qint64 count)
+{
+    const QPointF at(2, 2);
+    QElapsedTimer clock;
+    clock.start();
+    if (type == QEvent::MouseMove) {
+        for (qint64 i = 0; i < count; ++i) {
+            QMouseEvent event(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(receiver, &event);
+        }
+    } else {
+        for (qint64 i = 0; i < count; ++i) {
+            QPaintEvent event(QRect(0, 0, 1, 1));
+            QCoreApplication::sendEvent(receiver, &event);
+        }
+    }
+    return double(clock.nsecsElapsed()) / double(count);
+}
+
+void report(const char *filters, QWidget *plain, QWidget *handle, qint64 count)
+{
+    for (const auto &[name, type] :
+         { std::pair { "mouse move", QEvent::MouseMove }, std::pair { "paint", QEvent::Paint } }) {
+        std::printf("%-16s %-10s plain widget %7.1f ns  splitter handle %7.1f ns\n", filters,
+                    name, nanosecondsPerEvent(plain, type, count),
+                    nanosecondsPerEvent(handle, type, count));
+    }
+}
+
+// Installed first, so it runs after every other filter: it takes the paint events, so that
+// outside a paint cycle no widget paints and only the delivery is measured.
+class PaintSink : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const qint64 count = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    QSplitter splitter(Qt::Horizontal);
+    auto *plain = new QLabel(QStringLiteral("left"));
+    splitter.addWidget(plain);
+    splitter.addWidget(new QLabel(QStringLiteral("right")));
+    splitter.resize(300, 100);
+    splitter.show();
+    QSplitterHandle *handle = splitter.handle(1);
+    QCoreApplication::processEvents();
+    app.installEventFilter(new PaintSink(&app));
+
+    report("without filters", plain, handle, count);
+    app.installEventFilter(new SplitterHandleCursorFilter(&app));
+    app.installEventFilter(new PopupWindowCenteringFilter(&app));
+    WindowTitleBarColorSyncFilter::installOnce(&app);
+    report("with filters", plain, handle, count);
+    return 0;
+}

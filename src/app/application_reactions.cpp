@@ -1,0 +1,159 @@
+#include "app/application.h"
+
+#include "commands/shortcutsfile.h"
+#include "core/utilities_folders.h"
+#include "mainwindow/mainwindow.h"
+#include "settings/fileextensions.h"
+#include "settings/preferencefilewriter.h"
+#include "settings/settingsfile.h"
+#include "ui/msgbox.h"
+#include "ui/themeapplication.h"
+#include "ui/windowtitlebarcolorsync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+namespace {
+
+// A file replaced by a rename may not exist yet when the watcher reports it.
+constexpr int rewatchDelayMs = 250;
+
+const QStringList &preferenceFileNames()
+{
+    static const QStringList names { QStringLiteral("Settings.csv"),
+                                     QStringLiteral("Shortcuts.csv"),
+                                     QStringLiteral("File Extensions.csv") };
+    return names;
+}
+
+} // namespace
+
+void Application::watchPreferenceFiles()
+{
+    preferenceWatcher = new QFileSystemWatcher(this);
+    const QDir folder(Utilities::appConfigLocation());
+    for (const QString &name : preferenceFileNames()) {
+        const QString path = folder.filePath(name);
+        if (!path.isEmpty())
+            preferenceWatcher->addPath(path);
+    }
+}
+
+void Application::rearmPreferenceWatch(const QString &path)
+{
+    if (!preferenceWatcher || path.isEmpty())
+        return;
+    if (QFile::exists(path)) {
+        preferenceWatcher->addPath(path);
+        return;
+    }
+    QTimer::singleShot(rewatchDelayMs, this, [this, path] {
+        if (preferenceWatcher && QFile::exists(path))
+            preferenceWatcher->addPath(path);
+    });
+}
+
+void Application::onSettingUpdated(const Setting &setting)
+{
+    MainWindow::storeSettingChange(settings, setting);
+    if (setting.id != NO_SETTING)
+        requestSettingsFileWrite();
+    for (MainWindow *window : windows())
+        window->applySettingChange(setting);
+}
+
+void Application::onPreferenceChanged(const QString &path)
+{
+    rearmPreferenceWatch(path);
+    // The program's own write of the file is no change to take in again.
+    if (preferenceWriter && preferenceWriter->isOwnWrite(path))
+        return;
+    if (path.endsWith(QLatin1String("Settings.csv"))) {
+        loadSettingsFile(settings);
+        for (MainWindow *window : windows())
+            window->setSettings(settings, true);
+    } else if (path.endsWith(QLatin1String("Shortcuts.csv"))) {
+        loadShortcutsFile(commandTable);
+        for (MainWindow *window : windows())
+            window->applyCommandShortcuts(commandTable.commands);
+    } else if (path.endsWith(QLatin1String("File Extensions.csv"))) {
+        loadFileExtensionsFile(fileExtensions);
+        for (MainWindow *window : windows())
+            window->setFileExtensionOptions(fileExtensions);
+    }
+}
+
+void Application::onFileExtensionOptionsUpdated(const ExtensionDataVec &extensions)
+{
+    ExtensionDataVec kept;
+    for (const ExtensionData &entry : extensions) {
+        if (!entry.extension.isEmpty())
+            kept.append(entry);
+    }
+    fileExtensions = kept;
+    requestFileExtensionsFileWrite();
+    for (MainWindow *window : windows())
+        window->setFileExtensionOptions(fileExtensions);
+}
+
+void Application::onThemeChanged(const Theme &newTheme)
+{
+    theme = newTheme;
+    const QColor titleBar = theme.background1Color();
+    setProperty("zbrx_theme_name", theme.currentThemeName());
+    setProperty("zbrx_editor_color", theme.editorColor());
+    setProperty("zbrx_title_bar_color", titleBar);
+    setProperty("zbrx_text_color", theme.textColor());
+    setProperty("zbrx_static_text_color", theme.staticTextColor());
+    setProperty("zbrx_disabled_text_color", theme.disabledTextColor());
+    setProperty("zbrx_selected_item_color", theme.selectedItemColor());
+    setProperty("zbrx_code_editor_current_line_number_color", theme.accentColor());
+    setProperty("zbrx_code_editor_line_number_background_color", titleBar);
+    setStyleSheet(themeStyleSheet(theme));
+    for (MainWindow *window : windows())
+        window->setTheme(theme);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        syncWindowTitleBarColor(widget);
+}
+
+void Application::onLanguageChanged(LanguageType language)
+{
+    if (language == CURRENT_LANGUAGE)
+        language = ENGLISH;
+    if (language != settings.language()) {
+        settings.setIntValue(LANGUAGE_SETTING, int(language));
+        requestSettingsFileWrite();
+    }
+    // No plug-in manager exists yet, so no plug-in follows the language.
+    if (!pluginManager)
+        return;
+}
+
+void Application::onMainWindowFocusChanged()
+{
+    const int index = indexOfWindow(qobject_cast<MainWindow *>(sender()));
+    if (index < 0)
+        return;
+    currentMainWindow = mainWindows.at(index);
+    if (index < wrappers.size())
+        currentWrapper = wrappers.at(index);
+}
+
+void Application::onQuit()
+{
+    editorSessionJson();
+    stopUpdateCheckThreads();
+}
+
+void Application::onPreferenceWriteFailed(const QString &path, const QString &reason)
+{
+    MsgBox::showMessage(currentMainWindow,
+                        QCoreApplication::translate("Application", "Preferences Not Saved"),
+                        QCoreApplication::translate("Application",
+                                                    "The preferences could not be saved to "
+                                                    "\"%1\": %2")
+                            .arg(QDir::toNativeSeparators(path), reason),
+                        QMessageBox::Ok, QMessageBox::Ok);
+}

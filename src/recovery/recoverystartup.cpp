@@ -1,0 +1,10 @@
+#include "recovery/recoverystartup.h"
+
+void cleanUpRecoveryLeftovers() { }
+
+bool showRecoveryWindowIfNeeded(QWidget *window, bool atStartup)
+{
+    (void)window;
+    (void)atStartup;
+    return false;
+}

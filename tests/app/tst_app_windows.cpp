@@ -1,0 +1,201 @@
+#include "app/splitterhandlecursorfilter.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "support/applicationchild.h"
+#include "support/testfiles.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "ui/mainwindowwrapper.h"
+
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+// The list of windows: closing one of several and the last, the file-open queue of the
+// operating system, and the splitter handles' hover marking.
+class TestAppWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void closingWindowsRetiresFramesAndTheLastEndsTheProgram();
+    void fileOpenDuringStartupWaitsForTheStart();
+    void packageInCapitalsIsNotOpenedAsATable();
+    void splitterHandleHover();
+};
+
+namespace {
+
+using ApplicationChild::say;
+
+// Runs the event loop until something ends it; 5 when nothing did within the time.
+int loopFor(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, qApp, [] { QCoreApplication::exit(5); });
+    return QCoreApplication::exec();
+}
+
+int closeWindows(Application &app)
+{
+    MainWindow *first = app.currentWindow();
+    MainWindow *second = app.createMainWindow(QStringList(), true, nullptr);
+    MainWindowWrapper *secondFrame = app.currentFrame();
+    say(QStringLiteral("WINDOWS %1").arg(app.windows().size()));
+    say(QStringLiteral("CLOSED %1").arg(secondFrame->close() ? 1 : 0));
+    say(QStringLiteral("WINDOWS %1").arg(app.windows().size()));
+    say(QStringLiteral("RETIRED %1 %2")
+            .arg(app.retiredFrames().size())
+            .arg(app.retiredFrames().value(0) == secondFrame && secondFrame->isHidden() ? 1 : 0));
+    say(QStringLiteral("CURRENT %1").arg(app.currentWindow() == first ? 1 : 0));
+    Q_UNUSED(second);
+    say(QStringLiteral("RUNNING %1").arg(loopFor(300)));
+    // The configuration the INI must hold: the last window's.
+    first->setSetting(SHOW_SIDE_BAR_SETTING, false);
+    app.currentFrame()->close();
+    say(QStringLiteral("ENDED %1").arg(loopFor(30000)));
+    return 0;
+}
+
+int fileOpenDuringStartup(Application &app)
+{
+    const QString path = QDir(qEnvironmentVariable("ZBRX_TEST_DATA")).filePath(QStringLiteral("a.csv"));
+    QFileOpenEvent early(path);
+    QCoreApplication::sendEvent(&app, &early);
+    say(QStringLiteral("QUEUED %1").arg(app.pendingOpenRequestPaths().size()));
+    say(QStringLiteral("OPENED %1").arg(app.currentWindow()->findTableViewByFilePath(path) ? 1 : 0));
+    MainWindow *later = app.createMainWindow(QStringList(), true, nullptr);
+    loopFor(300);
+    say(QStringLiteral("LATER %1").arg(later->findTableViewByFilePath(path) ? 1 : 0));
+    say(QStringLiteral("FIRST %1").arg(app.windows().constFirst()->findTableViewByFilePath(path) ? 1 : 0));
+    return 0;
+}
+
+int packageInCapitals(Application &app)
+{
+    loopFor(200);
+    const QDir data(qEnvironmentVariable("ZBRX_TEST_DATA"));
+    const QString package = data.filePath(QStringLiteral("TOOLS.ZBRX-PLUGIN"));
+    const QString table = data.filePath(QStringLiteral("a.csv"));
+    for (const QString &path : { package, table }) {
+        QFileOpenEvent event(path);
+        QCoreApplication::sendEvent(&app, &event);
+    }
+    loopFor(300);
+    MainWindow *window = app.currentWindow();
+    say(QStringLiteral("PACKAGE %1").arg(window->findTableViewByFilePath(package) ? 1 : 0));
+    say(QStringLiteral("TABLE %1").arg(window->findTableViewByFilePath(table) ? 1 : 0));
+    return 0;
+}
+
+int splitterHover(Application &app)
+{
+    Q_UNUSED(app);
+    QSplitter splitter(Qt::Horizontal);
+    splitter.addWidget(new QLabel(QStringLiteral("left")));
+    splitter.addWidget(new QLabel(QStringLiteral("right")));
+    splitter.resize(300, 100);
+    splitter.show();
+    QSplitterHandle *handle = splitter.handle(1);
+    const auto report = [handle](const char *step) {
+        say(QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(step))
+                .arg(handle->property(SplitterHandleCursorFilter::hoveredProperty).toBool() ? 1 : 0)
+                .arg(handle->cursor().shape() == Qt::SplitHCursor ? 1 : 0));
+    };
+    report("SHOWN");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(handle, &enter);
+    report("ENTER");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(handle, &leave);
+    report("LEAVE");
+    QCoreApplication::sendEvent(handle, &enter);
+    splitter.hide();
+    splitter.show();
+    report("RESHOWN");
+    return 0;
+}
+
+std::map<QString, ApplicationChild::Scenario> scenarios()
+{
+    return { { QStringLiteral("close"), closeWindows },
+             { QStringLiteral("fileopen"), fileOpenDuringStartup },
+             { QStringLiteral("package"), packageInCapitals },
+             { QStringLiteral("splitter"), splitterHover } };
+}
+
+// A run root whose start is no first run, so no tutorial table opens.
+QString preparedRoot(const QTemporaryDir &dir)
+{
+    const QString root = dir.filePath(QStringLiteral("root"));
+    QDir().mkpath(root + QStringLiteral("/config"));
+    QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2"));
+    ini.sync();
+    return root;
+}
+
+} // namespace
+
+void TestAppWindows::closingWindowsRetiresFramesAndTheLastEndsTheProgram()
+{
+    QTemporaryDir dir;
+    const QString root = preparedRoot(dir);
+    const ApplicationChild::Result run = ApplicationChild::run(QStringLiteral("close"), root);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output.filter(QStringLiteral("WINDOWS ")),
+             QStringList({ QStringLiteral("WINDOWS 2"), QStringLiteral("WINDOWS 1") }));
+    QCOMPARE(run.value(QStringLiteral("CLOSED")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("RETIRED")), QStringLiteral("1 1"));
+    QCOMPARE(run.value(QStringLiteral("CURRENT")), QStringLiteral("1"));
+    // Nothing ended the loop while a window stayed open; the last one ended it with 0.
+    QCOMPARE(run.value(QStringLiteral("RUNNING")), QStringLiteral("5"));
+    QCOMPARE(run.value(QStringLiteral("ENDED")), QStringLiteral("0"));
+    const QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("main/show_side_bar")).toBool(), false);
+}
+
+void TestAppWindows::fileOpenDuringStartupWaitsForTheStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(!writeFileIn(dir, QStringLiteral("a.csv"), "x,y\n1,2\n").isEmpty());
+    const ApplicationChild::Result run = ApplicationChild::run(
+        QStringLiteral("fileopen"), preparedRoot(dir), { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("QUEUED")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("OPENED")), QStringLiteral("0"));
+    QCOMPARE(run.value(QStringLiteral("LATER")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("FIRST")), QStringLiteral("0"));
+}
+
+void TestAppWindows::packageInCapitalsIsNotOpenedAsATable()
+{
+    QTemporaryDir dir;
+    QVERIFY(!writeFileIn(dir, QStringLiteral("a.csv"), "x,y\n1,2\n").isEmpty());
+    QVERIFY(!writeFileIn(dir, QStringLiteral("TOOLS.ZBRX-PLUGIN"), "x,y\n1,2\n").isEmpty());
+    const ApplicationChild::Result run = ApplicationChild::run(
+        QStringLiteral("package"), preparedRoot(dir), { { QStringLiteral("ZBRX_TEST_DATA"), dir.path() } });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("PACKAGE")), QStringLiteral("0"));
+    QCOMPARE(run.value(QStringLiteral("TABLE")), QStringLiteral("1"));
+}
+
+void TestAppWindows::splitterHandleHover()
+{
+    QTemporaryDir dir;
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("splitter"), preparedRoot(dir));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("SHOWN")), QStringLiteral("0 1"));
+    QCOMPARE(run.value(QStringLiteral("ENTER")), QStringLiteral("1 1"));
+    QCOMPARE(run.value(QStringLiteral("LEAVE")), QStringLiteral("0 1"));
+    QCOMPARE(run.value(QStringLiteral("RESHOWN")), QStringLiteral("0 1"));
+}
+
+ZBRX_APPLICATION_CHILD_MAIN(TestAppWindows, scenarios)
+
+#include "tst_app_windows.moc"
