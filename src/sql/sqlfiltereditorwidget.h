@@ -9,8 +9,8 @@ class SqlFilterEditorWidget : public AbstractTextEditorWidget
     Q_OBJECT
 
 public:
-    SqlFilterEditorWidget(const Settings &settings, const CommandTable *commandTable,
-                          QObject *host, QWidget *parent = nullptr);
+    SqlFilterEditorWidget(const Settings &settings, const CommandTable *commandTable, QObject *host,
+                          QWidget *parent = nullptr);
 
 public Q_SLOTS:
     // Neither acts until the saved filters arrive.

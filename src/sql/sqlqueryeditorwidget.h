@@ -13,8 +13,8 @@ class SqlQueryEditorWidget : public AbstractTextEditorWidget
     Q_OBJECT
 
 public:
-    SqlQueryEditorWidget(const Settings &settings, const CommandTable *commandTable,
-                         QObject *host, QWidget *parent = nullptr);
+    SqlQueryEditorWidget(const Settings &settings, const CommandTable *commandTable, QObject *host,
+                         QWidget *parent = nullptr);
 
     void setQueryText(const QString &text) { query = text; }
     QString queryText() const { return query; }

@@ -29,8 +29,8 @@ struct EditorCommandRow
     const char *slot;
 };
 
-#define ZBRX_EDITOR_COMMAND_ROW(stem, id, menuText, name, category, stableId, shortcut,          \
-                                required, excluded, inLauncher, scope)                           \
+#define ZBRX_EDITOR_COMMAND_ROW(stem, id, menuText, name, category, stableId, shortcut, required, \
+                                excluded, inLauncher, scope) \
     EditorCommandRow { scope, name, "command" #stem "()" },
 constexpr EditorCommandRow editorCommandRows[] = { ZBRX_EDITOR_COMMANDS(ZBRX_EDITOR_COMMAND_ROW) };
 #undef ZBRX_EDITOR_COMMAND_ROW
@@ -51,14 +51,13 @@ void applyRow(QAction *action, const Command &command)
 } // namespace
 
 AbstractTextEditorWidget::AbstractTextEditorWidget(const Settings &settings,
-                                                   const CommandTable *commandTable,
-                                                   QObject *host, QWidget *parent)
+                                                   const CommandTable *commandTable, QObject *host,
+                                                   QWidget *parent)
     : QWidget(parent)
     , settings(settings)
     , commandTable(commandTable ? commandTable : defaultTable)
     , host(host)
-{
-}
+{ }
 
 AbstractTextEditorWidget::~AbstractTextEditorWidget()
 {
@@ -168,8 +167,8 @@ void AbstractTextEditorWidget::addCommandAction(const QString &name, const QStri
     const QByteArray signature = QMetaObject::normalizedSignature(slot);
     const int index = metaObject()->indexOfSlot(signature.constData());
     const bool connected = index >= 0
-            && connect(action, QMetaMethod::fromSignal(&QAction::triggered), this,
-                       metaObject()->method(index));
+        && connect(action, QMetaMethod::fromSignal(&QAction::triggered), this,
+                   metaObject()->method(index));
     if (!connected)
         qCritical("%s has no slot %s for the command \"%s\"", metaObject()->className(),
                   signature.constData(), qUtf8Printable(name));

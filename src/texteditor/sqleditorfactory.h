@@ -21,9 +21,8 @@ struct SqlEditors
     AbstractTextEditorWidget *filterWidget = nullptr;
 };
 
-using SqlEditorFactory = std::function<SqlEditors(const Settings &settings,
-                                                  const CommandTable *commandTable,
-                                                  QObject *host, QWidget *parent)>;
+using SqlEditorFactory = std::function<SqlEditors(
+    const Settings &settings, const CommandTable *commandTable, QObject *host, QWidget *parent)>;
 
 void setSqlEditorFactory(SqlEditorFactory factory);
 // Empty until a factory was registered: the panel then has no SQL editors.
