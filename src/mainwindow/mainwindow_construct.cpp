@@ -9,6 +9,7 @@
 #include "panes/sidebar.h"
 #include "panes/tabbar.h"
 #include "panes/utilitiespanelwidget.h"
+#include "sql/sqleditorregistration.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/sidebutton.h"
@@ -131,6 +132,7 @@ void MainWindow::buildShell()
     paneContainer->addPane(first);
     setActivePane(first);
 
+    registerSqlEditors();
     textEditorPanel = new TextEditorPanelWidget(settings, commandTable, this,
                                                 active ? active->tableModel() : nullptr, this);
     horizontalSplitter->addWidget(textEditorPanel);

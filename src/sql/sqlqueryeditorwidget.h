@@ -1,28 +1,38 @@
 #pragma once
 
+#include "texteditor/abstracttexteditorwidget.h"
+
 #include <QString>
-#include <QWidget>
 
 class TableView;
 
 // The editor of SQL queries over the open tables; its text area and result list arrive with
 // the SQL work, so for now it keeps its query text and the error it was last asked to show.
-class SqlQueryEditorWidget : public QWidget
+class SqlQueryEditorWidget : public AbstractTextEditorWidget
 {
     Q_OBJECT
 
 public:
-    explicit SqlQueryEditorWidget(QWidget *parent = nullptr);
+    SqlQueryEditorWidget(const Settings &settings, const CommandTable *commandTable, QObject *host,
+                         QWidget *parent = nullptr);
 
     void setQueryText(const QString &text) { query = text; }
     QString queryText() const { return query; }
     void showErrorMessage(const QString &text) { error = text; }
     QString errorMessage() const { return error; }
 
+public Q_SLOTS:
+    // Neither acts until the query tabs and saved queries arrive.
+    bool commandNewQuery() { return false; }
+    bool commandGoToQuery() { return false; }
+
 Q_SIGNALS:
     void openFileRequested(TableView *view);
     void closeFileRequested(TableView *view);
     void exportRequested();
+
+protected:
+    void registerCommands() override;
 
 private:
     QString query;

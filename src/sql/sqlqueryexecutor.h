@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sql/sqlquerytable.h"
+#include "texteditor/sqlquerytable.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
 #include "texteditor/texteditorpanelwidget.h"
 
-#include "sql/sqlfiltereditorwidget.h"
-#include "sql/sqlqueryeditorwidget.h"
 #include "table/model/tablemodel.h"
+#include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/sqleditorfactory.h"
 
 #include <QVBoxLayout>
 
-// The commands and the window serve the text editors, which arrive with them.
-TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings, const CommandTable &,
-                                             QWidget *, TableModel *activeModel,
-                                             QWidget *parent)
+// The window is the host of the editors' tools, which arrive with the code editor.
+TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings,
+                                             const CommandTable &commandTable, QWidget *window,
+                                             TableModel *activeModel, QWidget *parent)
     : QWidget(parent)
     , settings(settings)
     , activeModel(activeModel)
@@ -17,10 +17,13 @@ TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings, const Com
     setObjectName(QStringLiteral("text_editor_panel"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    queryEditor = new SqlQueryEditorWidget(this);
-    filterEditor = new SqlFilterEditorWidget(this);
-    layout->addWidget(queryEditor);
-    layout->addWidget(filterEditor);
+    if (const SqlEditorFactory &makeSqlEditors = sqlEditorFactory()) {
+        const SqlEditors made = makeSqlEditors(settings, &commandTable, window, this);
+        queryEditor = made.queryEditor;
+        filterEditor = made.filterEditor;
+        layout->addWidget(made.queryWidget);
+        layout->addWidget(made.filterWidget);
+    }
 }
 
 void TextEditorPanelWidget::setActiveModel(TableModel *model)

@@ -2,7 +2,7 @@
 
 #include "core/settingenums.h"
 #include "settings/settings.h"
-#include "sql/sqlquerytable.h"
+#include "texteditor/sqlquerytable.h"
 
 #include <QPointer>
 #include <QWidget>
