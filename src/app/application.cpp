@@ -21,6 +21,7 @@
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
 #include "settings/settingsfile.h"
+#include "texteditor/abstracttexteditorwidget.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/popupwindowcenteringfilter.h"
 #include "ui/themeapplication.h"
@@ -115,6 +116,7 @@ void Application::startPrimary()
     connect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
             &Application::onPreferenceWriteFailed);
     loadPreferenceFiles();
+    AbstractTextEditorWidget::setDefaultCommandTable(&commandTable);
     watchPreferenceFiles();
     if (firstRun)
         applyFirstRunLocale();

@@ -6,6 +6,7 @@
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
 #include "settings/settingsfile.h"
+#include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
 #include "ui/themeapplication.h"
 #include "ui/windowtitlebarcolorsync.h"
@@ -78,6 +79,7 @@ void Application::onPreferenceChanged(const QString &path)
         loadShortcutsFile(commandTable);
         for (MainWindow *window : windows())
             window->applyCommandShortcuts(commandTable.commands);
+        AbstractTextEditorWidget::retranslateCommandActions();
     } else if (path.endsWith(QLatin1String("File Extensions.csv"))) {
         loadFileExtensionsFile(fileExtensions);
         for (MainWindow *window : windows())
@@ -126,6 +128,8 @@ void Application::onLanguageChanged(LanguageType language)
         settings.setIntValue(LANGUAGE_SETTING, int(language));
         requestSettingsFileWrite();
     }
+    // The window installed the new translators before it told us.
+    AbstractTextEditorWidget::retranslateCommandActions();
     // No plug-in manager exists yet, so no plug-in follows the language.
     if (!pluginManager)
         return;
