@@ -934,4 +934,8 @@ public Q_SLOTS:
     bool commandToggleEnableCheckForUpdates() { return false; }
     bool commandToggleDetectImportedFileTypeUponOpeningFile() { return false; }
     bool commandToggleSuppressAutoFitWarnings() { return false; }
+
+    // Command actions.
+private:
+    friend class TestCommandsActions;
 };
