@@ -24,6 +24,7 @@
 #include "core/context.h"
 #include "panes/paneview.h"
 #include "support/cellmouse.h"
+#include "support/recordingcommandwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/view/headerview.h"
 #include "table/view/quickedit.h"
@@ -216,10 +217,8 @@ void applyHeaderOptions(TableView &view, TableModel &model, const HeaderOptions 
         view.onHorizontalSectionDoubleClicked(options.sortCol);
     if (options.toolsHoverCol >= 0) {
         // The button shows for a view whose commands have actions, as a window's have.
-        auto *actionOwner = new QWidget(&view);
-        CommandTable commands;
-        commands.createMainWindowActions(actionOwner);
-        view.setCommands(commands);
+        auto *actionOwner = new RecordingCommandWindow(&view);
+        view.setCommands(commandTableWithActions(*actionOwner));
         view.horizontalHeaderView()->setToolsButtonHover(options.toolsHoverCol, true);
     }
 }

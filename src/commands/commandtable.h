@@ -64,12 +64,15 @@ public:
     // The actions of a window: each window's copy gets its own, and loses them with the window.
     // A window-owned action for every main-window command, in its member and its row,
     // connected to the window's "command<stem>" slot named after the stable id; a plug-in row
-    // gets a window-owned proxy of the plug-in's action instead. The table sits below the
-    // window class, so the window is taken as a widget.
+    // gets a window-owned proxy of the plug-in's action instead. A slot the window lacks is
+    // reported as a critical message. Ends by stamping the untranslated texts and
+    // retranslating. The table sits below the window class, so the window is taken as a widget.
     void createMainWindowActions(QWidget *window);
     // Plug-in rows take the place of every row after the built-in ones, which never change.
     void mergeExternalCommands(const QVector<Command> &rows, QWidget *window);
-    // Every row's translated texts for the current language; rows without an action have none.
+    // Every action's text and every row's translated name and category in the current
+    // language, from the action's "originalText"; rows without either get empty translated
+    // texts. Each run starts again from the English text, so twice equals once.
     void retranslate();
     // Deletes the built-in actions and the proxies (a plug-in's own action is left to the
     // plug-in) and leaves the table empty: no rows, no keys, no declaration index, no member

@@ -1,5 +1,6 @@
 #include "commands/commandtable.h"
 
+#include "commands/commandactionproperties.h"
 #include "commands/proxyaction.h"
 #include "commands/shortcutparsing.h"
 
@@ -32,15 +33,21 @@ QByteArray commandSlotSignature(const QString &stableId)
     return QByteArrayLiteral("command") + stem.toLatin1() + QByteArrayLiteral("()");
 }
 
-void connectToCommandSlot(QAction *action, QObject *window, const QString &stableId)
+// A missing or misspelt slot would leave an enabled menu item and key that silently do
+// nothing, so every connection is checked and a failed one names the slot it looked for.
+void connectToCommandSlot(QAction *action, QObject *window, const Command &command)
 {
-    const QByteArray signature = commandSlotSignature(stableId);
-    // Commands whose slots have not arrived yet stay unconnected rather than warning at
-    // every window.
-    if (signature.isEmpty() || window->metaObject()->indexOfSlot(signature.constData()) < 0)
-        return;
-    const QByteArray slot = QByteArray("1") + signature;
-    QObject::connect(action, SIGNAL(triggered()), window, slot.constData());
+    const QByteArray signature = commandSlotSignature(command.stableId);
+    // Asked first, so the failure is reported once, in our words, rather than by connect.
+    if (!signature.isEmpty() && window->metaObject()->indexOfSlot(signature.constData()) >= 0) {
+        const QByteArray slot = QByteArray::number(QSLOT_CODE) + signature;
+        if (QObject::connect(action, SIGNAL(triggered()), window, slot.constData()))
+            return;
+    }
+    qCritical("%s has no command slot %s for the command \"%s\"; its action does nothing",
+              window->metaObject()->className(),
+              signature.isEmpty() ? "(the command has no stable id)" : signature.constData(),
+              qUtf8Printable(command.name));
 }
 
 // An empty shortcut means none; a text that names no key falls back to the default.
@@ -50,19 +57,6 @@ QList<QKeySequence> windowActionShortcuts(const Command &command)
     if (keys.isEmpty() && !command.shortcut.isEmpty())
         keys = parseShortcutString(command.defaultShortcut);
     return keys;
-}
-
-void stampUntranslatedTexts(QAction *action, const Command &command)
-{
-    const std::pair<const char *, QString> stamps[] = {
-        { CommandActionProperty::originalText, action->text() },
-        { CommandActionProperty::originalName, command.name },
-        { CommandActionProperty::originalCategory, command.category },
-    };
-    for (const auto &[property, value] : stamps) {
-        if (!action->property(property).isValid())
-            action->setProperty(property, value);
-    }
 }
 
 } // namespace
@@ -79,7 +73,7 @@ void CommandTable::createMainWindowActions(QWidget *window)
             Command &member = this->*members[p];
             auto *action = new QAction(member.menuText, window);
             member.action = action;
-            connectToCommandSlot(action, window, member.stableId);
+            connectToCommandSlot(action, window, member);
             const std::size_t row = std::size_t(declarationIndex[p]);
             if (row < commands.size())
                 commands[row].action = action;
@@ -97,15 +91,18 @@ void CommandTable::createMainWindowActions(QWidget *window)
             auto *action
                 = new QAction(command.menuText.isEmpty() ? command.name : command.menuText, window);
             command.action = action;
-            connectToCommandSlot(action, window, command.stableId);
+            connectToCommandSlot(action, window, command);
         }
     }
     for (const Command &command : commands) {
-        if (!command.action)
-            continue;
-        command.action->setShortcuts(windowActionShortcuts(command));
-        stampUntranslatedTexts(command.action, command);
+        if (command.action)
+            command.action->setShortcuts(windowActionShortcuts(command));
     }
+    for (const Command &command : commands) {
+        if (command.action)
+            CommandActionProperty::stampUntranslatedTexts(command.action, command);
+    }
+    retranslate();
 }
 
 void CommandTable::deleteMainWindowActions()

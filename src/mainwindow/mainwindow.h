@@ -1051,4 +1051,8 @@ private:
     QPointer<PaneView> heldActivePane;
     QHash<PaneView *, QPointer<TableView>> heldCurrentTables;
     bool sessionRestoreInProgress = false;
+
+    // Command actions.
+private:
+    friend class TestCommandsActions;
 };

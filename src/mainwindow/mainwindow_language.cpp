@@ -94,6 +94,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::retranslateUi()
 {
+    commandTable.retranslate();
     retranslateMenus();
     updateSideButtonToolTips();
     if (active)

@@ -43,6 +43,9 @@ private:
 
 void MainWindow::buildMenuBar()
 {
+    // The actions were labelled before the translators came; in English they are right.
+    if (currentLanguage() != ENGLISH)
+        commandTable.retranslate();
     if (menuBarPending) {
         menuBarWidget = menuBar();
         menuBarPending = false;

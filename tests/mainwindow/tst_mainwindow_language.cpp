@@ -1,6 +1,7 @@
 #include "support/emptycommandtable.h"
 #include "mainwindow/languagetable.h"
 #include "mainwindow/mainwindow.h"
+#include "support/contexttranslator.h"
 #include "support/preferenceroot.h"
 #include "ui/sidebutton.h"
 #include "ui/textfit.h"
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void shortcutsReachTheWindowsActions_data();
     void shortcutsReachTheWindowsActions();
     void retranslatedTooltipsNameTheUsersShortcut();
+    void languageChangeRetranslatesTheCommands();
+    void menuBarRetranslatesTheCommandsOutsideEnglish_data();
+    void menuBarRetranslatesTheCommandsOutsideEnglish();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -177,6 +181,49 @@ void TestMainWindowLanguage::retranslatedTooltipsNameTheUsersShortcut()
     window->retranslateUi();
     QCOMPARE(window->leftBarButton->toolTip(),
              QStringLiteral("Open or Close the Sidebar (ctrl+k, ctrl+b)"));
+}
+
+void TestMainWindowLanguage::languageChangeRetranslatesTheCommands()
+{
+    const auto window = makeWindow();
+    ContextTranslator translator("Commands");
+    translator.texts = { { QStringLiteral("New File"), QStringLiteral("Neue Datei") } };
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    const Command *own = window->commandTable.find(QStringLiteral("New File"));
+    QVERIFY(own && own->action);
+    QCOMPARE(own->action->text(), QStringLiteral("Neue Datei"));
+    QCOMPARE(own->translatedName, QStringLiteral("Neue Datei"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendEvent(window.get(), &change);
+    QCOMPARE(own->action->text(), QStringLiteral("New File"));
+}
+
+void TestMainWindowLanguage::menuBarRetranslatesTheCommandsOutsideEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("german") << int(GERMAN) << QStringLiteral("Neue Datei");
+    // English texts are the source texts already, so the bar leaves them.
+    QTest::newRow("english") << int(ENGLISH) << QStringLiteral("New File");
+}
+
+void TestMainWindowLanguage::menuBarRetranslatesTheCommandsOutsideEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(QString, shown);
+    const auto window = makeWindow();
+    window->setLanguage(LanguageType(language));
+    ContextTranslator translator("Commands");
+    translator.texts = { { QStringLiteral("New File"), QStringLiteral("Neue Datei") } };
+    // The language-change events this posts wait in the queue, so only the bar retranslates.
+    QCoreApplication::installTranslator(&translator);
+    window->buildMenuBar();
+    const QString text = window->commandTable.action(QStringLiteral("New File"))->text();
+    QCoreApplication::removeTranslator(&translator);
+    window->setLanguage(ENGLISH);
+    QCOMPARE(text, shown);
 }
 
 QTEST_MAIN(TestMainWindowLanguage)
