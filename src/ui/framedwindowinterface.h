@@ -16,4 +16,8 @@ public:
     virtual bool closeFramedWindow() = 0;
     // Lets go of the file watchers before the frame hides a window that closed.
     virtual void releaseWatchers() = 0;
+
+    // Side panel widths: puts the remembered widths back once the frame's size or state has
+    // settled.
+    virtual void restoreSidePanelWidths() { }
 };

@@ -3,7 +3,50 @@
 #include "ui/framedwindowinterface.h"
 
 #include <QCloseEvent>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Side panel widths: once a change of the frame's size or state has been laid out, the window
+// puts its remembered side widths back. The first maximised layout settles them for good.
+class SidePanelWidthRestorer : public QObject
+{
+public:
+    SidePanelWidthRestorer(MainWindowWrapper *frame)
+        : QObject(frame)
+        , frame(frame)
+    {
+        frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == frame && pending
+            && (type == QEvent::Resize || type == QEvent::WindowStateChange))
+            QTimer::singleShot(0, this, [this] { restore(); });
+        return false;
+    }
+
+private:
+    void restore()
+    {
+        FramedWindowInterface *window = frame ? frame->framedWindow() : nullptr;
+        if (!pending || !window)
+            return;
+        window->restoreSidePanelWidths();
+        if (frame->isMaximized())
+            pending = false;
+    }
+
+    QPointer<MainWindowWrapper> frame;
+    bool pending = true;
+};
+
+} // namespace
 
 MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -23,6 +66,7 @@ MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *p
     resize(size);
     setWindowTitle(widget->windowTitle());
     connect(widget, SIGNAL(setWindowTitleSignal(QString)), this, SLOT(setWindowTitle(QString)));
+    new SidePanelWidthRestorer(this);
 }
 
 MainWindowWrapper::~MainWindowWrapper() = default;
