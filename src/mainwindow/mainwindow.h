@@ -959,6 +959,7 @@ public:
     // without a utilities panel.
     FilePropertiesWidget *boundFilePropertiesWidget();
     FilterManagerWidget *boundFilterManagerWidget();
+    PaneContainer *paneGrid() const;
     ConsoleWindow *consoleWindow() const;
     TextEditorWindow *textEditorWindow() const;
     FileAnalysisWindow *fileAnalysisWindow() const;

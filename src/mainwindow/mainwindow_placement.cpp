@@ -195,6 +195,11 @@ void MainWindow::setDataAnalysisAnimatingConstraints(int maximumHeight)
 
 // --- the panels' own windows ---
 
+PaneContainer *MainWindow::paneGrid() const
+{
+    return paneContainer;
+}
+
 ConsoleWindow *MainWindow::consoleWindow() const
 {
     return consoleWindowPointer;
