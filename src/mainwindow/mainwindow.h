@@ -991,6 +991,14 @@ private:
     void presentNewPanelWindow(PanelHostWindow *window);
     // Shown and raised when wanted, else hidden with its size remembered.
     static void showPanelWindow(PanelHostWindow *window, bool wanted, QSize &rememberedSize);
+    // The panel windows have no parent: they go with this window, with whatever they host.
+    void deletePanelWindows();
+    // A docked text editor keeps its remembered width (320 at least) while the utilities panel
+    // is dragged; the pane grid keeps 200 at least.
+    void preserveTextEditorPanelWidth();
+    // Resized to the remembered size when asked (and one is known), then shown or hidden.
+    void hostInPanelWindow(PanelHostWindow *window, QWidget *panel, bool resizeToRemembered,
+                           QSize &rememberedSize, const QString &title, bool wanted);
     // True when the window held the panel, which is then out of it; the window is hidden.
     static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
                                     QSize &rememberedSize);

@@ -379,8 +379,3 @@ void MainWindow::commandToggleShowSideBar() { }
 
 void MainWindow::commandToggleShowUtilitiesPanel() { }
 
-void MainWindow::onHorizontalSplitterMoved(int pos, int index)
-{
-    Q_UNUSED(pos);
-    Q_UNUSED(index);
-}

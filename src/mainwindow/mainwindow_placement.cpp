@@ -236,6 +236,29 @@ void MainWindow::showPanelWindow(PanelHostWindow *window, bool wanted, QSize &re
     window->hide();
 }
 
+void MainWindow::hostInPanelWindow(PanelHostWindow *window, QWidget *panel, bool resizeToRemembered,
+                                   QSize &rememberedSize, const QString &title, bool wanted)
+{
+    if (resizeToRemembered && rememberedSize.isValid())
+        window->resize(rememberedSize);
+    window->hostPanel(panel);
+    window->setWindowTitle(title);
+    showPanelWindow(window, wanted, rememberedSize);
+}
+
+void MainWindow::deletePanelWindows()
+{
+    // The window's own panels would otherwise be deleted twice: with their window and again
+    // as the window's members.
+    if (consoleWindowPointer && consoleWindowPointer->hostedPanel() == consolePanel)
+        consolePanel = nullptr;
+    if (textEditorWindowPointer && textEditorWindowPointer->hostedPanel() == textEditorPanel)
+        textEditorPanel = nullptr;
+    delete consoleWindowPointer.data();
+    delete textEditorWindowPointer.data();
+    delete fileAnalysisWindowPointer.data();
+}
+
 bool MainWindow::takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
                                      QSize &rememberedSize)
 {
@@ -304,12 +327,9 @@ void MainWindow::setConsolePanelPlacement(PanelPlacementType requested, bool sto
             presentNewPanelWindow(consoleWindowPointer);
             connectConsoleWindow(consoleWindowPointer);
         }
-        if (inSplitter && consoleWindowSize.isValid())
-            consoleWindowPointer->resize(consoleWindowSize);
-        consoleWindowPointer->setConsolePanel(consolePanel);
+        hostInPanelWindow(consoleWindowPointer, consolePanel, inSplitter, consoleWindowSize,
+                          tr("Console"), wanted);
         consolePanel->setPanelPlacement(SEPARATE);
-        consoleWindowPointer->setWindowTitle(tr("Console"));
-        showPanelWindow(consoleWindowPointer, wanted, consoleWindowSize);
         return;
     }
 
@@ -323,22 +343,24 @@ void MainWindow::setConsolePanelPlacement(PanelPlacementType requested, bool sto
         consolePanel->setPanelPlacement(DOCKED);
     }
     const int current = sectionSize(splitter, consolePanel);
-    if (wanted) {
-        if (!fromWindow && !consolePanel->isHidden() && current > 0 && !interrupted)
-            setConsoleNormalConstraints();
-        else
-            slideConsolePanel(current, true, animate);
-        return;
-    }
-    if (current == 0) {
+    switch (PanelGeometry::dockedStep(wanted, fromWindow, !consolePanel->isHidden(), current,
+                                      interrupted)) {
+    case PanelGeometry::DockedStep::KeepOpen:
+        setConsoleNormalConstraints();
+        break;
+    case PanelGeometry::DockedStep::HideClosed:
         setConsoleNormalConstraints();
         consolePanel->hide();
         setSplitterHandleVisible(splitter, false);
-        return;
+        break;
+    case PanelGeometry::DockedStep::Close:
+        if (!interrupted)
+            consolePanelHeight = current;
+        [[fallthrough]];
+    case PanelGeometry::DockedStep::Open:
+        slideConsolePanel(current, wanted, animate);
+        break;
     }
-    if (!interrupted)
-        consolePanelHeight = current;
-    slideConsolePanel(current, false, animate);
 }
 
 // --- text editor ---
@@ -390,12 +412,9 @@ void MainWindow::setTextEditorPanelPlacement(PanelPlacementType requested, bool 
             presentNewPanelWindow(textEditorWindowPointer);
             connectTextEditorWindow(textEditorWindowPointer);
         }
-        if (inSplitter && textEditorWindowSize.isValid())
-            textEditorWindowPointer->resize(textEditorWindowSize);
-        textEditorWindowPointer->setTextEditorPanel(textEditorPanel);
+        hostInPanelWindow(textEditorWindowPointer, textEditorPanel, inSplitter,
+                          textEditorWindowSize, tr("Text Editor"), wanted);
         textEditorPanel->setPanelPlacement(SEPARATE);
-        textEditorWindowPointer->setWindowTitle(tr("Text Editor"));
-        showPanelWindow(textEditorWindowPointer, wanted, textEditorWindowSize);
         return;
     }
 
@@ -407,21 +426,23 @@ void MainWindow::setTextEditorPanelPlacement(PanelPlacementType requested, bool 
         textEditorPanel->setPanelPlacement(DOCKED);
     }
     const int current = sectionSize(splitter, textEditorPanel);
-    if (wanted) {
-        if (!fromWindow && !textEditorPanel->isHidden() && current > 0 && !interrupted)
-            setTextEditorNormalConstraints();
-        else
-            slideTextEditorPanel(current, true, animate);
-        return;
-    }
-    if (current == 0) {
+    switch (PanelGeometry::dockedStep(wanted, fromWindow, !textEditorPanel->isHidden(), current,
+                                      interrupted)) {
+    case PanelGeometry::DockedStep::KeepOpen:
+        setTextEditorNormalConstraints();
+        break;
+    case PanelGeometry::DockedStep::HideClosed:
         setTextEditorNormalConstraints();
         textEditorPanel->hide();
-        return;
+        break;
+    case PanelGeometry::DockedStep::Close:
+        if (!interrupted)
+            textEditorPanelWidth = current;
+        [[fallthrough]];
+    case PanelGeometry::DockedStep::Open:
+        slideTextEditorPanel(current, wanted, animate);
+        break;
     }
-    if (!interrupted)
-        textEditorPanelWidth = current;
-    slideTextEditorPanel(current, false, animate);
 }
 
 // --- data analysis ---
@@ -479,8 +500,6 @@ void MainWindow::placeDataAnalysisPanelInWindow(DataAnalysisPanelWidget *panel, 
     FileAnalysisWindow *window = fileAnalysisWindowPointer;
     if (window->isVisible())
         fileAnalysisWindowSize = window->size();
-    if (stackHeld && fileAnalysisWindowSize.isValid())
-        window->resize(fileAnalysisWindowSize);
     if (window->dataAnalysisPanel() != panel) {
         if (stackHeld)
             dataAnalysisStack->removeWidget(panel);
@@ -493,14 +512,13 @@ void MainWindow::placeDataAnalysisPanelInWindow(DataAnalysisPanelWidget *panel, 
             dataAnalysisStack->addWidget(other);
         other->setPanelPlacement(DOCKED);
     }
-    window->setPanel(panel);
-    panel->setPanelPlacement(SEPARATE);
     if (dataAnalysisStack)
         dataAnalysisStack->hide();
     const QString path = active ? active->tableModel()->filePath() : QString();
     const QString name = path.isEmpty() ? tr("untitled") : QFileInfo(path).fileName();
-    window->setWindowTitle(tr("File Analysis - %1").arg(name));
-    showPanelWindow(window, wanted, fileAnalysisWindowSize);
+    hostInPanelWindow(window, panel, stackHeld, fileAnalysisWindowSize,
+                      tr("File Analysis - %1").arg(name), wanted);
+    panel->setPanelPlacement(SEPARATE);
 }
 
 void MainWindow::dockDataAnalysisPanel(DataAnalysisPanelWidget *panel, bool wanted, bool animate)
@@ -581,6 +599,74 @@ void MainWindow::onDataAnalysisPanelCloseRequested()
 {
     settings.setBoolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, false);
     showDataAnalysisPanel(false, true);
+}
+
+// --- dragging the side panels ---
+
+void MainWindow::onHorizontalSplitterMoved(int, int index)
+{
+    QWidget *widget = horizontalSplitter ? horizontalSplitter->widget(index) : nullptr;
+    if (!widget)
+        return;
+    const QList<int> sizes = horizontalSplitter->sizes();
+    if (widget == textEditorPanel) {
+        if (isRunning(textEditorPanelAnimation))
+            return;
+        const int width = sizes.value(index);
+        if (width > 0)
+            textEditorPanelWidth = width;
+        if (settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING) != (width > 0))
+            settings.setBoolValue(SHOW_TEXT_EDITOR_PANEL_SETTING, width > 0);
+        return;
+    }
+    if (widget != utilitiesPanel)
+        return;
+    if (isRunning(utilitiesPanelAnimation)) {
+        updateUtilitiesGeometry();
+        return;
+    }
+    preserveTextEditorPanelWidth();
+    const int last = horizontalSplitter->sizes().value(horizontalSplitter->count() - 1);
+    if (last != 0) {
+        utilitiesPanel->show();
+        utilitiesPanelWidth = last;
+        if (!settings.boolValue(SHOW_UTILITIES_PANEL_SETTING)) {
+            settings.setBoolValue(SHOW_UTILITIES_PANEL_SETTING, true);
+            utilitiesPanel->setView(activePane ? activePane->currentTableView() : nullptr);
+            const int page = utilitiesPanel->stack()->currentIndex();
+            if (page == UtilitiesPanelWidget::FilterManagerPage)
+                boundFilterManagerWidget();
+            else if (page == UtilitiesPanelWidget::FilePropertiesPage)
+                boundFilePropertiesWidget();
+        }
+    } else {
+        settings.setBoolValue(SHOW_UTILITIES_PANEL_SETTING, false);
+        utilitiesPanel->hide();
+    }
+    updateUtilitiesGeometry();
+}
+
+void MainWindow::preserveTextEditorPanelWidth()
+{
+    if (!horizontalSplitter || !paneContainer || !textEditorPanel)
+        return;
+    const int centre = horizontalSplitter->indexOf(paneContainer);
+    const int panel = horizontalSplitter->indexOf(textEditorPanel);
+    if (centre < 0 || panel < 0)
+        return;
+    QList<int> sizes = horizontalSplitter->sizes();
+    if (sizes[panel] <= 0 || !textEditorPanel->isVisible())
+        return;
+    const int wanted = std::max(textEditorPanelWidth, PanelGeometry::textEditorMinimumWidth);
+    const int both = sizes[panel] + sizes[centre];
+    if (both - wanted >= 200) {
+        sizes[panel] = wanted;
+        sizes[centre] = both - wanted;
+    } else {
+        sizes[centre] = 200;
+        sizes[panel] = std::max(both - 200, PanelGeometry::textEditorMinimumWidth);
+    }
+    horizontalSplitter->setSizes(sizes);
 }
 
 // --- side widths, resizing and the title bar ---

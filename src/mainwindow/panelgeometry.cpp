@@ -60,6 +60,14 @@ int raisedUtilitiesWidth(int wanted, int panelMinimum, int available)
     return std::max(wanted, std::min(panelMinimum, sidePanelLimit(available)));
 }
 
+DockedStep dockedStep(bool wanted, bool fromWindow, bool shown, int size, bool interrupted)
+{
+    if (wanted)
+        return !fromWindow && shown && size > 0 && !interrupted ? DockedStep::KeepOpen
+                                                                 : DockedStep::Open;
+    return size == 0 ? DockedStep::HideClosed : DockedStep::Close;
+}
+
 TitleBarWidths fitTitleBar(int windowWidth, int titleTextWidth, int menuAreaWidth,
                            int spacerWidth, int menuAreaX)
 {

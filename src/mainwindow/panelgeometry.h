@@ -41,6 +41,13 @@ QList<int> shareSideWidths(const QList<SideEntry> &entries, int available, int h
 // the available width.
 int raisedUtilitiesWidth(int wanted, int panelMinimum, int available);
 
+// What a docked console or text editor panel does when its placement is applied: an open
+// panel that stayed in place keeps its size; one that came back from its window, was hidden,
+// had no size or was cut short in its slide opens; an unwanted one without a size is only
+// hidden, one with a size closes.
+enum class DockedStep { KeepOpen, Open, HideClosed, Close };
+DockedStep dockedStep(bool wanted, bool fromWindow, bool shown, int size, bool interrupted);
+
 struct TitleBarWidths
 {
     int label = 0;

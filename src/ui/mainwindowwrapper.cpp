@@ -10,8 +10,8 @@
 
 namespace {
 
-// Side panel widths: once a change of the frame's size or state has been laid out, the window
-// puts its remembered side widths back. The first maximised layout settles them for good.
+// Side panel widths: once the shown frame has been laid out at its size, the window puts its
+// remembered side widths back. Only once: later resizes keep the widths the user dragged to.
 class SidePanelWidthRestorer : public QObject
 {
 public:
@@ -38,7 +38,7 @@ private:
         if (!pending || !window)
             return;
         window->restoreSidePanelWidths();
-        if (frame->isMaximized())
+        if (frame->isVisible())
             pending = false;
     }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/shownmainwindow.h"
 #include "mainwindow/panelgeometry.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
@@ -34,15 +35,20 @@ private Q_SLOTS:
     void cleanup();
     void openingSizes_data();
     void openingSizes();
+    void dockedStep_data();
+    void dockedStep();
     void splittersAsBuilt();
     void consoleDockedWindowDockedKeepsItsHeight();
     void consoleWindowHostsThePanelUntilItIsTakenBack();
+    void panelWindowsGoWithTheMainWindow();
     void anAnimatedConsoleCanGrowOnceOpen();
     void textEditorOpensAtLeastAtItsMinimum();
     void textEditorMovesToItsWindowAndBack();
     void dataAnalysisPanelMovesBetweenStackAndWindow();
     void aSecondTablesPanelSendsTheFirstBackToTheStack();
     void closingTheDockedDataAnalysisPanelHidesIt();
+    void draggingTheUtilitiesPanelKeepsTheTextEditorWidth();
+    void draggingTheTextEditorShutHidesIt();
     void utilitiesWidth_data();
     void utilitiesWidth();
     void sideWidthsShareTheSplitter_data();
@@ -56,33 +62,13 @@ private Q_SLOTS:
     void titleBarFollowsTheWindowWidth();
     void hiddenHandleStyleSheet_data();
     void hiddenHandleStyleSheet();
-    void theFrameRestoresSideWidthsAfterAResize();
+    void theFrameRestoresSideWidthsOnceLaidOut();
 
 private:
     std::optional<PreferenceRoot> root;
 };
 
 namespace {
-
-// A shown window of the given size with its layout settled.
-struct ShownWindow
-{
-    MainWindow window;
-
-    ShownWindow(int width, int height)
-    {
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(width, height);
-        window.show();
-    }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
-};
-
-int sectionOf(const QSplitter *splitter, QWidget *widget)
-{
-    const int index = splitter->indexOf(widget);
-    return index >= 0 ? splitter->sizes().value(index) : -1;
-}
 
 // Counts the style changes a widget goes through.
 class StyleChangeCounter : public QObject
@@ -110,6 +96,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(PanelGeometry::SideEntry)
+Q_DECLARE_METATYPE(PanelGeometry::DockedStep)
 
 void TestMainWindowPanelPlacement::init()
 {
@@ -159,6 +146,37 @@ void TestMainWindowPanelPlacement::openingSizes()
     QCOMPARE(size, expected);
 }
 
+void TestMainWindowPanelPlacement::dockedStep_data()
+{
+    using S = PanelGeometry::DockedStep;
+    QTest::addColumn<bool>("wanted");
+    QTest::addColumn<bool>("fromWindow");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("interrupted");
+    QTest::addColumn<S>("expected");
+    QTest::newRow("open and settled") << true << false << true << 200 << false << S::KeepOpen;
+    QTest::newRow("back from its window") << true << true << true << 200 << false << S::Open;
+    QTest::newRow("hidden") << true << false << false << 200 << false << S::Open;
+    QTest::newRow("no size") << true << false << true << 0 << false << S::Open;
+    QTest::newRow("slide cut short") << true << false << true << 90 << true << S::Open;
+    QTest::newRow("unwanted without size") << false << false << false << 0 << false
+                                           << S::HideClosed;
+    QTest::newRow("unwanted and open") << false << false << true << 200 << false << S::Close;
+    QTest::newRow("unwanted mid-slide") << false << false << true << 90 << true << S::Close;
+}
+
+void TestMainWindowPanelPlacement::dockedStep()
+{
+    QFETCH(bool, wanted);
+    QFETCH(bool, fromWindow);
+    QFETCH(bool, shown);
+    QFETCH(int, size);
+    QFETCH(bool, interrupted);
+    QFETCH(PanelGeometry::DockedStep, expected);
+    QCOMPARE(PanelGeometry::dockedStep(wanted, fromWindow, shown, size, interrupted), expected);
+}
+
 void TestMainWindowPanelPlacement::splittersAsBuilt()
 {
     MainWindow window;
@@ -192,7 +210,7 @@ void TestMainWindowPanelPlacement::splittersAsBuilt()
 
 void TestMainWindowPanelPlacement::consoleDockedWindowDockedKeepsItsHeight()
 {
-    ShownWindow shown(900, 800);
+    ShownMainWindow shown(900, 800);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QSplitter *splitter = window.mainVerticalSplitter;
@@ -223,7 +241,7 @@ void TestMainWindowPanelPlacement::consoleDockedWindowDockedKeepsItsHeight()
 
 void TestMainWindowPanelPlacement::consoleWindowHostsThePanelUntilItIsTakenBack()
 {
-    ShownWindow shown(900, 600);
+    ShownMainWindow shown(900, 600);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.setSetting(SHOW_CONSOLE_PANEL_SETTING, false);
@@ -251,10 +269,33 @@ void TestMainWindowPanelPlacement::consoleWindowHostsThePanelUntilItIsTakenBack(
     QVERIFY(window.consolePanel->isHidden());
 }
 
+void TestMainWindowPanelPlacement::panelWindowsGoWithTheMainWindow()
+{
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 900);
+    window->setSetting(SHOW_CONSOLE_PANEL_SETTING, true);
+    window->setConsolePanelPlacement(SEPARATE, true, false);
+    window->setSetting(SHOW_TEXT_EDITOR_PANEL_SETTING, true);
+    window->setTextEditorPanelPlacement(SEPARATE, true, false);
+    window->setSetting(DATA_ANALYSIS_PANEL_PLACEMENT, int(SEPARATE));
+    window->showDataAnalysisPanel(true, false);
+    QPointer<ConsoleWindow> console = window->consoleWindow();
+    QPointer<TextEditorWindow> editor = window->textEditorWindow();
+    QPointer<FileAnalysisWindow> analysis = window->fileAnalysisWindow();
+    QPointer<ConsolePanelWidget> consolePanel = console->consolePanel();
+    QVERIFY(console && editor && analysis && consolePanel);
+    delete window;
+    QVERIFY(!console);
+    QVERIFY(!editor);
+    QVERIFY(!analysis);
+    QVERIFY(!consolePanel);
+}
+
 // Once the opening slide ended the panel takes any height the user drags it to.
 void TestMainWindowPanelPlacement::anAnimatedConsoleCanGrowOnceOpen()
 {
-    ShownWindow shown(900, 800);
+    ShownMainWindow shown(900, 800);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.showConsolePanel(true, true);
@@ -269,7 +310,7 @@ void TestMainWindowPanelPlacement::anAnimatedConsoleCanGrowOnceOpen()
 
 void TestMainWindowPanelPlacement::textEditorOpensAtLeastAtItsMinimum()
 {
-    ShownWindow shown(1400, 700);
+    ShownMainWindow shown(1400, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.textEditorPanelWidth = 200;
@@ -291,7 +332,7 @@ void TestMainWindowPanelPlacement::textEditorOpensAtLeastAtItsMinimum()
 
 void TestMainWindowPanelPlacement::textEditorMovesToItsWindowAndBack()
 {
-    ShownWindow shown(1400, 700);
+    ShownMainWindow shown(1400, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     TextEditorPanelWidget *panel = window.textEditorPanel;
@@ -320,7 +361,7 @@ void TestMainWindowPanelPlacement::textEditorMovesToItsWindowAndBack()
 
 void TestMainWindowPanelPlacement::dataAnalysisPanelMovesBetweenStackAndWindow()
 {
-    ShownWindow shown(1000, 1500);
+    ShownMainWindow shown(1000, 1500);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.showDataAnalysisPanel(true, false);
@@ -356,7 +397,7 @@ void TestMainWindowPanelPlacement::dataAnalysisPanelMovesBetweenStackAndWindow()
 
 void TestMainWindowPanelPlacement::aSecondTablesPanelSendsTheFirstBackToTheStack()
 {
-    ShownWindow shown(1000, 900);
+    ShownMainWindow shown(1000, 900);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.setSetting(DATA_ANALYSIS_PANEL_PLACEMENT, int(SEPARATE));
@@ -378,7 +419,7 @@ void TestMainWindowPanelPlacement::aSecondTablesPanelSendsTheFirstBackToTheStack
 
 void TestMainWindowPanelPlacement::closingTheDockedDataAnalysisPanelHidesIt()
 {
-    ShownWindow shown(1000, 900);
+    ShownMainWindow shown(1000, 900);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.showDataAnalysisPanel(true, false);
@@ -391,6 +432,57 @@ void TestMainWindowPanelPlacement::closingTheDockedDataAnalysisPanelHidesIt()
     QCOMPARE(window.dataAnalysisPanelAnimation->state(), QAbstractAnimation::Running);
     QTRY_VERIFY(window.dataAnalysisStack->isHidden());
     QCOMPARE(window.analysisSplitter->handleWidth(), 0);
+}
+
+void TestMainWindowPanelPlacement::draggingTheUtilitiesPanelKeepsTheTextEditorWidth()
+{
+    ShownMainWindow shown(1600, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    QSplitter *splitter = window.horizontalSplitter;
+    window.textEditorPanelWidth = 400;
+    window.showTextEditorPanel(true, false);
+    window.showUtilitiesPanel(true, false);
+    QTRY_COMPARE(sectionOf(splitter, window.textEditorPanel), 400);
+    const int last = splitter->count() - 1;
+    QTRY_VERIFY(splitter->sizes().value(last) > 0);
+
+    // The handle left of the utilities panel dragged 150 px to the left: the splitter took
+    // the room from the text editor next to it.
+    QList<int> sizes = splitter->sizes();
+    sizes[last - 1] -= 150;
+    sizes[last] += 150;
+    splitter->setSizes(sizes);
+    Q_EMIT splitter->splitterMoved(0, last);
+    QTRY_COMPARE(sectionOf(splitter, window.textEditorPanel), 400);
+    QCOMPARE(window.utilitiesPanelWidth, sizes[last]);
+    QVERIFY(window.windowSettings().boolValue(SHOW_UTILITIES_PANEL_SETTING));
+
+    sizes = splitter->sizes();
+    sizes[1] += sizes[last];
+    sizes[last] = 0;
+    splitter->setSizes(sizes);
+    Q_EMIT splitter->splitterMoved(0, last);
+    QVERIFY(!window.windowSettings().boolValue(SHOW_UTILITIES_PANEL_SETTING));
+    QVERIFY(window.utilitiesPanel->isHidden());
+}
+
+void TestMainWindowPanelPlacement::draggingTheTextEditorShutHidesIt()
+{
+    ShownMainWindow shown(1400, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    QSplitter *splitter = window.horizontalSplitter;
+    window.showTextEditorPanel(true, false);
+    const int index = splitter->indexOf(window.textEditorPanel);
+    QTRY_COMPARE(sectionOf(splitter, window.textEditorPanel), 320);
+    window.setTextEditorPanelWidthSlot(520);
+    Q_EMIT splitter->splitterMoved(0, index);
+    QCOMPARE(window.textEditorPanelWidth, 520);
+    window.setTextEditorPanelWidthSlot(0);
+    Q_EMIT splitter->splitterMoved(0, index);
+    QCOMPARE(window.textEditorPanelWidth, 520);
+    QVERIFY(!window.windowSettings().boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING));
 }
 
 void TestMainWindowPanelPlacement::utilitiesWidth_data()
@@ -444,7 +536,7 @@ void TestMainWindowPanelPlacement::sideWidthsShareTheSplitter()
 
 void TestMainWindowPanelPlacement::restoringPutsTheShownPanelsBack()
 {
-    ShownWindow shown(1500, 700);
+    ShownMainWindow shown(1500, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.sideBar->show();
@@ -486,7 +578,7 @@ void TestMainWindowPanelPlacement::findResultsHeight()
 
 void TestMainWindowPanelPlacement::findResultsFollowTheGridOnResize()
 {
-    ShownWindow shown(900, 800);
+    ShownMainWindow shown(900, 800);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QWidget *results = window.paneContainer->findResultsWidget();
@@ -522,7 +614,7 @@ void TestMainWindowPanelPlacement::titleBarFit()
 
 void TestMainWindowPanelPlacement::titleBarFollowsTheWindowWidth()
 {
-    ShownWindow shown(1600, 600);
+    ShownMainWindow shown(1600, 600);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.titleLabel->setText(QStringLiteral("A rather long window title - Zelbrix"));
@@ -567,7 +659,7 @@ void TestMainWindowPanelPlacement::hiddenHandleStyleSheet()
     QVERIFY(splitter.styleSheet().isEmpty());
 }
 
-void TestMainWindowPanelPlacement::theFrameRestoresSideWidthsAfterAResize()
+void TestMainWindowPanelPlacement::theFrameRestoresSideWidthsOnceLaidOut()
 {
     RestoreCountingWindow *inner = nullptr;
     MainWindowWrapper frame([&inner]() -> FramedWindowInterface * {
@@ -577,10 +669,11 @@ void TestMainWindowPanelPlacement::theFrameRestoresSideWidthsAfterAResize()
     frame.resize(600, 400);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QTRY_VERIFY(inner->restores > 0);
-    const int before = inner->restores;
+    QTRY_COMPARE(inner->restores, 1);
     frame.resize(700, 450);
-    QTRY_VERIFY(inner->restores > before);
+    QTRY_COMPARE(frame.size(), QSize(700, 450));
+    QCoreApplication::processEvents();
+    QCOMPARE(inner->restores, 1);
 }
 
 QTEST_MAIN(TestMainWindowPanelPlacement)

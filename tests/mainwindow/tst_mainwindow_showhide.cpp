@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "support/shownmainwindow.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "find/findresultswidget.h"
 #include "panes/filepropertieswidget.h"
@@ -53,25 +54,6 @@ private:
 };
 
 namespace {
-
-struct ShownWindow
-{
-    MainWindow window;
-
-    ShownWindow(int width, int height)
-    {
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(width, height);
-        window.show();
-    }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
-};
-
-int sectionOf(const QSplitter *splitter, QWidget *widget)
-{
-    const int index = splitter->indexOf(widget);
-    return index >= 0 ? splitter->sizes().value(index) : -1;
-}
 
 using Operation = std::function<void(MainWindow &, bool)>;
 
@@ -133,7 +115,7 @@ void TestMainWindowShowHide::everyOperationStoresItsSettingFirst()
 
 void TestMainWindowShowHide::anOpenSideBarChangesOnlyTheSetting()
 {
-    ShownWindow shown(1200, 700);
+    ShownMainWindow shown(1200, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QSplitter *splitter = window.horizontalSplitter;
@@ -169,7 +151,7 @@ void TestMainWindowShowHide::sideBarOpensWithinTwoThirds()
     QFETCH(int, windowWidth);
     QFETCH(int, remembered);
     QFETCH(int, expected);
-    ShownWindow shown(windowWidth, 600);
+    ShownMainWindow shown(windowWidth, 600);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QTRY_COMPARE(window.width(), windowWidth);
@@ -180,7 +162,7 @@ void TestMainWindowShowHide::sideBarOpensWithinTwoThirds()
 
 void TestMainWindowShowHide::anAnimatedSideBarEndsAtItsWidth()
 {
-    ShownWindow shown(1200, 700);
+    ShownMainWindow shown(1200, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.showSideBar(true, true);
@@ -232,7 +214,7 @@ void TestMainWindowShowHide::utilitiesFirstOpening_data()
 void TestMainWindowShowHide::utilitiesFirstOpening()
 {
     QFETCH(int, windowWidth);
-    ShownWindow shown(windowWidth, 700);
+    ShownMainWindow shown(windowWidth, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QTRY_COMPARE(window.width(), windowWidth);
@@ -251,7 +233,7 @@ void TestMainWindowShowHide::utilitiesFirstOpening()
 
 void TestMainWindowShowHide::anAnimatedUtilitiesPanelIsHiddenOnceClosed()
 {
-    ShownWindow shown(1500, 700);
+    ShownMainWindow shown(1500, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.showUtilitiesPanel(true, true);
@@ -276,7 +258,7 @@ void TestMainWindowShowHide::filterManagerPages()
 {
     QFETCH(int, page);
     QFETCH(int, shown);
-    ShownWindow window(1500, 700);
+    ShownMainWindow window(1500, 700);
     QVERIFY(window.exposed());
     window.window.showFilterManager(true, 1, false);
     QVERIFY(window.window.filterManager());
@@ -289,7 +271,7 @@ void TestMainWindowShowHide::filterManagerPages()
 
 void TestMainWindowShowHide::hidingDataAnalysisWhileItOpensKeepsTheRememberedHeight()
 {
-    ShownWindow shown(1000, 1200);
+    ShownMainWindow shown(1000, 1200);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.dataAnalysisPanelHeight = 340;
@@ -311,7 +293,7 @@ void TestMainWindowShowHide::hidingDataAnalysisWhileItOpensKeepsTheRememberedHei
 
 void TestMainWindowShowHide::hidingTheAnalysisWindowRemembersItsSize()
 {
-    ShownWindow shown(1000, 900);
+    ShownMainWindow shown(1000, 900);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     window.setSetting(DATA_ANALYSIS_PANEL_PLACEMENT, int(SEPARATE));
@@ -337,7 +319,7 @@ void TestMainWindowShowHide::resultsListOpensAt150_data()
 void TestMainWindowShowHide::resultsListOpensAt150()
 {
     QFETCH(int, earlierHeight);
-    ShownWindow shown(900, 700);
+    ShownMainWindow shown(900, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     QWidget *results = window.paneContainer->findResultsWidget();
@@ -373,7 +355,7 @@ void TestMainWindowShowHide::aSplitterAroundTheListLendsItsHeight()
 
 void TestMainWindowShowHide::cellEditorPanelCommitsTheEditFirst()
 {
-    ShownWindow shown(900, 600);
+    ShownMainWindow shown(900, 600);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
     TableView *view = window.activeTable();
