@@ -41,6 +41,36 @@ bool isOpening(const QVariantAnimation *animation)
     return isRunning(animation) && animation->endValue().toInt() > 0;
 }
 
+bool stopIfRunning(QVariantAnimation *animation)
+{
+    if (!isRunning(animation))
+        return false;
+    animation->stop();
+    return true;
+}
+
+// The start of a console or text editor placement: its slide stopped, the placement stored
+// when asked, and whether the panel is wanted at all.
+struct PlacementStart
+{
+    PanelPlacementType placement = DOCKED;
+    bool interrupted = false;
+    bool wanted = false;
+};
+
+PlacementStart startPlacement(Settings &settings, QVariantAnimation *animation,
+                              PanelPlacementType requested, bool storeSetting,
+                              SettingType placementSetting, SettingType showSetting)
+{
+    PlacementStart start;
+    start.interrupted = stopIfRunning(animation);
+    start.placement = dockedUnlessSeparate(requested);
+    if (storeSetting)
+        settings.setValue(placementSetting, int(start.placement));
+    start.wanted = settings.boolValue(showSetting);
+    return start;
+}
+
 void setVerticalPolicy(QWidget *widget, QSizePolicy::Policy policy)
 {
     widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), policy);
@@ -55,10 +85,7 @@ void setHorizontalPolicy(QWidget *widget, QSizePolicy::Policy policy)
 
 bool MainWindow::stopAnimation(QVariantAnimation *animation)
 {
-    if (!isRunning(animation))
-        return false;
-    animation->stop();
-    return true;
+    return stopIfRunning(animation);
 }
 
 int MainWindow::sectionSize(const QSplitter *splitter, const QWidget *widget)
@@ -305,13 +332,10 @@ void MainWindow::setConsolePanelPlacement(PanelPlacementType requested, bool sto
 {
     if (!consolePanel)
         return;
-    const bool interrupted = stopAnimation(consolePanelAnimation);
-    const PanelPlacementType placement = dockedUnlessSeparate(requested);
-    if (storeSetting)
-        settings.setValue(CONSOLE_PANEL_PLACEMENT, int(placement));
-    const bool wanted = settings.boolValue(SHOW_CONSOLE_PANEL_SETTING);
+    const auto [placement, interrupted, wanted]
+        = startPlacement(settings, consolePanelAnimation, requested, storeSetting,
+                         CONSOLE_PANEL_PLACEMENT, SHOW_CONSOLE_PANEL_SETTING);
     QSplitter *splitter = mainVerticalSplitter;
-
     if (placement == SEPARATE) {
         const bool inSplitter = splitter->indexOf(consolePanel) >= 0;
         if (inSplitter) {
@@ -392,13 +416,10 @@ void MainWindow::setTextEditorPanelPlacement(PanelPlacementType requested, bool 
 {
     if (!textEditorPanel)
         return;
-    const bool interrupted = stopAnimation(textEditorPanelAnimation);
-    const PanelPlacementType placement = dockedUnlessSeparate(requested);
-    if (storeSetting)
-        settings.setValue(TEXT_EDITOR_PANEL_PLACEMENT, int(placement));
-    const bool wanted = settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING);
+    const auto [placement, interrupted, wanted]
+        = startPlacement(settings, textEditorPanelAnimation, requested, storeSetting,
+                         TEXT_EDITOR_PANEL_PLACEMENT, SHOW_TEXT_EDITOR_PANEL_SETTING);
     QSplitter *splitter = horizontalSplitter;
-
     if (placement == SEPARATE) {
         const bool inSplitter = splitter->indexOf(textEditorPanel) >= 0;
         setTextEditorNormalConstraints();
@@ -729,7 +750,8 @@ void MainWindow::fitTitleBar(int windowWidth)
     if (!titleLabel || !menuBarContainer)
         return;
     const int width = windowWidth < 0 ? this->width() : windowWidth;
-    const int textWidth = titleLabel->fontMetrics().horizontalAdvance(titleLabel->text());
+    // The width the title text needs, as the title's own update measures it.
+    const int textWidth = titleLabel->sizeHint().width() + 5;
     const PanelGeometry::TitleBarWidths fitted = PanelGeometry::fitTitleBar(
         width, textWidth, menuAreaWidth, 0, menuBarContainer->x());
     titleLabel->setFixedWidth(fitted.label);

@@ -619,9 +619,7 @@ void TestMainWindowPanelPlacement::titleBarFollowsTheWindowWidth()
     MainWindow &window = shown.window;
     window.titleLabel->setText(QStringLiteral("A rather long window title - Zelbrix"));
     window.fitTitleBar();
-    const int textWidth
-        = window.titleLabel->fontMetrics().horizontalAdvance(window.titleLabel->text());
-    QCOMPARE(window.titleLabel->width(), textWidth);
+    QCOMPARE(window.titleLabel->width(), window.titleLabel->sizeHint().width() + 5);
     QCOMPARE(window.menuBarContainer->width(), window.menuAreaWidth);
     window.resize(400, 600);
     QTRY_COMPARE(window.titleLabel->width(), 50);
