@@ -35,6 +35,7 @@
 class AbstractTableView;
 class ConsolePanelWidget;
 class ConsoleWindow;
+class DataAnalysisPanelWidget;
 class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
@@ -44,6 +45,7 @@ class TextEditorWindow;
 class PaneContainer;
 class QDragEnterEvent;
 class QDragMoveEvent;
+class QResizeEvent;
 class QFileSystemWatcher;
 class QLabel;
 class QMenu;
@@ -1055,4 +1057,96 @@ private:
     // Command actions.
 private:
     friend class TestCommandsActions;
+
+    // Panel placement and sizes; showing and hiding panels.
+public:
+    void setConsolePanelPlacement(PanelPlacementType placement, bool storeSetting, bool animate);
+    // In splitter order; the centre takes what is left.
+    void setSidePanelWidths(int sideBarWidth, int textEditorWidth, int utilitiesWidth);
+    void restoreSidePanelWidths() override;
+    // -1: the window's own width.
+    void fitTitleBar(int windowWidth = -1);
+    void showSideBar(bool show, bool animate);
+    void showSideBarFolders(bool show);
+    void showSideBarOpenFiles(bool show);
+    void showTabBar(bool show, bool animate);
+    void showUtilitiesPanel(bool show, bool animate);
+    // Page 0 the file properties, 1 the filter manager; any other page keeps the one shown.
+    void showFilterManager(bool show, int page, bool animate);
+    // The list keeps its place in the pane grid's layout; only a splitter with a section above
+    // and one below it shares its height with the list.
+    void showFindAllResults(QSplitter *splitter, QWidget *list);
+    // The utilities panel's pages bound to the active table, made when first needed; null
+    // without a utilities panel.
+    FilePropertiesWidget *boundFilePropertiesWidget();
+    FilterManagerWidget *boundFilterManagerWidget();
+    PaneContainer *paneGrid() const;
+    ConsoleWindow *consoleWindow() const;
+    TextEditorWindow *textEditorWindow() const;
+    FileAnalysisWindow *fileAnalysisWindow() const;
+
+public Q_SLOTS:
+    void setDataAnalysisPanelPlacement(PanelPlacementType placement, bool storeSetting = true);
+    void onDataAnalysisPanelPlacementRequested(PanelPlacementType placement);
+    void onDataAnalysisPanelCloseRequested();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Stops a running animation; true when it was running.
+    static bool stopAnimation(QVariantAnimation *animation);
+    static int sectionSize(const QSplitter *splitter, const QWidget *widget);
+    static void runAnimation(QVariantAnimation *animation, int from, int to);
+    void setConsoleNormalConstraints();
+    void setTextEditorNormalConstraints();
+    void setDataAnalysisNormalConstraints();
+    void setDataAnalysisAnimatingConstraints(int maximumHeight);
+    void slideConsolePanel(int from, bool open, bool animate);
+    void slideTextEditorPanel(int from, bool open, bool animate);
+    void slideDataAnalysisStack(int from, bool animate);
+    void prepareDataAnalysisPanel(DataAnalysisPanelWidget *panel);
+    void placeDataAnalysisPanelInWindow(DataAnalysisPanelWidget *panel, bool wanted);
+    void dockDataAnalysisPanel(DataAnalysisPanelWidget *panel, bool wanted, bool animate);
+    // A new panel window: without a parent, centred over this window, its caption coloured.
+    void presentNewPanelWindow(PanelHostWindow *window);
+    // Shown and raised when wanted, else hidden with its size remembered.
+    static void showPanelWindow(PanelHostWindow *window, bool wanted, QSize &rememberedSize);
+    // The panel windows have no parent: they go with this window, with whatever they host.
+    void deletePanelWindows();
+    // A docked text editor keeps its remembered width (320 at least) while the utilities panel
+    // is dragged; the pane grid keeps 200 at least.
+    void preserveTextEditorPanelWidth();
+    // Resized to the remembered size when asked (and one is known), then shown or hidden.
+    void hostInPanelWindow(PanelHostWindow *window, QWidget *panel, bool resizeToRemembered,
+                           QSize &rememberedSize, const QString &title, bool wanted);
+    // True when the window held the panel, which is then out of it; the window is hidden.
+    static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
+                                    QSize &rememberedSize);
+
+    int sideBarWidth = 250;
+    int textEditorPanelWidth = 0;
+    int utilitiesPanelWidth = 450;
+    int consolePanelHeight = 0;
+    int dataAnalysisPanelHeight = 0;
+    int tabBarHeight = 0;
+    QSize consoleWindowSize;
+    QSize textEditorWindowSize;
+    QSize fileAnalysisWindowSize;
+    QPointer<ConsoleWindow> consoleWindowPointer;
+    QPointer<TextEditorWindow> textEditorWindowPointer;
+    QPointer<FileAnalysisWindow> fileAnalysisWindowPointer;
+    // The tab the next data-analysis panel opens on.
+    int dataAnalysisTabIndex = 0;
+    struct DataAnalysisOptions
+    {
+        bool useThousandsSeparators = true;
+        bool pivotTableGrandTotal = false;
+        bool hideColsWithNoData = false;
+        bool excludeEmptyCells = false;
+    };
+    DataAnalysisOptions dataAnalysisOptions;
+
+    friend class TestMainWindowPanelPlacement;
+    friend class TestMainWindowShowHide;
 };

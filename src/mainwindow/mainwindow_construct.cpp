@@ -237,9 +237,11 @@ void MainWindow::setSplitterHandleVisible(QSplitter *splitter, bool visible)
     const int width = visible ? 5 : 0;
     if (splitter->handleWidth() != width)
         splitter->setHandleWidth(width);
-    const QString sheet = visible ? QString()
-                                  : QStringLiteral("QSplitter#%1::handle:vertical { height: 0px; }")
-                                        .arg(splitter->objectName());
+    // A selector needs the name: "QSplitter#::handle" would not even parse.
+    const QString name = splitter->objectName();
+    const QString sheet = visible || name.isEmpty()
+        ? QString()
+        : QStringLiteral("QSplitter#%1::handle:vertical { height: 0px; }").arg(name);
     if (splitter->styleSheet() != sheet)
         splitter->setStyleSheet(sheet);
 }
@@ -320,8 +322,3 @@ void MainWindow::commandToggleShowSideBar() { }
 
 void MainWindow::commandToggleShowUtilitiesPanel() { }
 
-void MainWindow::onHorizontalSplitterMoved(int pos, int index)
-{
-    Q_UNUSED(pos);
-    Q_UNUSED(index);
-}

@@ -3,28 +3,13 @@
 // Operations and slots that the wiring already connects; the flows that own them give them
 // their work.
 
-void MainWindow::showConsolePanel(bool, bool) { }
-void MainWindow::showTextEditorPanel(bool, bool) { }
-void MainWindow::showDataAnalysisPanel(bool, bool) { }
-void MainWindow::setCurrentFileAnalysisWindow(bool) { }
-void MainWindow::setTextEditorPanelPlacement(PanelPlacementType, bool, bool) { }
 bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
 bool MainWindow::closeFile(TableView *, bool) { return false; }
 
 void MainWindow::onThemesDirectoryChanged(const QString &) { }
 void MainWindow::onThemesFileChanged(const QString &) { }
-void MainWindow::onConsolePanelCloseButtonClicked() { }
-void MainWindow::onConsolePanelPlacementRequested(PanelPlacementType) { }
-void MainWindow::onTextEditorPanelPlacementRequested(PanelPlacementType) { }
 void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
-void MainWindow::setTabbarHeightSlot(const QVariant &) { }
-void MainWindow::setConsolePanelHeightSlot(const QVariant &) { }
-void MainWindow::setSidebarWidthSlot(const QVariant &) { }
-void MainWindow::setUtilitiesPanelWidthSlot(const QVariant &) { }
-void MainWindow::setTextEditorPanelWidthSlot(const QVariant &) { }
-void MainWindow::setDataAnalysisPanelHeightSlot(const QVariant &) { }
-void MainWindow::onFinishedPropertiesAnimation() { }
 void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
 void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
 void MainWindow::closeFile(TableView *) { }

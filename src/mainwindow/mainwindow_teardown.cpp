@@ -32,6 +32,7 @@ MainWindow::~MainWindow()
     // The separate panel windows close with this one; their close reactions must not turn the
     // panels' show settings off on the way.
     destroying = true;
+    deletePanelWindows();
     qApp->removeEventFilter(this);
     // Built-in actions and proxies are the window's; a plug-in's own action stays the plug-in's.
     commandTable.deleteMainWindowActions();

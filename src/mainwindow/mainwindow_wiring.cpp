@@ -55,28 +55,24 @@ void MainWindow::connectShell()
 }
 
 // An end value of 0 hides the panel; the splitter handle above a panel shows only while the
-// panel is open.
+// panel is open. Each panel leaves its animating constraints, so the user can drag it past the
+// height or width it opened at.
 void MainWindow::onPanelAnimationFinished(QVariantAnimation *animation)
 {
     const int end = animation->endValue().toInt();
     if (animation == consolePanelAnimation && consolePanel) {
         if (end <= 0)
             consolePanel->hide();
+        setConsoleNormalConstraints();
         setSplitterHandleVisible(mainVerticalSplitter, end > 0);
     } else if (animation == textEditorPanelAnimation && textEditorPanel) {
         if (end == 0)
             textEditorPanel->hide();
-        textEditorPanel->setMaximumWidth(QWIDGETSIZE_MAX);
-        textEditorPanel->setMinimumWidth(320);
-        textEditorPanel->setSizePolicy(QSizePolicy::Preferred,
-                                       textEditorPanel->sizePolicy().verticalPolicy());
+        setTextEditorNormalConstraints();
     } else if (animation == dataAnalysisPanelAnimation && dataAnalysisStack) {
         if (end == 0)
             dataAnalysisStack->hide();
-        dataAnalysisStack->setMaximumHeight(QWIDGETSIZE_MAX);
-        dataAnalysisStack->setMinimumHeight(300);
-        dataAnalysisStack->setSizePolicy(dataAnalysisStack->sizePolicy().horizontalPolicy(),
-                                         QSizePolicy::Preferred);
+        setDataAnalysisNormalConstraints();
         setSplitterHandleVisible(analysisSplitter, end > 0);
     }
 }
@@ -241,7 +237,6 @@ void MainWindow::onUseThousandsSeparatedToggled(bool) { }
 void MainWindow::onPivotTableGrandTotalToggled(bool) { }
 void MainWindow::onHideColsWithNoDataToggled(bool) { }
 void MainWindow::onExcludeEmptyCellsToggled(bool) { }
-void MainWindow::showCellEditorPanel(bool, bool) { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 
 void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+class CloseButton;
 class CommandTable;
+class QToolButton;
 class SqlFilterEditorWidget;
 class SqlQueryEditorWidget;
 class TableModel;
@@ -34,6 +36,12 @@ public:
     SqlQueryEditorWidget *sqlQueryEditor() const { return queryEditor; }
     SqlFilterEditorWidget *sqlFilterEditor() const { return filterEditor; }
 
+    // Where the window put the panel: 1 a window of its own, anything else docked (kept as 0).
+    void setPanelPlacement(PanelPlacementType newPlacement);
+    PanelPlacementType panelPlacement() const { return placement; }
+    QToolButton *placementButton() const { return placementToolButton; }
+    CloseButton *closeButton() const { return panelCloseButton; }
+
 Q_SIGNALS:
     void panelPlacementChangeRequested(PanelPlacementType placement);
     void closeRequested();
@@ -45,4 +53,11 @@ private:
     std::vector<SqlQueryTable> queryTables;
     SqlQueryEditorWidget *queryEditor = nullptr;
     SqlFilterEditorWidget *filterEditor = nullptr;
+
+    // Placement: the buttons that ask for the other place or for closing the docked panel.
+    QWidget *createPlacementHeader();
+    void updatePlacementButton();
+    PanelPlacementType placement = DOCKED;
+    QToolButton *placementToolButton = nullptr;
+    CloseButton *panelCloseButton = nullptr;
 };

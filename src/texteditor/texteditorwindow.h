@@ -9,8 +9,10 @@ class TextEditorWindow : public PanelHostWindowOf<TextEditorPanelWidget>
     Q_OBJECT
 
 public:
-    explicit TextEditorWindow(QWidget *parent = nullptr);
+    explicit TextEditorWindow(QWidget *content = nullptr, QWidget *parent = nullptr);
 
+    // Any widget, hosted as the panel is; the one hosted before leaves undeleted.
+    bool setContentWidget(QWidget *content) { return hostPanel(content); }
     bool setTextEditorPanel(TextEditorPanelWidget *panel) { return hostTyped(panel); }
     TextEditorPanelWidget *textEditorPanel() const { return hostedTyped(); }
     TextEditorPanelWidget *takeTextEditorPanel() { return takeTyped(); }

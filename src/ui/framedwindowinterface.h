@@ -20,4 +20,8 @@ public:
 
     // The remembered layout and options, once, after the frame applied the saved geometry.
     virtual void applyFramedWindowConfig(const MainWindowConfig &config) { (void)config; }
+
+    // Side panel widths: puts the remembered widths back once the frame's size or state has
+    // settled.
+    virtual void restoreSidePanelWidths() { }
 };

@@ -3,9 +3,52 @@
 #include "ui/framedwindowinterface.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QVBoxLayout>
+
+namespace {
+
+// Side panel widths: once the shown frame has been laid out at its size, the window puts its
+// remembered side widths back. Only once: later resizes keep the widths the user dragged to.
+class SidePanelWidthRestorer : public QObject
+{
+public:
+    SidePanelWidthRestorer(MainWindowWrapper *frame)
+        : QObject(frame)
+        , frame(frame)
+    {
+        frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == frame && pending
+            && (type == QEvent::Resize || type == QEvent::WindowStateChange))
+            QTimer::singleShot(0, this, [this] { restore(); });
+        return false;
+    }
+
+private:
+    void restore()
+    {
+        FramedWindowInterface *window = frame ? frame->framedWindow() : nullptr;
+        if (!pending || !window)
+            return;
+        window->restoreSidePanelWidths();
+        if (frame->isVisible())
+            pending = false;
+    }
+
+    QPointer<MainWindowWrapper> frame;
+    bool pending = true;
+};
+
+} // namespace
 
 MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -26,6 +69,7 @@ MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *p
     setWindowTitle(widget->windowTitle());
     connect(widget, SIGNAL(setWindowTitleSignal(QString)), this, SLOT(setWindowTitle(QString)));
     connectCaption(widget);
+    new SidePanelWidthRestorer(this);
 }
 
 MainWindowWrapper::~MainWindowWrapper() = default;

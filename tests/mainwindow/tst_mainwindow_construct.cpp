@@ -161,9 +161,11 @@ void TestMainWindowConstruct::hiddenPanelHandles()
     QCOMPARE(window.mainVerticalSplitter->handleWidth(), 5);
     QCOMPARE(window.mainVerticalSplitter->styleSheet(), QString());
 
+    // Without a name there is no selector to write: the width alone hides the handle.
     QSplitter unnamed(Qt::Vertical);
     MainWindow::setSplitterHandleVisible(&unnamed, false);
-    QCOMPARE(unnamed.styleSheet(), QStringLiteral("QSplitter#::handle:vertical { height: 0px; }"));
+    QCOMPARE(unnamed.handleWidth(), 0);
+    QCOMPARE(unnamed.styleSheet(), QString());
 }
 
 void TestMainWindowConstruct::statusBarOrderAndVisibility()

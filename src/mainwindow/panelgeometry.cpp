@@ -1,0 +1,81 @@
+#include "mainwindow/panelgeometry.h"
+
+#include <algorithm>
+
+namespace PanelGeometry {
+
+int consoleOpeningHeight(int remembered, int windowHeight)
+{
+    const int height = remembered > 0 ? remembered : std::min(300, std::max(120, windowHeight / 4));
+    return std::max(height, consoleMinimumOpeningHeight);
+}
+
+int textEditorOpeningWidth(int remembered)
+{
+    return std::max(remembered, textEditorMinimumWidth);
+}
+
+int dataAnalysisOpeningHeight(int remembered, int splitterHeight)
+{
+    const int height
+        = remembered > 0 ? remembered : std::min(420, std::max(300, splitterHeight / 3));
+    return std::max(height, dataAnalysisMinimumHeight);
+}
+
+int sidePanelLimit(int windowWidth)
+{
+    return (2 * windowWidth) / 3;
+}
+
+int findResultsHeight(int gridHeight)
+{
+    return std::min(gridHeight / 2, 150);
+}
+
+QList<int> shareSideWidths(const QList<SideEntry> &entries, int available, int handleWidth)
+{
+    QList<int> sizes(entries.size(), 0);
+    int left = available;
+    int centre = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        const SideEntry &entry = entries.at(i);
+        if (i > 0 && entry.handleShown)
+            left -= handleWidth;
+        if (entry.kind == SideEntry::Centre) {
+            centre = i;
+            continue;
+        }
+        sizes[i] = entry.width;
+        left -= entry.width;
+    }
+    if (centre >= 0)
+        sizes[centre] = std::max(left, 0);
+    return sizes;
+}
+
+int raisedUtilitiesWidth(int wanted, int panelMinimum, int available)
+{
+    if (wanted <= 0)
+        return wanted;
+    return std::max(wanted, std::min(panelMinimum, sidePanelLimit(available)));
+}
+
+DockedStep dockedStep(bool wanted, bool fromWindow, bool shown, int size, bool interrupted)
+{
+    if (wanted)
+        return !fromWindow && shown && size > 0 && !interrupted ? DockedStep::KeepOpen
+                                                                 : DockedStep::Open;
+    return size == 0 ? DockedStep::HideClosed : DockedStep::Close;
+}
+
+TitleBarWidths fitTitleBar(int windowWidth, int titleTextWidth, int menuAreaWidth,
+                           int spacerWidth, int menuAreaX)
+{
+    TitleBarWidths widths;
+    const int fixed = spacerWidth + menuAreaX + captionButtonsReserve;
+    widths.label = std::max(std::min(titleTextWidth, windowWidth - menuAreaWidth - fixed), 50);
+    widths.menuArea = std::max(std::min(menuAreaWidth, windowWidth - widths.label - fixed), 20);
+    return widths;
+}
+
+} // namespace PanelGeometry

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+
+// The sizes the window gives its panels, worked out from plain numbers so that each rule can be
+// checked without a window.
+namespace PanelGeometry {
+
+// The smallest heights and widths the docked panels keep outside their animations.
+constexpr int consoleMinimumOpeningHeight = 80;
+constexpr int textEditorMinimumWidth = 320;
+constexpr int dataAnalysisMinimumHeight = 300;
+// Room the frame's caption buttons take at the right of the title bar.
+constexpr int captionButtonsReserve = 139;
+
+// The remembered height when there is one, else a quarter of the window between 120 and 300.
+int consoleOpeningHeight(int remembered, int windowHeight);
+int textEditorOpeningWidth(int remembered);
+// The remembered height when there is one, else a third of the splitter between 300 and 420.
+int dataAnalysisOpeningHeight(int remembered, int splitterHeight);
+// Two thirds of the window width, truncated: the widest a side panel opens.
+int sidePanelLimit(int windowWidth);
+// Half the grid's height, at most 150.
+int findResultsHeight(int gridHeight);
+
+// One entry of the horizontal splitter when the side widths are shared out.
+struct SideEntry
+{
+    enum Kind { Centre, Panel };
+    Kind kind = Panel;
+    // Wanted width of a panel; the centre's is worked out.
+    int width = 0;
+    // A handle before this entry takes room when it is shown.
+    bool handleShown = true;
+};
+
+// The splitter sizes in entry order: each panel its width, the centre what is left over (0
+// when nothing is), every shown handle after the first entry counted against the space.
+QList<int> shareSideWidths(const QList<SideEntry> &entries, int available, int handleWidth);
+// A utilities width above 0 is raised to the smaller of the panel's minimum and two thirds of
+// the available width.
+int raisedUtilitiesWidth(int wanted, int panelMinimum, int available);
+
+// What a docked console or text editor panel does when its placement is applied: an open
+// panel that stayed in place keeps its size; one that came back from its window, was hidden,
+// had no size or was cut short in its slide opens; an unwanted one without a size is only
+// hidden, one with a size closes.
+enum class DockedStep { KeepOpen, Open, HideClosed, Close };
+DockedStep dockedStep(bool wanted, bool fromWindow, bool shown, int size, bool interrupted);
+
+struct TitleBarWidths
+{
+    int label = 0;
+    int menuArea = 0;
+};
+
+// The title label shrinks first, to 50 at least; only then the menu area, to 20 at least.
+TitleBarWidths fitTitleBar(int windowWidth, int titleTextWidth, int menuAreaWidth,
+                           int spacerWidth, int menuAreaX);
+
+} // namespace PanelGeometry
