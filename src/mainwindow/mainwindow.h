@@ -1136,8 +1136,6 @@ private:
     QPointer<ConsoleWindow> consoleWindowPointer;
     QPointer<TextEditorWindow> textEditorWindowPointer;
     QPointer<FileAnalysisWindow> fileAnalysisWindowPointer;
-    // The tab the next data-analysis panel opens on.
-    int dataAnalysisTabIndex = 0;
     struct DataAnalysisOptions
     {
         bool useThousandsSeparators = true;

@@ -481,7 +481,7 @@ void MainWindow::prepareDataAnalysisPanel(DataAnalysisPanelWidget *panel)
     panel->setPivotTableGrandTotal(options.pivotTableGrandTotal, false, false);
     panel->setHideColsWithNoData(options.hideColsWithNoData, false, false);
     panel->setExcludeEmptyCells(options.excludeEmptyCells, false, false);
-    panel->setCurrentTab(dataAnalysisTabIndex);
+    panel->setCurrentTab(analysisTabIndex);
 }
 
 void MainWindow::slideDataAnalysisStack(int from, bool animate)
