@@ -5,6 +5,6 @@
 
 void setWindowTitleBarColor(QWidget *window, const QColor &color)
 {
-    Q_UNUSED(window);
-    Q_UNUSED(color);
+    if (window && window->isWindow())
+        window->setProperty("zelbrixCaptionColor", color);
 }

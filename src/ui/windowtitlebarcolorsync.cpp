@@ -1,16 +1,12 @@
 #include "ui/windowtitlebarcolorsync.h"
 
+#include "ui/windowtitlebarcolor.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-
-namespace {
-
-const char *const captionColorProperty = "zelbrixCaptionColor";
-
-} // namespace
 
 void syncWindowTitleBarColor(QWidget *window)
 {
@@ -21,7 +17,7 @@ void syncWindowTitleBarColor(QWidget *window)
         color = qApp->property("zbrx_title_bar_color").value<QColor>();
     if (!color.isValid())
         color = window->palette().color(QPalette::Window);
-    window->setProperty(captionColorProperty, color);
+    setWindowTitleBarColor(window, color);
 }
 
 WindowTitleBarColorSyncFilter::WindowTitleBarColorSyncFilter(QObject *parent)

@@ -5,9 +5,7 @@
 class QWidget;
 
 // Gives a top-level window's caption the colour of its "titleBarColor" property, else the
-// application's "zbrx_title_bar_color", else its palette's window colour. Only a native caption
-// can take a colour; where the platform offers none the colour is kept on the window as the
-// property "zelbrixCaptionColor" for the frame to paint.
+// application's "zbrx_title_bar_color", else its palette's window colour.
 void syncWindowTitleBarColor(QWidget *window);
 
 // Colours the caption of every top-level window when it is shown. One per process: the first
