@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace {
 
 PanelPlacementType dockedUnlessSeparate(PanelPlacementType placement)
@@ -71,6 +73,16 @@ PlacementStart startPlacement(Settings &settings, QVariantAnimation *animation,
     return start;
 }
 
+// The section at index takes the size; the neighbouring section gives or takes the difference, so
+// the rest of the splitter keeps its sizes.
+void setSectionSize(QSplitter *splitter, int index, int neighbour, int size)
+{
+    QList<int> sizes = splitter->sizes();
+    sizes[neighbour] = std::max(0, sizes[neighbour] + sizes[index] - size);
+    sizes[index] = size;
+    splitter->setSizes(sizes);
+}
+
 void setVerticalPolicy(QWidget *widget, QSizePolicy::Policy policy)
 {
     widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), policy);
@@ -112,10 +124,7 @@ void MainWindow::setConsolePanelHeightSlot(const QVariant &value)
         setSplitterHandleVisible(mainVerticalSplitter, true);
     if (!mainVerticalSplitter || mainVerticalSplitter->count() < 2)
         return;
-    QList<int> sizes = mainVerticalSplitter->sizes();
-    sizes[0] = sizes[0] + sizes[1] - height;
-    sizes[1] = height;
-    mainVerticalSplitter->setSizes(sizes);
+    setSectionSize(mainVerticalSplitter, 1, 0, height);
     setSplitterHandleVisible(mainVerticalSplitter, handle);
 }
 
@@ -133,10 +142,7 @@ void MainWindow::setDataAnalysisPanelHeightSlot(const QVariant &value)
     const int height = std::max(value.toInt(), 0);
     if (isRunning(dataAnalysisPanelAnimation))
         dataAnalysisStack->setMaximumHeight(height);
-    QList<int> sizes = analysisSplitter->sizes();
-    sizes[content] = std::max(0, sizes[content] + sizes[stack] - height);
-    sizes[stack] = height;
-    analysisSplitter->setSizes(sizes);
+    setSectionSize(analysisSplitter, stack, content, height);
     setSplitterHandleVisible(analysisSplitter, handle);
 }
 
@@ -151,21 +157,14 @@ void MainWindow::setTextEditorPanelWidthSlot(const QVariant &value)
     const int width = std::max(value.toInt(), 0);
     if (isRunning(textEditorPanelAnimation))
         textEditorPanel->setMaximumWidth(width);
-    QList<int> sizes = horizontalSplitter->sizes();
-    sizes[centre] = std::max(0, sizes[centre] + sizes[panel] - width);
-    sizes[panel] = width;
-    horizontalSplitter->setSizes(sizes);
+    setSectionSize(horizontalSplitter, panel, centre, width);
 }
 
 void MainWindow::setSidebarWidthSlot(const QVariant &value)
 {
     if (!horizontalSplitter || horizontalSplitter->count() < 2)
         return;
-    const int width = value.toInt();
-    QList<int> sizes = horizontalSplitter->sizes();
-    sizes[1] = sizes[0] + sizes[1] - width;
-    sizes[0] = width;
-    horizontalSplitter->setSizes(sizes);
+    setSectionSize(horizontalSplitter, 0, 1, value.toInt());
 }
 
 void MainWindow::setTabbarHeightSlot(const QVariant &value)
@@ -180,14 +179,9 @@ void MainWindow::setUtilitiesPanelWidthSlot(const QVariant &value)
 {
     if (!utilitiesPanel || !horizontalSplitter)
         return;
-    QList<int> sizes = horizontalSplitter->sizes();
-    const qsizetype last = sizes.size() - 1;
-    if (last > 1) {
-        const int width = value.toInt();
-        sizes[1] = sizes[1] + sizes[last] - width;
-        sizes[last] = width;
-    }
-    horizontalSplitter->setSizes(sizes);
+    const int last = horizontalSplitter->count() - 1;
+    if (last > 1)
+        setSectionSize(horizontalSplitter, last, 1, value.toInt());
 }
 
 // --- constraints ---
