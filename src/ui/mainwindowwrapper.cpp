@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QVBoxLayout>
@@ -17,9 +16,8 @@ namespace {
 class SidePanelWidthRestorer : public QObject
 {
 public:
-    SidePanelWidthRestorer(MainWindowWrapper *frame)
+    explicit SidePanelWidthRestorer(MainWindowWrapper *frame)
         : QObject(frame)
-        , frame(frame)
     {
         frame->installEventFilter(this);
     }
@@ -27,7 +25,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == frame && pending
+        // Compared as the parent object: the frame's own type is gone while its base destructor
+        // still sends events.
+        if (watched == parent() && pending
             && (type == QEvent::Resize || type == QEvent::WindowStateChange))
             QTimer::singleShot(0, this, [this] { restore(); });
         return false;
@@ -36,7 +36,9 @@ public:
 private:
     void restore()
     {
-        FramedWindowInterface *window = frame ? frame->framedWindow() : nullptr;
+        // Only a timer of this child calls here, so the frame is whole.
+        auto *frame = static_cast<MainWindowWrapper *>(parent());
+        FramedWindowInterface *window = frame->framedWindow();
         if (!pending || !window)
             return;
         window->restoreSidePanelWidths();
@@ -44,7 +46,6 @@ private:
             pending = false;
     }
 
-    QPointer<MainWindowWrapper> frame;
     bool pending = true;
 };
 
