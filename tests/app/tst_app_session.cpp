@@ -242,8 +242,8 @@ int sessionOff(Application &app)
 int writeFails(Application &app)
 {
     app.currentWindow()->openFile(dataFile(QStringLiteral("c.csv")));
-    // Every write of the end is cut short, as on a full disk; the process ends right after.
-    new FileSizeLimit(8);
+    // Every write of the end is cut short, as on a full disk, until the process exits.
+    static FileSizeLimit limit(8);
     return 0;
 }
 
