@@ -31,9 +31,11 @@ function(zbrx_apply_sanitizers)
     # queued call are not ours to judge (ignore_noninstrumented_modules), and the rest of its
     # hand-offs are marked at our side (ThreadHandoff) or listed in tests/tsan.supp.
     # The instrumented reference loads run ten to twenty times slower.
+    # A process forked from a threaded one may start threads (the application suites' child
+    # runs do): no race, but by default the sanitizer ends such a process.
     set_property(GLOBAL PROPERTY ZBRX_TEST_TIMEOUT 1800)
     set_property(GLOBAL PROPERTY ZBRX_SANITIZER_TEST_ENV
-        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:report_signal_unsafe=0")
+        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:report_signal_unsafe=0:die_after_fork=0")
   endif()
 endfunction()
 
