@@ -7,3 +7,10 @@
 // The text a command is shown under in menus: its translation once there is one, else its
 // English name (a built-in main-window command's name, such as "Open File").
 QString commandDisplayName(const Command &command);
+
+// Whether a command's source names a plug-in ("plugin." in any letter case, blanks around it
+// ignored).
+bool isPluginSource(const QString &source);
+
+// A plug-in id or source as people read it: "plugin.csv_tools-pro" gives "Csv Tools Pro".
+QString pluginDisplayName(const QString &idOrSource);
