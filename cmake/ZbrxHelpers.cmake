@@ -124,6 +124,13 @@ function(zbrx_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    # A stage that runs one label builds only that label's suites (zbrx_tests_<label>).
+    foreach(label IN LISTS ARG_LABELS)
+      if(NOT TARGET zbrx_tests_${label})
+        add_custom_target(zbrx_tests_${label})
+      endif()
+      add_dependencies(zbrx_tests_${label} ${name})
+    endforeach()
   endif()
 endfunction()
 
