@@ -885,10 +885,6 @@ public Q_SLOTS:
     bool commandSetNumberFormat() { return false; }
     bool commandSetDateOrdering() { return false; }
     bool commandSetUuidType() { return false; }
-    bool commandToggleShowTextEditorPanel() { return false; }
-    bool commandToggleShowDataAnalysisPanel() { return false; }
-    bool commandToggleShowConsolePanel() { return false; }
-    bool commandToggleShowCellEditorPanel() { return false; }
     bool commandSetTextEditorPanelPlacement() { return false; }
     bool commandSetDataAnalysisPanelPlacement() { return false; }
     bool commandSetConsolePanelPlacement() { return false; }
@@ -1147,4 +1143,14 @@ private:
 
     friend class TestMainWindowPanelPlacement;
     friend class TestMainWindowShowHide;
+
+    // Panel toggle commands
+public Q_SLOTS:
+    bool commandToggleShowTextEditorPanel();
+    bool commandToggleShowDataAnalysisPanel();
+    bool commandToggleShowConsolePanel();
+    bool commandToggleShowCellEditorPanel();
+
+private:
+    friend class TestMainWindowToggles;
 };

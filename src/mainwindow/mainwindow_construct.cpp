@@ -317,8 +317,3 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
     acceptLocalFileDrag(event);
 }
 
-// The panels these toggle arrive with the dockable panels.
-void MainWindow::commandToggleShowSideBar() { }
-
-void MainWindow::commandToggleShowUtilitiesPanel() { }
-

@@ -8,6 +8,7 @@
 #include "panes/sidebar.h"
 #include "panes/tabbar.h"
 #include "panes/utilitiespanelwidget.h"
+#include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
 #include "table/model/tablemodel.h"
@@ -29,6 +30,8 @@ void MainWindow::setContext()
     settings.setValue(SHOW_CELL_EDITOR_PANEL_SETTING, bool(context & CELL_EDITOR_PANEL_CONTEXT));
     if (filePropertiesWidget)
         filePropertiesWidget->setContext(context);
+    if (filterManagerWidget)
+        filterManagerWidget->setUiStateFlags(context);
     updateStatusBar();
 }
 

@@ -61,9 +61,6 @@ void MainWindow::commandCopyFileNameToClipboard(const QString &) { }
 void MainWindow::commandOpenExternalTerminalToFilesDirectory(const QString &) { }
 void MainWindow::commandOpenExternalTerminalToFolder(const QString &) { }
 void MainWindow::commandOpenFileInTextEditor(const QString &) { }
-void MainWindow::commandToggleShowSideBarOpenFiles() { }
-void MainWindow::commandToggleShowSideBarFolders() { }
-void MainWindow::commandToggleShowTabBar() { }
 void MainWindow::commandFindNextMatch() { }
 void MainWindow::commandFindPrevMatch() { }
 void MainWindow::commandFindAllMatches() { }

@@ -5,11 +5,65 @@
 #include "texteditor/sqleditorfactory.h"
 #include "ui/closebutton.h"
 #include "ui/panelheaderbuttons.h"
+#include "ui/statictabwidget.h"
 #include "ui/themecolors.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
+#include <QTabBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+QString normalizedTabId(const QString &id)
+{
+    return id.trimmed().toLower();
+}
+
+bool inheritsClassNamed(const QObject *object, const char *name)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Plug-in editors are built against their own copy of the editors' base class, so a cast
+// would miss them: they are reached by class and method name.
+bool propagateSettingsByName(QObject *object, const Settings &settings)
+{
+    if (!inheritsClassNamed(object, "AbstractTextEditorWidget"))
+        return false;
+    return QMetaObject::invokeMethod(object, "propagateSettings", Qt::DirectConnection,
+                                     Q_ARG(Settings, settings));
+}
+
+void invokeRefreshPluginThemeControls(QObject *object)
+{
+    if (object->metaObject()->indexOfMethod("refreshPluginThemeControls()") >= 0)
+        QMetaObject::invokeMethod(object, "refreshPluginThemeControls", Qt::DirectConnection);
+}
+
+QStringList localFilePaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
 
 // The window is the host of the editors' tools, which arrive with the code editor.
 TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings,
@@ -20,17 +74,35 @@ TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings,
     , activeModel(activeModel)
 {
     setObjectName(QStringLiteral("text_editor_panel"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     setMinimumWidth(320);
-    layout->addWidget(createPlacementHeader());
+    setAcceptDrops(true);
     if (const SqlEditorFactory &makeSqlEditors = sqlEditorFactory()) {
         const SqlEditors made = makeSqlEditors(settings, &commandTable, window, this);
         queryEditor = made.queryEditor;
         filterEditor = made.filterEditor;
-        layout->addWidget(made.queryWidget);
-        layout->addWidget(made.filterWidget);
+        queryWidget = made.queryWidget;
+        filterWidget = made.filterWidget;
     }
+    createTabs();
+    updatePlacementButton();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs, 1);
+    if (queryWidget)
+        tabs->addTab(queryWidget, QString());
+    if (filterWidget)
+        tabs->addTab(filterWidget, QString());
+    tabs->setVisible(tabs->count() > 0);
+    retranslateUi();
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+TextEditorPanelWidget::~TextEditorPanelWidget()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 void TextEditorPanelWidget::setActiveModel(TableModel *model)
@@ -43,9 +115,26 @@ TableModel *TextEditorPanelWidget::currentModel() const
     return activeModel;
 }
 
+void TextEditorPanelWidget::createTabs()
+{
+    tabs = new StaticTabWidget(this);
+    tabs->setObjectName(QStringLiteral("text_editor_panel_tab_widget"));
+    tabs->setStyleSheet(QStringLiteral(
+        "StaticTabWidget#text_editor_panel_tab_widget::tab-bar { alignment: center; }"));
+    tabs->tabBar()->setExpanding(false);
+
+    cornerSpacer = new QWidget(tabs);
+    cornerSpacer->setObjectName(QStringLiteral("panel_header_action_spacer"));
+    cornerSpacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cornerSpacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    cornerActions = createPlacementHeader();
+    tabs->setCornerWidget(cornerSpacer, Qt::TopLeftCorner);
+    tabs->setCornerWidget(cornerActions, Qt::TopRightCorner);
+}
+
 QWidget *TextEditorPanelWidget::createPlacementHeader()
 {
-    auto *header = new QWidget(this);
+    auto *header = new QWidget(tabs);
     header->setObjectName(QStringLiteral("panel_header_actions_widget"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
@@ -55,14 +144,17 @@ QWidget *TextEditorPanelWidget::createPlacementHeader()
         Q_EMIT panelPlacementChangeRequested(placement == SEPARATE ? DOCKED : SEPARATE);
     });
     panelCloseButton = createPanelCloseButton(header);
-    panelCloseButton->setToolTip(tr("Close Text Editor Panel"));
     connect(panelCloseButton, &QAbstractButton::clicked, this,
             &TextEditorPanelWidget::closeRequested);
-    row->addStretch(1);
     row->addWidget(placementToolButton);
     row->addWidget(panelCloseButton);
-    updatePlacementButton();
     return header;
+}
+
+void TextEditorPanelWidget::balanceCorners()
+{
+    if (cornerSpacer && cornerActions)
+        cornerSpacer->setFixedSize(cornerActions->sizeHint());
 }
 
 void TextEditorPanelWidget::updatePlacementButton()
@@ -71,11 +163,154 @@ void TextEditorPanelWidget::updatePlacementButton()
                        themeColor(settings.theme(), QStringLiteral("StaticTextColor")),
                        tr("Move Text Editor Panel back into MainWindow"),
                        tr("Open Text Editor Panel in a Window"));
+    // A hidden button leaves no room in the header's size hint, which the spacer copies.
     panelCloseButton->setVisible(placement != SEPARATE);
+    balanceCorners();
 }
 
 void TextEditorPanelWidget::setPanelPlacement(PanelPlacementType newPlacement)
 {
     placement = newPlacement == SEPARATE ? SEPARATE : DOCKED;
     updatePlacementButton();
+}
+
+AbstractTextEditorWidget *TextEditorPanelWidget::currentTextEditor() const
+{
+    return qobject_cast<AbstractTextEditorWidget *>(tabs->currentWidget());
+}
+
+bool TextEditorPanelWidget::showTab(const QString &id)
+{
+    const QString key = normalizedTabId(id);
+    QWidget *page = nullptr;
+    PluginTab *plugin = nullptr;
+    if (key == QLatin1String("sql_query")) {
+        page = queryWidget;
+    } else if (key == QLatin1String("sql_filter")) {
+        page = filterWidget;
+    } else {
+        for (PluginTab &entry : pluginEntries) {
+            if (entry.id == key) {
+                plugin = &entry;
+                page = entry.widget;
+                break;
+            }
+        }
+    }
+    // Looked up by page: a plug-in page destroyed elsewhere takes its tab along and moves the
+    // tabs after it, so a remembered index could name another plug-in's tab.
+    const int index = page ? tabs->indexOf(page) : -1;
+    if (plugin)
+        plugin->tabIndex = index;
+    if (index < 0)
+        return false;
+    tabs->setCurrentIndex(index);
+    if (AbstractTextEditorWidget *editor = currentTextEditor())
+        editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool TextEditorPanelWidget::addPluginTab(const QString &id, const QString &title, QWidget *widget)
+{
+    const QString key = normalizedTabId(id);
+    if (key.isEmpty() || title.trimmed().isEmpty() || !widget)
+        return false;
+    for (const PluginTab &entry : pluginEntries) {
+        if (entry.id == key)
+            return false;
+    }
+    const int index = tabs->addTab(widget, title);
+    pluginEntries.push_back({ key, title, widget, index });
+    tabs->show();
+    if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(widget))
+        editor->setMinimumSize(320, 180);
+    applySettingsToPluginPage(widget);
+    balanceCorners();
+    return true;
+}
+
+void TextEditorPanelWidget::applySettingsToPluginPage(QWidget *page) const
+{
+    const bool isEditor = qobject_cast<AbstractTextEditorWidget *>(page) != nullptr;
+    if (propagateSettingsByName(page, settings) || isEditor)
+        invokeRefreshPluginThemeControls(page);
+}
+
+void TextEditorPanelWidget::clearPluginTabs()
+{
+    for (auto entry = pluginEntries.rbegin(); entry != pluginEntries.rend(); ++entry) {
+        QWidget *page = entry->widget;
+        if (!page)
+            continue;
+        const int index = tabs->indexOf(page);
+        if (index >= 0)
+            tabs->removeTab(index);
+        page->deleteLater();
+    }
+    pluginEntries.clear();
+    if (tabs->count() == 0)
+        tabs->hide();
+    balanceCorners();
+}
+
+void TextEditorPanelWidget::retranslateUi()
+{
+    if (queryWidget)
+        tabs->setTabText(tabs->indexOf(queryWidget), tr("SQL Query"));
+    if (filterWidget)
+        tabs->setTabText(tabs->indexOf(filterWidget), tr("SQL Filter"));
+    for (PluginTab &entry : pluginEntries) {
+        // The two plug-ins the program ships are named in the program's own language.
+        if (entry.id == QLatin1String("formulas"))
+            entry.title = QCoreApplication::translate("FormulasPlugin", "Formula");
+        else if (entry.id == QLatin1String("scripts"))
+            entry.title = QCoreApplication::translate("ScriptsPlugin", "Script");
+        entry.tabIndex = entry.widget ? tabs->indexOf(entry.widget) : -1;
+        if (entry.tabIndex >= 0)
+            tabs->setTabText(entry.tabIndex, entry.title);
+    }
+    panelCloseButton->setToolTip(tr("Close Text Editor Panel"));
+    updatePlacementButton();
+}
+
+void TextEditorPanelWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+bool TextEditorPanelWidget::isPanelEvent(QObject *watched) const
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() == window() && (widget == this || isAncestorOf(widget));
+}
+
+bool TextEditorPanelWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QWidget::eventFilter(watched, event);
+    if (!isPanelEvent(watched))
+        return QWidget::eventFilter(watched, event);
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QStringList paths = localFilePaths(drop->mimeData());
+    if (paths.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        Q_EMIT filesDroppedSignal(paths);
+    drop->acceptProposedAction();
+    return true;
+}
+
+TextEditorPanelWidget *findTextEditorPanelWidget(QWidget *widget)
+{
+    for (QWidget *each = widget ? widget : QApplication::focusWidget(); each;
+         each = each->parentWidget()) {
+        if (auto *panel = qobject_cast<TextEditorPanelWidget *>(each))
+            return panel;
+        if (each->isWindow())
+            return nullptr;
+    }
+    return nullptr;
 }

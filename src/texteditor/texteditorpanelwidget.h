@@ -9,16 +9,19 @@
 
 #include <vector>
 
+class AbstractTextEditorWidget;
 class CloseButton;
 class CommandTable;
 class QToolButton;
 class SqlFilterEditorWidget;
 class SqlQueryEditorWidget;
+class StaticTabWidget;
 class TableModel;
 
-// The docked panel of text and SQL editors at the right of the panes; its text editors arrive
-// with the text-editor subsystem, so for now it holds the two SQL editors, its settings and
-// what the window hands it for SQL: the active model and the open tables.
+// The window's panel of text editors: a tab widget holding the SQL query and SQL filter editors
+// and the editors plug-ins add, with a header that asks for the other placement and, while
+// docked, for closing. It also takes local files dropped anywhere on it and hands their paths
+// to the window.
 class TextEditorPanelWidget : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ class TextEditorPanelWidget : public QWidget
 public:
     TextEditorPanelWidget(const Settings &settings, const CommandTable &commandTable,
                           QWidget *window, TableModel *activeModel, QWidget *parent = nullptr);
+    ~TextEditorPanelWidget() override;
 
     void setSettings(const Settings &newSettings) { settings = newSettings; }
     const Settings &panelSettings() const { return settings; }
@@ -42,10 +46,40 @@ public:
     QToolButton *placementButton() const { return placementToolButton; }
     CloseButton *closeButton() const { return panelCloseButton; }
 
+    // One editor a plug-in added: its id trimmed and lower-cased, its title as registered, and
+    // the index of its tab (-1 once the tab is gone).
+    struct PluginTab
+    {
+        QString id;
+        QString title;
+        QPointer<QWidget> widget;
+        int tabIndex = -1;
+    };
+
+    StaticTabWidget *tabWidget() const { return tabs; }
+    // The current tab's editor; null when that page is not a text editor.
+    AbstractTextEditorWidget *currentTextEditor() const;
+    // Makes the tab of "sql_query", "sql_filter" or a plug-in id current (the id trimmed, any
+    // case) and gives its editor the focus; false for an id it does not know or a gone tab.
+    bool showTab(const QString &id);
+    // Refused (false, nothing changed) for an empty id or title, no widget, or an id taken: a
+    // second registration never replaces the first.
+    bool addPluginTab(const QString &id, const QString &title, QWidget *widget);
+    // Every plug-in tab goes and its page is deleted later; a panel left without tabs hides
+    // its tab widget.
+    void clearPluginTabs();
+    const std::vector<PluginTab> &pluginTabs() const { return pluginEntries; }
+
 Q_SIGNALS:
     void panelPlacementChangeRequested(PanelPlacementType placement);
     void closeRequested();
     void filesDroppedSignal(QStringList paths);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    // Drags of local files onto any widget inside the panel are the panel's; other drags reach
+    // the editors as usual.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Settings settings;
@@ -53,6 +87,8 @@ private:
     std::vector<SqlQueryTable> queryTables;
     SqlQueryEditorWidget *queryEditor = nullptr;
     SqlFilterEditorWidget *filterEditor = nullptr;
+    AbstractTextEditorWidget *queryWidget = nullptr;
+    AbstractTextEditorWidget *filterWidget = nullptr;
 
     // Placement: the buttons that ask for the other place or for closing the docked panel.
     QWidget *createPlacementHeader();
@@ -60,4 +96,23 @@ private:
     PanelPlacementType placement = DOCKED;
     QToolButton *placementToolButton = nullptr;
     CloseButton *panelCloseButton = nullptr;
+
+    // The tabs.
+    void createTabs();
+    // The left corner matches the right one, so the centred tab strip stays centred over the
+    // whole panel.
+    void balanceCorners();
+    void retranslateUi();
+    // A plug-in page gets the panel's settings and theme by name, as plug-ins build on their
+    // own copy of the editors' base.
+    void applySettingsToPluginPage(QWidget *page) const;
+    bool isPanelEvent(QObject *watched) const;
+    StaticTabWidget *tabs = nullptr;
+    QWidget *cornerSpacer = nullptr;
+    QWidget *cornerActions = nullptr;
+    std::vector<PluginTab> pluginEntries;
 };
+
+// The panel at or above the widget (the focus widget for null), looking no further than the
+// first window; null when there is none.
+TextEditorPanelWidget *findTextEditorPanelWidget(QWidget *widget = nullptr);

@@ -6,6 +6,7 @@
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditorpanelwidget.h"
+#include "ui/statictabwidget.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -491,7 +492,8 @@ void TestTextEditorCommands::panelMakesSqlEditorsWithItsTable()
     QVERIFY(filter);
     for (AbstractTextEditorWidget *editor : { static_cast<AbstractTextEditorWidget *>(query),
                                               static_cast<AbstractTextEditorWidget *>(filter) }) {
-        QCOMPARE(editor->parentWidget(), &panel);
+        QCOMPARE(findTextEditorPanelWidget(editor), &panel);
+        QVERIFY(panel.tabWidget()->indexOf(editor) >= 0);
         QCOMPARE(editor->editorCommandTable(), &table);
         QCOMPARE(editor->editorHost(), &window);
         QCOMPARE(editor->registeredCommands().size(), std::size_t(36));

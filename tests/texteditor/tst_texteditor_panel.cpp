@@ -1,0 +1,345 @@
+#include "commands/commandtable.h"
+#include "sql/sqleditorregistration.h"
+#include "sql/sqlfiltereditorwidget.h"
+#include "sql/sqlqueryeditorwidget.h"
+#include "support/contexttranslator.h"
+#include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/sqleditorfactory.h"
+#include "texteditor/texteditorpanelwidget.h"
+#include "ui/closebutton.h"
+#include "ui/statictabwidget.h"
+
+#include <QMimeData>
+#include <QPointer>
+#include <QTabBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+// The text editor panel's tabs: the two SQL editors, the pages plug-ins add and take away,
+// its header, its language and the files dropped on it.
+class TestTextEditorPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void sqlEditorsAreItsFirstTabs();
+    void showTab_data();
+    void showTab();
+    void addPluginTabRefuses_data();
+    void addPluginTabRefuses();
+    void aTitleIsShownAsRegistered();
+    void aDestroyedPageMovesTheTabsAfterIt();
+    void clearingRemovesAndDeletesThePages();
+    void aPanelLeftWithoutTabsHidesThem();
+    void currentTextEditorIsTheCurrentPagesEditor();
+    void findsThePanelAboveAWidget();
+    void pluginPagesGetTheSettingsByName();
+    void placementSwitchesTheHeader();
+    void retranslationRenamesTheTabs();
+    void drops_data();
+    void drops();
+
+private:
+    CommandTable table;
+    QWidget host;
+    std::unique_ptr<TextEditorPanelWidget> panel;
+};
+
+namespace {
+
+// A plug-in editor as plug-ins build it: it takes the panel's settings and redraws its
+// theme controls by name.
+class PluginEditor : public AbstractTextEditorWidget
+{
+    Q_OBJECT
+
+public:
+    PluginEditor()
+        : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
+    { }
+    Q_INVOKABLE void propagateSettings(const Settings &) { calls << QStringLiteral("settings"); }
+    Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
+    QStringList calls;
+};
+
+// A plain page with a theme method but no editor base: without the settings it gets no theme.
+class PlainPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
+    QStringList calls;
+};
+
+QStringList tabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+void TestTextEditorPanel::init()
+{
+    registerSqlEditors();
+    panel = std::make_unique<TextEditorPanelWidget>(Settings(), table, &host, nullptr);
+}
+
+void TestTextEditorPanel::sqlEditorsAreItsFirstTabs()
+{
+    StaticTabWidget *tabs = panel->tabWidget();
+    QCOMPARE(tabs->objectName(), QStringLiteral("text_editor_panel_tab_widget"));
+    QCOMPARE(tabTexts(tabs), (QStringList { "SQL Query", "SQL Filter" }));
+    QCOMPARE(tabs->widget(0), static_cast<QWidget *>(panel->sqlQueryEditor()));
+    QCOMPARE(tabs->widget(1), static_cast<QWidget *>(panel->sqlFilterEditor()));
+    QVERIFY(!tabs->tabBar()->expanding());
+    QWidget *actions = tabs->cornerWidget(Qt::TopRightCorner);
+    QWidget *spacer = tabs->cornerWidget(Qt::TopLeftCorner);
+    QCOMPARE(actions->objectName(), QStringLiteral("panel_header_actions_widget"));
+    QCOMPARE(spacer->objectName(), QStringLiteral("panel_header_action_spacer"));
+    QVERIFY(actions->isAncestorOf(panel->placementButton()));
+    QVERIFY(actions->isAncestorOf(panel->closeButton()));
+    // The strip stays centred over the whole panel.
+    QCOMPARE(spacer->size(), actions->sizeHint());
+}
+
+void TestTextEditorPanel::showTab_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("current");
+    QTest::newRow("query in capitals with a blank") << "SQL_QUERY " << true << 0;
+    QTest::newRow("filter") << "sql_filter" << true << 1;
+    QTest::newRow("plug-in registered with blanks") << "formulas" << true << 2;
+    QTest::newRow("unknown") << "sql" << false << 3;
+    QTest::newRow("empty") << "" << false << 3;
+}
+
+void TestTextEditorPanel::showTab()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, shown);
+    QFETCH(int, current);
+    QVERIFY(panel->addPluginTab(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
+                                new QWidget));
+    QVERIFY(panel->addPluginTab(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
+    panel->tabWidget()->setCurrentIndex(3);
+    QCOMPARE(panel->showTab(id), shown);
+    QCOMPARE(panel->tabWidget()->currentIndex(), current);
+}
+
+void TestTextEditorPanel::addPluginTabRefuses_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("withWidget");
+    QTest::newRow("empty id") << "  " << "Title" << true;
+    QTest::newRow("blank title") << "page" << "   " << true;
+    QTest::newRow("no widget") << "page" << "Title" << false;
+    QTest::newRow("taken id in capitals") << " FORMULAS" << "Again" << true;
+}
+
+void TestTextEditorPanel::addPluginTabRefuses()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, title);
+    QFETCH(bool, withWidget);
+    auto *first = new QWidget;
+    QVERIFY(panel->addPluginTab(QStringLiteral("formulas"), QStringLiteral("Formula"), first));
+    std::unique_ptr<QWidget> page(withWidget ? new QWidget : nullptr);
+    QVERIFY(!panel->addPluginTab(id, title, page.get()));
+    QCOMPARE(panel->tabWidget()->count(), 3);
+    QCOMPARE(panel->pluginTabs().size(), std::size_t(1));
+    QCOMPARE(panel->tabWidget()->widget(2), first);
+    QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("Formula"));
+    if (page)
+        QCOMPARE(page->parent(), nullptr);
+}
+
+void TestTextEditorPanel::aTitleIsShownAsRegistered()
+{
+    QVERIFY(panel->addPluginTab(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
+                                new QWidget));
+    QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("  My Notes "));
+    QCOMPARE(panel->pluginTabs().front().id, QStringLiteral("notes"));
+    QCOMPARE(panel->pluginTabs().front().tabIndex, 2);
+}
+
+void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
+{
+    auto *first = new QWidget;
+    auto *second = new QWidget;
+    auto *third = new QWidget;
+    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
+    QVERIFY(panel->addPluginTab(QStringLiteral("c"), QStringLiteral("C"), third));
+    delete first;
+    QVERIFY(panel->showTab(QStringLiteral("b")));
+    QCOMPARE(panel->tabWidget()->currentWidget(), second);
+    QVERIFY(panel->showTab(QStringLiteral("c")));
+    QCOMPARE(panel->tabWidget()->currentWidget(), third);
+    QVERIFY(!panel->showTab(QStringLiteral("a")));
+    QCOMPARE(panel->tabWidget()->currentWidget(), third);
+}
+
+void TestTextEditorPanel::clearingRemovesAndDeletesThePages()
+{
+    QPointer<QWidget> first = new QWidget;
+    QPointer<QWidget> second = new QWidget;
+    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
+    // A page its plug-in destroyed leaves its entry behind, which clearing passes over.
+    delete first;
+    panel->clearPluginTabs();
+    QCOMPARE(tabTexts(panel->tabWidget()), (QStringList { "SQL Query", "SQL Filter" }));
+    QVERIFY(panel->pluginTabs().empty());
+    QVERIFY(!panel->showTab(QStringLiteral("b")));
+    QVERIFY(second);
+    QTRY_VERIFY(!second);
+    QVERIFY(!panel->tabWidget()->isHidden());
+    // The ids are free again.
+    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), new QWidget));
+}
+
+void TestTextEditorPanel::aPanelLeftWithoutTabsHidesThem()
+{
+    const SqlEditorFactory registered = sqlEditorFactory();
+    setSqlEditorFactory({});
+    TextEditorPanelWidget bare(Settings(), table, &host, nullptr);
+    setSqlEditorFactory(registered);
+    QVERIFY(bare.tabWidget()->isHidden());
+    QVERIFY(!bare.showTab(QStringLiteral("sql_query")));
+    QVERIFY(bare.addPluginTab(QStringLiteral("scripts"), QStringLiteral("Script"), new QWidget));
+    QVERIFY(!bare.tabWidget()->isHidden());
+    bare.clearPluginTabs();
+    QVERIFY(bare.tabWidget()->isHidden());
+}
+
+void TestTextEditorPanel::currentTextEditorIsTheCurrentPagesEditor()
+{
+    QCOMPARE(panel->currentTextEditor(), panel->sqlQueryEditor());
+    panel->tabWidget()->setCurrentIndex(1);
+    QCOMPARE(panel->currentTextEditor(), panel->sqlFilterEditor());
+    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), new QWidget));
+    QVERIFY(panel->showTab(QStringLiteral("plain")));
+    QCOMPARE(panel->currentTextEditor(), nullptr);
+}
+
+void TestTextEditorPanel::findsThePanelAboveAWidget()
+{
+    auto *page = new QWidget;
+    auto *inner = new QWidget(page);
+    QVERIFY(panel->addPluginTab(QStringLiteral("page"), QStringLiteral("Page"), page));
+    QCOMPARE(findTextEditorPanelWidget(inner), panel.get());
+    QCOMPARE(findTextEditorPanelWidget(panel.get()), panel.get());
+    QCOMPARE(findTextEditorPanelWidget(&host), nullptr);
+    // A window opened from inside the panel is a window of its own.
+    auto *dialog = new QWidget(inner, Qt::Window);
+    auto *field = new QWidget(dialog);
+    QCOMPARE(findTextEditorPanelWidget(field), nullptr);
+}
+
+void TestTextEditorPanel::pluginPagesGetTheSettingsByName()
+{
+    auto *editor = new PluginEditor;
+    auto *plain = new PlainPage;
+    QVERIFY(panel->addPluginTab(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
+    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
+    QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
+    QVERIFY(plain->calls.isEmpty());
+    QCOMPARE(editor->minimumSize(), QSize(320, 180));
+}
+
+void TestTextEditorPanel::placementSwitchesTheHeader()
+{
+    QSignalSpy requests(panel.get(), &TextEditorPanelWidget::panelPlacementChangeRequested);
+    panel->setPanelPlacement(SEPARATE);
+    QVERIFY(panel->closeButton()->isHidden());
+    QCOMPARE(panel->placementButton()->toolTip(),
+             QStringLiteral("Move Text Editor Panel back into MainWindow"));
+    panel->placementButton()->click();
+    panel->setPanelPlacement(UNDEFINED);
+    QCOMPARE(panel->panelPlacement(), DOCKED);
+    QVERIFY(!panel->closeButton()->isHidden());
+    panel->placementButton()->click();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).at(0).value<PanelPlacementType>(), DOCKED);
+    QCOMPARE(requests.at(1).at(0).value<PanelPlacementType>(), SEPARATE);
+    QCOMPARE(panel->tabWidget()->cornerWidget(Qt::TopLeftCorner)->size(),
+             panel->tabWidget()->cornerWidget(Qt::TopRightCorner)->sizeHint());
+}
+
+void TestTextEditorPanel::retranslationRenamesTheTabs()
+{
+    QVERIFY(panel->addPluginTab(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
+                                new QWidget));
+    QVERIFY(panel->addPluginTab(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
+    ContextTranslator panelTexts("TextEditorPanelWidget");
+    panelTexts.texts.insert(QStringLiteral("SQL Query"), QStringLiteral("SQL-Abfrage"));
+    panelTexts.texts.insert(QStringLiteral("Close Text Editor Panel"),
+                            QStringLiteral("Textfeld schließen"));
+    ContextTranslator scriptTexts("ScriptsPlugin");
+    scriptTexts.texts.insert(QStringLiteral("Script"), QStringLiteral("Skript"));
+    QCoreApplication::installTranslator(&panelTexts);
+    QCoreApplication::installTranslator(&scriptTexts);
+    QCoreApplication::processEvents();
+    const QStringList texts = tabTexts(panel->tabWidget());
+    const QString tooltip = panel->closeButton()->toolTip();
+    QCoreApplication::removeTranslator(&scriptTexts);
+    QCoreApplication::removeTranslator(&panelTexts);
+    QCOMPARE(texts, (QStringList { "SQL-Abfrage", "SQL Filter", "Skript", "Other" }));
+    QCOMPARE(tooltip, QStringLiteral("Textfeld schließen"));
+}
+
+void TestTextEditorPanel::drops_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::addColumn<bool>("taken");
+    const QUrl local = QUrl::fromLocalFile(QStringLiteral("/data/a.csv"));
+    const QUrl web(QStringLiteral("https://example.org/b.csv"));
+    QTest::newRow("a local file and a web address")
+        << QList<QUrl> { web, local } << QStringList { "/data/a.csv" } << true;
+    QTest::newRow("web addresses only") << QList<QUrl> { web } << QStringList() << false;
+    QTest::newRow("no addresses") << QList<QUrl>() << QStringList() << false;
+}
+
+void TestTextEditorPanel::drops()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QStringList, emitted);
+    QFETCH(bool, taken);
+    QSignalSpy dropped(panel.get(), &TextEditorPanelWidget::filesDroppedSignal);
+    QMimeData data;
+    data.setUrls(urls);
+    if (urls.isEmpty())
+        data.setText(QStringLiteral("plain text for the editor"));
+    // Onto an editor inside the panel: the panel takes the files, the editor the rest.
+    QWidget *target = panel->sqlFilterEditor();
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+    if (!emitted.isEmpty())
+        QCOMPARE(dropped.at(0).at(0).toStringList(), emitted);
+    // A widget of another window is not the panel's, whatever it carries.
+    QWidget elsewhere;
+    QDropEvent outside(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&elsewhere, &outside);
+    QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+}
+
+QTEST_MAIN(TestTextEditorPanel)
+#include "tst_texteditor_panel.moc"
