@@ -51,6 +51,14 @@ void invokeRefreshPluginThemeControls(QObject *object)
         QMetaObject::invokeMethod(object, "refreshPluginThemeControls", Qt::DirectConnection);
 }
 
+// The tab widget sizes its corners by their size hints, which a plain widget does not have.
+class CornerSpacer : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 QStringList localFilePaths(const QMimeData *data)
 {
     QStringList paths;
@@ -123,7 +131,7 @@ void TextEditorPanelWidget::createTabs()
         "StaticTabWidget#text_editor_panel_tab_widget::tab-bar { alignment: center; }"));
     tabs->tabBar()->setExpanding(false);
 
-    cornerSpacer = new QWidget(tabs);
+    cornerSpacer = new CornerSpacer(tabs);
     cornerSpacer->setObjectName(QStringLiteral("panel_header_action_spacer"));
     cornerSpacer->setAttribute(Qt::WA_TransparentForMouseEvents);
     cornerSpacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

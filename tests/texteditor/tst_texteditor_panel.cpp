@@ -27,6 +27,7 @@ class TestTextEditorPanel : public QObject
 private Q_SLOTS:
     void init();
     void sqlEditorsAreItsFirstTabs();
+    void theTabStripIsCentredOverThePanel();
     void showTab_data();
     void showTab();
     void addPluginTabRefuses_data();
@@ -108,6 +109,18 @@ void TestTextEditorPanel::sqlEditorsAreItsFirstTabs()
     QVERIFY(actions->isAncestorOf(panel->closeButton()));
     // The strip stays centred over the whole panel.
     QCOMPARE(spacer->size(), actions->sizeHint());
+}
+
+void TestTextEditorPanel::theTabStripIsCentredOverThePanel()
+{
+    panel->resize(420, 300);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    const QTabBar *bar = panel->tabWidget()->tabBar();
+    QTRY_VERIFY(bar->width() > 0);
+    const int barCentre = bar->mapTo(panel.get(), bar->rect().center()).x();
+    QVERIFY2(qAbs(barCentre - panel->width() / 2) <= 2,
+             qPrintable(QStringLiteral("strip centred at %1").arg(barCentre)));
 }
 
 void TestTextEditorPanel::showTab_data()
