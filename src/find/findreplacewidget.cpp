@@ -5,3 +5,8 @@ FindReplaceWidget::FindReplaceWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("find_replace_widget"));
 }
+
+FindReplaceQuery FindReplaceWidget::buildQuery(bool fromFields) const
+{
+    return fromFields ? fieldQuery : historyQuery;
+}

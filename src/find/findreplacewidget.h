@@ -25,4 +25,15 @@ Q_SIGNALS:
     void replaceAllFilesButtonClickedSignal(FindReplaceQuery query);
     void findReplaceQuerySignal(FindReplaceQuery query);
     void closeButtonClickedSignal();
+
+    // The query as the bar's fields stand, or as its history last recorded one.
+public:
+    // fromFields: from the fields; otherwise from the most recent history entries.
+    FindReplaceQuery buildQuery(bool fromFields) const;
+    void setFieldQuery(const FindReplaceQuery &query) { fieldQuery = query; }
+    void recordHistoryQuery(const FindReplaceQuery &query) { historyQuery = query; }
+
+private:
+    FindReplaceQuery fieldQuery;
+    FindReplaceQuery historyQuery;
 };

@@ -21,6 +21,7 @@
 #include "ui/theme.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -39,6 +40,7 @@ class DataAnalysisPanelWidget;
 class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
+class Launcher;
 class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
@@ -303,7 +305,8 @@ public Q_SLOTS:
     void onTableSizeChanged(int rawRows, int rawCols, int modelRows, int modelCols);
     void updateStatusBar();
     void onNoMatch(const QString &text);
-    void renameFile(const QString &from, const QString &to);
+    // False when the file could not be renamed on disk; the window then changes nothing.
+    bool renameFile(const QString &from, const QString &to);
     void commandMoveFile(const QString &path = QString());
     void commandRenameFile(const QString &name = QString());
     void saveFileSlot(TableView *view);
@@ -455,7 +458,8 @@ public Q_SLOTS:
     void closeFiles(std::vector<TableView *> views);
     void onFindReplaceClosed();
     void findAllOpenFilesMatches();
-    void replaceAllOpenFilesMatches();
+    // True when the user confirmed and the tables with matches were replaced.
+    bool replaceAllOpenFilesMatches();
     void onFindReplaceEdited(const FindReplaceQuery &query);
     void closeFindReplace();
     void onFindAllResultSelected(const Range &range);
@@ -1153,4 +1157,84 @@ public Q_SLOTS:
 
 private:
     friend class TestMainWindowToggles;
+
+    // Saving, renaming and the paths the window keeps in step with them.
+public:
+    // False when nothing was written (also while a line-break question waits for its repair).
+    bool saveFile(TableView *view);
+    bool saveFileAs(TableView *view, bool visibleOnly);
+    bool saveFileAsPath(TableView *view, const QString &path, bool visibleOnly);
+    // True: the save may go on. Kind 1 saves to the table's own path, 2 to the given one.
+    bool checkDelimiterOnlyLineBreaks(TableView *view, int kind, bool visibleOnly,
+                                      const QString &path);
+    QString buildSaveFailedMessage(const TableModel *model, const QString &path) const;
+    bool isPreferenceFile(const QString &path) const;
+    QString buildSaveFileDialogFilter() const;
+    // The filter the save dialog opens with for a table of the extension.
+    static QString saveFileDialogSelectedFilter(const QString &extension);
+    // Always false: the save that asked does not happen now.
+    bool confirmDelimiterOnlySave(TableView *view, int kind, uint count, bool visibleOnly,
+                                  const QString &path);
+    bool promptLineBreakReplacement();
+    bool onLineBreakReplacementChosen(const QString &response);
+    bool promptParsingStandardForSave();
+    bool onParsingStandardForSaveChosen(const QString &response);
+    bool replaceLineBreaksAndSave(const QString &replacement);
+    void setPendingSave(TableView *view, int kind, bool visibleOnly, const QString &path);
+    void clearPendingSave();
+    // Empties the pending save, then runs it while its table still exists.
+    bool resumePendingSave();
+    void setTableFilePath(TableView *view, const QString &path);
+    bool renameFolder(const QString &from, const QString &to);
+    // The path moved from the old folder to the new one; a path outside it stays as it is.
+    static QString rebasePath(const QString &path, const QString &oldFolder,
+                              const QString &newFolder);
+    void addRecentFile(const QString &path);
+    void removeRecentFile(const QString &path);
+    // Canonical or absolute entries, blanks dropped, each path once as the file system
+    // compares names.
+    void cleanRecentFiles();
+    void watchFile(const QString &path);
+    void unwatchFile(const QString &path);
+    void recordFileState(const QString &path);
+    void forgetExternalChangeState(const QString &path);
+    void deferExternalChangeChecks(const QString &path);
+    ExtensionData extensionDataFor(const QString &extension) const;
+    Launcher *currentSaveLauncher() const;
+    // How many replacements a replace-all makes in the cells a find-all returned: with regular
+    // expressions every match of the expression in each cell's text, else every match position.
+    static qint64 countReplacements(const FindReplaceQuery &query, const FindResultVector &results);
+
+public Q_SLOTS:
+    void resetFilepathSavedList();
+
+private:
+    // The table's own pane shows its name and saved state, whichever pane is active.
+    void refreshTableTab(TableView *view, bool savedState);
+    void refreshFilePropertiesFor(const TableModel *model);
+    // Opens a save prompt in the active pane; dismissing it drops the pending save.
+    Launcher *openSaveLauncher(const QString &prompt, const QList<QPair<QString, QString>> &options);
+    // The watcher, the change bookkeeping, the model, the side bar and the tab follow a table
+    // whose file now lives at another path.
+    void moveTableToPath(TableView *view, const QString &from, const QString &to);
+
+    struct PendingSave
+    {
+        int kind = 0;
+        QPointer<TableView> view;
+        bool visibleOnly = false;
+        QString path;
+    };
+    PendingSave pendingSave;
+    QPointer<Launcher> saveLauncher;
+    const QObject *saveLauncherIdentity = nullptr;
+    bool saveInProgress = false;
+    QStringList savedPathsToRewatch;
+    QHash<QString, QString> watchedFileFolders;
+    QHash<QString, int> watchedFolderCounts;
+    QHash<QString, std::pair<QDateTime, qint64>> recordedFileStates;
+    QHash<QString, QDateTime> externalChecksQuietUntil;
+    friend class TestMainWindowSaveFlows;
+    friend class TestMainWindowEditorState;
+    friend class TestMainWindowReplaceAll;
 };

@@ -16,7 +16,6 @@ void MainWindow::closeFile(TableView *) { }
 void MainWindow::closeFiles(std::vector<TableView *>) { }
 void MainWindow::onFindReplaceClosed() { }
 void MainWindow::findAllOpenFilesMatches() { }
-void MainWindow::replaceAllOpenFilesMatches() { }
 void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
 void MainWindow::closeFindReplace() { }
 void MainWindow::onFindAllResultSelected(const Range &) { }

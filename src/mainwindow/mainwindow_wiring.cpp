@@ -222,14 +222,9 @@ void MainWindow::promoteNewTable(TableView *view)
 }
 
 // The flows that give these their work are built on top of the shell.
-void MainWindow::onSavedStatusChanged(bool) { }
-void MainWindow::onSaveStarted(const QString &) { }
-void MainWindow::onSaveFinished(const QString &) { }
 void MainWindow::onTableSizeChanged(int, int, int, int) { }
 void MainWindow::onNoMatch(const QString &) { }
-void MainWindow::renameFile(const QString &, const QString &) { }
 void MainWindow::commandMoveFile(const QString &) { }
-void MainWindow::saveFileSlot(TableView *) { }
 void MainWindow::onFilePropertiesChanged() { }
 void MainWindow::onFiltersChanged() { }
 void MainWindow::onTableViewDestroyed() { }

@@ -1,0 +1,535 @@
+#include "core/filedialoghelper.h"
+#include "launcher/launcher.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "panes/tabbar.h"
+#include "support/preferenceroot.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/tableview.h"
+#include "ui/closebutton.h"
+#include "ui/msgbox.h"
+#include "panes/zelbrixtabbar.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+ExtensionData profile(const QString &extension, const QString &delimiter, EncodingType encoding)
+{
+    ExtensionData row;
+    row.extension = extension;
+    row.delimiter = delimiter;
+    row.saveDelimiter = delimiter;
+    row.lineEnding = UNIX;
+    row.encoding = encoding;
+    row.parsingStandard = RFC_4180;
+    return row;
+}
+
+void editCell(TableView *view, int row, int col, const QString &text)
+{
+    Range cell(row, col, 1);
+    cell.value = text;
+    view->pushUndoCommand(
+        new SetModelDataCommand(view->tableModel(), RangeVector { cell }, false, true));
+}
+
+} // namespace
+
+// Saving under the table's own name and a new one, the line-break question of Delimiter Only,
+// and renames of files and folders that keep the window's paths in step.
+class TestMainWindowSaveFlows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void dialogFilterAndPreselection_data();
+    void dialogFilterAndPreselection();
+    void saveAsTakesTheTargetProfile_data();
+    void saveAsTakesTheTargetProfile();
+    void failureMessage_data();
+    void failureMessage();
+    void failedOrVisibleSaveKeepsTheFormat_data();
+    void failedOrVisibleSaveKeepsTheFormat();
+    void visibleDataSaveLeavesTheSourceModified();
+    void lineBreakSentence_data();
+    void lineBreakSentence();
+    void delimiterOnlyRefusalWritesNothing();
+    void pendingSaveOfAClosedTableIsDropped();
+    void removingLineBreaksSavesButTheAskingSaveFails();
+    void replacementOption_data();
+    void replacementOption();
+    void dismissedPromptDropsTheSave();
+    void saveRewatchesAfterASecond();
+    void renameReachesATabInAnotherPane();
+    void renamingAFileThatIsNotOpen();
+    void foldersDifferingInCaseStayApart();
+    void recentFilesDifferingInCaseStayApart();
+    void folderRenameRebasesTablesTreesAndRecentFiles();
+    void rebasePath_data();
+    void rebasePath();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    QString path(const QString &name) const { return root->root() + QLatin1Char('/') + name; }
+    // A file of the run root opened as the window's active table.
+    TableView *openTable(MainWindow &window, const QString &name, const QByteArray &bytes);
+    std::optional<PreferenceRoot> root;
+};
+
+void TestMainWindowSaveFlows::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowSaveFlows::cleanup()
+{
+    MsgBox::disableTestSeam();
+    FileDialogHelper::disableTestSeam();
+    root.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowSaveFlows::makeWindow()
+{
+    const ExtensionDataVec extensions { profile(QStringLiteral("csv"), QStringLiteral(","), UTF8),
+                                        profile(QStringLiteral("tsv"), QStringLiteral("\t"), UTF8),
+                                        profile(QStringLiteral("(none)"), QStringLiteral(";"),
+                                                UTF8) };
+    auto window = std::make_unique<MainWindow>(Settings(), CommandTable(), extensions,
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 700);
+    return window;
+}
+
+TableView *TestMainWindowSaveFlows::openTable(MainWindow &window, const QString &name,
+                                              const QByteArray &bytes)
+{
+    const QString file = path(name);
+    if (!writeFile(file, bytes) || !window.openFiles({ file }))
+        return nullptr;
+    return window.activeTable();
+}
+
+void TestMainWindowSaveFlows::dialogFilterAndPreselection_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("csv") << "csv" << "CSV File (*.csv)";
+    QTest::newRow("tsv") << "tsv" << "TSV File (*.tsv)";
+    QTest::newRow("no extension") << "(none)" << "No Extension (*)";
+}
+
+void TestMainWindowSaveFlows::dialogFilterAndPreselection()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, selected);
+    const auto window = makeWindow();
+    TableView *view = window->activeTable();
+    QVERIFY(view);
+    view->setExtension(extension);
+    FileDialogHelper::enableTestSeam({});
+    QVERIFY(!window->saveFile(view));
+    const auto requests = FileDialogHelper::takeTestRequests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().caption, QStringLiteral("Save File"));
+    QCOMPARE(requests.first().filter,
+             QStringLiteral("All Files (*);;CSV File (*.csv);;CSV GZ File (*.csv.gz);;"
+                            "TSV File (*.tsv);;TSV GZ File (*.tsv.gz);;No Extension (*)"));
+    QCOMPARE(requests.first().selectedFilter, selected);
+    // A cancelled dialog changes nothing.
+    QVERIFY(view->tableModel()->filePath().isEmpty());
+    QCOMPARE(view->extension, extension);
+}
+
+void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("explicitEncoding");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("gzip looks through to csv") << "x.csv.gz" << false << "csv" << "," << int(UTF8);
+    QTest::newRow("tsv takes the tab") << "x.tsv" << false << "tsv" << "\t" << int(UTF8);
+    QTest::newRow("an explicit encoding survives")
+        << "x.tsv" << true << "tsv" << "\t" << int(UTF16LE);
+    QTest::newRow("unknown extension keeps the delimiter")
+        << "x.dat" << false << "dat" << "," << int(UTF8);
+}
+
+void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, explicitEncoding);
+    QFETCH(QString, extension);
+    QFETCH(QString, delimiter);
+    QFETCH(int, encoding);
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    if (explicitEncoding) {
+        view->setEncoding(UTF16LE, true);
+        view->tableModel()->encodingSetExplicitly = true;
+    }
+    QVERIFY(window->saveFileAsPath(view, path(target), false));
+    QCOMPARE(view->extension, extension);
+    QCOMPARE(view->saveDelimiter, delimiter);
+    QCOMPARE(int(view->encoding), encoding);
+    QCOMPARE(view->tableModel()->filePath(), path(target));
+    QVERIFY(QFileInfo::exists(path(target)));
+    QVERIFY(view->isUndoStackClean());
+    QCOMPARE(window->recentFilePaths().value(0), path(target));
+}
+
+void TestMainWindowSaveFlows::failureMessage_data()
+{
+    QTest::addColumn<bool>("withModel");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing known") << false << "" << "" << "File failed to save.";
+    QTest::newRow("path only") << false << "/x/y.csv" << ""
+                               << "File failed to save.\n\nFile: /x/y.csv";
+    QTest::newRow("path and reason") << true << "/x/y.csv" << "disk full"
+                                     << "File failed to save.\n\nFile: /x/y.csv\nReason: disk full";
+    QTest::newRow("reason without path") << true << "" << "disk full"
+                                         << "File failed to save.\nReason: disk full";
+}
+
+void TestMainWindowSaveFlows::failureMessage()
+{
+    QFETCH(bool, withModel);
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(QString, expected);
+    const auto window = makeWindow();
+    TableModel *model = window->activeTable()->tableModel();
+    model->tableData.saveError = reason;
+    QCOMPARE(window->buildSaveFailedMessage(withModel ? model : nullptr, path), expected);
+}
+
+void TestMainWindowSaveFlows::failedOrVisibleSaveKeepsTheFormat_data()
+{
+    QTest::addColumn<bool>("visibleOnly");
+    QTest::addColumn<bool>("missingFolder");
+    QTest::newRow("failed save as") << false << true;
+    QTest::newRow("failed visible save") << true << true;
+    QTest::newRow("visible save") << true << false;
+}
+
+void TestMainWindowSaveFlows::failedOrVisibleSaveKeepsTheFormat()
+{
+    QFETCH(bool, visibleOnly);
+    QFETCH(bool, missingFolder);
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    view->setLineEnding(WINDOWS, true);
+    const QString extension = view->extension;
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    const QString target = missingFolder ? path(QStringLiteral("missing/x.tsv"))
+                                         : path(QStringLiteral("x.tsv"));
+    QCOMPARE(window->saveFileAsPath(view, target, visibleOnly), !missingFolder);
+    const auto boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), missingFolder ? 1 : 0);
+    if (missingFolder)
+        QVERIFY(boxes.first().text.startsWith(QStringLiteral("File failed to save.\n\nFile: ")
+                                              + target));
+    // The next Save writes the original file as it was read.
+    QCOMPARE(view->tableModel()->filePath(), path(QStringLiteral("a.csv")));
+    QCOMPARE(view->extension, extension);
+    QCOMPARE(view->delimiter, QStringLiteral(","));
+    QCOMPARE(view->saveDelimiter, QStringLiteral(","));
+    QCOMPARE(view->lineEnding, WINDOWS);
+    QCOMPARE(view->tableModel()->saveDelimiter, QStringLiteral(","));
+    QCOMPARE(view->tableModel()->extension, extension);
+}
+
+void TestMainWindowSaveFlows::visibleDataSaveLeavesTheSourceModified()
+{
+    const auto window = makeWindow();
+    TableView *source = openTable(*window, QStringLiteral("a.csv"), "a,b,c\n1,2,3\n");
+    QVERIFY(source);
+    editCell(source, 1, 0, QStringLiteral("9"));
+    source->tableModel()->setHiddenCols({ 1 }, true);
+    QVERIFY(!source->isUndoStackClean());
+    const QString target = path(QStringLiteral("visible.csv"));
+    QVERIFY(window->saveFileAsPath(source, target, true));
+    QCOMPARE(readFile(target), QByteArray("a,c\n9,3\n"));
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))), QByteArray("a,b,c\n1,2,3\n"));
+    // The source was not written: it keeps its path and its unsaved state, and its tab says so.
+    QCOMPARE(source->tableModel()->filePath(), path(QStringLiteral("a.csv")));
+    QVERIFY(!source->isUndoStackClean());
+    TableView *copy = window->activeTable();
+    QVERIFY(copy && copy != source);
+    QCOMPARE(copy->tableModel()->filePath(), target);
+    QVERIFY(copy->isUndoStackClean());
+    PaneView *pane = window->paneOfTable(source);
+    QVERIFY(pane->tabBar()->indexOfTableView(source) >= 0);
+    QVERIFY(pane->tabBar()->indexOfTableView(copy) >= 0);
+    // Its tab keeps the modified circle, so closing it still asks.
+    auto *button = qobject_cast<CloseButton *>(pane->tabBar()->strip()->tabButton(
+        pane->tabBar()->indexOfTableView(source), QTabBar::RightSide));
+    QVERIFY(button);
+    QVERIFY(!button->isSaved());
+}
+
+void TestMainWindowSaveFlows::lineBreakSentence_data()
+{
+    QTest::addColumn<uint>("count");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("one") << 1u << "1 cell contains line breaks.";
+    QTest::newRow("many without separators") << 1234u << "1234 cells contain line breaks.";
+}
+
+void TestMainWindowSaveFlows::lineBreakSentence()
+{
+    QFETCH(uint, count);
+    QFETCH(QString, sentence);
+    const auto window = makeWindow();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel"), false } });
+    QVERIFY(!window->confirmDelimiterOnlySave(window->activeTable(), 1, count, false, QString()));
+    const auto boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("Cannot save as <b>Delimiter Only</b>.<br><br>%1 You can either:<br><br>"
+                            "- Change Parsing Standard<br>- Replace them<br>- Remove them<br>"
+                            "- Cancel<br><br>What would you like to do?")
+                 .arg(sentence));
+    QCOMPARE(window->pendingSave.kind, 0);
+}
+
+void TestMainWindowSaveFlows::delimiterOnlyRefusalWritesNothing()
+{
+    const auto window = makeWindow();
+    const QByteArray bytes("a,b\n1,2\n");
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), bytes);
+    QVERIFY(view);
+    view->setParsingStandard(DELIMITER, true);
+    editCell(view, 1, 0, QStringLiteral("x\ny"));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel"), false } });
+    QVERIFY(!window->saveFile(view));
+    const auto boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().text.contains(QStringLiteral("1 cell contains line breaks.")));
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))), bytes);
+    QVERIFY(!view->isUndoStackClean());
+}
+
+void TestMainWindowSaveFlows::pendingSaveOfAClosedTableIsDropped()
+{
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    view->setParsingStandard(DELIMITER, true);
+    editCell(view, 1, 0, QStringLiteral("x\ny"));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Replace"), false } });
+    QVERIFY(!window->saveFile(view));
+    QCOMPARE(window->pendingSave.kind, 1);
+    QVERIFY(window->currentSaveLauncher());
+    window->paneOfTable(view)->removeTableView(view);
+    delete view;
+    QVERIFY(!window->resumePendingSave());
+    QCOMPARE(window->pendingSave.kind, 0);
+    QVERIFY(!window->pendingSave.view);
+}
+
+void TestMainWindowSaveFlows::removingLineBreaksSavesButTheAskingSaveFails()
+{
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    view->setParsingStandard(DELIMITER, true);
+    editCell(view, 1, 0, QStringLiteral("x\ny"));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Remove"), false } });
+    QVERIFY(!window->saveFile(view));
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))), QByteArray("a,b\nxy,2\n"));
+    QVERIFY(view->isUndoStackClean());
+    QCOMPARE(window->pendingSave.kind, 0);
+}
+
+void TestMainWindowSaveFlows::replacementOption_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("space") << "Space" << QByteArray("a;b\nx y;2\n");
+    QTest::newRow("backslash n") << "\\n" << QByteArray("a;b\nx\\ny;2\n");
+    QTest::newRow("tab") << "Tab" << QByteArray("a;b\nx\ty;2\n");
+}
+
+void TestMainWindowSaveFlows::replacementOption()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, written);
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    // Both chosen by the user, so the target's profile leaves them.
+    view->setDelimiter(QStringLiteral(","), QStringLiteral(";"), true);
+    view->setParsingStandard(DELIMITER, true);
+    view->tableModel()->delimiterSetExplicitly = true;
+    view->tableModel()->parsingStandardSetExplicitly = true;
+    editCell(view, 1, 0, QStringLiteral("x\ny"));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Replace"), false } });
+    const QString target = path(QStringLiteral("out.csv"));
+    QVERIFY(!window->saveFileAsPath(view, target, false));
+    QCOMPARE(window->pendingSave.kind, 2);
+    Launcher *launcher = window->currentSaveLauncher();
+    QVERIFY(launcher);
+    QCOMPARE(launcher->promptText(), QStringLiteral("Replace line breaks with:"));
+    launcher->selectOption(option);
+    QCOMPARE(readFile(target), written);
+    QCOMPARE(view->tableModel()->filePath(), target);
+    QCOMPARE(window->pendingSave.kind, 0);
+}
+
+void TestMainWindowSaveFlows::dismissedPromptDropsTheSave()
+{
+    const auto window = makeWindow();
+    const QByteArray bytes("a,b\n1,2\n");
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), bytes);
+    QVERIFY(view);
+    view->setParsingStandard(DELIMITER, true);
+    editCell(view, 1, 0, QStringLiteral("x\ny"));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Change"), false } });
+    QVERIFY(!window->saveFile(view));
+    QCOMPARE(window->pendingSave.kind, 1);
+    QPointer<Launcher> launcher = window->currentSaveLauncher();
+    QVERIFY(launcher);
+    QCOMPARE(launcher->promptText(), QStringLiteral("Select a different Parsing Standard:"));
+    launcher->dismiss();
+    QTRY_VERIFY(!launcher);
+    QCOMPARE(window->pendingSave.kind, 0);
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))), bytes);
+}
+
+void TestMainWindowSaveFlows::saveRewatchesAfterASecond()
+{
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    editCell(view, 1, 0, QStringLiteral("3"));
+    const QString file = path(QStringLiteral("a.csv"));
+    QVERIFY(window->saveFile(view));
+    QCOMPARE(window->recordedFileStates.value(file).second, QFileInfo(file).size());
+    QCOMPARE(window->savedPathsToRewatch, QStringList { file });
+    QTRY_VERIFY_WITH_TIMEOUT(window->savedPathsToRewatch.isEmpty(), 3000);
+    QVERIFY(window->fileSystemWatcher()->files().contains(file));
+}
+
+void TestMainWindowSaveFlows::renameReachesATabInAnotherPane()
+{
+    const auto window = makeWindow();
+    TableView *moved = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(moved);
+    QVERIFY(window->sendTableToPane(moved, 3));
+    PaneView *right = window->paneOfTable(moved);
+    TableView *other = openTable(*window, QStringLiteral("b.csv"), "c\n3\n");
+    QVERIFY(other);
+    // The active pane is now another one than the renamed table's.
+    QVERIFY(window->sendTableToPane(other, 2));
+    QVERIFY(window->activePaneView() != right);
+    QVERIFY(window->renameFile(path(QStringLiteral("a.csv")), path(QStringLiteral("c.csv"))));
+    const int tab = right->tabBar()->indexOfTableView(moved);
+    QVERIFY(tab >= 0);
+    QCOMPARE(right->tabBar()->tabText(tab), QStringLiteral("c.csv"));
+    QCOMPARE(moved->tableModel()->filePath(), path(QStringLiteral("c.csv")));
+    QCOMPARE(window->recentFilePaths().value(0), path(QStringLiteral("c.csv")));
+    QVERIFY(!window->recentFilePaths().contains(path(QStringLiteral("a.csv"))));
+}
+
+void TestMainWindowSaveFlows::renamingAFileThatIsNotOpen()
+{
+    const auto window = makeWindow();
+    QVERIFY(writeFile(path(QStringLiteral("loose.csv")), "a\n"));
+    window->addRecentFile(path(QStringLiteral("other.csv")));
+    const QStringList before = window->recentFilePaths();
+    QVERIFY(window->renameFile(path(QStringLiteral("loose.csv")), path(QStringLiteral("l2.csv"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("l2.csv"))));
+    QCOMPARE(window->recentFilePaths(), before);
+    // A failed rename changes nothing.
+    QVERIFY(!window->renameFile(path(QStringLiteral("gone.csv")), path(QStringLiteral("x.csv"))));
+}
+
+void TestMainWindowSaveFlows::foldersDifferingInCaseStayApart()
+{
+    const auto window = makeWindow();
+    QVERIFY(QDir().mkpath(path(QStringLiteral("a"))) && QDir().mkpath(path(QStringLiteral("A"))));
+    TableView *lower = openTable(*window, QStringLiteral("a/t.csv"), "x\n1\n");
+    TableView *upper = openTable(*window, QStringLiteral("A/t.csv"), "y\n2\n");
+    QVERIFY(lower && upper && lower != upper);
+    QVERIFY(window->renameFolder(path(QStringLiteral("a")), path(QStringLiteral("b"))));
+    QCOMPARE(lower->tableModel()->filePath(), path(QStringLiteral("b/t.csv")));
+    QCOMPARE(upper->tableModel()->filePath(), path(QStringLiteral("A/t.csv")));
+    QCOMPARE(MainWindow::rebasePath(path(QStringLiteral("A/t.csv")), path(QStringLiteral("b")),
+                                    path(QStringLiteral("c"))),
+             path(QStringLiteral("A/t.csv")));
+}
+
+void TestMainWindowSaveFlows::recentFilesDifferingInCaseStayApart()
+{
+    const auto window = makeWindow();
+    window->addRecentFile(path(QStringLiteral("a.csv")));
+    window->addRecentFile(path(QStringLiteral("A.csv")));
+    window->addRecentFile(path(QStringLiteral("a.csv")));
+    QCOMPARE(window->recentFilePaths(),
+             QStringList({ path(QStringLiteral("a.csv")), path(QStringLiteral("A.csv")) }));
+    window->removeRecentFile(path(QStringLiteral("A.csv")));
+    QCOMPARE(window->recentFilePaths(), QStringList { path(QStringLiteral("a.csv")) });
+}
+
+void TestMainWindowSaveFlows::folderRenameRebasesTablesTreesAndRecentFiles()
+{
+    const auto window = makeWindow();
+    QVERIFY(QDir().mkpath(path(QStringLiteral("data/sub"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+    TableView *first = openTable(*window, QStringLiteral("data/one.csv"), "a\n1\n");
+    TableView *second = openTable(*window, QStringLiteral("data/sub/two.csv"), "b\n2\n");
+    QVERIFY(first && second);
+    SideBar *bar = window->sideBar;
+    QVERIFY(bar->openFolder(path(QStringLiteral("elsewhere"))));
+    QVERIFY(bar->openFolder(path(QStringLiteral("data"))));
+    QVERIFY(bar->openFolder(path(QStringLiteral("data/sub"))));
+    QSignalSpy configs(window.get(), &MainWindow::updateConfigFileSignal);
+    QVERIFY(window->renameFolder(path(QStringLiteral("data")), path(QStringLiteral("moved"))));
+    QCOMPARE(first->tableModel()->filePath(), path(QStringLiteral("moved/one.csv")));
+    QCOMPARE(second->tableModel()->filePath(), path(QStringLiteral("moved/sub/two.csv")));
+    QCOMPARE(bar->openFolders(),
+             QStringList({ path(QStringLiteral("elsewhere")), path(QStringLiteral("moved")),
+                           path(QStringLiteral("moved/sub")) }));
+    QVERIFY(window->recentFilePaths().contains(path(QStringLiteral("moved/sub/two.csv"))));
+    QVERIFY(!window->recentFilePaths().contains(path(QStringLiteral("data/one.csv"))));
+    QVERIFY(!configs.isEmpty());
+    QVERIFY(!window->renameFolder(path(QStringLiteral("data")), path(QStringLiteral("again"))));
+}
+
+void TestMainWindowSaveFlows::rebasePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("inside") << "/r/old/x/y.csv" << "/r/new/x/y.csv";
+    QTest::newRow("the folder itself") << "/r/old" << "/r/new";
+    QTest::newRow("a sibling sharing the prefix") << "/r/older/y.csv" << "/r/older/y.csv";
+    QTest::newRow("outside") << "/q/y.csv" << "/q/y.csv";
+}
+
+void TestMainWindowSaveFlows::rebasePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(MainWindow::rebasePath(path, QStringLiteral("/r/old"), QStringLiteral("/r/new")),
+             expected);
+}
+
+QTEST_MAIN(TestMainWindowSaveFlows)
+#include "tst_mainwindow_saveflows.moc"
