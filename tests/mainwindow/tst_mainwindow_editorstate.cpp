@@ -1,0 +1,302 @@
+#include "mainwindow/mainwindow.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+#include "support/preferenceroot.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/tableview.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QJsonObject fileObject(const QString &path, int mode = 0, int horizontal = 0, int vertical = 0)
+{
+    return { { QStringLiteral("path"), path },
+             { QStringLiteral("mode"), mode },
+             { QStringLiteral("horizontal_scroll"), horizontal },
+             { QStringLiteral("vertical_scroll"), vertical } };
+}
+
+QJsonObject paneObject(const QJsonArray &files, int activeTab = 0, int size = 1)
+{
+    return { { QStringLiteral("files"), files },
+             { QStringLiteral("active_tab"), activeTab },
+             { QStringLiteral("size"), size } };
+}
+
+QJsonObject windowObject(const QList<QJsonArray> &columnPanes, int activePane = 0,
+                         const QList<int> &columnSizes = {})
+{
+    QJsonArray columns;
+    for (qsizetype c = 0; c < columnPanes.size(); ++c)
+        columns.append(QJsonObject { { QStringLiteral("panes"), columnPanes.at(c) },
+                                     { QStringLiteral("size"), columnSizes.value(c, 1) } });
+    return { { QStringLiteral("columns"), columns },
+             { QStringLiteral("active_pane"), activePane } };
+}
+
+QJsonArray panesOf(const QJsonObject &window, int column)
+{
+    return window.value(QStringLiteral("columns"))
+        .toArray()
+        .at(column)
+        .toObject()
+        .value(QStringLiteral("panes"))
+        .toArray();
+}
+
+} // namespace
+
+// The window's object in the editor session: what it writes, what it rebuilds from, and the
+// state it holds while a close asks its questions.
+class TestMainWindowEditorState : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void untitledTablesAreLeftOut_data();
+    void untitledTablesAreLeftOut();
+    void heldStateOutlivesTheQuestionsOfACancelledClose();
+    void writtenStateRestoresInAFreshWindow();
+    void refusedDocumentsChangeNothing_data();
+    void refusedDocumentsChangeNothing();
+    void storedModes_data();
+    void storedModes();
+    void storedScrollsAndSizesAreClamped();
+    void chosenTable_data();
+    void chosenTable();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    QString file(const QString &name);
+    std::optional<PreferenceRoot> root;
+};
+
+void TestMainWindowEditorState::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowEditorState::cleanup()
+{
+    root.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowEditorState::makeWindow()
+{
+    auto window = std::make_unique<MainWindow>(Settings(), CommandTable(), ExtensionDataVec(),
+                                               MainWindowConfig());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1000, 700);
+    return window;
+}
+
+QString TestMainWindowEditorState::file(const QString &name)
+{
+    const QString path = root->root() + QLatin1Char('/') + name;
+    writeFile(path, "a,b\n1,2\n3,4\n");
+    return path;
+}
+
+void TestMainWindowEditorState::untitledTablesAreLeftOut_data()
+{
+    QTest::addColumn<int>("savedTables");
+    QTest::addColumn<int>("filesWritten");
+    QTest::addColumn<int>("activeTab");
+    QTest::newRow("two saved, untitled current third") << 2 << 2 << 1;
+    QTest::newRow("only untitled") << 0 << 0 << -1;
+}
+
+void TestMainWindowEditorState::untitledTablesAreLeftOut()
+{
+    QFETCH(int, savedTables);
+    QFETCH(int, filesWritten);
+    QFETCH(int, activeTab);
+    const auto window = makeWindow();
+    for (int i = 0; i < savedTables; ++i)
+        QVERIFY(window->openFiles({ file(QStringLiteral("t%1.csv").arg(i)) }));
+    // An untitled table that the user touched has a tab of its own and is current.
+    TableView *untitled = window->addNewTableToPane(window->activePaneView(), true);
+    QVERIFY(untitled);
+    Range cell(0, 0, 1);
+    cell.value = QStringLiteral("typed");
+    untitled->pushUndoCommand(
+        new SetModelDataCommand(untitled->tableModel(), RangeVector { cell }, false, true));
+    window->setActiveTable(untitled);
+    const QJsonObject pane = panesOf(window->writeEditorSession(), 0).at(0).toObject();
+    QCOMPARE(pane.value(QStringLiteral("files")).toArray().size(), filesWritten);
+    QCOMPARE(pane.value(QStringLiteral("active_tab")).toInt(), activeTab);
+}
+
+void TestMainWindowEditorState::heldStateOutlivesTheQuestionsOfACancelledClose()
+{
+    const auto window = makeWindow();
+    QVERIFY(window->openFiles({ file(QStringLiteral("one.csv")) }));
+    TableView *first = window->activeTable();
+    QVERIFY(window->openFiles({ file(QStringLiteral("two.csv")) }));
+    TableView *second = window->activeTable();
+    QVERIFY(window->sendTableToPane(second, 3));
+    auto activePane = [&window] {
+        return window->writeEditorSession().value(QStringLiteral("active_pane")).toInt();
+    };
+    QCOMPARE(activePane(), 1);
+    window->holdEditorState();
+    // A save question brings the other pane's table to the front.
+    window->setActiveTable(first);
+    QCOMPARE(activePane(), 1);
+    // A second hold during the same close keeps the first one's state.
+    window->holdEditorState();
+    QCOMPARE(activePane(), 1);
+    QSignalSpy changed(window.get(), &MainWindow::editorStateChangedSignal);
+    window->releaseEditorState();
+    QCOMPARE(changed.size(), 1);
+    // The next close starts from what is active then.
+    QCOMPARE(activePane(), 0);
+}
+
+void TestMainWindowEditorState::writtenStateRestoresInAFreshWindow()
+{
+    const auto window = makeWindow();
+    QVERIFY(window->openFiles({ file(QStringLiteral("one.csv")) }));
+    TableView *first = window->activeTable();
+    first->setFileHandlingMode(READ_ONLY, false);
+    QVERIFY(window->openFiles({ file(QStringLiteral("two.csv")) }));
+    QVERIFY(window->openFiles({ file(QStringLiteral("three.csv")) }));
+    TableView *third = window->activeTable();
+    QVERIFY(window->sendTableToPane(third, 3));
+    window->setActiveTable(first);
+    const QJsonObject written = window->writeEditorSession();
+
+    const auto fresh = makeWindow();
+    fresh->restoreEditorSession(written);
+    QCOMPARE(fresh->paneViews().size(), 2);
+    QCOMPARE(fresh->writeEditorSession().value(QStringLiteral("columns")),
+             written.value(QStringLiteral("columns")));
+    QCOMPARE(fresh->writeEditorSession().value(QStringLiteral("active_pane")),
+             written.value(QStringLiteral("active_pane")));
+    QCOMPARE(fresh->activeTable()->tableModel()->filePath(), first->tableModel()->filePath());
+    QCOMPARE(fresh->activeTable()->fileHandlingMode, READ_ONLY);
+    QVERIFY(!fresh->isSessionRestoreInProgress());
+}
+
+void TestMainWindowEditorState::refusedDocumentsChangeNothing_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("panesInLastColumn");
+    QTest::addColumn<bool>("windowHoldsATable");
+    QTest::newRow("nine columns") << 9 << 1 << false;
+    QTest::newRow("seven panes in a column") << 2 << 7 << false;
+    QTest::newRow("an empty column") << 2 << 0 << false;
+    QTest::newRow("a window that shows a table") << 1 << 1 << true;
+}
+
+void TestMainWindowEditorState::refusedDocumentsChangeNothing()
+{
+    QFETCH(int, columns);
+    QFETCH(int, panesInLastColumn);
+    QFETCH(bool, windowHoldsATable);
+    const auto window = makeWindow();
+    if (windowHoldsATable)
+        QVERIFY(window->openFiles({ file(QStringLiteral("shown.csv")) }));
+    const QJsonObject before = window->writeEditorSession();
+    const int tablesBefore = int(window->getAllTableViews().size());
+    const QString stored = file(QStringLiteral("stored.csv"));
+    QList<QJsonArray> layout;
+    for (int c = 0; c < columns; ++c) {
+        QJsonArray panes;
+        const int count = c == columns - 1 ? panesInLastColumn : 1;
+        for (int p = 0; p < count; ++p)
+            panes.append(paneObject(QJsonArray { fileObject(stored) }));
+        layout.append(panes);
+    }
+    window->restoreEditorSession(windowObject(layout));
+    QCOMPARE(window->paneViews().size(), 1);
+    QCOMPARE(int(window->getAllTableViews().size()), tablesBefore);
+    QCOMPARE(window->writeEditorSession(), before);
+}
+
+void TestMainWindowEditorState::storedModes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("restored");
+    QTest::newRow("edit") << 0 << int(EDIT);
+    QTest::newRow("stream edit") << 1 << int(STREAM_EDIT);
+    QTest::newRow("preview opens for editing") << 2 << int(EDIT);
+    QTest::newRow("read-only") << 3 << int(READ_ONLY);
+    QTest::newRow("unknown opens for editing") << 7 << int(EDIT);
+}
+
+void TestMainWindowEditorState::storedModes()
+{
+    QFETCH(int, stored);
+    QFETCH(int, restored);
+    const auto window = makeWindow();
+    window->restoreEditorSession(windowObject(
+        { QJsonArray { paneObject(QJsonArray { fileObject(file(QStringLiteral("m.csv")), stored) }) } }));
+    TableView *view = window->activeTable();
+    QVERIFY(view && view->tableModel());
+    QCOMPARE(view->tableModel()->filePath(), root->root() + QStringLiteral("/m.csv"));
+    QCOMPARE(int(view->fileHandlingMode), restored);
+}
+
+void TestMainWindowEditorState::storedScrollsAndSizesAreClamped()
+{
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QJsonArray left { paneObject(QJsonArray { fileObject(file(QStringLiteral("l.csv")), 0,
+                                                               -40, -3) },
+                                       0, 0) };
+    const QJsonArray right { paneObject(QJsonArray { fileObject(file(QStringLiteral("r.csv"))) },
+                                        0, 0) };
+    window->restoreEditorSession(windowObject({ left, right }, 0, { 0, 2 }));
+    TableView *view = window->activeTable();
+    QVERIFY(view);
+    const auto [horizontal, vertical] = view->editorSessionScrollPosition();
+    QCOMPARE(horizontal, 0);
+    QCOMPARE(vertical, 0);
+    // Sizes stored as 0 still give both columns a place.
+    QCOMPARE(window->paneViews().size(), 2);
+    QTRY_VERIFY(window->paneGrid()->sizes().columnSizes.value(0) > 1);
+}
+
+void TestMainWindowEditorState::chosenTable_data()
+{
+    QTest::addColumn<int>("activeTab");
+    QTest::addColumn<bool>("firstMissing");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("beyond the files shows the last") << 5 << false << "f2.csv";
+    QTest::newRow("a missing first shows the first that opened") << 0 << true << "f1.csv";
+    QTest::newRow("the stored tab") << 1 << false << "f1.csv";
+}
+
+void TestMainWindowEditorState::chosenTable()
+{
+    QFETCH(int, activeTab);
+    QFETCH(bool, firstMissing);
+    QFETCH(QString, shown);
+    const auto window = makeWindow();
+    QJsonArray files;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("f%1.csv").arg(i);
+        files.append(fileObject(firstMissing && i == 0 ? root->root() + QStringLiteral("/gone.csv")
+                                                       : file(name)));
+    }
+    window->restoreEditorSession(windowObject({ QJsonArray { paneObject(files, activeTab) } }));
+    QVERIFY(window->activeTable());
+    QCOMPARE(window->activeTable()->tableModel()->filePath(),
+             root->root() + QLatin1Char('/') + shown);
+    QCOMPARE(int(window->getAllTableViews().size()), firstMissing ? 2 : 3);
+}
+
+QTEST_MAIN(TestMainWindowEditorState)
+#include "tst_mainwindow_editorstate.moc"
