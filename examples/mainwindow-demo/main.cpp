@@ -1,15 +1,19 @@
 // A framed main window with each file given on the command line in a pane of its own, the
 // first one active: title bar with the menus and caption buttons, the tables and the status
 // bar. With --screenshot <png> it prints the window title, writes a picture of the frame and
-// quits.
+// quits. With --save-visible-as <file> the first table gets an edit and a hidden column, and
+// its visible data is saved under that name and opened as the active table.
 
 #include "mainwindow/fallbacktablestyle.h"
 #include "mainwindow/mainwindow.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -37,6 +41,19 @@ TableView *openInPanes(MainWindow &window, const QStringList &files)
     return first;
 }
 
+// An edit the source keeps unsaved, a hidden second column, then Save Visible Data As.
+TableView *saveVisibleData(MainWindow &window, TableView *source, const QString &target)
+{
+    Range cell(1, 0, 1);
+    cell.value = QStringLiteral("Edited");
+    source->pushUndoCommand(
+        new SetModelDataCommand(source->tableModel(), RangeVector { cell }, false, true));
+    source->tableModel()->setHiddenCols({ 1 }, true);
+    if (!window.saveFileAsPath(source, target, true))
+        return nullptr;
+    return window.activeTable();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,6 +69,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Write a picture of the window and quit."),
                                         QStringLiteral("png"));
     parser.addOption(screenshot);
+    const QCommandLineOption saveVisibleAs(
+        QStringLiteral("save-visible-as"),
+        QStringLiteral("Edit the first table, hide a column and save its visible data."),
+        QStringLiteral("file"));
+    parser.addOption(saveVisibleAs);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The tables to open."),
                                  QStringLiteral("[files...]"));
     parser.process(app);
@@ -69,6 +91,13 @@ int main(int argc, char *argv[])
     TableView *first = openInPanes(*window, parser.positionalArguments());
     if (first)
         window->setActiveTable(first);
+    // The table shown at the end: the saved copy when there is one.
+    TableView *shown = first;
+    if (first && parser.isSet(saveVisibleAs)) {
+        const QString target = QFileInfo(parser.value(saveVisibleAs)).absoluteFilePath();
+        if (TableView *copy = saveVisibleData(*window, first, target))
+            shown = copy;
+    }
 
     if (!parser.isSet(screenshot))
         return app.exec();
@@ -76,8 +105,8 @@ int main(int argc, char *argv[])
     int status = 0;
     // Loads finish and the layout settles before the picture.
     QTimer::singleShot(1500, &app, [&] {
-        if (first)
-            window->setActiveTable(first);
+        if (shown)
+            window->setActiveTable(shown);
         QTextStream(stdout) << frame.windowTitle() << Qt::endl;
         status = frame.grab().save(target) ? 0 : 1;
         app.quit();
