@@ -13,6 +13,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,24 +52,6 @@ bool writeTable(const QString &path, qint64 rows, int table)
     return true;
 }
 
-bool waitForLoads(const MainWindow &window, qint64 rows)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 600000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        const std::vector<TableView *> views = window.getAllTableViews();
-        const bool loaded = views.size() >= size_t(tables)
-            && std::all_of(views.begin(), views.end(), [rows](TableView *view) {
-                   return !view->isBusy() && view->tableModel()
-                       && view->tableModel()->getDataRowCount() >= rows;
-               });
-        if (loaded)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,7 +75,7 @@ int main(int argc, char *argv[])
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1280, 800);
     window.show();
-    if (!window.openFiles(paths) || !waitForLoads(window, rows)) {
+    if (!window.openFiles(paths) || !WindowBench::waitForLoads(window, rows, size_t(tables))) {
         std::fprintf(stderr, "the tables did not load\n");
         return 1;
     }

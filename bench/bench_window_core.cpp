@@ -10,6 +10,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "viewbenchtable.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,25 +25,6 @@ constexpr qint64 defaultRows = 1000000;
 constexpr int columns = 10;
 constexpr int switches = 1000;
 constexpr int warmUpSwitches = 10;
-
-// Every table of the window loaded to the given number of rows, or a timeout.
-bool waitForLoads(const MainWindow &window, qint64 rows)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 600000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        const std::vector<TableView *> views = window.getAllTableViews();
-        const bool loaded = views.size() >= 2
-            && std::all_of(views.begin(), views.end(), [rows](TableView *view) {
-                   return !view->isBusy() && view->tableModel()
-                       && view->tableModel()->getDataRowCount() >= rows;
-               });
-        if (loaded)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -69,7 +51,7 @@ int main(int argc, char *argv[])
     window.show();
     QElapsedTimer load;
     load.start();
-    if (!window.openFiles({ first, second }) || !waitForLoads(window, rows)) {
+    if (!window.openFiles({ first, second }) || !WindowBench::waitForLoads(window, rows, 2)) {
         std::fprintf(stderr, "the tables did not load\n");
         return 1;
     }

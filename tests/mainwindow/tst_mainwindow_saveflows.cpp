@@ -56,6 +56,8 @@ private Q_SLOTS:
     void dialogFilterAndPreselection();
     void saveAsTakesTheTargetProfile_data();
     void saveAsTakesTheTargetProfile();
+    void saveMayDropEmptyRowsAndColumnsAtTheEnd_data();
+    void saveMayDropEmptyRowsAndColumnsAtTheEnd();
     void failureMessage_data();
     void failureMessage();
     void failedOrVisibleSaveKeepsTheFormat_data();
@@ -189,6 +191,27 @@ void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile()
     QVERIFY(QFileInfo::exists(path(target)));
     QVERIFY(view->isUndoStackClean());
     QCOMPARE(window->recentFilePaths().value(0), path(target));
+}
+
+void TestMainWindowSaveFlows::saveMayDropEmptyRowsAndColumnsAtTheEnd_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("setting on") << true << QByteArray("a,b\n1,2\n");
+    QTest::newRow("setting off") << false << QByteArray("a,b,\n1,2,\n,,\n");
+}
+
+void TestMainWindowSaveFlows::saveMayDropEmptyRowsAndColumnsAtTheEnd()
+{
+    QFETCH(bool, remove);
+    QFETCH(QByteArray, written);
+    const auto window = makeWindow();
+    window->setSetting(REMOVE_EXTRA_ROWS_COLS_FILE_SAVE_SETTING, remove);
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b,\n1,2,\n,,\n");
+    QVERIFY(view);
+    QVERIFY(window->saveFile(view));
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))), written);
+    QVERIFY(view->isUndoStackClean());
 }
 
 void TestMainWindowSaveFlows::failureMessage_data()
