@@ -41,6 +41,7 @@ class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
 class Launcher;
+class ImportWindow;
 class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
@@ -152,7 +153,6 @@ private:
     // Parameters for a path under overrides: the file's own ones with the given fields replaced.
     ExtensionData parametersWithOverrides(const QString &path,
                                           const FileOpenOptions &options) const;
-    void onTableLoadFinished(TableView *view);
     // Starts the load (in the background for a large file) and places the table.
     void loadIntoActivePane(TableView *view, const QString &path, FileHandlingModeType mode);
 
@@ -454,8 +454,8 @@ public Q_SLOTS:
     void onTabIndexChanged(TableView *view);
     void onTabDroppedOnTabBar(TableView *view, TabBar *source, TabBar *target);
     void onTabDraggedOut(TableView *view, QPoint globalPosition, QPoint hotSpot);
-    void closeFile(TableView *view);
-    void closeFiles(std::vector<TableView *> views);
+    bool closeFile(TableView *view);
+    bool closeFiles(std::vector<TableView *> views);
     void onFindReplaceClosed();
     void findAllOpenFilesMatches();
     // True when the user confirmed and the tables with matches were replaced.
@@ -1237,4 +1237,98 @@ private:
     friend class TestMainWindowSaveFlows;
     friend class TestMainWindowEditorState;
     friend class TestMainWindowReplaceAll;
+    // Opening files, creating and placing tables, screening files and closing tables and the
+    // window.
+public:
+    // Which question a file too large for the free memory gets.
+    enum MemoryPrompt {
+        NO_MEMORY_PROMPT,
+        // Edit asked for and Stream Edit fits: the other modes are offered.
+        OTHER_MODES_MEMORY_PROMPT,
+        // Read-Only fits.
+        READ_ONLY_MEMORY_PROMPT,
+        // Nothing fits.
+        NO_MODE_FITS_MEMORY_PROMPT,
+    };
+    // Figures in whole MiB, -1 where unknown: usable memory, the chosen mode's estimate and the
+    // Edit, Stream Edit and Read-Only estimates.
+    static MemoryPrompt chooseMemoryPrompt(FileHandlingModeType mode, int usable, int required,
+                                           int edit, int streamEdit, int readOnly);
+    static QString memoryPromptText(MemoryPrompt prompt, FileHandlingModeType mode, int usable,
+                                    int required, int edit, int streamEdit, int readOnly);
+
+    LineEndingType extensionLineEnding(const QString &extension) const;
+    EncodingType extensionEncoding(const QString &extension) const;
+    ParsingStandard extensionParsingStandard(const QString &extension) const;
+    QString defaultDelimiterForExtension(const QString &extension, bool forLoading,
+                                         bool ignoreActiveTable) const;
+    QString resolveProfileDelimiter(const QString &delimiter, bool ignoreActiveTable) const;
+    // An untitled table in the active pane.
+    TableView *addNewFile();
+    static QString folderOfFile(const QString &path);
+    // The file's modification time and size as the window last loaded or saved it.
+    QDateTime recordedModificationTime(const QString &path) const;
+    qint64 recordedFileSize(const QString &path) const;
+    // How many watched files keep the folder watched.
+    int watchedFolderReferences(const QString &folder) const;
+    void finishMergeLoad(TableView *view, const QString &temporaryPath);
+    void reapplyAutoFitLater(TableView *view);
+
+    // True when the leading bytes (at most 65,536 are looked at) are not delimited text.
+    static bool sniffFileSignature(const QByteArray &bytes);
+    static bool isGzipPath(const QString &path);
+    // False when the user keeps a binary-looking file closed.
+    bool confirmOpenBinaryFile(const QString &path);
+    // The paths the user sends to the import window leave the list.
+    void offerImportForFiles(QStringList &paths);
+    void addFileToImportWindow(const QString &path);
+    void createImportWindow();
+    ImportWindow *currentImportWindow() const;
+
+    // Takes the table out of its pane without asking; false when no pane holds it.
+    bool removeTable(TableView *view, bool keepEmptyPane);
+    bool removeTableAfterDelete(TableView *view);
+    // The question a window close asks about one table; true when it may close.
+    bool confirmTableClose(TableView *view);
+    void stopEditingAllTables(bool commit);
+    void removeTableFromCompareColumns(TableView *view);
+    // A close asked for while launcher prompts waited runs once the last of them ends.
+    void finishLauncherWait();
+
+public Q_SLOTS:
+    bool openFiles(const QStringList &paths, const ExtensionData &parameters);
+    bool closeFile(const QString &path);
+    // Asks about every modified table first; false when the user keeps the window.
+    bool close();
+
+private:
+    // False when the append test fails: the file can only be read.
+    static bool isWritable(const QString &path);
+    // The mode the user picked, or NO_FILE_HANDLING_MODE when the file is skipped.
+    FileHandlingModeType confirmOpenMemory(const QString &path, FileHandlingModeType mode);
+    // The binary screening shared by both open forms; paths already open stay unexamined.
+    void screenBinaryFiles(QStringList &paths);
+    // Each path the active pane does not show yet gets its table from create (null: skipped).
+    bool openEach(const QStringList &paths,
+                  const std::function<TableView *(const QString &path)> &create);
+    // The first table becomes the active one and an empty untitled first table goes.
+    bool finishOpen(TableView *first, bool created);
+    // Detection or the gzip rule for a delimiter that asks for it.
+    QString delimiterFromFile(const QString &path, const QString &extension, bool gzip,
+                              bool forLoading) const;
+    // Detection reads the file; a file already loaded keeps the line ending found in it.
+    void keepFoundLineEnding(TableView *view);
+    void prepareFileTable(TableView *view, FileHandlingModeType mode);
+    // The pane that lost its last table: kept with its welcome state, or removed.
+    void settleEmptyPane(PaneView *pane, bool keepEmptyPane);
+    // Steps shared by closing a table and by the window's question about it; removal is the
+    // caller's.
+    bool askTableClose(TableView *view);
+
+    QPointer<ImportWindow> importWindow;
+    bool closeDeferred = false;
+    friend class TestMainWindowOpen;
+    friend class TestMainWindowCreate;
+    friend class TestMainWindowBinary;
+    friend class TestMainWindowClose;
 };

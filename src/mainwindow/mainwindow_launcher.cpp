@@ -41,6 +41,7 @@ void MainWindow::pluginScriptLauncherDestroyed(const QString &queryTitle, bool r
     --openScriptLaunchers;
     if (openScriptLaunchers == 0 && !responseDelivered)
         QTimer::singleShot(0, this, [this] { scriptCancelled = true; });
+    finishLauncherWait();
 }
 
 QString MainWindow::pluginScriptTakeLauncherAnswer(const QString &queryTitle)

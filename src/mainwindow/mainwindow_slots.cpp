@@ -4,7 +4,6 @@
 // their work.
 
 bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
-bool MainWindow::closeFile(TableView *, bool) { return false; }
 
 void MainWindow::onThemesDirectoryChanged(const QString &) { }
 void MainWindow::onThemesFileChanged(const QString &) { }
@@ -12,8 +11,6 @@ void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
 void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
 void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
-void MainWindow::closeFile(TableView *) { }
-void MainWindow::closeFiles(std::vector<TableView *>) { }
 void MainWindow::onFindReplaceClosed() { }
 void MainWindow::findAllOpenFilesMatches() { }
 void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
@@ -38,9 +35,7 @@ void MainWindow::onSelectionSizeChanged(const RangeSize &) { }
 void MainWindow::onMainCellChanged(const Range &) { }
 void MainWindow::onSelectionChanged(TableView *) { }
 void MainWindow::onMainCellLengthChanged(int) { }
-void MainWindow::onLoadFinished(TableView *) { }
 
-void MainWindow::commandNewFile() { }
 void MainWindow::commandOpenFile(const QString &) { }
 void MainWindow::commandOpenFolder() { }
 void MainWindow::commandCommandLauncher(const QString &) { }

@@ -6,6 +6,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
+#include "ui/msgbox.h"
 
 #include <QFileOpenEvent>
 #include <QLabel>
@@ -15,8 +16,9 @@
 #include <QTimer>
 #include <QtTest>
 
-// The list of windows: closing one of several and the last, the file-open queue of the
-// operating system, and the splitter handles' hover marking.
+// The list of windows: closing one of several and the last, a quit that stops at a window
+// kept open, the file-open queue of the operating system, and the splitter handles' hover
+// marking.
 class TestAppWindows : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void fileOpenDuringStartupWaitsForTheStart();
     void packageInCapitalsIsNotOpenedAsATable();
     void splitterHandleHover();
+    void quitStopsAtTheWindowThatIsKept();
 };
 
 namespace {
@@ -120,9 +123,29 @@ int splitterHover(Application &app)
     return 0;
 }
 
+// The second window keeps its unsaved table at the first quit and lets it go at the second.
+int quitTwice(Application &app)
+{
+    MainWindow *second = app.createMainWindow(QStringList(), true, nullptr);
+    second->commandNewFile();
+    second->activeTable()->setUnsaved();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    app.closeProgram();
+    say(QStringLiteral("ASKED %1").arg(MsgBox::takeTestRequests().size()));
+    say(QStringLiteral("WINDOWS %1").arg(app.windows().size()));
+    say(QStringLiteral("KEPT %1").arg(app.windows().value(0) == second ? 1 : 0));
+    say(QStringLiteral("RUNNING %1").arg(loopFor(300)));
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    app.closeProgram();
+    say(QStringLiteral("ASKED %1").arg(MsgBox::takeTestRequests().size()));
+    say(QStringLiteral("ENDED %1").arg(loopFor(30000)));
+    return 0;
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
     return { { QStringLiteral("close"), closeWindows },
+             { QStringLiteral("quit"), quitTwice },
              { QStringLiteral("fileopen"), fileOpenDuringStartup },
              { QStringLiteral("package"), packageInCapitals },
              { QStringLiteral("splitter"), splitterHover } };
@@ -194,6 +217,20 @@ void TestAppWindows::splitterHandleHover()
     QCOMPARE(run.value(QStringLiteral("ENTER")), QStringLiteral("1 1"));
     QCOMPARE(run.value(QStringLiteral("LEAVE")), QStringLiteral("0 1"));
     QCOMPARE(run.value(QStringLiteral("RESHOWN")), QStringLiteral("0 1"));
+}
+
+void TestAppWindows::quitStopsAtTheWindowThatIsKept()
+{
+    QTemporaryDir dir;
+    const ApplicationChild::Result run = ApplicationChild::run(QStringLiteral("quit"),
+                                                               preparedRoot(dir));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output.filter(QStringLiteral("ASKED ")),
+             QStringList({ QStringLiteral("ASKED 1"), QStringLiteral("ASKED 1") }));
+    QCOMPARE(run.value(QStringLiteral("WINDOWS")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("KEPT")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("RUNNING")), QStringLiteral("5"));
+    QCOMPARE(run.value(QStringLiteral("ENDED")), QStringLiteral("0"));
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppWindows, scenarios)

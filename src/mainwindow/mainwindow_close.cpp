@@ -1,0 +1,203 @@
+#include "mainwindow/mainwindow.h"
+
+#include "core/utilities_folders.h"
+#include "mainwindow/tutorialwindow.h"
+#include "panes/panecontainer.h"
+#include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+bool MainWindow::closeFile(TableView *view)
+{
+    return closeFile(view, true);
+}
+
+bool MainWindow::closeFile(const QString &path)
+{
+    TableView *view = findTableViewByFilePath(path);
+    return view && closeFile(view, true);
+}
+
+bool MainWindow::closeFile(TableView *view, bool keepEmptyPane)
+{
+    return view && askTableClose(view) && removeTable(view, keepEmptyPane);
+}
+
+bool MainWindow::closeFiles(std::vector<TableView *> views)
+{
+    // A question answered for one table may close others meanwhile.
+    std::vector<QPointer<TableView>> guarded(views.begin(), views.end());
+    for (const QPointer<TableView> &view : guarded) {
+        if (view)
+            closeFile(view, true);
+    }
+    return true;
+}
+
+bool MainWindow::confirmTableClose(TableView *view)
+{
+    return view && askTableClose(view);
+}
+
+bool MainWindow::askTableClose(TableView *view)
+{
+    view->stopEditing(true);
+    TableModel *model = view->tableModel();
+    const QString path = model ? model->filePath() : QString();
+    // Before the save question, so that a cancelled close has closed it too.
+    if (tutorialWindow && !path.isEmpty()
+        && QFileInfo(path).absoluteFilePath()
+            == QFileInfo(Utilities::tutorialDataFilePath()).absoluteFilePath()) {
+        TutorialWindow *tutorial = tutorialWindow;
+        tutorialWindow = nullptr;
+        const QSignalBlocker quiet(tutorial);
+        tutorial->close();
+    }
+    if (view->isUndoStackClean() || view->fileHandlingMode == READ_ONLY)
+        return true;
+    if (view != active)
+        setActiveTable(view, false);
+    MsgBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setStyledText(tr("Do you want to save changes to %1?")
+                          .arg(model ? model->getFileName() : QStringLiteral("untitled")));
+    QPushButton *save = box.addStyledButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addStyledButton(tr("Do&n't Save"), QMessageBox::DestructiveRole);
+    box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return view->hasFilePath() ? saveFile(view) : saveFileAs(view, false);
+    return box.clickedButton() == discard;
+}
+
+bool MainWindow::removeTableAfterDelete(TableView *view)
+{
+    return removeTable(view, true);
+}
+
+bool MainWindow::removeTable(TableView *view, bool keepEmptyPane)
+{
+    PaneView *pane = view ? paneOfTable(view) : nullptr;
+    if (!pane)
+        return false;
+    view->stopEditing(false);
+    if (const TableModel *model = view->tableModel(); model && view->hasFilePath()) {
+        unwatchFile(model->filePath());
+        forgetExternalChangeState(model->filePath());
+    }
+    const QList<TableView *> stack = pane->tableViews();
+    const int count = int(stack.size());
+    const int index = int(stack.indexOf(view));
+    auto takeOut = [this, pane, view] {
+        pane->removeTableView(view);
+        if (sideBar)
+            sideBar->removeTableView(view);
+        placeholderTables.remove(view);
+        tables.removeAll(view);
+    };
+    if (view == active && count <= 1) {
+        active = nullptr;
+        takeOut();
+        delete view;
+        settleEmptyPane(pane, keepEmptyPane);
+    } else if (view == active) {
+        const int next = std::min(std::max(index - 1, 0), count - 2);
+        takeOut();
+        setActiveTable(pane->tableViews().value(next), false);
+        delete view;
+    } else {
+        const bool wasCurrent = pane->currentTableView() == view;
+        takeOut();
+        delete view;
+        if (pane->tableViewCount() == 0) {
+            settleEmptyPane(pane, keepEmptyPane);
+        } else if (wasCurrent) {
+            const int next = std::min(std::max(index - 1, 0), pane->tableViewCount() - 1);
+            pane->setCurrentTableView(pane->tableViews().value(next));
+        }
+    }
+    Q_EMIT openTablesChangedSignal();
+    return true;
+}
+
+void MainWindow::settleEmptyPane(PaneView *pane, bool keepEmptyPane)
+{
+    const bool wasActive = pane == activePane;
+    QList<PaneView *> others = paneViews();
+    others.removeAll(pane);
+    // The window's last pane always stays.
+    if (keepEmptyPane || others.isEmpty()) {
+        showEmptyPane(pane, wasActive);
+        pane->setWelcomeCommandsHidden(false);
+        return;
+    }
+    forgetPane(pane);
+    if (paneContainer)
+        paneContainer->removePane(pane);
+    pane->deleteLater();
+    if (wasActive)
+        setActivePane(others.constFirst());
+}
+
+void MainWindow::removeTableFromCompareColumns(TableView *view)
+{
+    // The comparison window keeps no tables yet, so no table has anything to drop.
+    Q_UNUSED(view);
+}
+
+void MainWindow::stopEditingAllTables(bool commit)
+{
+    for (TableView *each : getAllTableViews()) {
+        QPointer<TableView> view(each);
+        view->stopEditing(commit);
+        if (view && (view->contextWord() & CELL_EDITING_CONTEXT)) {
+            Context word = view->contextWord();
+            removeContextFlags(word, CELL_EDITING_CONTEXT);
+            view->setContext(word);
+        }
+    }
+    removeContextFlags(context, CELL_EDITING_CONTEXT);
+}
+
+bool MainWindow::close()
+{
+    if (openScriptLaunchers > 0) {
+        closeDeferred = true;
+        closeLaunchers();
+        return false;
+    }
+    holdEditorState();
+    stopEditingAllTables(true);
+    for (TableView *each : getAllTableViews()) {
+        QPointer<TableView> view(each);
+        if (view && !confirmTableClose(view)) {
+            releaseEditorState();
+            return false;
+        }
+    }
+    prepareDockablePanelsForWindowClose();
+    return QMainWindow::close();
+}
+
+void MainWindow::finishLauncherWait()
+{
+    if (!closeDeferred || openScriptLaunchers > 0)
+        return;
+    closeDeferred = false;
+    // Through the frame, when there is one, so that the frame goes with the window.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *top = window();
+        if (top == this)
+            close();
+        else
+            top->close();
+    });
+}

@@ -1,0 +1,277 @@
+#include "core/filedialoghelper.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/tutorialwindow.h"
+#include "panes/paneview.h"
+#include "support/testfiles.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Closing tables and the window: which table follows, empty panes, the save question and a
+// window close that the user cancels half-way.
+class TestMainWindowClose : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup()
+    {
+        MsgBox::disableTestSeam();
+        FileDialogHelper::disableTestSeam();
+    }
+    void lastTableOfPane_data();
+    void lastTableOfPane();
+    void activeTableIsFollowed_data();
+    void activeTableIsFollowed();
+    void inactiveCurrentTableIsFollowed();
+    void saveQuestion_data();
+    void saveQuestion();
+    void readOnlyClosesWithoutQuestion();
+    void windowCloseCancelledOnSecond();
+    void windowCloseWaitsForLauncherPrompts();
+    void closingByPath();
+    void tutorialWindowClosesBeforeTheQuestion();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    // Three files in the window's pane, in tab order.
+    QList<TableView *> openThree(MainWindow &window);
+
+    QTemporaryDir dir;
+};
+
+void TestMainWindowClose::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    qApp->setProperty("zbrx_app_config_location", config);
+}
+
+QString TestMainWindowClose::writeFile(const QString &name, const QByteArray &bytes)
+{
+    return writeFileIn(dir, name, bytes);
+}
+
+QList<TableView *> TestMainWindowClose::openThree(MainWindow &window)
+{
+    QList<TableView *> views;
+    for (const char *name : { "one.csv", "two.csv", "three.csv" }) {
+        window.openFile(writeFile(QString::fromLatin1(name), "a,b\n1,2\n"));
+        views.append(window.activeTable());
+    }
+    return views;
+}
+
+void TestMainWindowClose::lastTableOfPane_data()
+{
+    QTest::addColumn<bool>("secondPane");
+    QTest::addColumn<bool>("keepEmptyPane");
+    QTest::addColumn<int>("panesAfter");
+    QTest::newRow("kept") << true << true << 2;
+    QTest::newRow("removed") << true << false << 1;
+    QTest::newRow("the only pane stays") << false << false << 1;
+}
+
+void TestMainWindowClose::lastTableOfPane()
+{
+    QFETCH(bool, secondPane);
+    QFETCH(bool, keepEmptyPane);
+    QFETCH(int, panesAfter);
+    MainWindow window;
+    window.show();
+    window.openFile(writeFile(QStringLiteral("alone.csv"), "a\n"));
+    TableView *view = window.activeTable();
+    if (secondPane)
+        QVERIFY(window.sendTableToPane(view, 3));
+    PaneView *pane = window.paneOfTable(view);
+    QCOMPARE(pane->tableViewCount(), 1);
+    QSignalSpy changed(&window, &MainWindow::openTablesChangedSignal);
+    QVERIFY(window.closeFile(view, keepEmptyPane));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(window.paneViews().size(), panesAfter);
+    QVERIFY(!window.activeTable() || window.activeTable() != view);
+    if (window.paneViews().contains(pane)) {
+        QCOMPARE(pane->tableViewCount(), 0);
+        QVERIFY(pane->isWelcomeSurfaceVisible());
+        QCOMPARE(window.activePaneView(), pane);
+    } else {
+        QVERIFY(window.activePaneView());
+        QVERIFY(window.activePaneView() != pane);
+    }
+}
+
+void TestMainWindowClose::activeTableIsFollowed_data()
+{
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<int>("next");
+    QTest::newRow("first") << 0 << 1;
+    QTest::newRow("middle") << 1 << 0;
+    QTest::newRow("last") << 2 << 1;
+}
+
+void TestMainWindowClose::activeTableIsFollowed()
+{
+    QFETCH(int, closed);
+    QFETCH(int, next);
+    MainWindow window;
+    const QList<TableView *> views = openThree(window);
+    window.setActiveTable(views.at(closed), false);
+    QVERIFY(window.closeFile(views.at(closed)));
+    QCOMPARE(window.activeTable(), views.at(next));
+    QCOMPARE(window.activePaneView()->currentTableView(), views.at(next));
+    QCOMPARE(window.activePaneView()->tableViewCount(), 2);
+}
+
+void TestMainWindowClose::inactiveCurrentTableIsFollowed()
+{
+    MainWindow window;
+    const QList<TableView *> views = openThree(window);
+    QVERIFY(window.sendTableToPane(views.at(2), 3));
+    PaneView *first = window.paneOfTable(views.at(0));
+    first->setCurrentTableView(views.at(1));
+    QVERIFY(window.activeTable() == views.at(2));
+    QVERIFY(window.closeFile(views.at(1)));
+    QCOMPARE(first->currentTableView(), views.at(0));
+    QCOMPARE(window.activeTable(), views.at(2));
+}
+
+void TestMainWindowClose::saveQuestion_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("don't save") << true << QStringLiteral("Don't Save") << true;
+    QTest::newRow("cancel") << true << QStringLiteral("Cancel") << false;
+    QTest::newRow("escape") << true << QString() << false;
+    QTest::newRow("save") << true << QStringLiteral("Save") << true;
+    // The save-as dialog is cancelled, so nothing was saved.
+    QTest::newRow("save untitled") << false << QStringLiteral("Save") << false;
+}
+
+void TestMainWindowClose::saveQuestion()
+{
+    QFETCH(bool, named);
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    MainWindow window;
+    if (named)
+        window.openFile(writeFile(QStringLiteral("changed.csv"), "a\n"));
+    else
+        window.commandNewFile();
+    TableView *view = window.activeTable();
+    view->setUnsaved();
+    QString text;
+    QString preferred;
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, answer } }, [&](MsgBox &box) {
+        text = box.text();
+        preferred = box.defaultButton() ? box.defaultButton()->text() : QString();
+    });
+    FileDialogHelper::enableTestSeam({});
+    QPointer<TableView> guard(view);
+    QCOMPARE(window.closeFile(view), closed);
+    const QList<FileDialogHelper::DialogRequest> dialogs = FileDialogHelper::takeTestRequests();
+    QCOMPARE(dialogs.size(), !named && answer == QLatin1String("Save") ? 1 : 0);
+    QCOMPARE(text, named ? QStringLiteral("Do you want to save changes to changed.csv?")
+                         : QStringLiteral("Do you want to save changes to untitled?"));
+    QCOMPARE(preferred, QStringLiteral("&Save"));
+    QCOMPARE(guard.isNull(), closed);
+    if (!closed)
+        QVERIFY(!view->isUndoStackClean());
+}
+
+void TestMainWindowClose::readOnlyClosesWithoutQuestion()
+{
+    MainWindow window;
+    FileOpenOptions options;
+    options.mode = READ_ONLY;
+    QVERIFY(window.openFiles({ writeFile(QStringLiteral("locked.csv"), "a\n") }, options));
+    TableView *view = window.activeTable();
+    view->setUnsaved();
+    MsgBox::enableTestSeam({});
+    QVERIFY(window.closeFile(view));
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+}
+
+void TestMainWindowClose::windowCloseCancelledOnSecond()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    const QList<TableView *> views = openThree(window);
+    for (TableView *view : views)
+        view->setUnsaved();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    QSignalSpy released(&window, &MainWindow::editorStateChangedSignal);
+    QVERIFY(!window.close());
+    QCOMPARE(MsgBox::takeTestRequests().size(), 2);
+    QCOMPARE(window.activePaneView()->tableViewCount(), 3);
+    for (TableView *view : views)
+        QVERIFY(!view->isUndoStackClean());
+    QVERIFY(!window.editorStateHeld);
+    QVERIFY(released.count() >= 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isConfigFrozen());
+
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") },
+                                    { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    QVERIFY(window.isConfigFrozen());
+}
+
+void TestMainWindowClose::windowCloseWaitsForLauncherPrompts()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.queueScriptLauncherAnswer(QStringLiteral("Name"), QStringLiteral("x"));
+    window.pluginScriptLauncherCreated(QStringLiteral("Name"));
+    QCOMPARE(window.openScriptLauncherCount(), 1);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    window.pluginScriptLauncherDestroyed(QStringLiteral("Name"), true);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void TestMainWindowClose::closingByPath()
+{
+    MainWindow window;
+    const QString path = writeFile(QStringLiteral("bypath.csv"), "a\n");
+    window.openFile(path);
+    QVERIFY(!window.closeFile(dir.filePath(QStringLiteral("never-opened.csv"))));
+    QVERIFY(window.closeFile(path));
+    QVERIFY(!window.findTableViewByFilePath(path));
+}
+
+// Even when the user then keeps the table.
+void TestMainWindowClose::tutorialWindowClosesBeforeTheQuestion()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.showTutorial(true, false);
+    QPointer<TutorialWindow> tutorial = window.openTutorialWindow();
+    QVERIFY(tutorial && tutorial->isVisible());
+    TableView *view = window.activeTable();
+    QVERIFY(view->hasFilePath());
+    view->setUnsaved();
+    bool shownAtQuestion = true;
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } },
+                                  [&](MsgBox &) { shownAtQuestion = tutorial && tutorial->isVisible(); });
+    QVERIFY(!window.closeFile(view));
+    QVERIFY(!shownAtQuestion);
+    QVERIFY(!window.openTutorialWindow());
+    QVERIFY(window.findTableViewByFilePath(view->tableModel()->filePath()));
+}
+
+QTEST_MAIN(TestMainWindowClose)
+#include "tst_mainwindow_close.moc"
