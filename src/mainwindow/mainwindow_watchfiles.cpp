@@ -25,14 +25,20 @@ ExtensionData MainWindow::extensionDataFor(const QString &extension) const
 
 void MainWindow::watchFile(const QString &path)
 {
-    if (!fileWatcher || path.isEmpty() || watchedFileFolders.contains(path))
+    if (!fileWatcher || path.isEmpty())
         return;
-    const QString folder = QFileInfo(path).absolutePath();
-    watchedFileFolders.insert(path, folder);
-    if (++watchedFolderCounts[folder] == 1 && QFileInfo(folder).isDir())
-        fileWatcher->addPath(folder);
-    if (QFileInfo::exists(path))
+    if (!watchedFileFolders.contains(path)) {
+        const QString folder = QFileInfo(path).absolutePath();
+        watchedFileFolders.insert(path, folder);
+        if (++watchedFolderCounts[folder] == 1 && QFileInfo(folder).isDir())
+            fileWatcher->addPath(folder);
+    }
+    // A file a save replaced is a new file to the watcher, so a known path registers again.
+    if (QFileInfo::exists(path)) {
+        if (fileWatcher->files().contains(path))
+            fileWatcher->removePath(path);
         fileWatcher->addPath(path);
+    }
 }
 
 void MainWindow::recordFileState(const QString &path)
