@@ -1264,6 +1264,8 @@ public Q_SLOTS:
     // The frame's activation: the title-bar texts take the active or inactive colour.
     void setWindowActive(bool active);
     void onPaneSyncPositionChanged(TableView *source, int row, int col, Axis axis, bool align);
+    // The status bar's texts again for the active table, in the interface language.
+    void retranslateStatusBar();
     void statisticsAllColumns();
     void statisticsSelectedCells();
     void statisticsSelectedCellsByColumn();
