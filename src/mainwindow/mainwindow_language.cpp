@@ -97,6 +97,9 @@ void MainWindow::setLanguage(LanguageType language)
 
 void MainWindow::changeEvent(QEvent *event)
 {
+    // The application follows which window the user works in.
+    if (!destroying && event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT mainWindowFocusChangedSignal();
     if (!destroying && event->type() == QEvent::LanguageChange)
         retranslateUi();
     QMainWindow::changeEvent(event);

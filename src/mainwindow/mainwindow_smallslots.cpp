@@ -4,6 +4,7 @@
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
 #include "panes/tabbar.h"
+#include "texteditor/texteditorpanelwidget.h"
 #include "table/model/tablemodel.h"
 
 #include <QStyle>
@@ -113,8 +114,13 @@ void MainWindow::onPaneSyncPositionChanged(TableView *source, int row, int col, 
 
 void MainWindow::updateTextEditorFocusContext(QWidget *focus)
 {
+    // Every window hears of every focus change: only a widget of this window, or of the text
+    // editor panel wherever it is hosted, counts.
+    const bool ours = focus
+        && (isAncestorOf(focus) || focus == textEditorPanel
+            || (textEditorPanel && textEditorPanel->isAncestorOf(focus)));
     bool inEditor = false;
-    for (QWidget *widget = focus; widget && !inEditor;
+    for (QWidget *widget = ours ? focus : nullptr; widget && !inEditor;
          widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         inEditor = widget->property("pluginEditorWidget").toBool()
             || widget->inherits("AbstractTextEditorWidget")

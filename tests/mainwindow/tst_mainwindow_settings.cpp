@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/consolepanelwidget.h"
 #include "panes/consolewindow.h"
+#include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
 #include "support/emptycommandtable.h"
@@ -8,6 +9,8 @@
 #include "support/pluginsetting.h"
 #include "support/preferenceroot.h"
 #include "support/shownmainwindow.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
 #include "ui/titlebarbutton.h"
 
 #include <QAction>
@@ -41,6 +44,8 @@ private Q_SLOTS:
     void pluginSettingRows();
     void themeSettingsRetheme_data();
     void themeSettingsRetheme();
+    void syncPanesOnScrollsAtOnce_data();
+    void syncPanesOnScrollsAtOnce();
     void pluginCommandScopes_data();
     void pluginCommandScopes();
     void consoleOpenersFollowThePluginCommands();
@@ -244,6 +249,38 @@ void TestMainWindowSettings::themeSettingsRetheme()
     QSignalSpy themeSignal(&window, &MainWindow::setThemeSignal);
     window.setSetting(change);
     QCOMPARE(themeSignal.count(), rethemed ? 1 : 0);
+}
+
+void TestMainWindowSettings::syncPanesOnScrollsAtOnce_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("turned on") << true;
+    QTest::newRow("turned off") << false;
+}
+
+void TestMainWindowSettings::syncPanesOnScrollsAtOnce()
+{
+    QFETCH(bool, on);
+    ShownMainWindow shown(1000, 700);
+    MainWindow &window = shown.window;
+    PaneView *second = window.createPane();
+    window.paneContainer->addPane(second);
+    TableView *other = window.addNewTableToPane(second, false);
+    TableView *source = window.activeTable();
+    QVERIFY(source && other);
+    for (TableView *view : { source, other })
+        view->tableModel()->insertRows(0, 400);
+    QVERIFY(shown.exposed());
+    window.settings.setValue(SYNC_PANES_SETTING, false);
+    source->scrollToPosition(120, 0, Axis::Both, true);
+    QTRY_COMPARE(source->getTopLeftCell().startRow, 120);
+    other->scrollToPosition(0, 0, Axis::Both, true);
+    const int before = other->getTopLeftCell().startRow;
+    window.settings.setValue(SYNC_PANES_SETTING, !on);
+    Setting change = *window.settings.settingsById[SYNC_PANES_SETTING];
+    change.value = on;
+    window.setSetting(change);
+    QCOMPARE(other->getTopLeftCell().startRow, on ? 120 : before);
 }
 
 void TestMainWindowSettings::pluginCommandScopes_data()
