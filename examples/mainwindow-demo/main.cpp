@@ -114,6 +114,10 @@ int main(int argc, char *argv[])
         remembered.showUtilitiesPanel = panels.contains(QLatin1String("utilities"));
         remembered.showConsolePanel = panels.contains(QLatin1String("console"));
         window->setConfig(remembered);
+        // The side bar and the utilities panel follow their show settings, which the
+        // remembered layout does not carry.
+        window->showSideBar(remembered.showSideBar, false);
+        window->showUtilitiesPanel(remembered.showUtilitiesPanel, false);
     }
     window->setLanguage(MainWindow::currentLanguage());
 
