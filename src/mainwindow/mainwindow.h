@@ -125,6 +125,8 @@ public:
     // Pane synchronisation: with it on, the tables the window knows scroll along with the one
     // the user scrolls.
     void addTableView(TableView *table);
+    // The Sync Panes setting of this window alone.
+    void setSyncPanes(bool on) { settings.setBoolValue(SYNC_PANES_SETTING, on); }
 
 public Q_SLOTS:
     void onSelectionExpanding(AbstractTableView *view);
@@ -1278,6 +1280,8 @@ Q_SIGNALS:
 
 private:
     void runAnalysis(void (TableView::*compute)());
+    // The current table of every pane, then registered tables shown outside the panes.
+    QList<TableView *> paneSyncTables() const;
     // The tool windows whose native caption follows the window's.
     QList<QWidget *> captionedToolWindows() const;
     QString chevronPath;

@@ -83,20 +83,33 @@ int clampedIndex(int index, int count)
 
 } // namespace
 
+QList<TableView *> MainWindow::paneSyncTables() const
+{
+    QList<TableView *> shown;
+    for (PaneView *pane : paneViews()) {
+        if (TableView *view = pane->currentTableView())
+            shown.append(view);
+    }
+    // A view registered with the window but shown outside its panes follows as well.
+    for (const QPointer<TableView> &table : tables) {
+        if (table && !paneOfTable(table) && !shown.contains(table.data()))
+            shown.append(table.data());
+    }
+    return shown;
+}
+
 void MainWindow::onPaneSyncPositionChanged(TableView *source, int row, int col, Axis axis,
                                            bool align)
 {
     if (!source || syncingPanes || sessionRestoreInProgress
         || !settings.boolValue(SYNC_PANES_SETTING))
         return;
-    const QList<PaneView *> all = paneViews();
-    if (std::none_of(all.begin(), all.end(),
-                     [source](PaneView *pane) { return pane->currentTableView() == source; }))
+    const QList<TableView *> shown = paneSyncTables();
+    if (!shown.contains(source))
         return;
     syncingPanes = true;
-    for (PaneView *pane : all) {
-        TableView *view = pane->currentTableView();
-        if (!view || view == source)
+    for (TableView *view : shown) {
+        if (view == source)
             continue;
         if (!align) {
             const Range mainCell = view->getMainCell();

@@ -1,4 +1,6 @@
+#include "core/utilities_folders.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/tutorialwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
@@ -32,6 +34,9 @@ private Q_SLOTS:
     void focusInAPluginEditorSetsTheTextEditorBit();
     void welcomeBorderFollowsThePanes();
     void transientMessageForATableInNoPaneGoesToTheActivePane();
+    void closingTheTutorialWindowClosesItsTable_data();
+    void closingTheTutorialWindowClosesItsTable();
+    void aDeletedTutorialFileIsWrittenAgain();
 
 private:
     // The window with a second pane, each holding a table of the given size.
@@ -226,6 +231,67 @@ void TestMainWindowSmallSlots::transientMessageForATableInNoPaneGoesToTheActiveP
     QCOMPARE(f.second->transientMessageWidget()->text(), QStringLiteral("held"));
     f.window.showTransientPaneMessage(QStringLiteral("none"), nullptr);
     QCOMPARE(f.first->transientMessageWidget()->text(), QStringLiteral("none"));
+}
+
+namespace {
+
+// Writes down the tables the window asks to close.
+class ClosingWindow : public MainWindow
+{
+public:
+    QList<TableView *> closed;
+    bool closeFile(TableView *view, bool) override
+    {
+        closed.append(view);
+        return true;
+    }
+};
+
+} // namespace
+
+void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable_data()
+{
+    QTest::addColumn<bool>("byTheUser");
+    QTest::addColumn<bool>("leaveFile");
+    QTest::addColumn<bool>("tableClosed");
+    QTest::newRow("the user closes the window") << true << false << true;
+    QTest::newRow("hidden, file closed") << false << false << true;
+    QTest::newRow("hidden, file left") << false << true << false;
+}
+
+void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable()
+{
+    QFETCH(bool, byTheUser);
+    QFETCH(bool, leaveFile);
+    QFETCH(bool, tableClosed);
+    ClosingWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.showTutorial(true, true);
+    QPointer<TutorialWindow> tutorial = window.openTutorialWindow();
+    QVERIFY(tutorial);
+    // The tutorial table as the open flow would have left it.
+    TableView *table = window.activeTable();
+    table->tableModel()->setFilePath(Utilities::tutorialDataFilePath());
+    if (byTheUser)
+        tutorial->close();
+    else
+        window.showTutorial(false, leaveFile);
+    QTRY_VERIFY(!tutorial);
+    QVERIFY(!window.openTutorialWindow());
+    QCOMPARE(window.closed, tableClosed ? QList<TableView *>({ table }) : QList<TableView *>());
+}
+
+void TestMainWindowSmallSlots::aDeletedTutorialFileIsWrittenAgain()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString path = Utilities::tutorialDataFilePath();
+    window.showTutorial(true, true);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(QFile::remove(path));
+    window.showTutorial(true, true);
+    QVERIFY(QFileInfo::exists(path));
+    window.showTutorial(false, true);
 }
 
 QTEST_MAIN(TestMainWindowSmallSlots)
