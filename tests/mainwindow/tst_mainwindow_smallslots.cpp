@@ -16,7 +16,7 @@
 #include <optional>
 
 // The window's small operations: switching tabs, keeping panes in step, the text-editor focus
-// bit, the side bar's welcome border, transient messages and the external-change quiet period.
+// bit, the side bar's welcome border, transient messages and the tutorial window.
 class TestMainWindowSmallSlots : public QObject
 {
     Q_OBJECT
