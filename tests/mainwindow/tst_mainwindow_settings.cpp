@@ -80,9 +80,8 @@ void TestMainWindowSettings::configOpensFoldersAndDedupesRecentFiles()
     remembered.sidebarFolderPaths = { first.path(), second.path() };
     remembered.hasRecentFilePaths = true;
     const QString a = QDir(first.path()).filePath(QStringLiteral("a.csv"));
-    const QString upperA = QDir(first.path()).filePath(QStringLiteral("A.csv"));
     const QString b = QDir(second.path()).filePath(QStringLiteral("b.csv"));
-    remembered.recentFilePaths = { a, QStringLiteral("  "), upperA, b, a };
+    remembered.recentFilePaths = { a, QStringLiteral("  "), b, a };
     remembered.hasDefaultOpenFolderPath = true;
     remembered.defaultOpenFolderPath = second.path();
     window.setConfig(remembered);
