@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -74,6 +75,16 @@ int main(int argc, char *argv[])
         QStringLiteral("Edit the first table, hide a column and save its visible data."),
         QStringLiteral("file"));
     parser.addOption(saveVisibleAs);
+    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use the dark theme."));
+    parser.addOption(dark);
+    const QCommandLineOption show(QStringLiteral("show"),
+                                  QStringLiteral("Panels to open: side-bar, utilities, console."),
+                                  QStringLiteral("panels"));
+    parser.addOption(show);
+    const QCommandLineOption catalogue(QStringLiteral("catalogue"),
+                                       QStringLiteral("A compiled catalogue of interface texts."),
+                                       QStringLiteral("qm"));
+    parser.addOption(catalogue);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The tables to open."),
                                  QStringLiteral("[files...]"));
     parser.process(app);
@@ -87,6 +98,28 @@ int main(int argc, char *argv[])
     });
     frame.resize(1280, 720);
     frame.show();
+
+    QTranslator texts;
+    if (parser.isSet(catalogue) && texts.load(parser.value(catalogue)))
+        QCoreApplication::installTranslator(&texts);
+    if (parser.isSet(dark)) {
+        Theme theme;
+        theme.setTheme(QStringLiteral("Dark"));
+        window->setTheme(theme);
+    }
+    if (parser.isSet(show)) {
+        const QStringList panels = parser.value(show).split(QLatin1Char(','));
+        MainWindowConfig remembered;
+        remembered.showSideBar = panels.contains(QLatin1String("side-bar"));
+        remembered.showUtilitiesPanel = panels.contains(QLatin1String("utilities"));
+        remembered.showConsolePanel = panels.contains(QLatin1String("console"));
+        window->setConfig(remembered);
+        // The side bar and the utilities panel follow their show settings, which the
+        // remembered layout does not carry.
+        window->showSideBar(remembered.showSideBar, false);
+        window->showUtilitiesPanel(remembered.showUtilitiesPanel, false);
+    }
+    window->setLanguage(MainWindow::currentLanguage());
 
     TableView *first = openInPanes(*window, parser.positionalArguments());
     if (first)

@@ -110,18 +110,5 @@ void MainWindow::addTableView(TableView *table)
         return;
     tables.append(table);
     connect(table, &TableView::paneSyncPositionChangedSignal, this,
-            qOverload<TableView *, int, int, Axis, bool>(&MainWindow::syncPaneScrollPositions),
-            Qt::UniqueConnection);
-}
-
-void MainWindow::syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact)
-{
-    if (!syncPanes || syncingPanes || sessionRestoreInProgress || !source)
-        return;
-    syncingPanes = true;
-    for (const QPointer<TableView> &table : std::as_const(tables)) {
-        if (table && table != source)
-            table->scrollToPosition(row, col, axis, exact);
-    }
-    syncingPanes = false;
+            &MainWindow::onPaneSyncPositionChanged, Qt::UniqueConnection);
 }

@@ -126,12 +126,11 @@ public:
     // Pane synchronisation: with it on, the tables the window knows scroll along with the one
     // the user scrolls.
     void addTableView(TableView *table);
-    void setSyncPanes(bool on) { syncPanes = on; }
-    bool isSyncPanes() const { return syncPanes; }
+    // The Sync Panes setting of this window alone.
+    void setSyncPanes(bool on) { settings.setBoolValue(SYNC_PANES_SETTING, on); }
 
 public Q_SLOTS:
     void onSelectionExpanding(AbstractTableView *view);
-    void syncPaneScrollPositions(TableView *source, int row, int col, Axis axis, bool exact);
 
     void openFile(const QString &path);
     bool openFiles(const QStringList &paths);
@@ -166,7 +165,6 @@ private:
     Context context = TABLE_ACTIVE_CONTEXT | TABLE_NAVIGATION_CONTEXT;
 
     QList<QPointer<TableView>> tables;
-    bool syncPanes = false;
     // Set while the other tables follow, so that their own reports do not echo back.
     bool syncingPanes = false;
 
@@ -988,8 +986,6 @@ public Q_SLOTS:
     void pluginScriptLauncherCreated(const QString &queryTitle);
     void pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered);
     QString pluginScriptTakeLauncherAnswer(const QString &queryTitle);
-    // Follows the frame's window state, so the button shows restore while maximised.
-    void changeTitleBarMaximized(bool maximized);
 
 private:
     bool scriptCommandRunning() const { return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0; }
@@ -1331,4 +1327,59 @@ private:
     friend class TestMainWindowCreate;
     friend class TestMainWindowBinary;
     friend class TestMainWindowClose;
+
+    // Settings, shortcuts and window state; theme previews; the small slots.
+    Q_PROPERTY(QColor activeTextColor READ activeTitleTextColor WRITE setActiveTextColor NOTIFY
+                   activeTextColorChangedSignal)
+    Q_PROPERTY(QColor inactiveTextColor READ inactiveTitleTextColor WRITE setInactiveTextColor
+                   NOTIFY inactiveTextColorChangedSignal)
+
+public:
+    // One setting changed elsewhere: a plug-in setting by its key, a built-in one by id.
+    void setSetting(const Setting &setting);
+    // The plug-in commands replace the earlier ones; those of the window's scope get their
+    // shortcuts in the window.
+    void setExternalCommands(const QVector<Command> &commands);
+    // The console panel's start buttons: the plug-in commands that open a console.
+    void updateConsoleCommands();
+    bool isWindowActive() const { return windowActive; }
+    void setActiveTextColor(const QColor &color);
+    void setInactiveTextColor(const QColor &color);
+    // A preview (store false) leaves the window's theme setting alone.
+    void setThemeSetting(const Theme &newTheme, bool store);
+    // The sheet the window's chrome gets for the theme, before the table fall-back rules.
+    static QString windowStyleSheet(const Theme &theme, bool active, const QString &chevronPath);
+    const QString &overflowChevronPath() const { return chevronPath; }
+
+    void switchToTab(int n);
+    void showTransientPaneMessage(const QString &text, TableView *table);
+
+public Q_SLOTS:
+    // The frame's window state: the maximise button shows restore while maximised.
+    void setMaximized(bool maximized);
+    // The frame's activation: the title-bar texts take the active or inactive colour.
+    void setWindowActive(bool active);
+    void onPaneSyncPositionChanged(TableView *source, int row, int col, Axis axis, bool align);
+    // The status bar's texts again for the active table, in the interface language.
+    void retranslateStatusBar();
+    void statisticsAllColumns();
+    void statisticsSelectedCells();
+    void statisticsSelectedCellsByColumn();
+    void statisticsSelectedColumns();
+    void uniqueValuesSelectedColumn();
+
+Q_SIGNALS:
+    void activeTextColorChangedSignal(QColor color);
+    void inactiveTextColorChangedSignal(QColor color);
+
+private:
+    void runAnalysis(void (TableView::*compute)());
+    // The current table of every pane, then registered tables shown outside the panes.
+    QList<TableView *> paneSyncTables() const;
+    // The tool windows whose native caption follows the window's.
+    QList<QWidget *> captionedToolWindows() const;
+    QString chevronPath;
+    friend class TestMainWindowSettings;
+    friend class TestMainWindowTheme;
+    friend class TestMainWindowSmallSlots;
 };

@@ -1,46 +1,152 @@
 #include "mainwindow/mainwindow.h"
 
+#include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/consolewindow.h"
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
+#include "panes/utilitiespanelwidget.h"
 #include "platform/platformwindow.h"
 #include "table/view/tableview.h"
+#include "texteditor/texteditorwindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSplitter>
 
-void MainWindow::setConfig(const MainWindowConfig &newConfig)
+namespace {
+
+// A remembered window size counts only when both sides are positive.
+bool usableSize(const QSize &size)
 {
+    return size.isValid() && !size.isEmpty();
+}
+
+void resizeToRemembered(QWidget *window, const QSize &size)
+{
+    if (window && usableSize(size))
+        window->resize(size);
+}
+
+} // namespace
+
+void MainWindow::setConfig(const MainWindowConfig &remembered)
+{
+    const MainWindowConfig &k = remembered;
     configApplied = true;
-    const QString folder = config.defaultOpenFolderPath;
-    const QStringList recent = recentFiles;
-    config = newConfig;
-    if (!newConfig.hasDefaultOpenFolderPath)
-        config.defaultOpenFolderPath = folder;
+
+    if (k.hasDefaultOpenFolderPath)
+        config.defaultOpenFolderPath = k.defaultOpenFolderPath;
     if (sideBar) {
-        for (const QString &path : newConfig.sidebarFolderPaths)
-            sideBar->openFolder(path);
+        for (const QString &path : k.sidebarFolderPaths)
+            sideBar->openFolder(path, -1, QString());
     }
-    if (newConfig.hasRecentFilePaths) {
-        recentFiles.clear();
-        for (const QString &path : newConfig.recentFilePaths) {
-            if (!path.isEmpty() && !recentFiles.contains(path, Qt::CaseInsensitive))
-                recentFiles.append(path);
-        }
-    } else {
-        recentFiles = recent;
+    config.sidebarFolderPaths = sideBar ? sideBar->openFolders() : k.sidebarFolderPaths;
+    if (k.hasRecentFilePaths) {
+        recentFiles = k.recentFilePaths;
+        cleanRecentFiles();
+        rebuildRecentFilesMenu();
     }
-    rebuildRecentFilesMenu();
-    const std::pair<SettingType, bool> panels[] = {
-        { SHOW_TEXT_EDITOR_PANEL_SETTING, newConfig.showTextEditorPanel },
-        { SHOW_DATA_ANALYSIS_PANEL_SETTING, newConfig.showDataAnalysisPanel },
-        { SHOW_CONSOLE_PANEL_SETTING, newConfig.showConsolePanel },
-        { SHOW_SIDE_BAR_OPEN_FILES_SETTING, newConfig.showSideBarOpenFiles },
-        { SHOW_SIDE_BAR_FOLDERS_SETTING, newConfig.showSideBarFolders },
-        { SHOW_CELL_EDITOR_PANEL_SETTING, newConfig.showCellEditorPanel },
-    };
-    for (const auto &[id, shown] : panels)
-        settings.setBoolValue(id, shown);
-    if (newConfig.cellEditorPanelShowHeight > 0 && activePane)
-        activePane->setCellEditorPanelOpenHeight(newConfig.cellEditorPanelShowHeight);
+
+    settings.setBoolValue(SHOW_TEXT_EDITOR_PANEL_SETTING, k.showTextEditorPanel);
+    settings.setBoolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, k.showDataAnalysisPanel);
+    settings.setBoolValue(SHOW_CONSOLE_PANEL_SETTING, k.showConsolePanel);
+    sideBarWidth = k.sideBarShowWidth;
+    consolePanelHeight = k.consolePanelShowHeight;
+    textEditorPanelWidth = k.textEditorPanelShowWidth;
+    dataAnalysisPanelHeight = k.dataAnalysisPanelShowHeight;
+    if (usableSize(k.consoleWindowSize))
+        consoleWindowSize = k.consoleWindowSize;
+    if (usableSize(k.textEditorWindowSize))
+        textEditorWindowSize = k.textEditorWindowSize;
+    if (usableSize(k.dataAnalysisWindowSize))
+        fileAnalysisWindowSize = k.dataAnalysisWindowSize;
+
+    if (k.cellEditorPanelShowHeight > 0 && activePane)
+        activePane->setCellEditorPanelOpenHeight(k.cellEditorPanelShowHeight);
+    if (k.cellEditorPanelShowHeight > 0)
+        config.cellEditorPanelShowHeight = k.cellEditorPanelShowHeight;
+
+    const PanelPlacementType textEditorPlacement
+        = settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT);
+    const int sideWidth = k.showSideBar ? k.sideBarShowWidth : 0;
+    const int textEditorWidth
+        = k.showTextEditorPanel && textEditorPlacement != SEPARATE ? k.textEditorPanelShowWidth : 0;
+    const int utilitiesWidth = k.showUtilitiesPanel ? k.utilitiesPanelShowWidth : 0;
+    if (utilitiesWidth > 0)
+        boundFilePropertiesWidget();
+    setSidePanelWidths(sideWidth, textEditorWidth, utilitiesWidth);
+    if (utilitiesPanel)
+        utilitiesPanel->setVisible(utilitiesWidth > 0);
+
+    if (k.sideBarShowWidth > 0)
+        sideBarWidth = k.sideBarShowWidth;
+    if (k.utilitiesPanelShowWidth > 0)
+        utilitiesPanelWidth = k.utilitiesPanelShowWidth;
+    if (k.textEditorPanelShowWidth > 0)
+        textEditorPanelWidth = k.textEditorPanelShowWidth;
+    config.sideBarShowWidth = sideBarWidth;
+    config.utilitiesPanelShowWidth = utilitiesPanelWidth;
+    config.textEditorPanelShowWidth = textEditorPanelWidth;
+
+    setTextEditorPanelPlacement(textEditorPlacement, false, false);
+    if (textEditorPlacement == SEPARATE)
+        resizeToRemembered(textEditorWindow(), textEditorWindowSize);
+
+    const PanelPlacementType consolePlacement = settings.panelPlacement(CONSOLE_PANEL_PLACEMENT);
+    const int consoleHeight
+        = k.showConsolePanel && consolePlacement != SEPARATE ? k.consolePanelShowHeight : 0;
+    if (mainVerticalSplitter) {
+        setSplitterHandleVisible(mainVerticalSplitter, consoleHeight > 0);
+        mainVerticalSplitter->setSizes({ height() - consoleHeight, consoleHeight });
+    }
+    setConsolePanelPlacement(consolePlacement, false, false);
+    if (consolePlacement == SEPARATE)
+        resizeToRemembered(consoleWindow(), consoleWindowSize);
+
+    if (k.consolePanelShowHeight > 0)
+        consolePanelHeight = k.consolePanelShowHeight;
+    if (k.dataAnalysisPanelShowHeight > 0)
+        dataAnalysisPanelHeight = k.dataAnalysisPanelShowHeight;
+    config.consolePanelShowHeight = consolePanelHeight;
+    config.dataAnalysisPanelShowHeight = dataAnalysisPanelHeight;
+
+    showDataAnalysisPanel(k.showDataAnalysisPanel, false);
+    if (settings.panelPlacement(DATA_ANALYSIS_PANEL_PLACEMENT) == SEPARATE)
+        resizeToRemembered(fileAnalysisWindow(), fileAnalysisWindowSize);
+
+    showSideBarOpenFiles(k.showSideBarOpenFiles);
+    showSideBarFolders(k.showSideBarFolders);
+
+    if (active)
+        active->stopEditing(true);
+    settings.setBoolValue(SHOW_CELL_EDITOR_PANEL_SETTING, k.showCellEditorPanel);
+    if (activePane)
+        activePane->showCellEditorPanel(k.showCellEditorPanel, false);
+
+    dataAnalysisOptions = { k.useThousandsSeparator, k.pivotTableGrandTotal,
+                            k.hideColsWithNoData, k.excludeEmptyCells };
+    if (DataAnalysisPanelWidget *panel = active ? active->dataAnalysisPanel() : nullptr) {
+        panel->setUseThousandsSeparators(k.useThousandsSeparator, false, false);
+        panel->setPivotTableGrandTotal(k.pivotTableGrandTotal, false, false);
+        panel->setHideColsWithNoData(k.hideColsWithNoData, false, false);
+        panel->setExcludeEmptyCells(k.excludeEmptyCells, false, false);
+    }
+    config.useThousandsSeparator = k.useThousandsSeparator;
+    config.pivotTableGrandTotal = k.pivotTableGrandTotal;
+    config.hideColsWithNoData = k.hideColsWithNoData;
+    config.excludeEmptyCells = k.excludeEmptyCells;
+
+    config.importExtension = k.importExtension;
+    config.importDelimiter = k.importDelimiter;
+    config.importSaveDelimiter = k.importSaveDelimiter;
+    config.importLineEnding = k.importLineEnding;
+    config.importEncoding = k.importEncoding;
+    config.importParsingStandard = k.importParsingStandard;
+    config.importSaveLocalInOriginatingDir = k.importSaveLocalInOriginatingDir;
+    config.importOpenFilesAfterImport = k.importOpenFilesAfterImport;
+    config.importPreserveStructure = k.importPreserveStructure;
+    config.printOptions = k.printOptions;
 }
 
 MainWindowConfig MainWindow::getMainWindowConfig() const
@@ -127,6 +233,11 @@ void MainWindow::storeSettingChange(Settings &target, const Setting &setting)
 }
 
 void MainWindow::applySettingChange(const Setting &setting)
+{
+    setSetting(setting);
+}
+
+void MainWindow::setSetting(const Setting &setting)
 {
     storeSettingChange(settings, setting);
     const bool themeSetting = setting.id == THEME_SETTING

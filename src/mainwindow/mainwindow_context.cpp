@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QDir>
 #include <QFileInfo>
 
@@ -159,6 +160,14 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
         utilitiesPanel->setView(pane->currentTableView());
     if (configApplied && settings.boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING))
         setCurrentFileAnalysisWindow(false);
+    // A table still waiting to take its restored scroll position reports that position rather
+    // than where its scroll bars stand; the other panes follow it only once it is there.
+    const std::pair<int, int> reported = table->editorSessionScrollPosition();
+    const bool scrollPending = reported
+        != std::pair<int, int>(table->horizontalScrollBar()->value(),
+                               table->verticalScrollBar()->value());
+    if (settings.boolValue(SYNC_PANES_SETTING) && !scrollPending)
+        syncPaneScrollPositions();
     if (const TableModel *model = table->tableModel())
         touchRecentFile(model->filePath());
 }

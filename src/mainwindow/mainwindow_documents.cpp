@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tutorialdata.h"
 #include "mainwindow/tutorialwindow.h"
+#include "table/view/tableview.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -16,10 +17,22 @@ constexpr int documentWindowSize = 600;
 
 void MainWindow::showTutorial(bool show, bool leaveFile)
 {
-    // Closing the tutorial with its table belongs to the tool windows' closing flow.
-    if (!show)
-        return;
     const QString path = Utilities::tutorialDataFilePath();
+    if (!show) {
+        if (tutorialWindow) {
+            TutorialWindow *closing = tutorialWindow;
+            tutorialWindow = nullptr;
+            // Its destruction is announced even with its signals blocked.
+            disconnect(closing, &QObject::destroyed, this, nullptr);
+            closing->blockSignals(true);
+            closing->close();
+        }
+        if (!leaveFile) {
+            if (TableView *table = findTableViewByFilePath(path))
+                closeFile(table, false);
+        }
+        return;
+    }
     if (!QFileInfo::exists(path))
         writeTutorialFakeDataFile();
     if (!leaveFile)
@@ -28,6 +41,12 @@ void MainWindow::showTutorial(bool show, bool leaveFile)
         tutorialWindow = new TutorialWindow(settings, this);
         connect(tutorialWindow, &TutorialWindow::restoreFileSignal, this,
                 &MainWindow::onTutorialFileRestored);
+        // The user closing the tutorial closes its table too; the window's own teardown
+        // closes nothing.
+        connect(tutorialWindow, &QObject::destroyed, this, [this] {
+            if (!destroying)
+                showTutorial(false, false);
+        });
         tutorialWindow->resize(documentWindowSize, documentWindowSize);
     } else {
         // A window kept from an earlier request follows the current theme and language; a new

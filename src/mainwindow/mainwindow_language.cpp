@@ -2,12 +2,22 @@
 
 #include "commands/shortcutparsing.h"
 #include "mainwindow/languagetable.h"
+#include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/consolewindow.h"
+#include "panes/paneview.h"
+#include "panes/sidebar.h"
+#include "panes/utilitiespanelwidget.h"
+#include "table/model/tablemodel.h"
+#include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/texteditorwindow.h"
 #include "table/view/tableview.h"
 #include "ui/sidebutton.h"
 #include "ui/textfit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QStatusBar>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -87,6 +97,9 @@ void MainWindow::setLanguage(LanguageType language)
 
 void MainWindow::changeEvent(QEvent *event)
 {
+    // The application follows which window the user works in.
+    if (!destroying && event->type() == QEvent::ActivationChange && isActiveWindow())
+        Q_EMIT mainWindowFocusChangedSignal();
     if (!destroying && event->type() == QEvent::LanguageChange)
         retranslateUi();
     QMainWindow::changeEvent(event);
@@ -95,10 +108,42 @@ void MainWindow::changeEvent(QEvent *event)
 void MainWindow::retranslateUi()
 {
     commandTable.retranslate();
+    AbstractTextEditorWidget::retranslateCommandActions();
     retranslateMenus();
+    if (sideBar)
+        sideBar->retranslate();
+    if (utilitiesPanel)
+        utilitiesPanel->retranslateUi();
     updateSideButtonToolTips();
-    if (active)
-        updateStatusBar();
+    if (textEditorWindowPointer)
+        textEditorWindowPointer->setWindowTitle(tr("Text Editor"));
+    if (consoleWindowPointer)
+        consoleWindowPointer->setWindowTitle(tr("Console"));
+    if (fileAnalysisWindowPointer && activePane && activePane->currentTableView()) {
+        const QString path = activePane->currentTableView()->tableModel()->filePath();
+        const QString name = path.isEmpty() ? tr("untitled") : QFileInfo(path).fileName();
+        fileAnalysisWindowPointer->setWindowTitle(tr("File Analysis - %1").arg(name));
+    }
+    retranslateStatusBar();
+}
+
+void MainWindow::retranslateStatusBar()
+{
+    if (!active || !statusBar())
+        return;
+    updateStatusBar();
+    TableView *view = activePane ? activePane->currentTableView() : nullptr;
+    const TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return;
+    onTableSizeChanged(model->getDataRowCount(), model->getDataColCount(),
+                       model->getVisibleRowCount(), model->getVisibleColCount());
+    onSelectionSizeChanged(model->getSelectionSize());
+    const Range cell = view->getMainCell();
+    onMainCellLengthChanged(
+        int(model->data(model->index(cell.startRow, cell.startCol), Qt::EditRole)
+                .toString()
+                .size()));
 }
 
 void MainWindow::updateSideButtonToolTips()

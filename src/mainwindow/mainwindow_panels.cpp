@@ -194,23 +194,6 @@ void MainWindow::onStartConsoleRequested(const QString &key)
         action->trigger();
 }
 
-void MainWindow::updateTextEditorFocusContext(QWidget *focus)
-{
-    bool inEditor = false;
-    const bool ours = focus
-        && (isAncestorOf(focus) || (textEditorPanel && textEditorPanel->isAncestorOf(focus)));
-    for (QWidget *widget = ours ? focus : nullptr; widget && !inEditor;
-         widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        inEditor = widget == textEditorPanel
-            || widget->property("pluginEditorWidget").toBool();
-    }
-    const bool hasBit = context & TEXT_EDITOR_FOCUS_CONTEXT;
-    if (inEditor && !hasBit)
-        addContext(TEXT_EDITOR_FOCUS_CONTEXT);
-    else if (!inEditor && hasBit)
-        removeContext(TEXT_EDITOR_FOCUS_CONTEXT);
-}
-
 void MainWindow::hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
                                          const std::function<void()> &hide)
 {

@@ -56,16 +56,6 @@ bool MainWindow::isPlaceholderTable(QObject *object) const
                        [object](TableView *view) { return view == object; });
 }
 
-void MainWindow::forgetPane(PaneView *pane)
-{
-    if (!pane)
-        return;
-    panes.removeAll(pane);
-    if (activePane == pane)
-        activePane = nullptr;
-    updateSidebarWelcomeBorder();
-}
-
 void MainWindow::setFileExtensionOptions(const ExtensionDataVec &extensions)
 {
     fileExtensions = extensions;

@@ -1,6 +1,9 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commanddisplayname.h"
 #include "find/findresultswidget.h"
+#include "panes/availableconsole.h"
+#include "panes/consolepanelwidget.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
@@ -85,14 +88,71 @@ void MainWindow::applyCheckForUpdatesSetting()
 
 void MainWindow::setSettings(const Settings &newSettings, bool applyTheme)
 {
-    settings = newSettings;
+    if (&newSettings != &settings)
+        settings = newSettings;
     propagateSettings(applyTheme, false);
 }
 
 void MainWindow::setSetting(SettingType id, const QVariant &value)
 {
-    settings.setValue(id, value);
-    const bool themeSetting = id == THEME_SETTING || id == DEFAULT_DARK_THEME_SETTING
-        || id == DEFAULT_LIGHT_THEME_SETTING;
-    propagateSettings(themeSetting, false);
+    Setting change;
+    if (const auto own = settings.settingsById.find(id);
+        own != settings.settingsById.end() && own->second)
+        change.userValueSet = own->second->userValueSet;
+    change.id = id;
+    change.value = value;
+    setSetting(change);
+}
+
+void MainWindow::setExternalCommands(const QVector<Command> &pluginCommands)
+{
+    commandTable.mergeExternalCommands(pluginCommands, this);
+    const QList<QAction *> held = actions();
+    for (const Command &command : commandTable.commands) {
+        if (!command.external || !command.action || !isWindowProxyScope(command.scope))
+            continue;
+        if (!held.contains(command.action))
+            addAction(command.action);
+    }
+    setContext();
+    updateConsoleCommands();
+}
+
+namespace {
+
+// Blanks and hyphens read as underscores, in small letters.
+QString foldedIdentifier(const QString &text)
+{
+    QString folded = text.trimmed().toLower();
+    folded.replace(QLatin1Char('-'), QLatin1Char('_'));
+    folded.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return folded;
+}
+
+QString consoleTitle(const Command &command)
+{
+    QString title = command.name.trimmed();
+    if (title.startsWith(QLatin1String("Open "), Qt::CaseInsensitive))
+        title = title.mid(5);
+    if (title.endsWith(QLatin1String(" Console"), Qt::CaseInsensitive))
+        title.chop(8);
+    title = title.trimmed();
+    return title.isEmpty() ? pluginDisplayName(command.source) : title;
+}
+
+} // namespace
+
+void MainWindow::updateConsoleCommands()
+{
+    if (!consolePanel)
+        return;
+    QList<AvailableConsole> consoles;
+    for (const Command &command : commandTable.commands) {
+        if (!command.external || !command.action || !isWindowProxyScope(command.scope))
+            continue;
+        const QString id = foldedIdentifier(command.stableId);
+        if (id.startsWith(QLatin1String("open_")) && id.endsWith(QLatin1String("_console")))
+            consoles.append({ command.key(), consoleTitle(command) });
+    }
+    consolePanel->setAvailableConsoles(consoles);
 }

@@ -205,23 +205,3 @@ void MainWindow::restoreEditorSession(const QJsonObject &object)
     sessionRestoreInProgress = restoring;
 }
 
-void MainWindow::syncPaneScrollPositions()
-{
-    PaneView *pane = activePane;
-    TableView *source = pane ? pane->currentTableView() : nullptr;
-    if (!source)
-        return;
-    const Range topLeft = source->getTopLeftCell();
-    const int row = std::max(0, topLeft.startRow);
-    const int column = std::max(0, topLeft.startCol);
-    if (syncingPanes || sessionRestoreInProgress || !settings.boolValue(SYNC_PANES_SETTING)
-        || active != source)
-        return;
-    syncingPanes = true;
-    for (PaneView *other : paneViews()) {
-        TableView *view = other->currentTableView();
-        if (other != pane && view && view != source)
-            view->scrollToPosition(row, column, Axis::Both, true);
-    }
-    syncingPanes = false;
-}

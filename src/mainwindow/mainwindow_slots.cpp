@@ -29,7 +29,6 @@ void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
 void MainWindow::onChangeHiddenRange(const Range &) { }
 void MainWindow::onWatchedDirectoryChanged(const QString &) { }
 void MainWindow::onFileChanged(const QString &) { }
-void MainWindow::updateSidebarWelcomeBorder() { }
 void MainWindow::onLauncherDestroyed() { }
 void MainWindow::onSelectionSizeChanged(const RangeSize &) { }
 void MainWindow::onMainCellChanged(const Range &) { }

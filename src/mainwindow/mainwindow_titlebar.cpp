@@ -75,12 +75,6 @@ void MainWindow::buildTitleBar()
     addToolBar(Qt::TopToolBarArea, titleBar);
 }
 
-void MainWindow::changeTitleBarMaximized(bool maximized)
-{
-    if (maximizeButton)
-        maximizeButton->setChecked(maximized);
-}
-
 // Points above a button's top edge count, so the screen's top row reaches the buttons of a
 // maximised window.
 bool MainWindow::isOnTitleBarButton(const QToolButton *button, int x, int y) const

@@ -183,8 +183,7 @@ void MainWindow::connectTableView(TableView *view)
     connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
     connect(view, &TableView::updateStatusBarSignal, this, &MainWindow::updateStatusBar);
     connect(view, &TableView::paneSyncPositionChangedSignal, this,
-            qOverload<TableView *, int, int, Axis, bool>(&MainWindow::syncPaneScrollPositions),
-            Qt::UniqueConnection);
+            &MainWindow::onPaneSyncPositionChanged, Qt::UniqueConnection);
     connect(view, &TableView::showCellEditorPanelSignal, this, &MainWindow::showCellEditorPanel);
     connect(view, &TableView::suppressAutoFitWarningsChangedSignal, this, [this](bool suppress) {
         settings.setValue(SUPPRESS_AUTO_FIT_WARNINGS_SETTING, suppress);

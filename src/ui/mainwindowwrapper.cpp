@@ -167,11 +167,15 @@ bool MainWindowWrapper::eventFilter(QObject *watched, QEvent *event)
 void MainWindowWrapper::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !window)
+    QWidget *widget = window ? window->framedWidget() : nullptr;
+    if (!widget)
         return;
-    if (QWidget *widget = window->framedWidget())
-        QMetaObject::invokeMethod(widget, "changeTitleBarMaximized", Qt::DirectConnection,
+    if (event->type() == QEvent::WindowStateChange)
+        QMetaObject::invokeMethod(widget, "setMaximized", Qt::DirectConnection,
                                   Q_ARG(bool, isMaximized()));
+    else if (event->type() == QEvent::ActivationChange)
+        QMetaObject::invokeMethod(widget, "setWindowActive", Qt::DirectConnection,
+                                  Q_ARG(bool, isActiveWindow()));
 }
 
 void MainWindowWrapper::pluginScriptLauncherCreated(const QString &queryTitle)

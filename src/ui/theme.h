@@ -123,6 +123,14 @@ public:
 
 private:
     QHash<QString, QColor> m_keyedColors;
+
+    // Chevron images
+public:
+    enum ChevronDirection { ChevronUp = 0, ChevronDown = 1, ChevronLeft = 2, ChevronRight = 3 };
+    // A 14 by 8 PNG of a chevron pointing that way, in the colour (the disabled text colour
+    // for an invalid one), written to the cache folder's "chevrons" on first use. Empty when
+    // the file cannot be written.
+    QString chevronIconPath(int direction, const QColor &color) const;
 };
 
 Q_DECLARE_METATYPE(Theme)

@@ -1,4 +1,5 @@
 #include "support/emptycommandtable.h"
+#include "commands/commandactionproperties.h"
 #include "mainwindow/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
@@ -7,6 +8,9 @@
 #include "ui/textfit.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void languageChangeRetranslatesTheCommands();
     void menuBarRetranslatesTheCommandsOutsideEnglish_data();
     void menuBarRetranslatesTheCommandsOutsideEnglish();
+    void catalogueRetitlesEveryMenuAndToolTip();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -224,6 +229,63 @@ void TestMainWindowLanguage::menuBarRetranslatesTheCommandsOutsideEnglish()
     QCoreApplication::removeTranslator(&translator);
     window->setLanguage(ENGLISH);
     QCOMPARE(text, shown);
+}
+
+namespace {
+
+void collectMenus(QMenu *menu, QList<QMenu *> &into)
+{
+    if (!menu)
+        return;
+    into.append(menu);
+    for (QAction *action : menu->actions())
+        collectMenus(action->menu(), into);
+}
+
+} // namespace
+
+void TestMainWindowLanguage::catalogueRetitlesEveryMenuAndToolTip()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setLanguage(ENGLISH);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/test/zbrx_test.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    // The same language again: nothing is announced, yet the window retranslates.
+    QSignalSpy changed(&window, &MainWindow::languageChangedSignal);
+    window.setLanguage(ENGLISH);
+    QCOMPARE(changed.count(), 0);
+    const QStringList named
+        = { "&File", "Open &Recent File", "Reload", "Save Options", "File Location Information",
+            "&Edit", "&Data", "&Move", "&Insert", "&Delete", "Du&plicate", "&Sort", "&Filter",
+            "&Hide/Show", "&Transpose", "&Case", "&Numbers", "Date and Time", "Mu&lti-cell",
+            "Strin&g Manipulation", "&Selection", "Fi&nd", "&View", "&Table Size", "&Grid Size",
+            "&Headers", "&Tools", "&Go To", "&Preferences", "Contact &Us", "&Help" };
+    QList<QMenu *> menus;
+    for (QAction *action : window.windowMenuBar()->actions())
+        collectMenus(action->menu(), menus);
+    QStringList seen;
+    for (QMenu *menu : std::as_const(menus)) {
+        const QString source
+            = menu->menuAction()->property(CommandActionProperty::originalText).toString();
+        if (!named.contains(source))
+            continue;
+        seen << source;
+        QCOMPARE(menu->menuAction()->text(), QStringLiteral("T:") + source);
+    }
+    for (const char *top : { "&File", "&Edit", "&View", "&Tools", "&Help" })
+        QVERIFY2(seen.contains(QLatin1String(top)), top);
+    QVERIFY(window.leftBarButton->toolTip().startsWith(QLatin1String("Seitenleiste an oder aus (")));
+    QCoreApplication::removeTranslator(&catalogue);
+    window.setLanguage(ENGLISH);
+    for (QMenu *menu : std::as_const(menus)) {
+        const QString source
+            = menu->menuAction()->property(CommandActionProperty::originalText).toString();
+        if (named.contains(source))
+            QCOMPARE(menu->menuAction()->text(), source);
+    }
+    QVERIFY(window.leftBarButton->toolTip().startsWith(QLatin1String("Open or Close the Sidebar (")));
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

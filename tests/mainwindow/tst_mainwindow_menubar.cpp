@@ -223,16 +223,17 @@ void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
     QSignalSpy colour(window.get(), &MainWindow::titleBarColorChangedSignal);
     window->setTheme(window->windowTheme());
     QCOMPARE(colour.count(), 1);
-    const QPalette palette = QApplication::palette();
-    QCOMPARE(window->titleBarColor(), palette.color(QPalette::Window));
-    QCOMPARE(window->property("titleBarColor").value<QColor>(), palette.color(QPalette::Window));
-    QCOMPARE(window->activeTitleTextColor(), palette.color(QPalette::WindowText));
+    const Theme &theme = window->windowTheme();
+    const QColor background = theme.color(QStringLiteral("Background1Color"));
+    const QColor text = theme.color(QStringLiteral("StaticTextColor"));
+    QCOMPARE(window->titleBarColor(), background);
+    QCOMPARE(window->property("titleBarColor").value<QColor>(), background);
+    QCOMPARE(window->activeTitleTextColor(), text);
     QCOMPARE(window->inactiveTitleTextColor(),
              Utilities::shadeColor(window->activeTitleTextColor(), 180, 150));
     QVERIFY(window->windowMenuBar()->property("windowActive").toBool());
     QVERIFY(window->styleSheet().contains(
-        QStringLiteral("QMenuBar[windowActive=true]::item {color: %1;}")
-            .arg(palette.color(QPalette::WindowText).name())));
+        QStringLiteral("QMenuBar[windowActive=true]::item {color: %1;}").arg(text.name())));
     // The tables keep their colours.
     QVERIFY(window->styleSheet().contains(QStringLiteral("TableView {")));
 }

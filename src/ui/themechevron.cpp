@@ -1,0 +1,65 @@
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int chevronWidth = 14;
+constexpr int chevronHeight = 8;
+
+const char *directionWord(int direction)
+{
+    switch (direction) {
+    case Theme::ChevronUp:
+        return "up";
+    case Theme::ChevronLeft:
+        return "left";
+    case Theme::ChevronRight:
+        return "right";
+    default:
+        return "down";
+    }
+}
+
+QImage drawChevron(int direction, const QColor &color)
+{
+    QImage image(chevronWidth, chevronHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Drawn pointing down in the middle of the image, then turned.
+    const QPointF centre(chevronWidth / 2.0, chevronHeight / 2.0);
+    painter.translate(centre);
+    const qreal turn[] = { 180, 0, 90, -90 };
+    painter.rotate(turn[direction >= 0 && direction < 4 ? direction : 1]);
+    const qreal half = 3.0;
+    QPainterPath path;
+    path.moveTo(-half, -half / 2);
+    path.lineTo(0, half / 2);
+    path.lineTo(half, -half / 2);
+    painter.drawPath(path);
+    return image;
+}
+
+} // namespace
+
+QString Theme::chevronIconPath(int direction, const QColor &color) const
+{
+    const QColor drawn = color.isValid() ? color : disabledTextColor();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/chevrons");
+    const QString hex = drawn.name(QColor::HexRgb).mid(1);
+    const QString path = folder
+        + QStringLiteral("/chevron-%1-%2.png").arg(QLatin1String(directionWord(direction)), hex);
+    if (QFileInfo::exists(path))
+        return path;
+    if (!QDir().mkpath(folder) || !drawChevron(direction, drawn).save(path, "PNG"))
+        return QString();
+    return path;
+}

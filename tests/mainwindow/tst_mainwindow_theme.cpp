@@ -1,0 +1,233 @@
+#include "mainwindow/mainwindow.h"
+#include "support/preferenceroot.h"
+#include "ui/titlebarbutton.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+Theme fixtureTheme(const QColor &background, const QColor &staticText, const QColor &selected)
+{
+    Theme theme;
+    theme.setColor(QStringLiteral("Background1Color"), background);
+    theme.setColor(QStringLiteral("StaticTextColor"), staticText);
+    theme.setColor(QStringLiteral("SelectedItemColor"), selected);
+    return theme;
+}
+
+// Written out by hand from the rule table: a change to any rule shows here.
+const char *const goldenSheet
+    = "MainWindow {border: transparent;padding: none;}"
+      "QToolBar {border: none;margin: 0px;background-color: #202020;}"
+      "QToolBarExtension, QToolBar QToolButton#qt_toolbar_ext_button {background: transparent;"
+      "border: none;color: #3366cc;qproperty-icon: url(\"/cache/chevron-right-3366cc.png\");}"
+      "QToolBarExtension:hover, QToolBar QToolButton#qt_toolbar_ext_button:hover "
+      "{background-color: #303030;}"
+      "QMenuBar {margin: 0px 3px 0px 3px;}"
+      "QMenuBar QMenu {font-size: 10pt;}"
+      "QMenuBar[windowActive=true]::item {color: #e0e0e0;}"
+      "QMenuBar[windowActive=false]::item {color: #959595;}"
+      "TitleLabel {margin-bottom: 4px;}"
+      "TitleLabel[windowActive=true] {color: #e0e0e0;}"
+      "TitleLabel[windowActive=false] {color: #959595;}"
+      "TitleBarButton {background: transparent;border: none;qproperty-lineColor: #e0e0e0;"
+      "qproperty-hoverLineColor: #e0e0e0;qproperty-hoverBackgroundColor: #303030;"
+      "border-radius: 0px;}"
+      "TitleBarButton:checked {background: transparent;border: none;}"
+      "SpacerWidget {background-color: none;border: none;}";
+
+} // namespace
+
+// The window's chrome for a theme: its style sheet, title-bar colours, chevron and previews.
+class TestMainWindowTheme : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void styleSheetMatchesTheGolden();
+    void inactiveSheetUsesTheInactiveLineColour();
+    void inactiveTextColour_data();
+    void inactiveTextColour();
+    void chevronWithoutSelectedColourTakesTheActiveColour();
+    void chevronFile_data();
+    void chevronFile();
+    void deactivatingSwitchesColoursWithoutANewSheet();
+    void themeLeavesTheWindowSettingsAlone();
+    void previewsLeaveTheThemeSetting_data();
+    void previewsLeaveTheThemeSetting();
+
+private:
+    std::optional<PreferenceRoot> root;
+};
+
+void TestMainWindowTheme::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainWindowTheme::init()
+{
+    root.emplace();
+    QVERIFY(root->isValid());
+}
+
+void TestMainWindowTheme::cleanup()
+{
+    root.reset();
+}
+
+void TestMainWindowTheme::styleSheetMatchesTheGolden()
+{
+    const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
+                                     QColor(0x33, 0x66, 0xcc));
+    QCOMPARE(MainWindow::windowStyleSheet(theme, true,
+                                          QStringLiteral("/cache/chevron-right-3366cc.png")),
+             QString::fromLatin1(goldenSheet));
+}
+
+void TestMainWindowTheme::inactiveSheetUsesTheInactiveLineColour()
+{
+    const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
+                                     QColor(0x33, 0x66, 0xcc));
+    const QString sheet = MainWindow::windowStyleSheet(theme, false, QString());
+    QVERIFY(sheet.contains(QLatin1String(
+        "qproperty-lineColor: #959595;qproperty-hoverLineColor: #959595;")));
+}
+
+void TestMainWindowTheme::inactiveTextColour_data()
+{
+    QTest::addColumn<QColor>("staticText");
+    QTest::addColumn<QColor>("inactive");
+    // Light text on a dark theme is darkened by 150 percent, dark text lightened by 180.
+    QTest::newRow("dark theme") << QColor(0xe0, 0xe0, 0xe0) << QColor(0x95, 0x95, 0x95);
+    QTest::newRow("light theme") << QColor(0x33, 0x33, 0x33) << QColor(0x5c, 0x5c, 0x5c);
+}
+
+void TestMainWindowTheme::inactiveTextColour()
+{
+    QFETCH(QColor, staticText);
+    QFETCH(QColor, inactive);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setTheme(fixtureTheme(QColor(0x80, 0x80, 0x80), staticText, QColor()));
+    QCOMPARE(window.activeTitleTextColor(), staticText);
+    QCOMPARE(window.inactiveTitleTextColor().name(), inactive.name());
+}
+
+void TestMainWindowTheme::chevronWithoutSelectedColourTakesTheActiveColour()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setTheme(fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0), QColor()));
+    QVERIFY(window.overflowChevronPath().endsWith(QLatin1String("/chevron-right-e0e0e0.png")));
+    QVERIFY(window.styleSheet().contains(QLatin1String(
+        "QToolBar QToolButton#qt_toolbar_ext_button {background: transparent;border: none;"
+        "color: #e0e0e0;")));
+}
+
+void TestMainWindowTheme::chevronFile_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("up") << 0 << QColor(0x11, 0x22, 0x33) << QStringLiteral("chevron-up-112233.png");
+    QTest::newRow("down") << 1 << QColor(0xab, 0xcd, 0xef)
+                          << QStringLiteral("chevron-down-abcdef.png");
+    QTest::newRow("left") << 2 << QColor(Qt::red) << QStringLiteral("chevron-left-ff0000.png");
+    QTest::newRow("right") << 3 << QColor(Qt::white) << QStringLiteral("chevron-right-ffffff.png");
+}
+
+void TestMainWindowTheme::chevronFile()
+{
+    QFETCH(int, direction);
+    QFETCH(QColor, color);
+    QFETCH(QString, fileName);
+    const Theme theme;
+    const QString path = theme.chevronIconPath(direction, color);
+    QCOMPARE(QFileInfo(path).fileName(), fileName);
+    QCOMPARE(QFileInfo(path).dir().dirName(), QStringLiteral("chevrons"));
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(14, 8));
+    // Something is drawn, in the colour asked for.
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            drawn = pixel.alpha() == 255 && pixel.rgb() == color.rgb();
+        }
+    }
+    QVERIFY(drawn);
+    // A second request finds the file already there.
+    QCOMPARE(theme.chevronIconPath(direction, color), path);
+}
+
+void TestMainWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setTheme(fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
+                                 QColor(0x33, 0x66, 0xcc)));
+    const QString sheet = window.styleSheet();
+    window.setWindowActive(false);
+    QCOMPARE(window.styleSheet(), sheet);
+    QCOMPARE(window.windowMenuBar()->property("windowActive").toBool(), false);
+    for (QToolButton *button : { window.minimizeButton, window.maximizeButton, window.closeButton })
+        QCOMPARE(qobject_cast<TitleBarButton *>(button)->lineColor().name(),
+                 QStringLiteral("#959595"));
+}
+
+void TestMainWindowTheme::themeLeavesTheWindowSettingsAlone()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString stored = window.windowSettings().valueText(THEME_SETTING);
+    Theme other;
+    other.setTheme(stored == QLatin1String("Light") ? QStringLiteral("Dark")
+                                                    : QStringLiteral("Light"));
+    window.setTheme(other);
+    QCOMPARE(window.windowTheme(), other);
+    QCOMPARE(window.windowSettings().valueText(THEME_SETTING), stored);
+}
+
+void TestMainWindowTheme::previewsLeaveTheThemeSetting_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::newRow("preview") << false;
+    QTest::newRow("accepted") << true;
+}
+
+void TestMainWindowTheme::previewsLeaveTheThemeSetting()
+{
+    QFETCH(bool, store);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.settings.settingsById[DEFAULT_LIGHT_THEME_SETTING]->setValueFromText(
+        QStringLiteral("Grayscale Light"));
+    window.settings.settingsById[DEFAULT_DARK_THEME_SETTING]->setValueFromText(
+        QStringLiteral("Solarized Dark"));
+    const QString stored = window.windowSettings().valueText(THEME_SETTING);
+    const QString chosen
+        = stored == QLatin1String("Light") ? QStringLiteral("Dark") : QStringLiteral("Light");
+    Theme theme;
+    theme.setTheme(chosen);
+    QSignalSpy applied(&window, &MainWindow::setThemeSignal);
+    window.setThemeSetting(theme, store);
+    QCOMPARE(applied.count(), 1);
+    const Theme sent = applied.at(0).at(0).value<Theme>();
+    QCOMPARE(sent.lightModeThemeName(), QStringLiteral("Grayscale Light"));
+    QCOMPARE(sent.darkModeThemeName(), QStringLiteral("Solarized Dark"));
+    QCOMPARE(window.windowSettings().valueText(THEME_SETTING), store ? chosen : stored);
+}
+
+QTEST_MAIN(TestMainWindowTheme)
+#include "tst_mainwindow_theme.moc"
