@@ -1145,6 +1145,28 @@ private:
     };
     DataAnalysisOptions dataAnalysisOptions;
 
+    // Status bar reactions
+public:
+    // The active table's main cell becomes its whole selection; false without an active table.
+    bool deselectAllButTheMainCell();
+    const DataAnalysisOptions &analysisToggles() const { return dataAnalysisOptions; }
+
+private:
+    // A report from a pane other than the active one (and, when asked, from a table other
+    // than the one the active pane shows) is stale; calls that do not come from a signal
+    // are always taken.
+    bool isStaleStatusReport(bool checkTable) const;
+    NumberFormatType statusNumberFormat() const;
+    void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
+    void showSelectionSize(const RangeSize &size);
+    void showMainCellLength(int length);
+    int lastCellLength = 0;
+    bool lastCellLengthValid = false;
+    friend class TestMainWindowStatus;
+    friend class TestMainWindowFind;
+    friend class TestMainWindowRecent;
+    // End of status bar reactions
+
     friend class TestMainWindowPanelPlacement;
     friend class TestMainWindowShowHide;
 

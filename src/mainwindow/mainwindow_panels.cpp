@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 void MainWindow::connectPanels()
 {
     connect(textEditorPanel, &TextEditorPanelWidget::panelPlacementChangeRequested, this,
@@ -190,8 +192,21 @@ void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)
 
 void MainWindow::onStartConsoleRequested(const QString &key)
 {
-    if (QAction *action = commandTable.action(key.trimmed()))
-        action->trigger();
+    const QString trimmed = key.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const auto it = std::find_if(commandTable.commands.cbegin(), commandTable.commands.cend(),
+                                 [&trimmed](const Command &command) {
+                                     return command.key() == trimmed;
+                                 });
+    QAction *action = it == commandTable.commands.cend() ? nullptr : it->action.data();
+    if (!action)
+        return;
+    // The console may start its terminal while the command is off in the current context.
+    const bool wasEnabled = action->isEnabled();
+    action->setEnabled(true);
+    action->trigger();
+    action->setEnabled(wasEnabled);
 }
 
 void MainWindow::updateTextEditorFocusContext(QWidget *focus)

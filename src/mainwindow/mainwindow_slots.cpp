@@ -34,10 +34,6 @@ void MainWindow::onWatchedDirectoryChanged(const QString &) { }
 void MainWindow::onFileChanged(const QString &) { }
 void MainWindow::updateSidebarWelcomeBorder() { }
 void MainWindow::onLauncherDestroyed() { }
-void MainWindow::onSelectionSizeChanged(const RangeSize &) { }
-void MainWindow::onMainCellChanged(const Range &) { }
-void MainWindow::onSelectionChanged(TableView *) { }
-void MainWindow::onMainCellLengthChanged(int) { }
 void MainWindow::onLoadFinished(TableView *) { }
 
 void MainWindow::commandNewFile() { }
