@@ -41,6 +41,8 @@ class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
 class Launcher;
+class FindReplaceWidget;
+class FindResultsWidget;
 class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
@@ -457,7 +459,7 @@ public Q_SLOTS:
     void closeFile(TableView *view);
     void closeFiles(std::vector<TableView *> views);
     void onFindReplaceClosed();
-    void findAllOpenFilesMatches();
+    bool findAllOpenFilesMatches();
     // True when the user confirmed and the tables with matches were replaced.
     bool replaceAllOpenFilesMatches();
     void onFindReplaceEdited(const FindReplaceQuery &query);
@@ -1162,10 +1164,26 @@ private:
     void showMainCellLength(int length);
     int lastCellLength = 0;
     bool lastCellLengthValid = false;
+    // End of status bar reactions
+
+    // Find in open files and filter prompts
+public:
+    // The launcher prompts that edit a filter or a hidden range; the prompts fill them.
+    void onChangeFilterLocationPrompt(const FilterData &filter, bool duplicate);
+    void onSqlFilterPrompt(TableView *view, const FilterData &filter);
+    void onEditSpecificFilterPrompt(const Range &location, const QString &pattern);
+    void onChangeHiddenRangePrompt(const Range &range, bool duplicate);
+
+private:
+    FindReplaceWidget *findBar() const;
+    FindResultsWidget *findResults() const;
+    // The cell, in user coordinates, becomes the table's main cell (inside the selection with
+    // "Match Only in Selected Cells") and is scrolled to.
+    void selectFindResult(TableView *view, const Range &cell);
     friend class TestMainWindowStatus;
     friend class TestMainWindowFind;
     friend class TestMainWindowRecent;
-    // End of status bar reactions
+    // End of find in open files and filter prompts
 
     friend class TestMainWindowPanelPlacement;
     friend class TestMainWindowShowHide;

@@ -153,6 +153,9 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     }
     if (closeFindBar)
         closeFindReplace();
+    // The open bar's query follows to the new table, so its matches show there too.
+    if (FindReplaceWidget *bar = (context & FIND_BAR_CONTEXT) ? findBar() : nullptr)
+        onFindReplaceEdited(bar->buildQuery(true));
     updateWindowTitle();
     updateStatusBar();
     if (utilitiesPanel)

@@ -14,22 +14,13 @@ void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
 void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
 void MainWindow::closeFile(TableView *) { }
 void MainWindow::closeFiles(std::vector<TableView *>) { }
-void MainWindow::onFindReplaceClosed() { }
-void MainWindow::findAllOpenFilesMatches() { }
-void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
 void MainWindow::closeFindReplace() { }
-void MainWindow::onFindAllResultSelected(const Range &) { }
-void MainWindow::onFindAllFileResultSelected(TableView *, const Range &) { }
 void MainWindow::onAddSavedFilter(const FilterData &) { }
-void MainWindow::onChangeFilterLocation(const FilterData &) { }
-void MainWindow::onEditFilterPattern(const FilterData &) { }
-void MainWindow::duplicateFilter(const FilterData &) { }
 void MainWindow::onRunSavedFilterWithLocationPrompt(const FilterData &) { }
 void MainWindow::onEditSavedFilterLocation(int, const FilterData &) { }
 void MainWindow::onEditSavedFilterPattern(int, const FilterData &) { }
 void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
-void MainWindow::onChangeHiddenRange(const Range &) { }
 void MainWindow::onWatchedDirectoryChanged(const QString &) { }
 void MainWindow::onFileChanged(const QString &) { }
 void MainWindow::updateSidebarWelcomeBorder() { }

@@ -222,10 +222,8 @@ void MainWindow::promoteNewTable(TableView *view)
 }
 
 // The flows that give these their work are built on top of the shell.
-void MainWindow::onNoMatch(const QString &) { }
 void MainWindow::commandMoveFile(const QString &) { }
 void MainWindow::onFilePropertiesChanged() { }
-void MainWindow::onFiltersChanged() { }
 void MainWindow::onTableViewDestroyed() { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 
