@@ -43,6 +43,7 @@ class FilterManagerWidget;
 class Launcher;
 class FindReplaceWidget;
 class FindResultsWidget;
+class PrintDialog;
 class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
@@ -966,7 +967,6 @@ public:
     // Moves the view from its pane to the target; an emptied source gets a placeholder.
     bool moveTableViewToPane(TableView *view, PaneView *target);
     // The path, made absolute, goes to the front of the recent files.
-    void touchRecentFile(const QString &path);
     const QStringList &recentFilePaths() const { return recentFiles; }
     void refreshStatsLabel();
     bool triggerStopMacroRecordingCommand();
@@ -1180,6 +1180,34 @@ private:
     // The cell, in user coordinates, becomes the table's main cell (inside the selection with
     // "Match Only in Selected Cells") and is scrolled to.
     void selectFindResult(TableView *view, const Range &cell);
+    // End of find in open files and filter prompts
+
+    // Recent files, start folders and the print window
+public:
+    void addRecentFile(const QString &path);
+    // Every entry equal to the path after normalising leaves the list.
+    void removeRecentFile(const QString &path);
+    // Entries normalised, empty ones dropped, and of equal ones only the first kept.
+    void cleanRecentFiles();
+    // A path already listed moves to the top; any other is added.
+    void moveRecentFileToTop(const QString &path);
+    void reportMissingRecentFile(const QString &path);
+    // Where the Open File and Open Folder dialogs start; empty leaves it to the dialog.
+    QString defaultOpenDirectory() const;
+    bool openFolder(const QString &folder);
+    // Asks first about a large table, then opens the print or export window for the active
+    // table.
+    void confirmLargeFileOperation(bool exportWindow);
+    static bool isLargeForPrinting(qint64 rows, qint64 cols);
+    const PrintOptions &rememberedPrintOptions() const { return config.printOptions; }
+    PrintDialog *openPrintDialog() const;
+
+public Q_SLOTS:
+    void onPrintDialogClosing();
+
+private:
+    QPointer<PrintDialog> printDialog;
+    // End of recent files, start folders and the print window
     friend class TestMainWindowStatus;
     friend class TestMainWindowFind;
     friend class TestMainWindowRecent;

@@ -163,7 +163,7 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     if (configApplied && settings.boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING))
         setCurrentFileAnalysisWindow(false);
     if (const TableModel *model = table->tableModel())
-        touchRecentFile(model->filePath());
+        moveRecentFileToTop(model->filePath());
 }
 
 void MainWindow::stopEditingInAllTables(bool commit)
@@ -315,16 +315,3 @@ void MainWindow::setMacroRecordingState(bool recording)
         removeContext(MACRO_RECORDING_CONTEXT);
 }
 
-void MainWindow::touchRecentFile(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    const QString entry = QDir::toNativeSeparators(canonical.isEmpty() ? info.absoluteFilePath()
-                                                                       : canonical);
-    recentFiles.removeIf(
-        [&entry](const QString &each) { return each.compare(entry, Qt::CaseInsensitive) == 0; });
-    recentFiles.prepend(entry);
-    rebuildRecentFilesMenu();
-}
