@@ -1208,6 +1208,21 @@ public Q_SLOTS:
 private:
     QPointer<PrintDialog> printDialog;
     // End of recent files, start folders and the print window
+
+    // Custom theme files and the system theme
+public:
+    // Rereads every file of the "Themes" folder into the theme the settings hold.
+    void reloadCustomThemes(bool propagate);
+    // One theme file's rows, after its header, as a custom theme named after the file.
+    static void loadCustomThemeFile(const QString &path, Theme &target);
+
+public Q_SLOTS:
+    // Follows the desktop's new scheme when the theme setting is "System".
+    void onSystemThemeChanged();
+
+private:
+    void connectSystemThemeChanges();
+    // End of custom theme files and the system theme
     friend class TestMainWindowStatus;
     friend class TestMainWindowFind;
     friend class TestMainWindowRecent;

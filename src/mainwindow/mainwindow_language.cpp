@@ -89,6 +89,8 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (!destroying && event->type() == QEvent::LanguageChange)
         retranslateUi();
+    if (!destroying && event->type() == QEvent::ThemeChange)
+        onSystemThemeChanged();
     QMainWindow::changeEvent(event);
 }
 

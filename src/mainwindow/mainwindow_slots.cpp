@@ -6,8 +6,6 @@
 bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
 bool MainWindow::closeFile(TableView *, bool) { return false; }
 
-void MainWindow::onThemesDirectoryChanged(const QString &) { }
-void MainWindow::onThemesFileChanged(const QString &) { }
 void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
 void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
