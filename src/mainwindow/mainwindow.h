@@ -854,7 +854,11 @@ public Q_SLOTS:
     bool commandRestoreTutorialToDefault() { return false; }
     bool commandAbout() { return false; }
     bool commandViewChangelog() { return false; }
-    bool commandCheckForUpdates() { return false; }
+    bool commandCheckForUpdates()
+    {
+        Q_EMIT checkForUpdatesSignal();
+        return true;
+    }
     bool commandCloseAllFilesExceptCurrent() { return false; }
     bool commandSwitchToTab1() { return false; }
     bool commandSwitchToTab2() { return false; }
@@ -1223,6 +1227,21 @@ public Q_SLOTS:
 private:
     void connectSystemThemeChanges();
     // End of custom theme files and the system theme
+
+    // Update check
+public:
+    // Off for the whole program when no version service is configured: the command is then
+    // neither shown nor offered, whatever the setting says.
+    static void setUpdateCheckAvailable(bool available) { updateCheckAvailable = available; }
+    static bool isUpdateCheckAvailable() { return updateCheckAvailable; }
+    const CommandTable &windowCommands() const { return commandTable; }
+
+Q_SIGNALS:
+    void checkForUpdatesSignal();
+
+private:
+    static inline bool updateCheckAvailable = true;
+    // End of update check
     friend class TestMainWindowStatus;
     friend class TestMainWindowFind;
     friend class TestMainWindowRecent;
