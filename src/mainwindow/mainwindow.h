@@ -1242,6 +1242,15 @@ Q_SIGNALS:
 private:
     static inline bool updateCheckAvailable = true;
     // End of update check
+
+    // Panel reactions
+public:
+    // Shows the text-editor tab of the id (trimmed, any case); false when there is no such tab.
+    bool pluginShowTextEditorTab(const QString &tabId);
+    // Offers the console panel every plug-in command that opens a console, under its title.
+    void refreshConsoleOpeners();
+    friend class TestMainWindowPanels;
+    // End of panel reactions
     friend class TestMainWindowStatus;
     friend class TestMainWindowFind;
     friend class TestMainWindowRecent;

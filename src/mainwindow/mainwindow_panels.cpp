@@ -1,9 +1,12 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commanddisplayname.h"
 #include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/availableconsole.h"
+#include "panes/consolepanelwidget.h"
 #include "panes/consolewindow.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/panecontainer.h"
@@ -273,4 +276,66 @@ void MainWindow::pluginEndScriptUndoGroup()
 QString MainWindow::runPluginLauncherQueries(const QString &, const LauncherQueryValidator &)
 {
     return QStringLiteral("{\"accepted\":false}");
+}
+
+bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
+{
+    const QString id = tabId.trimmed().toLower();
+    if (!textEditorPanel || id.isEmpty() || !textEditorPanel->showTab(id))
+        return false;
+    showTextEditorPanel(true, true);
+    // Showing may have rebuilt the panel.
+    if (textEditorPanel)
+        textEditorPanel->showTab(id);
+    if (settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT) == SEPARATE && textEditorWindowPointer) {
+        textEditorWindowPointer->show();
+        textEditorWindowPointer->raise();
+        textEditorWindowPointer->activateWindow();
+    } else {
+        raise();
+        activateWindow();
+    }
+    return true;
+}
+
+namespace {
+
+QString comparableWord(const QString &text)
+{
+    QString word = text.trimmed().toLower();
+    word.replace(QLatin1Char('-'), QLatin1Char('_'));
+    word.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return word;
+}
+
+QString consoleTitle(const Command &command)
+{
+    QString title = command.name.trimmed();
+    if (title.startsWith(QLatin1String("Open ")))
+        title.remove(0, 5);
+    if (title.endsWith(QLatin1String(" Console")))
+        title.chop(8);
+    title = title.trimmed();
+    return title.isEmpty() ? pluginDisplayName(command.source).trimmed() : title;
+}
+
+} // namespace
+
+void MainWindow::refreshConsoleOpeners()
+{
+    if (!consolePanel)
+        return;
+    QList<AvailableConsole> openers;
+    for (const Command &command : commandTable.commands) {
+        const QString scope = comparableWord(command.scope);
+        const QString id = comparableWord(command.stableId);
+        const bool windowScope = scope.isEmpty() || scope == u"main_window" || scope == u"mainwindow";
+        if (!windowScope || !command.action || !command.external || !id.startsWith(u"open_")
+            || !id.endsWith(u"_console"))
+            continue;
+        const QString title = consoleTitle(command);
+        if (!title.isEmpty())
+            openers.append({ command.key(), title });
+    }
+    consolePanel->setAvailableConsoles(openers);
 }
