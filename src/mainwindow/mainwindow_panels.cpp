@@ -300,14 +300,6 @@ bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
 
 namespace {
 
-QString comparableWord(const QString &text)
-{
-    QString word = text.trimmed().toLower();
-    word.replace(QLatin1Char('-'), QLatin1Char('_'));
-    word.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return word;
-}
-
 QString consoleTitle(const Command &command)
 {
     QString title = command.name.trimmed();
@@ -327,8 +319,8 @@ void MainWindow::refreshConsoleOpeners()
         return;
     QList<AvailableConsole> openers;
     for (const Command &command : commandTable.commands) {
-        const QString scope = comparableWord(command.scope);
-        const QString id = comparableWord(command.stableId);
+        const QString scope = comparableCommandWord(command.scope);
+        const QString id = comparableCommandWord(command.stableId);
         const bool windowScope = scope.isEmpty() || scope == u"main_window" || scope == u"mainwindow";
         if (!windowScope || !command.action || !command.external || !id.startsWith(u"open_")
             || !id.endsWith(u"_console"))

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "commands/commandactionproperties.h"
+#include "core/pathcompare.h"
 #include "io/printdialog.h"
 #include "mainwindow/recentfilepath.h"
 #include "panes/paneview.h"
@@ -30,16 +31,7 @@ bool samePath(const QString &a, const QString &b)
 
 QString normalizeRecentFilePath(const QString &path)
 {
-    if (path.trimmed().isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty())
-            return canonical;
-    }
-    const QString absolute = info.absoluteFilePath();
-    return absolute.isEmpty() ? path : absolute;
+    return normalizePathForCompare(path);
 }
 
 void MainWindow::addRecentFile(const QString &path)

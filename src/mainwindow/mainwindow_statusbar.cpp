@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commanddisplayname.h"
 #include "core/filterdata.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
@@ -302,23 +303,11 @@ void MainWindow::onExcludeEmptyCellsToggled(bool on)
     dataAnalysisOptions.excludeEmptyCells = on;
 }
 
-namespace {
-
-QString normalisedCommandWord(const QString &text)
-{
-    QString word = text.trimmed().toLower();
-    word.replace(QLatin1Char('-'), QLatin1Char('_'));
-    word.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return word;
-}
-
-} // namespace
-
 bool MainWindow::triggerStopMacroRecordingCommand()
 {
     for (const Command &command : commandTable.commands) {
-        if (!command.action || normalisedCommandWord(command.source) != u"plugin.scripts"
-            || normalisedCommandWord(command.stableId) != u"stop_recording_macro")
+        if (!command.action || comparableCommandWord(command.source) != u"plugin.scripts"
+            || comparableCommandWord(command.stableId) != u"stop_recording_macro")
             continue;
         command.action->setEnabled(true);
         command.action->trigger();
