@@ -1188,11 +1188,6 @@ private:
 
     // Recent files, start folders and the print window
 public:
-    void addRecentFile(const QString &path);
-    // Every entry equal to the path after normalising leaves the list.
-    void removeRecentFile(const QString &path);
-    // Entries normalised, empty ones dropped, and of equal ones only the first kept.
-    void cleanRecentFiles();
     // A path already listed moves to the top; any other is added.
     void moveRecentFileToTop(const QString &path);
     void reportMissingRecentFile(const QString &path);

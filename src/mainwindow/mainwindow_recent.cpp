@@ -34,41 +34,6 @@ QString normalizeRecentFilePath(const QString &path)
     return normalizePathForCompare(path);
 }
 
-void MainWindow::addRecentFile(const QString &path)
-{
-    const QString entry = normalizeRecentFilePath(path);
-    if (entry.isEmpty())
-        return;
-    recentFiles.prepend(entry);
-    cleanRecentFiles();
-    rebuildRecentFilesMenu();
-    Q_EMIT updateConfigFileSignal(getMainWindowConfig());
-}
-
-void MainWindow::cleanRecentFiles()
-{
-    QStringList cleaned;
-    for (const QString &path : std::as_const(recentFiles)) {
-        const QString entry = normalizeRecentFilePath(path);
-        if (entry.isEmpty())
-            continue;
-        if (std::none_of(cleaned.cbegin(), cleaned.cend(),
-                         [&entry](const QString &kept) { return samePath(kept, entry); }))
-            cleaned.append(entry);
-    }
-    recentFiles = cleaned;
-}
-
-void MainWindow::removeRecentFile(const QString &path)
-{
-    const QString gone = normalizeRecentFilePath(path);
-    recentFiles.removeIf([&gone](const QString &entry) {
-        return samePath(normalizeRecentFilePath(entry), gone);
-    });
-    rebuildRecentFilesMenu();
-    Q_EMIT updateConfigFileSignal(getMainWindowConfig());
-}
-
 void MainWindow::moveRecentFileToTop(const QString &path)
 {
     const QString entry = normalizeRecentFilePath(path);
