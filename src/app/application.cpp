@@ -92,6 +92,7 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
         if (ignored.size() < ConfigIni::updateIgnoreVersionLimit)
             updateIgnoreVersion = ignored;
     }
+    readUpdateServerAddress();
     // Relative command-line paths mean the folder the program was started in.
     workingFolder = QDir::currentPath();
     if (isSecondary())
@@ -202,6 +203,8 @@ void Application::finishStartup()
     }
     if (firstRun)
         window->showTutorial(true, false);
+    if (settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING))
+        checkForUpdates(true, updateIgnoreVersion);
     connect(preferenceWatcher, &QFileSystemWatcher::fileChanged, this,
             &Application::onPreferenceChanged, Qt::UniqueConnection);
     window->showCellEditorPanel(window->windowSettings().boolValue(SHOW_CELL_EDITOR_PANEL_SETTING),

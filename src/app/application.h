@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QUrl>
 #include <QStringList>
 
 #include <functional>
@@ -191,6 +192,27 @@ private:
     bool versionChanged = false;
     // Tests reach the master copies through it.
     friend class ApplicationTestAccess;
+
+    // Update check
+public:
+    // The base address of the version service from "main/update_server_url" of the INI: https,
+    // or http to this machine. Without an accepted one the check is off.
+    void readUpdateServerAddress();
+    static QUrl acceptedUpdateBase(const QString &text);
+    QUrl updateServerBase() const { return updateBase; }
+    int runningUpdateChecks() const { return int(updateCheckThreads.size()); }
+
+public Q_SLOTS:
+    void checkForUpdates(bool startup = false, const QString &ignoredVersion = QString());
+    void newVersionWindow(const QString &version);
+    void sameVersionWindow();
+    void onNetworkError(const QString &message);
+    void onDownloadButtonClicked();
+
+private:
+    QUrl updateBase;
+    QString announcedUpdateVersion;
+    // End of update check
 };
 
 // The folder a terminal opens in for a file or folder path; empty when none is left.

@@ -72,6 +72,7 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
     connect(window, SIGNAL(mainWindowFocusChangedSignal()), this,
             SLOT(onMainWindowFocusChanged()));
     connect(frame, SIGNAL(mainWindowClosedSignal()), this, SLOT(removeMainWindow()));
+    connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
 }
 
 void Application::addMainWindow(const QStringList &files)

@@ -25,3 +25,11 @@ QString pluginDisplayName(const QString &idOrSource)
         word[0] = word[0].toUpper();
     return words.join(QLatin1Char(' '));
 }
+
+QString comparableCommandWord(const QString &text)
+{
+    QString word = text.trimmed().toLower();
+    word.replace(QLatin1Char('-'), QLatin1Char('_'));
+    word.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return word;
+}

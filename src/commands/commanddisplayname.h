@@ -12,5 +12,9 @@ QString commandDisplayName(const Command &command);
 // ignored).
 bool isPluginSource(const QString &source);
 
+// A command's scope, source or stable id as compared: trimmed, lower-case, with "-" and blanks
+// read as "_".
+QString comparableCommandWord(const QString &text);
+
 // A plug-in id or source as people read it: "plugin.csv_tools-pro" gives "Csv Tools Pro".
 QString pluginDisplayName(const QString &idOrSource);

@@ -31,6 +31,8 @@ public:
     TableView *view() const { return currentView; }
     QAbstractItemModel *model() const { return currentModel; }
     int rebuildCount() const { return rebuilds; }
+    // The view's filters changed: the lists show them anew.
+    void onFiltersChanged() { rebuildTables(); }
     void retranslateUi();
 
 Q_SIGNALS:

@@ -10,3 +10,15 @@ FindReplaceQuery FindReplaceWidget::buildQuery(bool fromFields) const
 {
     return fromFields ? fieldQuery : historyQuery;
 }
+
+void FindReplaceWidget::showNoMatches(const QString &findText)
+{
+    messageText = tr("No matches found for \"%1\".").arg(findText);
+    setToolTip(messageText);
+}
+
+void FindReplaceWidget::clearMessage()
+{
+    messageText.clear();
+    setToolTip(QString());
+}

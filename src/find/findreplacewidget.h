@@ -36,4 +36,14 @@ public:
 private:
     FindReplaceQuery fieldQuery;
     FindReplaceQuery historyQuery;
+
+    // Message of the bar
+public:
+    void showNoMatches(const QString &findText);
+    void clearMessage();
+    QString message() const { return messageText; }
+
+private:
+    QString messageText;
+    // End of message of the bar
 };

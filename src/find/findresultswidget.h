@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/range.h"
+#include "find/openfilefindresult.h"
 #include "settings/settings.h"
 #include "table/view/tableview.h"
 
@@ -23,4 +24,22 @@ Q_SIGNALS:
 
 private:
     Settings settings;
+
+    // Results of a find in every open file
+public:
+    // Prepares the list before its first fill; later calls do nothing.
+    void initializeTable() { initialized = true; }
+    bool isInitialized() const { return initialized; }
+    // One record per table with matches, in the window's table order.
+    void setAllOpenFilesResults(const OpenFileFindResults &results);
+    const OpenFileFindResults &allOpenFilesResults() const { return fileResults; }
+    // The list's first line, counting the matches and the files they are in.
+    QString summaryText() const { return summary; }
+    static QString allFilesSummary(int total, int files);
+
+private:
+    bool initialized = false;
+    OpenFileFindResults fileResults;
+    QString summary;
+    // End of results of a find in every open file
 };

@@ -42,6 +42,9 @@ class FilePropertiesWidget;
 class FilterManagerWidget;
 class Launcher;
 class ImportWindow;
+class FindReplaceWidget;
+class FindResultsWidget;
+class PrintDialog;
 class PanelHostWindow;
 class TabBar;
 class TextEditorWindow;
@@ -455,7 +458,7 @@ public Q_SLOTS:
     bool closeFile(TableView *view);
     bool closeFiles(std::vector<TableView *> views);
     void onFindReplaceClosed();
-    void findAllOpenFilesMatches();
+    bool findAllOpenFilesMatches();
     // True when the user confirmed and the tables with matches were replaced.
     bool replaceAllOpenFilesMatches();
     void onFindReplaceEdited(const FindReplaceQuery &query);
@@ -849,7 +852,11 @@ public Q_SLOTS:
     bool commandRestoreTutorialToDefault() { return false; }
     bool commandAbout() { return false; }
     bool commandViewChangelog() { return false; }
-    bool commandCheckForUpdates() { return false; }
+    bool commandCheckForUpdates()
+    {
+        Q_EMIT checkForUpdatesSignal();
+        return true;
+    }
     bool commandCloseAllFilesExceptCurrent() { return false; }
     bool commandSwitchToTab1() { return false; }
     bool commandSwitchToTab2() { return false; }
@@ -962,7 +969,6 @@ public:
     // Moves the view from its pane to the target; an emptied source gets a placeholder.
     bool moveTableViewToPane(TableView *view, PaneView *target);
     // The path, made absolute, goes to the front of the recent files.
-    void touchRecentFile(const QString &path);
     const QStringList &recentFilePaths() const { return recentFiles; }
     void refreshStatsLabel();
     bool triggerStopMacroRecordingCommand();
@@ -1140,6 +1146,106 @@ private:
         bool excludeEmptyCells = false;
     };
     DataAnalysisOptions dataAnalysisOptions;
+
+    // Status bar reactions
+public:
+    // The active table's main cell becomes its whole selection; false without an active table.
+    bool deselectAllButTheMainCell();
+    const DataAnalysisOptions &analysisToggles() const { return dataAnalysisOptions; }
+
+private:
+    // A report from a pane other than the active one (and, when asked, from a table other
+    // than the one the active pane shows) is stale; calls that do not come from a signal
+    // are always taken.
+    bool isStaleStatusReport(bool checkTable) const;
+    NumberFormatType statusNumberFormat() const;
+    void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
+    void showSelectionSize(const RangeSize &size);
+    void showMainCellLength(int length);
+    int lastCellLength = 0;
+    bool lastCellLengthValid = false;
+    // End of status bar reactions
+
+    // Find in open files and filter prompts
+public:
+    // The launcher prompts that edit a filter or a hidden range; the prompts fill them.
+    void onChangeFilterLocationPrompt(const FilterData &filter, bool duplicate);
+    void onSqlFilterPrompt(TableView *view, const FilterData &filter);
+    void onEditSpecificFilterPrompt(const Range &location, const QString &pattern);
+    void onChangeHiddenRangePrompt(const Range &range, bool duplicate);
+
+private:
+    FindReplaceWidget *findBar() const;
+    FindResultsWidget *findResults() const;
+    // The cell, in user coordinates, becomes the table's main cell (inside the selection with
+    // "Match Only in Selected Cells") and is scrolled to.
+    void selectFindResult(TableView *view, const Range &cell);
+    // End of find in open files and filter prompts
+
+    // Recent files, start folders and the print window
+public:
+    // A path already listed moves to the top; any other is added.
+    void moveRecentFileToTop(const QString &path);
+    void reportMissingRecentFile(const QString &path);
+    // Where the Open File and Open Folder dialogs start; empty leaves it to the dialog.
+    QString defaultOpenDirectory() const;
+    bool openFolder(const QString &folder);
+    // Asks first about a large table, then opens the print or export window for the active
+    // table.
+    void confirmLargeFileOperation(bool exportWindow);
+    static bool isLargeForPrinting(qint64 rows, qint64 cols);
+    const PrintOptions &rememberedPrintOptions() const { return config.printOptions; }
+    PrintDialog *openPrintDialog() const;
+
+public Q_SLOTS:
+    void onPrintDialogClosing();
+
+private:
+    QPointer<PrintDialog> printDialog;
+    // End of recent files, start folders and the print window
+
+    // Custom theme files and the system theme
+public:
+    // Rereads every file of the "Themes" folder into the theme the settings hold.
+    void reloadCustomThemes(bool propagate);
+    // One theme file's rows, after its header, as a custom theme named after the file.
+    static void loadCustomThemeFile(const QString &path, Theme &target);
+
+public Q_SLOTS:
+    // Follows the desktop's new scheme when the theme setting is "System".
+    void onSystemThemeChanged();
+
+private:
+    void connectSystemThemeChanges();
+    // End of custom theme files and the system theme
+
+    // Update check
+public:
+    // Off for the whole program when no version service is configured: the command is then
+    // neither shown nor offered, whatever the setting says.
+    static void setUpdateCheckAvailable(bool available) { updateCheckAvailable = available; }
+    static bool isUpdateCheckAvailable() { return updateCheckAvailable; }
+    const CommandTable &windowCommands() const { return commandTable; }
+
+Q_SIGNALS:
+    void checkForUpdatesSignal();
+
+private:
+    static inline bool updateCheckAvailable = true;
+    // End of update check
+
+    // Panel reactions
+public:
+    // Shows the text-editor tab of the id (trimmed, any case); false when there is no such tab.
+    bool pluginShowTextEditorTab(const QString &tabId);
+    // Offers the console panel every plug-in command that opens a console, under its title.
+    void refreshConsoleOpeners();
+    friend class TestMainWindowPanels;
+    // End of panel reactions
+    friend class TestMainWindowStatus;
+    friend class TestMainWindowFind;
+    friend class TestMainWindowRecent;
+    // End of find in open files and filter prompts
 
     friend class TestMainWindowPanelPlacement;
     friend class TestMainWindowShowHide;

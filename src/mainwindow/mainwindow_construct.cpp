@@ -68,6 +68,9 @@ void MainWindow::buildShell()
         themesWatcher = new QFileSystemWatcher(this);
         themesWatcher->addPath(themesFolder.absoluteFilePath());
     }
+    reloadCustomThemes(false);
+    theme = settings.theme();
+    connectSystemThemeChanges();
 
     // The window's copy stops sharing the application's actions before anything uses them.
     commandTable.createMainWindowActions(this);

@@ -154,6 +154,9 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     }
     if (closeFindBar)
         closeFindReplace();
+    // The open bar's query follows to the new table, so its matches show there too.
+    if (FindReplaceWidget *bar = (context & FIND_BAR_CONTEXT) ? findBar() : nullptr)
+        onFindReplaceEdited(bar->buildQuery(true));
     updateWindowTitle();
     updateStatusBar();
     if (utilitiesPanel)
@@ -169,7 +172,7 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     if (settings.boolValue(SYNC_PANES_SETTING) && !scrollPending)
         syncPaneScrollPositions();
     if (const TableModel *model = table->tableModel())
-        touchRecentFile(model->filePath());
+        moveRecentFileToTop(model->filePath());
 }
 
 void MainWindow::stopEditingInAllTables(bool commit)
@@ -321,16 +324,3 @@ void MainWindow::setMacroRecordingState(bool recording)
         removeContext(MACRO_RECORDING_CONTEXT);
 }
 
-void MainWindow::touchRecentFile(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    const QString entry = QDir::toNativeSeparators(canonical.isEmpty() ? info.absoluteFilePath()
-                                                                       : canonical);
-    recentFiles.removeIf(
-        [&entry](const QString &each) { return each.compare(entry, Qt::CaseInsensitive) == 0; });
-    recentFiles.prepend(entry);
-    rebuildRecentFilesMenu();
-}

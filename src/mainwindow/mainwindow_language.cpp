@@ -102,6 +102,8 @@ void MainWindow::changeEvent(QEvent *event)
         Q_EMIT mainWindowFocusChangedSignal();
     if (!destroying && event->type() == QEvent::LanguageChange)
         retranslateUi();
+    if (!destroying && event->type() == QEvent::ThemeChange)
+        onSystemThemeChanged();
     QMainWindow::changeEvent(event);
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int maxRecentFileEntries = 25;
-
 // Fills one menu at a time: a separator is written only once an entry follows it, so commands
 // that do not exist leave no empty groups behind.
 class MenuFiller
@@ -134,32 +132,6 @@ void MainWindow::setMenuTitle(QMenu *menu, const char *source)
     const QString translated = translateMenuTitle(text);
     menu->setTitle(translated);
     menu->menuAction()->setText(translated);
-}
-
-void MainWindow::rebuildRecentFilesMenu()
-{
-    if (!recentMenu)
-        return;
-    recentMenu->clear();
-    if (recentFiles.isEmpty()) {
-        // A place holder that opens nothing.
-        QAction *none = recentMenu->addAction(tr("(none)"));
-        none->setProperty(CommandActionProperty::originalText, QStringLiteral("(none)"));
-        return;
-    }
-    for (const QString &path : recentFiles.mid(0, maxRecentFileEntries)) {
-        QAction *entry = recentMenu->addAction(path);
-        entry->setData(path);
-        connect(entry, &QAction::triggered, this, &MainWindow::openRecentFile);
-    }
-}
-
-void MainWindow::openRecentFile()
-{
-    const auto *entry = qobject_cast<const QAction *>(sender());
-    const QString path = entry ? entry->data().toString() : QString();
-    if (!path.isEmpty())
-        openFiles({ path });
 }
 
 void MainWindow::retranslateMenus()

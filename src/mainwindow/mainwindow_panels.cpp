@@ -1,9 +1,12 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commanddisplayname.h"
 #include "find/filtermanagerwidget.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
+#include "panes/availableconsole.h"
+#include "panes/consolepanelwidget.h"
 #include "panes/consolewindow.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/panecontainer.h"
@@ -21,6 +24,8 @@
 
 #include <QAction>
 #include <QVariantAnimation>
+
+#include <algorithm>
 
 void MainWindow::connectPanels()
 {
@@ -190,8 +195,21 @@ void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)
 
 void MainWindow::onStartConsoleRequested(const QString &key)
 {
-    if (QAction *action = commandTable.action(key.trimmed()))
-        action->trigger();
+    const QString trimmed = key.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const auto it = std::find_if(commandTable.commands.cbegin(), commandTable.commands.cend(),
+                                 [&trimmed](const Command &command) {
+                                     return command.key() == trimmed;
+                                 });
+    QAction *action = it == commandTable.commands.cend() ? nullptr : it->action.data();
+    if (!action)
+        return;
+    // The console may start its terminal while the command is off in the current context.
+    const bool wasEnabled = action->isEnabled();
+    action->setEnabled(true);
+    action->trigger();
+    action->setEnabled(wasEnabled);
 }
 
 void MainWindow::hidePanelOnCloseRequest(PanelHostWindow *window, SettingType showSetting,
@@ -241,4 +259,58 @@ void MainWindow::pluginEndScriptUndoGroup()
 QString MainWindow::runPluginLauncherQueries(const QString &, const LauncherQueryValidator &)
 {
     return QStringLiteral("{\"accepted\":false}");
+}
+
+bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
+{
+    const QString id = tabId.trimmed().toLower();
+    if (!textEditorPanel || id.isEmpty() || !textEditorPanel->showTab(id))
+        return false;
+    showTextEditorPanel(true, true);
+    // Showing may have rebuilt the panel.
+    if (textEditorPanel)
+        textEditorPanel->showTab(id);
+    if (settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT) == SEPARATE && textEditorWindowPointer) {
+        textEditorWindowPointer->show();
+        textEditorWindowPointer->raise();
+        textEditorWindowPointer->activateWindow();
+    } else {
+        raise();
+        activateWindow();
+    }
+    return true;
+}
+
+namespace {
+
+QString consoleTitle(const Command &command)
+{
+    QString title = command.name.trimmed();
+    if (title.startsWith(QLatin1String("Open ")))
+        title.remove(0, 5);
+    if (title.endsWith(QLatin1String(" Console")))
+        title.chop(8);
+    title = title.trimmed();
+    return title.isEmpty() ? pluginDisplayName(command.source).trimmed() : title;
+}
+
+} // namespace
+
+void MainWindow::refreshConsoleOpeners()
+{
+    if (!consolePanel)
+        return;
+    QList<AvailableConsole> openers;
+    for (const Command &command : commandTable.commands) {
+        const QString scope = comparableCommandWord(command.scope);
+        const QString id = comparableCommandWord(command.stableId);
+        const bool windowScope = scope.isEmpty() || scope == u"main_window" || scope == u"mainwindow";
+        if (!windowScope || !command.action || !command.external || !id.startsWith(u"open_")
+            || !id.endsWith(u"_console"))
+            continue;
+        const QString title = consoleTitle(command);
+        if (!title.isEmpty())
+            openers.append({ command.key(), title });
+    }
+    consolePanel->setAvailableConsoles(openers);
 }

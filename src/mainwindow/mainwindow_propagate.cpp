@@ -76,7 +76,8 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
 // Updates off: the command is neither in the menu nor in the launcher.
 void MainWindow::applyCheckForUpdatesSetting()
 {
-    const bool updates = settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
+    const bool updates
+        = updateCheckAvailable && settings.boolValue(ENABLE_CHECK_FOR_UPDATES_SETTING);
     for (Command &command : commandTable.commands) {
         if (command.key() != QLatin1String("Check for Updates"))
             continue;

@@ -5,35 +5,20 @@
 
 bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
 
-void MainWindow::onThemesDirectoryChanged(const QString &) { }
-void MainWindow::onThemesFileChanged(const QString &) { }
 void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
 void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
 void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
-void MainWindow::onFindReplaceClosed() { }
-void MainWindow::findAllOpenFilesMatches() { }
-void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
 void MainWindow::closeFindReplace() { }
-void MainWindow::onFindAllResultSelected(const Range &) { }
-void MainWindow::onFindAllFileResultSelected(TableView *, const Range &) { }
 void MainWindow::onAddSavedFilter(const FilterData &) { }
-void MainWindow::onChangeFilterLocation(const FilterData &) { }
-void MainWindow::onEditFilterPattern(const FilterData &) { }
-void MainWindow::duplicateFilter(const FilterData &) { }
 void MainWindow::onRunSavedFilterWithLocationPrompt(const FilterData &) { }
 void MainWindow::onEditSavedFilterLocation(int, const FilterData &) { }
 void MainWindow::onEditSavedFilterPattern(int, const FilterData &) { }
 void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
-void MainWindow::onChangeHiddenRange(const Range &) { }
 void MainWindow::onWatchedDirectoryChanged(const QString &) { }
 void MainWindow::onFileChanged(const QString &) { }
 void MainWindow::onLauncherDestroyed() { }
-void MainWindow::onSelectionSizeChanged(const RangeSize &) { }
-void MainWindow::onMainCellChanged(const Range &) { }
-void MainWindow::onSelectionChanged(TableView *) { }
-void MainWindow::onMainCellLengthChanged(int) { }
 
 void MainWindow::commandOpenFile(const QString &) { }
 void MainWindow::commandOpenFolder() { }

@@ -1,8 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
+#include "commands/commanddisplayname.h"
 #include "core/filterdata.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
+#include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
@@ -93,6 +95,7 @@ void MainWindow::updateStatusBar()
                filtersLabel, tableSizeLabel, selectionSizeLabel, mainCellLengthLabel, statsLabel })
             label->clear();
         transposedLabel->hide();
+        lastCellLengthValid = false;
         return;
     }
     setLabelText(fileModeLabel, fileModeText(active->fileHandlingMode));
@@ -113,9 +116,11 @@ void MainWindow::updateStatusBar()
     setLabelText(
         filtersLabel,
         filtersStatusText(*model, settings.boolValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING)));
-    onTableSizeChanged(model->getDataRowCount(), model->getDataColCount(),
-                       model->getVisibleRowCount(), model->getVisibleColCount());
-    onSelectionSizeChanged(model->getSelectionSize());
+    showTableSize(model->getDataRowCount(), model->getDataColCount(), model->getVisibleRowCount(),
+                  model->getVisibleColCount());
+    showSelectionSize(model->getSelectionSize());
+    if (lastCellLengthValid)
+        showMainCellLength(lastCellLength);
     refreshStatsLabel();
 }
 
@@ -141,29 +146,168 @@ void MainWindow::refreshStatsLabel()
 
 void MainWindow::onStatsLabelUpdated(const QString &text, qulonglong requestId)
 {
-    const TableModel *model = active ? active->tableModel() : nullptr;
+    const TableView *current = activePane ? activePane->currentTableView() : nullptr;
+    const TableModel *model = current ? current->tableModel() : nullptr;
     if (!statsLabel || !model || sender() != model || requestId != statsGeneration)
         return;
     setLabelText(statsLabel, text);
+    statsLabel->show();
+}
+
+bool MainWindow::isStaleStatusReport(bool checkTable) const
+{
+    const QObject *from = sender();
+    if (!from)
+        return false;
+    if (const auto *pane = qobject_cast<const PaneView *>(from))
+        return pane != activePane;
+    if (const auto *view = qobject_cast<const TableView *>(from); view && checkTable)
+        return !activePane || view != activePane->currentTableView();
+    return false;
+}
+
+NumberFormatType MainWindow::statusNumberFormat() const
+{
+    const TableModel *model = active ? active->tableModel() : nullptr;
+    return model ? model->numberFormat : settings.numberFormat();
 }
 
 namespace {
 
-QString normalisedCommandWord(const QString &text)
+QString sizeText(const QString &rows, int rowCount, const QString &cols, int colCount)
 {
-    QString word = text.trimmed().toLower();
-    word.replace(QLatin1Char('-'), QLatin1Char('_'));
-    word.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return word;
+    return MainWindow::tr("%L1 %2 x %L3 %4")
+        .arg(rows, rowCount == 1 ? MainWindow::tr("row") : MainWindow::tr("rows"), cols,
+             colCount == 1 ? MainWindow::tr("column") : MainWindow::tr("columns"));
+}
+
+QString countText(int count, const QString &one, const QString &many)
+{
+    return count < 2 ? one : many;
 }
 
 } // namespace
 
+void MainWindow::onTableSizeChanged(int dataRows, int dataCols, int visibleRows, int visibleCols)
+{
+    if (!isStaleStatusReport(true))
+        showTableSize(dataRows, dataCols, visibleRows, visibleCols);
+}
+
+void MainWindow::showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols)
+{
+    if (!tableSizeLabel)
+        return;
+    const NumberFormatType format = statusNumberFormat();
+    const auto number = [format](int value) { return Utilities::formatInteger(value, format); };
+    QString text = sizeText(number(dataRows), dataRows, number(dataCols), dataCols);
+    if (visibleRows != dataRows || visibleCols != dataCols)
+        text += QStringLiteral(" (%1)").arg(
+            sizeText(number(visibleRows), visibleRows, number(visibleCols), visibleCols));
+    tableSizeLabel->setText(text);
+    tableSizeLabel->setFixedWidth(tableSizeLabel->minimumSizeHint().width());
+}
+
+void MainWindow::onSelectionSizeChanged(const RangeSize &size)
+{
+    if (syncingPanes || isStaleStatusReport(false))
+        return;
+    showSelectionSize(size);
+    refreshStatsLabel();
+}
+
+void MainWindow::showSelectionSize(const RangeSize &size)
+{
+    if (!selectionSizeLabel)
+        return;
+    const NumberFormatType format = statusNumberFormat();
+    const auto number = [format](int value) { return Utilities::formatInteger(value, format); };
+    const QString rows = countText(size.wholeRowCount, tr("row"), tr("rows"));
+    const QString cols = countText(size.wholeColumnCount, tr("column"), tr("columns"));
+    QString text;
+    if (size.cellCount > 0)
+        text = tr("Selected: %1 %2")
+                   .arg(number(size.cellCount), countText(size.cellCount, tr("cell"), tr("cells")));
+    else if (size.wholeRowCount > 0 && size.wholeColumnCount == 0)
+        text = tr("Selected: %1 %2").arg(number(size.wholeRowCount), rows);
+    else if (size.wholeColumnCount > 0 && size.wholeRowCount == 0)
+        text = tr("Selected: %1 %2").arg(number(size.wholeColumnCount), cols);
+    else if (size.wholeRowCount > 0 && size.wholeColumnCount > 0)
+        text = tr("Selected: %1 %2, %3 %4")
+                   .arg(number(size.wholeRowCount), rows, number(size.wholeColumnCount), cols);
+    else if (size.rowCount > 0 && size.columnCount > 0)
+        text = tr("Selected: %1 x %2").arg(number(size.rowCount), number(size.columnCount));
+    setLabelText(selectionSizeLabel, text);
+}
+
+void MainWindow::onMainCellChanged(const Range &cell)
+{
+    if (!syncingPanes)
+        onMainCellLengthChanged(int(cell.value.toString().size()));
+}
+
+void MainWindow::onMainCellLengthChanged(int length)
+{
+    if (syncingPanes || isStaleStatusReport(false))
+        return;
+    showMainCellLength(length);
+}
+
+void MainWindow::showMainCellLength(int length)
+{
+    lastCellLength = length;
+    lastCellLengthValid = true;
+    if (mainCellLengthLabel)
+        setLabelText(mainCellLengthLabel,
+                     tr("Cell Length: %1").arg(Utilities::formatInteger(length,
+                                                                         statusNumberFormat())));
+}
+
+void MainWindow::onSelectionChanged(TableView *view)
+{
+    if (syncingPanes)
+        return;
+    if (view && (!activePane || view != activePane->currentTableView()))
+        setActiveTable(view, false);
+    refreshStatsLabel();
+}
+
+bool MainWindow::deselectAllButTheMainCell()
+{
+    if (!active)
+        return false;
+    active->deselectAllButMainCell();
+    removeContext(MULTI_CELL_SELECTION_CONTEXT);
+    return true;
+}
+
+// Each toggle is only remembered: a data-analysis panel made later starts with it and the
+// configuration snapshot carries it.
+void MainWindow::onUseThousandsSeparatedToggled(bool on)
+{
+    dataAnalysisOptions.useThousandsSeparators = on;
+}
+
+void MainWindow::onPivotTableGrandTotalToggled(bool on)
+{
+    dataAnalysisOptions.pivotTableGrandTotal = on;
+}
+
+void MainWindow::onHideColsWithNoDataToggled(bool on)
+{
+    dataAnalysisOptions.hideColsWithNoData = on;
+}
+
+void MainWindow::onExcludeEmptyCellsToggled(bool on)
+{
+    dataAnalysisOptions.excludeEmptyCells = on;
+}
+
 bool MainWindow::triggerStopMacroRecordingCommand()
 {
     for (const Command &command : commandTable.commands) {
-        if (!command.action || normalisedCommandWord(command.source) != u"plugin.scripts"
-            || normalisedCommandWord(command.stableId) != u"stop_recording_macro")
+        if (!command.action || comparableCommandWord(command.source) != u"plugin.scripts"
+            || comparableCommandWord(command.stableId) != u"stop_recording_macro")
             continue;
         command.action->setEnabled(true);
         command.action->trigger();

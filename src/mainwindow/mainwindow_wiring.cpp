@@ -221,16 +221,9 @@ void MainWindow::promoteNewTable(TableView *view)
 }
 
 // The flows that give these their work are built on top of the shell.
-void MainWindow::onTableSizeChanged(int, int, int, int) { }
-void MainWindow::onNoMatch(const QString &) { }
 void MainWindow::commandMoveFile(const QString &) { }
 void MainWindow::onFilePropertiesChanged() { }
-void MainWindow::onFiltersChanged() { }
 void MainWindow::onTableViewDestroyed() { }
-void MainWindow::onUseThousandsSeparatedToggled(bool) { }
-void MainWindow::onPivotTableGrandTotalToggled(bool) { }
-void MainWindow::onHideColsWithNoDataToggled(bool) { }
-void MainWindow::onExcludeEmptyCellsToggled(bool) { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 
 void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)

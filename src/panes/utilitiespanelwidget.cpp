@@ -429,3 +429,9 @@ void UtilitiesPanelWidget::changeEvent(QEvent *event)
         retranslateUi();
     QWidget::changeEvent(event);
 }
+
+int UtilitiesPanelWidget::currentPageKind() const
+{
+    const int index = pages ? pages->currentIndex() : -1;
+    return index == FilePropertiesPage || index == FilterManagerPage ? index : 2;
+}

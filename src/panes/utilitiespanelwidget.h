@@ -61,6 +61,9 @@ public:
     QColor iconColor() const { return m_iconColor; }
     QColor selectedIconColor() const { return m_selectedIconColor; }
     QStackedWidget *stack() const { return pages; }
+    // 0 while File Properties shows, 1 for the Filter Manager, 2 for any other page or without
+    // a page stack.
+    int currentPageKind() const;
     QButtonGroup *buttonGroup() const { return group; }
 
 public Q_SLOTS:

@@ -1,6 +1,9 @@
 #include "platform/platformcolorscheme.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QPointer>
+#include <QThread>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -39,6 +42,45 @@ bool isDark()
 void setTestOverride(std::optional<Scheme> scheme)
 {
     overrideState.store(!scheme ? 0 : (*scheme == Scheme::Light ? 1 : 2));
+    // The notifier lives on the GUI thread; the override may be set from any.
+    if (ChangeNotifier *notifier = changeNotifier())
+        QMetaObject::invokeMethod(notifier, &ChangeNotifier::check, Qt::QueuedConnection);
+}
+
+ChangeNotifier::ChangeNotifier()
+    : lastSeen(current())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void ChangeNotifier::check()
+{
+    const Scheme now = current();
+    if (now == lastSeen)
+        return;
+    lastSeen = now;
+    Q_EMIT schemeChanged();
+}
+
+bool ChangeNotifier::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ThemeChange || type == QEvent::PaletteChange
+        || type == QEvent::ApplicationPaletteChange)
+        check();
+    return QObject::eventFilter(watched, event);
+}
+
+ChangeNotifier *changeNotifier()
+{
+    static QPointer<ChangeNotifier> notifier;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!notifier && qobject_cast<QGuiApplication *>(app)
+        && QThread::currentThread() == app->thread()) {
+        notifier = new ChangeNotifier;
+        notifier->setParent(QCoreApplication::instance());
+    }
+    return notifier;
 }
 
 } // namespace PlatformColorScheme

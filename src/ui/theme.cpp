@@ -2,6 +2,7 @@
 
 #include "platform/platformcolorscheme.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -129,11 +130,14 @@ void Theme::setTheme(const QString &name)
         return;
     }
     m_followsSystem = false;
+    dropCustomColors();
     const int index = builtInIndex(key);
     if (index > 0) {
         applyPalette(themeNames()[index]);
         return;
     }
+    if (applyCustomTheme(key))
+        return;
     applyPalette(QStringLiteral("Dark"));
     m_unresolvedThemeName = name.trimmed();
 }
@@ -178,7 +182,8 @@ bool operator==(const Theme &a, const Theme &b)
         && a.m_unresolvedThemeName == b.m_unresolvedThemeName && a.m_paletteName == b.m_paletteName
         && a.m_lightModeThemeName == b.m_lightModeThemeName
         && a.m_darkModeThemeName == b.m_darkModeThemeName && a.m_followsSystem == b.m_followsSystem
-        && a.m_systemIsDark == b.m_systemIsDark && a.m_keyedColors == b.m_keyedColors;
+        && a.m_systemIsDark == b.m_systemIsDark && a.m_keyedColors == b.m_keyedColors
+        && a.m_customThemes == b.m_customThemes;
 }
 
 void Theme::setColor(const QString &key, const QColor &value)
@@ -243,4 +248,57 @@ QString Theme::documentStyleBlock() const
                           "hr {background-color: %2;height: 2px;border: none;outline: none;}"
                           "code {background-color: %2;padding: 3px;border-radius: 3px;}</style>")
         .arg(m_colors.fuzzySearchHighlightedText.name(), m_colors.background4.name());
+}
+
+void Theme::addCustomTheme(const QString &name, const QMap<QString, QStringList> &entries)
+{
+    for (CustomTheme &theme : m_customThemes) {
+        if (theme.name == name) {
+            theme.entries = entries;
+            return;
+        }
+    }
+    m_customThemes.append({ name, entries });
+}
+
+void Theme::clearCustomThemes()
+{
+    m_customThemes.clear();
+}
+
+QStringList Theme::customThemeNames() const
+{
+    QStringList names;
+    for (const CustomTheme &theme : m_customThemes)
+        names.append(theme.name);
+    return names;
+}
+
+bool Theme::applyCustomTheme(const QString &foldedName)
+{
+    const auto found = std::find_if(m_customThemes.cbegin(), m_customThemes.cend(),
+                                    [&foldedName](const CustomTheme &theme) {
+                                        return folded(theme.name) == foldedName;
+                                    });
+    if (found == m_customThemes.cend())
+        return false;
+    const CustomTheme theme = *found;
+    // The roles the file gives no colour keep what the palette before it left.
+    for (auto entry = theme.entries.cbegin(); entry != theme.entries.cend(); ++entry) {
+        const QColor value(entry.value().value(0).trimmed());
+        if (!value.isValid())
+            continue;
+        setColor(entry.key(), value);
+        m_customColorKeys.append(entry.key());
+    }
+    m_currentThemeName = theme.name;
+    m_unresolvedThemeName.clear();
+    return true;
+}
+
+void Theme::dropCustomColors()
+{
+    for (const QString &key : std::as_const(m_customColorKeys))
+        m_keyedColors.remove(key);
+    m_customColorKeys.clear();
 }

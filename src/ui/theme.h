@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
+#include <QMap>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -131,6 +133,28 @@ public:
     // for an invalid one), written to the cache folder's "chevrons" on first use. Empty when
     // the file cannot be written.
     QString chevronIconPath(int direction, const QColor &color) const;
+    // Custom themes from the theme files
+public:
+    // Adds the theme, or gives a theme of exactly that name the new entries in its place.
+    // Each entry holds a key's value and shade texts. The applied colours do not change.
+    void addCustomTheme(const QString &name, const QMap<QString, QStringList> &entries);
+    void clearCustomThemes();
+    QStringList customThemeNames() const;
+
+private:
+    struct CustomTheme
+    {
+        QString name;
+        QMap<QString, QStringList> entries;
+        bool operator==(const CustomTheme &other) const = default;
+    };
+    // Applies the first custom theme whose folded name is the folded one; false when none is.
+    bool applyCustomTheme(const QString &foldedName);
+    // The colours the last custom theme set go, so a palette chosen after it shows its own.
+    void dropCustomColors();
+    QList<CustomTheme> m_customThemes;
+    QStringList m_customColorKeys;
+    // End of custom themes from the theme files
 };
 
 Q_DECLARE_METATYPE(Theme)
