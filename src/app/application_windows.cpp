@@ -72,6 +72,13 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
     connect(window, SIGNAL(mainWindowFocusChangedSignal()), this,
             SLOT(onMainWindowFocusChanged()));
     connect(frame, SIGNAL(mainWindowClosedSignal()), this, SLOT(removeMainWindow()));
+    connect(window, SIGNAL(moveTableToNewWindowSignal(TableView*,QPoint,QPoint)), this,
+            SLOT(addMainWindowWithTable(TableView*,QPoint,QPoint)));
+    connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
+            SLOT(onPluginInstallRequested(QStringList)));
+    window->setDroppedFileRouter([this, window](const QStringList &paths) {
+        return routeDroppedFilesToPlugins(paths, window);
+    });
 }
 
 void Application::addMainWindow(const QStringList &files)

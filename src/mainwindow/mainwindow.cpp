@@ -163,6 +163,8 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
     own.setValue(FILE_HANDLING_MODE_SETTING, int(mode));
     view->propagateSettings(own);
     addTableView(view);
+    if (const TableModel *model = view->tableModel())
+        watchFile(model->filePath());
     QPointer<TableView> guarded(view);
     connect(view, &TableView::loadFinishedSignal, this, [this, guarded] {
         if (guarded)
@@ -173,6 +175,9 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
 
 void MainWindow::onTableLoadFinished(TableView *view)
 {
+    // A reload after an outside change records the file once its state is applied.
+    if (const TableModel *model = view->tableModel(); model && !hasPendingReload(model->filePath()))
+        recordFileState(model->filePath());
     if (activePane)
         activePane->tabBar()->updateTabText(view);
     if (view == active)

@@ -85,13 +85,6 @@ void MainWindow::setLanguage(LanguageType language)
     QCoreApplication::sendEvent(this, &event);
 }
 
-void MainWindow::changeEvent(QEvent *event)
-{
-    if (!destroying && event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QMainWindow::changeEvent(event);
-}
-
 void MainWindow::retranslateUi()
 {
     commandTable.retranslate();

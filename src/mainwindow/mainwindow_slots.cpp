@@ -3,21 +3,16 @@
 // Operations and slots that the wiring already connects; the flows that own them give them
 // their work.
 
-bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
 bool MainWindow::closeFile(TableView *, bool) { return false; }
 
 void MainWindow::onThemesDirectoryChanged(const QString &) { }
 void MainWindow::onThemesFileChanged(const QString &) { }
-void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
-void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
-void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
 void MainWindow::closeFile(TableView *) { }
 void MainWindow::closeFiles(std::vector<TableView *>) { }
 void MainWindow::onFindReplaceClosed() { }
 void MainWindow::findAllOpenFilesMatches() { }
 void MainWindow::onFindReplaceEdited(const FindReplaceQuery &) { }
-void MainWindow::closeFindReplace() { }
 void MainWindow::onFindAllResultSelected(const Range &) { }
 void MainWindow::onFindAllFileResultSelected(TableView *, const Range &) { }
 void MainWindow::onAddSavedFilter(const FilterData &) { }
@@ -30,8 +25,6 @@ void MainWindow::onEditSavedFilterPattern(int, const FilterData &) { }
 void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
 void MainWindow::onChangeHiddenRange(const Range &) { }
-void MainWindow::onWatchedDirectoryChanged(const QString &) { }
-void MainWindow::onFileChanged(const QString &) { }
 void MainWindow::updateSidebarWelcomeBorder() { }
 void MainWindow::onLauncherDestroyed() { }
 void MainWindow::onSelectionSizeChanged(const RangeSize &) { }

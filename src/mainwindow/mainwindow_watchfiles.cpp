@@ -25,14 +25,17 @@ ExtensionData MainWindow::extensionDataFor(const QString &extension) const
 
 void MainWindow::watchFile(const QString &path)
 {
-    if (!fileWatcher || path.isEmpty() || watchedFileFolders.contains(path))
+    if (!fileWatcher || path.isEmpty())
+        return;
+    // Registering again is what brings back a file the watcher dropped when it was replaced.
+    if (QFileInfo::exists(path) && !fileWatcher->files().contains(path))
+        fileWatcher->addPath(path);
+    if (watchedFileFolders.contains(path))
         return;
     const QString folder = QFileInfo(path).absolutePath();
     watchedFileFolders.insert(path, folder);
     if (++watchedFolderCounts[folder] == 1 && QFileInfo(folder).isDir())
         fileWatcher->addPath(folder);
-    if (QFileInfo::exists(path))
-        fileWatcher->addPath(path);
 }
 
 void MainWindow::recordFileState(const QString &path)
@@ -49,6 +52,9 @@ void MainWindow::forgetExternalChangeState(const QString &path)
 {
     recordedFileStates.remove(path);
     externalChecksQuietUntil.remove(path);
+    reloadStates.remove(path);
+    changeGenerations.remove(path);
+    vanishedReported.remove(path);
 }
 
 void MainWindow::deferExternalChangeChecks(const QString &path)

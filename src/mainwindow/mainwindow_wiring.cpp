@@ -224,7 +224,6 @@ void MainWindow::promoteNewTable(TableView *view)
 // The flows that give these their work are built on top of the shell.
 void MainWindow::onTableSizeChanged(int, int, int, int) { }
 void MainWindow::onNoMatch(const QString &) { }
-void MainWindow::commandMoveFile(const QString &) { }
 void MainWindow::onFilePropertiesChanged() { }
 void MainWindow::onFiltersChanged() { }
 void MainWindow::onTableViewDestroyed() { }
