@@ -2,9 +2,11 @@
 // splitter handle marking, the dialog centring and the caption colouring see every event.
 //   zbrx_bench_event_filters [events]
 // Mouse moves and paints, once to a plain widget and once to a splitter handle; each run also
-// without the filters, for the difference.
+// without the filters, for the difference. Then with eight main windows' filters as well, each
+// window filtering every event of the program.
 
 #include "app/splitterhandlecursorfilter.h"
+#include "mainwindow/mainwindow.h"
 #include "ui/popupwindowcenteringfilter.h"
 #include "ui/windowtitlebarcolorsync.h"
 
@@ -16,6 +18,8 @@
 #include <QSplitter>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,5 +83,9 @@ int main(int argc, char *argv[])
     app.installEventFilter(new PopupWindowCenteringFilter(&app));
     WindowTitleBarColorSyncFilter::installOnce(&app);
     report("with filters", plain, handle, count);
+    std::vector<std::unique_ptr<MainWindow>> windows;
+    for (int i = 0; i < 8; ++i)
+        windows.push_back(std::make_unique<MainWindow>());
+    report("eight windows", plain, handle, count);
     return 0;
 }

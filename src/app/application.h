@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QRect>
 #include <QPointer>
 #include <QUrl>
 #include <QStringList>
@@ -23,6 +24,7 @@ class PreferenceFileWriter;
 class QFileSystemWatcher;
 class QSettings;
 class QThread;
+class TableView;
 
 // The one process-wide object: the settings, the commands, the file-extension defaults and the
 // list of main windows with their frames. Only the primary instance opens windows; a later
@@ -213,6 +215,26 @@ private:
     QUrl updateBase;
     QString announcedUpdateVersion;
     // End of update check
+    // Tabs dragged out of a window into a window of their own.
+public:
+    struct ScreenArea
+    {
+        QRect geometry;
+        QRect available;
+    };
+    // The rectangle moved onto the screen at the position (else at its centre, else the
+    // first, primary, screen) so that its top and at least minimumVisibleHeight of it stay in
+    // the available area; an invalid rectangle, or no screen, leaves it as it is.
+    static QRect clampToScreen(const QRect &rect, QPoint position, int minimumVisibleHeight,
+                               const QList<ScreenArea> &screens);
+    static QList<ScreenArea> screenAreas();
+    // The table goes to a new window placed so that its tab lies under the drop position; a
+    // source left without tables closes through its close path.
+    MainWindow *addMainWindowWithTable(MainWindow *source, TableView *view,
+                                       QPoint globalPosition, QPoint hotSpot);
+
+public Q_SLOTS:
+    void addMainWindowWithTable(TableView *view, QPoint globalPosition, QPoint hotSpot);
 };
 
 // The folder a terminal opens in for a file or folder path; empty when none is left.

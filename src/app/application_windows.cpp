@@ -73,6 +73,13 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
             SLOT(onMainWindowFocusChanged()));
     connect(frame, SIGNAL(mainWindowClosedSignal()), this, SLOT(removeMainWindow()));
     connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
+    connect(window, SIGNAL(moveTableToNewWindowSignal(TableView*,QPoint,QPoint)), this,
+            SLOT(addMainWindowWithTable(TableView*,QPoint,QPoint)));
+    connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
+            SLOT(onPluginInstallRequested(QStringList)));
+    window->setDroppedFileRouter([this, window](const QStringList &paths) {
+        return routeDroppedFilesToPlugins(paths, window);
+    });
 }
 
 void Application::addMainWindow(const QStringList &files)

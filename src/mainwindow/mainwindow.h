@@ -17,6 +17,8 @@
 #include "scripting/pluginlauncherhostinterface.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
+#include "table/document/sortkey.h"
+#include "texteditor/abstracttexteditorwidget.h"
 #include "ui/framedwindowinterface.h"
 #include "ui/theme.h"
 
@@ -34,6 +36,10 @@
 #include <vector>
 
 class AbstractTableView;
+class AbstractTextEditorWidget;
+class QCloseEvent;
+class QDropEvent;
+class QKeyEvent;
 class ConsolePanelWidget;
 class ConsoleWindow;
 class DataAnalysisPanelWidget;
@@ -966,8 +972,6 @@ public:
     bool sendTableToPane(TableView *table, int direction);
     void setMacroRecordingState(bool recording);
     void stopEditingInAllTables(bool commit);
-    // Moves the view from its pane to the target; an emptied source gets a placeholder.
-    bool moveTableViewToPane(TableView *view, PaneView *target);
     // The path, made absolute, goes to the front of the recent files.
     const QStringList &recentFilePaths() const { return recentFiles; }
     void refreshStatsLabel();
@@ -979,9 +983,10 @@ public:
     const QList<QWidget *> &titleBarSpacers() const { return titleSpacers; }
     QToolBar *titleBarWidget() const { return titleBar; }
 
-    // Closes every pane's launcher and breadcrumbs; an inactive pane hands the focus back to
-    // the active table.
-    void closeLaunchers();
+    // Closes every launcher of the window with its breadcrumbs, the one in a text editor
+    // too; an inactive pane hands the focus back to the active table. True when one was open;
+    // the active table's highlights go with it.
+    bool closeLauncher();
     // The answers a running script holds for launcher prompts, by prompt text; each is given
     // once. Scripts fill it once they run; tests fill it now.
     void queueScriptLauncherAnswer(const QString &queryTitle, const QString &response);
@@ -1488,4 +1493,133 @@ private:
     friend class TestMainWindowSettings;
     friend class TestMainWindowTheme;
     friend class TestMainWindowSmallSlots;
+    // Pane layout and moving tables between panes and windows.
+public:
+    // Null without a grid or when the grid refuses another pane in that direction.
+    PaneView *createPaneBeside(PaneView *pane, int direction);
+    PaneView *appendNewPane();
+    // A new pane beside the active one, with a placeholder table; a window that held no table
+    // keeps one pane.
+    bool addNewPane(int direction);
+    // The last pane stays, showing the welcome surface and no table.
+    void removePane(PaneView *pane);
+    // One pane per column (or all in one column): tables of the surplus panes that show a file
+    // a kept pane shows are closed, the rest gather in the last kept pane.
+    bool arrangePanes(int count, bool columns);
+    bool displayPaneColumns(int count) { return arrangePanes(count, true); }
+    bool displayPaneRows(int count) { return arrangePanes(count, false); }
+    // The table keeps its history and state; an emptied source gets a placeholder.
+    bool moveTableToPane(TableView *view, PaneView *target);
+    bool moveTableToWindow(TableView *view, MainWindow *target, PaneView *targetPane,
+                           bool clearTarget, bool refillSourcePane);
+    // Takes the table out of this window for another one: unwatched, unwired, out of its pane.
+    bool detachTableView(TableView *view, bool refillSourcePane);
+    // Every table goes without a question: the initial table of a window made for a move.
+    void discardAllTables();
+
+Q_SIGNALS:
+    void moveTableToNewWindowSignal(TableView *view, QPoint globalPosition, QPoint hotSpot);
+
+private:
+    // The table leaves the window: its pane, side bar, watcher, bookkeeping and connections.
+    void releaseTable(TableView *view);
+    // The table at max(index - 1, 0) of the pane, capped at its last one.
+    static TableView *neighbourTable(PaneView *pane, int index);
+    friend class TestMainWindowPaneMoves;
+
+    // Watched files and folders and the reaction to changes made by other programs.
+public:
+    // What a reload after an outside change keeps until the table's load completes.
+    struct ReloadState
+    {
+        SortKey columnSort;
+        SortKey rowSort;
+        std::vector<FilterData> filters;
+        bool discardedChanges = false;
+        bool streamEdit = false;
+    };
+    bool hasFileChangedSinceRecorded(const QString &path) const;
+    ReloadState &reloadStateFor(const QString &path);
+    bool hasPendingReload(const QString &path) const { return reloadStates.contains(path); }
+    // The watcher drops a file that is replaced by a rename: registered again now and after
+    // each of the later delays.
+    void rewatchFileWithRetries(const QString &path, int attempt);
+    void scheduleExternalChangeCheck(const QString &path);
+    void handleExternalChange(const QString &path, int generation);
+
+    static constexpr int externalChangeDelayMs = 750;
+    static constexpr int ownWriteQuietMs = 3000;
+
+private:
+    // The question when the file changed; true when the table is to be reloaded.
+    bool askToReload(const QString &path);
+    // A table whose file is gone; false when it stays open.
+    void handleVanishedFile(TableView *view, const QString &path);
+    // Stream Edit edits not saved yet; true when the table is to be reloaded.
+    bool confirmStreamEditReload(TableView *view, const QString &path);
+    void reloadChangedFile(TableView *view, const QString &path);
+    void applyReloadState(TableView *view, const QString &path);
+
+    QHash<QString, ReloadState> reloadStates;
+    QHash<QString, int> changeGenerations;
+    // Paths whose disappearance was already reported while the table stays open.
+    QSet<QString> vanishedReported;
+    friend class TestMainWindowExternal;
+
+    // Moving a table's file to another folder.
+public Q_SLOTS:
+    // Asks for the folder; true when the file was moved.
+    bool moveFile(const QString &sourcePath);
+
+public:
+    // The table keeps showing the file under its new path; on failure nothing has changed.
+    bool moveFileToFolder(const QString &sourcePath, const QString &folder,
+                          bool replaceExisting = false);
+
+private:
+    friend class TestMainWindowMove;
+
+    // Events of the window as a whole: activation, drops, Escape and status-bar clicks.
+public:
+    // The nested waits for launcher answers; a close asked for during one runs after the last.
+    void beginLauncherWait() { ++launcherWaitDepth; }
+    void finishLauncherWait();
+    int launcherWaitCount() const { return launcherWaitDepth; }
+    bool isClosePending() const { return closePending; }
+    void confirmStopMacroRecording();
+    // The application's plug-ins take the dropped files they handle; the rest is returned.
+    using DroppedFileRouter = std::function<QStringList(const QStringList &paths)>;
+    void setDroppedFileRouter(DroppedFileRouter router) { droppedFileRouter = std::move(router); }
+    // The editor that presents the current launcher instead of a pane.
+    void setLauncherHostEditor(AbstractTextEditorWidget *editor) { launcherHostEditor = editor; }
+
+    // The launcher prompts that clicks on the status-bar labels open; the launcher fills them.
+    virtual void onFileModeOptionsPrompt() { }
+    virtual void onEncodingOptionsPrompt() { }
+    virtual void onLineEndingOptionsPrompt() { }
+    virtual void onDelimiterOptionsPrompt() { }
+    virtual void onFiltersOptionsPrompt() { }
+    virtual void onTableDimensionsOptionsPrompt() { }
+
+Q_SIGNALS:
+    void pluginInstallRequestedSignal(QStringList paths);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Escape and clicks count only when they come from this window or its frame.
+    bool isOwnWidget(QObject *object) const;
+    bool filterStatusLabelPress(QObject *watched, QEvent *event);
+    void returnFocusOnActivation();
+    void runDeferredClose();
+
+    int launcherWaitDepth = 0;
+    bool closePending = false;
+    DroppedFileRouter droppedFileRouter;
+    QPointer<AbstractTextEditorWidget> launcherHostEditor;
+    friend class TestMainWindowEvents;
 };

@@ -172,6 +172,8 @@ void MainWindow::buildShell()
     sideBar->hide();
     textEditorPanel->hide();
     utilitiesPanel->hide();
+    // Escape and the status-bar clicks reach the window from any widget of the program.
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::buildStatusBar()

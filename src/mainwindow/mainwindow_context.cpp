@@ -208,30 +208,9 @@ bool MainWindow::sendTableToPane(TableView *table, int direction)
             return true;
         }
     }
-    if (!moveTableViewToPane(table, target))
+    if (!moveTableToPane(table, target))
         return false;
     setActiveTable(table, false);
-    return true;
-}
-
-bool MainWindow::moveTableViewToPane(TableView *view, PaneView *target)
-{
-    PaneView *source = paneOfTable(view);
-    if (!view || !target || !source || source == target)
-        return false;
-    removePlaceholderTable(target);
-    const QList<TableView *> stack = source->tableViews();
-    const qsizetype at = stack.indexOf(view);
-    TableView *next = at > 0 ? stack.at(at - 1) : (stack.size() > 1 ? stack.at(1) : nullptr);
-    source->removeTableView(view);
-    if (next)
-        source->setCurrentTableView(next);
-    if (!target->addTableView(view))
-        return false;
-    target->tabBar()->addTableView(view);
-    target->setCurrentTableView(view);
-    if (source->tableViewCount() == 0)
-        addNewTableToPane(source, false);
     return true;
 }
 

@@ -95,18 +95,6 @@ void MainWindow::setLanguage(LanguageType language)
     QCoreApplication::sendEvent(this, &event);
 }
 
-void MainWindow::changeEvent(QEvent *event)
-{
-    // The application follows which window the user works in.
-    if (!destroying && event->type() == QEvent::ActivationChange && isActiveWindow())
-        Q_EMIT mainWindowFocusChangedSignal();
-    if (!destroying && event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    if (!destroying && event->type() == QEvent::ThemeChange)
-        onSystemThemeChanged();
-    QMainWindow::changeEvent(event);
-}
-
 void MainWindow::retranslateUi()
 {
     commandTable.retranslate();

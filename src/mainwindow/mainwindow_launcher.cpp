@@ -7,19 +7,6 @@
 #include <QJsonObject>
 #include <QTimer>
 
-void MainWindow::closeLaunchers()
-{
-    for (const QPointer<PaneView> &pane : std::as_const(panes)) {
-        if (!pane || !pane->hostedLauncher())
-            continue;
-        // The focus goes back to the table the user works in, not to this pane's own.
-        if (pane != activePane && active)
-            pane->setLauncherFocusReturn(active);
-        pane->clearPrevOptionList();
-        pane->closeLauncher();
-    }
-}
-
 void MainWindow::queueScriptLauncherAnswer(const QString &queryTitle, const QString &response)
 {
     scriptLauncherAnswers.append({ queryTitle, response });

@@ -3,21 +3,13 @@
 // Operations and slots that the wiring already connects; the flows that own them give them
 // their work.
 
-bool MainWindow::dropTableOnPane(TableView *, PaneView *, QWidget *) { return false; }
-
-void MainWindow::handleDroppedPaths(const QStringList &) { }
 void MainWindow::onSqlFilterApplyRequested() { }
-void MainWindow::onTabDroppedOnTabBar(TableView *, TabBar *, TabBar *) { }
-void MainWindow::onTabDraggedOut(TableView *, QPoint, QPoint) { }
-void MainWindow::closeFindReplace() { }
 void MainWindow::onAddSavedFilter(const FilterData &) { }
 void MainWindow::onRunSavedFilterWithLocationPrompt(const FilterData &) { }
 void MainWindow::onEditSavedFilterLocation(int, const FilterData &) { }
 void MainWindow::onEditSavedFilterPattern(int, const FilterData &) { }
 void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
-void MainWindow::onWatchedDirectoryChanged(const QString &) { }
-void MainWindow::onFileChanged(const QString &) { }
 void MainWindow::onLauncherDestroyed() { }
 
 void MainWindow::commandOpenFile(const QString &) { }

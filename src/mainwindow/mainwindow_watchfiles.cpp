@@ -55,6 +55,9 @@ void MainWindow::forgetExternalChangeState(const QString &path)
 {
     recordedFileStates.remove(path);
     externalChecksQuietUntil.remove(path);
+    reloadStates.remove(path);
+    changeGenerations.remove(path);
+    vanishedReported.remove(path);
 }
 
 void MainWindow::deferExternalChangeChecks(const QString &path)

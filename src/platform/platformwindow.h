@@ -18,4 +18,11 @@ struct Placement
 // window state, where a minimised window that was maximised before counts as maximised.
 Placement windowPlacement(const QWidget *window);
 
+// Raises and activates the window, taking the foreground from the window that has it where the
+// platform needs that; a window system that refuses the activation is accepted.
+void forceForeground(QWidget *window);
+// How many times forceForeground ran, and for which window last: tests cannot see the focus.
+int forceForegroundCount();
+QWidget *lastForcedForeground();
+
 } // namespace PlatformWindow

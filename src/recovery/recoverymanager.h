@@ -43,4 +43,13 @@ private:
     int stateUndoIndex = 0;
     QString signature;
     bool enabled = true;
+
+    // Process-wide: a recovery task is writing or restoring snapshots, so checks of files
+    // changed outside wait for it. No task runs yet, so it stays false until tasks exist.
+public:
+    static bool isRecoveryOperationRunning() { return recoveryOperationRunning; }
+    static void setRecoveryOperationRunning(bool running) { recoveryOperationRunning = running; }
+
+private:
+    static inline bool recoveryOperationRunning = false;
 };

@@ -122,4 +122,17 @@ private:
     QPointer<QObject> host;
     std::vector<CommandEntry> commandEntries;
     bool layoutBuilt = false;
+
+    // The launcher a window presents inside the editor instead of in a pane.
+public:
+    void presentLauncher(QWidget *launcher);
+    bool hasLauncher() const { return !presentedLauncher.isNull(); }
+    // Closes the presented launcher; nothing without one.
+    void closeLauncher();
+
+private:
+    QPointer<QWidget> presentedLauncher;
 };
+
+// The editor the widget lies in (the widget itself included); null when none.
+AbstractTextEditorWidget *findAbstractTextEditorWidget(QWidget *widget);

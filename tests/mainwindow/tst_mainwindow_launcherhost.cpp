@@ -258,7 +258,7 @@ void TestMainWindowLauncherHost::closingAnInactivePanesLauncherFocusesTheActiveT
     QCOMPARE(window->activePaneView(), left);
     QCOMPARE(window->activeTable(), activeTable);
     QTRY_VERIFY(activeTable->hasFocus());
-    window->closeLaunchers();
+    window->closeLauncher();
     QTRY_VERIFY(!launcher);
     QTRY_VERIFY(activeTable->hasFocus());
     QVERIFY(!right->currentTableView()->hasFocus());
