@@ -1399,8 +1399,6 @@ public:
     bool confirmTableClose(TableView *view);
     void stopEditingAllTables(bool commit);
     void removeTableFromCompareColumns(TableView *view);
-    // A close asked for while launcher prompts waited runs once the last of them ends.
-    void finishLauncherWait();
 
 public Q_SLOTS:
     bool openFiles(const QStringList &paths, const ExtensionData &parameters);
@@ -1433,7 +1431,6 @@ private:
     bool askTableClose(TableView *view);
 
     QPointer<ImportWindow> importWindow;
-    bool closeDeferred = false;
     friend class TestMainWindowOpen;
     friend class TestMainWindowCreate;
     friend class TestMainWindowBinary;

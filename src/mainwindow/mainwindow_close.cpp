@@ -169,9 +169,9 @@ void MainWindow::stopEditingAllTables(bool commit)
 
 bool MainWindow::close()
 {
-    if (openScriptLaunchers > 0) {
-        closeDeferred = true;
-        closeLaunchers();
+    if (launcherWaitCount() > 0) {
+        closePending = true;
+        closeLauncher();
         return false;
     }
     holdEditorState();
@@ -185,19 +185,4 @@ bool MainWindow::close()
     }
     prepareDockablePanelsForWindowClose();
     return QMainWindow::close();
-}
-
-void MainWindow::finishLauncherWait()
-{
-    if (!closeDeferred || openScriptLaunchers > 0)
-        return;
-    closeDeferred = false;
-    // Through the frame, when there is one, so that the frame goes with the window.
-    QTimer::singleShot(0, this, [this] {
-        QWidget *top = window();
-        if (top == this)
-            close();
-        else
-            top->close();
-    });
 }

@@ -292,7 +292,12 @@ void MainWindow::runDeferredClose()
         closeLauncher();
         return;
     }
-    close();
+    // Through the frame, when there is one, so that the frame goes with the window.
+    QWidget *top = window();
+    if (top == this)
+        close();
+    else
+        top->close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -16,8 +16,10 @@ void MainWindow::queueScriptLauncherAnswer(const QString &queryTitle, const QStr
 void MainWindow::pluginScriptLauncherCreated(const QString &queryTitle)
 {
     Q_UNUSED(queryTitle);
-    if (scriptCommandRunning())
+    if (scriptCommandRunning()) {
         ++openScriptLaunchers;
+        beginLauncherWait();
+    }
 }
 
 void MainWindow::pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered)
