@@ -221,6 +221,8 @@ void TestMainWindowSmallSlots::transientMessageForATableInNoPaneGoesToTheActiveP
 {
     TwoPanes f;
     buildTwoPanes(f, 5, 5);
+    // Moving b's selection while building made its pane the active one.
+    f.window.setActiveTable(f.a, false);
     TableView stray;
     f.window.showTransientPaneMessage(QStringLiteral("stray"), &stray);
     QVERIFY(f.first->transientMessageWidget());
