@@ -66,6 +66,7 @@ class TableDelegate;
 class TableModel;
 class TableView;
 class TutorialWindow;
+class PreferencesWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -1237,4 +1238,37 @@ private:
     friend class TestMainWindowSaveFlows;
     friend class TestMainWindowEditorState;
     friend class TestMainWindowReplaceAll;
+
+    // Plug-ins and the Preferences window: the plug-in commands, pages and menu the application
+    // hands every window, and the one Preferences window of this window.
+public:
+    void openPreferencesWindow(int page);
+    void raisePreferencesWindow();
+    void openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                    const QString &commandName);
+    PreferencesWindow *currentPreferencesWindow() const;
+    // Null until the menu bar has a Plugins menu.
+    QMenu *pluginsMenu() const;
+    const ExtensionDataVec &windowFileExtensions() const { return fileExtensions; }
+    // The plug-in commands take the place of every command after the built-in ones.
+    void setExternalCommands(const QVector<Command> &commands);
+    // False when there is no panel or no page, or the panel refuses the page.
+    bool addExternalUtilitiesTab(const QString &tabId, const QString &tooltip,
+                                 const QString &iconBaseName, QWidget *page);
+    void clearExternalUtilitiesTabs();
+    bool addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page);
+    void clearExternalTextEditorTabs();
+
+Q_SIGNALS:
+    void pluginInstallRequestedSignal(QStringList paths);
+    void pluginUninstallRequestedSignal(QString id);
+    void preferencesWindowOpenedSignal();
+    void shortcutUpdatedSignal(Command command);
+
+public Q_SLOTS:
+    void onPreferencesWindowClosed();
+
+private:
+    QPointer<PreferencesWindow> preferencesWindow;
+    QPointer<QMenu> pluginsMenuPointer;
 };
