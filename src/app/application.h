@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -218,6 +219,14 @@ public:
     Q_INVOKABLE void openShortcutConflictEditor(const QString &owner, const QString &stableId,
                                                 const QString &commandName);
     void syncPluginShortcutDisplays();
+    Q_INVOKABLE QStringList commandShortcutForHost(const QString &owner,
+                                                   const QString &executionHost,
+                                                   const QString &commandName);
+    Q_INVOKABLE QVariantList editorLauncherCommandOptionMaps();
+    Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response);
+    Q_INVOKABLE QString pluginTextEditorSetting();
+    // The active window, else the current one when shown, else the first shown; null for none.
+    MainWindow *pluginTargetWindow() const;
     // The prompt's list of the commands the candidate's key would reach; empty for none.
     QString shortcutConflictText(const Command &candidate, const QString &previousStableId) const;
 

@@ -14,6 +14,7 @@
 #include "core/range.h"
 #include "core/settingenums.h"
 #include "find/filtermanagerwidget.h"
+#include "launcher/launcheroption.h"
 #include "scripting/pluginlauncherhostinterface.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
@@ -1250,6 +1251,7 @@ public:
     // Null until the menu bar has a Plugins menu.
     QMenu *pluginsMenu() const;
     const ExtensionDataVec &windowFileExtensions() const { return fileExtensions; }
+    const CommandTable &windowCommands() const { return commandTable; }
     // The plug-in commands take the place of every command after the built-in ones.
     void setExternalCommands(const QVector<Command> &commands);
     // False when there is no panel or no page, or the panel refuses the page.
@@ -1258,6 +1260,11 @@ public:
     void clearExternalUtilitiesTabs();
     bool addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page);
     void clearExternalTextEditorTabs();
+    // The main-window commands a text editor's own launcher offers while it has the focus.
+    std::vector<LauncherOption> editorLauncherCommandOptions() const;
+    // Runs the command a "main_window|<launcher key>" response names, when it is enabled.
+    bool triggerEditorLauncherCommandOption(const QString &response, QObject *host = nullptr);
+    QObject *editorLauncherHost() const { return launcherHostObject; }
 
 Q_SIGNALS:
     void pluginInstallRequestedSignal(QStringList paths);
@@ -1271,4 +1278,5 @@ public Q_SLOTS:
 private:
     QPointer<PreferencesWindow> preferencesWindow;
     QPointer<QMenu> pluginsMenuPointer;
+    QPointer<QObject> launcherHostObject;
 };
