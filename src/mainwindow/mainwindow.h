@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columntools/comparecolumnsconfig.h"
 #include "commands/commandtable.h"
 #include "core/context.h"
 #include "core/extensiondata.h"
@@ -68,6 +69,7 @@ class TableModel;
 class TableView;
 class TutorialWindow;
 class PreferencesWindow;
+class CompareColumnsWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -1279,4 +1281,54 @@ private:
     QPointer<PreferencesWindow> preferencesWindow;
     QPointer<QMenu> pluginsMenuPointer;
     QPointer<QObject> launcherHostObject;
+
+    // Compare and reconcile columns: the comparison window's requests, carried out on this
+    // window's tables as ordinary undo steps, and the log behind its undo buttons.
+public:
+    void openCompareColumnsWindow();
+    CompareColumnsWindow *currentCompareColumnsWindow() const;
+    TableView *getCompareColumnsTableView(const CompareColumnsConfig::Source &source,
+                                          bool openIfMissing);
+    // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table
+    // stands elsewhere than when it was handed over.
+    void updateCompareUndoButtons();
+    // Accounts for the step just pushed onto a table.
+    void trackCompareColumnsChange(TableView *view);
+    std::vector<TableView *> compareColumnsChangeLog() const;
+
+public Q_SLOTS:
+    void onCompareColumnsOpenFile(bool isA, const QString &path, int requestId);
+    void onCompareColumnsReloadFile(bool isA, const QString &path, const QString &delimiter,
+                                    EncodingType encoding, ParsingStandard standard,
+                                    int requestId);
+    void onCompareColumnsRemoveRows(bool fromA, const QStringList &values);
+    void onCompareColumnsSelectCells(bool inA, const QStringList &values);
+    void onCompareColumnsAddValues(bool toA, const QStringList &values, bool mergeColumns,
+                                   bool addMissingColumns);
+    void onCompareColumnsMergeColumns(bool fromAToB, const QStringList &values,
+                                      bool addMissingColumns);
+    void onCompareColumnsUndoLastChange();
+    void onCompareColumnsUndoAllChanges();
+    void onCompareColumnsWindowClosed();
+    void onCompareTableUndoIndexChanged(TableView *view, int index);
+
+private:
+    // The matching data rows of a source: the visible rows from its header-row count on whose
+    // cell in its column is among the values.
+    std::vector<int> compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
+                                         bool isA, const QStringList &values) const;
+    void rememberCompareSource(bool isA, TableView *view);
+    QPointer<CompareColumnsWindow> compareColumnsWindow;
+    QPointer<TableView> compareTableA;
+    QPointer<TableView> compareTableB;
+    int compareBaseUndoIndexA = 0;
+    int compareBaseUndoIndexB = 0;
+    QMetaObject::Connection compareConnectionA;
+    QMetaObject::Connection compareConnectionB;
+    QHash<const TableView *, int> compareUndoIndexByTable;
+    std::vector<QPointer<TableView>> compareChangeLog;
+    bool compareTrackingSuspended = false;
+    // The context of the undo-stack connections. Declared last, it goes first when the window
+    // is destroyed, before the tables whose stacks still report while they are taken down.
+    QObject compareTracker;
 };
