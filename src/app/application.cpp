@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/externaleditor.h"
 #include "plugins/pluginmanager.h"
 
 #include "app/agentdocs.h"
@@ -132,6 +133,9 @@ void Application::startPrimary()
         return window ? window->activePaneView() : nullptr;
     });
 
+    MainWindow::setExternalEditorLauncher([](const QString &editorSetting, const QString &path) {
+        return openInExternalTextEditor(editorSetting, { QString(), path, -1, -1 });
+    });
     createMainWindow(QStringList(), false, nullptr);
     setPluginManager(new PluginManager(this));
     pluginManager->setLanguage(settings.language());

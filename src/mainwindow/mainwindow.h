@@ -70,6 +70,8 @@ class TableView;
 class TutorialWindow;
 class PreferencesWindow;
 class CompareColumnsWindow;
+class ExcelExportWindow;
+class MergeFilesWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -1331,4 +1333,32 @@ private:
     // The context of the undo-stack connections. Declared last, it goes first when the window
     // is destroyed, before the tables whose stacks still report while they are taken down.
     QObject compareTracker;
+
+    // Tool windows: merge, Excel export, the tutorial's closing, file properties and the
+    // external text editor.
+public:
+    void openMergeFilesWindow();
+    MergeFilesWindow *currentMergeFilesWindow() const;
+    void openExcelExportWindow(const std::vector<TableView *> &tables);
+    ExcelExportWindow *currentExcelExportWindow() const;
+    // A spilled merge result once its table has loaded: the table loses the temporary path,
+    // the file goes and the merge window closes.
+    void finishMergeLoad(TableView *view, const QString &path);
+    void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
+    // The external editor lives with the application; it hands the launcher down.
+    using ExternalEditorLauncher = std::function<bool(const QString &editorSetting,
+                                                      const QString &filePath)>;
+    static void setExternalEditorLauncher(ExternalEditorLauncher launcher);
+
+public Q_SLOTS:
+    bool onMergeFilesRequested();
+    void onMergeFilesWindowClosed();
+    void onExcelExportWindowClosed();
+    void onTutorialWindowClosed();
+
+private:
+    // Window-modal, resized, centred over this window and its caption coloured.
+    void placeToolWindow(QWidget *window, QSize size);
+    QPointer<MergeFilesWindow> mergeFilesWindow;
+    QPointer<ExcelExportWindow> excelExportWindow;
 };

@@ -16,10 +16,20 @@ constexpr int documentWindowSize = 600;
 
 void MainWindow::showTutorial(bool show, bool leaveFile)
 {
-    // Closing the tutorial with its table belongs to the tool windows' closing flow.
-    if (!show)
-        return;
     const QString path = Utilities::tutorialDataFilePath();
+    if (!show) {
+        if (tutorialWindow) {
+            TutorialWindow *window = tutorialWindow;
+            tutorialWindow = nullptr;
+            window->blockSignals(true);
+            window->close();
+        }
+        if (!leaveFile) {
+            if (TableView *table = findTableViewByFilePath(path))
+                closeFile(table);
+        }
+        return;
+    }
     if (!QFileInfo::exists(path))
         writeTutorialFakeDataFile();
     if (!leaveFile)
@@ -28,6 +38,7 @@ void MainWindow::showTutorial(bool show, bool leaveFile)
         tutorialWindow = new TutorialWindow(settings, this);
         connect(tutorialWindow, &TutorialWindow::restoreFileSignal, this,
                 &MainWindow::onTutorialFileRestored);
+        connect(tutorialWindow, SIGNAL(destroyed()), this, SLOT(onTutorialWindowClosed()));
         tutorialWindow->resize(documentWindowSize, documentWindowSize);
     } else {
         // A window kept from an earlier request follows the current theme and language; a new

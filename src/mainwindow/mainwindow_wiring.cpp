@@ -225,7 +225,6 @@ void MainWindow::promoteNewTable(TableView *view)
 void MainWindow::onTableSizeChanged(int, int, int, int) { }
 void MainWindow::onNoMatch(const QString &) { }
 void MainWindow::commandMoveFile(const QString &) { }
-void MainWindow::onFilePropertiesChanged() { }
 void MainWindow::onFiltersChanged() { }
 void MainWindow::onTableViewDestroyed() { }
 void MainWindow::onUseThousandsSeparatedToggled(bool) { }
