@@ -1320,6 +1320,8 @@ private:
     std::vector<int> compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
                                          bool isA, const QStringList &values) const;
     void rememberCompareSource(bool isA, TableView *view);
+    // The source's table made active, or null when it has none or its column is outside it.
+    TableView *compareActionTable(const CompareColumnsConfig::Source &source);
     QPointer<CompareColumnsWindow> compareColumnsWindow;
     QPointer<TableView> compareTableA;
     QPointer<TableView> compareTableB;
@@ -1357,6 +1359,10 @@ public Q_SLOTS:
     void onTutorialWindowClosed();
 
 private:
+    // What the tool windows offer to choose from: the open tables' files (pane order) and
+    // the files below the side bar's folders.
+    QStringList openTablePaths() const;
+    QStringList sideBarFolderFiles() const;
     // Window-modal, resized, centred over this window and its caption coloured.
     void placeToolWindow(QWidget *window, QSize size);
     QPointer<MergeFilesWindow> mergeFilesWindow;

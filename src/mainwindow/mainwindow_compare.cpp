@@ -6,7 +6,6 @@
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/insertcolscommand.h"
 #include "table/undo/insertrowscommand.h"
@@ -103,15 +102,8 @@ void MainWindow::openCompareColumnsWindow()
         compareColumnsWindow->activateWindow();
         return;
     }
-    QStringList openPaths;
-    for (TableView *view : getAllTableViews()) {
-        const QString path = view->tableModel() ? view->tableModel()->filePath() : QString();
-        if (!path.isEmpty())
-            openPaths.append(path);
-    }
-    QStringList folderFiles;
-    if (sideBar)
-        sideBar->collectFolderFilePaths(folderFiles);
+    const QStringList openPaths = openTablePaths();
+    const QStringList folderFiles = sideBarFolderFiles();
     TableView *active = activeTable();
     const QString activePath = active && active->tableModel() ? active->tableModel()->filePath()
                                                              : QString();
@@ -241,6 +233,16 @@ void MainWindow::onCompareColumnsReloadFile(bool isA, const QString &path,
     compareColumnsWindow->setLoadedModel(isA, model, requestId);
 }
 
+TableView *MainWindow::compareActionTable(const CompareColumnsConfig::Source &source)
+{
+    TableView *view = getCompareColumnsTableView(source, true);
+    if (!view || !view->tableModel())
+        return nullptr;
+    setActiveTable(view);
+    const int columns = view->tableModel()->getVisibleColCount();
+    return source.columnIndex >= 0 && source.columnIndex < columns ? view : nullptr;
+}
+
 std::vector<int> MainWindow::compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
                                                  bool isA, const QStringList &values) const
 {
@@ -263,13 +265,10 @@ void MainWindow::onCompareColumnsRemoveRows(bool fromA, const QStringList &value
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
     const CompareColumnsConfig::Source &source = config.source(fromA);
-    TableView *view = getCompareColumnsTableView(source, true);
-    if (!view || !view->tableModel())
+    TableView *view = compareActionTable(source);
+    if (!view)
         return;
-    setActiveTable(view);
     TableModel *model = view->tableModel();
-    if (source.columnIndex < 0 || source.columnIndex >= model->getVisibleColCount())
-        return;
     const std::vector<int> matching = compareMatchingRows(view, config, fromA, values);
     if (matching.empty())
         return;
@@ -289,13 +288,10 @@ void MainWindow::onCompareColumnsSelectCells(bool inA, const QStringList &values
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
     const CompareColumnsConfig::Source &source = config.source(inA);
-    TableView *view = getCompareColumnsTableView(source, true);
-    if (!view || !view->tableModel())
+    TableView *view = compareActionTable(source);
+    if (!view)
         return;
-    setActiveTable(view);
     TableModel *model = view->tableModel();
-    if (source.columnIndex < 0 || source.columnIndex >= model->getVisibleColCount())
-        return;
     RangeVector cells;
     for (int row : compareMatchingRows(view, config, inA, values))
         cells.push_back(Range(row, source.columnIndex, 1));
@@ -314,13 +310,10 @@ void MainWindow::onCompareColumnsAddValues(bool toA, const QStringList &values, 
     const CompareColumnsConfig config = compareColumnsWindow->config();
     const CompareColumnsConfig::Source &to = config.source(toA);
     const CompareColumnsConfig::Source &from = config.source(!toA);
-    TableView *toView = getCompareColumnsTableView(to, true);
-    if (!toView || !toView->tableModel())
+    TableView *toView = compareActionTable(to);
+    if (!toView)
         return;
-    setActiveTable(toView);
     TableModel *toModel = toView->tableModel();
-    if (to.columnIndex < 0 || to.columnIndex >= toModel->getVisibleColCount())
-        return;
     TableView *fromView = getCompareColumnsTableView(from, false);
     TableModel *fromModel = fromView ? fromView->tableModel() : nullptr;
 

@@ -48,6 +48,25 @@ void MainWindow::placeToolWindow(QWidget *window, QSize size)
     setWindowTitleBarColor(window, settings.theme().color(QStringLiteral("Background1Color")));
 }
 
+QStringList MainWindow::openTablePaths() const
+{
+    QStringList paths;
+    for (TableView *view : getAllTableViews()) {
+        const QString path = view->tableModel() ? view->tableModel()->filePath() : QString();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+QStringList MainWindow::sideBarFolderFiles() const
+{
+    QStringList files;
+    if (sideBar)
+        sideBar->collectFolderFilePaths(files);
+    return files;
+}
+
 void MainWindow::openMergeFilesWindow()
 {
     if (mergeFilesWindow) {
@@ -56,17 +75,8 @@ void MainWindow::openMergeFilesWindow()
         mergeFilesWindow->activateWindow();
         return;
     }
-    QStringList openPaths;
-    for (TableView *view : getAllTableViews()) {
-        const QString path = view->tableModel() ? view->tableModel()->filePath() : QString();
-        if (!path.isEmpty())
-            openPaths.append(path);
-    }
-    QStringList folderFiles;
-    if (sideBar)
-        sideBar->collectFolderFilePaths(folderFiles);
-    auto *window = new MergeFilesWindow(settings, QString(), fileExtensions, openPaths,
-                                        recentFiles, folderFiles, this);
+    auto *window = new MergeFilesWindow(settings, QString(), fileExtensions, openTablePaths(),
+                                        recentFiles, sideBarFolderFiles(), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     mergeFilesWindow = window;
     placeToolWindow(window, QSize(1250, 860));

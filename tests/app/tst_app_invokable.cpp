@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 #include "support/applicationchild.h"
+#include "support/applicationrunroot.h"
 #include "ui/mainwindowwrapper.h"
 
 #include <QSettings>
@@ -135,25 +136,7 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
              { QStringLiteral("editor"), editorSetting } };
 }
 
-struct Fixture
-{
-    QTemporaryDir dir;
-    QString root;
-
-    Fixture()
-    {
-        root = dir.filePath(QStringLiteral("root"));
-        QDir().mkpath(root + QStringLiteral("/config"));
-        QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2"));
-        ini.sync();
-    }
-
-    ApplicationChild::Result run(const QString &scenario, const QMap<QString, QString> &extra = {}) const
-    {
-        return ApplicationChild::run(scenario, root, extra);
-    }
-};
+using Fixture = ApplicationRunRoot;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "preferences/preferenceswindow.h"
 #include "scriptedpluginmanager.h"
 #include "support/applicationchild.h"
+#include "support/applicationrunroot.h"
 #include "support/plugincommandrows.h"
 #include "support/pluginsetting.h"
 #include "core/utilities_folders.h"
@@ -292,28 +293,9 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
              { QStringLiteral("least"), leastManager },    { QStringLiteral("drops"), drops } };
 }
 
-struct Fixture
+struct Fixture : ApplicationRunRoot
 {
-    QTemporaryDir dir;
-    QString root;
-
-    Fixture()
-    {
-        root = dir.filePath(QStringLiteral("root"));
-        QDir().mkpath(root + QStringLiteral("/config"));
-        QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2"));
-        ini.sync();
-    }
-
-    ApplicationChild::Result run(const QString &scenario,
-                                 const QMap<QString, QString> &extra = {}) const
-    {
-        const ApplicationChild::Result result = ApplicationChild::run(scenario, root, extra);
-        for (const QString &line : result.output)
-            qInfo().noquote() << scenario << ">" << line;
-        return result;
-    }
+    Fixture() { echo = true; }
 };
 
 QStringList boxes(const ApplicationChild::Result &run)
