@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "app/externaleditor.h"
+#include "plugins/pluginmanager.h"
 
 #include "app/agentdocs.h"
 #include "app/configini.h"
@@ -33,6 +35,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QThread>
+#include <QMenu>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -131,8 +134,12 @@ void Application::startPrimary()
         return window ? window->activePaneView() : nullptr;
     });
 
+    MainWindow::setExternalEditorLauncher([](const QString &editorSetting, const QString &path) {
+        return openInExternalTextEditor(editorSetting, { QString(), path, -1, -1 });
+    });
     createMainWindow(QStringList(), false, nullptr);
-    // No plug-in manager exists yet: the plug-in steps of the start are left out.
+    setPluginManager(new PluginManager(this));
+    pluginManager->setLanguage(settings.language());
     Theme startTheme = settings.theme();
     refreshSystemTheme(startTheme);
     settings.setTheme(startTheme);
@@ -183,6 +190,12 @@ int Application::dateOrderingOfLocale(const QLocale &locale)
 
 void Application::finishStartup()
 {
+    if (pluginManager) {
+        pluginManager->loadAllPlugins();
+        if (QMenu *menu = currentWindow()->pluginsMenu())
+            pluginManager->populatePluginsMenu(menu);
+        syncPluginCommands(true);
+    }
     restoreEditorSession();
     QTimer::singleShot(0, this, [this] {
         if (MainWindow *window = currentWindow()) {
@@ -392,19 +405,6 @@ void Application::processArguments(const QStringList &arguments)
         });
     }
     frame->activateWindow();
-}
-
-QStringList Application::routeDroppedFilesToPlugins(const QStringList &paths, MainWindow *window)
-{
-    // No plug-in manager exists yet, so no plug-in takes any path.
-    Q_UNUSED(window);
-    return paths;
-}
-
-void Application::onPluginInstallRequested(const QStringList &paths)
-{
-    // Installing needs the plug-in manager; without one the request does nothing.
-    Q_UNUSED(paths);
 }
 
 void Application::onMessageReceived(quint32 instanceId, const QByteArray &message)

@@ -14,12 +14,14 @@
 #include <QPointer>
 #include <QUrl>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
 class AboutWidget;
 class MainWindow;
 class MainWindowWrapper;
+class PluginManager;
 class PreferenceFileWriter;
 class QFileSystemWatcher;
 class QSettings;
@@ -180,7 +182,7 @@ private:
     QHash<const MainWindow *, int> sessionWindowIndex;
     QList<QPointer<MainWindow>> mainWindows;
     QPointer<MainWindow> currentMainWindow;
-    QObject *pluginManager = nullptr;
+    PluginManager *pluginManager = nullptr;
     QFileSystemWatcher *preferenceWatcher = nullptr;
     PreferenceFileWriter *preferenceWriter = nullptr;
     QSettings *config = nullptr;
@@ -235,6 +237,62 @@ public:
 
 public Q_SLOTS:
     void addMainWindowWithTable(TableView *view, QPoint globalPosition, QPoint hotSpot);
+    // Plug-ins: installing and removing them, and their commands, settings and pages in every
+    // window.
+public:
+    PluginManager *plugins() const { return pluginManager; }
+    // Takes the manager as a child; the one it replaces is deleted.
+    void setPluginManager(PluginManager *manager);
+    bool installPluginWithProgress(const QString &path, QString *error = nullptr);
+    void syncPluginCommands(bool fullRefresh);
+    void refreshPluginPanels(MainWindow *window);
+    Q_INVOKABLE void refreshPluginUi();
+    Q_INVOKABLE void refreshPluginMenusAndCommandsOnly();
+    bool isInstallingPlugins() const { return installRunning; }
+    // The plug-in sources of the commands, then of the settings: trimmed, in small letters,
+    // each once in order of first appearance, never empty nor "core".
+    static QStringList pluginSources(const QVector<Command> &commands,
+                                     const QList<Setting> &pluginSettings);
+
+    Q_INVOKABLE int promptShortcutConflictAction(const QString &owner, const QString &stableId,
+                                                 const QString &commandName,
+                                                 const QString &shortcut, int requiredContext,
+                                                 const QString &executionHost,
+                                                 const QString &previousStableId);
+    Q_INVOKABLE void openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                                const QString &commandName);
+    void syncPluginShortcutDisplays();
+    Q_INVOKABLE QStringList commandShortcutForHost(const QString &owner,
+                                                   const QString &executionHost,
+                                                   const QString &commandName);
+    Q_INVOKABLE QVariantList editorLauncherCommandOptionMaps();
+    Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response);
+    Q_INVOKABLE QString pluginTextEditorSetting();
+    // The active window, else the current one when shown, else the first shown; null for none.
+    MainWindow *pluginTargetWindow() const;
+    // The prompt's list of the commands the candidate's key would reach; empty for none.
+    QString shortcutConflictText(const Command &candidate, const QString &previousStableId) const;
+
+public Q_SLOTS:
+    void onShortcutUpdated(const Command &command);
+    void onPluginCommandShortcutUpdated(const QString &owner, const QString &stableId,
+                                        const QString &shortcut);
+    void onPluginUninstallRequested(const QString &id);
+    void onPluginRetryRequested(const QString &id);
+    void onPreferencesWindowOpened();
+
+private:
+    void connectPluginSignals(MainWindow *window);
+    // A new window's plug-ins menu and plug-in pages.
+    void addPluginUi(MainWindow *window);
+    void installPackages(const QStringList &paths);
+    void refreshPluginsPage(MainWindow *window);
+    bool pluginSyncRunning = false;
+    bool pluginSyncRerun = false;
+    bool pluginFullRefreshPending = false;
+    // Two installs at once would share the manager and its folders: later requests wait.
+    bool installRunning = false;
+    QList<QStringList> queuedInstalls;
 };
 
 // The folder a terminal opens in for a file or folder path; empty when none is left.

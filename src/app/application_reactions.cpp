@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "plugins/pluginmanager.h"
 
 #include "commands/shortcutsfile.h"
 #include "core/utilities_folders.h"
@@ -130,9 +131,12 @@ void Application::onLanguageChanged(LanguageType language)
     }
     // The window installed the new translators before it told us.
     AbstractTextEditorWidget::retranslateCommandActions();
-    // No plug-in manager exists yet, so no plug-in follows the language.
     if (!pluginManager)
         return;
+    pluginManager->setLanguage(language);
+    syncPluginCommands(false);
+    for (const QPointer<MainWindow> &window : std::as_const(mainWindows))
+        refreshPluginsPage(window);
 }
 
 void Application::onMainWindowFocusChanged()

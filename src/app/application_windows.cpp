@@ -43,6 +43,7 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
     frame->activateWindow();
     if (PaneView *pane = window->activePaneView(); pane && pane->currentTableView())
         pane->currentTableView()->setFocus(Qt::OtherFocusReason);
+    addPluginUi(window);
     if (!files.isEmpty())
         window->openFiles(files);
     connectWindow(window, frame);
@@ -71,6 +72,7 @@ void Application::connectWindow(MainWindow *window, MainWindowWrapper *frame)
             SLOT(onLanguageChanged(LanguageType)));
     connect(window, SIGNAL(mainWindowFocusChangedSignal()), this,
             SLOT(onMainWindowFocusChanged()));
+    connectPluginSignals(window);
     connect(frame, SIGNAL(mainWindowClosedSignal()), this, SLOT(removeMainWindow()));
     connect(window, &MainWindow::checkForUpdatesSignal, this, [this] { checkForUpdates(); });
     connect(window, SIGNAL(moveTableToNewWindowSignal(TableView*,QPoint,QPoint)), this,

@@ -2,11 +2,19 @@
 
 #include "core/runroot.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString commandDisplayName(const Command &command)
 {
-    return command.translatedName.isEmpty() ? command.name : command.translatedName;
+    const QString base = command.translatedName.isEmpty() ? command.name : command.translatedName;
+    if (isPluginSource(command.source))
+        return QStringLiteral("%1: %2").arg(pluginDisplayName(command.source), base);
+    const QString scope = command.scope.trimmed().toLower();
+    if (!scope.isEmpty() && scope != QLatin1String("main_window"))
+        return QStringLiteral("%1: %2").arg(
+            QCoreApplication::translate("PreferenceDisplay", "Text editor"), base);
+    return base;
 }
 
 bool isPluginSource(const QString &source)

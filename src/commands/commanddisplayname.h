@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The text a command is shown under in menus: its translation once there is one, else its
-// English name (a built-in main-window command's name, such as "Open File").
+// The text a command is listed under: its translation once there is one, else its English name
+// ("Open File"); a plug-in's command is prefixed with the plug-in's name and an editor's with
+// "Text editor", so that lists mixing hosts tell them apart.
 QString commandDisplayName(const Command &command);
 
 // Whether a command's source names a plug-in ("plugin." in any letter case, blanks around it

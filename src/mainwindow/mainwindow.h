@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columntools/comparecolumnsconfig.h"
 #include "commands/commandtable.h"
 #include "core/context.h"
 #include "core/extensiondata.h"
@@ -14,6 +15,7 @@
 #include "core/range.h"
 #include "core/settingenums.h"
 #include "find/filtermanagerwidget.h"
+#include "launcher/launcheroption.h"
 #include "scripting/pluginlauncherhostinterface.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
@@ -76,6 +78,10 @@ class TableDelegate;
 class TableModel;
 class TableView;
 class TutorialWindow;
+class PreferencesWindow;
+class CompareColumnsWindow;
+class ExcelExportWindow;
+class MergeFilesWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -1619,4 +1625,128 @@ private:
     DroppedFileRouter droppedFileRouter;
     QPointer<AbstractTextEditorWidget> launcherHostEditor;
     friend class TestMainWindowEvents;
+
+    // Plug-ins and the Preferences window: the plug-in commands, pages and menu the application
+    // hands every window, and the one Preferences window of this window.
+public:
+    void openPreferencesWindow(int page);
+    void raisePreferencesWindow();
+    void openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                    const QString &commandName);
+    PreferencesWindow *currentPreferencesWindow() const;
+    // Null until the menu bar has a Plugins menu.
+    QMenu *pluginsMenu() const;
+    const ExtensionDataVec &windowFileExtensions() const { return fileExtensions; }
+    const CommandTable &windowCommands() const { return commandTable; }
+    // The plug-in commands take the place of every command after the built-in ones.
+    void setExternalCommands(const QVector<Command> &commands);
+    // False when there is no panel or no page, or the panel refuses the page.
+    bool addExternalUtilitiesTab(const QString &tabId, const QString &tooltip,
+                                 const QString &iconBaseName, QWidget *page);
+    void clearExternalUtilitiesTabs();
+    bool addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page);
+    void clearExternalTextEditorTabs();
+    // The main-window commands a text editor's own launcher offers while it has the focus.
+    std::vector<LauncherOption> editorLauncherCommandOptions() const;
+    // Runs the command a "main_window|<launcher key>" response names, when it is enabled.
+    bool triggerEditorLauncherCommandOption(const QString &response, QObject *host = nullptr);
+    QObject *editorLauncherHost() const { return launcherHostObject; }
+
+Q_SIGNALS:
+    void pluginInstallRequestedSignal(QStringList paths);
+    void pluginUninstallRequestedSignal(QString id);
+    void preferencesWindowOpenedSignal();
+    void shortcutUpdatedSignal(Command command);
+
+public Q_SLOTS:
+    void onPreferencesWindowClosed();
+
+private:
+    QPointer<PreferencesWindow> preferencesWindow;
+    QPointer<QMenu> pluginsMenuPointer;
+    QPointer<QObject> launcherHostObject;
+
+    // Compare and reconcile columns: the comparison window's requests, carried out on this
+    // window's tables as ordinary undo steps, and the log behind its undo buttons.
+public:
+    void openCompareColumnsWindow();
+    CompareColumnsWindow *currentCompareColumnsWindow() const;
+    TableView *getCompareColumnsTableView(const CompareColumnsConfig::Source &source,
+                                          bool openIfMissing);
+    // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table
+    // stands elsewhere than when it was handed over.
+    void updateCompareUndoButtons();
+    // Accounts for the step just pushed onto a table.
+    void trackCompareColumnsChange(TableView *view);
+    std::vector<TableView *> compareColumnsChangeLog() const;
+
+public Q_SLOTS:
+    void onCompareColumnsOpenFile(bool isA, const QString &path, int requestId);
+    void onCompareColumnsReloadFile(bool isA, const QString &path, const QString &delimiter,
+                                    EncodingType encoding, ParsingStandard standard,
+                                    int requestId);
+    void onCompareColumnsRemoveRows(bool fromA, const QStringList &values);
+    void onCompareColumnsSelectCells(bool inA, const QStringList &values);
+    void onCompareColumnsAddValues(bool toA, const QStringList &values, bool mergeColumns,
+                                   bool addMissingColumns);
+    void onCompareColumnsMergeColumns(bool fromAToB, const QStringList &values,
+                                      bool addMissingColumns);
+    void onCompareColumnsUndoLastChange();
+    void onCompareColumnsUndoAllChanges();
+    void onCompareColumnsWindowClosed();
+    void onCompareTableUndoIndexChanged(TableView *view, int index);
+
+private:
+    // The matching data rows of a source: the visible rows from its header-row count on whose
+    // cell in its column is among the values.
+    std::vector<int> compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
+                                         bool isA, const QStringList &values) const;
+    void rememberCompareSource(bool isA, TableView *view);
+    // The source's table made active, or null when it has none or its column is outside it.
+    TableView *compareActionTable(const CompareColumnsConfig::Source &source);
+    QPointer<CompareColumnsWindow> compareColumnsWindow;
+    QPointer<TableView> compareTableA;
+    QPointer<TableView> compareTableB;
+    int compareBaseUndoIndexA = 0;
+    int compareBaseUndoIndexB = 0;
+    QMetaObject::Connection compareConnectionA;
+    QMetaObject::Connection compareConnectionB;
+    QHash<const TableView *, int> compareUndoIndexByTable;
+    std::vector<QPointer<TableView>> compareChangeLog;
+    bool compareTrackingSuspended = false;
+    // The context of the undo-stack connections. Declared last, it goes first when the window
+    // is destroyed, before the tables whose stacks still report while they are taken down.
+    QObject compareTracker;
+
+    // Tool windows: merge, Excel export, the tutorial's closing, file properties and the
+    // external text editor.
+public:
+    void openMergeFilesWindow();
+    MergeFilesWindow *currentMergeFilesWindow() const;
+    void openExcelExportWindow(const std::vector<TableView *> &tables);
+    ExcelExportWindow *currentExcelExportWindow() const;
+    // A spilled merge result once its table has loaded: the table loses the temporary path,
+    // the file goes and the merge window closes.
+    void finishMergeLoad(TableView *view, const QString &path);
+    void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
+    // The external editor lives with the application; it hands the launcher down.
+    using ExternalEditorLauncher = std::function<bool(const QString &editorSetting,
+                                                      const QString &filePath)>;
+    static void setExternalEditorLauncher(ExternalEditorLauncher launcher);
+
+public Q_SLOTS:
+    bool onMergeFilesRequested();
+    void onMergeFilesWindowClosed();
+    void onExcelExportWindowClosed();
+    void onTutorialWindowClosed();
+
+private:
+    // What the tool windows offer to choose from: the open tables' files (pane order) and
+    // the files below the side bar's folders.
+    QStringList openTablePaths() const;
+    QStringList sideBarFolderFiles() const;
+    // Window-modal, resized, centred over this window and its caption coloured.
+    void placeToolWindow(QWidget *window, QSize size);
+    QPointer<MergeFilesWindow> mergeFilesWindow;
+    QPointer<ExcelExportWindow> excelExportWindow;
 };

@@ -221,7 +221,6 @@ void MainWindow::promoteNewTable(TableView *view)
 }
 
 // The flows that give these their work are built on top of the shell.
-void MainWindow::onFilePropertiesChanged() { }
 void MainWindow::onTableViewDestroyed() { }
 void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 

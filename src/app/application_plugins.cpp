@@ -1,0 +1,310 @@
+#include "app/application.h"
+
+#include "mainwindow/mainwindow.h"
+#include "plugins/plugininterfaces.h"
+#include "plugins/pluginmanager.h"
+#include "preferences/pluginsmanagerwidget.h"
+#include "preferences/preferenceswindow.h"
+#include "ui/msgbox.h"
+#include "ui/progressdialog.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+QString applicationText(const char *text)
+{
+    return QCoreApplication::translate("Application", text);
+}
+
+PluginsManagerWidget *pluginsPageOf(const MainWindow *window)
+{
+    PreferencesWindow *preferences = window ? window->currentPreferencesWindow() : nullptr;
+    return preferences ? preferences->pluginsManagerWidget() : nullptr;
+}
+
+} // namespace
+
+QStringList Application::pluginSources(const QVector<Command> &commands,
+                                       const QList<Setting> &pluginSettings)
+{
+    QStringList sources;
+    const auto add = [&sources](const QString &source) {
+        const QString owner = source.trimmed().toLower();
+        if (!owner.isEmpty() && owner != QLatin1String("core") && !sources.contains(owner))
+            sources.append(owner);
+    };
+    for (const Command &command : commands)
+        add(command.source);
+    for (const Setting &setting : pluginSettings)
+        add(setting.source);
+    return sources;
+}
+
+void Application::setPluginManager(PluginManager *manager)
+{
+    if (manager == pluginManager)
+        return;
+    delete pluginManager;
+    pluginManager = manager;
+    if (manager)
+        manager->setParent(this);
+}
+
+QStringList Application::routeDroppedFilesToPlugins(const QStringList &paths, MainWindow *window)
+{
+    return pluginManager ? pluginManager->routeDroppedFiles(paths, window) : paths;
+}
+
+void Application::connectPluginSignals(MainWindow *window)
+{
+    connect(window, SIGNAL(shortcutUpdatedSignal(Command)), this, SLOT(onShortcutUpdated(Command)));
+    connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList)), this,
+            SLOT(onPluginInstallRequested(QStringList)));
+    connect(window, SIGNAL(pluginUninstallRequestedSignal(QString)), this,
+            SLOT(onPluginUninstallRequested(QString)));
+    connect(window, SIGNAL(preferencesWindowOpenedSignal()), this,
+            SLOT(onPreferencesWindowOpened()));
+}
+
+void Application::addPluginUi(MainWindow *window)
+{
+    if (!pluginManager)
+        return;
+    if (QMenu *menu = window->pluginsMenu())
+        pluginManager->populatePluginsMenu(menu);
+    refreshPluginPanels(window);
+}
+
+void Application::onPluginInstallRequested(const QStringList &paths)
+{
+    if (!pluginManager || paths.isEmpty())
+        return;
+    // The nested event loop of a running install delivers further requests (a drop, a file
+    // handed over by a later start); they run after the current list, in arrival order.
+    if (installRunning) {
+        queuedInstalls.append(paths);
+        return;
+    }
+    installRunning = true;
+    installPackages(paths);
+    while (!queuedInstalls.isEmpty() && pluginManager)
+        installPackages(queuedInstalls.takeFirst());
+    queuedInstalls.clear();
+    installRunning = false;
+}
+
+void Application::installPackages(const QStringList &paths)
+{
+    bool anyInstalled = false;
+    for (const QString &path : paths) {
+        if (!pluginManager)
+            return;
+        QString error;
+        if (installPluginWithProgress(path, &error)) {
+            anyInstalled = true;
+            continue;
+        }
+        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Installation Failed"),
+                            applicationText("Failed to install plugin:\n%1\n\n%2")
+                                .arg(QFileInfo(path).fileName(), error),
+                            QMessageBox::Ok);
+    }
+    if (!anyInstalled)
+        return;
+    syncPluginCommands(true);
+    refreshPluginsPage(currentMainWindow);
+}
+
+bool Application::installPluginWithProgress(const QString &path, QString *error)
+{
+    if (!pluginManager)
+        return false;
+    QWidget *parent = currentMainWindow;
+    for (const QPointer<MainWindow> &window : std::as_const(mainWindows)) {
+        PluginsManagerWidget *page = pluginsPageOf(window);
+        if (page && page->isVisible()) {
+            parent = page;
+            break;
+        }
+    }
+    auto *dialog = new ProgressDialog(applicationText("Installing plugin...\n%1")
+                                          .arg(QFileInfo(path).fileName()),
+                                      applicationText("Cancel"), 0, 100, true, parent,
+                                      Qt::FramelessWindowHint);
+    dialog->setWindowTitle(applicationText("Installing Plugin"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+
+    bool installed = false;
+    QString installError;
+    const QPointer<ProgressDialog> guardedDialog(dialog);
+    int lastPercent = -1;
+    PluginManager *manager = pluginManager;
+    const PluginManager::ProgressCallback progress = [this, guardedDialog,
+                                                      &lastPercent](double fraction) {
+        const int percent = std::clamp(int(fraction * 100.0), 0, 100);
+        if (percent == lastPercent)
+            return true;
+        lastPercent = percent;
+        QMetaObject::invokeMethod(
+            this,
+            [guardedDialog, percent] {
+                if (!guardedDialog)
+                    return;
+                guardedDialog->setValue(percent);
+                guardedDialog->repaint();
+            },
+            Qt::QueuedConnection);
+        return true;
+    };
+    QThread *worker = QThread::create([manager, path, &installed, &installError, progress] {
+        installed = manager->installPlugin(path, installError, progress);
+    });
+    // The installer calls into this thread and waits for it, so this thread keeps serving
+    // events until the worker has ended; a plain wait would never return.
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start(QThread::InheritPriority);
+    loop.exec();
+    worker->wait();
+    worker->deleteLater();
+
+    if (guardedDialog) {
+        if (installed)
+            guardedDialog->setValue(100);
+        guardedDialog->close();
+        guardedDialog->deleteLater();
+    }
+    if (!installed && error)
+        *error = installError;
+    return installed;
+}
+
+void Application::onPluginUninstallRequested(const QString &id)
+{
+    if (!pluginManager)
+        return;
+    QString error;
+    if (!pluginManager->uninstallPlugin(id, error)) {
+        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Uninstall Failed"),
+                            applicationText("Failed to uninstall plugin \"%1\":\n\n%2").arg(id, error),
+                            QMessageBox::Ok);
+        return;
+    }
+    syncPluginCommands(true);
+    refreshPluginsPage(currentMainWindow);
+}
+
+void Application::onPluginRetryRequested(const QString &id)
+{
+    if (!pluginManager)
+        return;
+    QString error;
+    if (!pluginManager->retryPlugin(id, error))
+        MsgBox::showMessage(currentMainWindow, applicationText("Plugin Load Failed"), error,
+                            QMessageBox::Ok);
+    syncPluginCommands(true);
+    refreshPluginsPage(currentMainWindow);
+}
+
+void Application::onPreferencesWindowOpened()
+{
+    PluginsManagerWidget *page = pluginsPageOf(qobject_cast<MainWindow *>(sender()));
+    if (!page)
+        return;
+    connect(page, SIGNAL(pluginRetryRequestedSignal(QString)), this,
+            SLOT(onPluginRetryRequested(QString)), Qt::UniqueConnection);
+    if (pluginManager)
+        page->setPlugins(pluginManager->pluginInfoList());
+}
+
+void Application::refreshPluginsPage(MainWindow *window)
+{
+    PluginsManagerWidget *page = pluginsPageOf(window);
+    if (page && pluginManager)
+        page->setPlugins(pluginManager->pluginInfoList());
+}
+
+void Application::refreshPluginUi() { syncPluginCommands(true); }
+
+void Application::refreshPluginMenusAndCommandsOnly() { syncPluginCommands(false); }
+
+void Application::syncPluginCommands(bool fullRefresh)
+{
+    if (pluginSyncRunning) {
+        pluginSyncRerun = true;
+        pluginFullRefreshPending = pluginFullRefreshPending || fullRefresh;
+        return;
+    }
+    pluginSyncRunning = true;
+    bool full = fullRefresh;
+    do {
+        pluginSyncRerun = false;
+        pluginFullRefreshPending = false;
+        QVector<Command> commands;
+        QList<Setting> external;
+        if (pluginManager) {
+            commands = pluginManager->registerPluginCommands();
+            external = pluginManager->pluginSettings();
+        }
+        commandTable.mergeExternalCommands(commands, nullptr);
+        settings.setExternalSettings(external);
+        const QStringList sources = pluginSources(commands, external);
+        for (const QString &owner : sources) {
+            settings.syncPluginSettingsFile(owner);
+            commandTable.syncPluginShortcutsFile(owner);
+        }
+        // A window may close while another one reacts; the guarded list skips it.
+        const QList<QPointer<MainWindow>> windows = mainWindows;
+        for (const QPointer<MainWindow> &window : windows) {
+            if (!window)
+                continue;
+            if (full)
+                window->setSettings(settings, false);
+            window->setExternalCommands(commands);
+            window->applyCommandShortcuts(commandTable.commands);
+            if (pluginManager && window->pluginsMenu())
+                pluginManager->populatePluginsMenu(window->pluginsMenu());
+            if (full && pluginManager)
+                refreshPluginPanels(window);
+            if (PreferencesWindow *preferences = window->currentPreferencesWindow())
+                preferences->updateData(settings, commandTable, window->windowFileExtensions());
+        }
+        full = pluginFullRefreshPending;
+    } while (pluginSyncRerun);
+    pluginSyncRunning = false;
+}
+
+void Application::refreshPluginPanels(MainWindow *window)
+{
+    if (!pluginManager || !window)
+        return;
+    window->clearExternalUtilitiesTabs();
+    window->clearExternalTextEditorTabs();
+    const QList<QObject *> loaded = pluginManager->loadedPlugins();
+    for (QObject *plugin : loaded) {
+        if (auto *utilities = qobject_cast<PluginUtilitiesPanelInterface *>(plugin)) {
+            const QList<PluginUtilitiesTab> tabs = utilities->utilitiesPanelTabs(window);
+            for (const PluginUtilitiesTab &tab : tabs) {
+                if (tab.page
+                    && !window->addExternalUtilitiesTab(tab.tabId, tab.tooltip, tab.iconBaseName,
+                                                        tab.page))
+                    tab.page->deleteLater();
+            }
+        }
+        if (auto *editors = qobject_cast<PluginTextEditorPanelInterface *>(plugin)) {
+            const QList<PluginTextEditorTab> tabs = editors->textEditorPanelTabs(window);
+            for (const PluginTextEditorTab &tab : tabs) {
+                if (tab.page && !window->addExternalTextEditorTab(tab.tabId, tab.title, tab.page))
+                    tab.page->deleteLater();
+            }
+        }
+    }
+}

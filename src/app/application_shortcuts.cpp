@@ -1,0 +1,177 @@
+#include "app/application.h"
+
+#include "commands/commanddisplayname.h"
+#include "commands/shortcutparsing.h"
+#include "mainwindow/mainwindow.h"
+#include "plugins/plugininterfaces.h"
+#include "plugins/pluginmanager.h"
+#include "preferences/shortcutconflicts.h"
+#include "texteditor/abstracttexteditorwidget.h"
+#include "ui/msgbox.h"
+
+#include <QSet>
+
+namespace {
+
+QString applicationText(const char *text)
+{
+    return QCoreApplication::translate("Application", text);
+}
+
+} // namespace
+
+void Application::onShortcutUpdated(const Command &command)
+{
+    const QList<QKeySequence> keys = parseShortcutString(command.shortcut);
+    const auto found = commandTable.keyIndex.constFind(command.key());
+    if (found != commandTable.keyIndex.constEnd()) {
+        Command &own = commandTable.commands[std::size_t(found.value())];
+        own.shortcut = command.shortcut;
+        own.userShortcutSet = command.userShortcutSet;
+        if (own.action)
+            own.action->setShortcuts(keys);
+    }
+    const QList<QPointer<MainWindow>> windows = mainWindows;
+    for (const QPointer<MainWindow> &window : windows) {
+        if (window)
+            window->setCommandShortcut(command);
+    }
+    if (command.source.startsWith(QLatin1String("plugin."))) {
+        if (pluginManager) {
+            const QList<QObject *> loaded = pluginManager->loadedPlugins();
+            for (QObject *plugin : loaded) {
+                auto *persistence = qobject_cast<PluginShortcutPersistenceInterface *>(plugin);
+                if (persistence && persistence->persistShortcut(command.stableId, command.shortcut))
+                    break;
+            }
+        }
+        // The plug-in's own file holds its shortcuts whatever the plug-in did with them.
+        commandTable.writePluginShortcutsFile(command.source);
+    } else {
+        requestShortcutsFileWrite();
+    }
+    AbstractTextEditorWidget::retranslateCommandActions();
+    syncPluginShortcutDisplays();
+}
+
+void Application::onPluginCommandShortcutUpdated(const QString &owner, const QString &stableId,
+                                                 const QString &shortcut)
+{
+    const QString source = owner.trimmed().toLower();
+    const QString id = stableId.trimmed().toLower();
+    if (!source.startsWith(QLatin1String("plugin.")) || id.isEmpty())
+        return;
+    for (const Command &command : commandTable.commands) {
+        if (command.source.trimmed().toLower() == source
+            && command.stableId.trimmed().toLower() == id) {
+            Command changed = command;
+            changed.shortcut = shortcut;
+            onShortcutUpdated(changed);
+            return;
+        }
+    }
+}
+
+void Application::syncPluginShortcutDisplays()
+{
+    if (!pluginManager)
+        return;
+    const QList<QObject *> loaded = pluginManager->loadedPlugins();
+    for (QObject *plugin : loaded) {
+        if (auto *display = qobject_cast<PluginShortcutDisplaySyncInterface *>(plugin))
+            display->syncShortcutDisplay();
+    }
+}
+
+QString Application::shortcutConflictText(const Command &candidate,
+                                          const QString &previousStableId) const
+{
+    std::vector<Command> commands;
+    int index = -1;
+    const QList<ShortcutConflictGroup> groups =
+        findShortcutConflicts(commandTable, candidate, previousStableId, commands, index);
+    QString text;
+    QSet<QString> seen;
+    for (const ShortcutConflictGroup &group : groups) {
+        if (!group.indices.contains(index))
+            continue;
+        QString block = QStringLiteral("<b>%1</b>:").arg(group.keyText.toHtmlEscaped());
+        bool listed = false;
+        for (int member : group.indices) {
+            if (member == index || member < 0 || member >= int(commands.size()))
+                continue;
+            const QString name = commandDisplayName(commands[std::size_t(member)]);
+            const QString entry = group.keyText + QLatin1Char('|') + name;
+            if (seen.contains(entry))
+                continue;
+            seen.insert(entry);
+            block += QStringLiteral("<br>%1").arg(name.toHtmlEscaped());
+            listed = true;
+        }
+        if (listed)
+            text += block + QStringLiteral("<br><br>");
+    }
+    return text;
+}
+
+int Application::promptShortcutConflictAction(const QString &owner, const QString &stableId,
+                                              const QString &commandName,
+                                              const QString &shortcut, int requiredContext,
+                                              const QString &executionHost,
+                                              const QString &previousStableId)
+{
+    const QString keys = shortcut.trimmed().toLower();
+    if (keys.isEmpty() || keys == QLatin1String("(none)"))
+        return 0;
+    Command candidate;
+    candidate.name = commandName.trimmed();
+    if (candidate.name.isEmpty())
+        candidate.name = applicationText("Plugin Command");
+    candidate.category = applicationText("Plugins");
+    candidate.kind = 0;
+    candidate.inLauncher = false;
+    candidate.requiredContext = requiredContext;
+    candidate.excludedContext = 0;
+    candidate.shortcut = keys;
+    candidate.defaultShortcut = keys;
+    candidate.menuText = candidate.name;
+    candidate.source = owner.trimmed().toLower();
+    candidate.stableId = stableId.trimmed();
+    candidate.scope = executionHost.trimmed();
+    candidate.shortcutContext = QStringLiteral("global");
+    const QString conflicts = shortcutConflictText(candidate, previousStableId);
+    if (conflicts.trimmed().isEmpty())
+        return 0;
+
+    QWidget *parent = activeWindow();
+    if (!parent)
+        parent = currentMainWindow;
+    MsgBox box(parent);
+    box.setStyledText(applicationText("This shortcut conflicts with the following command(s):")
+                      + QStringLiteral("<br><br>") + conflicts
+                      + applicationText("If left unresolved, the shortcut won't work on any "
+                                        "conflicting command."));
+    QPushButton *goBack = box.addStyledButton(applicationText("&Go Back and Edit"),
+                                              QMessageBox::RejectRole);
+    QPushButton *edit = box.addStyledButton(applicationText("Edit in &Shortcuts"),
+                                            QMessageBox::ActionRole);
+    QPushButton *save = box.addStyledButton(applicationText("&Save Anyway"),
+                                            QMessageBox::DestructiveRole);
+    box.setDefaultButton(goBack);
+    box.styleButtons();
+    box.exec();
+    const QAbstractButton *clicked = box.clickedButton();
+    if (clicked == edit)
+        return 2;
+    if (clicked == save)
+        return 0;
+    return 1;
+}
+
+void Application::openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                             const QString &commandName)
+{
+    syncPluginCommands(false);
+    if (currentMainWindow)
+        currentMainWindow->openShortcutConflictEditor(owner, stableId, commandName);
+}

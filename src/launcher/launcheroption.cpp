@@ -1,0 +1,31 @@
+#include "launcher/launcheroption.h"
+
+#include <QCoreApplication>
+
+QString commandLauncherKey(const Command &command)
+{
+    const QString stableId = command.stableId.trimmed();
+    return QStringLiteral("%1|%2").arg(command.source.trimmed().toLower(),
+                                       stableId.isEmpty() ? command.name.trimmed() : stableId);
+}
+
+QString makeCommandLauncherName(const Command &command)
+{
+    const QString name = command.translatedName.isEmpty()
+        ? QCoreApplication::translate("Commands", command.name.toUtf8().constData())
+        : command.translatedName;
+    if (command.category == QLatin1String("-"))
+        return name;
+    const QString category = command.translatedCategory.isEmpty() ? command.translateCategory()
+                                                                  : command.translatedCategory;
+    return QStringLiteral("%1: %2").arg(category, name);
+}
+
+QVariantMap launcherOptionToVariantMap(const LauncherOption &option)
+{
+    return { { QStringLiteral("option"), option.option },
+             { QStringLiteral("current_state"), option.currentState },
+             { QStringLiteral("keystroke"), option.keystroke },
+             { QStringLiteral("description"), option.description },
+             { QStringLiteral("response"), option.response } };
+}

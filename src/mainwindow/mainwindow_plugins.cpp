@@ -1,0 +1,113 @@
+#include "mainwindow/mainwindow.h"
+
+#include "panes/paneview.h"
+#include "panes/utilitiespanelwidget.h"
+#include "texteditor/texteditorpanelwidget.h"
+#include "preferences/preferenceswindow.h"
+#include "ui/windowtitlebarcolor.h"
+
+#include <QMenu>
+#include <QTimer>
+
+PreferencesWindow *MainWindow::currentPreferencesWindow() const { return preferencesWindow; }
+
+QMenu *MainWindow::pluginsMenu() const { return pluginsMenuPointer; }
+
+void MainWindow::setExternalCommands(const QVector<Command> &commands)
+{
+    // Merging re-stamps every action of the window, which sets the check marks of the panel
+    // toggles again before the window has applied its remembered panel states; with no
+    // plug-in command before or after there is nothing to merge.
+    if (commands.isEmpty() && int(commandTable.commands.size()) == commandTable.builtInCount)
+        return;
+    commandTable.mergeExternalCommands(commands, this);
+    setContext();
+}
+
+bool MainWindow::addExternalUtilitiesTab(const QString &tabId, const QString &tooltip,
+                                         const QString &iconBaseName, QWidget *page)
+{
+    if (!utilitiesPanel || !page)
+        return false;
+    return utilitiesPanel->addExternalTab(tabId, tooltip, iconBaseName, page);
+}
+
+void MainWindow::clearExternalUtilitiesTabs()
+{
+    if (utilitiesPanel)
+        utilitiesPanel->clearExternalTabs();
+}
+
+void MainWindow::openPreferencesWindow(int page)
+{
+    if (preferencesWindow) {
+        preferencesWindow->updateData(settings, commandTable, fileExtensions);
+        preferencesWindow->setPage(page);
+    } else {
+        preferencesWindow = new PreferencesWindow(settings, commandTable, fileExtensions, this, page);
+        preferencesWindow->setAttribute(Qt::WA_DeleteOnClose);
+        preferencesWindow->resize(978, 600);
+        PreferencesWindow *window = preferencesWindow;
+        connect(window, SIGNAL(destroyed()), this, SLOT(onPreferencesWindowClosed()));
+        connect(window, SIGNAL(settingUpdatedSignal(Setting)), this,
+                SIGNAL(settingUpdatedSignal(Setting)));
+        connect(window, SIGNAL(shortcutUpdatedSignal(Command)), this,
+                SIGNAL(shortcutUpdatedSignal(Command)));
+        connect(window, SIGNAL(fileExtensionOptionsUpdatedSignal(ExtensionDataVec)), this,
+                SIGNAL(fileExtensionOptionsUpdatedSignal(ExtensionDataVec)));
+        // The window's own signal has one argument: where the packages came from changes
+        // nothing about how they are installed.
+        connect(window, SIGNAL(pluginInstallRequestedSignal(QStringList,bool)), this,
+                SIGNAL(pluginInstallRequestedSignal(QStringList)));
+        connect(window, SIGNAL(pluginUninstallRequestedSignal(QString)), this,
+                SIGNAL(pluginUninstallRequestedSignal(QString)));
+        Q_EMIT preferencesWindowOpenedSignal();
+        window->show();
+        window->move(x() + (width() - window->width()) / 2, y() + (height() - window->height()) / 2);
+        setWindowTitleBarColor(window, titleBarColor());
+        window->updateSettings(settings);
+    }
+    raisePreferencesWindow();
+}
+
+void MainWindow::raisePreferencesWindow()
+{
+    if (!preferencesWindow)
+        return;
+    PaneView *pane = activePaneView();
+    if (pane && pane->hostedLauncher())
+        pane->setLauncherFocusReturn(preferencesWindow);
+    preferencesWindow->show();
+    preferencesWindow->raise();
+    preferencesWindow->activate();
+    // Closing a launcher or the menu that asked for the window may take the activation back.
+    const QPointer<PreferencesWindow> window = preferencesWindow;
+    QTimer::singleShot(0, this, [window] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void MainWindow::openShortcutConflictEditor(const QString &owner, const QString &stableId,
+                                            const QString &commandName)
+{
+    openPreferencesWindow(PreferencesWindow::ShortcutsPage);
+    if (preferencesWindow)
+        preferencesWindow->showShortcutConflict(owner, stableId, commandName);
+}
+
+void MainWindow::onPreferencesWindowClosed() { preferencesWindow = nullptr; }
+
+bool MainWindow::addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page)
+{
+    return textEditorPanel && textEditorPanel->addPluginTab(tabId, title, page);
+}
+
+void MainWindow::clearExternalTextEditorTabs()
+{
+    if (textEditorPanel)
+        textEditorPanel->clearPluginTabs();
+}
