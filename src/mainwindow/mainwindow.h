@@ -1455,7 +1455,6 @@ public:
     // shortcuts in the window.
     void setExternalCommands(const QVector<Command> &commands);
     // The console panel's start buttons: the plug-in commands that open a console.
-    void updateConsoleCommands();
     bool isWindowActive() const { return windowActive; }
     void setActiveTextColor(const QColor &color);
     void setInactiveTextColor(const QColor &color);
@@ -1637,9 +1636,7 @@ public:
     // Null until the menu bar has a Plugins menu.
     QMenu *pluginsMenu() const;
     const ExtensionDataVec &windowFileExtensions() const { return fileExtensions; }
-    const CommandTable &windowCommands() const { return commandTable; }
     // The plug-in commands take the place of every command after the built-in ones.
-    void setExternalCommands(const QVector<Command> &commands);
     // False when there is no panel or no page, or the panel refuses the page.
     bool addExternalUtilitiesTab(const QString &tabId, const QString &tooltip,
                                  const QString &iconBaseName, QWidget *page);
@@ -1653,7 +1650,6 @@ public:
     QObject *editorLauncherHost() const { return launcherHostObject; }
 
 Q_SIGNALS:
-    void pluginInstallRequestedSignal(QStringList paths);
     void pluginUninstallRequestedSignal(QString id);
     void preferencesWindowOpenedSignal();
     void shortcutUpdatedSignal(Command command);
@@ -1727,7 +1723,6 @@ public:
     ExcelExportWindow *currentExcelExportWindow() const;
     // A spilled merge result once its table has loaded: the table loses the temporary path,
     // the file goes and the merge window closes.
-    void finishMergeLoad(TableView *view, const QString &path);
     void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
     // The external editor lives with the application; it hands the launcher down.
     using ExternalEditorLauncher = std::function<bool(const QString &editorSetting,

@@ -5,6 +5,7 @@
 #include "core/utilities_fileparams.h"
 #include "core/utilities_folders.h"
 #include "core/utilities_references.h"
+#include "fileops/mergefileswindow.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
@@ -302,6 +303,7 @@ void MainWindow::onLoadFinished(TableView *view)
 void MainWindow::finishMergeLoad(TableView *view, const QString &temporaryPath)
 {
     if (view) {
+        view->setProperty("_merge_temp_filepath", QVariant());
         TableModel *model = view->tableModel();
         unwatchFile(model ? model->filePath() : QString());
         if (model)
@@ -320,6 +322,10 @@ void MainWindow::finishMergeLoad(TableView *view, const QString &temporaryPath)
     }
     removeRecentFile(temporaryPath);
     QFile::remove(temporaryPath);
+    if (mergeFilesWindow) {
+        mergeFilesWindow->setStatusText(tr("Merge complete."));
+        mergeFilesWindow->close();
+    }
 }
 
 void MainWindow::reapplyAutoFitLater(TableView *view)

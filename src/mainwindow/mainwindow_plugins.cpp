@@ -13,17 +13,6 @@ PreferencesWindow *MainWindow::currentPreferencesWindow() const { return prefere
 
 QMenu *MainWindow::pluginsMenu() const { return pluginsMenuPointer; }
 
-void MainWindow::setExternalCommands(const QVector<Command> &commands)
-{
-    // Merging re-stamps every action of the window, which sets the check marks of the panel
-    // toggles again before the window has applied its remembered panel states; with no
-    // plug-in command before or after there is nothing to merge.
-    if (commands.isEmpty() && int(commandTable.commands.size()) == commandTable.builtInCount)
-        return;
-    commandTable.mergeExternalCommands(commands, this);
-    setContext();
-}
-
 bool MainWindow::addExternalUtilitiesTab(const QString &tabId, const QString &tooltip,
                                          const QString &iconBaseName, QWidget *page)
 {

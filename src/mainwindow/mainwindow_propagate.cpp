@@ -107,6 +107,11 @@ void MainWindow::setSetting(SettingType id, const QVariant &value)
 
 void MainWindow::setExternalCommands(const QVector<Command> &pluginCommands)
 {
+    // Merging re-stamps every action of the window, which sets the check marks of the panel
+    // toggles again before the window has applied its remembered panel states; with no
+    // plug-in command before or after there is nothing to merge.
+    if (pluginCommands.isEmpty() && int(commandTable.commands.size()) == commandTable.builtInCount)
+        return;
     commandTable.mergeExternalCommands(pluginCommands, this);
     const QList<QAction *> held = actions();
     for (const Command &command : commandTable.commands) {
@@ -116,44 +121,5 @@ void MainWindow::setExternalCommands(const QVector<Command> &pluginCommands)
             addAction(command.action);
     }
     setContext();
-    updateConsoleCommands();
-}
-
-namespace {
-
-// Blanks and hyphens read as underscores, in small letters.
-QString foldedIdentifier(const QString &text)
-{
-    QString folded = text.trimmed().toLower();
-    folded.replace(QLatin1Char('-'), QLatin1Char('_'));
-    folded.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return folded;
-}
-
-QString consoleTitle(const Command &command)
-{
-    QString title = command.name.trimmed();
-    if (title.startsWith(QLatin1String("Open "), Qt::CaseInsensitive))
-        title = title.mid(5);
-    if (title.endsWith(QLatin1String(" Console"), Qt::CaseInsensitive))
-        title.chop(8);
-    title = title.trimmed();
-    return title.isEmpty() ? pluginDisplayName(command.source) : title;
-}
-
-} // namespace
-
-void MainWindow::updateConsoleCommands()
-{
-    if (!consolePanel)
-        return;
-    QList<AvailableConsole> consoles;
-    for (const Command &command : commandTable.commands) {
-        if (!command.external || !command.action || !isWindowProxyScope(command.scope))
-            continue;
-        const QString id = foldedIdentifier(command.stableId);
-        if (id.startsWith(QLatin1String("open_")) && id.endsWith(QLatin1String("_console")))
-            consoles.append({ command.key(), consoleTitle(command) });
-    }
-    consolePanel->setAvailableConsoles(consoles);
+    refreshConsoleOpeners();
 }

@@ -139,20 +139,6 @@ bool MainWindow::onMergeFilesRequested()
     return false;
 }
 
-void MainWindow::finishMergeLoad(TableView *view, const QString &path)
-{
-    view->setProperty("_merge_temp_filepath", QVariant());
-    if (TableModel *model = view->tableModel())
-        model->setFilePath(QString());
-    recentFiles.removeAll(path);
-    rebuildRecentFilesMenu();
-    QFile::remove(path);
-    if (mergeFilesWindow) {
-        mergeFilesWindow->setStatusText(mainWindowText("Merge complete."));
-        mergeFilesWindow->close();
-    }
-}
-
 void MainWindow::onMergeFilesWindowClosed() { mergeFilesWindow = nullptr; }
 
 void MainWindow::openExcelExportWindow(const std::vector<TableView *> &tables)
