@@ -44,6 +44,9 @@ void MainWindow::showTutorial(bool show, bool leaveFile)
         // The user closing the tutorial closes its table too; the window's own teardown
         // closes nothing.
         connect(tutorialWindow, &QObject::destroyed, this, [this] {
+            // The guard still holds the dying window here; reading it would cast a destroyed
+            // object, so it is cleared first.
+            tutorialWindow.clear();
             if (!destroying)
                 showTutorial(false, false);
         });

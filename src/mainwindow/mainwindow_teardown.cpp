@@ -39,15 +39,11 @@ MainWindow::~MainWindow()
     // The children go with the QMainWindow base, after this class's part is gone: nothing they
     // announce on the way out may reach it.
     disconnect(qApp, nullptr, this, nullptr);
-    for (const QPointer<PaneView> &pane : std::as_const(panes)) {
-        if (!pane)
-            continue;
-        disconnect(pane, nullptr, this, nullptr);
-        disconnect(pane->stackedLayout(), nullptr, this, nullptr);
-    }
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        disconnect(child, nullptr, this, nullptr);
     const QList<TableView *> views = findChildren<TableView *>();
     for (TableView *table : views) {
-        disconnect(table, nullptr, this, nullptr);
         if (table->tableModel())
             disconnect(table->tableModel(), nullptr, this, nullptr);
     }

@@ -32,6 +32,8 @@ public:
     };
 
     explicit ScriptedPluginManager(QObject *parent = nullptr) : PluginManager(parent) { }
+    // A scenario hands its test plug-ins over with the list.
+    ~ScriptedPluginManager() override { qDeleteAll(plugins); }
 
     // The script of a package, by its file name.
     QHash<QString, InstallScript> installs;
