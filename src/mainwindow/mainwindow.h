@@ -1733,7 +1733,6 @@ public Q_SLOTS:
     bool onMergeFilesRequested();
     void onMergeFilesWindowClosed();
     void onExcelExportWindowClosed();
-    void onTutorialWindowClosed();
 
 private:
     // What the tool windows offer to choose from: the open tables' files (pane order) and

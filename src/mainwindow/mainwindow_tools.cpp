@@ -168,8 +168,6 @@ void MainWindow::openExcelExportWindow(const std::vector<TableView *> &tables)
 
 void MainWindow::onExcelExportWindowClosed() { excelExportWindow = nullptr; }
 
-void MainWindow::onTutorialWindowClosed() { showTutorial(false, false); }
-
 void MainWindow::onFilePropertiesChanged()
 {
     if (filePropertiesWidget)
