@@ -1492,9 +1492,9 @@ private:
     // The tool windows whose native caption follows the window's.
     QList<QWidget *> captionedToolWindows() const;
     QString chevronPath;
-    friend class TestMainWindowSettings;
-    friend class TestMainWindowTheme;
-    friend class TestMainWindowSmallSlots;
+    friend class TestMainWindowWindowConfig;
+    friend class TestMainWindowWindowTheme;
+    friend class TestMainWindowPaneSync;
     // Pane layout and moving tables between panes and windows.
 public:
     // Null without a grid or when the grid refuses another pane in that direction.

@@ -26,7 +26,7 @@
 
 // How the application's settings, shortcuts, plug-in commands and the remembered layout reach
 // a window, and how the frame's state reaches its title bar.
-class TestMainWindowSettings : public QObject
+class TestMainWindowWindowConfig : public QObject
 {
     Q_OBJECT
 
@@ -56,18 +56,18 @@ private:
     std::optional<PreferenceRoot> root;
 };
 
-void TestMainWindowSettings::init()
+void TestMainWindowWindowConfig::init()
 {
     root.emplace();
     QVERIFY(root->isValid());
 }
 
-void TestMainWindowSettings::cleanup()
+void TestMainWindowWindowConfig::cleanup()
 {
     root.reset();
 }
 
-void TestMainWindowSettings::configOpensFoldersAndDedupesRecentFiles()
+void TestMainWindowWindowConfig::configOpensFoldersAndDedupesRecentFiles()
 {
     QTemporaryDir first;
     QTemporaryDir second;
@@ -96,7 +96,7 @@ void TestMainWindowSettings::configOpensFoldersAndDedupesRecentFiles()
     QCOMPARE(window.mainWindowConfig().defaultOpenFolderPath, second.path());
 }
 
-void TestMainWindowSettings::configKeepsRecentFilesItDoesNotCarry()
+void TestMainWindowWindowConfig::configKeepsRecentFilesItDoesNotCarry()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -110,7 +110,7 @@ void TestMainWindowSettings::configKeepsRecentFilesItDoesNotCarry()
     QCOMPARE(window.mainWindowConfig().defaultOpenFolderPath, QStringLiteral("/kept"));
 }
 
-void TestMainWindowSettings::configSizes_data()
+void TestMainWindowWindowConfig::configSizes_data()
 {
     QTest::addColumn<QSize>("rememberedSize");
     QTest::addColumn<bool>("taken");
@@ -120,7 +120,7 @@ void TestMainWindowSettings::configSizes_data()
     QTest::newRow("empty height") << QSize(400, 0) << false;
 }
 
-void TestMainWindowSettings::configSizes()
+void TestMainWindowWindowConfig::configSizes()
 {
     QFETCH(QSize, rememberedSize);
     QFETCH(bool, taken);
@@ -151,7 +151,7 @@ void TestMainWindowSettings::configSizes()
     QCOMPARE(window.dataAnalysisPanelHeight, 166);
 }
 
-void TestMainWindowSettings::consoleInItsOwnWindowLeavesTheDockedSizeZero()
+void TestMainWindowWindowConfig::consoleInItsOwnWindowLeavesTheDockedSizeZero()
 {
     ShownMainWindow shown(1000, 700);
     QVERIFY(shown.exposed());
@@ -171,7 +171,7 @@ void TestMainWindowSettings::consoleInItsOwnWindowLeavesTheDockedSizeZero()
     QCOMPARE(window.consolePanelHeight, 240);
 }
 
-void TestMainWindowSettings::configCellEditorHeight_data()
+void TestMainWindowWindowConfig::configCellEditorHeight_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("expected");
@@ -180,7 +180,7 @@ void TestMainWindowSettings::configCellEditorHeight_data()
     QTest::newRow("negative ignored") << -5 << -1;
 }
 
-void TestMainWindowSettings::configCellEditorHeight()
+void TestMainWindowWindowConfig::configCellEditorHeight()
 {
     QFETCH(int, height);
     QFETCH(int, expected);
@@ -195,7 +195,7 @@ void TestMainWindowSettings::configCellEditorHeight()
     QCOMPARE(pane->cellEditorPanelOpenHeightValue(), expected < 0 ? 97 : expected);
 }
 
-void TestMainWindowSettings::pluginSettingRows_data()
+void TestMainWindowWindowConfig::pluginSettingRows_data()
 {
     QTest::addColumn<QString>("stableId");
     QTest::addColumn<QString>("stored");
@@ -203,7 +203,7 @@ void TestMainWindowSettings::pluginSettingRows_data()
     QTest::newRow("unknown key") << QStringLiteral("missing") << QStringLiteral("red");
 }
 
-void TestMainWindowSettings::pluginSettingRows()
+void TestMainWindowWindowConfig::pluginSettingRows()
 {
     QFETCH(QString, stableId);
     QFETCH(QString, stored);
@@ -227,7 +227,7 @@ void TestMainWindowSettings::pluginSettingRows()
     QVERIFY(!window.settings.settingByKey(QStringLiteral("plugin.paint|missing")));
 }
 
-void TestMainWindowSettings::themeSettingsRetheme_data()
+void TestMainWindowWindowConfig::themeSettingsRetheme_data()
 {
     QTest::addColumn<int>("setting");
     QTest::addColumn<bool>("rethemed");
@@ -235,7 +235,7 @@ void TestMainWindowSettings::themeSettingsRetheme_data()
     QTest::newRow("table font") << int(TABLE_FONT_SETTING) << false;
 }
 
-void TestMainWindowSettings::themeSettingsRetheme()
+void TestMainWindowWindowConfig::themeSettingsRetheme()
 {
     QFETCH(int, setting);
     QFETCH(bool, rethemed);
@@ -250,14 +250,14 @@ void TestMainWindowSettings::themeSettingsRetheme()
     QCOMPARE(themeSignal.count(), rethemed ? 1 : 0);
 }
 
-void TestMainWindowSettings::syncPanesOnScrollsAtOnce_data()
+void TestMainWindowWindowConfig::syncPanesOnScrollsAtOnce_data()
 {
     QTest::addColumn<bool>("on");
     QTest::newRow("turned on") << true;
     QTest::newRow("turned off") << false;
 }
 
-void TestMainWindowSettings::syncPanesOnScrollsAtOnce()
+void TestMainWindowWindowConfig::syncPanesOnScrollsAtOnce()
 {
     QFETCH(bool, on);
     ShownMainWindow shown(1000, 700);
@@ -282,7 +282,7 @@ void TestMainWindowSettings::syncPanesOnScrollsAtOnce()
     QCOMPARE(other->getTopLeftCell().startRow, on ? 120 : before);
 }
 
-void TestMainWindowSettings::pluginCommandScopes_data()
+void TestMainWindowWindowConfig::pluginCommandScopes_data()
 {
     QTest::addColumn<QString>("scope");
     QTest::addColumn<bool>("inWindow");
@@ -294,7 +294,7 @@ void TestMainWindowSettings::pluginCommandScopes_data()
     QTest::newRow("sql filter editor") << QStringLiteral("sql_filter_editor_widget") << false;
 }
 
-void TestMainWindowSettings::pluginCommandScopes()
+void TestMainWindowWindowConfig::pluginCommandScopes()
 {
     QFETCH(QString, scope);
     QFETCH(bool, inWindow);
@@ -321,7 +321,7 @@ void TestMainWindowSettings::pluginCommandScopes()
     QCOMPARE(proxies, inWindow ? 1 : 0);
 }
 
-void TestMainWindowSettings::consoleOpenersFollowThePluginCommands()
+void TestMainWindowWindowConfig::consoleOpenersFollowThePluginCommands()
 {
     MainWindow window(Settings(), emptyCommandTable(), ExtensionDataVec(), MainWindowConfig());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -339,7 +339,7 @@ void TestMainWindowSettings::consoleOpenersFollowThePluginCommands()
     QCOMPARE(consoles[0].id, QStringLiteral("plugin.r|Open R Console"));
 }
 
-void TestMainWindowSettings::maximisingChecksTheButton()
+void TestMainWindowWindowConfig::maximisingChecksTheButton()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -352,7 +352,7 @@ void TestMainWindowSettings::maximisingChecksTheButton()
     QVERIFY(!window.maximizeButton->isChecked());
 }
 
-void TestMainWindowSettings::deactivatingRecoloursTheTitle()
+void TestMainWindowWindowConfig::deactivatingRecoloursTheTitle()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -377,5 +377,5 @@ void TestMainWindowSettings::deactivatingRecoloursTheTitle()
     QCOMPARE(close->lineColor(), QColor(0x12, 0x34, 0x56));
 }
 
-QTEST_MAIN(TestMainWindowSettings)
-#include "tst_mainwindow_settings.moc"
+QTEST_MAIN(TestMainWindowWindowConfig)
+#include "tst_mainwindow_windowconfig.moc"

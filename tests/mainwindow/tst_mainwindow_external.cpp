@@ -381,4 +381,4 @@ void TestMainWindowExternal::forgettingDropsTheRecord()
 }
 
 QTEST_MAIN(TestMainWindowExternal)
-#include "tst_mainwindow_watch.moc"
+#include "tst_mainwindow_external.moc"

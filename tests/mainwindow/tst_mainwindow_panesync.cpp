@@ -17,7 +17,7 @@
 
 // The window's small operations: switching tabs, keeping panes in step, the text-editor focus
 // bit, the side bar's welcome border, transient messages and the tutorial window.
-class TestMainWindowSmallSlots : public QObject
+class TestMainWindowPaneSync : public QObject
 {
     Q_OBJECT
 
@@ -52,18 +52,18 @@ private:
     std::optional<PreferenceRoot> root;
 };
 
-void TestMainWindowSmallSlots::init()
+void TestMainWindowPaneSync::init()
 {
     root.emplace();
     QVERIFY(root->isValid());
 }
 
-void TestMainWindowSmallSlots::cleanup()
+void TestMainWindowPaneSync::cleanup()
 {
     root.reset();
 }
 
-void TestMainWindowSmallSlots::buildTwoPanes(TwoPanes &f, int rowsOfB, int colsOfB)
+void TestMainWindowPaneSync::buildTwoPanes(TwoPanes &f, int rowsOfB, int colsOfB)
 {
     f.window.setAttribute(Qt::WA_DeleteOnClose, false);
     f.first = f.window.activePaneView();
@@ -80,7 +80,7 @@ void TestMainWindowSmallSlots::buildTwoPanes(TwoPanes &f, int rowsOfB, int colsO
     f.window.settings.setValue(SYNC_PANES_SETTING, true);
 }
 
-void TestMainWindowSmallSlots::switchToTab_data()
+void TestMainWindowPaneSync::switchToTab_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("index");
@@ -90,7 +90,7 @@ void TestMainWindowSmallSlots::switchToTab_data()
     QTest::newRow("zero") << 0 << 0;
 }
 
-void TestMainWindowSmallSlots::switchToTab()
+void TestMainWindowPaneSync::switchToTab()
 {
     QFETCH(int, n);
     QFETCH(int, index);
@@ -107,7 +107,7 @@ void TestMainWindowSmallSlots::switchToTab()
     QCOMPARE(pane->tabBar()->currentIndex(), index);
 }
 
-void TestMainWindowSmallSlots::unalignedSyncMovesTheSelectionAlongTheAxis_data()
+void TestMainWindowPaneSync::unalignedSyncMovesTheSelectionAlongTheAxis_data()
 {
     QTest::addColumn<int>("axis");
     QTest::addColumn<int>("rows");
@@ -120,7 +120,7 @@ void TestMainWindowSmallSlots::unalignedSyncMovesTheSelectionAlongTheAxis_data()
     QTest::newRow("single row") << int(Axis::Both) << 1 << 0 << 3;
 }
 
-void TestMainWindowSmallSlots::unalignedSyncMovesTheSelectionAlongTheAxis()
+void TestMainWindowPaneSync::unalignedSyncMovesTheSelectionAlongTheAxis()
 {
     QFETCH(int, axis);
     QFETCH(int, rows);
@@ -135,7 +135,7 @@ void TestMainWindowSmallSlots::unalignedSyncMovesTheSelectionAlongTheAxis()
     QVERIFY(!f.window.syncingPanes);
 }
 
-void TestMainWindowSmallSlots::noSync_data()
+void TestMainWindowPaneSync::noSync_data()
 {
     QTest::addColumn<bool>("syncOn");
     QTest::addColumn<bool>("restoring");
@@ -145,7 +145,7 @@ void TestMainWindowSmallSlots::noSync_data()
     QTest::newRow("source in no pane") << true << false << false;
 }
 
-void TestMainWindowSmallSlots::noSync()
+void TestMainWindowPaneSync::noSync()
 {
     QFETCH(bool, syncOn);
     QFETCH(bool, restoring);
@@ -162,7 +162,7 @@ void TestMainWindowSmallSlots::noSync()
     f.window.sessionRestoreInProgress = false;
 }
 
-void TestMainWindowSmallSlots::focusInAPluginEditorSetsTheTextEditorBit_data()
+void TestMainWindowPaneSync::focusInAPluginEditorSetsTheTextEditorBit_data()
 {
     QTest::addColumn<bool>("editing");
     QTest::addColumn<Context>("restored");
@@ -170,7 +170,7 @@ void TestMainWindowSmallSlots::focusInAPluginEditorSetsTheTextEditorBit_data()
     QTest::newRow("editing") << true << Context(TABLE_ACTIVE_CONTEXT);
 }
 
-void TestMainWindowSmallSlots::focusInAPluginEditorSetsTheTextEditorBit()
+void TestMainWindowPaneSync::focusInAPluginEditorSetsTheTextEditorBit()
 {
     QFETCH(bool, editing);
     QFETCH(Context, restored);
@@ -195,7 +195,7 @@ void TestMainWindowSmallSlots::focusInAPluginEditorSetsTheTextEditorBit()
     QCOMPARE(window.contextWord(), back);
 }
 
-void TestMainWindowSmallSlots::welcomeBorderFollowsThePanes()
+void TestMainWindowPaneSync::welcomeBorderFollowsThePanes()
 {
     TwoPanes f;
     buildTwoPanes(f, 5, 5);
@@ -217,7 +217,7 @@ void TestMainWindowSmallSlots::welcomeBorderFollowsThePanes()
     delete f.second;
 }
 
-void TestMainWindowSmallSlots::transientMessageForATableInNoPaneGoesToTheActivePane()
+void TestMainWindowPaneSync::transientMessageForATableInNoPaneGoesToTheActivePane()
 {
     TwoPanes f;
     buildTwoPanes(f, 5, 5);
@@ -251,7 +251,7 @@ public:
 
 } // namespace
 
-void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable_data()
+void TestMainWindowPaneSync::closingTheTutorialWindowClosesItsTable_data()
 {
     QTest::addColumn<bool>("byTheUser");
     QTest::addColumn<bool>("leaveFile");
@@ -261,7 +261,7 @@ void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable_data()
     QTest::newRow("hidden, file left") << false << true << false;
 }
 
-void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable()
+void TestMainWindowPaneSync::closingTheTutorialWindowClosesItsTable()
 {
     QFETCH(bool, byTheUser);
     QFETCH(bool, leaveFile);
@@ -283,7 +283,7 @@ void TestMainWindowSmallSlots::closingTheTutorialWindowClosesItsTable()
     QCOMPARE(window.closed, tableClosed ? QList<TableView *>({ table }) : QList<TableView *>());
 }
 
-void TestMainWindowSmallSlots::aDeletedTutorialFileIsWrittenAgain()
+void TestMainWindowPaneSync::aDeletedTutorialFileIsWrittenAgain()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -296,5 +296,5 @@ void TestMainWindowSmallSlots::aDeletedTutorialFileIsWrittenAgain()
     window.showTutorial(false, true);
 }
 
-QTEST_MAIN(TestMainWindowSmallSlots)
-#include "tst_mainwindow_smallslots.moc"
+QTEST_MAIN(TestMainWindowPaneSync)
+#include "tst_mainwindow_panesync.moc"

@@ -46,7 +46,7 @@ const char *const goldenSheet
 } // namespace
 
 // The window's chrome for a theme: its style sheet, title-bar colours, chevron and previews.
-class TestMainWindowTheme : public QObject
+class TestMainWindowWindowTheme : public QObject
 {
     Q_OBJECT
 
@@ -70,23 +70,23 @@ private:
     std::optional<PreferenceRoot> root;
 };
 
-void TestMainWindowTheme::initTestCase()
+void TestMainWindowWindowTheme::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestMainWindowTheme::init()
+void TestMainWindowWindowTheme::init()
 {
     root.emplace();
     QVERIFY(root->isValid());
 }
 
-void TestMainWindowTheme::cleanup()
+void TestMainWindowWindowTheme::cleanup()
 {
     root.reset();
 }
 
-void TestMainWindowTheme::styleSheetMatchesTheGolden()
+void TestMainWindowWindowTheme::styleSheetMatchesTheGolden()
 {
     const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
                                      QColor(0x33, 0x66, 0xcc));
@@ -95,7 +95,7 @@ void TestMainWindowTheme::styleSheetMatchesTheGolden()
              QString::fromLatin1(goldenSheet));
 }
 
-void TestMainWindowTheme::inactiveSheetUsesTheInactiveLineColour()
+void TestMainWindowWindowTheme::inactiveSheetUsesTheInactiveLineColour()
 {
     const Theme theme = fixtureTheme(QColor(0x20, 0x20, 0x20), QColor(0xe0, 0xe0, 0xe0),
                                      QColor(0x33, 0x66, 0xcc));
@@ -104,7 +104,7 @@ void TestMainWindowTheme::inactiveSheetUsesTheInactiveLineColour()
         "qproperty-lineColor: #959595;qproperty-hoverLineColor: #959595;")));
 }
 
-void TestMainWindowTheme::inactiveTextColour_data()
+void TestMainWindowWindowTheme::inactiveTextColour_data()
 {
     QTest::addColumn<QColor>("staticText");
     QTest::addColumn<QColor>("inactive");
@@ -113,7 +113,7 @@ void TestMainWindowTheme::inactiveTextColour_data()
     QTest::newRow("light theme") << QColor(0x33, 0x33, 0x33) << QColor(0x5c, 0x5c, 0x5c);
 }
 
-void TestMainWindowTheme::inactiveTextColour()
+void TestMainWindowWindowTheme::inactiveTextColour()
 {
     QFETCH(QColor, staticText);
     QFETCH(QColor, inactive);
@@ -124,7 +124,7 @@ void TestMainWindowTheme::inactiveTextColour()
     QCOMPARE(window.inactiveTitleTextColor().name(), inactive.name());
 }
 
-void TestMainWindowTheme::chevronWithoutSelectedColourTakesTheActiveColour()
+void TestMainWindowWindowTheme::chevronWithoutSelectedColourTakesTheActiveColour()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -135,7 +135,7 @@ void TestMainWindowTheme::chevronWithoutSelectedColourTakesTheActiveColour()
         "color: #e0e0e0;")));
 }
 
-void TestMainWindowTheme::chevronFile_data()
+void TestMainWindowWindowTheme::chevronFile_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<QColor>("color");
@@ -147,7 +147,7 @@ void TestMainWindowTheme::chevronFile_data()
     QTest::newRow("right") << 3 << QColor(Qt::white) << QStringLiteral("chevron-right-ffffff.png");
 }
 
-void TestMainWindowTheme::chevronFile()
+void TestMainWindowWindowTheme::chevronFile()
 {
     QFETCH(int, direction);
     QFETCH(QColor, color);
@@ -171,7 +171,7 @@ void TestMainWindowTheme::chevronFile()
     QCOMPARE(theme.chevronIconPath(direction, color), path);
 }
 
-void TestMainWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
+void TestMainWindowWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -186,7 +186,7 @@ void TestMainWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
                  QStringLiteral("#959595"));
 }
 
-void TestMainWindowTheme::themeLeavesTheWindowSettingsAlone()
+void TestMainWindowWindowTheme::themeLeavesTheWindowSettingsAlone()
 {
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -199,14 +199,14 @@ void TestMainWindowTheme::themeLeavesTheWindowSettingsAlone()
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), stored);
 }
 
-void TestMainWindowTheme::previewsLeaveTheThemeSetting_data()
+void TestMainWindowWindowTheme::previewsLeaveTheThemeSetting_data()
 {
     QTest::addColumn<bool>("store");
     QTest::newRow("preview") << false;
     QTest::newRow("accepted") << true;
 }
 
-void TestMainWindowTheme::previewsLeaveTheThemeSetting()
+void TestMainWindowWindowTheme::previewsLeaveTheThemeSetting()
 {
     QFETCH(bool, store);
     MainWindow window;
@@ -229,5 +229,5 @@ void TestMainWindowTheme::previewsLeaveTheThemeSetting()
     QCOMPARE(window.windowSettings().valueText(THEME_SETTING), store ? chosen : stored);
 }
 
-QTEST_MAIN(TestMainWindowTheme)
-#include "tst_mainwindow_theme.moc"
+QTEST_MAIN(TestMainWindowWindowTheme)
+#include "tst_mainwindow_windowtheme.moc"
