@@ -977,7 +977,6 @@ public:
     // 3 right), making that pane when there is none.
     bool sendTableToPane(TableView *table, int direction);
     void setMacroRecordingState(bool recording);
-    void stopEditingInAllTables(bool commit);
     // The path, made absolute, goes to the front of the recent files.
     const QStringList &recentFilePaths() const { return recentFiles; }
     void refreshStatsLabel();

@@ -76,7 +76,7 @@ void MainWindow::setActivePane(PaneView *pane)
     if (!pane)
         return;
     if (pane != activePane)
-        stopEditingInAllTables(true);
+        stopEditingAllTables(true);
     makePaneActive(pane);
     if (TableView *current = pane->currentTableView())
         setActiveTable(current, false);
@@ -109,7 +109,7 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
     if (!pane)
         return;
     if (pane != activePane) {
-        stopEditingInAllTables(true);
+        stopEditingAllTables(true);
         if (pane != activePane)
             makePaneActive(pane);
     }
@@ -175,12 +175,6 @@ void MainWindow::setActiveTable(TableView *table, bool closeFindBar)
         moveRecentFileToTop(model->filePath());
 }
 
-void MainWindow::stopEditingInAllTables(bool commit)
-{
-    for (TableView *view : getAllTableViews())
-        view->stopEditing(commit);
-}
-
 bool MainWindow::sendTableToPane(TableView *table, int direction)
 {
     if (!table || !paneContainer)
@@ -190,7 +184,7 @@ bool MainWindow::sendTableToPane(TableView *table, int direction)
         return false;
     PaneView *target = paneContainer->neighbourPane(source, direction);
     if (!target) {
-        stopEditingInAllTables(true);
+        stopEditingAllTables(true);
         target = createPane();
         if (!paneContainer->splitPane(target, source, direction)) {
             forgetPane(target);

@@ -32,7 +32,7 @@ PaneView *MainWindow::createPaneBeside(PaneView *pane, int direction)
 {
     if (!paneContainer)
         return nullptr;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     PaneView *created = createPane();
     if (!paneContainer->splitPane(created, pane, direction)) {
         forgetPane(created);
@@ -46,7 +46,7 @@ PaneView *MainWindow::appendNewPane()
 {
     if (!paneContainer)
         return nullptr;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     PaneView *created = createPane();
     if (!paneContainer->addPane(created)) {
         forgetPane(created);
@@ -79,7 +79,7 @@ void MainWindow::removePane(PaneView *pane)
 {
     if (!pane)
         return;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     if (paneContainer && paneContainer->paneCount() > 1) {
         PaneView *replacement = nullptr;
         for (PaneView *each : paneContainer->panes()) {
@@ -105,7 +105,7 @@ bool MainWindow::arrangePanes(int count, bool columns)
     const int limit = columns ? PaneContainer::maxColumns : PaneContainer::maxPanesPerColumn;
     if (!paneContainer || count < 1 || count > limit)
         return false;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     QList<PaneView *> layout = paneContainer->panes();
     if (layout.isEmpty()) {
         if (PaneView *first = appendNewPane())
@@ -185,7 +185,7 @@ bool MainWindow::moveTableToPane(TableView *view, PaneView *target)
         return false;
     if (source == target)
         return true;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     const bool wasActive = view == active;
     if (wasActive)
         active = nullptr;
@@ -216,7 +216,7 @@ bool MainWindow::detachTableView(TableView *view, bool refillSourcePane)
     PaneView *pane = paneOfTable(view);
     if (!pane)
         return false;
-    stopEditingInAllTables(true);
+    stopEditingAllTables(true);
     const int index = pane->indexOfTableView(view);
     const bool wasActive = view == active;
     if (wasActive)
@@ -264,8 +264,8 @@ bool MainWindow::moveTableToWindow(TableView *view, MainWindow *target, PaneView
         return false;
     if (target == this)
         return moveTableToPane(view, targetPane);
-    stopEditingInAllTables(true);
-    target->stopEditingInAllTables(true);
+    stopEditingAllTables(true);
+    target->stopEditingAllTables(true);
     const QString path = filePathOf(view);
     if (!path.isEmpty()) {
         if (TableView *existing = target->findTableViewByFilePath(path);
