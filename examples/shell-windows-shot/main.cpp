@@ -5,9 +5,12 @@
 //                                 progress dialog has shown (install-progress.png)
 //   --shortcut-conflict           and the conflict prompt for one command whose two keys both
 //                                 collide (shortcut-conflict.png)
+//   --import-window               instead pictures the import window with one JSON file and
+//                                 its three toggles (import-window.png)
 #include "app/aboutwidget.h"
 #include "app/application.h"
 #include "core/utilities_folders.h"
+#include "io/importwindow.h"
 #include "mainwindow/changelogwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tutorialwindow.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +117,7 @@ int main(int argc, char *argv[])
 {
     bool progressShot = false;
     bool conflictShot = false;
+    bool importShot = false;
     QString output;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -120,13 +125,15 @@ int main(int argc, char *argv[])
             progressShot = true;
         else if (argument == "--shortcut-conflict")
             conflictShot = true;
+        else if (argument == "--import-window")
+            importShot = true;
         else
             output = QString::fromLocal8Bit(argument);
     }
     if (output.isEmpty()) {
         std::fprintf(stderr,
                      "usage: shell-windows-shot [--install-progress] [--shortcut-conflict] "
-                     "<folder>\n");
+                     "[--import-window] <folder>\n");
         return 2;
     }
     // The application reads its own command line: only the folder reaches it.
@@ -160,6 +167,19 @@ int main(int argc, char *argv[])
         if (conflictShot)
             ok = shortcutConflict(app, installer, folder) && ok;
         return ok ? 0 : 1;
+    }
+
+    if (importShot) {
+        app.currentFrame()->showWindow(false);
+        const QString json =
+            QDir(Utilities::appConfigLocation()).filePath(QStringLiteral("orders.json"));
+        QFile file(json);
+        if (!file.open(QIODevice::WriteOnly) || file.write("[{\"id\": 1}]") < 0)
+            return 1;
+        file.close();
+        window->addFileToImportWindow(json);
+        ImportWindow *import = window->currentImportWindow();
+        return import && save(import, folder, QStringLiteral("import-window.png")) ? 0 : 1;
     }
 
     AboutWidget *about = app.aboutWindow(settings);

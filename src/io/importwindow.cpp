@@ -1,5 +1,6 @@
 #include "io/importwindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,14 @@ QString absolutePath(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QCheckBox *toggle(const QString &text, const char *name, bool on, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(on);
+    return box;
+}
+
 } // namespace
 
 ImportWindow::ImportWindow(const Settings &settings, const QString &defaultFolder,
@@ -25,10 +34,19 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &defaultFolde
     , defaultFolder(defaultFolder)
     , extensionProfiles(extensionProfiles)
     , pages(new QTabWidget(this))
+    , saveInOriginatingFolder(toggle(tr("Save Local Files to Originating Directory"),
+                                     "saveInOriginatingFolder", false, this))
+    , openAfterImport(toggle(tr("Open Files After Importing"), "openFilesAfterImport", true, this))
+    , preserveStructure(toggle(tr("Preserve Original File Structure"), "preserveStructure",
+                               false, this))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Import"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
+    layout->addWidget(saveInOriginatingFolder);
+    layout->addWidget(openAfterImport);
+    layout->addWidget(preserveStructure);
 }
 
 void ImportWindow::addFile(const QString &path)
@@ -63,10 +81,19 @@ void ImportWindow::setImportOptions(const ExtensionData &data, bool saveInOrigin
                                     bool openFilesAfterImport, bool preserveStructure)
 {
     options = data;
-    this->saveInOriginatingFolder = saveInOriginatingFolder;
-    openAfterImport = openFilesAfterImport;
-    this->preserveStructure = preserveStructure;
+    this->saveInOriginatingFolder->setChecked(saveInOriginatingFolder);
+    openAfterImport->setChecked(openFilesAfterImport);
+    this->preserveStructure->setChecked(preserveStructure);
 }
+
+bool ImportWindow::saveLocalFilesInOriginatingFolder() const
+{
+    return saveInOriginatingFolder->isChecked();
+}
+
+bool ImportWindow::openFilesAfterImporting() const { return openAfterImport->isChecked(); }
+
+bool ImportWindow::preserveOriginalStructure() const { return preserveStructure->isChecked(); }
 
 void ImportWindow::setSettings(const Settings &newSettings)
 {

@@ -7,11 +7,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
 class QTabWidget;
 
 // The window that turns JSON, XML and workbook files into delimited tables: one page per file.
-// For now it keeps the files and the options the window hands it; reading them arrives with
-// the import itself.
+// For now it keeps the files, the parameters the window hands it and the three toggles the
+// user sets; reading the files arrives with the import itself. It deletes itself when closed.
 class ImportWindow : public QWidget
 {
     Q_OBJECT
@@ -29,9 +30,9 @@ public:
                           bool openFilesAfterImport, bool preserveStructure);
     void setSettings(const Settings &newSettings);
     ExtensionData importOptions() const { return options; }
-    bool saveLocalFilesInOriginatingFolder() const { return saveInOriginatingFolder; }
-    bool openFilesAfterImporting() const { return openAfterImport; }
-    bool preserveOriginalStructure() const { return preserveStructure; }
+    bool saveLocalFilesInOriginatingFolder() const;
+    bool openFilesAfterImporting() const;
+    bool preserveOriginalStructure() const;
     const QString &defaultOpenFolder() const { return defaultFolder; }
 
 Q_SIGNALS:
@@ -46,8 +47,8 @@ private:
     QString defaultFolder;
     ExtensionDataVec extensionProfiles;
     ExtensionData options;
-    bool saveInOriginatingFolder = false;
-    bool openAfterImport = true;
-    bool preserveStructure = false;
     QTabWidget *pages = nullptr;
+    QCheckBox *saveInOriginatingFolder = nullptr;
+    QCheckBox *openAfterImport = nullptr;
+    QCheckBox *preserveStructure = nullptr;
 };

@@ -1485,7 +1485,7 @@ Q_SIGNALS:
     void inactiveTextColorChangedSignal(QColor color);
 
 private:
-    void runAnalysis(void (TableView::*compute)());
+    void runAnalysis(const std::function<void(TableView *)> &compute);
     // The current table of every pane, then registered tables shown outside the panes.
     QList<TableView *> paneSyncTables() const;
     // The tool windows whose native caption follows the window's.
@@ -1720,8 +1720,6 @@ public:
     MergeFilesWindow *currentMergeFilesWindow() const;
     void openExcelExportWindow(const std::vector<TableView *> &tables);
     ExcelExportWindow *currentExcelExportWindow() const;
-    // A spilled merge result once its table has loaded: the table loses the temporary path,
-    // the file goes and the merge window closes.
     void openFileInExternalTextEditor(const QString &filePath, const QString &editorSetting);
     // The external editor lives with the application; it hands the launcher down.
     using ExternalEditorLauncher = std::function<bool(const QString &editorSetting,
@@ -1732,6 +1730,18 @@ public Q_SLOTS:
     bool onMergeFilesRequested();
     void onMergeFilesWindowClosed();
     void onExcelExportWindowClosed();
+    // The import window's files are opened only while it says so.
+    void onFilesImported(const QStringList &paths, const ExtensionData &parameters);
+    // Its parameters and toggles are remembered and the configuration is stored.
+    void onImportWindowClosing();
+    void onImportWindowClosed();
+    // Each shows the data-analysis panel first, then has the active pane's current table
+    // compute.
+    void openFileAnalysisWindow();
+    void chart(int chartType);
+    void columnAnalysisAllColumns();
+    void columnAnalysisSelectedColumns();
+    void pivotTable();
 
 private:
     // What the tool windows offer to choose from: the open tables' files (pane order) and

@@ -226,6 +226,11 @@ void MainWindow::createImportWindow()
                                    config.importOpenFilesAfterImport,
                                    config.importPreserveStructure);
     importWindow->setSettings(settings);
+    connect(importWindow, SIGNAL(filesImportedSignal(QStringList,ExtensionData)), this,
+            SLOT(onFilesImported(QStringList,ExtensionData)));
+    connect(importWindow, SIGNAL(importWindowClosingSignal()), this,
+            SLOT(onImportWindowClosing()));
+    connect(importWindow, SIGNAL(destroyed()), this, SLOT(onImportWindowClosed()));
 }
 
 ImportWindow *MainWindow::currentImportWindow() const

@@ -11,12 +11,12 @@
 
 #include <algorithm>
 
-void MainWindow::runAnalysis(void (TableView::*compute)())
+void MainWindow::runAnalysis(const std::function<void(TableView *)> &compute)
 {
     showDataAnalysisPanel(true, true);
     TableView *view = activePane ? activePane->currentTableView() : nullptr;
     if (view && view->dataAnalysisPanel())
-        (view->*compute)();
+        compute(view);
 }
 
 void MainWindow::statisticsAllColumns()

@@ -2,6 +2,7 @@
 
 #include "fileops/mergefileswindow.h"
 #include "io/excelexportwindow.h"
+#include "io/importwindow.h"
 #include "panes/filepropertieswidget.h"
 #include "panes/sidebar.h"
 #include "table/model/tablemodel.h"
@@ -181,4 +182,54 @@ void MainWindow::openFileInExternalTextEditor(const QString &filePath,
     if (launch && launch(editorSetting, filePath))
         return;
     MsgBox::showMessage(this, QString(), mainWindowText("Invalid editor path."), QMessageBox::Ok);
+}
+
+void MainWindow::onFilesImported(const QStringList &paths, const ExtensionData &parameters)
+{
+    if (importWindow && importWindow->openFilesAfterImporting())
+        openFiles(paths, parameters);
+}
+
+void MainWindow::onImportWindowClosing()
+{
+    if (!importWindow)
+        return;
+    const ExtensionData options = importWindow->importOptions();
+    config.importExtension = options.extension;
+    config.importDelimiter = options.delimiter;
+    config.importSaveDelimiter = options.saveDelimiter;
+    config.importLineEnding = int(options.lineEnding);
+    config.importEncoding = int(options.encoding);
+    config.importParsingStandard = int(options.parsingStandard);
+    config.importSaveLocalInOriginatingDir = importWindow->saveLocalFilesInOriginatingFolder();
+    config.importOpenFilesAfterImport = importWindow->openFilesAfterImporting();
+    config.importPreserveStructure = importWindow->preserveOriginalStructure();
+    Q_EMIT updateConfigFileSignal(getMainWindowConfig());
+}
+
+void MainWindow::onImportWindowClosed() { importWindow = nullptr; }
+
+void MainWindow::openFileAnalysisWindow()
+{
+    showDataAnalysisPanel(true, true);
+}
+
+void MainWindow::chart(int chartType)
+{
+    runAnalysis([chartType](TableView *view) { view->chart(chartType); });
+}
+
+void MainWindow::columnAnalysisAllColumns()
+{
+    runAnalysis(&TableView::columnAnalysisAllColumns);
+}
+
+void MainWindow::columnAnalysisSelectedColumns()
+{
+    runAnalysis(&TableView::columnAnalysisSelectedColumns);
+}
+
+void MainWindow::pivotTable()
+{
+    runAnalysis(&TableView::pivotTable);
 }

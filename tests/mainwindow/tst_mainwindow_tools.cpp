@@ -1,16 +1,27 @@
+#include "analysis/columnanalysiswidget.h"
+#include "analysis/pivottablewidget.h"
+#include "charts/chartwidget.h"
 #include "fileops/mergefileswindow.h"
 #include "io/excelexportwindow.h"
+#include "io/importwindow.h"
+#include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "panes/paneview.h"
+#include "preferences/preferenceswindow.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
 
-// The merge, Excel export and external-editor tool paths of the window.
+// The merge, Excel export, import, Preferences, analysis and external-editor tool paths of the
+// window.
 class TestMainWindowTools : public QObject
 {
     Q_OBJECT
@@ -21,9 +32,18 @@ private Q_SLOTS:
     void mergeOutcomes_data();
     void mergeOutcomes();
     void spilledMergeEndsUntitledWithoutItsFile();
+    void spilledMergeStillLoadingEndsUntitledOnceLoaded();
     void inMemoryMergeShowsOneFrozenHeaderRow();
     void excelExportKeepsItsFirstTables();
     void failedEditorStartSaysSo();
+    void importTogglesTravelThroughTheConfiguration_data();
+    void importTogglesTravelThroughTheConfiguration();
+    void importedFilesOpenOnlyWhenAsked_data();
+    void importedFilesOpenOnlyWhenAsked();
+    void preferencesKeepTheFocusAfterALauncherCloses();
+    void analysisSlotsShowThePanelAndCompute_data();
+    void analysisSlotsShowThePanelAndCompute();
+    void analysisSlotsWithoutATableOnlyShowThePanel();
 
 private:
     std::optional<PreferenceRoot> root;
@@ -120,6 +140,43 @@ void TestMainWindowTools::spilledMergeEndsUntitledWithoutItsFile()
     QCOMPARE(window.findTableViewByFilePath(result.outputFilePath), nullptr);
 }
 
+void TestMainWindowTools::spilledMergeStillLoadingEndsUntitledOnceLoaded()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.openMergeFilesWindow();
+    QPointer<MergeFilesWindow> merge = window.currentMergeFilesWindow();
+    MergeFilesResult result;
+    result.outputFilePath = root->root() + QStringLiteral("/merge-spill-large.csv");
+    // Just above the size that the window loads in the background.
+    const QByteArray row = QByteArray(8000, 'x') + ",y\n";
+    const int rows = int(MainWindow::backgroundLoadThreshold / row.size()) + 1;
+    {
+        QFile file(result.outputFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a,b\n");
+        for (int i = 0; i < rows; ++i)
+            file.write(row);
+    }
+    merge->finishMerge(result);
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QVERIFY(table->isBusy());
+    QCOMPARE(merge->statusText(), QStringLiteral("Opening merged table..."));
+    QCOMPARE(table->property("_merge_temp_filepath").toString(), result.outputFilePath);
+    QVERIFY(QFile::exists(result.outputFilePath));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!table->isBusy() && merge.isNull(), 30000);
+    QCOMPARE(window.activeTable(), table);
+    QCOMPARE(table->tableModel()->getVisibleRowCount(), rows + 1);
+    QVERIFY(table->tableModel()->filePath().isEmpty());
+    QVERIFY(!table->property("_merge_temp_filepath").isValid());
+    QVERIFY(!QFile::exists(result.outputFilePath));
+    QVERIFY(!window.recentFilePaths().contains(result.outputFilePath));
+    QCOMPARE(window.findTableViewByFilePath(result.outputFilePath), nullptr);
+    QVERIFY(!(window.contextWord() & FILE_ON_DISK_CONTEXT));
+}
+
 void TestMainWindowTools::inMemoryMergeShowsOneFrozenHeaderRow()
 {
     MainWindow window;
@@ -179,6 +236,204 @@ void TestMainWindowTools::failedEditorStartSaysSo()
     QCOMPARE(boxes.front().text, QStringLiteral("Invalid editor path."));
     QCOMPARE(boxes.front().title, QString());
     QCOMPARE(editorPaths, QStringList { QStringLiteral("editor /y.csv") });
+}
+
+void TestMainWindowTools::importTogglesTravelThroughTheConfiguration_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<bool>("saveLocal");
+    QTest::addColumn<bool>("openAfter");
+    QTest::addColumn<bool>("preserve");
+    // The remembered toggles start as on, on, on; the user turns one off.
+    QTest::newRow("save local files off") << "saveInOriginatingFolder" << false << true << true;
+    QTest::newRow("open files after importing off") << "openFilesAfterImport" << true << false
+                                                    << true;
+    QTest::newRow("preserve structure off") << "preserveStructure" << true << true << false;
+}
+
+void TestMainWindowTools::importTogglesTravelThroughTheConfiguration()
+{
+    QFETCH(QString, toggle);
+    QFETCH(bool, saveLocal);
+    QFETCH(bool, openAfter);
+    QFETCH(bool, preserve);
+    MainWindowConfig remembered;
+    remembered.importSaveLocalInOriginatingDir = true;
+    remembered.importOpenFilesAfterImport = true;
+    remembered.importPreserveStructure = true;
+    MainWindow window(Settings(), CommandTable(), ExtensionDataVec(), remembered);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString json = root->root() + QStringLiteral("/items.json");
+    QVERIFY(writeFile(json, "[]"));
+    window.addFileToImportWindow(json);
+    QPointer<ImportWindow> import = window.currentImportWindow();
+    QVERIFY(import);
+    ExtensionData parameters = import->importOptions();
+    parameters.delimiter = QStringLiteral(";");
+    parameters.encoding = UTF16LE;
+    import->setImportOptions(parameters, true, true, true);
+    auto *box = import->findChild<QCheckBox *>(toggle);
+    QVERIFY(box);
+    box->click();
+    QSignalSpy stored(&window, &MainWindow::updateConfigFileSignal);
+    import->close();
+    QTRY_VERIFY(import.isNull());
+    QVERIFY(!window.currentImportWindow());
+    QCOMPARE(stored.size(), 1);
+    const auto config = stored.front().front().value<MainWindowConfig>();
+    QCOMPARE(config.importSaveLocalInOriginatingDir, saveLocal);
+    QCOMPARE(config.importOpenFilesAfterImport, openAfter);
+    QCOMPARE(config.importPreserveStructure, preserve);
+    QCOMPARE(config.importDelimiter, QStringLiteral(";"));
+    QCOMPARE(config.importEncoding, int(UTF16LE));
+
+    // The stored configuration starts the next window's import window so.
+    MainWindow next(Settings(), CommandTable(), ExtensionDataVec(), config);
+    next.setAttribute(Qt::WA_DeleteOnClose, false);
+    next.addFileToImportWindow(json);
+    ImportWindow *nextImport = next.currentImportWindow();
+    QVERIFY(nextImport);
+    QCOMPARE(nextImport->saveLocalFilesInOriginatingFolder(), saveLocal);
+    QCOMPARE(nextImport->openFilesAfterImporting(), openAfter);
+    QCOMPARE(nextImport->preserveOriginalStructure(), preserve);
+    QCOMPARE(nextImport->importOptions().delimiter, QStringLiteral(";"));
+    // So does the same window's next one.
+    window.addFileToImportWindow(json);
+    QVERIFY(window.currentImportWindow());
+    QCOMPARE(window.currentImportWindow()->openFilesAfterImporting(), openAfter);
+}
+
+void TestMainWindowTools::importedFilesOpenOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("openAfter");
+    QTest::newRow("open files after importing") << true;
+    QTest::newRow("keep them closed") << false;
+}
+
+void TestMainWindowTools::importedFilesOpenOnlyWhenAsked()
+{
+    QFETCH(bool, openAfter);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString json = root->root() + QStringLiteral("/items.json");
+    const QString converted = root->root() + QStringLiteral("/items.csv");
+    QVERIFY(writeFile(json, "[]"));
+    QVERIFY(writeFile(converted, "a;b\n1;2\n"));
+    window.addFileToImportWindow(json);
+    ImportWindow *import = window.currentImportWindow();
+    QVERIFY(import);
+    import->setImportOptions(ExtensionData(), false, openAfter, false);
+    ExtensionData parameters;
+    parameters.extension = QStringLiteral("csv");
+    parameters.delimiter = QStringLiteral(";");
+    parameters.saveDelimiter = QStringLiteral(";");
+    Q_EMIT import->filesImportedSignal({ converted }, parameters);
+    TableView *table = window.findTableViewByFilePath(converted);
+    QCOMPARE(table != nullptr, openAfter);
+    if (table)
+        QCOMPARE(table->tableModel()->getVisibleColCount(), 2);
+}
+
+void TestMainWindowTools::preferencesKeepTheFocusAfterALauncherCloses()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1100, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PaneView *pane = window.activePaneView();
+    QPointer<Launcher> launcher = new Launcher(QStringLiteral("Edit what?"));
+    launcher->setOptions({ { QStringLiteral("Settings"), QStringLiteral("0") } });
+    pane->setLauncher(launcher);
+    QTRY_VERIFY(launcher->promptEditor()->hasFocus());
+
+    // The launcher's answer opens the window, then the launcher closes.
+    window.openPreferencesWindow(PreferencesWindow::SettingsPage);
+    QPointer<PreferencesWindow> preferences = window.currentPreferencesWindow();
+    QVERIFY(preferences);
+    QTRY_COMPARE(QApplication::activeWindow(), preferences.data());
+    window.closeLauncher();
+    QTRY_VERIFY(launcher.isNull());
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), preferences.data());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window(), preferences.data());
+    // Nor is the focus handed to the table behind, to be taken back on the next activation.
+    QVERIFY(window.focusWidget() != window.activeTable());
+    preferences->close();
+}
+
+void TestMainWindowTools::analysisSlotsShowThePanelAndCompute_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("columnAnalyses");
+    QTest::addColumn<bool>("allColumns");
+    QTest::addColumn<int>("pivots");
+    QTest::addColumn<int>("charts");
+    QTest::newRow("file analysis window") << "openFileAnalysisWindow"
+                                          << int(DataAnalysisPanelWidget::StatisticsTab) << 0
+                                          << false << 0 << 0;
+    QTest::newRow("column analysis, all columns")
+        << "columnAnalysisAllColumns" << int(DataAnalysisPanelWidget::ColumnAnalysisTab) << 1
+        << true << 0 << 0;
+    QTest::newRow("column analysis, selected columns")
+        << "columnAnalysisSelectedColumns" << int(DataAnalysisPanelWidget::ColumnAnalysisTab)
+        << 1 << false << 0 << 0;
+    QTest::newRow("pivot table") << "pivotTable" << int(DataAnalysisPanelWidget::PivotTableTab)
+                                 << 0 << false << 1 << 0;
+    QTest::newRow("chart") << "chart" << int(DataAnalysisPanelWidget::ChartTab) << 0 << false
+                           << 0 << 1;
+}
+
+void TestMainWindowTools::analysisSlotsShowThePanelAndCompute()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, tab);
+    QFETCH(int, columnAnalyses);
+    QFETCH(bool, allColumns);
+    QFETCH(int, pivots);
+    QFETCH(int, charts);
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setSetting(SHOW_DATA_ANALYSIS_PANEL_SETTING, false);
+    const QString path = root->root() + QStringLiteral("/values.csv");
+    QVERIFY(writeFile(path, "a,b\n1,2\n"));
+    TableView *table = window.createFileTableView(path, EDIT, false);
+    QVERIFY(table);
+    window.setActiveTable(table);
+    const QByteArray name = slot.toLatin1();
+    const bool called = slot == QLatin1String("chart")
+        ? QMetaObject::invokeMethod(&window, name.constData(), Q_ARG(int, 3))
+        : QMetaObject::invokeMethod(&window, name.constData());
+    QVERIFY(called);
+    QVERIFY(window.windowSettings().boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING));
+    DataAnalysisPanelWidget *panel = table->dataAnalysisPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->currentTab(), tab);
+    QCOMPARE(panel->columnAnalysisWidget()->refreshCount(), columnAnalyses);
+    if (columnAnalyses)
+        QCOMPARE(panel->columnAnalysisWidget()->lastAllColumns(), allColumns);
+    QCOMPARE(panel->pivotTableWidget()->refreshCount(), pivots);
+    QCOMPARE(panel->chartWidget()->configurationCount(), charts);
+    if (charts)
+        QCOMPARE(panel->chartWidget()->chartType(), 3);
+}
+
+void TestMainWindowTools::analysisSlotsWithoutATableOnlyShowThePanel()
+{
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setSetting(SHOW_DATA_ANALYSIS_PANEL_SETTING, false);
+    TableView *placeholder = window.activeTable();
+    if (placeholder)
+        window.removeTable(placeholder, true);
+    QVERIFY(!window.activePaneView() || !window.activePaneView()->currentTableView());
+    window.chart(2);
+    window.pivotTable();
+    window.columnAnalysisAllColumns();
+    QVERIFY(window.windowSettings().boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING));
 }
 
 QTEST_MAIN(TestMainWindowTools)
