@@ -672,15 +672,10 @@ void MainWindow::preserveTextEditorPanelWidth()
     QList<int> sizes = horizontalSplitter->sizes();
     if (sizes[panel] <= 0 || !textEditorPanel->isVisible())
         return;
-    const int wanted = std::max(textEditorPanelWidth, PanelGeometry::textEditorMinimumWidth);
-    const int both = sizes[panel] + sizes[centre];
-    if (both - wanted >= 200) {
-        sizes[panel] = wanted;
-        sizes[centre] = both - wanted;
-    } else {
-        sizes[centre] = 200;
-        sizes[panel] = std::max(both - 200, PanelGeometry::textEditorMinimumWidth);
-    }
+    const PanelGeometry::TextEditorSections kept
+        = PanelGeometry::keptTextEditorSections(textEditorPanelWidth, sizes[panel], sizes[centre]);
+    sizes[panel] = kept.panel;
+    sizes[centre] = kept.centre;
     horizontalSplitter->setSizes(sizes);
 }
 

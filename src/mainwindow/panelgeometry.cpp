@@ -15,6 +15,16 @@ int textEditorOpeningWidth(int remembered)
     return std::max(remembered, textEditorMinimumWidth);
 }
 
+TextEditorSections keptTextEditorSections(int remembered, int panelSection, int centreSection)
+{
+    const int wanted = textEditorOpeningWidth(remembered);
+    const int both = panelSection + centreSection;
+    constexpr int centreMinimum = 200;
+    if (both - wanted >= centreMinimum)
+        return { wanted, both - wanted };
+    return { std::max(both - centreMinimum, textEditorMinimumWidth), centreMinimum };
+}
+
 int dataAnalysisOpeningHeight(int remembered, int splitterHeight)
 {
     const int height

@@ -48,6 +48,17 @@ int raisedUtilitiesWidth(int wanted, int panelMinimum, int available);
 enum class DockedStep { KeepOpen, Open, HideClosed, Close };
 DockedStep dockedStep(bool wanted, bool fromWindow, bool shown, int size, bool interrupted);
 
+// The docked text editor's and the pane container's sections once the utilities panel is
+// dragged: the editor keeps its remembered width (320 at least) and the container the rest,
+// unless that leaves the container below 200; then the container gets 200 and the editor what
+// remains, still 320 at least, so the two may outgrow the room they had.
+struct TextEditorSections
+{
+    int panel = 0;
+    int centre = 0;
+};
+TextEditorSections keptTextEditorSections(int remembered, int panelSection, int centreSection);
+
 struct TitleBarWidths
 {
     int label = 0;

@@ -1,5 +1,6 @@
 #include "commands/command.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/panelgeometry.h"
 #include "panes/availableconsole.h"
 #include "panes/consolepanelwidget.h"
 #include "panes/panecontainer.h"
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void utilitiesDraggedShutAndOpen();
+    void textEditorSectionsKept_data();
+    void textEditorSectionsKept();
+    void utilitiesDragKeepsTheTextEditorWidth();
     void consoleOpeners();
     void textEditorTab_data();
     void textEditorTab();
@@ -79,6 +83,62 @@ void TestMainWindowPanels::utilitiesDraggedShutAndOpen()
     QVERIFY(window.windowSettings().boolValue(SHOW_UTILITIES_PANEL_SETTING));
     QVERIFY(!window.utilitiesPanel->isHidden());
     QCOMPARE(window.utilitiesPanel->view(), window.activeTable());
+}
+
+void TestMainWindowPanels::textEditorSectionsKept_data()
+{
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<int>("panelSection");
+    QTest::addColumn<int>("centreSection");
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<int>("centre");
+    QTest::newRow("room for both") << 700 << 600 << 300 << 700 << 200;
+    QTest::newRow("b = 450: container kept at 200") << 700 << 250 << 200 << 320 << 200;
+    QTest::newRow("editor gives way above 320") << 700 << 400 << 200 << 400 << 200;
+    QTest::newRow("remembered raised to 320") << 100 << 300 << 500 << 320 << 480;
+}
+
+void TestMainWindowPanels::textEditorSectionsKept()
+{
+    QFETCH(int, remembered);
+    QFETCH(int, panelSection);
+    QFETCH(int, centreSection);
+    QFETCH(int, panel);
+    QFETCH(int, centre);
+    const PanelGeometry::TextEditorSections kept
+        = PanelGeometry::keptTextEditorSections(remembered, panelSection, centreSection);
+    QCOMPARE(kept.panel, panel);
+    QCOMPARE(kept.centre, centre);
+}
+
+void TestMainWindowPanels::utilitiesDragKeepsTheTextEditorWidth()
+{
+    ShownMainWindow shown(1600, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    QSplitter *splitter = window.horizontalSplitter;
+    window.showUtilitiesPanel(true, false);
+    window.showTextEditorPanel(true, false);
+    const int last = splitter->count() - 1;
+    const int centre = splitter->indexOf(window.paneContainer);
+    const int panel = splitter->indexOf(window.textEditorPanel);
+    QVERIFY(centre >= 0 && panel >= 0 && panel != last);
+    QTRY_VERIFY(window.textEditorPanel->isVisible() && splitter->sizes().value(panel) > 0
+                && splitter->sizes().value(last) > 0);
+
+    // The utilities handle was dragged left: the editor shrank with the container.
+    QList<int> sizes = splitter->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int others = total - sizes[centre] - sizes[panel] - sizes[last];
+    sizes[centre] = 300;
+    sizes[panel] = 600;
+    sizes[last] = total - others - 900;
+    splitter->setSizes(sizes);
+    QCOMPARE(splitter->sizes().value(panel), 600);
+    window.textEditorPanelWidth = 700;
+    Q_EMIT splitter->splitterMoved(0, last);
+    QCOMPARE(splitter->sizes().value(panel), 700);
+    QCOMPARE(splitter->sizes().value(centre), 200);
 }
 
 namespace {
