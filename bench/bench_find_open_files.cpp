@@ -4,6 +4,7 @@
 //
 // Usage: zbrx_bench_find_open_files [--rows N] [--threads N]
 
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "find/findreplacewidget.h"
 #include "find/findresultswidget.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <cstdio>
 
@@ -67,8 +67,9 @@ int main(int argc, char *argv[])
         else if (args[i] == QLatin1String("--threads"))
             threads = args[i + 1].toInt();
     }
+    // The table jobs split their rows over the shared pool, whose limit this sets.
     if (threads > 0)
-        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        ThreadPool::setThreadLimit(threads);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
@@ -104,7 +105,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     std::printf("rows %lld x 10 in 3 tables, threads %d, loaded in %.2f s\n",
-                static_cast<long long>(rows), QThreadPool::globalInstance()->maxThreadCount(),
+                static_cast<long long>(rows), ThreadPool::threadCount(),
                 double(timer.nsecsElapsed()) / 1e9);
 
     FindReplaceQuery query;

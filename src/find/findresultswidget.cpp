@@ -17,12 +17,12 @@ QString FindResultsWidget::allFilesSummary(int total, int files)
     return tr("%1 matches found in %2 files:").arg(total).arg(files);
 }
 
-void FindResultsWidget::setAllOpenFilesResults(const OpenFileFindResults &results)
+void FindResultsWidget::setAllOpenFilesResults(OpenFileFindResults results)
 {
-    fileResults = results;
+    fileResults = std::move(results);
     int total = 0;
     int files = 0;
-    for (const OpenFileFindResult &result : results) {
+    for (const OpenFileFindResult &result : fileResults) {
         total += int(result.matches.size());
         files += result.matches.empty() ? 0 : 1;
     }

@@ -30,8 +30,9 @@ public:
     // Prepares the list before its first fill; later calls do nothing.
     void initializeTable() { initialized = true; }
     bool isInitialized() const { return initialized; }
-    // One record per table with matches, in the window's table order.
-    void setAllOpenFilesResults(const OpenFileFindResults &results);
+    // One record per table with matches, in the window's table order. Taken over, not copied:
+    // a search over large tables hands over a great many matches.
+    void setAllOpenFilesResults(OpenFileFindResults results);
     const OpenFileFindResults &allOpenFilesResults() const { return fileResults; }
     // The list's first line, counting the matches and the files they are in.
     QString summaryText() const { return summary; }

@@ -53,7 +53,7 @@ bool MainWindow::findAllOpenFilesMatches()
     }
     bar->clearMessage();
     list->initializeTable();
-    list->setAllOpenFilesResults(results);
+    list->setAllOpenFilesResults(std::move(results));
     showFindAllResults(mainVerticalSplitter, list);
     return true;
 }

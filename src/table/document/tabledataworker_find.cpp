@@ -95,7 +95,12 @@ public:
                 return;
             needle.push_back(char(c.unicode()));
         }
-        caseSensitive = query.caseSensitive;
+        // Case folding only ever gives ASCII letters, so a search text without any is
+        // found in the bytes as they are, whatever else the cells hold.
+        caseSensitive = query.caseSensitive
+            || std::none_of(needle.begin(), needle.end(), [](char c) {
+                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+               });
         if (!caseSensitive) {
             for (char &c : needle)
                 c = foldAscii(c);

@@ -38,7 +38,7 @@ FindResultVector TableView::findAllMatches(const FindReplaceQuery &query)
     if (!runSearch(tr("Finding..."), [&] { results = m->findAll(query); }))
         return {};
     for (FindResult &result : results)
-        result.range = m->getUserRange(result.range);
+        result.range = m->getUserRange(std::move(result.range));
     return results;
 }
 

@@ -515,6 +515,9 @@ void TestFind::findAllMatchesCellByCell_data()
     QTest::newRow("a quote") << "\"" << true << false << false;
     QTest::newRow("non-ASCII search text") << "\u00E9" << false << false << false;
     QTest::newRow("replacement character") << "\uFFFD" << true << false << false;
+    QTest::newRow("no letters, any case, beside other characters") << "_7 " << false << false
+                                                                    << false;
+    QTest::newRow("a digit, any case") << "7" << false << false << false;
 }
 
 // find all, over a sorted table with a hidden row, in every storage and in UTF-8 and Latin-1,
@@ -531,7 +534,8 @@ void TestFind::findAllMatchesCellByCell()
                            "\"a,qz b\",cat.dog,x,2\n"
                            "zz,\"q\"\"z\",qzqz,9\n"
                            ",\xEF\xBB\xBFqz,e\xCC\x81\xC3\xA9,4\n"
-                           "QZ qz,\xFF\xFEqz,qz\xE2\x82,0\n";
+                           "QZ qz,\xFF\xFEqz,qz\xE2\x82,0\n"
+                           "\xC3\xA9_7 x,\xE2\x84\xAA_7 ,_7,6\n";
     const FindReplaceQuery query = makeQuery(find, false, wholeWord, wholeCell, caseSensitive);
     const QList<FileHandlingModeType> modes { EDIT, STREAM_EDIT, READ_ONLY };
     for (const FileHandlingModeType mode : modes) {
