@@ -391,7 +391,8 @@ void Application::processArguments(const QStringList &arguments)
         const QPoint at = frame->pos();
         frame->moveWindow(options.xGiven ? options.x : at.x(), options.yGiven ? options.y : at.y());
     }
-    // Folders wait for the side bar, which holds them.
+    for (const QString &folder : std::as_const(options.folders))
+        window->openFolder(folder);
     if (!options.files.isEmpty())
         window->openFiles(options.files, options);
     if (!options.pluginPackages.isEmpty())

@@ -1,0 +1,207 @@
+#include "app/commandlinehandoff.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/sidebar.h"
+#include "platform/platformcolorscheme.h"
+#include "support/applicationchild.h"
+#include "support/testfiles.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What reaches the application from the desktop around it: folders named on a command line,
+// at start-up or handed over by a later launch, and the desktop's switch of colour scheme.
+class TestAppDesktop : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commandLineFolderOpensInTheSideBar_data();
+    void commandLineFolderOpensInTheSideBar();
+    void schemeSwitchReachesEveryWindow_data();
+    void schemeSwitchReachesEveryWindow();
+};
+
+namespace {
+
+using ApplicationChild::say;
+
+void pause(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QString dataPath(const char *name)
+{
+    return QDir(qEnvironmentVariable("ZBRX_TEST_DATA")).filePath(QLatin1String(name));
+}
+
+bool fileIsOpen(MainWindow *window, const QString &path)
+{
+    for (TableView *view : window->getAllTableViews()) {
+        if (view->tableModel() && view->tableModel()->filePath() == path)
+            return true;
+    }
+    return false;
+}
+
+void reportFolders(MainWindow *window)
+{
+    say(QStringLiteral("FOLDERS %1").arg(window->findChild<SideBar *>()->openFolders().join(u'|')));
+    say(QStringLiteral("DEFAULT %1").arg(window->getMainWindowConfig().defaultOpenFolderPath));
+    say(QStringLiteral("FILE %1").arg(fileIsOpen(window, dataPath("table.csv")) ? 1 : 0));
+}
+
+// The program was started with the folder and the file on its command line.
+int startupFolders(Application &app)
+{
+    pause(200);
+    reportFolders(app.currentWindow());
+    return 0;
+}
+
+// A later launch hands the same command line over.
+int handedOverFolders(Application &app)
+{
+    MainWindow *window = app.currentWindow();
+    bool fileBeforeFolder = false;
+    QObject::connect(window->findChild<SideBar *>(), &SideBar::numOpenFoldersChangedSignal, &app,
+                     [&] { fileBeforeFolder = fileIsOpen(window, dataPath("table.csv")); });
+    app.onMessageReceived(7, makeCliHandoffMessage({ QCoreApplication::applicationFilePath(),
+                                                     dataPath("folder"), dataPath("table.csv") }));
+    pause(200);
+    reportFolders(window);
+    say(QStringLiteral("FILE_FIRST %1").arg(fileBeforeFolder ? 1 : 0));
+    return 0;
+}
+
+QString paletteNames(Application &app)
+{
+    QStringList names;
+    for (MainWindow *window : app.windows())
+        names.append(window->windowTheme().paletteName());
+    return names.join(u' ');
+}
+
+// Two windows with the chosen theme; the desktop then turns to the other scheme.
+int schemeSwitch(Application &app)
+{
+    using PlatformColorScheme::Scheme;
+    const bool startsDark = qEnvironmentVariable("ZBRX_TEST_SCHEME") == QLatin1String("dark");
+    PlatformColorScheme::setTestOverride(startsDark ? Scheme::Dark : Scheme::Light);
+    pause(50);
+    app.createMainWindow(QStringList(), true, nullptr);
+    Theme chosen;
+    chosen.setTheme(qEnvironmentVariable("ZBRX_TEST_THEME"));
+    Setting setting = *app.applicationSettings().settingsById.at(THEME_SETTING);
+    setting.value = QVariant::fromValue(chosen);
+    setting.userValueSet = true;
+    Q_EMIT app.currentWindow()->settingUpdatedSignal(setting);
+    pause(100);
+    say(QStringLiteral("BEFORE %1").arg(paletteNames(app)));
+    PlatformColorScheme::setTestOverride(startsDark ? Scheme::Light : Scheme::Dark);
+    pause(300);
+    say(QStringLiteral("AFTER %1").arg(paletteNames(app)));
+    say(QStringLiteral("APPLICATION %1").arg(app.property("zbrx_theme_name").toString()));
+    PlatformColorScheme::setTestOverride(std::nullopt);
+    return 0;
+}
+
+std::map<QString, ApplicationChild::Scenario> scenarios()
+{
+    return { { QStringLiteral("startup"), startupFolders },
+             { QStringLiteral("handoff"), handedOverFolders },
+             { QStringLiteral("scheme"), schemeSwitch } };
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString root;
+
+    Fixture()
+    {
+        root = dir.filePath(QStringLiteral("root"));
+        QDir().mkpath(root + QStringLiteral("/config"));
+        QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2"));
+        ini.sync();
+    }
+
+    ApplicationChild::Result run(const QString &scenario, const QStringList &arguments = {},
+                                 const QMap<QString, QString> &extra = {}) const
+    {
+        QMap<QString, QString> environment = extra;
+        environment.insert(QStringLiteral("ZBRX_TEST_DATA"), dir.path());
+        return ApplicationChild::run(scenario, root, environment, arguments);
+    }
+};
+
+} // namespace
+
+void TestAppDesktop::commandLineFolderOpensInTheSideBar_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("at start-up") << "startup";
+    QTest::newRow("handed over") << "handoff";
+}
+
+void TestAppDesktop::commandLineFolderOpensInTheSideBar()
+{
+    QFETCH(QString, scenario);
+    Fixture fixture;
+    const QString folder = fixture.dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!writeFileIn(fixture.dir, QStringLiteral("folder/inside.csv"), "a,b\n").isEmpty());
+    const QString file = writeFileIn(fixture.dir, QStringLiteral("table.csv"), "x,y\n1,2\n");
+    QVERIFY(!file.isEmpty());
+    const QStringList arguments
+        = scenario == QLatin1String("startup") ? QStringList { folder, file } : QStringList();
+    const ApplicationChild::Result run = fixture.run(scenario, arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QString canonical = QFileInfo(folder).absoluteFilePath();
+    QCOMPARE(run.value(QStringLiteral("FOLDERS")), canonical);
+    QCOMPARE(run.value(QStringLiteral("DEFAULT")), canonical);
+    QCOMPARE(run.value(QStringLiteral("FILE")), QStringLiteral("1"));
+    if (scenario == QLatin1String("handoff"))
+        QCOMPARE(run.value(QStringLiteral("FILE_FIRST")), QStringLiteral("0"));
+}
+
+void TestAppDesktop::schemeSwitchReachesEveryWindow_data()
+{
+    QTest::addColumn<QString>("themeName");
+    QTest::addColumn<QString>("startScheme");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("System, light to dark") << "System" << "light" << "Light Light" << "Dark Dark";
+    QTest::newRow("System, dark to light") << "System" << "dark" << "Dark Dark" << "Light Light";
+    QTest::newRow("Dark, dark to light") << "Dark" << "dark" << "Dark Dark" << "Dark Dark";
+    QTest::newRow("Light, light to dark") << "Light" << "light" << "Light Light" << "Light Light";
+}
+
+void TestAppDesktop::schemeSwitchReachesEveryWindow()
+{
+    QFETCH(QString, themeName);
+    QFETCH(QString, startScheme);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Fixture fixture;
+    const ApplicationChild::Result run
+        = fixture.run(QStringLiteral("scheme"), {},
+                      { { QStringLiteral("ZBRX_TEST_THEME"), themeName },
+                        { QStringLiteral("ZBRX_TEST_SCHEME"), startScheme } });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("BEFORE")), before);
+    QCOMPARE(run.value(QStringLiteral("AFTER")), after);
+    QCOMPARE(run.value(QStringLiteral("APPLICATION")), themeName);
+}
+
+ZBRX_APPLICATION_CHILD_MAIN(TestAppDesktop, scenarios)
+
+#include "tst_app_desktop.moc"
