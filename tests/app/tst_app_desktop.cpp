@@ -3,13 +3,11 @@
 #include "panes/sidebar.h"
 #include "platform/platformcolorscheme.h"
 #include "support/applicationchild.h"
+#include "support/applicationrunroot.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
-#include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // What reaches the application from the desktop around it: folders named on a command line,
@@ -28,14 +26,6 @@ private Q_SLOTS:
 namespace {
 
 using ApplicationChild::say;
-
-void pause(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 QString dataPath(const char *name)
 {
@@ -61,7 +51,7 @@ void reportFolders(MainWindow *window)
 // The program was started with the folder and the file on its command line.
 int startupFolders(Application &app)
 {
-    pause(200);
+    QTest::qWait(200);
     reportFolders(app.currentWindow());
     return 0;
 }
@@ -75,7 +65,7 @@ int handedOverFolders(Application &app)
                      [&] { fileBeforeFolder = fileIsOpen(window, dataPath("table.csv")); });
     app.onMessageReceived(7, makeCliHandoffMessage({ QCoreApplication::applicationFilePath(),
                                                      dataPath("folder"), dataPath("table.csv") }));
-    pause(200);
+    QTest::qWait(200);
     reportFolders(window);
     say(QStringLiteral("FILE_FIRST %1").arg(fileBeforeFolder ? 1 : 0));
     return 0;
@@ -95,7 +85,7 @@ int schemeSwitch(Application &app)
     using PlatformColorScheme::Scheme;
     const bool startsDark = qEnvironmentVariable("ZBRX_TEST_SCHEME") == QLatin1String("dark");
     PlatformColorScheme::setTestOverride(startsDark ? Scheme::Dark : Scheme::Light);
-    pause(50);
+    QTest::qWait(50);
     app.createMainWindow(QStringList(), true, nullptr);
     Theme chosen;
     chosen.setTheme(qEnvironmentVariable("ZBRX_TEST_THEME"));
@@ -103,10 +93,10 @@ int schemeSwitch(Application &app)
     setting.value = QVariant::fromValue(chosen);
     setting.userValueSet = true;
     Q_EMIT app.currentWindow()->settingUpdatedSignal(setting);
-    pause(100);
+    QTest::qWait(100);
     say(QStringLiteral("BEFORE %1").arg(paletteNames(app)));
     PlatformColorScheme::setTestOverride(startsDark ? Scheme::Light : Scheme::Dark);
-    pause(300);
+    QTest::qWait(300);
     say(QStringLiteral("AFTER %1").arg(paletteNames(app)));
     say(QStringLiteral("APPLICATION %1").arg(app.property("zbrx_theme_name").toString()));
     PlatformColorScheme::setTestOverride(std::nullopt);
@@ -120,28 +110,14 @@ std::map<QString, ApplicationChild::Scenario> scenarios()
              { QStringLiteral("scheme"), schemeSwitch } };
 }
 
-struct Fixture
+// The child runs in the run root with the root's folder as its data folder.
+ApplicationChild::Result runIn(const ApplicationRunRoot &runRoot, const QString &scenario,
+                               const QStringList &arguments = {},
+                               QMap<QString, QString> extra = {})
 {
-    QTemporaryDir dir;
-    QString root;
-
-    Fixture()
-    {
-        root = dir.filePath(QStringLiteral("root"));
-        QDir().mkpath(root + QStringLiteral("/config"));
-        QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2"));
-        ini.sync();
-    }
-
-    ApplicationChild::Result run(const QString &scenario, const QStringList &arguments = {},
-                                 const QMap<QString, QString> &extra = {}) const
-    {
-        QMap<QString, QString> environment = extra;
-        environment.insert(QStringLiteral("ZBRX_TEST_DATA"), dir.path());
-        return ApplicationChild::run(scenario, root, environment, arguments);
-    }
-};
+    extra.insert(QStringLiteral("ZBRX_TEST_DATA"), runRoot.dir.path());
+    return ApplicationChild::run(scenario, runRoot.root, extra, arguments);
+}
 
 } // namespace
 
@@ -155,7 +131,7 @@ void TestAppDesktop::commandLineFolderOpensInTheSideBar_data()
 void TestAppDesktop::commandLineFolderOpensInTheSideBar()
 {
     QFETCH(QString, scenario);
-    Fixture fixture;
+    ApplicationRunRoot fixture;
     const QString folder = fixture.dir.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(!writeFileIn(fixture.dir, QStringLiteral("folder/inside.csv"), "a,b\n").isEmpty());
@@ -163,7 +139,7 @@ void TestAppDesktop::commandLineFolderOpensInTheSideBar()
     QVERIFY(!file.isEmpty());
     const QStringList arguments
         = scenario == QLatin1String("startup") ? QStringList { folder, file } : QStringList();
-    const ApplicationChild::Result run = fixture.run(scenario, arguments);
+    const ApplicationChild::Result run = runIn(fixture, scenario, arguments);
     QCOMPARE(run.exitCode, 0);
     const QString canonical = QFileInfo(folder).absoluteFilePath();
     QCOMPARE(run.value(QStringLiteral("FOLDERS")), canonical);
@@ -191,11 +167,11 @@ void TestAppDesktop::schemeSwitchReachesEveryWindow()
     QFETCH(QString, startScheme);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    Fixture fixture;
+    ApplicationRunRoot fixture;
     const ApplicationChild::Result run
-        = fixture.run(QStringLiteral("scheme"), {},
-                      { { QStringLiteral("ZBRX_TEST_THEME"), themeName },
-                        { QStringLiteral("ZBRX_TEST_SCHEME"), startScheme } });
+        = runIn(fixture, QStringLiteral("scheme"), {},
+                { { QStringLiteral("ZBRX_TEST_THEME"), themeName },
+                  { QStringLiteral("ZBRX_TEST_SCHEME"), startScheme } });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.value(QStringLiteral("BEFORE")), before);
     QCOMPARE(run.value(QStringLiteral("AFTER")), after);
