@@ -66,16 +66,6 @@ bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol,
     return acceptsBytes(filter, data.readRawCellSpan(rawRow, rawCol, spans, storeRow));
 }
 
-bool FilterCellReader::acceptsStored(const FilterData &filter, int storeRow, int rawCol)
-{
-    if (numberTest.filter != &filter)
-        prepare(filter);
-    return acceptsBytes(filter,
-                        rawCol >= 0 && rawCol < data.getDataColCount(true)
-                            ? spans.cellAtStorageRow(storeRow, rawCol)
-                            : std::string_view());
-}
-
 void FilterCellReader::markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
                                           quint64 *rejected)
 {

@@ -23,12 +23,10 @@ public:
     // Whether filter accepts the cell at raw indexes of the displayed orientation; a cell
     // outside the table reads as empty. storeRow as TableData::readRawCellSpan takes it.
     bool accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow = -1);
-    // The same for the cell of raw column rawCol at storage row storeRow (see
-    // CellSpanReader::cellAtStorageRow), of a document that is not transposed: what accepts
-    // answers for every row stored there.
-    bool acceptsStored(const FilterData &filter, int storeRow, int rawCol);
     // Sets bit (s - from) of rejected, 64 to a word, for every storage row s in from .. to - 1
-    // whose cell acceptsStored refuses; the other bits stay as they are.
+    // whose cell of raw column rawCol the filter refuses (see
+    // CellSpanReader::cellAtStorageRow), in a document that is not transposed: what accepts
+    // answers for every row stored there. The other bits stay as they are.
     void markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
                             quint64 *rejected);
     // The reader's view of the storage, for walks in storage order.
