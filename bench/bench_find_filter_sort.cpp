@@ -8,8 +8,9 @@
 // expression filter "#^q" on the word column in its place; then (7) the replacements are
 // written into the table, as accepting them leaves it, and both filters run again on the
 // edited table, whose every cell read passes the store of edited cells.
-// Usage: bench_find_filter_sort [--rows N] [--threads N]
-// (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures)
+// Usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]
+// (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures;
+// --repeat runs (5) and (6) N times in a row, for figures on a machine that others share)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -83,8 +85,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     qint64 rows = defaultRows;
-    if (!BenchSupport::startWithRowsAndThreads(QCoreApplication::arguments().mid(1), 2000000000,
-                                               "bench_find_filter_sort", rows))
+    QStringList args = QCoreApplication::arguments().mid(1);
+    int repeats = 1;
+    const qsizetype repeatAt = args.indexOf(QStringLiteral("--repeat"));
+    if (repeatAt >= 0) {
+        repeats = repeatAt + 1 < args.size() ? args[repeatAt + 1].toInt() : 0;
+        args.remove(repeatAt, std::min<qsizetype>(2, args.size() - repeatAt));
+    }
+    if (repeats < 1) {
+        std::fprintf(stderr,
+                     "usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]\n");
+        return 2;
+    }
+    if (!BenchSupport::startWithRowsAndThreads(args, 2000000000, "bench_find_filter_sort", rows))
         return 2;
 
     QTemporaryDir dir;
@@ -196,8 +209,12 @@ int main(int argc, char *argv[])
                     100.0 * double(hidden) / double(rows), filtered ? "" : " FILTER FAILED");
         return filtered;
     };
-    const bool filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer");
-    const bool regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word");
+    bool filtered = true;
+    bool regexFiltered = true;
+    for (int run = 0; run < repeats; ++run) {
+        filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer") && filtered;
+        regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word") && regexFiltered;
+    }
 
     timer.restart();
     qint64 written = 0;

@@ -387,29 +387,34 @@ bool parsePlainDecimal(std::string_view text, double &value)
         return false;
     const char *p = text.data();
     const std::size_t start = p[0] == '-' || p[0] == '+' ? 1 : 0;
-    std::size_t integerDigits = 0;
-    std::size_t fractionDigits = 0;
-    bool point = false;
+    // Filters and sort keys read millions of cells through here: the integer digits, then
+    // at most one point and the fraction's digits, each run in a loop of its own.
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     quint64 digits = 0;
-    for (std::size_t i = start; i < n; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            ++(point ? fractionDigits : integerDigits);
-            digits = digits * 10 + quint64(c - '0');
-        } else if (c == '.' && !point && integerDigits > 0) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (integerDigits == 0 || (point && fractionDigits == 0))
+    std::size_t i = start;
+    for (; i < n && isDigit(p[i]); ++i)
+        digits = digits * 10 + quint64(p[i] - '0');
+    const std::size_t integerDigits = i - start;
+    if (integerDigits == 0)
         return false;
+    std::size_t fractionDigits = 0;
+    if (i < n) {
+        if (p[i] != '.')
+            return false;
+        const std::size_t fractionStart = ++i;
+        for (; i < n && isDigit(p[i]); ++i)
+            digits = digits * 10 + quint64(p[i] - '0');
+        fractionDigits = i - fractionStart;
+        if (fractionDigits == 0 || i < n)
+            return false;
+    }
     // Up to 15 digits the digits and the power of ten are exact doubles, and one division
     // rounds once: the correctly rounded value that from_chars gives as well.
     if (integerDigits + fractionDigits <= 15) {
         static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-        const double magnitude = double(digits) / powersOfTen[fractionDigits];
+        const double magnitude
+            = fractionDigits == 0 ? double(digits) : double(digits) / powersOfTen[fractionDigits];
         value = p[0] == '-' ? -magnitude : magnitude;
         return true;
     }

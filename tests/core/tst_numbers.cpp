@@ -40,6 +40,8 @@ private Q_SLOTS:
     void parseNumberChars();
     void parseNumberCharsMatchesStrtod();
     void parsePlainDecimalMatchesStrtod();
+    void parsePlainDecimalReadsOnlyPlainDecimals_data();
+    void parsePlainDecimalReadsOnlyPlainDecimals();
     void nullTextIsNoNumber();
     void parseNumberCharsReadsLocaleGroupedIntegers();
     void parseNumber_data();
@@ -238,6 +240,44 @@ void TestNumbers::parsePlainDecimalMatchesStrtod()
                                .arg(QString::fromLatin1(describe(reference)))));
         }
     }
+}
+
+// A plain decimal is an optional sign, digits and at most one point with digits after it;
+// anything else is left to the locale-aware reading.
+void TestNumbers::parsePlainDecimalReadsOnlyPlainDecimals_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << QByteArray("99999999") << true << 99999999.0;
+    QTest::newRow("leading zeros, plus sign") << QByteArray("+007") << true << 7.0;
+    QTest::newRow("fraction") << QByteArray("-12.50") << true << -12.5;
+    QTest::newRow("empty") << QByteArray("") << false << 0.0;
+    QTest::newRow("sign alone") << QByteArray("-") << false << 0.0;
+    QTest::newRow("two signs") << QByteArray("+-5") << false << 0.0;
+    QTest::newRow("point first") << QByteArray(".5") << false << 0.0;
+    QTest::newRow("point last") << QByteArray("5.") << false << 0.0;
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << 0.0;
+    QTest::newRow("exponent") << QByteArray("1e5") << false << 0.0;
+    QTest::newRow("blank before") << QByteArray(" 5") << false << 0.0;
+    QTest::newRow("blank after") << QByteArray("5 ") << false << 0.0;
+    QTest::newRow("group separator") << QByteArray("1,500") << false << 0.0;
+    QTest::newRow("letter after the fraction") << QByteArray("2.5x") << false << 0.0;
+    QTest::newRow("byte beyond ASCII") << QByteArray("12\xC2\xA0") << false << 0.0;
+    QTest::newRow("sign after digits") << QByteArray("5-") << false << 0.0;
+}
+
+void TestNumbers::parsePlainDecimalReadsOnlyPlainDecimals()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+    double got = notANumber;
+    QCOMPARE(Utilities::parsePlainDecimal(
+                 std::string_view(text.constData(), std::size_t(text.size())), got),
+             read);
+    if (read)
+        QCOMPARE(got, value);
 }
 
 void TestNumbers::parseNumberCharsReadsLocaleGroupedIntegers()

@@ -4,6 +4,31 @@
 #include "table/document/filterevaluation.h"
 #include "table/document/tabledata.h"
 
+namespace {
+
+// The literal of an expression "^" followed by letters, digits and punctuation that stands
+// for itself, compiled without options; empty for every other expression.
+std::string plainAnchoredLiteral(const QRegularExpression &expression)
+{
+    const QString pattern = expression.pattern();
+    if (expression.patternOptions() != QRegularExpression::NoPatternOption || !expression.isValid()
+        || pattern.size() < 2 || pattern.front() != u'^')
+        return {};
+    std::string literal;
+    for (qsizetype i = 1; i < pattern.size(); ++i) {
+        const char16_t c = pattern.at(i).unicode();
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
+            || (c >= u'0' && c <= u'9')
+            || std::u16string_view(u" _-,;:=@%&'\"/<>!~").find(c) != std::u16string_view::npos;
+        if (!plain)
+            return {};
+        literal += char(c);
+    }
+    return literal;
+}
+
+} // namespace
+
 FilterCellReader::FilterCellReader(const TableData &data)
     : data(data)
     , spans(data.container)
@@ -17,6 +42,8 @@ void FilterCellReader::prepare(const FilterData &filter)
     expression = filter.regex
         ? QRegularExpression(filter.expression.pattern(), filter.expression.patternOptions())
         : QRegularExpression();
+    anchoredLiteral
+        = bytesReadAsText && filter.regex ? plainAnchoredLiteral(expression) : std::string();
     if (!bytesReadAsText || filter.regex || filter.partialCell || filter.terms.size() != 1
         || filter.terms.front().size() != 1 || filter.terms.front().front().size() != 1)
         return;
@@ -36,7 +63,37 @@ bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol,
 {
     if (numberTest.filter != &filter)
         prepare(filter);
-    const std::string_view bytes = data.readRawCellSpan(rawRow, rawCol, spans, storeRow);
+    return acceptsBytes(filter, data.readRawCellSpan(rawRow, rawCol, spans, storeRow));
+}
+
+void FilterCellReader::markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
+                                          quint64 *rejected)
+{
+    if (numberTest.filter != &filter)
+        prepare(filter);
+    if (rawCol < 0 || rawCol >= data.getDataColCount(true)) {
+        const bool accepted = acceptsBytes(filter, std::string_view());
+        for (int s = from; s < to && !accepted; ++s)
+            rejected[(s - from) / 64] |= quint64(1) << ((s - from) % 64);
+        return;
+    }
+    spans.forEachCellAtStorageRows(from, to, rawCol, [&](int s, std::string_view bytes) {
+        if (!acceptsBytes(filter, bytes))
+            rejected[(s - from) / 64] |= quint64(1) << ((s - from) % 64);
+    });
+}
+
+bool FilterCellReader::acceptsBytes(const FilterData &filter, std::string_view bytes)
+{
+    if (!anchoredLiteral.empty()) {
+        // An ASCII byte decodes to its own character, and a byte beyond ASCII never to an
+        // ASCII one, so the text begins with the literal exactly when the bytes do; only a
+        // byte-order mark in front, which decoding drops, needs the text.
+        if (bytes.substr(0, anchoredLiteral.size()) == anchoredLiteral)
+            return true;
+        if (bytes.substr(0, 3) != "\xEF\xBB\xBF")
+            return false;
+    }
     double value = 0;
     // An ASCII plain decimal reads as the same number from its text, and is short enough to
     // be compared as a double there as well. A plain decimal is ASCII throughout: any byte

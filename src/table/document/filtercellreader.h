@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <string>
+#include <string_view>
+
 class TableData;
 
 // Tests cells of a table document against filters. Each cell is read as a view of its stored
@@ -20,6 +23,14 @@ public:
     // Whether filter accepts the cell at raw indexes of the displayed orientation; a cell
     // outside the table reads as empty. storeRow as TableData::readRawCellSpan takes it.
     bool accepts(const FilterData &filter, int rawRow, int rawCol, int storeRow = -1);
+    // Sets bit (s - from) of rejected, 64 to a word, for every storage row s in from .. to - 1
+    // whose cell of raw column rawCol the filter refuses (see
+    // CellSpanReader::cellAtStorageRow), in a document that is not transposed: what accepts
+    // answers for every row stored there. The other bits stay as they are.
+    void markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
+                            quint64 *rejected);
+    // The reader's view of the storage, for walks in storage order.
+    const CellSpanReader &cells() const { return spans; }
 
 private:
     // The number comparison of the filter last seen, when it is a single one.
@@ -31,6 +42,7 @@ private:
         double upper = 0;
     };
     void prepare(const FilterData &filter);
+    bool acceptsBytes(const FilterData &filter, std::string_view bytes);
 
     const TableData &data;
     CellSpanReader spans;
@@ -38,6 +50,9 @@ private:
     // The filter's expression compiled for this reader alone, so that no two threads match
     // with one compiled pattern.
     QRegularExpression expression;
+    // The text after "^" when the expression is that and a plain ASCII literal, which matches
+    // exactly the cells whose bytes begin with it; empty otherwise.
+    std::string anchoredLiteral;
     bool bytesReadAsText = false;
     QString text;
 };

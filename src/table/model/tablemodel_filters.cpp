@@ -9,12 +9,13 @@
 
 namespace {
 
-std::vector<int> combinedHiddenList(const std::vector<int> &userHidden,
+// list, emptied, is filled; its storage serves again when it is large enough.
+std::vector<int> combinedHiddenList(std::vector<int> list, const std::vector<int> &userHidden,
                                     const IntPairVec &disabledBlocks, int offset,
                                     const std::vector<int> &filteredOut)
 {
     const auto merged = HiddenDisabledBlocks::mergedDataBlocks(disabledBlocks, offset);
-    std::vector<int> list;
+    list.clear();
     list.reserve(userHidden.size() + filteredOut.size());
     for (int index : userHidden) {
         if (!HiddenDisabledBlocks::contains(merged, index))
@@ -95,7 +96,10 @@ void TableModel::applyFilters(std::vector<FilterData> list, std::vector<int> use
         // The job wants the user-hidden lists in ascending order for its bisection.
         std::sort(userHiddenRows.begin(), userHiddenRows.end());
         std::sort(userHiddenCols.begin(), userHiddenCols.end());
-        std::vector<int> rows;
+        // The list of the filters before gives its storage to the new one: a filter lists
+        // millions of rows, and fresh memory costs more to fill than memory filled before.
+        std::vector<int> rows = std::move(filteredOutRows);
+        rows.clear();
         if (async && worker) {
             setCancelFlag(cancelFlag, cancelMutex);
             runWorkerJob(&TableModel::endApplyColumnFiltersLoopSignal, [&] {
@@ -207,14 +211,20 @@ void TableModel::applyHiddenCols(bool enforceSize)
 
 void TableModel::applyHiddenSections(Axis axis, bool enforceSize)
 {
+    // The document's list before, shown again, gives its storage to the new one, as the
+    // filter's list does in applyFilters.
+    std::vector<int> &rowList = tableData.transposed ? tableData.hiddenCols : tableData.hiddenRows;
+    std::vector<int> &colList = tableData.transposed ? tableData.hiddenRows : tableData.hiddenCols;
     if (axis == Axis::Row) {
         tableData.showAllRows();
-        tableData.hideRows(combinedHiddenList(hiddenRows, hiddenDisabledRowBlocks, rowNumberOffset,
+        tableData.hideRows(combinedHiddenList(std::move(rowList), hiddenRows,
+                                              hiddenDisabledRowBlocks, rowNumberOffset,
                                               filteredOutRows));
         updateVisibleHeaderRows();
     } else {
         tableData.showAllCols();
-        tableData.hideCols(combinedHiddenList(hiddenCols, hiddenDisabledColBlocks, colNumberOffset,
+        tableData.hideCols(combinedHiddenList(std::move(colList), hiddenCols,
+                                              hiddenDisabledColBlocks, colNumberOffset,
                                               filteredOutCols));
         updateVisibleHeaderCols();
     }

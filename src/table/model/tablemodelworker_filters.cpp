@@ -5,30 +5,65 @@
 #include "table/document/filtercellreader.h"
 #include "table/model/tablemodel.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace {
 
 constexpr int cancelCheckInterval = 1024;
 
-// Appends first + i for every marked i, ascending; blocks count their marks, then each
-// fills its own part of the list.
-void appendMarkedRows(const std::vector<char> &marks, int first, std::vector<int> &out)
+// Whether a row is listed in either of two ascending lists, asked for ascending rows: both
+// lists are walked once instead of bisected for every row.
+class SkippedRows
 {
-    const std::size_t n = marks.size();
-    const int blocks = ThreadPool::blockCount(n, 262144);
+public:
+    SkippedRows(const std::vector<int> &a, const std::vector<int> &b, int from)
+        : a(std::lower_bound(a.begin(), a.end(), from))
+        , aEnd(a.end())
+        , b(std::lower_bound(b.begin(), b.end(), from))
+        , bEnd(b.end())
+    { }
+    bool contains(int row)
+    {
+        while (a != aEnd && *a < row)
+            ++a;
+        while (b != bEnd && *b < row)
+            ++b;
+        return (a != aEnd && *a == row) || (b != bEnd && *b == row);
+    }
+
+private:
+    std::vector<int>::const_iterator a;
+    std::vector<int>::const_iterator aEnd;
+    std::vector<int>::const_iterator b;
+    std::vector<int>::const_iterator bEnd;
+};
+
+// Appends first + i for every i in [0, n) that a block's walk reports, ascending. Blocks
+// walk their rows side by side into one bit per row, counting; then each fills its own part
+// of the list from its bits. walk(from, to, report) calls report(i) for the reported i in
+// from .. to - 1, ascending.
+template<typename Walk>
+void appendReportedRows(std::size_t n, int first, const Walk &walk, std::vector<int> &out)
+{
+    const std::size_t words = (n + 63) / 64;
+    // Blocks cover whole words, so that no two threads write one.
+    const int blocks = ThreadPool::blockCount(words, 4096);
     const auto blockRange = [&](int block) {
-        return std::pair(n * std::size_t(block) / std::size_t(blocks),
-                         n * (std::size_t(block) + 1) / std::size_t(blocks));
+        return std::pair(words * std::size_t(block) / std::size_t(blocks),
+                         words * (std::size_t(block) + 1) / std::size_t(blocks));
     };
+    std::vector<quint64> bits(words, 0);
     std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, 0);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
-        starts[std::size_t(block) + 1] = std::size_t(std::count(
-            marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), 1));
+        std::size_t reported = 0;
+        walk(from * 64, std::min(n, to * 64), [&](std::size_t i) {
+            bits[i / 64] |= quint64(1) << (i % 64);
+            ++reported;
+        });
+        starts[std::size_t(block) + 1] = reported;
     });
     starts[0] = out.size();
     for (std::size_t k = 1; k < starts.size(); ++k)
@@ -37,9 +72,9 @@ void appendMarkedRows(const std::vector<char> &marks, int first, std::vector<int
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
         int *next = out.data() + starts[std::size_t(block)];
-        for (std::size_t i = from; i < to; ++i) {
-            if (marks[i])
-                *next++ = first + int(i);
+        for (std::size_t w = from; w < to; ++w) {
+            for (quint64 word = bits[w]; word != 0; word &= word - 1)
+                *next++ = first + int(w * 64 + std::size_t(std::countr_zero(word)));
         }
     });
 }
@@ -62,6 +97,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     const TableData &data = model->tableData;
     const int first = std::max(0, model->numHeaderRows);
     const int count = model->getDataRowCount();
+    const std::size_t rows = std::size_t(std::max(0, count - first));
 
     qint64 total = 0;
     for (const FilterData &filter : *filters) {
@@ -70,17 +106,25 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     }
     total = std::max<qint64>(total, 1);
     qint64 done = 0;
-    const double span = double(std::max(1, count - first));
-    // After a sort the rows lie all over the storage; their cells are read in storage order,
-    // through the position of the row stored at each storage row.
+    // A storage that keeps its rows in memory is read storage row after storage row, front to
+    // back through its buffer, into one bit per storage row; the rows then look their bits up
+    // in row order. After a sort the rows lie all over the storage, and reading their cells
+    // in row order would jump about it. A storage that keeps far more rows than the table
+    // shows (many removed) is read in row order instead.
+    const int storageRows = data.transposed ? -1 : FilterCellReader(data).cells().storageRowCount();
+    const bool storageWalk
+        = storageRows >= 0 && rows >= 2 && qint64(storageRows) <= 4 * qint64(rows) + 1024;
+    // Otherwise rows scattered over a storage that reads its cells elsewhere are read in
+    // storage order through the position of the row stored at each storage row.
     std::vector<int> slots;
     bool ordered = false;
     const auto orderRows = [&] {
-        if (ordered || count - first < 2)
+        if (ordered || storageWalk || rows < 2)
             return;
         ordered = true;
         slots = data.storageRowSlots(first, count - first);
     };
+    std::vector<quint64> rejectedBits;
     std::vector<char> rejectedMarks;
 
     for (const FilterData &filter : *filters) {
@@ -104,26 +148,46 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         const int col = filter.location.startCol;
         if (std::binary_search(userCols.begin(), userCols.end(), col))
             continue;
-        QSet<int> exempt;
-        exempt.reserve(qsizetype(filter.hiddenRows.size()));
-        for (int v : filter.hiddenRows)
-            exempt.insert(v);
-        const QSet<int> &exemptRows = exempt;
+        // The rows exempt from the filter, ascending like the user-hidden ones.
+        std::vector<int> exempt = filter.hiddenRows;
+        std::sort(exempt.begin(), exempt.end());
         orderRows();
-        const std::size_t rows = std::size_t(std::max(0, count - first));
-        // Blocks cut the storage rows when the walk follows them, else the rows.
-        const std::size_t walked = slots.empty() ? rows : slots.size();
-        const int blocks = ThreadPool::blockCount(walked, 16384);
-        const qint64 units = qint64(span);
-        BlockProgress progress(this, total * units, done * units);
-        // Rows are tested side by side and marked; the marks are listed in ascending order.
-        rejectedMarks.assign(rows, 0);
+        // Every cell walked is tested, those of rows left out of the list as well: a test
+        // changes nothing, and leaving them out would cost a look-up per cell.
+        const std::size_t tests = storageWalk ? std::size_t(storageRows) : rows;
+        const qint64 share = qint64(std::max<std::size_t>(tests, 1));
+        BlockProgress progress(this, total * share, done * share);
+        // Blocks of storage rows cover whole words of bits, so that no two threads write one.
+        const std::size_t units = storageWalk ? (tests + 63) / 64
+            : slots.empty()                   ? rows
+                                              : slots.size();
+        const int blocks = ThreadPool::blockCount(units, storageWalk ? 256 : 16384);
+        if (storageWalk)
+            rejectedBits.assign(units, 0);
+        else
+            rejectedMarks.assign(rows, 0);
         ThreadPool::runBlocks(blocks, [&](int block) {
             FilterCellReader reader(data);
-            const std::size_t from = walked * std::size_t(block) / std::size_t(blocks);
-            const std::size_t to = walked * (std::size_t(block) + 1) / std::size_t(blocks);
+            const std::size_t from = units * std::size_t(block) / std::size_t(blocks);
+            const std::size_t to = units * (std::size_t(block) + 1) / std::size_t(blocks);
             qint64 tested = 0;
             qint64 reported = 0;
+            if (storageWalk) {
+                // The words between two cancel checks are read in one walk.
+                constexpr std::size_t stretch = cancelCheckInterval / 64;
+                for (std::size_t w = from; w < to; w += stretch) {
+                    if (!progress.advance(tested - reported))
+                        return;
+                    reported = tested;
+                    const int base = int(w * 64);
+                    const int end
+                        = int(std::min(std::size_t(storageRows), std::min(to, w + stretch) * 64));
+                    reader.markRejectedStored(filter, base, end, col, rejectedBits.data() + w);
+                    tested += end - base;
+                }
+                progress.advance(tested - reported);
+                return;
+            }
             for (std::size_t k = from; k < to; ++k) {
                 const int at = slots.empty() ? int(k) : slots[k];
                 if (at < 0)
@@ -133,11 +197,7 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                         return;
                     reported = tested - 1;
                 }
-                const int r = first + at;
-                if (std::binary_search(userRows.begin(), userRows.end(), r)
-                    || exemptRows.contains(r))
-                    continue;
-                if (!reader.accepts(filter, r, col, slots.empty() ? -1 : int(k)))
+                if (!reader.accepts(filter, first + at, col, slots.empty() ? -1 : int(k)))
                     rejectedMarks[std::size_t(at)] = 1;
             }
             progress.advance(tested - reported);
@@ -146,7 +206,34 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             Q_EMIT applyColumnFiltersFinishedSignal(false);
             return;
         }
-        appendMarkedRows(rejectedMarks, first, *out);
+        // The rejected rows in row order, without the user-hidden and the exempt ones.
+        const auto walkRejected = [&](std::size_t from, std::size_t to, const auto &report) {
+            SkippedRows skipped(userRows, exempt, first + int(from));
+            if (!storageWalk) {
+                for (std::size_t at = from; at < to; ++at) {
+                    if (rejectedMarks[at] && !skipped.contains(first + int(at)))
+                        report(at);
+                }
+                return;
+            }
+            FilterCellReader reader(data);
+            // The storage rows of a stretch of rows are looked up together.
+            constexpr std::size_t stretch = 4096;
+            int stored[stretch];
+            for (std::size_t at = from; at < to; ++at) {
+                const std::size_t i = (at - from) % stretch;
+                const int r = first + int(at);
+                if (i == 0)
+                    reader.cells().storageRows(r, int(std::min(stretch, to - at)), stored);
+                const int s = stored[i];
+                const bool rejected = s >= 0 && s < storageRows
+                    ? (rejectedBits[std::size_t(s) / 64] >> (s % 64)) & 1
+                    : !reader.accepts(filter, r, col);
+                if (rejected && !skipped.contains(r))
+                    report(at);
+            }
+        };
+        appendReportedRows(rows, first, walkRejected, *out);
         ++done;
     }
     Q_EMIT applyColumnFiltersFinishedSignal(true);

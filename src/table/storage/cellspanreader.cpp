@@ -2,6 +2,7 @@
 
 #include "table/storage/editabledatacontainer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -43,8 +44,55 @@ std::string_view CellSpanReader::cellAtRawRow(int row, int rawRow, int col)
         store->readCellBytesAtRawRow(row, rawRow, col, scratch);
         return viewOf(scratch);
     }
+    if (row < 0 || row >= memory->currentRowCount)
+        return {};
+    return cellAtStorageRow(rawRow, col);
+}
+
+int CellSpanReader::storageRowCount() const
+{
+    return memory ? memory->rawRowCount : -1;
+}
+
+int CellSpanReader::storageRow(int row) const
+{
+    if (!memory || row < 0 || row >= memory->currentRowCount)
+        return -1;
+    return memory->rowMapping.mapOrSelf(row);
+}
+
+void CellSpanReader::storageRows(int first, int count, int *out) const
+{
+    const int rows = memory ? memory->currentRowCount : 0;
+    for (int i = 0; i < count; ++i) {
+        const int row = first + i;
+        out[i] = row < 0 || row >= rows ? -1 : memory->rowMapping.mapOrSelf(row);
+    }
+}
+
+void CellSpanReader::forEachCellAtStorageRows(
+    int from, int to, int col, const std::function<void(int, std::string_view)> &visit)
+{
+    const EditableDataContainer *m = memory;
+    // Loaded cells, the bulk of a walk, are read here without the checks every single read
+    // repeats; others as single reads.
+    const int rawCol
+        = m && col >= 0 && col < m->currentColCount ? m->colMapping.mapOrSelf(col) : -1;
+    const bool loadedCol = rawCol >= 0 && rawCol < m->loadedColCount;
+    const int loadedTo = loadedCol ? std::min(to, m->loadedRowCount) : from;
+    int row = from;
+    for (; row < loadedTo; ++row)
+        visit(row, row >= 0 ? loadedCell(row, rawCol) : std::string_view());
+    for (; row < to; ++row)
+        visit(row, cellAtStorageRow(row, col));
+}
+
+std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
+{
+    if (!memory)
+        return {};
     const EditableDataContainer &m = *memory;
-    if (row < 0 || row >= m.currentRowCount || col < 0 || col >= m.currentColCount)
+    if (col < 0 || col >= m.currentColCount)
         return {};
     const int rawCol = m.colMapping.mapOrSelf(col);
     if (rawRow < 0 || rawCol < 0)
@@ -79,7 +127,8 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
     }
     qint64 start = 0;
     qint64 end = 0;
-    if (!m.cellByteRange(rawRow, rawCol, start, end))
+    // The reader serves the in-memory storage itself only, so its own range lookup answers.
+    if (!m.EditableDataContainer::cellByteRange(rawRow, rawCol, start, end))
         return {};
     const char *d = m.buffer.data() + start;
     const std::size_t n = std::size_t(end - start);

@@ -3,6 +3,7 @@
 #include "core/charvec.h"
 #include "table/storage/celloverlay.h"
 
+#include <functional>
 #include <string_view>
 
 class AbstractDataContainer;
@@ -24,6 +25,24 @@ public:
     std::string_view cell(int row, int col);
     // The same for a row whose rawRowIndex the caller has already read.
     std::string_view cellAtRawRow(int row, int rawRow, int col);
+
+    // Walks over every storage row, whichever rows show them, read the buffer front to back
+    // where a walk in row order jumps about it after a sort. The count of storage rows for a
+    // storage that keeps them in memory, else -1.
+    int storageRowCount() const;
+    // The storage row of the row at position row, or -1 when the row is outside the table
+    // or storageRowCount() is -1.
+    int storageRow(int row) const;
+    // The storage rows of the rows first .. first + count - 1 into out, each as storageRow
+    // answers it.
+    void storageRows(int first, int count, int *out) const;
+    // The cell of column col at storage row rawRow (0 .. storageRowCount() - 1): what
+    // cellAtRawRow answers for every row stored there.
+    std::string_view cellAtStorageRow(int rawRow, int col);
+    // visit(rawRow, cell) for the storage rows from .. to - 1 in order, each cell as
+    // cellAtStorageRow reads it; a view lives until visit returns.
+    void forEachCellAtStorageRows(int from, int to, int col,
+                                  const std::function<void(int, std::string_view)> &visit);
 
 private:
     std::string_view loadedCell(int rawRow, int rawCol);

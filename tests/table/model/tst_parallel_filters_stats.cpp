@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -42,16 +43,22 @@ QString joined(const std::vector<int> &values)
 QStringList runJobs(TableModel &model)
 {
     QStringList out;
-    const QStringList patterns = { QStringLiteral("<5"),      QStringLiteral(">=-3.5"),
-                                   QStringLiteral("<=1,500"), QStringLiteral("apple"),
-                                   QStringLiteral("*qz*"),    QStringLiteral("#^[a-c]"),
-                                   QStringLiteral("!<0"),     QStringLiteral("<123456789012345678"),
-                                   QStringLiteral("x* | 00*") };
+    const QStringList patterns
+        = { QStringLiteral("<5"), QStringLiteral(">=-3.5"), QStringLiteral("<=1,500"),
+            QStringLiteral("apple"), QStringLiteral("*qz*"), QStringLiteral("#^[a-c]"),
+            QStringLiteral("!<0"), QStringLiteral("<123456789012345678"),
+            QStringLiteral("x* | 00*"),
+            // Anchored literals are decided on the cells' bytes.
+            QStringLiteral("#^a"), QStringLiteral("#^qz"), QStringLiteral("#^say \""),
+            QStringLiteral("#^x1"), QStringLiteral("#^"), QStringLiteral("/r ^A") };
+    // Rows the filter leaves alone, out of order as a violation list may hold them.
+    const std::vector<int> exempt { 40, 4, 17, 2 };
     const int cols = std::min(5, model.getDataColCount());
     std::vector<FilterData> filters;
     for (int col = 0; col < cols; ++col) {
         for (const QString &pattern : patterns) {
-            const std::vector<FilterData> one { columnFilter(col, pattern) };
+            std::vector<FilterData> one { columnFilter(col, pattern) };
+            one.front().hiddenRows = exempt;
             const std::vector<int> userRows { 2, 9 };
             const std::vector<int> noCols;
             std::vector<int> rejected;
@@ -61,7 +68,7 @@ QStringList runJobs(TableModel &model)
             // The rows the filter rejects when each cell is read as its text.
             std::vector<int> expected;
             for (int r = std::max(0, model.numHeaderRows); r < model.getDataRowCount(); ++r) {
-                if (r != 2 && r != 9
+                if (r != 2 && r != 9 && std::find(exempt.begin(), exempt.end(), r) == exempt.end()
                     && !FilterEvaluation::filterAcceptsText(one.front(),
                                                             model.tableData.rawCellText(r, col)))
                     expected.push_back(r);
@@ -73,7 +80,7 @@ QStringList runJobs(TableModel &model)
                        .arg(joined(rejected),
                             rejected == expected ? QString()
                                                  : QStringLiteral(" NOT AS READ AS TEXT"));
-            filters.push_back(one.front());
+            filters.push_back(columnFilter(col, pattern));
         }
     }
     TableModelWorker worker;
@@ -170,12 +177,37 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
         model.tableData.sortRows(permutation);
         model.setNumHeaderRows(1);
     };
+    // Rows added after the sort are stored behind the loaded ones, removed ones stay stored;
+    // edited cells begin with what an anchored literal looks for, or with a byte-order mark
+    // that decoding drops.
+    const Change reshaped = [sorted](TableModel &model) {
+        sorted(model);
+        TableData &data = model.tableData;
+        data.insertRows(30, 3);
+        data.insertRows(data.getDataRowCount(), 2);
+        data.removeRows(100, 40);
+        const QStringList texts
+            = { QStringLiteral("\uFEFFqz"), QStringLiteral("qz\u00e9"), QStringLiteral("a"),
+                QStringLiteral("\uFEFF12"), QStringLiteral("ap\"ple"),  QStringLiteral("x10") };
+        for (int i = 0; i < texts.size(); ++i) {
+            data.setCellData(30 + i, i % 4, texts[i]);
+            data.setCellData(data.getDataRowCount() - 1 - i, (i + 1) % 4, texts[i]);
+        }
+    };
+    // Far more rows stored than shown: the rows are read in their own order.
+    const Change mostRemoved = [sorted](TableModel &model) {
+        sorted(model);
+        model.tableData.removeRows(10, model.tableData.getDataRowCount() - 120);
+    };
     QTest::newRow("seed 21, as loaded") << 21u << 400 << none;
     QTest::newRow("seed 22, two header rows") << 22u << 300 << header;
     QTest::newRow("seed 23, edited and inserted cells") << 23u << 300 << edited;
     QTest::newRow("seed 24, hidden rows and a hidden column") << 24u << 300 << hidden;
     QTest::newRow("seed 25, transposed") << 25u << 40 << transposed;
     QTest::newRow("seed 26, rows out of storage order") << 26u << 400 << sorted;
+    QTest::newRow("seed 27, sorted, rows added and removed, cells edited")
+        << 27u << 400 << reshaped;
+    QTest::newRow("seed 28, sorted, most rows removed") << 28u << 1500 << mostRemoved;
 }
 
 void TestParallelFiltersStats::sameOnEveryThreadCount()

@@ -7,7 +7,9 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The whole-column jobs read through the span reader and single reads through cellBytes; the
 // two must answer the same bytes for every cell, quoted and shifted cells included.
@@ -20,10 +22,14 @@ private Q_SLOTS:
     void sameBytesAsCellBytes();
     void editedCellsAsCellBytes_data();
     void editedCellsAsCellBytes();
+    void storageWalkAsCellBytes_data();
+    void storageWalkAsCellBytes();
+    void storageWalkOnlyInMemory();
 };
 
 using CellList = QList<QPoint>;
 Q_DECLARE_METATYPE(CellList)
+Q_DECLARE_METATYPE(std::function<void(EditableDataContainer &)>)
 
 void TestCellSpanReader::sameBytesAsCellBytes_data()
 {
@@ -184,6 +190,101 @@ void TestCellSpanReader::editedCellsAsCellBytes()
     compareAll("alternating ends", alternating);
     if (openBatch)
         storage.overlay.endBatch();
+}
+
+// A walk over the storage rows reads each row's cells where the row is stored: every row
+// must find its own cells there, also after the rows were moved, added, removed and edited.
+void TestCellSpanReader::storageWalkAsCellBytes_data()
+{
+    QTest::addColumn<std::function<void(EditableDataContainer &)>>("change");
+    QTest::addColumn<bool>("openBatch");
+    using Change = std::function<void(EditableDataContainer &)>;
+    QTest::newRow("as loaded") << Change([](EditableDataContainer &) {}) << false;
+    QTest::newRow("rows moved across blocks") << Change([](EditableDataContainer &s) {
+        s.moveRow(0, 1500);
+        s.moveRow(2099, 3);
+        s.moveCol(0, 2);
+    }) << false;
+    QTest::newRow("rows added, some filled, rows removed") << Change([](EditableDataContainer &s) {
+        s.removeRows(10, 30);
+        s.insertRows(5, 3);
+        s.insertRows(s.rowCount(), 2);
+        s.setCellBytes(6, 1, CharVec { 'n', 'e', 'w' });
+        s.setCellBytes(s.rowCount() - 1, 0, CharVec { 'e', 'n', 'd' });
+        s.moveRow(6, 2000);
+    }) << false;
+    QTest::newRow("columns added, cells edited in an open batch")
+        << Change([](EditableDataContainer &s) {
+               s.insertCols(1, 2);
+               s.setCellBytes(4, 1, CharVec { 'c' });
+               s.setCellBytes(1024, 0, CharVec { 'e' });
+               s.overlay.beginBatch();
+               s.setCellBytes(1025, 5, CharVec { 'p' });
+           })
+        << true;
+}
+
+void TestCellSpanReader::storageWalkAsCellBytes()
+{
+    QFETCH(std::function<void(EditableDataContainer &)>, change);
+    QFETCH(bool, openBatch);
+
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    EditableDataContainer storage;
+    QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(2100, 6)));
+    change(storage);
+    const int rows = storage.rowCount();
+    CellSpanReader reader(&storage);
+    const int stored = reader.storageRowCount();
+    QVERIFY(stored >= rows);
+
+    std::vector<int> storeRows(std::size_t(rows) + 2);
+    reader.storageRows(-1, rows + 2, storeRows.data());
+    QCOMPARE(storeRows.front(), -1);
+    QCOMPARE(storeRows.back(), -1);
+    for (int row = 0; row < rows; ++row) {
+        QCOMPARE(storeRows[std::size_t(row) + 1], storage.rawRowIndex(row));
+        QCOMPARE(reader.storageRow(row), storage.rawRowIndex(row));
+    }
+    // Columns beyond the table read as empty.
+    for (int col = -1; col <= storage.colCount(); ++col) {
+        std::vector<QByteArray> walked(static_cast<std::size_t>(stored));
+        int next = 0;
+        bool inOrder = true;
+        reader.forEachCellAtStorageRows(0, stored, col, [&](int s, std::string_view bytes) {
+            inOrder = inOrder && s == next++;
+            walked[std::size_t(s)] = QByteArray(bytes.data(), qsizetype(bytes.size()));
+        });
+        QVERIFY(inOrder && next == stored);
+        for (int row = 0; row < rows; ++row) {
+            const CharVec expected = storage.cellBytes(row, col);
+            const int s = storage.rawRowIndex(row);
+            const QByteArray where = "cell " + QByteArray::number(row) + ','
+                + QByteArray::number(col) + " stored at " + QByteArray::number(s);
+            QVERIFY2(QByteArray(expected.data(), qsizetype(expected.size()))
+                         == walked[std::size_t(s)],
+                     where.constData());
+            const std::string_view single = reader.cellAtStorageRow(s, col);
+            QVERIFY2(std::string_view(expected.data(), expected.size()) == single,
+                     where.constData());
+        }
+    }
+    if (openBatch)
+        storage.overlay.endBatch();
+}
+
+// Storages that read their cells from their files have no storage rows to walk.
+void TestCellSpanReader::storageWalkOnlyInMemory()
+{
+    ContainerFixture fixture;
+    QVERIFY(fixture.isValid());
+    StreamEditDataContainer storage;
+    QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(20, 3)));
+    CellSpanReader reader(&storage);
+    QCOMPARE(reader.storageRowCount(), -1);
+    QCOMPARE(reader.storageRow(0), -1);
+    QCOMPARE(CellSpanReader(nullptr).storageRowCount(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCellSpanReader)
