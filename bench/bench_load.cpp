@@ -253,6 +253,12 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("edit")) {
         const double budget = (size + 4.0 * cells) * 1.02;
         std::printf("budget file + 4 bytes per cell + 2%% = %.1f MB\n", mb(budget));
+        // The offsets hold one boundary more per row than the row has cells (its end), so
+        // with few columns this floor alone can pass the budget.
+        const double floor = size + 4.0 * (cols + 1) * rows;
+        std::printf("floor file + 4 bytes per cell boundary = %.1f MB; the load's own peak %.1f MB "
+                    "above it\n",
+                    mb(floor), mb(above - floor));
     } else if (cells > 0) {
         std::printf("bytes per cell above the memory before the load: %.2f\n", above / cells);
     }
