@@ -4,7 +4,8 @@
 // own read costs). --threads N forces the thread count of the split parse (1 = the
 // sequential walk). The last line is read by scripts, its ratio against the reused-buffer read:
 //   load: <MB/s> MB/s, <ratio>x plain read, peak <MB> MB
-// MB is 10^6 bytes throughout.
+// MB is 10^6 bytes throughout. After the load it lists what the storage keeps, structure by
+// structure, beside the resident memory the process keeps above what it held before the load.
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -19,6 +20,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,92 @@ qint64 timedRead(const QString &path, qint64 size, bool wholeBuffer)
     if (!readWhole(path, size, whole.get()))
         return -1;
     return qMax<qint64>(1, timer.nsecsElapsed());
+}
+
+// Resident memory now (the second field of /proc/self/statm, in pages), or -1.
+qint64 residentBytesNow()
+{
+    std::FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long long pages = -1;
+    long long resident = -1;
+    const bool read = std::fscanf(statm, "%lld %lld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * qint64(::sysconf(_SC_PAGESIZE)) : -1;
+}
+
+struct KeptPart
+{
+    const char *what;
+    double bytes;
+};
+
+template<class Vector> double vectorBytes(const Vector &v)
+{
+    return double(v.capacity()) * sizeof(typename Vector::value_type);
+}
+
+double mappingBytes(const IndexMapping &mapping)
+{
+    double bytes = vectorBytes(mapping.chunks);
+    for (const IndexMapping::Chunk &chunk : mapping.chunks)
+        bytes += vectorBytes(chunk.values);
+    return bytes;
+}
+
+// What the in-memory and stream-edit storages hold after a load, by reserved capacity.
+std::vector<KeptPart> keptParts(const EditableDataContainer &c)
+{
+    double offsets = 0;
+    double offsetsUsed = 0;
+    for (const std::vector<quint32> &v : c.columnOffsets) {
+        offsets += vectorBytes(v);
+        offsetsUsed += double(v.size()) * sizeof(quint32);
+    }
+    double added = vectorBytes(c.addedColsOfBaseRows) + vectorBytes(c.addedRowsBaseCols)
+        + vectorBytes(c.addedRowsAddedCols) + vectorBytes(c.overlayValues);
+    for (const auto &row : c.addedColsOfBaseRows)
+        added += vectorBytes(row);
+    const double counters = vectorBytes(c.baseCellCounts) + vectorBytes(c.baseCellByteSums)
+        + vectorBytes(c.addedRowsBaseCellCounts) + vectorBytes(c.addedRowsBaseCellByteSums)
+        + vectorBytes(c.addedColsCellCounts) + vectorBytes(c.addedColsCellByteSums)
+        + vectorBytes(c.addedRowsAddedColsCellCounts)
+        + vectorBytes(c.addedRowsAddedColsCellByteSums);
+    return { { "file bytes", vectorBytes(c.buffer) },
+             { "cell offsets, reserved", offsets },
+             { "  of which filled", offsetsUsed },
+             { "offset vectors' own headers", vectorBytes(c.columnOffsets) },
+             { "block bases (start of every 1024th row)", vectorBytes(c.blockBases) },
+             { "row and column mappings", mappingBytes(c.rowMapping) + mappingBytes(c.colMapping) },
+             { "added and edited cells", added },
+             { "per-column edit counters", counters } };
+}
+
+std::vector<KeptPart> keptParts(const ReadOnlyDataContainer &c)
+{
+    return { { "checkpoints, reserved", vectorBytes(c.checkpoints) },
+             { "  of which filled", double(c.checkpoints.size()) * sizeof(c.checkpoints[0]) },
+             { "row and column orders", vectorBytes(c.rowOrder) + vectorBytes(c.colOrder) } };
+}
+
+void printKept(const AbstractDataContainer &container, double residentAbove, double trimmedAbove,
+               qint64 cells)
+{
+    std::vector<KeptPart> parts;
+    if (const auto *editable = dynamic_cast<const EditableDataContainer *>(&container))
+        parts = keptParts(*editable);
+    else if (const auto *readOnly = dynamic_cast<const ReadOnlyDataContainer *>(&container))
+        parts = keptParts(*readOnly);
+    const double perCell = cells > 0 ? 1.0 / double(cells) : 0.0;
+    std::printf("kept after the load, by structure (reserved, not all of it touched):\n");
+    for (const KeptPart &part : parts)
+        std::printf("  %-44s %10.1f MB  %6.3f bytes per cell\n", part.what, mb(part.bytes),
+                    part.bytes * perCell);
+    std::printf("kept resident above the memory before the load: %.1f MB, %.3f bytes per cell; "
+                "%.1f MB, %.3f bytes per cell once the allocator gave back what was freed\n",
+                mb(residentAbove), residentAbove * perCell, mb(trimmedAbove),
+                trimmedAbove * perCell);
 }
 
 } // namespace
@@ -111,8 +202,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: plain read failed\n", qPrintable(path));
         return 1;
     }
+    ::malloc_trim(0);
     const bool peakReset = resetPeakResident();
     const qint64 residentBefore = peakResidentBytes();
+    const qint64 residentNowBefore = residentBytesNow();
 
     std::unique_ptr<AbstractDataContainer> container;
     if (mode == QLatin1String("edit"))
@@ -127,6 +220,9 @@ int main(int argc, char *argv[])
     const bool loaded = container->loadCSV();
     const qint64 loadNs = qMax<qint64>(1, timer.nsecsElapsed());
     const qint64 peak = peakResidentBytes();
+    const qint64 residentAfter = residentBytesNow();
+    ::malloc_trim(0);
+    const qint64 trimmedAfter = residentBytesNow();
     if (!loaded) {
         std::fprintf(stderr, "%s: load failed: %s\n", qPrintable(path),
                      qPrintable(container->loadErrorText));
@@ -157,9 +253,17 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("edit")) {
         const double budget = (size + 4.0 * cells) * 1.02;
         std::printf("budget file + 4 bytes per cell + 2%% = %.1f MB\n", mb(budget));
+        // The offsets hold one boundary more per row than the row has cells (its end), so
+        // with few columns this floor alone can pass the budget.
+        const double floor = size + 4.0 * (cols + 1) * rows;
+        std::printf("floor file + 4 bytes per cell boundary = %.1f MB; the load's own peak %.1f MB "
+                    "above it\n",
+                    mb(floor), mb(above - floor));
     } else if (cells > 0) {
         std::printf("bytes per cell above the memory before the load: %.2f\n", above / cells);
     }
+    printKept(*container, double(residentAfter - residentNowBefore),
+              double(trimmedAfter - residentNowBefore), cells);
     std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs,
                 double(loadNs) / reusedNs, mb(peak));
     return 0;

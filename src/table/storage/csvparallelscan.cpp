@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -25,6 +26,20 @@ constexpr qint64 progressStep = CsvParallelScan::progressStep;
 constexpr size_t windowRows = 256;
 
 std::atomic<qint64> testChunkBytes { 0 };
+
+// Shared by every scan of the process: loads of several tables may run at once.
+struct WindowShelf
+{
+    std::mutex lock;
+    std::vector<FileBuffer> kept;
+    int scans = 0;
+};
+
+WindowShelf &windowShelf()
+{
+    static WindowShelf shelf;
+    return shelf;
+}
 
 struct RowMark
 {
@@ -269,6 +284,57 @@ void CsvParallelScan::setChunkBytesForTesting(qint64 bytes)
     testChunkBytes.store(std::max<qint64>(0, bytes));
 }
 
+CsvParallelScan::WindowsInUse::WindowsInUse()
+{
+    WindowShelf &shelf = windowShelf();
+    std::lock_guard<std::mutex> guard(shelf.lock);
+    ++shelf.scans;
+}
+
+CsvParallelScan::WindowsInUse::~WindowsInUse()
+{
+    std::vector<FileBuffer> freed;
+    {
+        WindowShelf &shelf = windowShelf();
+        std::lock_guard<std::mutex> guard(shelf.lock);
+        if (--shelf.scans == 0)
+            freed.swap(shelf.kept);
+    }
+}
+
+int CsvParallelScan::keptWindowCount()
+{
+    WindowShelf &shelf = windowShelf();
+    std::lock_guard<std::mutex> guard(shelf.lock);
+    return int(shelf.kept.size());
+}
+
+FileBuffer CsvParallelScan::takeWindow()
+{
+    WindowShelf &shelf = windowShelf();
+    std::lock_guard<std::mutex> guard(shelf.lock);
+    if (shelf.kept.empty())
+        return {};
+    FileBuffer bytes = std::move(shelf.kept.back());
+    shelf.kept.pop_back();
+    return bytes;
+}
+
+void CsvParallelScan::giveWindow(FileBuffer bytes)
+{
+    bytes.clear();
+    if (bytes.capacity() == 0)
+        return;
+    WindowShelf &shelf = windowShelf();
+    std::lock_guard<std::mutex> guard(shelf.lock);
+    // Without a scan running the window is freed on return.
+    if (shelf.scans == 0)
+        return;
+    try {
+        shelf.kept.push_back(std::move(bytes));
+    } catch (const std::bad_alloc &) { }
+}
+
 qint64 CsvParallelScan::windowBytes(qint64 unit)
 {
     const qint64 test = testChunkBytes.load();
@@ -423,6 +489,7 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
                             std::atomic<qint64> &scanned, const std::function<void()> &idle,
                             Counts &counts, Result &failure)
 {
+    const WindowsInUse windows;
     counts = Counts();
     const qint64 unit = in.unit;
     const qint64 length = in.end - in.start;
@@ -517,6 +584,7 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
 CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const Input &in,
                                                int &lastPercent)
 {
+    const WindowsInUse windows;
     Result result;
     const qint64 unit = in.unit;
     std::atomic<qint64> scanned { 0 };

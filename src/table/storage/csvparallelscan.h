@@ -262,6 +262,21 @@ public:
     // For tests: chunks of this many bytes at any input size (0 goes back to the default).
     static void setChunkBytesForTesting(qint64 bytes);
 
+    // Held for as long as a split scan's jobs run: the windows its jobs read into are kept
+    // between jobs and given back to the system once the last scan that runs ends. A window
+    // is mapped from the system (FileBuffer), and mapping one per chunk cost more than the
+    // walk itself on every core, while the heap would have kept them after the load.
+    class WindowsInUse
+    {
+    public:
+        WindowsInUse();
+        ~WindowsInUse();
+        WindowsInUse(const WindowsInUse &) = delete;
+        WindowsInUse &operator=(const WindowsInUse &) = delete;
+    };
+    // Windows kept now, for tests.
+    static int keptWindowCount();
+
 private:
     // walkRows on bytes that arrive in memory: as on read windows, each step keeps back a
     // margin, so that every token is seen whole, and the scanner never looks before from.
@@ -292,9 +307,20 @@ private:
         }
     }
 
+    // An empty window with the room of one a finished job left, when a scan keeps one.
+    static FileBuffer takeWindow();
+    static void giveWindow(FileBuffer bytes);
+
     // A job's stretch of the input when it is read rather than held: positions stay absolute.
     struct Window
     {
+        Window()
+            : bytes(takeWindow())
+        { }
+        ~Window() { giveWindow(std::move(bytes)); }
+        Window(const Window &) = delete;
+        Window &operator=(const Window &) = delete;
+
         // Grown without a zero fill: the read overwrites the new bytes at once.
         FileBuffer bytes;
         qint64 origin = 0;

@@ -639,7 +639,7 @@ bool ReadOnlyDataContainer::runPass(int pass, qint64 &rows, qint64 &cols)
     const qint64 margin = std::max<qint64>({ w.delimiterLength, 2 * w.unit, 4 });
     qint64 chunk = indexKind == ScanKind::Token ? tokenBytes : blockBytes;
     chunk = std::max(std::min(chunk, dataEnd - dataStart), margin + 1);
-    CharVec buffer(size_t(chunk + margin));
+    FileBuffer buffer(size_t(chunk + margin), '\0');
     if (w.plainScanner) {
         PlainSource source { buffer.data(), w.specials, std::nullopt };
         return scanPass(source, buffer, chunk, margin, pass, rows, cols);
@@ -661,8 +661,8 @@ bool ReadOnlyDataContainer::runPass(int pass, qint64 &rows, qint64 &cols)
 }
 
 template<class Source>
-bool ReadOnlyDataContainer::scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin,
-                                     int pass, qint64 &rows, qint64 &cols)
+bool ReadOnlyDataContainer::scanPass(Source &source, FileBuffer &buffer, qint64 chunk,
+                                     qint64 margin, int pass, qint64 &rows, qint64 &cols)
 {
     const WalkSetup &w = *walkSetup;
     IndexSink sink(*this);
@@ -769,6 +769,8 @@ bool ReadOnlyDataContainer::splitScan(qint64 &rows, qint64 &cols)
         send(second > 0 ? second / step * 2 + progressSteps : walked1.load() / step);
     };
 
+    // Both passes' jobs read into the same windows.
+    const CsvParallelScan::WindowsInUse windows;
     // The first pass reads every byte the digest needs but a few: it hashes the pieces it
     // reads, and the digest reads only the rest afterwards.
     CsvParallelScan::Input first = in;

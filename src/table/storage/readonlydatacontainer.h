@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/storage/abstractdatacontainer.h"
+#include "table/storage/filebuffer.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -29,7 +30,9 @@ public:
 
     static constexpr qint64 progressMinimumBytes = 25165824;
     static constexpr qint64 progressStepBytes = 25165824;
-    static constexpr qint64 blockScanBytes = 268435456;
+    // What each pass of the sequential scan reads at a time: the checkpoints are all the index
+    // keeps, and a 256 MiB block more than quintupled the peak of a 1 GiB file's index.
+    static constexpr qint64 blockScanBytes = 8388608;
     static constexpr qint64 tokenScanBytes = 8388608;
 
     ReadOnlyDataContainer();
@@ -126,7 +129,7 @@ private:
     // and columns found.
     bool splitScan(qint64 &rows, qint64 &cols);
     template<class Source>
-    bool scanPass(Source &source, CharVec &buffer, qint64 chunk, qint64 margin, int pass,
+    bool scanPass(Source &source, FileBuffer &buffer, qint64 chunk, qint64 margin, int pass,
                   qint64 &rows, qint64 &cols);
     void clearIndex();
 

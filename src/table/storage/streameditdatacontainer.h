@@ -24,7 +24,11 @@ class StreamEditDataContainer : public EditableDataContainer
     Q_OBJECT
 
 public:
-    static constexpr qint64 blockBytes = 268435456;
+    // The block the sequential load reads at a time. The offsets are all the load keeps, so a
+    // block far larger than a job's chunk of the split load would set the peak alone (256 MiB
+    // gave the one-thread load of a 1 GiB file 618 MB against 382 MB on every core); below a
+    // few MiB the reads and the hash thread's start per block begin to cost.
+    static constexpr qint64 blockBytes = 8388608;
     static constexpr qint64 switchWriteBytes = 67108864;
 
     StreamEditDataContainer();

@@ -1,6 +1,8 @@
 // Memory in proportion to the file: what the loaders reserve for tables of few rows and many
 // columns, the guard against ragged files whose index would not fit, a reset after running
-// out of memory, the stream-edit reload, and the texts that name what is too large.
+// out of memory, the stream-edit reload, the read windows a split load gives back, the file
+// buffer's bytes across the size from which it maps its pages, and the texts that name what
+// is too large.
 
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
@@ -120,6 +122,10 @@ private Q_SLOTS:
     void outOfMemoryLoadGivesMemoryBack_data();
     void outOfMemoryLoadGivesMemoryBack();
     void streamEditReloadHoldsOneIndex();
+    void splitLoadGivesItsWindowsBack_data();
+    void splitLoadGivesItsWindowsBack();
+    void fileBufferKeepsBytesAcrossMappedSizes_data();
+    void fileBufferKeepsBytesAcrossMappedSizes();
     void spanTexts_data();
     void spanTexts();
     void approximateSize_data();
@@ -320,6 +326,77 @@ void TestStorageMemory::streamEditReloadHoldsOneIndex()
     QCOMPARE(cell(c, 5, 2), QByteArray("new"));
     QCOMPARE(cell(c, 2999, 7), QByteArray("2999.7"));
     QVERIFY(c.reservedIndexBytes() <= loaded);
+}
+
+void TestStorageMemory::splitLoadGivesItsWindowsBack_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("Stream Edit") << Kind::StreamEdit;
+    QTest::newRow("Read-Only") << Kind::ReadOnly;
+}
+
+// The windows the jobs read into are kept only while a split load runs: with a load of its
+// own running beside (held here), the finished load leaves its windows for it; alone, none
+// stay resident after the load.
+void TestStorageMemory::splitLoadGivesItsWindowsBack()
+{
+    QFETCH(Kind, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray bytes;
+    for (int row = 0; row < 3000; ++row)
+        bytes += "alpha,\"be,ta\",gamma," + QByteArray::number(row) + '\n';
+    const QString path = writeFileIn(dir, QStringLiteral("split.csv"), bytes);
+    ThreadPool::setThreadLimit(4);
+    CsvParallelScan::setChunkBytesForTesting(4096);
+    auto load = [&] {
+        const std::unique_ptr<AbstractDataContainer> c = makeContainer(kind);
+        configure(*c, path, kind);
+        return c->loadCSV() && c->rowCount() == 3000;
+    };
+    {
+        const CsvParallelScan::WindowsInUse beside;
+        QVERIFY(load());
+        QVERIFY(CsvParallelScan::keptWindowCount() > 0);
+    }
+    QCOMPARE(CsvParallelScan::keptWindowCount(), 0);
+    QVERIFY(load());
+    QCOMPARE(CsvParallelScan::keptWindowCount(), 0);
+    CsvParallelScan::setChunkBytesForTesting(0);
+    ThreadPool::setThreadLimit(0);
+}
+
+void TestStorageMemory::fileBufferKeepsBytesAcrossMappedSizes_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    const qint64 mapped = qint64(FileBufferPages::mappedFromBytes);
+    QTest::newRow("heap to heap") << qint64(1000) << qint64(5000);
+    QTest::newRow("heap to mapped") << mapped - 1 << mapped;
+    QTest::newRow("mapped to larger") << mapped << 3 * mapped + 17;
+    QTest::newRow("mapped to heap") << mapped + 1 << qint64(300);
+}
+
+// Each block goes back the way it came whatever size the buffer passed through: a block
+// freed the other way corrupts the heap or leaves a mapping behind.
+void TestStorageMemory::fileBufferKeepsBytesAcrossMappedSizes()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    FileBuffer buffer(static_cast<size_t>(from));
+    for (qint64 i = 0; i < from; ++i)
+        buffer[size_t(i)] = char(i * 31 + 7);
+    buffer.resize(size_t(to));
+    buffer.shrink_to_fit();
+    const qint64 kept = std::min(from, to);
+    for (qint64 i = 0; i < kept; ++i) {
+        if (buffer[size_t(i)] != char(i * 31 + 7))
+            QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+    }
+    FileBuffer copy = buffer;
+    QVERIFY(copy == buffer);
+    FileBuffer().swap(buffer);
+    QCOMPARE(buffer.capacity(), size_t(0));
 }
 
 void TestStorageMemory::spanTexts_data()
