@@ -2,26 +2,13 @@
 // handed after it was built:
 //   compare-window-shot <png> [theme]   theme defaults to "Dark"
 #include "columntools/comparecolumnswindow.h"
+#include "support/toolwindowfixtures.h"
 #include "table/model/tablemodel.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <cstdio>
-
-namespace {
-
-void fillColumn(TableModel &model, const QStringList &cells)
-{
-    model.removeRows(0, model.rowCount());
-    model.removeColumns(0, model.columnCount());
-    model.insertRows(0, int(cells.size()));
-    model.insertColumns(0, 1);
-    for (int row = 0; row < cells.size(); ++row)
-        model.setData(model.index(row, 0), cells.at(row));
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -44,11 +31,7 @@ int main(int argc, char **argv)
     window.setConfig(config);
     window.setUndoButtonsEnabled(true, false);
 
-    Settings themed;
-    Theme theme;
-    theme.setTheme(arguments.value(2, QStringLiteral("Dark")));
-    themed.setTheme(theme);
-    window.setSettings(themed);
+    window.setSettings(settingsWithTheme(arguments.value(2, QStringLiteral("Dark"))));
     window.resize(480, 240);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -1,4 +1,5 @@
 #include "columntools/comparecolumnswindow.h"
+#include "support/toolwindowfixtures.h"
 #include "table/model/tablemodel.h"
 
 #include <QLabel>
@@ -19,26 +20,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// One column under a header row.
-void fillColumn(TableModel &model, const QStringList &cells)
-{
-    model.removeRows(0, model.rowCount());
-    model.removeColumns(0, model.columnCount());
-    model.insertRows(0, int(cells.size()));
-    model.insertColumns(0, 1);
-    for (int row = 0; row < cells.size(); ++row)
-        model.setData(model.index(row, 0), cells.at(row));
-}
-
-Settings settingsWithTheme(const QString &name)
-{
-    Settings settings;
-    Theme theme;
-    theme.setTheme(name);
-    settings.setTheme(theme);
-    return settings;
-}
 
 CompareColumnsWindow *newWindow(const Settings &settings = Settings())
 {

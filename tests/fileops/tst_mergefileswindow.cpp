@@ -1,4 +1,5 @@
 #include "fileops/mergefileswindow.h"
+#include "support/toolwindowfixtures.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -11,19 +12,6 @@ class TestMergeFilesWindow : public QObject
 private Q_SLOTS:
     void settingsColourTheWindow();
 };
-
-namespace {
-
-Settings settingsWithTheme(const QString &name)
-{
-    Settings settings;
-    Theme theme;
-    theme.setTheme(name);
-    settings.setTheme(theme);
-    return settings;
-}
-
-} // namespace
 
 void TestMergeFilesWindow::settingsColourTheWindow()
 {
