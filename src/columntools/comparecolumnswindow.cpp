@@ -1,6 +1,7 @@
 #include "columntools/comparecolumnswindow.h"
 
 #include "table/model/tablemodel.h"
+#include "ui/toolwindowtheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,14 @@ CompareColumnsWindow::CompareColumnsWindow(const Settings &settings, const QStri
     layout->addLayout(buttons);
     setUndoButtonsEnabled(false, false);
     showCounts();
+    setSettings(this->settings);
+}
+
+void CompareColumnsWindow::setSettings(const Settings &newSettings)
+{
+    if (&newSettings != &settings)
+        settings = newSettings;
+    applyToolWindowTheme(this, settings.theme());
 }
 
 void CompareColumnsWindow::setConfig(const CompareColumnsConfig &config)
@@ -80,11 +89,17 @@ void CompareColumnsWindow::watchModelLoad(bool isA, TableModel *model, const QSt
             Qt::SingleShotConnection);
 }
 
-QStringList CompareColumnsWindow::columnValues(const CompareColumnsConfig::Source &source) const
+bool CompareColumnsWindow::isSet(const CompareColumnsConfig::Source &source)
+{
+    const TableModel *model = source.model;
+    return model && source.columnIndex >= 0 && source.columnIndex < model->getVisibleColCount();
+}
+
+QStringList CompareColumnsWindow::columnValues(const CompareColumnsConfig::Source &source)
 {
     QStringList values;
     TableModel *model = source.model;
-    if (!model || source.columnIndex < 0 || source.columnIndex >= model->getVisibleColCount())
+    if (!isSet(source))
         return values;
     for (int row = std::max(0, source.headerRowCount); row < model->getVisibleRowCount(); ++row)
         values.append(model->data(model->index(row, source.columnIndex)).toString());
@@ -96,9 +111,9 @@ void CompareColumnsWindow::refreshSourcesAndCompare()
     onlyA.clear();
     inBoth.clear();
     onlyB.clear();
-    const QStringList valuesA = columnValues(configuration.a);
-    const QStringList valuesB = columnValues(configuration.b);
-    if (configuration.a.columnIndex >= 0 && configuration.b.columnIndex >= 0) {
+    if (isSet(configuration.a) && isSet(configuration.b)) {
+        const QStringList valuesA = columnValues(configuration.a);
+        const QStringList valuesB = columnValues(configuration.b);
         ++comparisons;
         QSet<QString> keysA;
         QSet<QString> keysB;

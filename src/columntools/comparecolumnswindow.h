@@ -33,7 +33,12 @@ public:
     bool usesFile(const QString &path) const;
     void onSourceFileClosed(const QString &path);
     void watchModelLoad(bool isA, TableModel *model, const QString &path, int requestId);
+    // Reads both sources again and compares them when both have a table and a column in it;
+    // otherwise the lists are empty.
     void refreshSourcesAndCompare();
+    // Takes the settings with the theme they carry and gives the window its colours.
+    void setSettings(const Settings &newSettings);
+    const Settings &windowSettings() const { return settings; }
     void setUndoButtonsEnabled(bool lastChange, bool allChanges);
 
     const QStringList &aOnlyValues() const { return onlyA; }
@@ -57,7 +62,9 @@ Q_SIGNALS:
     void undoAllChangesRequestedSignal();
 
 private:
-    QStringList columnValues(const CompareColumnsConfig::Source &source) const;
+    // A source is set when it has a table and its column lies inside it.
+    static bool isSet(const CompareColumnsConfig::Source &source);
+    static QStringList columnValues(const CompareColumnsConfig::Source &source);
     void showCounts();
 
     Settings settings;

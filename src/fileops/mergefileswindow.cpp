@@ -1,6 +1,7 @@
 #include "fileops/mergefileswindow.h"
 
 #include "table/model/tablemodel.h"
+#include "ui/toolwindowtheme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,6 +16,14 @@ MergeFilesWindow::MergeFilesWindow(const Settings &settings, const QString &,
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(status);
+    setSettings(this->settings);
+}
+
+void MergeFilesWindow::setSettings(const Settings &newSettings)
+{
+    if (&newSettings != &settings)
+        settings = newSettings;
+    applyToolWindowTheme(this, settings.theme());
 }
 
 MergeFilesWindow::~MergeFilesWindow()

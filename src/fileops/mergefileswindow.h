@@ -31,6 +31,9 @@ public:
     QString statusText() const;
     // The end of a merge: kept for the owner, announced when it ended without cancel or error.
     void finishMerge(const MergeFilesResult &result);
+    // Takes the settings with the theme they carry and gives the window its colours.
+    void setSettings(const Settings &newSettings);
+    const Settings &windowSettings() const { return settings; }
 
 Q_SIGNALS:
     void mergeRequestedSignal();

@@ -1697,6 +1697,9 @@ private:
     std::vector<int> compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
                                          bool isA, const QStringList &values) const;
     void rememberCompareSource(bool isA, TableView *view);
+    // The table's undo index as the one last accounted for; a table new to the bookkeeping
+    // leaves it again when it is destroyed, whichever road takes it.
+    void recordCompareUndoIndex(TableView *view, int index);
     // The source's table made active, or null when it has none or its column is outside it.
     TableView *compareActionTable(const CompareColumnsConfig::Source &source);
     QPointer<CompareColumnsWindow> compareColumnsWindow;
@@ -1707,7 +1710,8 @@ private:
     QMetaObject::Connection compareConnectionA;
     QMetaObject::Connection compareConnectionB;
     QHash<const TableView *, int> compareUndoIndexByTable;
-    std::vector<QPointer<TableView>> compareChangeLog;
+    // Never holds a destroyed table: each leaves with its destruction.
+    std::vector<TableView *> compareChangeLog;
     bool compareTrackingSuspended = false;
     // The context of the undo-stack connections. Declared last, it goes first when the window
     // is destroyed, before the tables whose stacks still report while they are taken down.
@@ -1752,4 +1756,10 @@ private:
     void placeToolWindow(QWidget *window, QSize size);
     QPointer<MergeFilesWindow> mergeFilesWindow;
     QPointer<ExcelExportWindow> excelExportWindow;
+
+    // The merge and comparison windows' copies of the settings, carrying the theme.
+private:
+    // A deep copy of the window's settings with the window's theme stored in it.
+    Settings themedSettingsCopy() const;
+    void handSettingsToToolWindows(const Settings &themed);
 };

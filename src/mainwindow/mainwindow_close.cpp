@@ -147,12 +147,6 @@ void MainWindow::settleEmptyPane(PaneView *pane, bool keepEmptyPane)
         setActivePane(others.constFirst());
 }
 
-void MainWindow::removeTableFromCompareColumns(TableView *view)
-{
-    // The comparison window keeps no tables yet, so no table has anything to drop.
-    Q_UNUSED(view);
-}
-
 void MainWindow::stopEditingAllTables(bool commit)
 {
     for (TableView *each : getAllTableViews()) {

@@ -164,7 +164,7 @@ void MainWindow::rememberCompareSource(bool isA, TableView *view)
     table = view;
     const int index = view->undoHistory() ? view->undoHistory()->index() : 0;
     (isA ? compareBaseUndoIndexA : compareBaseUndoIndexB) = index;
-    compareUndoIndexByTable.insert(view, index);
+    recordCompareUndoIndex(view, index);
     // With the same table on both sides one connection logs each step once.
     if (other != view && view->undoHistory()) {
         connection = connect(view->undoHistory(), &QUndoStack::indexChanged, &compareTracker,
@@ -417,8 +417,42 @@ void MainWindow::trackCompareColumnsChange(TableView *view)
         return;
     const int index = stack->index();
     if (!compareUndoIndexByTable.contains(view))
-        compareUndoIndexByTable.insert(view, std::max(0, index - 1));
+        recordCompareUndoIndex(view, std::max(0, index - 1));
     onCompareTableUndoIndexChanged(view, index);
+}
+
+void MainWindow::recordCompareUndoIndex(TableView *view, int index)
+{
+    if (!compareUndoIndexByTable.contains(view)) {
+        // Keyed by address: a table created later at the same place must not inherit the
+        // entries. The tracker as context keeps the window's own teardown out of it.
+        connect(view, &QObject::destroyed, &compareTracker,
+                [this, view] { removeTableFromCompareColumns(view); });
+    }
+    compareUndoIndexByTable.insert(view, index);
+}
+
+void MainWindow::removeTableFromCompareColumns(TableView *view)
+{
+    if (!view)
+        return;
+    // While a table's destruction is announced its guarded pointer already reads null, so a
+    // side whose table is gone is dropped as well.
+    const auto dropSide = [view](QPointer<TableView> &table, QMetaObject::Connection &connection,
+                                 int &base) {
+        if (table && table != view)
+            return;
+        disconnect(connection);
+        connection = {};
+        table = nullptr;
+        base = 0;
+    };
+    dropSide(compareTableA, compareConnectionA, compareBaseUndoIndexA);
+    dropSide(compareTableB, compareConnectionB, compareBaseUndoIndexB);
+    if (compareUndoIndexByTable.remove(view))
+        disconnect(view, &QObject::destroyed, &compareTracker, nullptr);
+    std::erase(compareChangeLog, view);
+    updateCompareUndoButtons();
 }
 
 void MainWindow::onCompareTableUndoIndexChanged(TableView *view, int index)
@@ -450,13 +484,11 @@ void MainWindow::onCompareColumnsUndoLastChange()
     if (compareChangeLog.empty())
         return;
     compareTrackingSuspended = true;
-    const QPointer<TableView> view = compareChangeLog.back();
+    TableView *view = compareChangeLog.back();
     compareChangeLog.pop_back();
-    if (view) {
-        view->undo();
-        if (view->undoHistory())
-            compareUndoIndexByTable.insert(view, view->undoHistory()->index());
-    }
+    view->undo();
+    if (view->undoHistory())
+        compareUndoIndexByTable.insert(view, view->undoHistory()->index());
     if (compareColumnsWindow)
         compareColumnsWindow->refreshSourcesAndCompare();
     compareTrackingSuspended = false;
@@ -493,6 +525,10 @@ void MainWindow::onCompareColumnsWindowClosed()
     compareTableB = nullptr;
     compareBaseUndoIndexA = 0;
     compareBaseUndoIndexB = 0;
+    // The tables' destruction no longer concerns the bookkeeping.
+    for (auto entry = compareUndoIndexByTable.cbegin(); entry != compareUndoIndexByTable.cend();
+         ++entry)
+        disconnect(entry.key(), &QObject::destroyed, &compareTracker, nullptr);
     compareUndoIndexByTable.clear();
     compareChangeLog.clear();
     compareColumnsWindow = nullptr;
@@ -513,8 +549,5 @@ void MainWindow::updateCompareUndoButtons()
 
 std::vector<TableView *> MainWindow::compareColumnsChangeLog() const
 {
-    std::vector<TableView *> log;
-    for (const QPointer<TableView> &view : compareChangeLog)
-        log.push_back(view);
-    return log;
+    return compareChangeLog;
 }

@@ -67,6 +67,9 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
             showTextEditorPanel(settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING), animate);
         textEditorPanel->setSettings(settings);
     }
+    // A new theme reached them with setTheme above.
+    if (!applyTheme)
+        handSettingsToToolWindows(themedSettingsCopy());
     for (const QPointer<PaneView> &pane : std::as_const(panes)) {
         if (pane)
             pane->setSettings(settings, theme);

@@ -1,6 +1,8 @@
 #include "mainwindow/mainwindow.h"
 
+#include "columntools/comparecolumnswindow.h"
 #include "core/utilities_colors.h"
+#include "fileops/mergefileswindow.h"
 #include "mainwindow/fallbacktablestyle.h"
 #include "mainwindow/titlelabel.h"
 #include "mainwindow/tutorialwindow.h"
@@ -105,8 +107,7 @@ void MainWindow::setTheme(const Theme &newTheme)
     theme = newTheme;
     // The tool windows and panels get a copy carrying the theme; the window's own settings
     // keep theirs.
-    Settings themed = settings.clone();
-    themed.setTheme(theme);
+    const Settings themed = themedSettingsCopy();
 
     const ChromeColors colors = chromeColors(theme);
     activeTextColor = colors.activeText;
@@ -140,6 +141,7 @@ void MainWindow::setTheme(const Theme &newTheme)
     // The frame reads the window's caption colour; the tool windows take it along.
     setTitleBarColor(colors.background);
 
+    handSettingsToToolWindows(themed);
     if (tutorialWindow)
         tutorialWindow->loadDocument(theme, currentLanguage());
     for (const QPointer<PaneView> &pane : std::as_const(panes)) {
@@ -154,6 +156,21 @@ void MainWindow::setTheme(const Theme &newTheme)
         if (DataAnalysisPanelWidget *panel = view->dataAnalysisPanel())
             panel->updateSettings(themed);
     }
+}
+
+Settings MainWindow::themedSettingsCopy() const
+{
+    Settings themed = settings.clone();
+    themed.setTheme(theme);
+    return themed;
+}
+
+void MainWindow::handSettingsToToolWindows(const Settings &themed)
+{
+    if (mergeFilesWindow)
+        mergeFilesWindow->setSettings(themed);
+    if (compareColumnsWindow)
+        compareColumnsWindow->setSettings(themed);
 }
 
 void MainWindow::setThemeSetting(const Theme &newTheme, bool store)

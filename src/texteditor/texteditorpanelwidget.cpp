@@ -113,6 +113,17 @@ TextEditorPanelWidget::~TextEditorPanelWidget()
         qApp->removeEventFilter(this);
 }
 
+void TextEditorPanelWidget::setSettings(const Settings &newSettings)
+{
+    if (&newSettings != &settings)
+        settings = newSettings;
+    updatePlacementButton();
+    for (const PluginTab &entry : pluginEntries) {
+        if (entry.widget)
+            applySettingsToPluginPage(entry.widget);
+    }
+}
+
 void TextEditorPanelWidget::setActiveModel(TableModel *model)
 {
     activeModel = model;

@@ -31,7 +31,9 @@ public:
                           QWidget *window, TableModel *activeModel, QWidget *parent = nullptr);
     ~TextEditorPanelWidget() override;
 
-    void setSettings(const Settings &newSettings) { settings = newSettings; }
+    // Takes the settings with their theme, redraws the header and hands them to every
+    // plug-in page.
+    void setSettings(const Settings &newSettings);
     const Settings &panelSettings() const { return settings; }
     void setActiveModel(TableModel *model);
     TableModel *currentModel() const;

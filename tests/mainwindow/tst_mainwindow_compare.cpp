@@ -1,4 +1,5 @@
 #include "columntools/comparecolumnswindow.h"
+#include "fileops/mergefileswindow.h"
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void undoAllChangesReturnsToTheBaseIndexes();
     void sameTableOnBothSidesLogsEachStepOnce();
     void secondRequestRaisesTheOpenWindow();
+    void toolWindowsTakeTheWindowsSettings_data();
+    void toolWindowsTakeTheWindowsSettings();
 
 private:
     // A window with A (key,name,size; k1..k10) and B (k6..k15) open and compared by key.
@@ -318,6 +321,54 @@ void TestMainWindowCompare::secondRequestRaisesTheOpenWindow()
     QTRY_VERIFY(!window->currentCompareColumnsWindow());
     QVERIFY(window->compareColumnsChangeLog().empty());
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 12);
+}
+
+void TestMainWindowCompare::toolWindowsTakeTheWindowsSettings_data()
+{
+    QTest::addColumn<bool>("wholeSettings");
+    QTest::newRow("one setting") << false;
+    QTest::newRow("whole settings") << true;
+}
+
+void TestMainWindowCompare::toolWindowsTakeTheWindowsSettings()
+{
+    QFETCH(bool, wholeSettings);
+    window = std::make_unique<MainWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->openCompareColumnsWindow();
+    window->openMergeFilesWindow();
+    CompareColumnsWindow *compareWindow = window->currentCompareColumnsWindow();
+    MergeFilesWindow *merge = window->currentMergeFilesWindow();
+    QVERIFY(compareWindow && merge);
+    const auto themeOf = [](const QWidget *tool) {
+        if (auto *asCompare = qobject_cast<const CompareColumnsWindow *>(tool))
+            return asCompare->windowSettings().theme().currentThemeName();
+        return qobject_cast<const MergeFilesWindow *>(tool)->windowSettings().theme().currentThemeName();
+    };
+
+    // A theme applied without being stored, as a preview does.
+    Theme theme;
+    theme.setTheme(QStringLiteral("Solarized Dark"));
+    window->setTheme(theme);
+    for (const QWidget *tool : { static_cast<QWidget *>(compareWindow), static_cast<QWidget *>(merge) }) {
+        QCOMPARE(themeOf(tool), QStringLiteral("Solarized Dark"));
+        QCOMPARE(tool->palette().color(QPalette::Window), theme.background1Color());
+    }
+    QVERIFY(window->windowSettings().theme().currentThemeName() != QStringLiteral("Solarized Dark"));
+
+    const bool shown = !window->windowSettings().boolValue(SHOW_WHITE_SPACE_SETTING);
+    if (wholeSettings) {
+        Settings changed = window->windowSettings();
+        changed.setBoolValue(SHOW_WHITE_SPACE_SETTING, shown);
+        window->setSettings(changed, false);
+    } else {
+        window->setSetting(SHOW_WHITE_SPACE_SETTING, shown);
+    }
+    QCOMPARE(compareWindow->windowSettings().boolValue(SHOW_WHITE_SPACE_SETTING), shown);
+    QCOMPARE(merge->windowSettings().boolValue(SHOW_WHITE_SPACE_SETTING), shown);
+    // Still in the window's theme, not the stored one.
+    QCOMPARE(themeOf(compareWindow), QStringLiteral("Solarized Dark"));
+    QCOMPARE(themeOf(merge), QStringLiteral("Solarized Dark"));
 }
 
 QTEST_MAIN(TestMainWindowCompare)

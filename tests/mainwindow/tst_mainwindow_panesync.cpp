@@ -1,3 +1,4 @@
+#include "columntools/comparecolumnswindow.h"
 #include "core/utilities_folders.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tutorialwindow.h"
@@ -7,10 +8,13 @@
 #include "panes/tabbar.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <optional>
@@ -37,6 +41,8 @@ private Q_SLOTS:
     void closingTheTutorialWindowClosesItsTable_data();
     void closingTheTutorialWindowClosesItsTable();
     void aDeletedTutorialFileIsWrittenAgain();
+    void aDestroyedSourceTableLeavesTheComparison_data();
+    void aDestroyedSourceTableLeavesTheComparison();
 
 private:
     // The window with a second pane, each holding a table of the given size.
@@ -294,6 +300,53 @@ void TestMainWindowPaneSync::aDeletedTutorialFileIsWrittenAgain()
     window.showTutorial(true, true);
     QVERIFY(QFileInfo::exists(path));
     window.showTutorial(false, true);
+}
+
+void TestMainWindowPaneSync::aDestroyedSourceTableLeavesTheComparison_data()
+{
+    QTest::addColumn<bool>("byItsPane");
+    QTest::newRow("closed") << false;
+    QTest::newRow("its pane removed") << true;
+}
+
+void TestMainWindowPaneSync::aDestroyedSourceTableLeavesTheComparison()
+{
+    QFETCH(bool, byItsPane);
+    TwoPanes f;
+    buildTwoPanes(f, 3, 2);
+    f.window.openCompareColumnsWindow();
+    CompareColumnsWindow *compare = f.window.currentCompareColumnsWindow();
+    QVERIFY(compare);
+    // An untitled table: the comparison names no file the close flow could match.
+    QVERIFY(f.b->tableModel()->filePath().isEmpty());
+    Range edited(0, 0, 1);
+    edited.value = QStringLiteral("typed");
+    f.b->pushUndoCommand(
+        new SetModelDataCommand(f.b->tableModel(), RangeVector { edited }, false, true));
+    f.window.trackCompareColumnsChange(f.b);
+    QCOMPARE(f.window.compareColumnsChangeLog(), (std::vector<TableView *> { f.b }));
+    QVERIFY(compare->undoLastChangeButton()->isEnabled());
+
+    const TableView *address = f.b;
+    QPointer<TableView> gone = f.b;
+    if (byItsPane) {
+        f.window.removePane(f.second);
+    } else {
+        MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Save") } });
+        QVERIFY(f.window.closeFile(f.b, true));
+        MsgBox::disableTestSeam();
+    }
+    QTRY_VERIFY(!gone);
+    QVERIFY(f.window.compareColumnsChangeLog().empty());
+    QVERIFY(!f.window.compareUndoIndexByTable.contains(address));
+    QVERIFY(!compare->undoLastChangeButton()->isEnabled());
+
+    // A table made afterwards, possibly at the same address, has nothing logged.
+    TableView *fresh = f.window.addNewTableToPane(f.first, true);
+    QVERIFY(fresh);
+    f.window.trackCompareColumnsChange(fresh);
+    QVERIFY(f.window.compareColumnsChangeLog().empty());
+    QVERIFY(!compare->undoLastChangeButton()->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindowPaneSync)

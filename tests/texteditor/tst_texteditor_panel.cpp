@@ -39,6 +39,7 @@ private Q_SLOTS:
     void currentTextEditorIsTheCurrentPagesEditor();
     void findsThePanelAboveAWidget();
     void pluginPagesGetTheSettingsByName();
+    void newSettingsReachEveryPluginPage();
     void placementSwitchesTheHeader();
     void retranslationRenamesTheTabs();
     void drops_data();
@@ -62,9 +63,14 @@ public:
     PluginEditor()
         : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
     { }
-    Q_INVOKABLE void propagateSettings(const Settings &) { calls << QStringLiteral("settings"); }
+    Q_INVOKABLE void propagateSettings(const Settings &settings)
+    {
+        calls << QStringLiteral("settings");
+        themeName = settings.theme().currentThemeName();
+    }
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
     QStringList calls;
+    QString themeName;
 };
 
 // A plain page with a theme method but no editor base: without the settings it gets no theme.
@@ -268,6 +274,34 @@ void TestTextEditorPanel::pluginPagesGetTheSettingsByName()
     QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
     QVERIFY(plain->calls.isEmpty());
     QCOMPARE(editor->minimumSize(), QSize(320, 180));
+}
+
+void TestTextEditorPanel::newSettingsReachEveryPluginPage()
+{
+    auto *first = new PluginEditor;
+    auto *second = new PluginEditor;
+    auto *plain = new PlainPage;
+    QPointer<PluginEditor> removed = new PluginEditor;
+    QVERIFY(panel->addPluginTab(QStringLiteral("first"), QStringLiteral("First"), first));
+    QVERIFY(panel->addPluginTab(QStringLiteral("removed"), QStringLiteral("Removed"), removed));
+    QVERIFY(panel->addPluginTab(QStringLiteral("second"), QStringLiteral("Second"), second));
+    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
+    // A page a plug-in deleted on its own is passed over.
+    delete removed;
+    first->calls.clear();
+    second->calls.clear();
+
+    Settings dark;
+    Theme theme;
+    theme.setTheme(QStringLiteral("Solarized Dark"));
+    dark.setTheme(theme);
+    panel->setSettings(dark);
+    for (PluginEditor *editor : { first, second }) {
+        QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
+        QCOMPARE(editor->themeName, QStringLiteral("Solarized Dark"));
+    }
+    QVERIFY(plain->calls.isEmpty());
+    QCOMPARE(panel->panelSettings().theme().currentThemeName(), QStringLiteral("Solarized Dark"));
 }
 
 void TestTextEditorPanel::placementSwitchesTheHeader()
