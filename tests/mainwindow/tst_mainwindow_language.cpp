@@ -1,7 +1,7 @@
-#include "support/emptycommandtable.h"
 #include "mainwindow/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
+#include "support/twocommandwindow.h"
 
 #include <QAction>
 #include <QtTest>
@@ -23,22 +23,8 @@ private Q_SLOTS:
     void shortcutsReachTheWindowsActions();
 
 private:
-    std::unique_ptr<MainWindow> makeWindow();
     std::optional<PreferenceRoot> root;
 };
-
-namespace {
-
-Command command(const QString &name, const QString &shortcut = QString())
-{
-    Command result;
-    result.name = name;
-    result.menuText = name;
-    result.shortcut = shortcut;
-    return result;
-}
-
-} // namespace
 
 void TestMainWindowLanguage::init()
 {
@@ -49,18 +35,6 @@ void TestMainWindowLanguage::init()
 void TestMainWindowLanguage::cleanup()
 {
     root.reset();
-}
-
-std::unique_ptr<MainWindow> TestMainWindowLanguage::makeWindow()
-{
-    CommandTable commands = emptyCommandTable();
-    commands.commands.push_back(
-        command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+b")));
-    commands.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("ctrl+n")));
-    auto window = std::make_unique<MainWindow>(Settings(), commands, ExtensionDataVec(),
-                                               MainWindowConfig());
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    return window;
 }
 
 void TestMainWindowLanguage::languageEntries_data()
@@ -104,10 +78,10 @@ void TestMainWindowLanguage::shortcutsReachTheWindowsActions()
 {
     QFETCH(bool, single);
     QFETCH(bool, userFlag);
-    const auto window = makeWindow();
-    Command changed = command(QStringLiteral("New File"), QStringLiteral("ctrl+alt+n|f9"));
+    const auto window = makeTwoCommandWindow();
+    Command changed = namedCommand(QStringLiteral("New File"), QStringLiteral("ctrl+alt+n|f9"));
     changed.userShortcutSet = true;
-    const Command unknown = command(QStringLiteral("No Such Command"), QStringLiteral("f5"));
+    const Command unknown = namedCommand(QStringLiteral("No Such Command"), QStringLiteral("f5"));
     if (single) {
         window->setCommandShortcut(changed);
         window->setCommandShortcut(unknown);

@@ -1,8 +1,8 @@
-#include "support/emptycommandtable.h"
 #include "commands/commandactionproperties.h"
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
 #include "support/preferenceroot.h"
+#include "support/twocommandwindow.h"
 #include "ui/sidebutton.h"
 #include "ui/textfit.h"
 
@@ -35,20 +35,10 @@ private Q_SLOTS:
     void catalogueRetitlesEveryMenuAndToolTip();
 
 private:
-    std::unique_ptr<MainWindow> makeWindow();
     std::optional<PreferenceRoot> root;
 };
 
 namespace {
-
-Command command(const QString &name, const QString &shortcut = QString())
-{
-    Command result;
-    result.name = name;
-    result.menuText = name;
-    result.shortcut = shortcut;
-    return result;
-}
 
 // Which of the three catalogues answer now.
 struct Installed
@@ -120,18 +110,6 @@ void TestMainWindowRetranslate::cleanup()
     root.reset();
 }
 
-std::unique_ptr<MainWindow> TestMainWindowRetranslate::makeWindow()
-{
-    CommandTable commands = emptyCommandTable();
-    commands.commands.push_back(
-        command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+b")));
-    commands.commands.push_back(command(QStringLiteral("New File"), QStringLiteral("ctrl+n")));
-    auto window = std::make_unique<MainWindow>(Settings(), commands, ExtensionDataVec(),
-                                               MainWindowConfig());
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    return window;
-}
-
 void TestMainWindowRetranslate::switchingLanguages_data()
 {
     QTest::addColumn<int>("first");
@@ -179,7 +157,7 @@ void TestMainWindowRetranslate::switchingLanguages()
     QFETCH(bool, qt);
     QFETCH(bool, qtBase);
     QFETCH(bool, touched);
-    const auto window = makeWindow();
+    const auto window = makeTwoCommandWindow();
     window->setLanguage(ENGLISH);
     QSignalSpy changed(window.get(), &MainWindow::languageChangedSignal);
     window->setLanguage(LanguageType(first));
@@ -205,11 +183,11 @@ void TestMainWindowRetranslate::switchingLanguages()
 
 void TestMainWindowRetranslate::retranslatedTooltipsNameTheUsersShortcut()
 {
-    const auto window = makeWindow();
+    const auto window = makeTwoCommandWindow();
     QCOMPARE(window->leftBarButton->toolTip(),
              QStringLiteral("Open or Close the Sidebar (ctrl+b)"));
     window->setCommandShortcut(
-        command(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+k, ctrl+b")));
+        namedCommand(QStringLiteral("Toggle Show Side Bar"), QStringLiteral("ctrl+k, ctrl+b")));
     window->retranslateUi();
     QCOMPARE(window->leftBarButton->toolTip(),
              QStringLiteral("Open or Close the Sidebar (ctrl+k, ctrl+b)"));
@@ -221,7 +199,7 @@ void TestMainWindowRetranslate::retranslatedTooltipsNameTheUsersShortcut()
 
 void TestMainWindowRetranslate::languageChangeRetranslatesTheCommands()
 {
-    const auto window = makeWindow();
+    const auto window = makeTwoCommandWindow();
     ContextTranslator translator("Commands");
     translator.texts = { { QStringLiteral("New File"), QStringLiteral("Neue Datei") } };
     QCoreApplication::installTranslator(&translator);
@@ -249,7 +227,7 @@ void TestMainWindowRetranslate::menuBarRetranslatesTheCommandsOutsideEnglish()
 {
     QFETCH(int, language);
     QFETCH(QString, shown);
-    const auto window = makeWindow();
+    const auto window = makeTwoCommandWindow();
     window->setLanguage(LanguageType(language));
     ContextTranslator translator("Commands");
     translator.texts = { { QStringLiteral("New File"), QStringLiteral("Neue Datei") } };
