@@ -27,7 +27,6 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
         return window;
     });
     frame->applySavedConfig(windowConfig);
-    window->setConfig(windowConfig);
     currentWrapper = frame;
     wrappers.append(frame);
     currentMainWindow = window;

@@ -508,14 +508,14 @@ public Q_SLOTS:
     void commandCloseAllFiles();
     void commandCloseFolder(const QString &folder = QString());
     void commandRenameFolder(const QString &folder = QString());
-    void commandShowRevealFileInFileSystem(const QString &path = QString());
+    bool commandShowRevealFileInFileSystem(const QString &path = QString());
     void commandDuplicateFile(const QString &path = QString());
     void commandDeleteFile(const QString &path = QString());
     void commandCopyFilePathToClipboard(const QString &path = QString());
     void commandCopyFolderPathToClipboard(const QString &path = QString());
     void commandCopyFileNameToClipboard(const QString &path = QString());
-    void commandOpenExternalTerminalToFilesDirectory(const QString &path = QString());
-    void commandOpenExternalTerminalToFolder(const QString &folder);
+    bool commandOpenExternalTerminalToFilesDirectory(const QString &path = QString());
+    bool commandOpenExternalTerminalToFolder(const QString &folder);
     void commandOpenFileInTextEditor(const QString &path = QString());
     void commandToggleShowSideBarOpenFiles();
     void commandToggleShowSideBarFolders();
@@ -587,7 +587,6 @@ public:
     // Each of the following does nothing yet and reports that it did not run; a slot that gets
     // its work moves out of this list.
 public Q_SLOTS:
-    bool commandNewWindow() { return false; }
     bool commandOpenRecentFile() { return false; }
     bool commandSaveFile() { return false; }
     bool commandSaveFileAs() { return false; }
@@ -862,7 +861,6 @@ public Q_SLOTS:
     bool commandGeneralFeedbackQuestions() { return false; }
     bool commandOpenTutorial() { return false; }
     bool commandRestoreTutorialToDefault() { return false; }
-    bool commandAbout() { return false; }
     bool commandViewChangelog() { return false; }
     bool commandCheckForUpdates()
     {
@@ -897,7 +895,6 @@ public Q_SLOTS:
     bool commandSetExternalTextEditor() { return false; }
     bool commandToggleSaveAfterEachEdit() { return false; }
     bool commandToggleRemoveExtraneousRowsColumnsOnFileSave() { return false; }
-    bool commandToggleAutoSaveRecoverySnapshot() { return false; }
     bool commandToggleAutoSuggestWhenEditing() { return false; }
     bool commandSetFileHandlingMode() { return false; }
     bool commandToggleRetainSortAndFiltersUponFileRefresh() { return false; }
@@ -913,7 +910,6 @@ public Q_SLOTS:
     bool commandToggleSnapToColumnAfterScrolling() { return false; }
     bool commandSetLanguage() { return false; }
     bool commandToggleShowWhiteSpace() { return false; }
-    bool commandTogglePreserveEditorStateBetweenSessions() { return false; }
     bool commandSetMinimumNumberOfTableRows() { return false; }
     bool commandSetMinimumNumberOfTableColumns() { return false; }
     bool commandSetNumberOfBufferRows() { return false; }
@@ -1762,4 +1758,29 @@ private:
     // A deep copy of the window's settings with the window's theme stored in it.
     Settings themedSettingsCopy() const;
     void handSettingsToToolWindows(const Settings &themed);
+
+    // Requests the window hands to the application: a new window, the About window, the
+    // system's file manager and command prompt, and the settings every window shares.
+public Q_SLOTS:
+    bool commandNewWindow(const QStringList &files = QStringList());
+    bool commandAbout();
+    bool commandToggleAutoSaveRecoverySnapshot();
+    bool commandTogglePreserveEditorStateBetweenSessions();
+
+private:
+    // Flips a window setting, applies it here and announces it to the application.
+    bool toggleSharedSetting(SettingType id);
+    friend class TestMainWindowRequests;
+    friend class TestMainWindowRetranslate;
+
+    // The quiet period after the program's own writes reads the time through this clock, so
+    // that it can be moved on without waiting for it.
+public:
+    using ExternalChangeClock = std::function<QDateTime()>;
+    // An empty clock is the system's UTC time.
+    void setExternalChangeClock(ExternalChangeClock clock) { externalChangeClock = std::move(clock); }
+
+private:
+    QDateTime externalChangeNow() const;
+    ExternalChangeClock externalChangeClock;
 };

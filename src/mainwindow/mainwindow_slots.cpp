@@ -22,14 +22,11 @@ void MainWindow::commandCloseFile(const QString &) { }
 void MainWindow::commandCloseAllFiles() { }
 void MainWindow::commandCloseFolder(const QString &) { }
 void MainWindow::commandRenameFolder(const QString &) { }
-void MainWindow::commandShowRevealFileInFileSystem(const QString &) { }
 void MainWindow::commandDuplicateFile(const QString &) { }
 void MainWindow::commandDeleteFile(const QString &) { }
 void MainWindow::commandCopyFilePathToClipboard(const QString &) { }
 void MainWindow::commandCopyFolderPathToClipboard(const QString &) { }
 void MainWindow::commandCopyFileNameToClipboard(const QString &) { }
-void MainWindow::commandOpenExternalTerminalToFilesDirectory(const QString &) { }
-void MainWindow::commandOpenExternalTerminalToFolder(const QString &) { }
 void MainWindow::commandOpenFileInTextEditor(const QString &) { }
 void MainWindow::commandFindNextMatch() { }
 void MainWindow::commandFindPrevMatch() { }

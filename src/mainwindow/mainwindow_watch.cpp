@@ -116,7 +116,7 @@ void MainWindow::handleExternalChange(const QString &path, int generation)
     if (!streamEdit && behavior == IGNORE)
         return;
     const QDateTime until = externalChecksQuietUntil.value(path);
-    const bool quiet = until.isValid() && QDateTime::currentDateTimeUtc() < until;
+    const bool quiet = until.isValid() && externalChangeNow() < until;
     if (RecoveryManager::isRecoveryOperationRunning() || saveInProgress || hasPendingReload(path)
         || view->isBusy() || quiet) {
         QTimer::singleShot(externalChangeDelayMs, this,

@@ -62,5 +62,12 @@ void MainWindow::forgetExternalChangeState(const QString &path)
 
 void MainWindow::deferExternalChangeChecks(const QString &path)
 {
-    externalChecksQuietUntil.insert(path, QDateTime::currentDateTimeUtc().addMSecs(3000));
+    if (path.isEmpty())
+        return;
+    externalChecksQuietUntil.insert(path, externalChangeNow().addMSecs(ownWriteQuietMs));
+}
+
+QDateTime MainWindow::externalChangeNow() const
+{
+    return externalChangeClock ? externalChangeClock() : QDateTime::currentDateTimeUtc();
 }

@@ -7,6 +7,7 @@
 #include "panes/sidebar.h"
 #include "panes/tabbar.h"
 #include "support/preferenceroot.h"
+#include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void aDeletedTutorialFileIsWrittenAgain();
     void aDestroyedSourceTableLeavesTheComparison_data();
     void aDestroyedSourceTableLeavesTheComparison();
+    void quietPeriodFollowsTheClock();
 
 private:
     // The window with a second pane, each holding a table of the given size.
@@ -347,6 +350,45 @@ void TestMainWindowPaneSync::aDestroyedSourceTableLeavesTheComparison()
     f.window.trackCompareColumnsChange(fresh);
     QVERIFY(f.window.compareColumnsChangeLog().empty());
     QVERIFY(!compare->undoLastChangeButton()->isEnabled());
+}
+
+// The quiet period, with the clock moved by the test: a change the watcher reports while the
+// period lasts waits, and is taken up by a later look once the clock has passed its end.
+void TestMainWindowPaneSync::quietPeriodFollowsTheClock()
+{
+    QTemporaryDir dir;
+    const QString path = writeFileIn(dir, QStringLiteral("own.csv"), "a\n1\n");
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.setSetting(REFRESH_BEHAVIOR_SETTING, int(AUTO_REFRESH));
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    window.setExternalChangeClock([&now] { return now; });
+    QVERIFY(window.openFiles({ path }));
+    TableView *view = window.findTableViewByFilePath(path);
+    QVERIFY(view);
+    QTRY_VERIFY(!view->isBusy());
+    window.watchFile(path);
+    window.recordFileState(path);
+    const int rows = view->tableModel()->getDataRowCount();
+
+    window.deferExternalChangeChecks(path);
+    window.deferExternalChangeChecks(QString());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("2\n3\n"), qint64(4));
+    }
+    window.onFileChanged(path);
+    // Real time passes, the clock does not: every look finds the period still running.
+    QTest::qWait(MainWindow::externalChangeDelayMs * 3);
+    QCOMPARE(view->tableModel()->getDataRowCount(), rows);
+    now = now.addMSecs(MainWindow::ownWriteQuietMs - 1);
+    QTest::qWait(MainWindow::externalChangeDelayMs * 2);
+    QCOMPARE(view->tableModel()->getDataRowCount(), rows);
+    // Its end is no longer in the future: the next look reloads the table.
+    now = now.addMSecs(1);
+    QTRY_COMPARE_WITH_TIMEOUT(view->tableModel()->getDataRowCount(), rows + 2, 5000);
+    QTRY_VERIFY(!view->isBusy());
 }
 
 QTEST_MAIN(TestMainWindowPaneSync)

@@ -11,6 +11,7 @@
 #include "support/shownmainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+#include "ui/mainwindowwrapper.h"
 #include "ui/titlebarbutton.h"
 
 #include <QAction>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void consoleOpenersFollowThePluginCommands();
     void maximisingChecksTheButton();
     void deactivatingRecoloursTheTitle();
+    void theFramesStateReachesTheTitleBar();
 
 private:
     std::optional<PreferenceRoot> root;
@@ -375,6 +377,45 @@ void TestMainWindowWindowConfig::deactivatingRecoloursTheTitle()
     window.setActiveTextColor(QColor(0x12, 0x34, 0x56));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(close->lineColor(), QColor(0x12, 0x34, 0x56));
+}
+
+void TestMainWindowWindowConfig::theFramesStateReachesTheTitleBar()
+{
+    MainWindow *inner = nullptr;
+    MainWindowWrapper frame([&inner] {
+        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
+                               MainWindowConfig());
+        return inner;
+    });
+    QVERIFY(inner);
+    Theme dark;
+    dark.setTheme(QStringLiteral("Dark"));
+    inner->setTheme(dark);
+    frame.resize(900, 600);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    auto *close = qobject_cast<TitleBarButton *>(inner->closeButton);
+    QVERIFY(close);
+    QTRY_COMPARE(close->lineColor(), inner->activeTitleTextColor());
+    // Maximised by the window system, as a key of the desktop would: the button follows.
+    frame.setWindowState(frame.windowState() | Qt::WindowMaximized);
+    QTRY_VERIFY(inner->maximizeButton->isChecked());
+    frame.setWindowState(frame.windowState() & ~Qt::WindowMaximized);
+    QTRY_VERIFY(!inner->maximizeButton->isChecked());
+    // Another window takes the activation: the title and the caption buttons turn inactive.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_COMPARE(inner->titleLabel->property("windowActive").toBool(), false);
+    QCOMPARE(inner->windowMenuBar()->property("windowActive").toBool(), false);
+    QCOMPARE(close->lineColor(), inner->inactiveTitleTextColor());
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTRY_COMPARE(inner->titleLabel->property("windowActive").toBool(), true);
+    QCOMPARE(close->lineColor(), inner->activeTitleTextColor());
 }
 
 QTEST_MAIN(TestMainWindowWindowConfig)

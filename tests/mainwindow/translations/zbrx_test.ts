@@ -128,6 +128,26 @@
         <translation>T:&amp;Help</translation>
     </message>
     <message>
+        <source>Grid Appearance</source>
+        <translation>T:Grid Appearance</translation>
+    </message>
+    <message>
+        <source>Row and Column Labels</source>
+        <translation>T:Row and Column Labels</translation>
+    </message>
+    <message>
+        <source>&amp;Panes</source>
+        <translation>T:&amp;Panes</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>T:Theme</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>T:Font</translation>
+    </message>
+    <message>
         <source>Open or Close the Sidebar (%1)</source>
         <translation>Seitenleiste an oder aus (%1)</translation>
     </message>

@@ -1,0 +1,120 @@
+// A language switch and a theme switch of one main window with eight panes in a row and
+// twenty generated tables spread over them (the tools/ generator, fixed seeds; 1,000 rows x
+// 10 columns each by default) and the full command table: setLanguage, which retranslates the
+// window through its language-change event, and setTheme, each timed on its own. Every step
+// runs a number of times after one that is not counted, alternating between two languages and
+// two themes so that each call changes something. Prints the mean and the worst call of each.
+// Usage: zbrx_bench_window_switch [--rows N] [--threads N] (every core by default, --threads 1
+// for the one-thread figures)
+
+#include "benchsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "ui/theme.h"
+#include "viewbenchtable.h"
+#include "windowbench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr qint64 defaultRows = 1000;
+constexpr int columns = 10;
+constexpr int panes = 8;
+constexpr int tables = 20;
+constexpr int rounds = 20;
+
+struct Figures
+{
+    double total = 0;
+    double worst = 0;
+};
+
+// One uncounted call, then the counted ones; the events each call posts are handled between
+// calls, so that a later call does not pay for an earlier one.
+Figures timeRounds(const std::function<void(int)> &step)
+{
+    step(-1);
+    QApplication::processEvents();
+    Figures figures;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step(i);
+        const double ms = BenchSupport::milliseconds(timer);
+        figures.total += ms;
+        figures.worst = std::max(figures.worst, ms);
+        QApplication::processEvents();
+    }
+    return figures;
+}
+
+void print(const char *name, const Figures &figures)
+{
+    std::printf("%s, %d calls: mean %.3f ms, worst %.3f ms\n", name, rounds,
+                figures.total / rounds, figures.worst);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir runRoot;
+    qputenv("ZBRX_RUN_ROOT", runRoot.path().toUtf8());
+    QApplication app(argc, argv);
+    qint64 rows = defaultRows;
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 10000000,
+                                               "zbrx_bench_window_switch", rows))
+        return 2;
+
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < tables; ++i) {
+        const QString path = dir.filePath(QStringLiteral("table%1.csv").arg(i + 1));
+        if (!ViewBenchTable::writeTable(path, rows, columns, quint64(100 + i)))
+            return 1;
+        files << path;
+    }
+
+    MainWindow window { Settings(), CommandTable(), ExtensionDataVec(), MainWindowConfig() };
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1600, 900);
+    window.show();
+    if (!window.displayPaneColumns(panes) || window.paneViews().size() != panes) {
+        std::fprintf(stderr, "the window did not take %d panes\n", panes);
+        return 1;
+    }
+    const QList<PaneView *> grid = window.paneViews();
+    for (int i = 0; i < tables; ++i) {
+        window.setActivePane(grid.at(i % panes));
+        if (!window.openFiles({ files.at(i) })) {
+            std::fprintf(stderr, "%s did not open\n", qPrintable(files.at(i)));
+            return 1;
+        }
+    }
+    if (!WindowBench::waitForLoads(window, rows, tables)) {
+        std::fprintf(stderr, "the tables did not load\n");
+        return 1;
+    }
+    std::printf("%d panes, %zu tables of %lld rows x %d columns\n", int(window.paneViews().size()),
+                window.getAllTableViews().size(), static_cast<long long>(rows), columns);
+
+    const Figures language = timeRounds([&window](int i) {
+        window.setLanguage(i % 2 ? ENGLISH : GERMAN);
+    });
+    window.setLanguage(ENGLISH);
+    Theme light;
+    light.setTheme(QStringLiteral("Light"));
+    Theme dark;
+    dark.setTheme(QStringLiteral("Dark"));
+    const Figures theme = timeRounds([&](int i) { window.setTheme(i % 2 ? light : dark); });
+    print("setLanguage with retranslateUi", language);
+    print("setTheme", theme);
+    return 0;
+}
