@@ -2,8 +2,8 @@
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
 #include "support/emptycommandtable.h"
+#include "support/framedmainwindow.h"
 #include "support/preferenceroot.h"
-#include "ui/mainwindowwrapper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -447,12 +447,9 @@ void TestMainWindowMenuBar::titleBarHoldsItsWidgetsInOrder()
 
 void TestMainWindowMenuBar::maximisedFrameChecksTheButton()
 {
-    MainWindow *inner = nullptr;
-    MainWindowWrapper frame([&inner] {
-        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
-                               MainWindowConfig());
-        return inner;
-    });
+    FramedMainWindow framed;
+    MainWindowWrapper &frame = framed.frame;
+    MainWindow *inner = framed.inner;
     QVERIFY(inner);
     frame.showWindow(true);
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -469,12 +466,9 @@ void TestMainWindowMenuBar::maximisedFrameChecksTheButton()
 
 void TestMainWindowMenuBar::pressOnASpacerReachesTheFrame()
 {
-    MainWindow *inner = nullptr;
-    MainWindowWrapper frame([&inner] {
-        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
-                               MainWindowConfig());
-        return inner;
-    });
+    FramedMainWindow framed;
+    MainWindowWrapper &frame = framed.frame;
+    MainWindow *inner = framed.inner;
     frame.resize(1000, 600);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));

@@ -5,13 +5,13 @@
 #include "panes/paneview.h"
 #include "panes/sidebar.h"
 #include "support/emptycommandtable.h"
+#include "support/framedmainwindow.h"
 #include "support/plugincommandrows.h"
 #include "support/pluginsetting.h"
 #include "support/preferenceroot.h"
 #include "support/shownmainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
-#include "ui/mainwindowwrapper.h"
 #include "ui/titlebarbutton.h"
 
 #include <QAction>
@@ -381,12 +381,9 @@ void TestMainWindowWindowConfig::deactivatingRecoloursTheTitle()
 
 void TestMainWindowWindowConfig::theFramesStateReachesTheTitleBar()
 {
-    MainWindow *inner = nullptr;
-    MainWindowWrapper frame([&inner] {
-        inner = new MainWindow(Settings(), emptyCommandTable(), ExtensionDataVec(),
-                               MainWindowConfig());
-        return inner;
-    });
+    FramedMainWindow framed;
+    MainWindowWrapper &frame = framed.frame;
+    MainWindow *inner = framed.inner;
     QVERIFY(inner);
     Theme dark;
     dark.setTheme(QStringLiteral("Dark"));
