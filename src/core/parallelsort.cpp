@@ -7,7 +7,10 @@
 
 namespace ParallelSort {
 
-bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled)
+namespace {
+
+template<typename Record, typename KeyOf>
+bool radixSort(Record *records, std::size_t n, const std::function<bool()> &canceled, KeyOf keyOf)
 {
     if (n < 2)
         return !canceled();
@@ -25,12 +28,12 @@ bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<boo
     // The bits in which some key differs from the first; passes over the others change
     // nothing.
     std::vector<std::uint64_t> differing(static_cast<std::size_t>(blocks), 0);
-    const std::uint64_t firstKey = records[0].key;
+    const std::uint64_t firstKey = keyOf(records[0]);
     ThreadPool::runBlocks(blocks, [&](int block) {
         const auto [from, to] = blockRange(block);
         std::uint64_t bits = 0;
         for (std::size_t i = from; i < to; ++i)
-            bits |= records[i].key ^ firstKey;
+            bits |= keyOf(records[i]) ^ firstKey;
         differing[std::size_t(block)] = bits;
     });
     std::uint64_t anyDiffering = 0;
@@ -38,9 +41,9 @@ bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<boo
         anyDiffering |= bits;
 
     // Left unwritten until a pass places records in it, on the blocks' own threads.
-    const std::unique_ptr<KeyedIndex[]> spare(new KeyedIndex[n]);
-    KeyedIndex *from = records;
-    KeyedIndex *to = spare.get();
+    const std::unique_ptr<Record[]> spare(new Record[n]);
+    Record *from = records;
+    Record *to = spare.get();
     using Counts = std::array<std::size_t, 256>;
     std::vector<Counts> counts(static_cast<std::size_t>(blocks));
     for (int shift = 0; shift < 64; shift += 8) {
@@ -54,9 +57,9 @@ bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<boo
             if (stop())
                 return;
             const auto [first, last] = blockRange(block);
-            const KeyedIndex *in = from;
+            const Record *in = from;
             for (std::size_t i = first; i < last; ++i)
-                ++own[(in[i].key >> shift) & 0xFF];
+                ++own[(keyOf(in[i]) >> shift) & 0xFF];
         });
         if (stopped.load())
             return false;
@@ -72,10 +75,10 @@ bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<boo
         ThreadPool::runBlocks(blocks, [&](int block) {
             Counts &place = counts[std::size_t(block)];
             const auto [first, last] = blockRange(block);
-            const KeyedIndex *in = from;
-            KeyedIndex *out = to;
+            const Record *in = from;
+            Record *out = to;
             for (std::size_t i = first; i < last; ++i)
-                out[place[(in[i].key >> shift) & 0xFF]++] = in[i];
+                out[place[(keyOf(in[i]) >> shift) & 0xFF]++] = in[i];
         });
         std::swap(from, to);
     }
@@ -86,6 +89,20 @@ bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<boo
         });
     }
     return !stop();
+}
+
+} // namespace
+
+bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled)
+{
+    return radixSort(records, n, canceled, [](const KeyedIndex &record) { return record.key; });
+}
+
+bool stableRadixSort(PackedKeyedIndex *records, std::size_t n,
+                     const std::function<bool()> &canceled)
+{
+    return radixSort(records, n, canceled,
+                     [](const PackedKeyedIndex &record) { return std::uint64_t(record.key()); });
 }
 
 std::uint64_t orderedDoubleKey(double value)

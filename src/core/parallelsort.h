@@ -102,11 +102,27 @@ struct KeyedIndex
     std::uint32_t index;
 };
 
+// A record of a sort by a key below 2^32, key and index in one word, so that a radix pass
+// moves half the bytes of a KeyedIndex.
+struct PackedKeyedIndex
+{
+    std::uint64_t bits;
+
+    static PackedKeyedIndex make(std::uint32_t key, std::uint32_t index)
+    {
+        return { std::uint64_t(key) << 32 | index };
+    }
+    std::uint32_t key() const { return std::uint32_t(bits >> 32); }
+    std::uint32_t index() const { return std::uint32_t(bits); }
+};
+
 // Sorts the n records by key, equal keys in the order they had: a radix sort, eight bits a
 // pass, whose blocks count and place their own records side by side; a pass whose eight
 // bits all records share is left out. canceled is asked before each pass and by every
 // block; false when it said yes, with the records in no particular order.
 bool stableRadixSort(KeyedIndex *records, std::size_t n, const std::function<bool()> &canceled);
+bool stableRadixSort(PackedKeyedIndex *records, std::size_t n,
+                     const std::function<bool()> &canceled);
 
 // The key that orders doubles (no NaN) as their values do: negative zero as zero.
 std::uint64_t orderedDoubleKey(double value);

@@ -42,6 +42,10 @@ void TestParallelSort::radixSortIsTheStableOrder_data()
     QTest::newRow("seed 3, full keys") << 3u << 20000 << ~quint64(0);
     QTest::newRow("seed 4, all keys equal") << 4u << 3000 << quint64(0);
     QTest::newRow("seed 5, one record") << 5u << 1 << ~quint64(0);
+    // Keys below 2^32 also sort packed with their index in one word.
+    QTest::newRow("seed 6, 32-bit keys") << 6u << 20000 << quint64(0xFFFFFFFF);
+    QTest::newRow("seed 7, 32-bit keys differing in their high byte only")
+        << 7u << 5000 << quint64(0xFF000000);
 }
 
 void TestParallelSort::radixSortIsTheStableOrder()
@@ -69,6 +73,23 @@ void TestParallelSort::radixSortIsTheStableOrder()
                                      .arg(threads)
                                      .arg(i)
                                      .arg(sorted[i].index)
+                                     .arg(expected[i].index)));
+        }
+        if (mask > 0xFFFFFFFFu)
+            continue;
+        std::vector<ParallelSort::PackedKeyedIndex> packed;
+        for (const ParallelSort::KeyedIndex &record : records)
+            packed.push_back(
+                ParallelSort::PackedKeyedIndex::make(quint32(record.key), record.index));
+        QVERIFY(ParallelSort::stableRadixSort(packed.data(), packed.size(), [] { return false; }));
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            if (packed[i].key() != expected[i].key || packed[i].index() != expected[i].index)
+                QFAIL(qPrintable(QStringLiteral("seed %1, %2 threads, packed: position %3 holds "
+                                                "%4, the stable sort has %5")
+                                     .arg(seed)
+                                     .arg(threads)
+                                     .arg(i)
+                                     .arg(packed[i].index())
                                      .arg(expected[i].index)));
         }
     }

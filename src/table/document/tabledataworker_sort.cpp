@@ -141,6 +141,18 @@ SortRecord emptyRecord(quint32 index)
     return record;
 }
 
+// The number parseNumberChars reads from the ASCII bytes, without a separator or a currency.
+// A plain decimal of at most 15 characters takes the short reading: its digits and their power
+// of ten are exact doubles, so both readings divide the same two numbers once.
+double asciiSortNumber(std::string_view bytes)
+{
+    constexpr std::size_t exactPlainLength = 15;
+    double number = 0;
+    if (bytes.size() <= exactPlainLength && Utilities::parsePlainDecimal(bytes, number))
+        return number;
+    return Utilities::parseNumberChars(bytes, false, '.', ',');
+}
+
 struct DateRecord
 {
     qint64 key = std::numeric_limits<qint64>::max();
@@ -251,9 +263,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const std::vector<int> slots
         = keyIsColumn && !readOnly ? data->storageRowSlots(0, n) : std::vector<int>();
     const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
-    const auto walkStart = [&](int block) {
-        return walked * std::size_t(block) / std::size_t(std::max(blocks, 1));
-    };
+    const auto walkStart
+        = [&](int block) { return walked * std::size_t(block) / std::size_t(std::max(blocks, 1)); };
     // Calls visit(row, storeRow) for the rows of one block of the key pass until it says
     // false.
     const auto forRowsOf = [&](int block, auto &&visit) {
@@ -295,9 +306,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     const bool leadingZero = spaces < bytes.size() && bytes[spaces] == '0'
                         && bytes.size() > 1
                         && (spaces + 1 == bytes.size() || bytes[spaces + 1] != '.');
-                    const double number = leadingZero
-                        ? std::nan("")
-                        : Utilities::parseNumberChars(bytes, false, '.', ',');
+                    const double number = leadingZero ? std::nan("") : asciiSortNumber(bytes);
                     if (!std::isnan(number)) {
                         record.kind = Utilities::ValueSortKey::Number;
                         record.number = number;
@@ -480,6 +489,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // 64-bit key each: a radix sort gives their stable order without a comparison. The keys
     // are made side by side, and dropped when a key of another kind turns up.
     std::unique_ptr<ParallelSort::KeyedIndex[]> keyed;
+    // Whole numbers whose range and the empty key fit in 32 bits sort as one word each.
+    std::unique_ptr<ParallelSort::PackedKeyedIndex[]> packed;
     // Date keys have left the records behind.
     const std::size_t keyedCount = dateKeys ? 0 : records.size() - std::size_t(h);
     // Whole numbers key by their distance from the lowest (the highest when descending), so
@@ -497,8 +508,12 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const quint64 emptyKey = descending ? 0
         : integerKeys                   ? quint64(high - low) + 1
                                         : std::numeric_limits<quint64>::max();
+    const bool packedKeys = integerKeys && quint64(high - low) + 1 <= 0xFFFFFFFFu;
     if (!dateKeys) {
-        keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
+        if (packedKeys)
+            packed.reset(new ParallelSort::PackedKeyedIndex[keyedCount]);
+        else
+            keyed.reset(new ParallelSort::KeyedIndex[keyedCount]);
         std::atomic_bool otherKind { false };
         const int keyBlocks = ThreadPool::blockCount(keyedCount, 65536);
         ThreadPool::runBlocks(keyBlocks, [&](int block) {
@@ -513,19 +528,26 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                     otherKind.store(true, std::memory_order_relaxed);
                 if ((k & 4095) == 0 && otherKind.load(std::memory_order_relaxed))
                     return;
-                keyed[k] = { key, record.index };
+                if (packedKeys)
+                    packed[k] = ParallelSort::PackedKeyedIndex::make(quint32(key), record.index);
+                else
+                    keyed[k] = { key, record.index };
             }
         });
-        if (otherKind.load())
+        if (otherKind.load()) {
             keyed.reset();
+            packed.reset();
+        }
     }
+    const bool radix = keyed || packed;
     // The records themselves are sorted, not positions into them, so the merge passes read
     // memory in order.
     try {
-        if (keyed) {
+        if (radix) {
             records = {};
-            if (!ParallelSort::stableRadixSort(keyed.get(), keyedCount,
-                                               [this] { return isCanceled(); })) {
+            const auto canceled = [this] { return isCanceled(); };
+            if (packed ? !ParallelSort::stableRadixSort(packed.get(), keyedCount, canceled)
+                       : !ParallelSort::stableRadixSort(keyed.get(), keyedCount, canceled)) {
                 Q_EMIT getSortIndexesFinishedSignal(false);
                 return;
             }
@@ -569,7 +591,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     for (int i = 0; i < h; ++i)
         (*indexes)[std::size_t(i)] = i;
     // Date and text keys are placed straight from their sorted records.
-    const std::size_t placed = keyed ? keyedCount
+    const std::size_t placed = radix ? keyedCount
         : dateKeys                   ? dates.size() - std::size_t(h)
                                      : records.size() - std::size_t(h);
     const int placeBlocks = ThreadPool::blockCount(placed, 65536);
@@ -577,7 +599,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         const std::size_t from = placed * std::size_t(block) / std::size_t(placeBlocks);
         const std::size_t to = placed * (std::size_t(block) + 1) / std::size_t(placeBlocks);
         for (std::size_t k = from; k < to; ++k)
-            (*indexes)[keyed          ? keyed[k].index
+            (*indexes)[packed         ? packed[k].index()
+                           : keyed    ? keyed[k].index
                            : dateKeys ? dates[std::size_t(h) + k].index
                                       : records[std::size_t(h) + k].index]
                 = h + int(k);

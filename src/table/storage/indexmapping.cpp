@@ -1,6 +1,7 @@
 #include "table/storage/indexmapping.h"
 
 #include "core/threadpool.h"
+#include "core/uninitializedallocator.h"
 
 #include <QtGlobal>
 
@@ -119,24 +120,84 @@ bool IndexMapping::permute(const std::vector<int> &order)
         for (int k = first; k < last; ++k)
             next.chunks[std::size_t(k)].values.resize(std::size_t(next.chunkEntries(k)));
     });
-    // A position is written only by the thread that marked it first, so a list naming one
-    // twice is found without two threads writing the same entry.
-    std::vector<std::atomic<std::uint64_t>> seen((n + 63) / 64);
-    std::atomic_bool refused { false };
+
+    // Writing each value straight to its new position would land on a random page of the
+    // new lists for every entry. The entries are first grouped, in order, by the span of
+    // positions they go to, and each span is then written on its own while it stays in the
+    // cache: two sequential passes instead of one random one.
+    const std::size_t spanSize = std::size_t(chunkSize)
+        * std::max<std::size_t>(8, (std::size_t(chunkCount) + 4095) / 4096);
+    const std::size_t spans = (n + spanSize - 1) / spanSize;
     const int blocks = ThreadPool::blockCount(n, std::size_t(1) << 16);
+    const auto blockRange = [&](int block) {
+        return std::pair(n * std::size_t(block) / std::size_t(blocks),
+                         n * (std::size_t(block) + 1) / std::size_t(blocks));
+    };
+    // Entry [block * spans + span] counts, then places, the block's entries for the span.
+    std::vector<std::size_t> places(std::size_t(blocks) * spans, 0);
+    std::atomic_bool refused { false };
     ThreadPool::runBlocks(blocks, [&](int block) {
-        const std::size_t first = n * std::size_t(block) / std::size_t(blocks);
-        const std::size_t last = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        std::size_t *own = places.data() + std::size_t(block) * spans;
+        const auto [first, last] = blockRange(block);
         for (std::size_t i = first; i < last; ++i) {
             const int to = order[i];
-            const std::uint64_t bit = std::uint64_t(1) << (unsigned(to) % 64);
-            if (to < 0 || std::size_t(to) >= n
-                || (seen[std::size_t(to) / 64].fetch_or(bit, std::memory_order_relaxed) & bit)) {
+            if (to < 0 || std::size_t(to) >= n) {
                 refused.store(true, std::memory_order_relaxed);
                 return;
             }
-            next.chunks[std::size_t(to) / chunkSize].values[std::size_t(to) % chunkSize]
-                = map(int(i));
+            ++own[std::size_t(to) / spanSize];
+        }
+    });
+    if (refused.load())
+        return false;
+    std::vector<std::size_t> spanStarts(spans + 1, 0);
+    std::size_t placed = 0;
+    for (std::size_t span = 0; span < spans; ++span) {
+        spanStarts[span] = placed;
+        for (int block = 0; block < blocks; ++block) {
+            std::size_t &place = places[std::size_t(block) * spans + span];
+            const std::size_t entries = place;
+            place = placed;
+            placed += entries;
+        }
+    }
+    spanStarts[spans] = placed;
+    struct Move
+    {
+        int to;
+        int value;
+    };
+    std::vector<Move, UninitializedAllocator<Move>> moves(n);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        std::size_t *place = places.data() + std::size_t(block) * spans;
+        const auto [first, last] = blockRange(block);
+        for (std::size_t i = first; i < last; ++i) {
+            const int to = order[i];
+            moves[place[std::size_t(to) / spanSize]++] = { to, map(int(i)) };
+        }
+    });
+    // Each span is written by one thread, so a list naming a position twice is found there.
+    const int spanBlocks = ThreadPool::blockCount(spans, 1);
+    ThreadPool::runBlocks(spanBlocks, [&](int block) {
+        std::vector<std::uint64_t> seen((spanSize + 63) / 64);
+        for (std::size_t span = spans * std::size_t(block) / std::size_t(spanBlocks);
+             span < spans * (std::size_t(block) + 1) / std::size_t(spanBlocks); ++span) {
+            if (refused.load(std::memory_order_relaxed))
+                return;
+            std::fill(seen.begin(), seen.end(), 0);
+            const std::size_t spanFirst = span * spanSize;
+            for (std::size_t k = spanStarts[span]; k < spanStarts[span + 1]; ++k) {
+                const auto [to, value] = moves[k];
+                const std::size_t local = std::size_t(to) - spanFirst;
+                const std::uint64_t bit = std::uint64_t(1) << (local % 64);
+                if (seen[local / 64] & bit) {
+                    refused.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                seen[local / 64] |= bit;
+                next.chunks[std::size_t(to) / chunkSize].values[std::size_t(to) % chunkSize]
+                    = value;
+            }
         }
     });
     if (refused.load())

@@ -132,6 +132,9 @@ void TestSort::keyOrder_data()
     QTest::newRow("whole numbers beyond exact doubles")
         << QStringList { "18014398509481984", "-1", "3" } << 0 << false << mdy << true
         << QStringList { "-1", "3", "18014398509481984" };
+    QTest::newRow("whole numbers spanning more than 32 bits")
+        << QStringList { "5000000000", "-1", "", "3", "-1" } << 0 << false << mdy << true
+        << QStringList { "-1", "-1", "3", "5000000000", "" };
     QTest::newRow("whole numbers beside a fraction")
         << QStringList { "2", "1.5", "-7" } << 0 << false << mdy << true
         << QStringList { "-7", "1.5", "2" };
@@ -347,9 +350,16 @@ void TestSort::textKeysOrderAsTheirTexts_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<bool>("descending");
-    QTest::newRow("case-sensitive") << quint32(20261228) << true << false;
-    QTest::newRow("case-insensitive") << quint32(20261229) << false << false;
-    QTest::newRow("descending") << quint32(20261230) << true << true;
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("longest");
+    const QString letters = QStringLiteral("aaabBc \u00E9\u03C9\u4E2D01");
+    QTest::newRow("case-sensitive") << quint32(20261228) << true << false << letters << 12;
+    QTest::newRow("case-insensitive") << quint32(20261229) << false << false << letters << 12;
+    QTest::newRow("descending") << quint32(20261230) << true << true << letters << 12;
+    // Signs, points, leading zeros, exponents and separators, short and past 15 characters,
+    // where a number read from the bytes must be the number the text reads as.
+    QTest::newRow("number-like texts")
+        << quint32(20261231) << true << false << QStringLiteral("0123456789999.-+ ,e") << 20;
 }
 
 // Random texts over few characters, so that long shared beginnings, digit runs, spaces and
@@ -360,18 +370,19 @@ void TestSort::textKeysOrderAsTheirTexts()
     QFETCH(quint32, seed);
     QFETCH(bool, caseSensitive);
     QFETCH(bool, descending);
+    QFETCH(QString, alphabet);
+    QFETCH(int, longest);
     ThreadPool::setThreadLimit(4);
     ThreadPool::setSmallestBlock(64);
     const auto restore = qScopeGuard([] {
         ThreadPool::setThreadLimit(0);
         ThreadPool::setSmallestBlock(0);
     });
-    const QString alphabet = QStringLiteral("aaabBc \u00E9\u03C9\u4E2D01");
     QRandomGenerator random(seed);
     QStringList keys;
     for (int i = 0; i < 3000; ++i) {
         QString key;
-        for (int n = int(random.bounded(13)); n > 0; --n)
+        for (int n = int(random.bounded(longest + 1)); n > 0; --n)
             key += alphabet.at(random.bounded(int(alphabet.size())));
         keys << key;
     }

@@ -370,6 +370,9 @@ void TestIndexMappingEdits::permuteKeepsTheRebuiltLayout_data()
     QTest::newRow("shuffled, split") << 3 * chunk + 17 << -1 << 4;
     QTest::newRow("a few swaps over chunk borders") << 5 * chunk - 1 << 6 << 4;
     QTest::newRow("identity") << 2 * chunk + 1 << 0 << 4;
+    // Entries are grouped by spans of several chunks before they are written.
+    QTest::newRow("shuffled over several spans, one thread") << 37 * chunk + 5 << -1 << 1;
+    QTest::newRow("shuffled over several spans, split") << 37 * chunk + 5 << -1 << 4;
 }
 
 // The moved mapping must hold the moved values in the very layout appending them one by one
