@@ -7,7 +7,8 @@
 // the model's worker, then the hidden list handed to the document, and (6) a regular
 // expression filter "#^q" on the word column in its place; then (7) the replacements are
 // written into the table, as accepting them leaves it, and both filters run again on the
-// edited table, whose every cell read passes the store of edited cells.
+// edited table, whose every cell read passes the store of edited cells; last (8) the
+// violation list of the integer filter over every row, the filters taken off.
 // Usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]
 // (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures;
 // --repeat runs (5) and (6) N times in a row, for figures on a machine that others share)
@@ -228,8 +229,25 @@ int main(int argc, char *argv[])
     const bool editedFiltered
         = applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table)")
         && applyFilter(3, QStringLiteral("#^q"), "word (edited table)");
+
+    // The violation list tests every shown row, so the filters go first.
+    model.applyFilters({}, {}, {}, true);
+    FilterData violated;
+    violated.kind = FilterData::Pattern;
+    violated.location = Range(1, RangeType::Column, 0);
+    violated.pattern = QStringLiteral("< 100000000");
+    violated.compile();
+    model.filters = { violated };
+    timer.restart();
+    model.updateFilterViolationList(true);
+    const qint64 violations
+        = model.filters.empty() ? -1 : qint64(model.filters[0].hiddenRows.size());
+    const bool listed = !model.isCellOperationCanceled() && violations > 0;
+    std::printf("updateFilterViolationList \"< 100000000\" on the integer column: %.2f s, %lld "
+                "violating rows%s\n",
+                seconds(timer), static_cast<long long>(violations), listed ? "" : " LIST FAILED");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
-    return ordered && filtered && regexFiltered && editedFiltered
+    return ordered && filtered && regexFiltered && editedFiltered && listed
             && written == qint64(replaced.size())
         ? 0
         : 1;

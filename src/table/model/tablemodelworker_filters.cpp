@@ -40,12 +40,13 @@ private:
     std::vector<int>::const_iterator bEnd;
 };
 
-// Appends first + i for every i in [0, n) that a block's walk reports, ascending. Blocks
+// Appends valueOf(i) for every i in [0, n) that a block's walk reports, ascending. Blocks
 // walk their rows side by side into one bit per row, counting; then each fills its own part
 // of the list from its bits. walk(from, to, report) calls report(i) for the reported i in
 // from .. to - 1, ascending.
-template<typename Walk>
-void appendReportedRows(std::size_t n, int first, const Walk &walk, std::vector<int> &out)
+template<typename Walk, typename ValueOf>
+void appendReportedRows(std::size_t n, const Walk &walk, const ValueOf &valueOf,
+                        std::vector<int> &out)
 {
     const std::size_t words = (n + 63) / 64;
     // Blocks cover whole words, so that no two threads write one.
@@ -74,9 +75,64 @@ void appendReportedRows(std::size_t n, int first, const Walk &walk, std::vector<
         int *next = out.data() + starts[std::size_t(block)];
         for (std::size_t w = from; w < to; ++w) {
             for (quint64 word = bits[w]; word != 0; word &= word - 1)
-                *next++ = first + int(w * 64 + std::size_t(std::countr_zero(word)));
+                *next++ = valueOf(w * 64 + std::size_t(std::countr_zero(word)));
         }
     });
+}
+
+// The count of storage rows a column filter is best read over, storage row after storage
+// row front to back through the buffer, for a table showing rows rows; -1 where the rows are
+// better read in their own order. After a sort the rows lie all over the storage, and reading
+// their cells in row order would jump about it. A storage that keeps far more rows than the
+// table shows (many removed) is read in row order.
+int storageWalkRows(const TableData &data, std::size_t rows)
+{
+    const int storageRows = data.transposed ? -1 : FilterCellReader(data).cells().storageRowCount();
+    return storageRows >= 0 && rows >= 2 && qint64(storageRows) <= 4 * qint64(rows) + 1024
+        ? storageRows
+        : -1;
+}
+
+// Sets bit s of rejected (one word per 64 storage rows, all zero on entry) for every storage
+// row s below storageRows whose cell of column col the filter refuses, on every thread;
+// progress counts a unit per storage row. False when the job was cancelled.
+bool markStoredRejections(const TableData &data, const FilterData &filter, int col, int storageRows,
+                          BlockProgress &progress, std::vector<quint64> &rejected)
+{
+    const std::size_t words = (std::size_t(storageRows) + 63) / 64;
+    rejected.assign(words, 0);
+    // Blocks cover whole words, so that no two threads write one.
+    const int blocks = ThreadPool::blockCount(words, 256);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        FilterCellReader reader(data);
+        const std::size_t from = words * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = words * (std::size_t(block) + 1) / std::size_t(blocks);
+        // The words between two cancel checks are read in one walk.
+        constexpr std::size_t stretch = cancelCheckInterval / 64;
+        qint64 tested = 0;
+        qint64 reported = 0;
+        for (std::size_t w = from; w < to; w += stretch) {
+            if (!progress.advance(tested - reported))
+                return;
+            reported = tested;
+            const int base = int(w * 64);
+            const int end = int(std::min(std::size_t(storageRows), std::min(to, w + stretch) * 64));
+            reader.markRejectedStored(filter, base, end, col, rejected.data() + w);
+            tested += end - base;
+        }
+        progress.advance(tested - reported);
+    });
+    return !progress.isStopped();
+}
+
+// Whether the filter refuses the cell of column col in row r, from the bits
+// markStoredRejections left for the storage row stored is r's (-1 for none, read directly).
+bool storedRowRejected(FilterCellReader &reader, const std::vector<quint64> &rejected,
+                       int storageRows, const FilterData &filter, int r, int stored, int col)
+{
+    return stored >= 0 && stored < storageRows
+        ? (rejected[std::size_t(stored) / 64] >> (stored % 64)) & 1
+        : !reader.accepts(filter, r, col);
 }
 
 } // namespace
@@ -106,14 +162,10 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
     }
     total = std::max<qint64>(total, 1);
     qint64 done = 0;
-    // A storage that keeps its rows in memory is read storage row after storage row, front to
-    // back through its buffer, into one bit per storage row; the rows then look their bits up
-    // in row order. After a sort the rows lie all over the storage, and reading their cells
-    // in row order would jump about it. A storage that keeps far more rows than the table
-    // shows (many removed) is read in row order instead.
-    const int storageRows = data.transposed ? -1 : FilterCellReader(data).cells().storageRowCount();
-    const bool storageWalk
-        = storageRows >= 0 && rows >= 2 && qint64(storageRows) <= 4 * qint64(rows) + 1024;
+    // A storage that keeps its rows in memory is read into one bit per storage row; the rows
+    // then look their bits up in row order.
+    const int storageRows = storageWalkRows(data, rows);
+    const bool storageWalk = storageRows >= 0;
     // Otherwise rows scattered over a storage that reads its cells elsewhere are read in
     // storage order through the position of the row stored at each storage row.
     std::vector<int> slots;
@@ -157,14 +209,15 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         const std::size_t tests = storageWalk ? std::size_t(storageRows) : rows;
         const qint64 share = qint64(std::max<std::size_t>(tests, 1));
         BlockProgress progress(this, total * share, done * share);
-        // Blocks of storage rows cover whole words of bits, so that no two threads write one.
-        const std::size_t units = storageWalk ? (tests + 63) / 64
-            : slots.empty()                   ? rows
-                                              : slots.size();
-        const int blocks = ThreadPool::blockCount(units, storageWalk ? 256 : 16384);
-        if (storageWalk)
-            rejectedBits.assign(units, 0);
-        else
+        if (storageWalk) {
+            if (!markStoredRejections(data, filter, col, storageRows, progress, rejectedBits)) {
+                Q_EMIT applyColumnFiltersFinishedSignal(false);
+                return;
+            }
+        }
+        const std::size_t units = storageWalk ? 0 : slots.empty() ? rows : slots.size();
+        const int blocks = ThreadPool::blockCount(units, 16384);
+        if (!storageWalk)
             rejectedMarks.assign(rows, 0);
         ThreadPool::runBlocks(blocks, [&](int block) {
             FilterCellReader reader(data);
@@ -172,22 +225,6 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
             const std::size_t to = units * (std::size_t(block) + 1) / std::size_t(blocks);
             qint64 tested = 0;
             qint64 reported = 0;
-            if (storageWalk) {
-                // The words between two cancel checks are read in one walk.
-                constexpr std::size_t stretch = cancelCheckInterval / 64;
-                for (std::size_t w = from; w < to; w += stretch) {
-                    if (!progress.advance(tested - reported))
-                        return;
-                    reported = tested;
-                    const int base = int(w * 64);
-                    const int end
-                        = int(std::min(std::size_t(storageRows), std::min(to, w + stretch) * 64));
-                    reader.markRejectedStored(filter, base, end, col, rejectedBits.data() + w);
-                    tested += end - base;
-                }
-                progress.advance(tested - reported);
-                return;
-            }
             for (std::size_t k = from; k < to; ++k) {
                 const int at = slots.empty() ? int(k) : slots[k];
                 if (at < 0)
@@ -225,15 +262,13 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
                 const int r = first + int(at);
                 if (i == 0)
                     reader.cells().storageRows(r, int(std::min(stretch, to - at)), stored);
-                const int s = stored[i];
-                const bool rejected = s >= 0 && s < storageRows
-                    ? (rejectedBits[std::size_t(s) / 64] >> (s % 64)) & 1
-                    : !reader.accepts(filter, r, col);
-                if (rejected && !skipped.contains(r))
+                if (storedRowRejected(reader, rejectedBits, storageRows, filter, r, stored[i], col)
+                    && !skipped.contains(r))
                     report(at);
             }
         };
-        appendReportedRows(rows, first, walkRejected, *out);
+        appendReportedRows(
+            rows, walkRejected, [first](std::size_t at) { return first + int(at); }, *out);
         ++done;
     }
     Q_EMIT applyColumnFiltersFinishedSignal(true);
@@ -250,17 +285,22 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
     const TableData &data = model->tableData;
     const int visibleRows = std::max(0, data.getVisibleRowCount());
     const int visibleCols = std::max(0, data.getVisibleColCount());
-    FilterCellReader reader(data);
-    qint64 total = 0;
-    for (const FilterData &filter : std::as_const(*filters)) {
+    // Column filters read a storage that keeps its rows in memory storage row after storage
+    // row, as the filter job does, and the shown rows then look their bits up.
+    const int storageRows = storageWalkRows(data, std::size_t(visibleRows));
+    const auto workOf = [&](const FilterData &filter) -> qint64 {
         if (!filter.enabled || filter.kind != FilterData::Pattern)
-            continue;
+            return 0;
         if (filter.location.type == RangeType::Row)
-            total += visibleCols;
-        else if (filter.location.type == RangeType::Column)
-            total += visibleRows;
-    }
-    const qint64 c = std::max<qint64>(total, 1);
+            return visibleCols;
+        if (filter.location.type != RangeType::Column)
+            return 0;
+        return storageRows >= 0 ? storageRows : visibleRows;
+    };
+    qint64 total = 0;
+    for (const FilterData &filter : std::as_const(*filters))
+        total += workOf(filter);
+    std::vector<quint64> rejectedBits;
     qint64 done = 0;
     for (FilterData &filter : *filters) {
         if (!filter.enabled || filter.kind != FilterData::Pattern)
@@ -268,22 +308,47 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
         const bool rowFilter = filter.location.type == RangeType::Row;
         if (!rowFilter && filter.location.type != RangeType::Column)
             continue;
-        const int n = rowFilter ? visibleCols : visibleRows;
-        qint64 d = done;
-        for (int i = 0; i < n; ++i) {
-            const int index = rowFilter ? data.getRawColIndex(i) : data.getRawRowIndex(i);
-            const bool accepted = rowFilter
-                ? reader.accepts(filter, filter.location.startRow, index)
-                : reader.accepts(filter, index, filter.location.startCol);
-            if (!accepted)
-                filter.hiddenRows.push_back(index);
-            d = done + i + 1;
-            if ((isProgressDue() || d >= c) && !updateProgress(float(double(std::min(c, d)) / c))) {
-                Q_EMIT updateFilterViolationListFinishedSignal(false);
-                return;
-            }
+        const std::size_t n = std::size_t(rowFilter ? visibleCols : visibleRows);
+        const auto indexAt = [&](std::size_t i) {
+            return rowFilter ? data.getRawColIndex(int(i)) : data.getRawRowIndex(int(i));
+        };
+        BlockProgress progress(this, std::max<qint64>(total, 1), done);
+        const int col = filter.location.startCol;
+        const bool storageWalk = !rowFilter && storageRows >= 0;
+        if (storageWalk
+            && !markStoredRejections(data, filter, col, storageRows, progress, rejectedBits)) {
+            Q_EMIT updateFilterViolationListFinishedSignal(false);
+            return;
         }
-        done = d;
+        // Each block tests its lines with a reader of its own; the violations keep line order.
+        // After a storage walk the shown rows only read their bits, and count no progress.
+        const auto walkViolations = [&](std::size_t from, std::size_t to, const auto &report) {
+            FilterCellReader blockReader(data);
+            qint64 reported = 0;
+            for (std::size_t i = from; i < to; ++i) {
+                if ((i - from) % cancelCheckInterval == 0) {
+                    if (!progress.advance(storageWalk ? 0 : qint64(i - from) - reported))
+                        return;
+                    reported = qint64(i - from);
+                }
+                const int index = indexAt(i);
+                const bool rejected = storageWalk
+                    ? storedRowRejected(blockReader, rejectedBits, storageRows, filter, index,
+                                        blockReader.cells().storageRow(index), col)
+                    : !(rowFilter ? blockReader.accepts(filter, filter.location.startRow, index)
+                                  : blockReader.accepts(filter, index, col));
+                if (rejected)
+                    report(i);
+            }
+            if (!storageWalk)
+                progress.advance(qint64(to - from) - reported);
+        };
+        appendReportedRows(n, walkViolations, indexAt, filter.hiddenRows);
+        if (progress.isStopped()) {
+            Q_EMIT updateFilterViolationListFinishedSignal(false);
+            return;
+        }
+        done += workOf(filter);
     }
     if (!updateProgress(1.0f)) {
         Q_EMIT updateFilterViolationListFinishedSignal(false);

@@ -85,10 +85,22 @@ QStringList runJobs(TableModel &model)
     }
     TableModelWorker worker;
     worker.updateFilterViolationList(&filters, &model);
-    for (const FilterData &filter : filters)
-        out << QStringLiteral("violations %1 %2: %3")
+    const TableData &data = model.tableData;
+    for (const FilterData &filter : filters) {
+        // The shown rows whose cell, read as its text, the filter refuses.
+        std::vector<int> expected;
+        for (int i = 0; i < data.getVisibleRowCount(); ++i) {
+            const int r = data.getRawRowIndex(i);
+            if (!FilterEvaluation::filterAcceptsText(filter,
+                                                     data.rawCellText(r, filter.location.startCol)))
+                expected.push_back(r);
+        }
+        out << QStringLiteral("violations %1 %2: %3%4")
                    .arg(filter.location.startCol)
-                   .arg(filter.pattern, joined(filter.hiddenRows));
+                   .arg(filter.pattern, joined(filter.hiddenRows),
+                        filter.hiddenRows == expected ? QString()
+                                                      : QStringLiteral(" NOT AS READ AS TEXT"));
+    }
 
     for (int col = 0; col < cols; ++col) {
         worker.isColumnAllNumbers(col, &model);
