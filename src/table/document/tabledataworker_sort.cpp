@@ -141,9 +141,9 @@ SortRecord emptyRecord(quint32 index)
     return record;
 }
 
-// The number parseNumberChars reads from the ASCII bytes, without a separator or a currency.
-// A plain decimal of at most 15 characters takes the short reading: its digits and their power
-// of ten are exact doubles, so both readings divide the same two numbers once.
+// The number a key's ASCII bytes read as: parseNumberChars with "." and "," and no currency.
+// A plain decimal of at most 15 characters takes the short reading, which gives the same
+// double: its digits and their power of ten are exact, and both readings divide them once.
 double asciiSortNumber(std::string_view bytes)
 {
     constexpr std::size_t exactPlainLength = 15;
