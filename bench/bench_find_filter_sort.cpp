@@ -93,9 +93,21 @@ int main(int argc, char *argv[])
         repeats = repeatAt + 1 < args.size() ? args[repeatAt + 1].toInt() : 0;
         args.remove(repeatAt, std::min<qsizetype>(2, args.size() - repeatAt));
     }
-    if (repeats < 1) {
-        std::fprintf(stderr,
-                     "usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]\n");
+    FileHandlingModeType mode = EDIT;
+    const char *modeName = "Edit";
+    const qsizetype modeAt = args.indexOf(QStringLiteral("--mode"));
+    if (modeAt >= 0) {
+        const QString name = modeAt + 1 < args.size() ? args[modeAt + 1] : QString();
+        mode = name == QLatin1String("stream")     ? STREAM_EDIT
+            : name == QLatin1String("readonly") ? READ_ONLY
+            : name == QLatin1String("edit")     ? EDIT
+                                                : NO_FILE_HANDLING_MODE;
+        modeName = mode == STREAM_EDIT ? "Stream Edit" : mode == READ_ONLY ? "Read-Only" : "Edit";
+        args.remove(modeAt, std::min<qsizetype>(2, args.size() - modeAt));
+    }
+    if (repeats < 1 || mode == NO_FILE_HANDLING_MODE) {
+        std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N] "
+                             "[--mode edit|stream|readonly]\n");
         return 2;
     }
     if (!BenchSupport::startWithRowsAndThreads(args, 2000000000, "bench_find_filter_sort", rows))
@@ -115,13 +127,13 @@ int main(int argc, char *argv[])
     TableModel model(false);
     TableData &data = model.tableData;
     timer.restart();
-    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+    model.loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
                    INT_MAX);
     if (data.loadResult != TableData::LoadResult::Ok || data.getDataRowCount() != rows) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(data.loadError));
         return 1;
     }
-    std::printf("load (Edit mode): %.2f s, peak %.1f MiB\n", seconds(timer),
+    std::printf("load (%s mode): %.2f s, peak %.1f MiB\n", modeName, seconds(timer),
                 mib(double(BenchSupport::peakResidentBytes())));
 
     timer.restart();

@@ -12,6 +12,7 @@
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
 #include "table/storage/readonlydatacontainer.h"
+#include "table/storage/sourcewindow.h"
 
 #include <QThread>
 
@@ -187,6 +188,8 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     const int lineCount = keyIsColumn ? store->colCount() : store->rowCount();
     if (line >= 0 && line < lineCount) {
         if (readOnly) {
+            // The line's cells are read one after another along the file.
+            const SourceWindow window(store);
             readKeyLine(data, line, keyIsColumn, cells);
             n = int(cells.size());
         } else {

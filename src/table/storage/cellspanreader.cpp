@@ -1,6 +1,7 @@
 #include "table/storage/cellspanreader.h"
 
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/sourcewindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +22,13 @@ CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
     // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
     if (store && typeid(*store) == typeid(EditableDataContainer))
         memory = static_cast<const EditableDataContainer *>(store);
+    else if (store)
+        window = std::make_unique<SourceWindow>(store);
 }
+
+CellSpanReader::~CellSpanReader() = default;
+CellSpanReader::CellSpanReader(CellSpanReader &&) noexcept = default;
+CellSpanReader &CellSpanReader::operator=(CellSpanReader &&) noexcept = default;
 
 std::string_view CellSpanReader::cell(int row, int col)
 {
@@ -139,11 +146,9 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
     const std::size_t q = m.codeUnitSize <= 1 ? 1 : quote.size();
     // In ISO-2022-JP a final 0x22 may be half of a two-byte character, so every field that
     // opens with a quote goes through the shift-aware unquoting.
-    const bool quoted = m.encoding == ISO_2022_JP && m.codeUnitSize <= 1
-        ? d[0] == '"'
-        : m.codeUnitSize <= 1
-        ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
-        : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
+    const bool quoted = m.encoding == ISO_2022_JP && m.codeUnitSize <= 1 ? d[0] == '"'
+        : m.codeUnitSize <= 1 ? n >= 2 && d[0] == '"' && d[n - 1] == '"'
+                              : q > 0 && n >= 2 * q && std::memcmp(d, quote.data(), q) == 0
             && std::memcmp(d + n - q, quote.data(), q) == 0;
     if (!quoted)
         return std::string_view(d, n);
@@ -153,9 +158,8 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
         && std::memchr(d + 1, '"', n - 2) == nullptr)
         return std::string_view(d + 1, n - 2);
     scratch.assign(d, d + n);
-    scratch
-        = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
-                                             m.codeUnitSize, m.encodedQuote, m.encodedDoubledQuote,
-                                             m.encoding);
+    scratch = EditableDataContainer::unquoteCell(std::move(scratch), m.loadParsingStandard,
+                                                 m.codeUnitSize, m.encodedQuote,
+                                                 m.encodedDoubledQuote, m.encoding);
     return viewOf(scratch);
 }

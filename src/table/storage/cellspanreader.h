@@ -4,22 +4,29 @@
 #include "table/storage/celloverlay.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class AbstractDataContainer;
 class EditableDataContainer;
+class SourceWindow;
 
 // Cell reads for loops over whole columns and tables. A cell comes back as a view of the bytes
 // cellBytes would answer: straight into the loaded buffer, the overlay or the added cells of
 // an in-memory table, and through one reused buffer only for a quoted cell or for a storage
 // that keeps its cells elsewhere. A view lives until the next read of the same reader, and
 // only while the table does not change. A reader serves one thread, and also lives only while
-// the table does not change, since it keeps where its last read found the edited cells.
+// the table does not change, since it keeps where its last read found the edited cells. A
+// storage that reads its cells from its file (Stream Edit, Read-Only) reads it, while the
+// reader lives, through a window read ahead on the reader's thread.
 class CellSpanReader
 {
 public:
     // A null storage reads every cell as empty.
     explicit CellSpanReader(const AbstractDataContainer *store);
+    ~CellSpanReader();
+    CellSpanReader(CellSpanReader &&) noexcept;
+    CellSpanReader &operator=(CellSpanReader &&) noexcept;
 
     // Cell positions as cellBytes takes them; empty outside the table.
     std::string_view cell(int row, int col);
@@ -52,4 +59,5 @@ private:
     const EditableDataContainer *memory = nullptr;
     CharVec scratch;
     CellOverlay::Cursor overlayCursor;
+    std::unique_ptr<SourceWindow> window;
 };

@@ -13,6 +13,7 @@
 #include "table/storage/fieldwalk.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/loadmemorycheck.h"
+#include "table/storage/sourcewindow.h"
 
 #include <QFile>
 #include <QHash>
@@ -415,6 +416,7 @@ void ReadOnlyDataContainer::clearIndex()
         sourceFile->close();
         sourceFile.reset();
     }
+    sourceGeneration.fetch_add(1);
 }
 
 // After the index is built: what a save later checks the source against. The sequential scan
@@ -508,6 +510,7 @@ bool ReadOnlyDataContainer::runScan()
                                                 AbstractDataContainer::tr("unknown reason"))));
         sourceFile = std::move(file);
         sourcePath = storedFilePath;
+        sourceGeneration.fetch_add(1);
     }
     std::vector<CellCheckpoint>().swap(checkpoints);
     loadedRows = 0;
@@ -851,6 +854,18 @@ bool ReadOnlyDataContainer::readBlock(qint64 position, char *data, qint64 length
         return true;
     if (position < 0 || length < 0)
         return false;
+    if (SourceWindow *window = SourceWindow::activeFor(this)) {
+        const auto fill = [this](qint64 at, char *into, qint64 most) -> qint64 {
+            return readBlockDirect(at, into, most) ? most : 0;
+        };
+        if (window->read(position, data, length, sourceGeneration.load(), fileSize, fill))
+            return true;
+    }
+    return readBlockDirect(position, data, length);
+}
+
+bool ReadOnlyDataContainer::readBlockDirect(qint64 position, char *data, qint64 length) const
+{
     QMutexLocker locker(&readLock);
     if (!sourceFile || !sourceFile->isOpen() || !sourceFile->seek(position))
         return false;

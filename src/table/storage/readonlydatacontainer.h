@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMutex>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,8 @@ public:
     virtual CharVec cellBytesMultiByte(int fileRow, int fileCol) const;
 
     // Seeks and reads exactly length bytes under readLock; false on a short or failed read
-    // and without a source.
+    // and without a source. A SourceWindow active for this storage serves the read when it
+    // can.
     bool readBlock(qint64 position, char *data, qint64 length) const;
     bool readBlock(qint64 position, CharVec &buffer) const
     {
@@ -96,6 +98,9 @@ public:
     // that kept only part of it.
     QString sourcePath;
     mutable QMutex readLock;
+    // Changes whenever the source the checkpoints point into changes, so that a SourceWindow
+    // drops what it read before.
+    std::atomic<quint64> sourceGeneration { 0 };
     qint64 fileSize = 0;
     std::vector<CellCheckpoint> checkpoints;
     qint32 checkpointInterval = 25;
@@ -144,6 +149,8 @@ private:
     bool stretchWalk(int fileRow, int firstCol, int lastCol, std::vector<qint64> &spans,
                      CharVec &stretch) const;
     bool readOne(int fileRow, int fileCol, CharVec &out) const;
+    // readBlock straight from the file.
+    bool readBlockDirect(qint64 position, char *data, qint64 length) const;
     // The size of the open source now; -1 without one.
     qint64 sourceSize() const;
     // out becomes one line of the chosen cells across the row or the column, in this

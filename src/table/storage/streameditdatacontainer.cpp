@@ -3,6 +3,7 @@
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/orderedpiecehash.h"
+#include "table/storage/sourcewindow.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -213,6 +214,7 @@ QString StreamEditDataContainer::filePath() const
 void StreamEditDataContainer::setFilePath(const QString &path)
 {
     std::unique_lock<std::shared_mutex> lock(stateLock);
+    sourceGeneration.fetch_add(1);
     EditableDataContainer::setFilePath(path);
 }
 
@@ -285,6 +287,7 @@ bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 bool StreamEditDataContainer::openSource(const QString &path)
 {
     std::lock_guard<std::mutex> lock(sourceLock);
+    sourceGeneration.fetch_add(1);
     if (sourceFile.isOpen())
         sourceFile.close();
     sourceFile.setFileName(QString());
@@ -310,6 +313,7 @@ bool StreamEditDataContainer::openSource(const QString &path)
 void StreamEditDataContainer::closeSource()
 {
     std::lock_guard<std::mutex> lock(sourceLock);
+    sourceGeneration.fetch_add(1);
     if (sourceFile.isOpen())
         sourceFile.close();
     sourceFile.setFileName(QString());
@@ -321,6 +325,7 @@ void StreamEditDataContainer::removeSwitchFile()
         return;
     QFile::remove(switchFilePath);
     std::lock_guard<std::mutex> lock(sourceLock);
+    sourceGeneration.fetch_add(1);
     if (streamSourcePath == switchFilePath) {
         streamSourcePath.clear();
         hasSource.store(false);
@@ -384,32 +389,43 @@ CharVec StreamEditDataContainer::readSourceBytes(qint64 start, qint64 end) const
 
 qint64 StreamEditDataContainer::readSourceInto(qint64 start, char *out, qint64 n) const
 {
+    bool failure = false;
+    if (SourceWindow *window = SourceWindow::activeFor(this)) {
+        const auto fill = [this, &failure](qint64 position, char *data, qint64 length) {
+            return readSourceLocked(position, data, length, failure);
+        };
+        if (window->read(start, out, n, sourceGeneration.load(), fileSize, fill))
+            return n;
+    }
+    const qint64 got = readSourceLocked(start, out, n, failure);
+    if (got < n && failure)
+        failedReads.fetch_add(1);
+    return got;
+}
+
+qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64 n,
+                                                 bool &failure) const
+{
+    failure = false;
+    std::lock_guard<std::mutex> lock(sourceLock);
+    if (streamSourcePath.isEmpty())
+        return 0;
+    // Between a save's commit and its reload the cell reads as empty; that is no failure of
+    // the source.
+    if (!sourceFile.isOpen() && (reopenBlocked || !reopenLocked())) {
+        failure = !reopenBlocked;
+        return 0;
+    }
+    failure = true;
     qint64 got = 0;
-    {
-        std::lock_guard<std::mutex> lock(sourceLock);
-        if (streamSourcePath.isEmpty())
-            return 0;
-        if (!sourceFile.isOpen()) {
-            // Between a save's commit and its reload the cell reads as empty; that is no
-            // failure of the source.
-            if (reopenBlocked)
-                return 0;
-            if (!reopenLocked()) {
-                failedReads.fetch_add(1);
-                return 0;
-            }
-        }
-        if (sourceFile.seek(start)) {
-            while (got < n) {
-                const qint64 r = sourceFile.read(out + got, n - got);
-                if (r <= 0)
-                    break;
-                got += r;
-            }
+    if (sourceFile.seek(start)) {
+        while (got < n) {
+            const qint64 r = sourceFile.read(out + got, n - got);
+            if (r <= 0)
+                break;
+            got += r;
         }
     }
-    if (got < n)
-        failedReads.fetch_add(1);
     return got;
 }
 
@@ -886,6 +902,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     // reload, while the table keeps its shape and its edited cells.
     {
         std::unique_lock<std::shared_mutex> lock(stateLock);
+        sourceGeneration.fetch_add(1);
         std::vector<std::vector<quint32>>().swap(columnOffsets);
         std::vector<qint64>().swap(blockBases);
     }
@@ -908,6 +925,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     const bool reloaded = fresh.loadCSV();
 
     std::unique_lock<std::shared_mutex> lock(stateLock);
+    sourceGeneration.fetch_add(1);
     if (!reloaded) {
         reset();
         unusable.store(true);

@@ -101,8 +101,13 @@ public Q_SLOTS:
 
 private:
     // Reads up to n bytes from start into out under the source lock: the bytes read, 0 when
-    // there is no source to read. A short read counts as a failed read.
+    // there is no source to read. A short read counts as a failed read. A SourceWindow active
+    // for this storage serves the read when it can.
     qint64 readSourceInto(qint64 start, char *out, qint64 n) const;
+    // The same read straight from the file, counting nothing; failure tells whether bytes
+    // short of n are a failure of the source (none is read while there is no source, or
+    // between a save's commit and its reload).
+    qint64 readSourceLocked(qint64 start, char *out, qint64 n, bool &failure) const;
     class ReadGuard;
     friend class ReadGuard;
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
@@ -145,6 +150,9 @@ private:
     mutable bool sourceStale = false;
     std::atomic_bool hasSource { false };
     std::atomic_bool unusable { false };
+    // Changes whenever the bytes the offsets point into may change, so that a SourceWindow
+    // drops what it read before.
+    std::atomic<quint64> sourceGeneration { 0 };
     // Loaded cells whose bytes could not be read in full; a save fails when this grows.
     mutable std::atomic<quint64> failedReads { 0 };
     quint64 failedReadsAtSaveStart = 0;

@@ -45,8 +45,8 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
     // A quoted field without a quote inside is read in place, one with a doubled quote at
     // either edge or alone through the copy that joins the pair.
     QTest::newRow("doubled quotes at the edges")
-        << QByteArray("\"x\"\"\",\"\"\"y\",\"\"\"\"\n\"z\",\"\",\"\"\"\"\"\"\n") << int(UTF8) << comma
-        << int(RFC_4180);
+        << QByteArray("\"x\"\"\",\"\"\"y\",\"\"\"\"\n\"z\",\"\",\"\"\"\"\"\"\n") << int(UTF8)
+        << comma << int(RFC_4180);
     QTest::newRow("one-byte encoding, quoted cells")
         << QByteArray("\"\xE9t\xE9\",\"a\"\"b\"\n\xE9,\"\"\n") << int(WINDOWS_1252) << comma
         << int(RFC_4180);
@@ -56,12 +56,17 @@ void TestCellSpanReader::sameBytesAsCellBytes_data()
         << QByteArray("\"a\",b\n") << int(UTF8) << comma << int(DELIMITER);
     // ESC $ B 22 22 ESC ( B inside quotes: the 22 pair is one character, not two quotes.
     QTest::newRow("ISO-2022-JP quoted kanji 22 22")
-        << QByteArray("\"\x1b$B\x22\x22\x1b(B\",z\n") << int(ISO_2022_JP) << comma
-        << int(RFC_4180);
+        << QByteArray("\"\x1b$B\x22\x22\x1b(B\",z\n") << int(ISO_2022_JP) << comma << int(RFC_4180);
     // The closing quote is read in ASCII; the last byte of the field is a quote.
     QTest::newRow("ISO-2022-JP quoted cell ending in two-byte mode")
         << QByteArray("\"\x1b$B\x30\x22\x1b(B\"\"\",y\n") << int(ISO_2022_JP) << comma
         << int(RFC_4180);
+    // Far more than one read-ahead window of the storages that read their file.
+    QByteArray many;
+    for (int row = 0; row < 3000; ++row)
+        many += "r" + QByteArray::number(row) + ",\"q,\"\"" + QByteArray::number(row * 7)
+            + "\",plain" + QByteArray(row % 13, 'x') + "\n";
+    QTest::newRow("thousands of rows") << many << int(UTF8) << comma << int(RFC_4180);
     static const char utf16[] = "\"\0a\0,\0b\0\"\0,\0c\0\n\0";
     QTest::newRow("UTF-16LE quoted cells")
         << QByteArray(utf16, sizeof(utf16) - 1) << int(UTF16LE) << comma << int(RFC_4180);
@@ -92,15 +97,27 @@ void TestCellSpanReader::sameBytesAsCellBytes()
         QVERIFY2(storage->loadCSV(), where);
         QVERIFY2(storage->rowCount() > 0, where);
 
+        // Taken before the reader exists: while it lives, the storages that read their file
+        // read it through the reader's window.
+        const int rows = storage->rowCount();
+        const int cols = storage->colCount();
+        std::vector<CharVec> expected;
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < cols; ++col)
+                expected.push_back(storage->cellBytes(row, col));
+        }
         CellSpanReader reader(storage.get());
-        for (int row = 0; row < storage->rowCount(); ++row) {
-            for (int col = 0; col < storage->colCount(); ++col) {
-                const CharVec expected = storage->cellBytes(row, col);
+        // Along the rows the reads go forward through the file; down the columns they jump
+        // back at every column.
+        for (const bool downColumns : { false, true }) {
+            for (int k = 0; k < rows * cols; ++k) {
+                const int row = downColumns ? k % rows : k / cols;
+                const int col = downColumns ? k / rows : k % cols;
+                const CharVec &cell = expected[std::size_t(row * cols + col)];
                 const std::string_view got = reader.cell(row, col);
-                const QByteArray cellName = where + " cell " + QByteArray::number(row) + ','
-                    + QByteArray::number(col);
-                QVERIFY2(std::string_view(expected.data(), expected.size()) == got,
-                         cellName.constData());
+                const QByteArray cellName
+                    = where + " cell " + QByteArray::number(row) + ',' + QByteArray::number(col);
+                QVERIFY2(std::string_view(cell.data(), cell.size()) == got, cellName.constData());
             }
         }
     }
@@ -118,8 +135,8 @@ void TestCellSpanReader::editedCellsAsCellBytes_data()
     // (column, row) of each edited cell.
     const CellList blockEdges { { 1, 0 }, { 1, 1023 }, { 1, 1024 }, { 1, 2047 }, { 1, 2099 } };
     QTest::newRow("edits at block edges") << blockEdges << false << false;
-    QTest::newRow("a block without edits between two") << CellList { { 0, 5 }, { 2, 2050 } }
-                                                       << false << false;
+    QTest::newRow("a block without edits between two")
+        << CellList { { 0, 5 }, { 2, 2050 } } << false << false;
     // Two cells of a block 11 columns wide are held in its hash, not its grid.
     QTest::newRow("few edits in a wide block")
         << CellList { { 0, 0 }, { 10, 1023 }, { 3, 1500 } } << false << false;
