@@ -320,14 +320,67 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
             Q_EMIT updateFilterViolationListFinishedSignal(false);
             return;
         }
+        // Otherwise shown rows scattered over a storage that reads its cells elsewhere are
+        // tested in storage order first, as the filter job does, and marked by position.
+        std::vector<int> shown;
+        std::vector<int> slots;
+        std::vector<char> marks;
+        if (!rowFilter && !storageWalk && n >= 2) {
+            shown.resize(n);
+            ThreadPool::runBlocks(ThreadPool::blockCount(n, 65536), [&](int block) {
+                const int blocks = ThreadPool::blockCount(n, 65536);
+                for (std::size_t i = n * std::size_t(block) / std::size_t(blocks);
+                     i < n * (std::size_t(block) + 1) / std::size_t(blocks); ++i)
+                    shown[i] = indexAt(i);
+            });
+            slots = data.storageRowSlots(shown);
+        }
+        if (!slots.empty()) {
+            marks.assign(n, 0);
+            const int blocks = ThreadPool::blockCount(slots.size(), 16384);
+            ThreadPool::runBlocks(blocks, [&](int block) {
+                FilterCellReader blockReader(data);
+                const std::size_t from = slots.size() * std::size_t(block) / std::size_t(blocks);
+                const std::size_t to
+                    = slots.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+                qint64 tested = 0;
+                qint64 reported = 0;
+                for (std::size_t k = from; k < to; ++k) {
+                    const int at = slots[k];
+                    if (at < 0)
+                        continue;
+                    if (tested++ % cancelCheckInterval == 0) {
+                        if (!progress.advance(tested - 1 - reported))
+                            return;
+                        reported = tested - 1;
+                    }
+                    if (!blockReader.accepts(filter, shown[std::size_t(at)], col, int(k)))
+                        marks[std::size_t(at)] = 1;
+                }
+                progress.advance(tested - reported);
+            });
+            if (progress.isStopped()) {
+                Q_EMIT updateFilterViolationListFinishedSignal(false);
+                return;
+            }
+        }
         // Each block tests its lines with a reader of its own; the violations keep line order.
-        // After a storage walk the shown rows only read their bits, and count no progress.
+        // After a walk in storage order the shown rows only read their marks, and count no
+        // progress.
+        const bool marked = storageWalk || !slots.empty();
         const auto walkViolations = [&](std::size_t from, std::size_t to, const auto &report) {
+            if (!slots.empty()) {
+                for (std::size_t i = from; i < to; ++i) {
+                    if (marks[i])
+                        report(i);
+                }
+                return;
+            }
             FilterCellReader blockReader(data);
             qint64 reported = 0;
             for (std::size_t i = from; i < to; ++i) {
                 if ((i - from) % cancelCheckInterval == 0) {
-                    if (!progress.advance(storageWalk ? 0 : qint64(i - from) - reported))
+                    if (!progress.advance(marked ? 0 : qint64(i - from) - reported))
                         return;
                     reported = qint64(i - from);
                 }
@@ -340,10 +393,14 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
                 if (rejected)
                     report(i);
             }
-            if (!storageWalk)
+            if (!marked)
                 progress.advance(qint64(to - from) - reported);
         };
-        appendReportedRows(n, walkViolations, indexAt, filter.hiddenRows);
+        if (shown.empty())
+            appendReportedRows(n, walkViolations, indexAt, filter.hiddenRows);
+        else
+            appendReportedRows(
+                n, walkViolations, [&](std::size_t i) { return shown[i]; }, filter.hiddenRows);
         if (progress.isStopped()) {
             Q_EMIT updateFilterViolationListFinishedSignal(false);
             return;

@@ -169,6 +169,7 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("rows");
     QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("mode");
     const Change none = [](TableModel &) {};
     const Change header = [](TableModel &model) { model.setNumHeaderRows(2); };
     const Change edited = [](TableModel &model) {
@@ -211,15 +212,20 @@ void TestParallelFiltersStats::sameOnEveryThreadCount_data()
         sorted(model);
         model.tableData.removeRows(10, model.tableData.getDataRowCount() - 120);
     };
-    QTest::newRow("seed 21, as loaded") << 21u << 400 << none;
-    QTest::newRow("seed 22, two header rows") << 22u << 300 << header;
-    QTest::newRow("seed 23, edited and inserted cells") << 23u << 300 << edited;
-    QTest::newRow("seed 24, hidden rows and a hidden column") << 24u << 300 << hidden;
-    QTest::newRow("seed 25, transposed") << 25u << 40 << transposed;
-    QTest::newRow("seed 26, rows out of storage order") << 26u << 400 << sorted;
+    QTest::newRow("seed 21, as loaded") << 21u << 400 << none << int(EDIT);
+    QTest::newRow("seed 22, two header rows") << 22u << 300 << header << int(EDIT);
+    QTest::newRow("seed 23, edited and inserted cells") << 23u << 300 << edited << int(EDIT);
+    QTest::newRow("seed 24, hidden rows and a hidden column") << 24u << 300 << hidden << int(EDIT);
+    QTest::newRow("seed 25, transposed") << 25u << 40 << transposed << int(EDIT);
+    QTest::newRow("seed 26, rows out of storage order") << 26u << 400 << sorted << int(EDIT);
     QTest::newRow("seed 27, sorted, rows added and removed, cells edited")
-        << 27u << 400 << reshaped;
-    QTest::newRow("seed 28, sorted, most rows removed") << 28u << 1500 << mostRemoved;
+        << 27u << 400 << reshaped << int(EDIT);
+    QTest::newRow("seed 28, sorted, most rows removed") << 28u << 1500 << mostRemoved << int(EDIT);
+    // A storage that reads its cells from its file, sorted: its jobs read it in storage
+    // order through the read-ahead window.
+    QTest::newRow("seed 29, Stream Edit, sorted, cells edited")
+        << 29u << 400 << reshaped << int(STREAM_EDIT);
+    QTest::newRow("seed 30, Read-Only, sorted") << 30u << 400 << sorted << int(READ_ONLY);
 }
 
 void TestParallelFiltersStats::sameOnEveryThreadCount()
@@ -227,14 +233,15 @@ void TestParallelFiltersStats::sameOnEveryThreadCount()
     QFETCH(quint32, seed);
     QFETCH(int, rows);
     QFETCH(Change, change);
+    QFETCH(int, mode);
     TableDataFixture fixture;
     const QString path
         = fixture.write(QStringLiteral("random.csv"),
                         RandomTable::toCsv(RandomTable::randomCells(seed, rows), seed));
     QVERIFY(!path.isEmpty());
     TableModel model(true);
-    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                   INT_MAX);
+    model.loadFile(path, false, FileHandlingModeType(mode), QStringLiteral(","),
+                   QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
     QCOMPARE(model.tableData.getDataRowCount(true), rows);
     change(model);
 
