@@ -6,6 +6,7 @@
 #include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
+#include "table/storage/storagereadhold.h"
 
 #include <QTextCodec>
 
@@ -506,6 +507,7 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
     };
     std::vector<Span> spans(static_cast<std::size_t>(blocks));
     ThreadPool::runBlocks(blocks, [&](int block) {
+        const StorageReadHold hold(container);
         Span &span = spans[std::size_t(block)];
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i) {
@@ -535,6 +537,7 @@ std::vector<int> slotsOfRows(const AbstractDataContainer *container, std::size_t
         return {};
     std::vector<int> atStoreRow(std::size_t(largest) + 1, -1);
     ThreadPool::runBlocks(blocks, [&](int block) {
+        const StorageReadHold hold(container);
         const auto [from, to] = blockRange(block);
         for (std::size_t i = from; i < to; ++i)
             std::atomic_ref<int>(atStoreRow[std::size_t(container->rawRowIndex(rowAt(i)))])

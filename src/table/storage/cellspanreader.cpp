@@ -18,6 +18,7 @@ std::string_view viewOf(const CharVec &bytes)
 
 CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
     : store(store)
+    , hold(store)
 {
     // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
     if (store && typeid(*store) == typeid(EditableDataContainer))

@@ -2,6 +2,7 @@
 
 #include "core/charvec.h"
 #include "table/storage/celloverlay.h"
+#include "table/storage/storagereadhold.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@ class SourceWindow;
 // only while the table does not change. A reader serves one thread, and also lives only while
 // the table does not change, since it keeps where its last read found the edited cells. A
 // storage that reads its cells from its file (Stream Edit, Read-Only) reads it, while the
-// reader lives, through a window read ahead on the reader's thread.
+// reader lives, through a window read ahead on the reader's thread; a Stream Edit storage's
+// read lock is held meanwhile, so the thread must not save or rename it.
 class CellSpanReader
 {
 public:
@@ -59,5 +61,6 @@ private:
     const EditableDataContainer *memory = nullptr;
     CharVec scratch;
     CellOverlay::Cursor overlayCursor;
+    StorageReadHold hold;
     std::unique_ptr<SourceWindow> window;
 };

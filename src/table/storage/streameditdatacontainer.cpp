@@ -12,41 +12,92 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <thread>
 
-// One shared hold of stateLock per call, however deep the call goes: a read that calls
-// other reads of the same storage does not lock again (a writer waiting between the two
-// would otherwise stall both).
+namespace {
+
+// The storages whose stateLock this thread holds shared, each with the count of the holds
+// and guards that share the one lock: a read that calls other reads of the same storage
+// does not lock again (a writer waiting between the two would otherwise stall both), and
+// holds may end in any order.
+struct HeldLock
+{
+    const void *container = nullptr;
+    int depth = 0;
+    std::shared_lock<std::shared_mutex> lock;
+};
+thread_local std::array<HeldLock, 4> heldLocks;
+
+// Joins this thread's hold of container's lock, or takes it; null when every slot is taken.
+HeldLock *holdShared(const void *container, std::shared_mutex &stateLock)
+{
+    HeldLock *free = nullptr;
+    for (HeldLock &held : heldLocks) {
+        if (held.container == container) {
+            ++held.depth;
+            return &held;
+        }
+        if (!held.container && !free)
+            free = &held;
+    }
+    if (!free)
+        return nullptr;
+    free->lock = std::shared_lock<std::shared_mutex>(stateLock);
+    free->container = container;
+    free->depth = 1;
+    return free;
+}
+
+void releaseShared(HeldLock *held)
+{
+    if (held && --held->depth == 0) {
+        held->lock = std::shared_lock<std::shared_mutex>();
+        held->container = nullptr;
+    }
+}
+
+} // namespace
+
+// One shared hold of stateLock per call, however deep the call goes.
 class StreamEditDataContainer::ReadGuard
 {
 public:
     explicit ReadGuard(const StreamEditDataContainer &container)
+        : held(holdShared(&container, container.stateLock))
     {
-        if (held == &container)
-            return;
-        lock = std::shared_lock<std::shared_mutex>(container.stateLock);
-        previous = held;
-        held = &container;
-        owner = true;
+        if (!held)
+            ownLock = std::shared_lock<std::shared_mutex>(container.stateLock);
     }
-    ~ReadGuard()
-    {
-        if (owner)
-            held = previous;
-    }
+    ~ReadGuard() { releaseShared(held); }
     ReadGuard(const ReadGuard &) = delete;
     ReadGuard &operator=(const ReadGuard &) = delete;
 
 private:
-    static thread_local const StreamEditDataContainer *held;
-    std::shared_lock<std::shared_mutex> lock;
-    const StreamEditDataContainer *previous = nullptr;
-    bool owner = false;
+    HeldLock *held;
+    std::shared_lock<std::shared_mutex> ownLock;
 };
 
-thread_local const StreamEditDataContainer *StreamEditDataContainer::ReadGuard::held = nullptr;
+StreamEditDataContainer::ReadHold::ReadHold(const StreamEditDataContainer &container)
+    : container(&container)
+{
+    if (!holdShared(&container, container.stateLock))
+        ownLock = std::shared_lock<std::shared_mutex>(container.stateLock);
+}
+
+StreamEditDataContainer::ReadHold::~ReadHold()
+{
+    if (ownLock.owns_lock())
+        return;
+    for (HeldLock &held : heldLocks) {
+        if (held.container == container) {
+            releaseShared(&held);
+            return;
+        }
+    }
+}
 
 namespace {
 

@@ -34,6 +34,25 @@ public:
     StreamEditDataContainer();
     ~StreamEditDataContainer() override;
 
+    // Holds the storage's read lock on this thread while it lives, in any order with the
+    // others, so that the reads the thread makes meanwhile take no lock of their own: a walk
+    // over a whole column on every core would otherwise spend most of its time handing the
+    // lock back and forth. Only for a thread that does not change the storage meanwhile.
+    class ReadHold
+    {
+    public:
+        explicit ReadHold(const StreamEditDataContainer &container);
+        ~ReadHold();
+        ReadHold(const ReadHold &) = delete;
+        ReadHold &operator=(const ReadHold &) = delete;
+
+    private:
+        const StreamEditDataContainer *container;
+        // Set when this thread already holds the locks of as many storages as it keeps track
+        // of: the hold then locks for itself.
+        std::shared_lock<std::shared_mutex> ownLock;
+    };
+
     CharVec cellBytes(int row, int col, bool raw = false) const override;
     // Buffer reads
     void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
