@@ -2,6 +2,7 @@
 // switch to and from the in-memory storage, and saving with its reload, its failures and
 // readers on other threads.
 
+#include "table/storage/cellspanreader.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void reopenedChangedSourceIsNotRead();
     void failedReloadLeavesItUnusable();
     void readersDuringSaveSeeOldEmptyOrNew();
+    void readHoldsEndInAnyOrderBeforeASave();
 
     void switchKeepsCellsAndRemovesFile();
     void switchOfEmptyTable();
@@ -479,6 +481,38 @@ void TestStreamEdit::failedReloadLeavesItUnusable()
     QVERIFY(stream.loadCSV());
     QVERIFY(!stream.isUnusable());
     QCOMPARE(bytesOf(stream.cellBytes(0, 0)), QByteArray("good"));
+}
+
+// A whole-column reader holds the read lock while it lives; once the readers and holds are
+// gone, in whatever order, a save takes the lock, and a new reader reads the saved file.
+void TestStreamEdit::readHoldsEndInAnyOrderBeforeASave()
+{
+    const QString path = write(QStringLiteral("in.csv"), "a,b\nc,d\n");
+    const QString target = dir->filePath(QStringLiteral("out.csv"));
+    auto *stream = new StreamEditDataContainer;
+    configure(*stream, path, Params());
+    QVERIFY(stream->loadCSV());
+    {
+        auto first = std::make_unique<CellSpanReader>(stream);
+        auto hold = std::make_unique<StreamEditDataContainer::ReadHold>(*stream);
+        CellSpanReader second(stream);
+        QCOMPARE(QByteArray(first->cell(1, 0).data(), 1), QByteArray("c"));
+        QCOMPARE(QByteArray(second.cell(0, 1).data(), 1), QByteArray("b"));
+        first.reset();
+        hold.reset();
+    }
+    QVERIFY(stream->setCellBytes(0, 0, vecOf("x")));
+    // Saved on another thread, which a lock left held here would stop for good.
+    std::atomic_bool saved { false };
+    std::thread([stream, target, &saved] {
+        if (stream->saveAs(target, false, false, {}, {}))
+            saved.store(true);
+    }).detach();
+    QTRY_VERIFY_WITH_TIMEOUT(saved.load(), 10000);
+    CellSpanReader reader(stream);
+    QCOMPARE(QByteArray(reader.cell(0, 0).data(), 1), QByteArray("x"));
+    QCOMPARE(QByteArray(reader.cell(1, 1).data(), 1), QByteArray("d"));
+    delete stream;
 }
 
 void TestStreamEdit::readersDuringSaveSeeOldEmptyOrNew()
