@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
     const qsizetype modeAt = args.indexOf(QStringLiteral("--mode"));
     if (modeAt >= 0) {
         const QString name = modeAt + 1 < args.size() ? args[modeAt + 1] : QString();
-        mode = name == QLatin1String("stream")     ? STREAM_EDIT
+        mode = name == QLatin1String("stream")  ? STREAM_EDIT
             : name == QLatin1String("readonly") ? READ_ONLY
             : name == QLatin1String("edit")     ? EDIT
                                                 : NO_FILE_HANDLING_MODE;
@@ -106,8 +106,9 @@ int main(int argc, char *argv[])
         args.remove(modeAt, std::min<qsizetype>(2, args.size() - modeAt));
     }
     if (repeats < 1 || mode == NO_FILE_HANDLING_MODE) {
-        std::fprintf(stderr, "usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N] "
-                             "[--mode edit|stream|readonly]\n");
+        std::fprintf(stderr,
+                     "usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N] "
+                     "[--mode edit|stream|readonly]\n");
         return 2;
     }
     if (!BenchSupport::startWithRowsAndThreads(args, 2000000000, "bench_find_filter_sort", rows))
@@ -229,15 +230,19 @@ int main(int argc, char *argv[])
         regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word") && regexFiltered;
     }
 
+    // A read-only table takes no replacements.
     timer.restart();
     qint64 written = 0;
-    for (const FindResult &found : replaced)
+    const qint64 toWrite = mode == READ_ONLY ? 0 : qint64(replaced.size());
+    for (qint64 k = 0; k < toWrite; ++k) {
+        const FindResult &found = replaced[std::size_t(k)];
         written += data.setRawCellData(found.range.startRow, found.range.startCol,
                                        found.range.value.toString())
             ? 1
             : 0;
+    }
     std::printf("writing the %lld replacements: %.2f s%s\n", static_cast<long long>(written),
-                seconds(timer), written == qint64(replaced.size()) ? "" : " WRITE FAILED");
+                seconds(timer), written == toWrite ? "" : " WRITE FAILED");
     const bool editedFiltered
         = applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table)")
         && applyFilter(3, QStringLiteral("#^q"), "word (edited table)");
@@ -259,8 +264,7 @@ int main(int argc, char *argv[])
                 "violating rows%s\n",
                 seconds(timer), static_cast<long long>(violations), listed ? "" : " LIST FAILED");
     std::printf("peak resident memory: %.1f MiB\n", mib(double(BenchSupport::peakResidentBytes())));
-    return ordered && filtered && regexFiltered && editedFiltered && listed
-            && written == qint64(replaced.size())
+    return ordered && filtered && regexFiltered && editedFiltered && listed && written == toWrite
         ? 0
         : 1;
 }

@@ -1062,6 +1062,12 @@ int ReadOnlyDataContainer::colCount() const
     return loadedCols;
 }
 
+int ReadOnlyDataContainer::rawRowIndex(int position) const
+{
+    int fileRow = 0;
+    return fileRowOf(position, false, fileRow) ? fileRow : -1;
+}
+
 int ReadOnlyDataContainer::rowLength(int row) const
 {
     return row >= 0 && row < loadedRows ? loadedCols : 0;

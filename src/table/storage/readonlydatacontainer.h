@@ -44,6 +44,9 @@ public:
     int rowCount() const override;
     int colCount() const override;
     int rowLength(int row) const override;
+    // The file row shown at position (-1 outside the table), so that walks over a sorted
+    // table can read the file front to back.
+    int rawRowIndex(int position) const override;
     void rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
                  const std::vector<int> &cols) const override;
     void colData(std::vector<CharVec> &out, int col, bool raw, int mode,
