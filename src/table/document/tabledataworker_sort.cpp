@@ -11,8 +11,6 @@
 #include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
-#include "table/storage/readonlydatacontainer.h"
-#include "table/storage/sourcewindow.h"
 
 #include <QThread>
 
@@ -26,46 +24,6 @@
 #include <utility>
 
 namespace {
-
-// The cells of the key line in logical order. A read-only store hands whole lines over in
-// file order, so the key's own index and the order of its cells go through the order lists.
-void readKeyLine(const TableData *data, int index, bool keyIsColumn, std::vector<CharVec> &cells)
-{
-    cells.clear();
-    const std::vector<int> allCells;
-    const auto *readOnly = dynamic_cast<const ReadOnlyDataContainer *>(data->container);
-    if (!readOnly) {
-        if (keyIsColumn)
-            data->container->colData(cells, index, false, 2, allCells);
-        else
-            data->container->rowData(cells, index, false, 2, allCells);
-        return;
-    }
-    const std::vector<qint32> &keyOrder = keyIsColumn ? readOnly->colOrder : readOnly->rowOrder;
-    const bool keyOrderActive = keyIsColumn ? readOnly->colOrderActive : readOnly->rowOrderActive;
-    const std::vector<qint32> &cellOrder = keyIsColumn ? readOnly->rowOrder : readOnly->colOrder;
-    const bool cellOrderActive = keyIsColumn ? readOnly->rowOrderActive : readOnly->colOrderActive;
-    int fileIndex = index;
-    if (keyOrderActive && index >= 0 && std::size_t(index) < keyOrder.size())
-        fileIndex = keyOrder[std::size_t(index)];
-    std::vector<CharVec> fileCells;
-    if (keyIsColumn)
-        readOnly->colData(fileCells, fileIndex, true, 2, allCells);
-    else
-        readOnly->rowData(fileCells, fileIndex, true, 2, allCells);
-    if (!cellOrderActive) {
-        cells = std::move(fileCells);
-        return;
-    }
-    cells.resize(fileCells.size());
-    for (std::size_t i = 0; i < fileCells.size(); ++i) {
-        std::size_t from = i;
-        if (i < cellOrder.size() && cellOrder[i] >= 0
-            && std::size_t(cellOrder[i]) < fileCells.size())
-            from = std::size_t(cellOrder[i]);
-        cells[i] = fileCells[from];
-    }
-}
 
 // Whole numbers up to this size are exact in a double, and so are their differences as
 // 64-bit integers.
@@ -179,28 +137,18 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     }
     const bool keyIsColumn = (axis == Axis::Row) != data->transposed;
     const AbstractDataContainer *store = data->container;
-    // The editable stores read each key cell into one buffer; a read-only store hands the
-    // whole line over, already in logical order.
-    const bool readOnly = dynamic_cast<const ReadOnlyDataContainer *>(store) != nullptr;
-    std::vector<CharVec> cells;
+    // Every store reads its key cells through a reader of each block, which reads a store
+    // that keeps its cells in its file through a window ahead of the walk.
     int n = 0;
     // The editable store answers a line past its end with empty cells; such a line has none.
     const int lineCount = keyIsColumn ? store->colCount() : store->rowCount();
-    if (line >= 0 && line < lineCount) {
-        if (readOnly) {
-            // The line's cells are read one after another along the file.
-            const SourceWindow window(store);
-            readKeyLine(data, line, keyIsColumn, cells);
-            n = int(cells.size());
-        } else {
-            n = std::max(0, keyIsColumn ? store->rowCount() : store->colCount());
-        }
-    }
+    if (line >= 0 && line < lineCount)
+        n = std::max(0, keyIsColumn ? store->rowCount() : store->colCount());
     if (n == 0) {
         Q_EMIT getSortIndexesFinishedSignal(false);
         return;
     }
-    // Header counts outside [0, cells] would make the permutation write out of range.
+    // Header counts outside [0, n] would make the permutation write out of range.
     const int h = std::clamp(headerCount, 0, n);
     const bool descending = order == SortType::Descending;
 
@@ -213,7 +161,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         CellSpanReader spans;
         QString text;
     };
-    const bool asciiBytes = !readOnly && data->asciiTransparent();
+    const bool asciiBytes = data->asciiTransparent();
     // storeRow is the storage's rawRowIndex of row i when the walk knows it, else -1.
     const auto keyBytes = [&](KeyReader &reader, int i, int storeRow) {
         if (!keyIsColumn)
@@ -224,10 +172,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // The key text of cell i, as decoded (and lower-cased) for comparing.
     const auto readKeyText = [&](KeyReader &reader, int i, int storeRow) {
         QString &text = reader.text;
-        if (readOnly)
-            data->decodeBytesInto(cells[std::size_t(i)], text);
-        else
-            data->decodeBytesInto(keyBytes(reader, i, storeRow), text);
+        data->decodeBytesInto(keyBytes(reader, i, storeRow), text);
         if (!data->caseSensitiveSorting)
             text = std::move(text).toLower();
     };
@@ -263,8 +208,7 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
     // After a sort the rows lie all over the storage, and reading a key column in row order
     // would wait for memory at every cell; the key pass then walks the storage rows in order,
     // slots[k] being the row stored at storage row k (-1 for none).
-    const std::vector<int> slots
-        = keyIsColumn && !readOnly ? data->storageRowSlots(0, n) : std::vector<int>();
+    const std::vector<int> slots = keyIsColumn ? data->storageRowSlots(0, n) : std::vector<int>();
     const std::size_t walked = slots.empty() ? std::size_t(n) : slots.size();
     const auto walkStart
         = [&](int block) { return walked * std::size_t(block) / std::size_t(std::max(blocks, 1)); };
@@ -450,8 +394,6 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
         }
     }
     formats.clear();
-    cells.clear();
-    cells.shrink_to_fit();
 
     const double m = double(n - h);
     const quint64 estimate

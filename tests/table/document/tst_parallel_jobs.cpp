@@ -45,8 +45,8 @@ QString describe(const FindResultVector &results)
     return lines.join(u'\n');
 }
 
-// Every job's result, one entry per job.
-QStringList runJobs(TableData &data)
+// Every job's result, one entry per job; the replacements only with replace.
+QStringList runJobs(TableData &data, bool replace = true)
 {
     QStringList out;
     const int keyLines = std::min(5, data.getDataColCount());
@@ -80,7 +80,7 @@ QStringList runJobs(TableData &data)
             query(QStringLiteral("x\\d+"), true, false, true, QStringLiteral("y")) };
     for (const FindReplaceQuery &q : queries) {
         out << QStringLiteral("find %1:\n%2").arg(q.findText, describe(data.findAll(q)));
-        if (!q.replaceText.isEmpty())
+        if (replace && !q.replaceText.isEmpty())
             out << QStringLiteral("replace %1:\n%2").arg(q.findText, describe(data.replaceAll(q)));
     }
     return out;
@@ -150,6 +150,8 @@ private Q_SLOTS:
     void caseFoldingCellsAreSearched();
     void sortsOutOfStorageOrderAsLoadedInThatOrder_data();
     void sortsOutOfStorageOrderAsLoadedInThatOrder();
+    void sameInEveryStorage_data();
+    void sameInEveryStorage();
 };
 
 void TestParallelJobs::cleanup()
@@ -330,8 +332,7 @@ void TestParallelJobs::sortsOutOfStorageOrderAsLoadedInThatOrder()
     TableDataFixture::loadSync(data, path);
     change(data);
     std::vector<int> reversing;
-    QVERIFY(
-        data.getSortIndexes(reversing, 0, Axis::Row, SortType::Descending, 1, ordering, true));
+    QVERIFY(data.getSortIndexes(reversing, 0, Axis::Row, SortType::Descending, 1, ordering, true));
     data.sortRows(reversing);
 
     QList<QStringList> shown;
@@ -369,6 +370,42 @@ void TestParallelJobs::sortsOutOfStorageOrderAsLoadedInThatOrder()
             }
         }
     }
+}
+
+void TestParallelJobs::sameInEveryStorage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Change>("change");
+    QTest::newRow("Stream Edit, as loaded") << int(STREAM_EDIT) << noChange;
+    QTest::newRow("Stream Edit, rows out of storage order") << int(STREAM_EDIT) << sortedRows;
+    QTest::newRow("Read-Only, as loaded") << int(READ_ONLY) << noChange;
+    QTest::newRow("Read-Only, rows out of file order") << int(READ_ONLY) << sortedRows;
+}
+
+// The storages that read their cells from their file (through a read-ahead window, in file
+// order once the rows are sorted) give every job the results of the in-memory storage.
+void TestParallelJobs::sameInEveryStorage()
+{
+    QFETCH(int, mode);
+    QFETCH(Change, change);
+    TableDataFixture fixture;
+    const QString path = fixture.write(QStringLiteral("random.csv"),
+                                       RandomTable::toCsv(RandomTable::randomCells(51, 700), 51));
+    QVERIFY(!path.isEmpty());
+    TableData memory;
+    TableDataFixture::loadSync(memory, path);
+    TableData file;
+    TableDataFixture::loadSync(file, path, FileHandlingModeType(mode));
+    QCOMPARE(file.getDataRowCount(true), memory.getDataRowCount(true));
+    change(memory);
+    change(file);
+    ThreadPool::setThreadLimit(4);
+    ThreadPool::setSmallestBlock(37);
+    const QStringList expected = runJobs(memory, false);
+    const QStringList got = runJobs(file, false);
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(got.at(i) == expected.at(i), qPrintable(got.at(i).left(200)));
 }
 
 QTEST_GUILESS_MAIN(TestParallelJobs)
