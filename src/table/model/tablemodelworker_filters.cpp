@@ -125,6 +125,41 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
     return !progress.isStopped();
 }
 
+// marks becomes n entries, set for every position at whose row rowOf(at) the filter refuses
+// in column col, on every thread: positions 0 .. n - 1 in order, or, with
+// slots, slots[k] for the storage rows k in order (-1 for none), each read with its storage
+// row. Progress counts a unit per position tested. False when the job was cancelled.
+template<typename RowOf>
+bool markRejectedPositions(const TableData &data, const FilterData &filter, int col, std::size_t n,
+                           const std::vector<int> &slots, const RowOf &rowOf,
+                           BlockProgress &progress, std::vector<char> &marks)
+{
+    marks.assign(n, 0);
+    const std::size_t units = slots.empty() ? n : slots.size();
+    const int blocks = ThreadPool::blockCount(units, 16384);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        FilterCellReader reader(data);
+        const std::size_t from = units * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = units * (std::size_t(block) + 1) / std::size_t(blocks);
+        qint64 tested = 0;
+        qint64 reported = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            const int at = slots.empty() ? int(k) : slots[k];
+            if (at < 0)
+                continue;
+            if (tested++ % cancelCheckInterval == 0) {
+                if (!progress.advance(tested - 1 - reported))
+                    return;
+                reported = tested - 1;
+            }
+            if (!reader.accepts(filter, rowOf(at), col, slots.empty() ? -1 : int(k)))
+                marks[std::size_t(at)] = 1;
+        }
+        progress.advance(tested - reported);
+    });
+    return !progress.isStopped();
+}
+
 // Whether the filter refuses the cell of column col in row r, from the bits
 // markStoredRejections left for the storage row stored is r's (-1 for none, read directly).
 bool storedRowRejected(FilterCellReader &reader, const std::vector<quint64> &rejected,
@@ -209,37 +244,12 @@ void TableModelWorker::applyColumnFilters(std::vector<int> *out,
         const std::size_t tests = storageWalk ? std::size_t(storageRows) : rows;
         const qint64 share = qint64(std::max<std::size_t>(tests, 1));
         BlockProgress progress(this, total * share, done * share);
-        if (storageWalk) {
-            if (!markStoredRejections(data, filter, col, storageRows, progress, rejectedBits)) {
-                Q_EMIT applyColumnFiltersFinishedSignal(false);
-                return;
-            }
-        }
-        const std::size_t units = storageWalk ? 0 : slots.empty() ? rows : slots.size();
-        const int blocks = ThreadPool::blockCount(units, 16384);
-        if (!storageWalk)
-            rejectedMarks.assign(rows, 0);
-        ThreadPool::runBlocks(blocks, [&](int block) {
-            FilterCellReader reader(data);
-            const std::size_t from = units * std::size_t(block) / std::size_t(blocks);
-            const std::size_t to = units * (std::size_t(block) + 1) / std::size_t(blocks);
-            qint64 tested = 0;
-            qint64 reported = 0;
-            for (std::size_t k = from; k < to; ++k) {
-                const int at = slots.empty() ? int(k) : slots[k];
-                if (at < 0)
-                    continue;
-                if (tested++ % cancelCheckInterval == 0) {
-                    if (!progress.advance(tested - 1 - reported))
-                        return;
-                    reported = tested - 1;
-                }
-                if (!reader.accepts(filter, first + at, col, slots.empty() ? -1 : int(k)))
-                    rejectedMarks[std::size_t(at)] = 1;
-            }
-            progress.advance(tested - reported);
-        });
-        if (progress.isStopped()) {
+        const bool marked = storageWalk
+            ? markStoredRejections(data, filter, col, storageRows, progress, rejectedBits)
+            : markRejectedPositions(
+                data, filter, col, rows, slots, [first](int at) { return first + at; }, progress,
+                rejectedMarks);
+        if (!marked) {
             Q_EMIT applyColumnFiltersFinishedSignal(false);
             return;
         }
@@ -335,34 +345,12 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
             });
             slots = data.storageRowSlots(shown);
         }
-        if (!slots.empty()) {
-            marks.assign(n, 0);
-            const int blocks = ThreadPool::blockCount(slots.size(), 16384);
-            ThreadPool::runBlocks(blocks, [&](int block) {
-                FilterCellReader blockReader(data);
-                const std::size_t from = slots.size() * std::size_t(block) / std::size_t(blocks);
-                const std::size_t to
-                    = slots.size() * (std::size_t(block) + 1) / std::size_t(blocks);
-                qint64 tested = 0;
-                qint64 reported = 0;
-                for (std::size_t k = from; k < to; ++k) {
-                    const int at = slots[k];
-                    if (at < 0)
-                        continue;
-                    if (tested++ % cancelCheckInterval == 0) {
-                        if (!progress.advance(tested - 1 - reported))
-                            return;
-                        reported = tested - 1;
-                    }
-                    if (!blockReader.accepts(filter, shown[std::size_t(at)], col, int(k)))
-                        marks[std::size_t(at)] = 1;
-                }
-                progress.advance(tested - reported);
-            });
-            if (progress.isStopped()) {
-                Q_EMIT updateFilterViolationListFinishedSignal(false);
-                return;
-            }
+        if (!slots.empty()
+            && !markRejectedPositions(
+                data, filter, col, n, slots, [&shown](int at) { return shown[std::size_t(at)]; },
+                progress, marks)) {
+            Q_EMIT updateFilterViolationListFinishedSignal(false);
+            return;
         }
         // Each block tests its lines with a reader of its own; the violations keep line order.
         // After a walk in storage order the shown rows only read their marks, and count no
