@@ -330,65 +330,57 @@ void TableModelWorker::updateFilterViolationList(std::vector<FilterData> *filter
             Q_EMIT updateFilterViolationListFinishedSignal(false);
             return;
         }
-        // Otherwise shown rows scattered over a storage that reads its cells elsewhere are
-        // tested in storage order first, as the filter job does, and marked by position.
+        // Otherwise a column filter tests the shown rows into marks by position, in storage
+        // order where they lie scattered over a storage that reads its cells elsewhere, as the
+        // filter job does.
         std::vector<int> shown;
-        std::vector<int> slots;
         std::vector<char> marks;
-        if (!rowFilter && !storageWalk && n >= 2) {
+        if (!rowFilter && !storageWalk) {
             shown.resize(n);
-            ThreadPool::runBlocks(ThreadPool::blockCount(n, 65536), [&](int block) {
-                const int blocks = ThreadPool::blockCount(n, 65536);
+            const int blocks = ThreadPool::blockCount(n, 65536);
+            ThreadPool::runBlocks(blocks, [&](int block) {
                 for (std::size_t i = n * std::size_t(block) / std::size_t(blocks);
                      i < n * (std::size_t(block) + 1) / std::size_t(blocks); ++i)
                     shown[i] = indexAt(i);
             });
-            slots = data.storageRowSlots(shown);
-        }
-        if (!slots.empty()
-            && !markRejectedPositions(
-                data, filter, col, n, slots, [&shown](int at) { return shown[std::size_t(at)]; },
-                progress, marks)) {
-            Q_EMIT updateFilterViolationListFinishedSignal(false);
-            return;
-        }
-        // Each block tests its lines with a reader of its own; the violations keep line order.
-        // After a walk in storage order the shown rows only read their marks, and count no
-        // progress.
-        const bool marked = storageWalk || !slots.empty();
-        const auto walkViolations = [&](std::size_t from, std::size_t to, const auto &report) {
-            if (!slots.empty()) {
-                for (std::size_t i = from; i < to; ++i) {
-                    if (marks[i])
-                        report(i);
-                }
+            if (!markRejectedPositions(
+                    data, filter, col, n, data.storageRowSlots(shown),
+                    [&shown](int at) { return shown[std::size_t(at)]; }, progress, marks)) {
+                Q_EMIT updateFilterViolationListFinishedSignal(false);
                 return;
             }
+        }
+        // Each block lists its lines in line order; a row filter tests its columns here with a
+        // reader of its own, a column filter only reads its bits or marks and counts no
+        // progress.
+        const auto walkViolations = [&](std::size_t from, std::size_t to, const auto &report) {
             FilterCellReader blockReader(data);
             qint64 reported = 0;
             for (std::size_t i = from; i < to; ++i) {
                 if ((i - from) % cancelCheckInterval == 0) {
-                    if (!progress.advance(marked ? 0 : qint64(i - from) - reported))
+                    if (!progress.advance(rowFilter ? qint64(i - from) - reported : 0))
                         return;
                     reported = qint64(i - from);
                 }
-                const int index = indexAt(i);
-                const bool rejected = storageWalk
-                    ? storedRowRejected(blockReader, rejectedBits, storageRows, filter, index,
-                                        blockReader.cells().storageRow(index), col)
-                    : !(rowFilter ? blockReader.accepts(filter, filter.location.startRow, index)
-                                  : blockReader.accepts(filter, index, col));
+                bool rejected = false;
+                if (rowFilter) {
+                    rejected = !blockReader.accepts(filter, filter.location.startRow, indexAt(i));
+                } else if (storageWalk) {
+                    const int index = indexAt(i);
+                    rejected = storedRowRejected(blockReader, rejectedBits, storageRows, filter,
+                                                 index, blockReader.cells().storageRow(index), col);
+                } else {
+                    rejected = marks[i] != 0;
+                }
                 if (rejected)
                     report(i);
             }
-            if (!marked)
+            if (rowFilter)
                 progress.advance(qint64(to - from) - reported);
         };
-        if (shown.empty())
-            appendReportedRows(n, walkViolations, indexAt, filter.hiddenRows);
-        else
-            appendReportedRows(
-                n, walkViolations, [&](std::size_t i) { return shown[i]; }, filter.hiddenRows);
+        appendReportedRows(
+            n, walkViolations, [&](std::size_t i) { return shown.empty() ? indexAt(i) : shown[i]; },
+            filter.hiddenRows);
         if (progress.isStopped()) {
             Q_EMIT updateFilterViolationListFinishedSignal(false);
             return;
