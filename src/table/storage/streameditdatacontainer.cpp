@@ -20,9 +20,7 @@
 namespace {
 
 // The storages whose stateLock this thread holds shared, each with the count of the holds
-// and guards that share the one lock: a read that calls other reads of the same storage
-// does not lock again (a writer waiting between the two would otherwise stall both), and
-// holds may end in any order.
+// that share the one lock.
 struct HeldLock
 {
     const void *container = nullptr;
@@ -31,71 +29,40 @@ struct HeldLock
 };
 thread_local std::array<HeldLock, 4> heldLocks;
 
-// Joins this thread's hold of container's lock, or takes it; null when every slot is taken.
-HeldLock *holdShared(const void *container, std::shared_mutex &stateLock)
-{
-    HeldLock *free = nullptr;
-    for (HeldLock &held : heldLocks) {
-        if (held.container == container) {
-            ++held.depth;
-            return &held;
-        }
-        if (!held.container && !free)
-            free = &held;
-    }
-    if (!free)
-        return nullptr;
-    free->lock = std::shared_lock<std::shared_mutex>(stateLock);
-    free->container = container;
-    free->depth = 1;
-    return free;
-}
-
-void releaseShared(HeldLock *held)
-{
-    if (held && --held->depth == 0) {
-        held->lock = std::shared_lock<std::shared_mutex>();
-        held->container = nullptr;
-    }
-}
-
 } // namespace
 
-// One shared hold of stateLock per call, however deep the call goes.
-class StreamEditDataContainer::ReadGuard
-{
-public:
-    explicit ReadGuard(const StreamEditDataContainer &container)
-        : held(holdShared(&container, container.stateLock))
-    {
-        if (!held)
-            ownLock = std::shared_lock<std::shared_mutex>(container.stateLock);
-    }
-    ~ReadGuard() { releaseShared(held); }
-    ReadGuard(const ReadGuard &) = delete;
-    ReadGuard &operator=(const ReadGuard &) = delete;
-
-private:
-    HeldLock *held;
-    std::shared_lock<std::shared_mutex> ownLock;
-};
-
 StreamEditDataContainer::ReadHold::ReadHold(const StreamEditDataContainer &container)
-    : container(&container)
 {
-    if (!holdShared(&container, container.stateLock))
+    int free = -1;
+    for (int k = 0; k < int(heldLocks.size()); ++k) {
+        HeldLock &held = heldLocks[std::size_t(k)];
+        if (held.container == &container) {
+            ++held.depth;
+            slot = k;
+            return;
+        }
+        if (!held.container && free < 0)
+            free = k;
+    }
+    if (free < 0) {
         ownLock = std::shared_lock<std::shared_mutex>(container.stateLock);
+        return;
+    }
+    HeldLock &held = heldLocks[std::size_t(free)];
+    held.lock = std::shared_lock<std::shared_mutex>(container.stateLock);
+    held.container = &container;
+    held.depth = 1;
+    slot = free;
 }
 
 StreamEditDataContainer::ReadHold::~ReadHold()
 {
-    if (ownLock.owns_lock())
+    if (slot < 0)
         return;
-    for (HeldLock &held : heldLocks) {
-        if (held.container == container) {
-            releaseShared(&held);
-            return;
-        }
+    HeldLock &held = heldLocks[std::size_t(slot)];
+    if (--held.depth == 0) {
+        held.lock = std::shared_lock<std::shared_mutex>();
+        held.container = nullptr;
     }
 }
 
@@ -138,14 +105,14 @@ StreamEditDataContainer::~StreamEditDataContainer()
 
 CharVec StreamEditDataContainer::cellBytes(int row, int col, bool raw) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::cellBytes(row, col, raw);
 }
 
 // The loaded cells come from the source file, not from a buffer in memory.
 void StreamEditDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     out = EditableDataContainer::cellBytes(row, col, raw);
 }
 
@@ -156,51 +123,51 @@ void StreamEditDataContainer::readCellBytesAtRawRow(int row, int, int col, CharV
 
 bool StreamEditDataContainer::isCellNonEmpty(int row, int col, bool raw) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::isCellNonEmpty(row, col, raw);
 }
 
 int StreamEditDataContainer::rowCount() const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::rowCount();
 }
 
 int StreamEditDataContainer::colCount() const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::colCount();
 }
 
 int StreamEditDataContainer::rowLength(int row) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::rowLength(row);
 }
 
 int StreamEditDataContainer::rawRowIndex(int position) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::rawRowIndex(position);
 }
 
 int StreamEditDataContainer::rawColIndex(int position) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::rawColIndex(position);
 }
 
 void StreamEditDataContainer::rowData(std::vector<CharVec> &out, int row, bool raw, int mode,
                                       const std::vector<int> &cols) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     EditableDataContainer::rowData(out, row, raw, mode, cols);
 }
 
 void StreamEditDataContainer::colData(std::vector<CharVec> &out, int col, bool raw, int mode,
                                       const std::vector<int> &rows) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     EditableDataContainer::colData(out, col, raw, mode, rows);
 }
 
@@ -213,7 +180,7 @@ void StreamEditDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
 void StreamEditDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
                                           const std::vector<int> &cols) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     EditableDataContainer::rowCsvBytes(out, row, mode, cols);
 }
 
@@ -226,39 +193,39 @@ void StreamEditDataContainer::colCsvBytes(CharVec &out, int col, int mode,
 void StreamEditDataContainer::colCsvBytes(CharVec &out, int col, int mode,
                                           const std::vector<int> &rows) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     EditableDataContainer::colCsvBytes(out, col, mode, rows);
 }
 
 std::vector<int> StreamEditDataContainer::emptyRows(int firstCol, int mode,
                                                     const std::vector<int> &cols) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::emptyRows(firstCol, mode, cols);
 }
 
 std::vector<int> StreamEditDataContainer::emptyCols(int firstRow, int mode,
                                                     const std::vector<int> &rows) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::emptyCols(firstRow, mode, rows);
 }
 
 int StreamEditDataContainer::trailingEmptyRowCount() const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::trailingEmptyRowCount();
 }
 
 int StreamEditDataContainer::trailingEmptyColCount() const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::trailingEmptyColCount();
 }
 
 QString StreamEditDataContainer::filePath() const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     return EditableDataContainer::filePath();
 }
 
@@ -306,7 +273,7 @@ CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
 
 bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 {
-    ReadGuard guard(*this);
+    ReadHold guard(*this);
     out.clear();
     if (unusable.load())
         return false;

@@ -35,9 +35,12 @@ public:
     ~StreamEditDataContainer() override;
 
     // Holds the storage's read lock on this thread while it lives, in any order with the
-    // others, so that the reads the thread makes meanwhile take no lock of their own: a walk
-    // over a whole column on every core would otherwise spend most of its time handing the
-    // lock back and forth. Only for a thread that does not change the storage meanwhile.
+    // others: every read entry point takes one, and a thread that already holds one for the
+    // storage only counts it, so a read that calls other reads does not lock again (a writer
+    // waiting between the two would otherwise stall both). A whole-column walk keeps one for
+    // its lifetime, since taking the lock per cell on every core spent most of the walk's time
+    // handing it back and forth. Only for a thread that does not change the storage
+    // meanwhile.
     class ReadHold
     {
     public:
@@ -47,9 +50,9 @@ public:
         ReadHold &operator=(const ReadHold &) = delete;
 
     private:
-        const StreamEditDataContainer *container;
-        // Set when this thread already holds the locks of as many storages as it keeps track
-        // of: the hold then locks for itself.
+        // This thread's shared hold of the lock, or -1 when the thread already holds the
+        // locks of as many storages as it keeps track of and the hold locks for itself.
+        int slot = -1;
         std::shared_lock<std::shared_mutex> ownLock;
     };
 
@@ -127,8 +130,6 @@ private:
     // short of n are a failure of the source (none is read while there is no source, or
     // between a save's commit and its reload).
     qint64 readSourceLocked(qint64 start, char *out, qint64 n, bool &failure) const;
-    class ReadGuard;
-    friend class ReadGuard;
     enum class BlockKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 
     bool loadBlocks(BlockKind kind);
