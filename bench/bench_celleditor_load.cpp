@@ -3,7 +3,7 @@
 // 8 columns of 6 panes. Everything runs on the GUI thread.
 
 #include "core/range.h"
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 

@@ -5,9 +5,9 @@
 // group (10,000 files and their folders) visible. The walk runs on the calling thread only.
 
 #include "commands/commandtable.h"
-#include "panes/sidebar.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebartreeview.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,8 +3,8 @@
 //   zbrx_bench_terminal_output [MiB]
 
 #include "csvgenerator.h"
-#include "panes/terminaltext.h"
-#include "panes/terminalwidget.h"
+#include "panes/terminal/terminaltext.h"
+#include "panes/terminal/terminalwidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -60,14 +60,18 @@ function(zbrx_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
 
-# zbrx_add_library(<name> LINKS <targets...>)
+# zbrx_add_library(<name> [SUBFOLDERS <folders...>] LINKS <targets...>)
 # Builds the current source folder into the static library zbrx_<name>; includes are written
 # from src/ down ("table/storage/file.h"), so a sub-folder library is named after its path
-# (src/table/storage gives table_storage).
+# (src/table/storage gives table_storage). SUBFOLDERS are folders by concern inside the same
+# library; a folder not created yet adds nothing.
 function(zbrx_add_library folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "SUBFOLDERS;LINKS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub IN LISTS ARG_SUBFOLDERS)
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   set(target zbrx_${folder})
   if(NOT sources)
     # A folder whose classes have not arrived yet still gives a linkable library.

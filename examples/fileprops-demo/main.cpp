@@ -2,8 +2,8 @@
 // with --screenshot it writes a picture of both and quits.
 #include "core/context.h"
 #include "core/utilities_detection.h"
-#include "panes/filepropertieswidget.h"
-#include "panes/filetabslist.h"
+#include "panes/panels/filepropertieswidget.h"
+#include "panes/tabs/filetabslist.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 

@@ -4,7 +4,7 @@
 // quits. With --save-visible-as <file> the first table gets an edit and a hidden column, and
 // its visible data is saved under that name and opened as the active table.
 
-#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/window/fallbacktablestyle.h"
 #include "mainwindow/mainwindow.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"

@@ -2,7 +2,7 @@
 // second pane beside it. --show opens panels by name once the window is on screen;
 // --screenshot <png> writes a picture of the window after the panels' slides ended and quits.
 
-#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/window/fallbacktablestyle.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"

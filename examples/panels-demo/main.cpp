@@ -3,11 +3,11 @@
 // and the console panel at the bottom with a "Start console" tab and a shell terminal.
 // With --screenshot <png> it writes a picture of the window and quits.
 
-#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/window/fallbacktablestyle.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
-#include "panes/consolepanelwidget.h"
-#include "panes/terminalwidget.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/panels/consolepanelwidget.h"
+#include "panes/terminal/terminalwidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"

@@ -5,10 +5,10 @@
 // surface. With --pane-only the left pane is shown alone. With --screenshot it writes a
 // picture and quits.
 #include "commands/commandtable.h"
-#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/window/fallbacktablestyle.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/tabbar.h"
+#include "panes/tabs/tabbar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"

@@ -3,9 +3,9 @@
 // once the trees have listed their files.
 
 #include "commands/commandtable.h"
-#include "panes/sidebar.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebartreeview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 

@@ -2,9 +2,9 @@
 // with --python a Python terminal tab that evaluates a few lines; with --screenshot <file> the
 // panel's picture is saved once the last line has been answered.
 
-#include "panes/consolepanelwidget.h"
-#include "panes/pythonterminalwidget.h"
-#include "panes/terminalwidget.h"
+#include "panes/panels/consolepanelwidget.h"
+#include "panes/terminal/pythonterminalwidget.h"
+#include "panes/terminal/terminalwidget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

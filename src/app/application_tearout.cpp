@@ -2,7 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "panes/tabbar.h"
+#include "panes/tabs/tabbar.h"
 #include "platform/platformwindow.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"

@@ -3,7 +3,7 @@
 #include "commands/command.h"
 #include "core/context.h"
 #include "core/range.h"
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 #include "settings/settings.h"
 #include "table/model/rangesize.h"
 #include "ui/theme.h"
@@ -39,7 +39,7 @@ class PaneView : public QWidget
 {
     Q_OBJECT
     Q_MOC_INCLUDE("table/view/tableview.h")
-    Q_MOC_INCLUDE("panes/tabbar.h")
+    Q_MOC_INCLUDE("panes/tabs/tabbar.h")
 
 public:
     PaneView(const CommandTable &commands, QWidget *parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "panes/paneview.h"
 
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 #include "settings/settingtype.h"
 #include "table/view/tableview.h"
 

@@ -1,6 +1,6 @@
 #include "app/commandlinehandoff.h"
 #include "mainwindow/mainwindow.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "platform/platformcolorscheme.h"
 #include "support/applicationchild.h"
 #include "support/applicationrunroot.h"

@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "panes/tabbar.h"
+#include "panes/tabs/tabbar.h"
 #include "support/applicationtestmain.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/languagetable.h"
+#include "mainwindow/window/languagetable.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,5 +1,5 @@
 #include "mainwindow/mainwindow.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "plugins/pluginmanager.h"
 #include "preferences/pluginsmanagerwidget.h"
 #include "preferences/preferenceswindow.h"

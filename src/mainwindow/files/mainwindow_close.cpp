@@ -1,10 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/utilities_folders.h"
-#include "mainwindow/tutorialwindow.h"
+#include "mainwindow/window/tutorialwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"

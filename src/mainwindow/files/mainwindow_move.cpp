@@ -3,7 +3,7 @@
 #include "core/filedialoghelper.h"
 #include "core/filemove.h"
 #include "core/pathcompare.h"
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 #include "platform/platformpaths.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"

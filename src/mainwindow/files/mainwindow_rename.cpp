@@ -3,7 +3,7 @@
 #include "core/pathcompare.h"
 #include "panes/paneview.h"
 #include "platform/platformpaths.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/findreplaceregex.h"
+#include "mainwindow/findregex/findreplaceregex.h"
 
 QString findReplaceRegexPattern(const FindReplaceQuery &query)
 {

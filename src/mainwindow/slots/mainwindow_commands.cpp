@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
-#include "mainwindow/mainwindowmenulayout.h"
+#include "mainwindow/window/mainwindowmenulayout.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "mainwindow/mainwindow.h"
 
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/tabbar.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "table/model/tablemodel.h"
 

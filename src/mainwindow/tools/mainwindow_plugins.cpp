@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "panes/paneview.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "preferences/preferenceswindow.h"
 #include "ui/windowtitlebarcolor.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "find/findreplacewidget.h"
-#include "mainwindow/findreplaceregex.h"
+#include "mainwindow/findregex/findreplaceregex.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "table/view/tableview.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/documentwindowparts.h"
+#include "mainwindow/window/documentwindowparts.h"
 
 #include "core/utilities_fonts.h"
 

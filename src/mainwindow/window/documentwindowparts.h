@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settingenums.h"
-#include "mainwindow/shelldocuments.h"
+#include "mainwindow/window/shelldocuments.h"
 
 #include <QList>
 #include <QString>

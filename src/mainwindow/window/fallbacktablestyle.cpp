@@ -1,4 +1,4 @@
-#include "mainwindow/fallbacktablestyle.h"
+#include "mainwindow/window/fallbacktablestyle.h"
 
 QString fallbackTableStyleSheet()
 {

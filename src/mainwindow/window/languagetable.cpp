@@ -1,4 +1,4 @@
-#include "mainwindow/languagetable.h"
+#include "mainwindow/window/languagetable.h"
 
 #include "core/utilities_settingenums.h"
 

@@ -2,10 +2,10 @@
 
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
-#include "panes/consolewindow.h"
+#include "panes/panels/consolewindow.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "platform/platformwindow.h"
 #include "table/view/tableview.h"
 #include "texteditor/texteditorwindow.h"

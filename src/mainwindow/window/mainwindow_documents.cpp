@@ -1,8 +1,8 @@
 #include "core/utilities_folders.h"
-#include "mainwindow/changelogwindow.h"
+#include "mainwindow/window/changelogwindow.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/tutorialdata.h"
-#include "mainwindow/tutorialwindow.h"
+#include "mainwindow/window/tutorialdata.h"
+#include "mainwindow/window/tutorialwindow.h"
 #include "table/view/tableview.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "launcher/launcher.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "commands/commandactionproperties.h"
-#include "mainwindow/mainwindowmenulayout.h"
+#include "mainwindow/window/mainwindowmenulayout.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/tabbar.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 

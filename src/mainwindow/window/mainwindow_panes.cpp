@@ -4,8 +4,8 @@
 #include "find/findresultswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/tabbar.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
 std::vector<TableView *> MainWindow::getAllTableViews() const

@@ -2,9 +2,9 @@
 
 #include "commands/commanddisplayname.h"
 #include "find/findresultswidget.h"
-#include "panes/availableconsole.h"
-#include "panes/consolepanelwidget.h"
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/availableconsole.h"
+#include "panes/panels/consolepanelwidget.h"
+#include "panes/panels/filepropertieswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "texteditor/texteditorpanelwidget.h"

@@ -1,14 +1,14 @@
 #include "mainwindow/mainwindow.h"
 
 #include "find/filtermanagerwidget.h"
-#include "mainwindow/panelgeometry.h"
+#include "mainwindow/window/panelgeometry.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/tabbar.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "table/view/tableview.h"
 
 #include <QSplitter>

@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
-#include "mainwindow/spacerwidget.h"
-#include "mainwindow/titlelabel.h"
+#include "mainwindow/window/spacerwidget.h"
+#include "mainwindow/window/titlelabel.h"
 #include "ui/themedapplicationicon.h"
 #include "ui/titlebarbutton.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/mainwindowmenulayout.h"
+#include "mainwindow/window/mainwindowmenulayout.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/panelgeometry.h"
+#include "mainwindow/window/panelgeometry.h"
 
 #include <algorithm>
 

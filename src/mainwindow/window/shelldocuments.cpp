@@ -1,6 +1,6 @@
-#include "mainwindow/shelldocuments.h"
+#include "mainwindow/window/shelldocuments.h"
 
-#include "mainwindow/languagetable.h"
+#include "mainwindow/window/languagetable.h"
 #include "ui/theme.h"
 
 #include <QFile>

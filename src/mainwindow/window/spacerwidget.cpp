@@ -1,4 +1,4 @@
-#include "mainwindow/spacerwidget.h"
+#include "mainwindow/window/spacerwidget.h"
 
 SpacerWidget::SpacerWidget(int fixedWidth, QWidget *parent)
     : QWidget(parent)

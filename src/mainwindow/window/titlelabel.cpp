@@ -1,4 +1,4 @@
-#include "mainwindow/titlelabel.h"
+#include "mainwindow/window/titlelabel.h"
 
 TitleLabel::TitleLabel(QWidget *parent)
     : QLabel(parent)

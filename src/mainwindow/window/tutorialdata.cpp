@@ -1,4 +1,4 @@
-#include "mainwindow/tutorialdata.h"
+#include "mainwindow/window/tutorialdata.h"
 
 #include "core/utilities_folders.h"
 #include "table/model/tablemodel.h"

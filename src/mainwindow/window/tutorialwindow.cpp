@@ -1,7 +1,7 @@
-#include "mainwindow/tutorialwindow.h"
+#include "mainwindow/window/tutorialwindow.h"
 
 #include "core/utilities_appinfo.h"
-#include "mainwindow/documentwindowparts.h"
+#include "mainwindow/window/documentwindowparts.h"
 #include "ui/textfit.h"
 
 #include <QPushButton>

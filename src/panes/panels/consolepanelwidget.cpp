@@ -1,4 +1,4 @@
-#include "panes/consolepanelwidget.h"
+#include "panes/panels/consolepanelwidget.h"
 
 #include "ui/closebutton.h"
 #include "ui/panelheaderbuttons.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settingenums.h"
-#include "panes/availableconsole.h"
+#include "panes/panels/availableconsole.h"
 
 #include <QColor>
 #include <QList>

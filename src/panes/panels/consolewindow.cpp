@@ -1,4 +1,4 @@
-#include "panes/consolewindow.h"
+#include "panes/panels/consolewindow.h"
 
 ConsoleWindow::ConsoleWindow(QWidget *panel, QWidget *parent)
     : PanelHostWindowOf(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panes/consolepanelwidget.h"
+#include "panes/panels/consolepanelwidget.h"
 #include "ui/panelhostwindow.h"
 
 // The console panel's separate window.

@@ -1,4 +1,4 @@
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 
 #include "core/filepathinfo.h"
 #include "core/utilities_detection.h"

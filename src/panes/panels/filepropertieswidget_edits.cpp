@@ -1,4 +1,4 @@
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"

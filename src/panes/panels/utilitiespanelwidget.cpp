@@ -1,9 +1,9 @@
-#include "panes/utilitiespanelwidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 
 #include "core/utilities_fonts.h"
 #include "core/utilities_icons.h"
 #include "find/filtermanagerwidget.h"
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/themedicons.h"

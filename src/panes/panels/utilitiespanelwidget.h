@@ -2,7 +2,7 @@
 
 #include "core/filterdata.h"
 #include "core/range.h"
-#include "panes/externalutilitiestab.h"
+#include "panes/panels/externalutilitiestab.h"
 
 #include <QColor>
 #include <QList>

@@ -1,14 +1,14 @@
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 
 #include "commands/commanddisplayname.h"
 #include "commands/commandtable.h"
 #include "commands/menucommandcopy.h"
 #include "core/utilities_fonts.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebaropenfilesmodel.h"
-#include "panes/sidebarpaths.h"
-#include "panes/sidebartreeview.h"
-#include "panes/sidebarwidget.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
+#include "panes/sidebar/sidebarpaths.h"
+#include "panes/sidebar/sidebartreeview.h"
+#include "panes/sidebar/sidebarwidget.h"
 #include "table/model/tablemodel.h"
 
 #include <QEvent>

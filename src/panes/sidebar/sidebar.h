@@ -2,8 +2,8 @@
 
 #include "commands/command.h"
 #include "core/extensiondata.h"
-#include "panes/sidebarfileicondelegate.h"
-#include "panes/sidebarfoldertree.h"
+#include "panes/sidebar/sidebarfileicondelegate.h"
+#include "panes/sidebar/sidebarfoldertree.h"
 #include "table/view/tableview.h"
 
 #include <QColor>

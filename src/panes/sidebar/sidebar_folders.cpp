@@ -1,11 +1,11 @@
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 
 #include "core/pathcompare.h"
 #include "core/utilities_fills.h"
-#include "panes/sidebarbadges.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebarpaths.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebarbadges.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebarpaths.h"
+#include "panes/sidebar/sidebartreeview.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 
 #include "core/utilities_colors.h"
 #include "core/utilities_icons.h"
-#include "panes/sidebarbadges.h"
-#include "panes/sidebarfileicondelegate.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebarbadges.h"
+#include "panes/sidebar/sidebarfileicondelegate.h"
+#include "panes/sidebar/sidebartreeview.h"
 
 #include <QStyle>
 

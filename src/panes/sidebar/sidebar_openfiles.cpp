@@ -1,9 +1,9 @@
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 
 #include "core/pathcompare.h"
-#include "panes/sidebaropenfilesmodel.h"
-#include "panes/sidebarpaths.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
+#include "panes/sidebar/sidebarpaths.h"
+#include "panes/sidebar/sidebartreeview.h"
 #include "table/model/tablemodel.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "panes/sidebarbadges.h"
+#include "panes/sidebar/sidebarbadges.h"
 
 #include "core/utilities_fileparams.h"
 #include "core/utilities_fills.h"

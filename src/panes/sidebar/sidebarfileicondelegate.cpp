@@ -1,9 +1,9 @@
-#include "panes/sidebarfileicondelegate.h"
+#include "panes/sidebar/sidebarfileicondelegate.h"
 
 #include "core/utilities_fonts.h"
-#include "panes/sidebarbadges.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebaropenfilesmodel.h"
+#include "panes/sidebar/sidebarbadges.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
 
 #include <QApplication>
 #include <QFileInfo>

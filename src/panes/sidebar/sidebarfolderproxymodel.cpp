@@ -1,7 +1,7 @@
-#include "panes/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
 
 #include "core/pathcompare.h"
-#include "panes/sidebarpaths.h"
+#include "panes/sidebar/sidebarpaths.h"
 #include "platform/platformpaths.h"
 
 #include <QFileInfo>

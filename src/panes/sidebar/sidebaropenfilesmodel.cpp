@@ -1,4 +1,4 @@
-#include "panes/sidebaropenfilesmodel.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
 
 QVariant SideBarOpenFilesModel::data(const QModelIndex &index, int role) const
 {

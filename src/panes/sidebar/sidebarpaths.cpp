@@ -1,4 +1,4 @@
-#include "panes/sidebarpaths.h"
+#include "panes/sidebar/sidebarpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebartreeview.h"
 
 #include "ui/drawtreeguides.h"
 

@@ -1,6 +1,6 @@
-#include "panes/filetabslist.h"
+#include "panes/tabs/filetabslist.h"
 
-#include "panes/rowselectiondelegate.h"
+#include "panes/tabs/rowselectiondelegate.h"
 #include "table/view/tableview.h"
 #include "ui/deletebutton.h"
 

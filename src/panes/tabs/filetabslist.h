@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panes/filetabentry.h"
+#include "panes/tabs/filetabentry.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "panes/rowselectiondelegate.h"
+#include "panes/tabs/rowselectiondelegate.h"
 
 void RowSelectionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const

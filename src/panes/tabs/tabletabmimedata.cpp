@@ -1,6 +1,6 @@
-#include "panes/tabletabmimedata.h"
+#include "panes/tabs/tabletabmimedata.h"
 
-#include "panes/tabbar.h"
+#include "panes/tabs/tabbar.h"
 #include "table/view/tableview.h"
 
 TableTabMimeData::TableTabMimeData(TableView *table, TabBar *source)

@@ -1,4 +1,4 @@
-#include "panes/tablistbutton.h"
+#include "panes/tabs/tablistbutton.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "panes/zelbrixtabbar.h"
+#include "panes/tabs/zelbrixtabbar.h"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "panes/pythonterminalprompt.h"
+#include "panes/terminal/pythonterminalprompt.h"
 
 namespace PythonPrompt {
 

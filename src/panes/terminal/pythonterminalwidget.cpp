@@ -1,6 +1,6 @@
-#include "panes/pythonterminalwidget.h"
+#include "panes/terminal/pythonterminalwidget.h"
 
-#include "panes/pythonterminalprompt.h"
+#include "panes/terminal/pythonterminalprompt.h"
 #include "platform/platformshell.h"
 #include "platform/terminalprocess.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "panes/terminalstreamdecoder.h"
-#include "panes/terminaltext.h"
-#include "panes/terminaltextkind.h"
+#include "panes/terminal/terminalstreamdecoder.h"
+#include "panes/terminal/terminaltext.h"
+#include "panes/terminal/terminaltextkind.h"
 
 #include <QColor>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "panes/terminallineclassifier.h"
+#include "panes/terminal/terminallineclassifier.h"
 
 #include <QProcess>
 

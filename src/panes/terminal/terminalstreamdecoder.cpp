@@ -1,4 +1,4 @@
-#include "panes/terminalstreamdecoder.h"
+#include "panes/terminal/terminalstreamdecoder.h"
 
 TerminalStreamDecoder::TerminalStreamDecoder(QStringConverter::Encoding streamEncoding)
     : encoding(streamEncoding)

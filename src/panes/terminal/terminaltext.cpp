@@ -1,4 +1,4 @@
-#include "panes/terminaltext.h"
+#include "panes/terminal/terminaltext.h"
 
 #include "core/filedialoghelper.h"
 #include "core/utilities_fonts.h"

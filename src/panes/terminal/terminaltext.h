@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panes/terminaltextkind.h"
+#include "panes/terminal/terminaltextkind.h"
 
 #include <QColor>
 #include <QKeySequence>

@@ -1,8 +1,8 @@
-#include "panes/terminalwidget.h"
+#include "panes/terminal/terminalwidget.h"
 
 #include "core/utilities_desktop.h"
 #include "panes/paneview.h"
-#include "panes/terminallineclassifier.h"
+#include "panes/terminal/terminallineclassifier.h"
 #include "platform/platformshell.h"
 #include "platform/terminalprocess.h"
 #include "table/model/tablemodel.h"

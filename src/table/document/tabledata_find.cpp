@@ -2,7 +2,7 @@
 
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
-#include "mainwindow/findreplaceregex.h"
+#include "mainwindow/findregex/findreplaceregex.h"
 #include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"

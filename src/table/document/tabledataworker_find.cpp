@@ -2,7 +2,7 @@
 
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
-#include "mainwindow/findreplaceregex.h"
+#include "mainwindow/findregex/findreplaceregex.h"
 #include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"

@@ -1,6 +1,6 @@
 #include "core/filedialoghelper.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/tutorialwindow.h"
+#include "mainwindow/window/tutorialwindow.h"
 #include "panes/paneview.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"

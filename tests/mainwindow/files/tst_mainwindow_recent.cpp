@@ -1,6 +1,6 @@
 #include "io/printdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recentfilepath.h"
+#include "mainwindow/files/recentfilepath.h"
 #include "panes/paneview.h"
 #include "platform/platformpaths.h"
 #include "support/preferenceroot.h"

@@ -2,15 +2,15 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
-#include "panes/tabbar.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/tabs/tabbar.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
 #include "ui/closebutton.h"
 #include "ui/msgbox.h"
-#include "panes/zelbrixtabbar.h"
+#include "panes/tabs/zelbrixtabbar.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "support/preferenceroot.h"
 #include "support/testfiles.h"

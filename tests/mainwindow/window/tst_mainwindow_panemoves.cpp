@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/tabbar.h"
+#include "panes/tabs/tabbar.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
-#include "panes/sidebar.h"
+#include "panes/sidebar/sidebar.h"
 #include "scripting/pluginlauncherhostinterface.h"
 #include "sql/sqlqueryexecutor.h"
 #include "support/preferenceroot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panes/filepropertieswidget.h"
+#include "panes/panels/filepropertieswidget.h"
 #include "table/model/tablemodel.h"
 
 #include <QComboBox>

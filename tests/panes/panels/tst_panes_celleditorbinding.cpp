@@ -1,5 +1,5 @@
 #include "core/context.h"
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"

@@ -1,4 +1,4 @@
-#include "panes/celleditorpanel.h"
+#include "panes/panels/celleditorpanel.h"
 
 #include <QAction>
 #include <QImage>

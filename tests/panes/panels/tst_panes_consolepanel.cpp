@@ -1,5 +1,5 @@
-#include "panes/consolepanelwidget.h"
-#include "shownpanel.h"
+#include "panes/panels/consolepanelwidget.h"
+#include "panes/shownpanel.h"
 #include "ui/closebutton.h"
 #include "ui/statictabwidget.h"
 

@@ -1,5 +1,5 @@
-#include "panes/consolepanelwidget.h"
-#include "panes/consolewindow.h"
+#include "panes/panels/consolepanelwidget.h"
+#include "panes/panels/consolewindow.h"
 
 #include <QLayout>
 #include <QSignalSpy>

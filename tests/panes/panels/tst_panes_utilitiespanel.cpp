@@ -1,6 +1,6 @@
 #include "find/filtermanagerwidget.h"
-#include "panes/filepropertieswidget.h"
-#include "panes/utilitiespanelwidget.h"
+#include "panes/panels/filepropertieswidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 

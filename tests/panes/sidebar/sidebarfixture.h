@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commands/commandtable.h"
-#include "panes/sidebar.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebaropenfilesmodel.h"
-#include "panes/sidebartreeview.h"
+#include "panes/sidebar/sidebar.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebaropenfilesmodel.h"
+#include "panes/sidebar/sidebartreeview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"

@@ -1,7 +1,7 @@
 #include "sidebarfixture.h"
 
-#include "panes/sidebarbadges.h"
-#include "panes/sidebarfileicondelegate.h"
+#include "panes/sidebar/sidebarbadges.h"
+#include "panes/sidebar/sidebarfileicondelegate.h"
 
 #include <QImage>
 #include <QStyle>

@@ -1,8 +1,8 @@
 #include "sidebarfixture.h"
 
 #include "core/pathcompare.h"
-#include "panes/sidebarfolderproxymodel.h"
-#include "panes/sidebarpaths.h"
+#include "panes/sidebar/sidebarfolderproxymodel.h"
+#include "panes/sidebar/sidebarpaths.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "panes/filetabslist.h"
+#include "panes/tabs/filetabslist.h"
 #include "table/view/tableview.h"
 #include "ui/closebutton.h"
 

@@ -1,7 +1,7 @@
 #include "core/filedialoghelper.h"
-#include "panes/pythonterminalprompt.h"
-#include "panes/pythonterminalwidget.h"
-#include "panes/terminaltext.h"
+#include "panes/terminal/pythonterminalprompt.h"
+#include "panes/terminal/pythonterminalwidget.h"
+#include "panes/terminal/terminaltext.h"
 #include "platform/platformshell.h"
 #include "ui/msgbox.h"
 
