@@ -587,24 +587,7 @@ public:
     // Each of the following does nothing yet and reports that it did not run; a slot that gets
     // its work moves out of this list.
 public Q_SLOTS:
-    bool commandOpenRecentFile() { return false; }
-    bool commandSaveFile() { return false; }
-    bool commandSaveFileAs() { return false; }
-    bool commandSaveVisibleDataAs() { return false; }
-    bool commandSaveAllFiles() { return false; }
-    bool commandPrint() { return false; }
-    bool commandImport() { return false; }
-    bool commandExportToJsonXmlOrExcel() { return false; }
-    bool commandExportToPdf() { return false; }
-    bool commandReloadFile() { return false; }
-    bool commandReloadFileWithDifferentParameters() { return false; }
-    bool commandSetParametersForFileSave() { return false; }
-    bool commandMergeFiles() { return false; }
-    bool commandSplitFile() { return false; }
-    bool commandOpenRecoveryWindow() { return false; }
-    bool commandExit() { return false; }
-    bool commandUndo() { return false; }
-    bool commandRedo() { return false; }
+    // Cell contents: transforms, fills, clipboard, append, join, split, parse, links and mail.
     bool commandCutCells() { return false; }
     bool commandCopyCells() { return false; }
     bool commandCopyCellsWithHeader() { return false; }
@@ -612,85 +595,7 @@ public Q_SLOTS:
     bool commandCopyCellsToHtml() { return false; }
     bool commandPasteCells() { return false; }
     bool commandPasteCellsSpecial() { return false; }
-    bool commandEditSelectedCells() { return false; }
-    bool commandStopEditing() { return false; }
-    bool commandAutoSuggest() { return false; }
-    bool commandMoveCellContentsUp() { return false; }
-    bool commandMoveCellContentsDown() { return false; }
-    bool commandMoveCellContentsLeft() { return false; }
-    bool commandMoveCellContentsRight() { return false; }
-    bool commandMoveRowsUp() { return false; }
-    bool commandMoveRowsDown() { return false; }
-    bool commandMoveColumnsLeft() { return false; }
-    bool commandMoveColumnsRight() { return false; }
-    bool commandMoveCellContentsTo() { return false; }
-    bool commandMoveRowsJustAboveRow() { return false; }
-    bool commandMoveColumnsToTheLeftOfColumn() { return false; }
-    bool commandInsertRowsAbove() { return false; }
-    bool commandInsertColumnsToTheLeft() { return false; }
-    bool commandInsertRowsBelow() { return false; }
-    bool commandInsertColumnsToTheRight() { return false; }
-    bool commandInsertMultipleRowsAbove() { return false; }
-    bool commandInsertMultipleColumnsToTheLeft() { return false; }
-    bool commandInsertCellsMoveRestOfRowRight() { return false; }
-    bool commandInsertCellsMoveRestOfColumnDown() { return false; }
     bool commandClearCellContentsNavigate() { return false; }
-    bool commandRemoveRows() { return false; }
-    bool commandRemoveColumns() { return false; }
-    bool commandRemoveDuplicateRows() { return false; }
-    bool commandRemoveDuplicateColumns() { return false; }
-    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly() { return false; }
-    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly() { return false; }
-    bool commandRemoveEmptyRows() { return false; }
-    bool commandRemoveEmptyColumns() { return false; }
-    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly() { return false; }
-    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly() { return false; }
-    bool commandRemoveSelectedCellsMoveRestOfRowLeft() { return false; }
-    bool commandRemoveSelectedCellsMoveRestOfColumnUp() { return false; }
-    bool commandRemoveSelectedCellsAndTheRestOfTheirRows() { return false; }
-    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns() { return false; }
-    bool commandRemoveAllFilteredOutAndHiddenData() { return false; }
-    bool commandDuplicateCellContentsTo() { return false; }
-    bool commandDuplicateSelectedCellContentsUp() { return false; }
-    bool commandDuplicateSelectedCellContentsDown() { return false; }
-    bool commandDuplicateSelectedCellContentsLeft() { return false; }
-    bool commandDuplicateSelectedCellContentsRight() { return false; }
-    bool commandDuplicateRows() { return false; }
-    bool commandDuplicateColumns() { return false; }
-    bool commandDuplicateRowsMultipleTimes() { return false; }
-    bool commandDuplicateColumnsMultipleTimes() { return false; }
-    bool commandSortSelectedColumnAscending() { return false; }
-    bool commandSortSelectedColumnDescending() { return false; }
-    bool commandSortSelectedRowAscending() { return false; }
-    bool commandSortSelectedRowDescending() { return false; }
-    bool commandSortSelectedCellsHorizontallyAscending() { return false; }
-    bool commandSortSelectedCellsHorizontallyDescending() { return false; }
-    bool commandSortSelectedCellsVerticallyAscending() { return false; }
-    bool commandSortSelectedCellsVerticallyDescending() { return false; }
-    bool commandAddFilterWithRegularExpressions() { return false; }
-    bool commandNewSqlFilter() { return false; }
-    bool commandViewEditFilters() { return false; }
-    bool commandApplySavedFilter() { return false; }
-    bool commandQuickFilterOnSelectedColumn() { return false; }
-    bool commandQuickSqlFilter() { return false; }
-    bool commandFilterSelectedRow() { return false; }
-    bool commandFilterSelectedColumn() { return false; }
-    bool commandFilterSelectedRowWithRegularExpressions() { return false; }
-    bool commandFilterSelectedColumnWithRegularExpressions() { return false; }
-    bool commandFilterSelectedRowsWithSelectedCellContents() { return false; }
-    bool commandRemoveIndividualFilters() { return false; }
-    bool commandHideAllButSelectedRows() { return false; }
-    bool commandHideAllButSelectedColumns() { return false; }
-    bool commandHideEmptyRows() { return false; }
-    bool commandHideEmptyColumns() { return false; }
-    bool commandShowAllHiddenRows() { return false; }
-    bool commandShowAllHiddenColumns() { return false; }
-    bool commandShowHiddenRowsInSelection() { return false; }
-    bool commandShowHiddenColumnsInSelection() { return false; }
-    bool commandShowEmptyRows() { return false; }
-    bool commandShowEmptyColumns() { return false; }
-    bool commandTransposeTable() { return false; }
-    bool commandTransposeSelectedCells() { return false; }
     bool commandUpperCase() { return false; }
     bool commandLowerCase() { return false; }
     bool commandTitleCase() { return false; }
@@ -704,7 +609,6 @@ public Q_SLOTS:
     bool commandRemoveLeadingZeros() { return false; }
     bool commandFillSelectedCellsWithRandomIntegers() { return false; }
     bool commandFillSelectedCellsWithRandomDecimalsFloats() { return false; }
-    bool commandSetNumberOfDecimals() { return false; }
     bool commandConvertDateTimeFormat() { return false; }
     bool commandFillSelectedCellsWithCurrentDateTimeStampNow() { return false; }
     bool commandCopyMainCellContentsToAllSelectedCells() { return false; }
@@ -724,10 +628,87 @@ public Q_SLOTS:
     bool commandAppendCellContents() { return false; }
     bool commandTrimSelectedCells() { return false; }
     bool commandFillSelectedCellsWithUuidGuid() { return false; }
-    bool commandRemoveExtraneousRowsAndColumns() { return false; }
     bool commandAddOrUpdateIdColumn() { return false; }
     bool commandParseSelectedCellContentsAsTable() { return false; }
-    bool commandNewSqlQuery() { return false; }
+    bool commandFollowSelectedHyperlinks() { return false; }
+    bool commandEmailSelectedEmailAddresses() { return false; }
+    bool commandWebSearchForSelectedTerms() { return false; }
+    bool commandWebSearchForSelectedPlacesInMap() { return false; }
+
+    // Rows, columns and structure: move, insert, remove, duplicate, sort, hide, transpose.
+    bool commandUndo() { return false; }
+    bool commandRedo() { return false; }
+    bool commandMoveCellContentsUp() { return false; }
+    bool commandMoveCellContentsDown() { return false; }
+    bool commandMoveCellContentsLeft() { return false; }
+    bool commandMoveCellContentsRight() { return false; }
+    bool commandMoveRowsUp() { return false; }
+    bool commandMoveRowsDown() { return false; }
+    bool commandMoveColumnsLeft() { return false; }
+    bool commandMoveColumnsRight() { return false; }
+    bool commandMoveCellContentsTo() { return false; }
+    bool commandMoveRowsJustAboveRow() { return false; }
+    bool commandMoveColumnsToTheLeftOfColumn() { return false; }
+    bool commandInsertRowsAbove() { return false; }
+    bool commandInsertColumnsToTheLeft() { return false; }
+    bool commandInsertRowsBelow() { return false; }
+    bool commandInsertColumnsToTheRight() { return false; }
+    bool commandInsertMultipleRowsAbove() { return false; }
+    bool commandInsertMultipleColumnsToTheLeft() { return false; }
+    bool commandInsertCellsMoveRestOfRowRight() { return false; }
+    bool commandInsertCellsMoveRestOfColumnDown() { return false; }
+    bool commandRemoveRows() { return false; }
+    bool commandRemoveColumns() { return false; }
+    bool commandRemoveDuplicateRows() { return false; }
+    bool commandRemoveDuplicateColumns() { return false; }
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly() { return false; }
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly() { return false; }
+    bool commandRemoveEmptyRows() { return false; }
+    bool commandRemoveEmptyColumns() { return false; }
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly() { return false; }
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly() { return false; }
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft() { return false; }
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp() { return false; }
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows() { return false; }
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns() { return false; }
+    bool commandDuplicateCellContentsTo() { return false; }
+    bool commandDuplicateSelectedCellContentsUp() { return false; }
+    bool commandDuplicateSelectedCellContentsDown() { return false; }
+    bool commandDuplicateSelectedCellContentsLeft() { return false; }
+    bool commandDuplicateSelectedCellContentsRight() { return false; }
+    bool commandDuplicateRows() { return false; }
+    bool commandDuplicateColumns() { return false; }
+    bool commandDuplicateRowsMultipleTimes() { return false; }
+    bool commandDuplicateColumnsMultipleTimes() { return false; }
+    bool commandSortSelectedColumnAscending() { return false; }
+    bool commandSortSelectedColumnDescending() { return false; }
+    bool commandSortSelectedRowAscending() { return false; }
+    bool commandSortSelectedRowDescending() { return false; }
+    bool commandSortSelectedCellsHorizontallyAscending() { return false; }
+    bool commandSortSelectedCellsHorizontallyDescending() { return false; }
+    bool commandSortSelectedCellsVerticallyAscending() { return false; }
+    bool commandSortSelectedCellsVerticallyDescending() { return false; }
+    bool commandHideAllButSelectedRows() { return false; }
+    bool commandHideAllButSelectedColumns() { return false; }
+    bool commandHideEmptyRows() { return false; }
+    bool commandHideEmptyColumns() { return false; }
+    bool commandShowAllHiddenRows() { return false; }
+    bool commandShowAllHiddenColumns() { return false; }
+    bool commandShowHiddenRowsInSelection() { return false; }
+    bool commandShowHiddenColumnsInSelection() { return false; }
+    bool commandShowEmptyRows() { return false; }
+    bool commandShowEmptyColumns() { return false; }
+    bool commandTransposeTable() { return false; }
+    bool commandTransposeSelectedCells() { return false; }
+    bool commandRemoveExtraneousRowsAndColumns() { return false; }
+    bool commandRemoveHeaderRows() { return false; }
+    bool commandRemoveHeaderColumns() { return false; }
+    bool commandRemoveAllHeaders() { return false; }
+
+    // Navigation and selection.
+    bool commandEditSelectedCells() { return false; }
+    bool commandStopEditing() { return false; }
+    bool commandAutoSuggest() { return false; }
     bool commandSelectRange() { return false; }
     bool commandSelectFromMainCellTo() { return false; }
     bool commandSelectUp() { return false; }
@@ -761,22 +742,42 @@ public Q_SLOTS:
     bool commandSelectDuplicateColumns() { return false; }
     bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly() { return false; }
     bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly() { return false; }
-    bool commandAddNextMatchToSelection() { return false; }
-    bool commandSelectAllMatches() { return false; }
-    bool commandFindReplaceInAllOpenFiles() { return false; }
-    bool commandFindPrompt() { return false; }
-    bool commandReplacePrompt() { return false; }
+    bool commandGoToColumnByName() { return false; }
+    bool commandGoToCell() { return false; }
+    bool commandScrollUpOneScreen() { return false; }
+    bool commandScrollDownOneScreen() { return false; }
+    bool commandScrollLeftOneScreen() { return false; }
+    bool commandScrollRightOneScreen() { return false; }
+    bool commandScrollToTop() { return false; }
+    bool commandScrollToBottom() { return false; }
+    bool commandScrollToFarLeft() { return false; }
+    bool commandScrollToFarRight() { return false; }
+    bool commandGoUpOneScreen() { return false; }
+    bool commandGoDownOneScreen() { return false; }
+    bool commandGoLeftOneScreen() { return false; }
+    bool commandGoRightOneScreen() { return false; }
+    bool commandGoToTop() { return false; }
+    bool commandGoToBottom() { return false; }
+    bool commandGoToFarLeft() { return false; }
+    bool commandGoToFarRight() { return false; }
+
+    // Files and folders.
+    bool commandOpenRecentFile() { return false; }
+    bool commandSaveFile() { return false; }
+    bool commandSaveFileAs() { return false; }
+    bool commandSaveVisibleDataAs() { return false; }
+    bool commandSaveAllFiles() { return false; }
+    bool commandReloadFile() { return false; }
+    bool commandReloadFileWithDifferentParameters() { return false; }
+    bool commandSetParametersForFileSave() { return false; }
     bool commandShowFileProperties() { return false; }
-    bool commandShowFilterManager() { return false; }
-    bool commandSetSelectedRowHeights() { return false; }
-    bool commandSetSelectedColumnWidths() { return false; }
-    bool commandSetHeaderRowsToSelectedRow() { return false; }
-    bool commandSetHeaderColumnsToSelectedColumn() { return false; }
-    bool commandSetHeadersToSelectedCell() { return false; }
-    bool commandRemoveHeaderRows() { return false; }
-    bool commandRemoveHeaderColumns() { return false; }
-    bool commandRemoveAllHeaders() { return false; }
-    bool commandToggleFreezeHeaderRowsAndColumns() { return false; }
+    bool commandCloseAllFilesExceptCurrent() { return false; }
+    bool commandReloadFileWithDelimiter() { return false; }
+    bool commandReloadFileWithEncoding() { return false; }
+    bool commandReloadFileWithParsingStandard() { return false; }
+
+    // Panes, tabs and windows.
+    bool commandExit() { return false; }
     bool commandAddNewPaneAbove() { return false; }
     bool commandAddNewPaneBelow() { return false; }
     bool commandAddNewPaneToTheLeft() { return false; }
@@ -806,6 +807,22 @@ public Q_SLOTS:
     bool commandGoToPane8() { return false; }
     bool commandGoToPane9() { return false; }
     bool commandGoToPane10() { return false; }
+    bool commandGoToFile() { return false; }
+    bool commandSwitchToTabOnTheRight() { return false; }
+    bool commandSwitchToTabOnTheLeft() { return false; }
+    bool commandSwitchToTab1() { return false; }
+    bool commandSwitchToTab2() { return false; }
+    bool commandSwitchToTab3() { return false; }
+    bool commandSwitchToTab4() { return false; }
+    bool commandSwitchToTab5() { return false; }
+    bool commandSwitchToTab6() { return false; }
+    bool commandSwitchToTab7() { return false; }
+    bool commandSwitchToTab8() { return false; }
+    bool commandSwitchToTab9() { return false; }
+    bool commandSwitchToTab10() { return false; }
+
+    // Analysis, tools and help.
+    bool commandOpenRecoveryWindow() { return false; }
     bool commandOpenFileAnalysisWindow() { return false; }
     bool commandStatisticsSelectedColumns() { return false; }
     bool commandStatisticsAllColumns() { return false; }
@@ -823,38 +840,11 @@ public Q_SLOTS:
     bool commandPieChartSelectedColumns() { return false; }
     bool commandColumnLookup() { return false; }
     bool commandCompareAndReconcileColumns() { return false; }
-    bool commandGoToColumnByName() { return false; }
-    bool commandGoToCell() { return false; }
-    bool commandGoToFile() { return false; }
-    bool commandSwitchToTabOnTheRight() { return false; }
-    bool commandSwitchToTabOnTheLeft() { return false; }
-    bool commandScrollUpOneScreen() { return false; }
-    bool commandScrollDownOneScreen() { return false; }
-    bool commandScrollLeftOneScreen() { return false; }
-    bool commandScrollRightOneScreen() { return false; }
-    bool commandScrollToTop() { return false; }
-    bool commandScrollToBottom() { return false; }
-    bool commandScrollToFarLeft() { return false; }
-    bool commandScrollToFarRight() { return false; }
-    bool commandGoUpOneScreen() { return false; }
-    bool commandGoDownOneScreen() { return false; }
-    bool commandGoLeftOneScreen() { return false; }
-    bool commandGoRightOneScreen() { return false; }
-    bool commandGoToTop() { return false; }
-    bool commandGoToBottom() { return false; }
-    bool commandGoToFarLeft() { return false; }
-    bool commandGoToFarRight() { return false; }
-    bool commandFollowSelectedHyperlinks() { return false; }
-    bool commandEmailSelectedEmailAddresses() { return false; }
-    bool commandWebSearchForSelectedTerms() { return false; }
-    bool commandWebSearchForSelectedPlacesInMap() { return false; }
     bool commandPreferences() { return false; }
     bool commandEditSettings() { return false; }
     bool commandEditKeyboardShortcuts() { return false; }
     bool commandEditFileExtensionOptions() { return false; }
     bool commandManagePlugins() { return false; }
-    bool commandOpenPreferenceFileFolder() { return false; }
-    bool commandOpenApplicationDataFolder() { return false; }
     bool commandReportABug() { return false; }
     bool commandRequestAFeature() { return false; }
     bool commandTakeASurvey() { return false; }
@@ -867,61 +857,23 @@ public Q_SLOTS:
         Q_EMIT checkForUpdatesSignal();
         return true;
     }
-    bool commandCloseAllFilesExceptCurrent() { return false; }
-    bool commandSwitchToTab1() { return false; }
-    bool commandSwitchToTab2() { return false; }
-    bool commandSwitchToTab3() { return false; }
-    bool commandSwitchToTab4() { return false; }
-    bool commandSwitchToTab5() { return false; }
-    bool commandSwitchToTab6() { return false; }
-    bool commandSwitchToTab7() { return false; }
-    bool commandSwitchToTab8() { return false; }
-    bool commandSwitchToTab9() { return false; }
-    bool commandSwitchToTab10() { return false; }
-    bool commandReloadFileWithDelimiter() { return false; }
-    bool commandReloadFileWithEncoding() { return false; }
-    bool commandReloadFileWithParsingStandard() { return false; }
-    bool commandSetDelimiterForFileSave() { return false; }
-    bool commandSetLineEndingForFileSave() { return false; }
-    bool commandSetEncodingForFileSave() { return false; }
-    bool commandSetParsingStandardForFileSave() { return false; }
+
+    // Setting toggles.
+    bool commandToggleFreezeHeaderRowsAndColumns() { return false; }
     bool commandToggleWriteBom() { return false; }
     bool commandToggleSaveWithTrailingDelimiters() { return false; }
     bool commandToggleIgnoreTableTransposeWhenSaving() { return false; }
-    bool commandSetBomPolicyForExistingUnicodeFiles() { return false; }
-    bool commandSetBomPolicyForNewUtf8Files() { return false; }
-    bool commandSetBomPolicyForNewUtf16AndUtf32Files() { return false; }
-    bool commandSetBehaviorWhenFileIsChangedExternally() { return false; }
-    bool commandSetExternalTextEditor() { return false; }
     bool commandToggleSaveAfterEachEdit() { return false; }
     bool commandToggleRemoveExtraneousRowsColumnsOnFileSave() { return false; }
     bool commandToggleAutoSuggestWhenEditing() { return false; }
-    bool commandSetFileHandlingMode() { return false; }
     bool commandToggleRetainSortAndFiltersUponFileRefresh() { return false; }
     bool commandToggleLetCellEditorPanelConsumeNavigationKeystrokes() { return false; }
     bool commandToggleCaseSensitiveSorting() { return false; }
-    bool commandSetNumberFormat() { return false; }
-    bool commandSetDateOrdering() { return false; }
-    bool commandSetUuidType() { return false; }
-    bool commandSetTextEditorPanelPlacement() { return false; }
-    bool commandSetDataAnalysisPanelPlacement() { return false; }
-    bool commandSetConsolePanelPlacement() { return false; }
     bool commandToggleSnapToRowAfterScrolling() { return false; }
     bool commandToggleSnapToColumnAfterScrolling() { return false; }
-    bool commandSetLanguage() { return false; }
     bool commandToggleShowWhiteSpace() { return false; }
-    bool commandSetMinimumNumberOfTableRows() { return false; }
-    bool commandSetMinimumNumberOfTableColumns() { return false; }
-    bool commandSetNumberOfBufferRows() { return false; }
-    bool commandSetNumberOfBufferColumns() { return false; }
-    bool commandSetDefaultRowHeight() { return false; }
-    bool commandSetDefaultColumnWidth() { return false; }
     bool commandToggleAutoFitRowHeight() { return false; }
     bool commandToggleAutoFitColumnWidth() { return false; }
-    bool commandSetMinimumRowHeightForAutoFit() { return false; }
-    bool commandSetMinimumColumnWidthForAutoFit() { return false; }
-    bool commandSetMaximumRowHeightForAutoFit() { return false; }
-    bool commandSetMaximumColumnWidthForAutoFit() { return false; }
     bool commandToggleShadeEveryOtherRow() { return false; }
     bool commandToggleShadeEveryOtherColumn() { return false; }
     bool commandToggleHighlightMainSelectedCellsRow() { return false; }
@@ -929,16 +881,54 @@ public Q_SLOTS:
     bool commandToggleFadeOutsideOfDataRegion() { return false; }
     bool commandToggleShowColumnLabels() { return false; }
     bool commandToggleShowRowLabels() { return false; }
-    bool commandSetFirstRowIndex() { return false; }
-    bool commandSetFirstColumnIndex() { return false; }
     bool commandToggleRepresentColumnsAsLetters() { return false; }
-    bool commandSetNumberOfHeaderRows() { return false; }
-    bool commandSetNumberOfHeaderColumns() { return false; }
     bool commandToggleHighlightHeaderRows() { return false; }
     bool commandToggleHighlightHeaderColumns() { return false; }
     bool commandToggleFreezeHeaderRows() { return false; }
     bool commandToggleFreezeHeaderColumns() { return false; }
     bool commandToggleSyncPanes() { return false; }
+    bool commandToggleEnableCheckForUpdates() { return false; }
+    bool commandToggleDetectImportedFileTypeUponOpeningFile() { return false; }
+    bool commandToggleSuppressAutoFitWarnings() { return false; }
+
+    // Settings that take a value.
+    bool commandSetNumberOfDecimals() { return false; }
+    bool commandSetSelectedRowHeights() { return false; }
+    bool commandSetSelectedColumnWidths() { return false; }
+    bool commandSetHeaderRowsToSelectedRow() { return false; }
+    bool commandSetHeaderColumnsToSelectedColumn() { return false; }
+    bool commandSetHeadersToSelectedCell() { return false; }
+    bool commandSetDelimiterForFileSave() { return false; }
+    bool commandSetLineEndingForFileSave() { return false; }
+    bool commandSetEncodingForFileSave() { return false; }
+    bool commandSetParsingStandardForFileSave() { return false; }
+    bool commandSetBomPolicyForExistingUnicodeFiles() { return false; }
+    bool commandSetBomPolicyForNewUtf8Files() { return false; }
+    bool commandSetBomPolicyForNewUtf16AndUtf32Files() { return false; }
+    bool commandSetBehaviorWhenFileIsChangedExternally() { return false; }
+    bool commandSetExternalTextEditor() { return false; }
+    bool commandSetFileHandlingMode() { return false; }
+    bool commandSetNumberFormat() { return false; }
+    bool commandSetDateOrdering() { return false; }
+    bool commandSetUuidType() { return false; }
+    bool commandSetTextEditorPanelPlacement() { return false; }
+    bool commandSetDataAnalysisPanelPlacement() { return false; }
+    bool commandSetConsolePanelPlacement() { return false; }
+    bool commandSetLanguage() { return false; }
+    bool commandSetMinimumNumberOfTableRows() { return false; }
+    bool commandSetMinimumNumberOfTableColumns() { return false; }
+    bool commandSetNumberOfBufferRows() { return false; }
+    bool commandSetNumberOfBufferColumns() { return false; }
+    bool commandSetDefaultRowHeight() { return false; }
+    bool commandSetDefaultColumnWidth() { return false; }
+    bool commandSetMinimumRowHeightForAutoFit() { return false; }
+    bool commandSetMinimumColumnWidthForAutoFit() { return false; }
+    bool commandSetMaximumRowHeightForAutoFit() { return false; }
+    bool commandSetMaximumColumnWidthForAutoFit() { return false; }
+    bool commandSetFirstRowIndex() { return false; }
+    bool commandSetFirstColumnIndex() { return false; }
+    bool commandSetNumberOfHeaderRows() { return false; }
+    bool commandSetNumberOfHeaderColumns() { return false; }
     bool commandSetTheme() { return false; }
     bool commandSetDefaultLightTheme() { return false; }
     bool commandSetDefaultDarkTheme() { return false; }
@@ -948,9 +938,38 @@ public Q_SLOTS:
     bool commandSetTextEditorFontSize() { return false; }
     bool commandSetSearchEngine() { return false; }
     bool commandSetOnlineMap() { return false; }
-    bool commandToggleEnableCheckForUpdates() { return false; }
-    bool commandToggleDetectImportedFileTypeUponOpeningFile() { return false; }
-    bool commandToggleSuppressAutoFitWarnings() { return false; }
+
+    // Find, replace and filters.
+    bool commandRemoveAllFilteredOutAndHiddenData() { return false; }
+    bool commandAddFilterWithRegularExpressions() { return false; }
+    bool commandNewSqlFilter() { return false; }
+    bool commandViewEditFilters() { return false; }
+    bool commandApplySavedFilter() { return false; }
+    bool commandQuickFilterOnSelectedColumn() { return false; }
+    bool commandQuickSqlFilter() { return false; }
+    bool commandFilterSelectedRow() { return false; }
+    bool commandFilterSelectedColumn() { return false; }
+    bool commandFilterSelectedRowWithRegularExpressions() { return false; }
+    bool commandFilterSelectedColumnWithRegularExpressions() { return false; }
+    bool commandFilterSelectedRowsWithSelectedCellContents() { return false; }
+    bool commandRemoveIndividualFilters() { return false; }
+    bool commandNewSqlQuery() { return false; }
+    bool commandAddNextMatchToSelection() { return false; }
+    bool commandSelectAllMatches() { return false; }
+    bool commandFindReplaceInAllOpenFiles() { return false; }
+    bool commandFindPrompt() { return false; }
+    bool commandReplacePrompt() { return false; }
+    bool commandShowFilterManager() { return false; }
+
+    // File locations, external tools and export.
+    bool commandPrint() { return false; }
+    bool commandImport() { return false; }
+    bool commandExportToJsonXmlOrExcel() { return false; }
+    bool commandExportToPdf() { return false; }
+    bool commandMergeFiles() { return false; }
+    bool commandSplitFile() { return false; }
+    bool commandOpenPreferenceFileFolder() { return false; }
+    bool commandOpenApplicationDataFolder() { return false; }
 
     // Context word and active table; status bar and title; title bar; launcher host.
 public:
