@@ -1,0 +1,97 @@
+#include "charts/chart.h"
+#include "charts/chartaxes.h"
+#include "core/utilities_colors.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+
+void Chart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    updatePlotLayout();
+    drawTitle(&painter);
+    drawAxes(&painter);
+    drawGrid(&painter);
+    drawTicks(&painter);
+    if (ChartAxes::legendVisible(config))
+        drawLegend(&painter);
+}
+
+void Chart::paintForExport(QPainter *painter, const QColor &background, const QColor &foreground)
+{
+    paintForExport(painter, background, foreground, QSize());
+}
+
+void Chart::paintForExport(QPainter *painter, const QColor &background, const QColor &foreground,
+                           const QSize &size)
+{
+    if (!painter)
+        return;
+    exportSize = size;
+    exportDevice = painter->device();
+    painter->save();
+    const QRect area = exportSize.isValid() ? QRect(QPoint(0, 0), exportSize) : rect();
+    if (background.alpha() > 0)
+        painter->fillRect(area, background);
+    const QColor fg = foreground.isValid() ? foreground : m_textColor;
+
+    const QColor savedText = m_textColor;
+    const QColor savedGrid = m_gridColor;
+    const QColor savedTick = m_tickColor;
+    const QColor savedAxis = m_axisColor;
+    const std::vector<QColor> savedPlotColors = plotColors;
+    if (!paletteOverride.empty()) {
+        plotColors = paletteOverride;
+        const size_t needed = std::max({ size_t(seriesTitles.size()), size_t(categories.size()),
+                                         seriesValues.size(), frequencies.size(),
+                                         paletteOverride.size() });
+        if (plotColors.size() < needed) {
+            // Continue from the palette's last colour; its first generated colour is that
+            // colour itself.
+            const QList<QColor> more = Utilities::generatePlotColors(
+                paletteOverride.back(), int(needed - plotColors.size() + 1), PLOT_COLOR_DEFAULT,
+                QColor());
+            plotColors.insert(plotColors.end(), more.begin() + std::min<qsizetype>(1, more.size()),
+                              more.end());
+        }
+    }
+    m_textColor = fg;
+    m_gridColor = fg;
+    m_gridColor.setAlpha(200);
+    m_tickColor = fg;
+    m_axisColor = fg;
+
+    updatePlotLayout();
+    drawTitle(painter);
+    drawAxes(painter);
+    drawGrid(painter);
+    drawTicks(painter);
+    if (ChartAxes::legendVisible(config))
+        drawLegend(painter);
+
+    m_textColor = savedText;
+    m_gridColor = savedGrid;
+    m_tickColor = savedTick;
+    m_axisColor = savedAxis;
+    plotColors = savedPlotColors;
+    exportSize = QSize();
+    exportDevice = nullptr;
+    painter->restore();
+    updatePlotLayout();
+}
+
+void Chart::setExportPalette(const std::vector<QColor> &palette)
+{
+    paletteOverride = palette;
+}
+
+void Chart::clearExportPalette()
+{
+    paletteOverride.clear();
+}
