@@ -13,7 +13,8 @@ using ChartAxes::yAxis;
 
 namespace {
 
-const int chartRenderRequestMetaTypeId = qRegisterMetaType<ChartRenderRequest>("ChartRenderRequest");
+const int chartRenderRequestMetaTypeId
+    = qRegisterMetaType<ChartRenderRequest>("ChartRenderRequest");
 
 bool sameRange(const ChartAxisRange &a, const ChartAxisRange &b)
 {
@@ -73,7 +74,8 @@ void Chart::setData(const QStringList &yTitles, const QStringList &labels,
     seriesValues.clear();
     for (size_t i = 0; i < yData.size(); ++i) {
         if (yData[i].size() != size_t(labels.size())) {
-            qWarning("X and Y data size mismatch for %s", yTitles[qsizetype(i)].toLocal8Bit().constData());
+            qWarning("X and Y data size mismatch for %s",
+                     yTitles[qsizetype(i)].toLocal8Bit().constData());
             continue;
         }
         seriesTitles.append(yTitles[qsizetype(i)]);
@@ -119,7 +121,8 @@ void Chart::setData(const QStringList &yTitles, const std::vector<float> &x,
     seriesValues.clear();
     for (size_t i = 0; i < yData.size(); ++i) {
         if (yData[i].size() != xValues.size()) {
-            qWarning("X and Y data size mismatch for %s", yTitles[qsizetype(i)].toLocal8Bit().constData());
+            qWarning("X and Y data size mismatch for %s",
+                     yTitles[qsizetype(i)].toLocal8Bit().constData());
             continue;
         }
         seriesTitles.append(yTitles[qsizetype(i)]);

@@ -53,7 +53,8 @@ QString formatXTickLabel(double x, const ChartConfiguration &config, QChar decim
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(std::llround(ms));
     if (!moment.isValid())
         return Utilities::doubleToLocaleString(x, true, decimal, group);
-    QString format = config.xDateTimeFormat.trimmed().isEmpty() ? QString() : config.xDateTimeFormat;
+    QString format
+        = config.xDateTimeFormat.trimmed().isEmpty() ? QString() : config.xDateTimeFormat;
     if (format.isEmpty())
         format = config.xDateTimeKind == 3 ? QStringLiteral("yyyy-MM-dd")
                                            : QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -75,7 +76,8 @@ QFont fontAtPoints(QFont font, int points)
 // plot does not shift while the user zooms.
 void layoutRange(const ChartAxisRange &r, double &min, double &max)
 {
-    if (std::isfinite(r.defaultMin) && std::isfinite(r.defaultMax) && r.defaultMin != r.defaultMax) {
+    if (std::isfinite(r.defaultMin) && std::isfinite(r.defaultMax)
+        && r.defaultMin != r.defaultMax) {
         min = r.defaultMin;
         max = r.defaultMax;
     } else {
@@ -143,10 +145,10 @@ void Chart::updatePlotLayout()
 
     const QFont tickFont = fontAtPoints(font(), 9);
     const QFont titleFont = fontAtPoints(font(), 15);
-    const QFontMetrics tickMetrics = throughDevice ? QFontMetrics(tickFont, exportDevice)
-                                                   : QFontMetrics(tickFont);
-    const QFontMetrics titleMetrics = throughDevice ? QFontMetrics(titleFont, exportDevice)
-                                                    : QFontMetrics(titleFont);
+    const QFontMetrics tickMetrics
+        = throughDevice ? QFontMetrics(tickFont, exportDevice) : QFontMetrics(tickFont);
+    const QFontMetrics titleMetrics
+        = throughDevice ? QFontMetrics(titleFont, exportDevice) : QFontMetrics(titleFont);
     const int tickH = int(tickMetrics.height() * k);
     const int titleH = int(titleMetrics.height() * k);
 
@@ -164,11 +166,13 @@ void Chart::updatePlotLayout()
         double min = 0;
         double max = 0;
         layoutRange(yr, min, max);
-        const ChartTicks::TickSet ticks = ChartTicks::computeTicks(min, max, yRangeContainsZero(min, max));
+        const ChartTicks::TickSet ticks
+            = ChartTicks::computeTicks(min, max, yRangeContainsZero(min, max));
         if (ticks.valid) {
             for (const double t : ticks.values) {
                 const QString label = ChartLabels::formatTickNumber(t, 5, decimal, group);
-                yTickLabelWidth = std::max(yTickLabelWidth, int(tickMetrics.horizontalAdvance(label) * k));
+                yTickLabelWidth
+                    = std::max(yTickLabelWidth, int(tickMetrics.horizontalAdvance(label) * k));
             }
         }
     }
@@ -177,13 +181,15 @@ void Chart::updatePlotLayout()
         double min = 0;
         double max = 0;
         layoutRange(xr, min, max);
-        const ChartTicks::TickSet ticks = ChartTicks::computeTicks(min, max, xRangeContainsZero(min, max));
+        const ChartTicks::TickSet ticks
+            = ChartTicks::computeTicks(min, max, xRangeContainsZero(min, max));
         if (ticks.valid) {
             for (const double t : ticks.values) {
                 const QString label = config.xIsDateTime
                     ? formatXTickLabel(t)
                     : ChartLabels::formatTickNumber(t, 5, decimal, group);
-                overhangHalf = std::max(overhangHalf, (int(tickMetrics.horizontalAdvance(label) * k) + 1) / 2);
+                overhangHalf = std::max(overhangHalf,
+                                        (int(tickMetrics.horizontalAdvance(label) * k) + 1) / 2);
             }
         }
     }
@@ -215,7 +221,8 @@ void Chart::updatePlotLayout()
         width -= legendWidth() + int(10 * s);
     if (!config.title.isEmpty())
         top = int(30 * s);
-    plotRect = QRect(left, top, std::max(width - left, 0), std::max(area.height() - bottom - top, 0));
+    plotRect
+        = QRect(left, top, std::max(width - left, 0), std::max(area.height() - bottom - top, 0));
 }
 
 std::vector<int> Chart::xTickPixels()
@@ -283,8 +290,8 @@ void Chart::drawAxes(QPainter *painter)
     const ChartAxisRange &xr = xAxis(config);
     const ChartAxisRange &yr = yAxis(config);
     painter->save();
-    painter->setPen(QPen(m_axisColor, std::max(1, int(2 * s)), Qt::SolidLine, Qt::SquareCap,
-                         Qt::BevelJoin));
+    painter->setPen(
+        QPen(m_axisColor, std::max(1, int(2 * s)), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (xRangeContainsZero(xr.min, xr.max) && finitePositiveRange(xr)) {
         const int x = plotRect.left() + axisOffset(0, xr.min, xr.max, plotRect.width());
         painter->drawLine(x, plotRect.top(), x, plotRect.bottom());
@@ -305,7 +312,8 @@ void Chart::drawAxes(QPainter *painter)
         if (xLabelRoom > 0)
             y0 += xLabelRoom + gap3;
         const int h = exportSize.isValid() ? exportSize.height() : height();
-        const int baseline = std::min(y0 + std::max(extraBottomSpace, 0) + fm.ascent(), h - fm.descent());
+        const int baseline
+            = std::min(y0 + std::max(extraBottomSpace, 0) + fm.ascent(), h - fm.descent());
         painter->drawText(x, baseline, xTitle);
     }
     const QString yTitle = yr.title.trimmed();
@@ -336,14 +344,16 @@ void Chart::drawGrid(QPainter *painter)
         const PlacedTicks ticks = placedTicks(true);
         for (size_t i = 0; i < ticks.pixels.size(); ++i) {
             if (!ticks.onZeroLine(i))
-                painter->drawLine(ticks.pixels[i], plotRect.top(), ticks.pixels[i], plotRect.bottom());
+                painter->drawLine(ticks.pixels[i], plotRect.top(), ticks.pixels[i],
+                                  plotRect.bottom());
         }
     }
     if (yAxis(config).showGrid) {
         const PlacedTicks ticks = placedTicks(false);
         for (size_t i = 0; i < ticks.pixels.size(); ++i) {
             if (!ticks.onZeroLine(i))
-                painter->drawLine(plotRect.left(), ticks.pixels[i], plotRect.right(), ticks.pixels[i]);
+                painter->drawLine(plotRect.left(), ticks.pixels[i], plotRect.right(),
+                                  ticks.pixels[i]);
         }
     }
     painter->restore();
@@ -372,8 +382,8 @@ void Chart::drawTicks(QPainter *painter)
                 ? formatXTickLabel(ticks.values[i])
                 : ChartLabels::formatTickNumber(ticks.values[i], 5, decimal, group);
             painter->setPen(m_textColor);
-            painter->drawText(x - fm.horizontalAdvance(label) / 2, plotRect.bottom() + fm.height() + t,
-                              label);
+            painter->drawText(x - fm.horizontalAdvance(label) / 2,
+                              plotRect.bottom() + fm.height() + t, label);
         }
     }
     if (yAxis(config).showTicks) {

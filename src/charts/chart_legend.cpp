@@ -160,13 +160,12 @@ LegendContent Chart::buildLegendContent() const
                 ChartStatistics::linearRegression(xValues, seriesValues[e], slope, intercept);
                 lines.append(QStringLiteral("y = %1x + %2")
                                  .arg(statisticText(slope), statisticText(intercept)));
-                lines.append(QStringLiteral("R² = %1")
-                                 .arg(statisticText(ChartStatistics::rSquared(
-                                     xValues, seriesValues[e], slope, intercept))));
+                lines.append(QStringLiteral("R² = %1").arg(statisticText(
+                    ChartStatistics::rSquared(xValues, seriesValues[e], slope, intercept))));
             }
             if (r)
-                lines.append(QStringLiteral("R = %1")
-                                 .arg(statisticText(ChartStatistics::pearsonR(xValues, seriesValues[e]))));
+                lines.append(QStringLiteral("R = %1").arg(
+                    statisticText(ChartStatistics::pearsonR(xValues, seriesValues[e]))));
         }
         if (lines.isEmpty())
             lines.append(content.names[k]);
@@ -183,8 +182,8 @@ LegendSizes Chart::currentLegendSizes(int lineHeight) const
 int Chart::legendWidth() const
 {
     const QFont f = legendFont(font());
-    const QFontMetrics metrics = exportingThroughDevice() ? QFontMetrics(f, exportDevice)
-                                                          : QFontMetrics(f);
+    const QFontMetrics metrics
+        = exportingThroughDevice() ? QFontMetrics(f, exportDevice) : QFontMetrics(f);
     int available = exportSize.isValid() ? exportSize.height() : plotRect.height();
     if (available <= 0)
         available = height();
@@ -198,9 +197,8 @@ QRect Chart::legendBox(const LegendLayout &layout) const
     const int boxW = std::max(120, layout.width);
     const int boxH = std::max(100, layout.height);
     if (config.chartType == ChartAxes::Pie) {
-        const double scale = exportSize.isValid() && height() > 0
-            ? double(exportSize.height()) / height()
-            : 1.0;
+        const double scale
+            = exportSize.isValid() && height() > 0 ? double(exportSize.height()) / height() : 1.0;
         int edge = 20;
         int titleOffset = 30;
         if (exportingThroughDevice()) {
@@ -247,7 +245,8 @@ void Chart::drawLegend(QPainter *painter)
         if (slice != sliceColors.end())
             color = slice->second;
         else if (!plotColors.empty())
-            color = plotColors[size_t(pie ? i : content.seriesIndexes[size_t(i)]) % plotColors.size()];
+            color = plotColors[size_t(pie ? i : content.seriesIndexes[size_t(i)])
+                               % plotColors.size()];
         const QStringList &lines = layout.lines[size_t(i)];
         const int entryHeight = std::max(h, std::max(1, int(lines.size())) * h);
         painter->setPen(Qt::NoPen);

@@ -48,9 +48,9 @@ void Chart::paintForExport(QPainter *painter, const QColor &background, const QC
     const std::vector<QColor> savedPlotColors = plotColors;
     if (!paletteOverride.empty()) {
         plotColors = paletteOverride;
-        const size_t needed = std::max({ size_t(seriesTitles.size()), size_t(categories.size()),
-                                         seriesValues.size(), frequencies.size(),
-                                         paletteOverride.size() });
+        const size_t needed
+            = std::max({ size_t(seriesTitles.size()), size_t(categories.size()),
+                         seriesValues.size(), frequencies.size(), paletteOverride.size() });
         if (plotColors.size() < needed) {
             // Continue from the palette's last colour; its first generated colour is that
             // colour itself.

@@ -152,11 +152,10 @@ bool isMappableRange(double min, double max)
 QPoint dataToPixel(double x, double y, const QRect &plotRect, const ChartAxisRange &xRange,
                    const ChartAxisRange &yRange)
 {
-    if (plotRect.width() == 0 || plotRect.height() == 0
-        || !isMappableRange(xRange.min, xRange.max) || !isMappableRange(yRange.min, yRange.max))
+    if (plotRect.width() == 0 || plotRect.height() == 0 || !isMappableRange(xRange.min, xRange.max)
+        || !isMappableRange(yRange.min, yRange.max))
         return QPoint(0, 0);
-    const double px
-        = std::trunc((x - xRange.min) / (xRange.max - xRange.min) * plotRect.width())
+    const double px = std::trunc((x - xRange.min) / (xRange.max - xRange.min) * plotRect.width())
         + plotRect.left();
     const double py = plotRect.bottom()
         - std::trunc((y - yRange.min) / (yRange.max - yRange.min) * plotRect.height());
@@ -164,10 +163,9 @@ QPoint dataToPixel(double x, double y, const QRect &plotRect, const ChartAxisRan
     return QPoint(std::isnan(px) ? 0 : clampedPixel(px), std::isnan(py) ? 0 : clampedPixel(py));
 }
 
-void drawRegressionLine(QPainter *painter, const std::vector<float> &x,
-                        const std::vector<float> &y, const QColor &color, const QRect &plotRect,
-                        const ChartAxisRange &xRange, const ChartAxisRange &yRange,
-                        double penWidth)
+void drawRegressionLine(QPainter *painter, const std::vector<float> &x, const std::vector<float> &y,
+                        const QColor &color, const QRect &plotRect, const ChartAxisRange &xRange,
+                        const ChartAxisRange &yRange, double penWidth)
 {
     if (!painter || countFinitePairs(x, y) < 2)
         return;

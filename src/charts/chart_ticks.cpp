@@ -80,7 +80,8 @@ std::vector<double> candidateTickSteps(double target)
     distinct.reserve(steps.size());
     for (const double s : steps) {
         if (!distinct.empty()
-            && std::abs(s - distinct.back()) <= std::max(std::abs(s), std::abs(distinct.back())) * 1e-9)
+            && std::abs(s - distinct.back())
+                <= std::max(std::abs(s), std::abs(distinct.back())) * 1e-9)
             continue;
         distinct.push_back(s);
     }
@@ -146,15 +147,13 @@ TickSet computeTicks(double min, double max, bool zeroAligned)
                 if (start < lo || start > hi)
                     continue;
             }
-            const double score
-                = 0.25
-                      * std::abs(std::max(start - r.min, 0.0) - std::max(r.max - (start + span), 0.0))
-                      / u
+            const double score = 0.25
+                    * std::abs(std::max(start - r.min, 0.0) - std::max(r.max - (start + span), 0.0))
+                    / u
                 + std::max(r.range - span, 0.0) / u + 0.03 * std::abs(n - 5);
             bool better = !haveBest || score < bestScore - 1e-12;
             if (!better && std::abs(score - bestScore) <= 1e-12) {
-                better = std::abs(n - 5) < std::abs(bestCount - 5) || n < bestCount
-                    || g > bestStep;
+                better = std::abs(n - 5) < std::abs(bestCount - 5) || n < bestCount || g > bestStep;
             }
             if (better) {
                 haveBest = true;

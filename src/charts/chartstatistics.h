@@ -36,9 +36,8 @@ QPoint dataToPixel(double x, double y, const QRect &plotRect, const ChartAxisRan
 
 // The fitted line of the given values across the whole X range, clipped to the plot area;
 // nothing for fewer than two usable pairs, a non-finite fit or an unmappable range.
-void drawRegressionLine(QPainter *painter, const std::vector<float> &x,
-                        const std::vector<float> &y, const QColor &color, const QRect &plotRect,
-                        const ChartAxisRange &xRange, const ChartAxisRange &yRange,
-                        double penWidth);
+void drawRegressionLine(QPainter *painter, const std::vector<float> &x, const std::vector<float> &y,
+                        const QColor &color, const QRect &plotRect, const ChartAxisRange &xRange,
+                        const ChartAxisRange &yRange, double penWidth);
 
 } // namespace ChartStatistics

@@ -61,15 +61,20 @@ void TestChartStats::fitAndItsQuality_data()
     QTest::addColumn<double>("r2");
     QTest::addColumn<double>("r");
 
-    QTest::newRow("two points rising") << Floats { 0, 2 } << Floats { 1, 5 } << 2.0 << 1.0 << 1.0 << 1.0;
-    QTest::newRow("two points falling") << Floats { 0, 2 } << Floats { 5, 1 } << -2.0 << 5.0 << 1.0 << -1.0;
+    QTest::newRow("two points rising")
+        << Floats { 0, 2 } << Floats { 1, 5 } << 2.0 << 1.0 << 1.0 << 1.0;
+    QTest::newRow("two points falling")
+        << Floats { 0, 2 } << Floats { 5, 1 } << -2.0 << 5.0 << 1.0 << -1.0;
     QTest::newRow("all X equal: horizontal at the mean")
         << Floats { 3, 3, 3 } << Floats { 1, 2, 6 } << 0.0 << 3.0 << 0.0 << 0.0;
-    QTest::newRow("constant Y") << Floats { 0, 1, 2 } << Floats { 4, 4, 4 } << 0.0 << 4.0 << 0.0 << 0.0;
+    QTest::newRow("constant Y") << Floats { 0, 1, 2 } << Floats { 4, 4, 4 } << 0.0 << 4.0 << 0.0
+                                << 0.0;
     QTest::newRow("non-finite rows ignored")
         << Floats { 0, nanF, 1, 2, infF } << Floats { 1, 7, 3, 5, 1 } << 2.0 << 1.0 << 1.0 << 1.0;
-    QTest::newRow("a single usable pair") << Floats { 1, nanF } << Floats { 7, 2 } << 0.0 << 7.0 << 0.0 << 0.0;
-    QTest::newRow("unequal lengths") << Floats { 0, 1, 2 } << Floats { 0, 1 } << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a single usable pair")
+        << Floats { 1, nanF } << Floats { 7, 2 } << 0.0 << 7.0 << 0.0 << 0.0;
+    QTest::newRow("unequal lengths")
+        << Floats { 0, 1, 2 } << Floats { 0, 1 } << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("empty") << Floats {} << Floats {} << 0.0 << 0.0 << 0.0 << 0.0;
 }
 
@@ -127,13 +132,14 @@ void TestChartStats::dataToPixel_data()
     QTest::newRow("middle, truncated") << plot << 0.0 << 100.0 << 50.3 << 50.0 << QPoint(311, 119);
     QTest::newRow("negative offsets truncate toward zero")
         << plot << 0.0 << 100.0 << -0.3 << -0.3 << QPoint(59, 219);
-    QTest::newRow("far outside is clamped") << plot << 0.0 << 100.0 << 1e300 << -1e300
-                                            << QPoint(1000000, 1000000);
-    QTest::newRow("zero-width plot") << QRect(10, 10, 0, 50) << 0.0 << 100.0 << 5.0 << 5.0 << QPoint(0, 0);
+    QTest::newRow("far outside is clamped")
+        << plot << 0.0 << 100.0 << 1e300 << -1e300 << QPoint(1000000, 1000000);
+    QTest::newRow("zero-width plot")
+        << QRect(10, 10, 0, 50) << 0.0 << 100.0 << 5.0 << 5.0 << QPoint(0, 0);
     QTest::newRow("range of length 0") << plot << 5.0 << 5.0 << 5.0 << 5.0 << QPoint(0, 0);
     QTest::newRow("reversed range") << plot << 100.0 << 0.0 << 5.0 << 5.0 << QPoint(0, 0);
-    QTest::newRow("infinite range") << plot << 0.0 << std::numeric_limits<double>::infinity() << 5.0
-                                    << 5.0 << QPoint(0, 0);
+    QTest::newRow("infinite range")
+        << plot << 0.0 << std::numeric_limits<double>::infinity() << 5.0 << 5.0 << QPoint(0, 0);
 }
 
 void TestChartStats::dataToPixel()
@@ -175,14 +181,16 @@ void TestChartStats::steepOrUnmappableLinesAreSafe_data()
     QTest::addColumn<bool>("drawn");
 
     // A slope of 1e41: the range ends map some thirty orders of magnitude past any int.
-    QTest::newRow("steep line") << Floats { 0, 1e-3f } << Floats { 0, 1e38f } << 0.0 << 100.0 << true;
+    QTest::newRow("steep line") << Floats { 0, 1e-3f } << Floats { 0, 1e38f } << 0.0 << 100.0
+                                << true;
     QTest::newRow("steep falling line")
         << Floats { 0, 1e-3f } << Floats { 50, -1e38f } << -100.0 << 100.0 << true;
-    QTest::newRow("X range of length 0") << Floats { 0, 1 } << Floats { 0, 1 } << 5.0 << 5.0 << false;
-    QTest::newRow("infinite X range")
-        << Floats { 0, 1 } << Floats { 0, 1 } << 0.0 << double(std::numeric_limits<double>::infinity())
-        << false;
-    QTest::newRow("one usable pair") << Floats { 0, nanF } << Floats { 0, 1 } << 0.0 << 100.0 << false;
+    QTest::newRow("X range of length 0")
+        << Floats { 0, 1 } << Floats { 0, 1 } << 5.0 << 5.0 << false;
+    QTest::newRow("infinite X range") << Floats { 0, 1 } << Floats { 0, 1 } << 0.0
+                                      << double(std::numeric_limits<double>::infinity()) << false;
+    QTest::newRow("one usable pair")
+        << Floats { 0, nanF } << Floats { 0, 1 } << 0.0 << 100.0 << false;
 }
 
 void TestChartStats::steepOrUnmappableLinesAreSafe()

@@ -53,8 +53,10 @@ void TestChartTicks::computeTicksPicksNiceValues_data()
     QTest::newRow("0..10 in quarters") << 0.0 << 10.0 << true << Values { 0, 2.5, 5, 7.5, 10 };
     QTest::newRow("-3.7..12.2 through zero")
         << -3.7 << 12.2 << true << Values { -3, 0, 3, 6, 9, 12 };
-    QTest::newRow("-50..50 through zero") << -50.0 << 50.0 << true << Values { -50, -25, 0, 25, 50 };
-    QTest::newRow("degenerate 5..5 widened") << 5.0 << 5.0 << false << Values { 4.5, 4.75, 5, 5.25, 5.5 };
+    QTest::newRow("-50..50 through zero")
+        << -50.0 << 50.0 << true << Values { -50, -25, 0, 25, 50 };
+    QTest::newRow("degenerate 5..5 widened")
+        << 5.0 << 5.0 << false << Values { 4.5, 4.75, 5, 5.25, 5.5 };
     QTest::newRow("reversed ends") << 100.0 << 0.0 << false << Values { 0, 25, 50, 75, 100 };
 }
 
@@ -106,7 +108,8 @@ void TestChartTicks::valuesThatShouldBeZeroAreExactlyZero()
 
     const TickSet computed = computeTicks(-0.3, 0.9, true);
     QVERIFY(computed.valid);
-    QVERIFY(std::find(computed.values.begin(), computed.values.end(), 0.0) != computed.values.end());
+    QVERIFY(std::find(computed.values.begin(), computed.values.end(), 0.0)
+            != computed.values.end());
 }
 
 void TestChartTicks::candidateStepsAreAscendingAndDistinct_data()
