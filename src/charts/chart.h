@@ -2,6 +2,7 @@
 
 #include "charts/chartconfiguration.h"
 #include "charts/chartlegend.h"
+#include "charts/chartpainters.h"
 #include "charts/chartrenderrequest.h"
 #include "charts/chartticks.h"
 #include "core/settingenums.h"
@@ -108,6 +109,9 @@ public:
     std::vector<int> xTickPixels();
     std::vector<int> yTickPixels();
 
+    // The plot area, ranges and export scales the series painters read.
+    PlotFrame plotFrame() const;
+
     LegendContent buildLegendContent() const;
     int legendWidth() const;
     // The legend box drawLegend would use for this layout, for the layout's own tests.
@@ -149,6 +153,9 @@ private:
     void drawGrid(QPainter *painter);
     void drawTicks(QPainter *painter);
     void drawLegend(QPainter *painter);
+    void drawSeries(QPainter *painter);
+    // plotColors regrown to count colours when it holds fewer.
+    void ensurePlotColors(size_t count);
 
     QRect plotRect;
     QPaintDevice *exportDevice = nullptr;

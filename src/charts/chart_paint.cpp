@@ -1,6 +1,7 @@
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "core/utilities_colors.h"
+#include "core/utilities_settingenums.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -21,6 +22,7 @@ void Chart::paintEvent(QPaintEvent *)
     drawTicks(&painter);
     if (ChartAxes::legendVisible(config))
         drawLegend(&painter);
+    drawSeries(&painter);
 }
 
 void Chart::paintForExport(QPainter *painter, const QColor &background, const QColor &foreground)
@@ -72,6 +74,7 @@ void Chart::paintForExport(QPainter *painter, const QColor &background, const QC
     drawAxes(painter);
     drawGrid(painter);
     drawTicks(painter);
+    drawSeries(painter);
     if (ChartAxes::legendVisible(config))
         drawLegend(painter);
 
@@ -84,6 +87,65 @@ void Chart::paintForExport(QPainter *painter, const QColor &background, const QC
     exportDevice = nullptr;
     painter->restore();
     updatePlotLayout();
+}
+
+PlotFrame Chart::plotFrame() const
+{
+    PlotFrame frame;
+    frame.plotRect = plotRect;
+    const ChartAxisRange &x = ChartAxes::xAxis(config);
+    const ChartAxisRange &y = ChartAxes::yAxis(config);
+    frame.xMin = x.min;
+    frame.xMax = x.max;
+    frame.yMin = y.min;
+    frame.yMax = y.max;
+    frame.exporting = exportSize.isValid();
+    frame.heightScale = layoutScale();
+    if (exportSize.isValid() && width() > 0)
+        frame.barScale = double(exportSize.width()) / width();
+    else
+        frame.barScale = frame.heightScale;
+    frame.textColor = m_textColor;
+    frame.decimalChar = decimalCharacter();
+    frame.groupChar = groupCharacter();
+    return frame;
+}
+
+void Chart::ensurePlotColors(size_t count)
+{
+    if (count == 0 || plotColors.size() >= count)
+        return;
+    const QList<QColor> colors = Utilities::generatePlotColors(
+        m_initialPlotColor, int(count), Utilities::stringToPlotColorMode(m_plotColorMode),
+        m_plotColorEndColor);
+    plotColors.assign(colors.begin(), colors.end());
+}
+
+void Chart::drawSeries(QPainter *painter)
+{
+    if (!hasData())
+        return;
+    const PlotFrame frame = plotFrame();
+    switch (config.chartType) {
+    case ChartAxes::Scatter:
+        ensurePlotColors(seriesValues.size());
+        ChartPainters::drawScatterChart(painter, frame, xValues, seriesValues, plotColors,
+                                        config.hiddenYSeries, config.scatterShowLine, {});
+        break;
+    case ChartAxes::Histogram:
+        ensurePlotColors(frequencies.size());
+        ChartPainters::drawHistogram(painter, frame, histogramBins, frequencies, plotColors,
+                                     config.hiddenHistogramSeries, config.binWidth,
+                                     config.cumulative);
+        break;
+    case ChartAxes::Bar:
+        ensurePlotColors(categoryValues.size());
+        ChartPainters::drawBarChart(painter, frame, categories, categoryValues, plotColors,
+                                    config.hiddenYSeries, config.barStacked);
+        break;
+    default:
+        break;
+    }
 }
 
 void Chart::setExportPalette(const std::vector<QColor> &palette)
