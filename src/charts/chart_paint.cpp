@@ -132,6 +132,12 @@ void Chart::drawSeries(QPainter *painter)
         ChartPainters::drawScatterChart(painter, frame, xValues, seriesValues, plotColors,
                                         config.hiddenYSeries, config.scatterShowLine, {});
         break;
+    case ChartAxes::Line:
+        ensurePlotColors(seriesValues.size());
+        ChartPainters::drawLineChart(painter, frame, xValues, seriesValues, plotColors,
+                                     config.hiddenYSeries, config.lineShowLine,
+                                     config.lineShowDataPoints && config.lineDataPointsAllowed, {});
+        break;
     case ChartAxes::Histogram:
         ensurePlotColors(frequencies.size());
         ChartPainters::drawHistogram(painter, frame, histogramBins, frequencies, plotColors,

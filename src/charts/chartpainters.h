@@ -138,4 +138,39 @@ void drawBarChart(QPainter *painter, const PlotFrame &frame, const QStringList &
                   const std::vector<std::vector<float>> &values, const std::vector<QColor> &colors,
                   const std::vector<int> &hidden, bool stacked);
 
+// Line ----------------------------------------------------------------------------------------
+
+// A series cut to the X range: the points where it crosses a range end are added as cut points,
+// and a point equal to the one before is stored once.
+struct ClippedLine
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<bool> isDataPoint;
+};
+
+struct LineInspection
+{
+    bool inspecting = false;
+    double cursorX = 0; // data units
+};
+
+ClippedLine clipLineToXRange(const std::vector<float> &x, const std::vector<float> &y, double xMin,
+                             double xMax);
+// More X values in view than a tenth of the plot's pixels: one stroke per pixel column instead
+// of a curve.
+bool lineUsesDenseMode(const QRect &plotRect, size_t inView);
+// The marker point nearest the cursor's X while the cursor lies between the first and the last
+// marker; -1 otherwise.
+int enlargedMarker(const ClippedLine &line, const PlotFrame &frame, double cursorX);
+
+void drawLineSeries(QPainter *painter, const PlotFrame &frame, const ClippedLine &line,
+                    const QColor &color, bool markers, const LineInspection &inspection);
+void drawDenseLineSeries(QPainter *painter, const PlotFrame &frame, const ClippedLine &line,
+                         const QColor &color);
+void drawLineChart(QPainter *painter, const PlotFrame &frame, const std::vector<float> &xValues,
+                   const std::vector<std::vector<float>> &seriesValues,
+                   const std::vector<QColor> &colors, const std::vector<int> &hidden,
+                   bool regressionLine, bool markers, const LineInspection &inspection);
+
 } // namespace ChartPainters
