@@ -45,8 +45,15 @@ void ShotOwner::showGenerated(ChartConfiguration config, int points)
         std::vector<std::vector<float>> y(2, std::vector<float>(size_t(n)));
         for (int i = 0; i < n; ++i) {
             x[size_t(i)] = float(i) * 100.0f / float(n);
-            y[0][size_t(i)] = float(0.6 * x[size_t(i)] + 10 + random.bounded(20.0));
-            y[1][size_t(i)] = float(80 - 0.4 * x[size_t(i)] + random.bounded(15.0));
+            const double t = x[size_t(i)];
+            if (config.chartType == ChartAxes::Line) {
+                // A line chart shows a course over time rather than a cloud.
+                y[0][size_t(i)] = float(50 + 25 * std::sin(t / 9) + random.bounded(2.0));
+                y[1][size_t(i)] = float(40 + 0.3 * t + 10 * std::cos(t / 5) + random.bounded(2.0));
+            } else {
+                y[0][size_t(i)] = float(0.6 * t + 10 + random.bounded(20.0));
+                y[1][size_t(i)] = float(80 - 0.4 * t + random.bounded(15.0));
+            }
         }
         fitRange(ChartAxes::xAxis(config), 0, 100);
         const auto [lo0, hi0] = std::minmax_element(y[0].begin(), y[0].end());
@@ -91,8 +98,23 @@ void ShotOwner::showGenerated(ChartConfiguration config, int points)
             y[0].push_back(float(1 + random.bounded(10)));
             y[1].push_back(float(1 + random.bounded(6)));
         }
+        // The tallest category: a stack of both series, or the larger of the two.
+        double highest = 0;
+        for (int start = 0; start < n;) {
+            int end = start;
+            double sums[2] = { 0, 0 };
+            while (end < n && labels[end] == labels[start]) {
+                sums[0] += y[0][size_t(end)];
+                sums[1] += y[1][size_t(end)];
+                ++end;
+            }
+            highest = std::max(highest,
+                               config.barStacked ? sums[0] + sums[1] : std::max(sums[0], sums[1]));
+            start = end;
+        }
         ChartAxes::yAxis(config).min = ChartAxes::yAxis(config).defaultMin = 0;
-        ChartAxes::yAxis(config).max = ChartAxes::yAxis(config).defaultMax = n * 2.0;
+        ChartAxes::yAxis(config).max = ChartAxes::yAxis(config).defaultMax = highest * 1.1;
+        ChartAxes::yAxis(config).title = QStringLiteral("Orders");
         chart->setDataPointCount(qint64(n) * 2);
         onChartConfigurationChanged(config);
         chart->setData(titles, labels, y);

@@ -149,6 +149,28 @@ void Chart::drawSeries(QPainter *painter)
         ChartPainters::drawBarChart(painter, frame, categories, categoryValues, plotColors,
                                     config.hiddenYSeries, config.barStacked);
         break;
+    case ChartAxes::Pie: {
+        ensurePlotColors(size_t(categories.size()));
+        sliceColors = ChartPainters::sliceColors(categories, plotColors);
+        ChartPainters::PieOptions options;
+        options.showLabels = config.pieShowLabels;
+        options.showValue = config.pieShowValue;
+        options.showPercentage = config.pieShowPercentage;
+        options.sortBySize = config.pieSortBySize;
+        options.hasChartTitle = !config.title.isEmpty();
+        options.area = exportSize.isValid() ? exportSize : size();
+        if (config.showLegend)
+            options.area.rwidth() -= legendWidth();
+        options.exporting = exportSize.isValid();
+        if (exportSize.isValid())
+            options.scale = height() >= 1 ? double(exportSize.height()) / height()
+                : width() >= 1            ? double(exportSize.width()) / width()
+                                          : 1.0;
+        options.device = exportDevice;
+        ChartPainters::drawPieChart(painter, frame, categories, categoryValues, seriesTitles,
+                                    plotColors, config.hiddenYSeries, options);
+        break;
+    }
     default:
         break;
     }

@@ -5,12 +5,14 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 // What every series painter reads of the canvas: the plot area, the two visible ranges and how
@@ -172,5 +174,86 @@ void drawLineChart(QPainter *painter, const PlotFrame &frame, const std::vector<
                    const std::vector<std::vector<float>> &seriesValues,
                    const std::vector<QColor> &colors, const std::vector<int> &hidden,
                    bool regressionLine, bool markers, const LineInspection &inspection);
+
+// Pie -----------------------------------------------------------------------------------------
+
+// The pie grid's measures, scaled while an export paints.
+struct PieSizes
+{
+    int margin = 20;
+    int gap = 10;
+    int padding = 10;
+    int labelMargin = 25;
+    int labelDistance = 15;
+    int smallRadius = 40;
+    int minRadius = 30;
+    int shrinkPadding = 5;
+    int titleGap = 12;
+    int titleTop = 4;
+    int clipMargin = 5;
+    int leaderGap = 3;
+    int chartTitleOffset = 30;
+    int reducedLabelHeight = 30;
+    int reducedLabelWidth = 40;
+};
+
+struct PieOptions
+{
+    bool showLabels = true;
+    bool showValue = false;
+    bool showPercentage = false;
+    bool sortBySize = false;
+    bool hasChartTitle = false;
+    QSize area; // the widget's or the export's size, less the legend
+    bool exporting = false;
+    double scale = 1.0;             // export height over the widget's
+    QPaintDevice *device = nullptr; // measures the label fonts while exporting
+    bool anyLabel() const { return showLabels || showValue || showPercentage; }
+};
+
+struct PieGrid
+{
+    int columns = 0;
+    int rows = 0;
+    int cellW = 0;
+    int cellH = 0;
+    int radius = 0;
+    int titleBand = 0;
+};
+
+struct PieSliceLabel
+{
+    int category = 0;
+    double angle = 0;
+    int side = 1;
+    QStringList lines;
+    int width = 0;
+    int height = 0;
+    int distance = 0;
+    double wantedY = 0;
+    double top = 0;
+    int x = 0;
+    int anchorX = 0;
+    int anchorY = 0;
+};
+
+PieSizes pieSizes(const PieOptions &options);
+// Up to three columns, fewer while a pie would be smaller than the least radius.
+PieGrid pieGrid(int visibleSeries, const PieOptions &options, int labelW, int labelH,
+                int titleBand);
+// The colour of each category label; a repeated label keeps its last occurrence's colour.
+std::map<QString, QColor> sliceColors(const QStringList &categories,
+                                      const std::vector<QColor> &colors);
+// The slices (category, value) of one series: positive values only, largest first when sorted.
+std::vector<std::pair<int, float>> pieSlices(const std::vector<float> &values, bool sortBySize);
+// Labels of one side moved apart so that they do not overlap, kept between the limits where
+// the cell has room for them.
+void spreadPieLabels(std::vector<PieSliceLabel *> &side, int limitTop, int limitBottom, int ascent,
+                     int leaderGap);
+
+void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &categories,
+                  const std::vector<std::vector<float>> &values, const QStringList &seriesTitles,
+                  const std::vector<QColor> &colors, const std::vector<int> &hidden,
+                  const PieOptions &options);
 
 } // namespace ChartPainters
