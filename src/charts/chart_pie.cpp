@@ -115,6 +115,25 @@ std::vector<std::pair<int, float>> pieSlices(const std::vector<float> &values, b
     return slices;
 }
 
+QStringList pieLabelLines(const QString &category, double value, double fraction,
+                          const PieOptions &options, QChar decimal, QChar group)
+{
+    QStringList lines;
+    // Truncated, so that three thirds read 33% each rather than adding up past 100%.
+    const int percent = int(fraction * 100);
+    if (options.showLabels)
+        lines.append(category);
+    if (options.showValue) {
+        QString text = Utilities::doubleToLocaleString(value, true, decimal, group);
+        if (options.showPercentage)
+            text += QStringLiteral(" (%1%)").arg(percent);
+        lines.append(text);
+    } else if (options.showPercentage) {
+        lines.append(QStringLiteral("%1%").arg(percent));
+    }
+    return lines;
+}
+
 void spreadPieLabels(std::vector<PieSliceLabel *> &side, int limitTop, int limitBottom, int ascent,
                      int leaderGap)
 {
@@ -133,6 +152,13 @@ void spreadPieLabels(std::vector<PieSliceLabel *> &side, int limitTop, int limit
             label->top = maxTop;
         else
             label->top = std::max(label->top, previous->top + previous->height + leaderGap);
+    }
+    // The downward pass may push the last labels past the bottom; the upward pass starts from
+    // the last one put back above the limit, so that the column is pulled up into the cell.
+    if (!side.empty()) {
+        PieSliceLabel *last = side.back();
+        last->top
+            = std::min(last->top, std::max(double(limitTop), double(limitBottom - last->height)));
     }
     for (size_t i = side.size(); i-- > 1;) {
         PieSliceLabel *label = side[i - 1];
@@ -233,19 +259,9 @@ void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &
             painter->drawPie(QRect(cx - radius, cy - radius, 2 * radius, 2 * radius),
                              int(start * 16), int(sweep * 16));
             if (options.anyLabel()) {
-                QStringList lines;
-                const int percent = int(fraction * 100);
-                if (options.showLabels)
-                    lines.append(categories[category]);
-                if (options.showValue) {
-                    QString text = Utilities::doubleToLocaleString(value, true, frame.decimalChar,
-                                                                   frame.groupChar);
-                    if (options.showPercentage)
-                        text += QStringLiteral(" (%1%)").arg(percent);
-                    lines.append(text);
-                } else if (options.showPercentage) {
-                    lines.append(QStringLiteral("%1%").arg(percent));
-                }
+                const QStringList lines
+                    = pieLabelLines(categories[category], value, fraction, options,
+                                    frame.decimalChar, frame.groupChar);
                 if (!lines.isEmpty()) {
                     PieSliceLabel label;
                     label.category = category;

@@ -246,6 +246,9 @@ std::map<QString, QColor> sliceColors(const QStringList &categories,
                                       const std::vector<QColor> &colors);
 // The slices (category, value) of one series: positive values only, largest first when sorted.
 std::vector<std::pair<int, float>> pieSlices(const std::vector<float> &values, bool sortBySize);
+// The text lines beside one slice: its category, its value and its share, as the options ask.
+QStringList pieLabelLines(const QString &category, double value, double fraction,
+                          const PieOptions &options, QChar decimal, QChar group);
 // Labels of one side moved apart so that they do not overlap, kept between the limits where
 // the cell has room for them.
 void spreadPieLabels(std::vector<PieSliceLabel *> &side, int limitTop, int limitBottom, int ascent,
