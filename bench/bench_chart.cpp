@@ -1,16 +1,21 @@
 // Chart canvas costs per paint: the tick choice of both axes (as the layout and the axis
-// painters make it) and the legend of 20 series with their fits.
+// painters make it), the legend of 20 series with their fits, and the series painters on large
+// data.
 //   zbrx_bench_chart [--points N]   points per legend series, default 100000
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "charts/chartaxisrange.h"
+#include "charts/chartpainters.h"
 #include "charts/chartticks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -87,6 +92,87 @@ double legendMilliseconds(int points, int &lines)
     return double(timer.nsecsElapsed()) / 1e6 / rounds;
 }
 
+PlotFrame benchFrame(int width, int height)
+{
+    PlotFrame frame;
+    frame.plotRect = QRect(0, 0, width, height);
+    frame.xMin = 0;
+    frame.xMax = 1;
+    frame.yMin = 0;
+    frame.yMax = 1;
+    return frame;
+}
+
+// A million points of a noisy curve over [0, 1], X ascending.
+void makeSeries(int points, std::vector<float> &x, std::vector<float> &y)
+{
+    QRandomGenerator random(1);
+    x.resize(size_t(points));
+    y.resize(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        x[size_t(i)] = float(i) / float(points);
+        y[size_t(i)] = float(0.5 + 0.3 * std::sin(i * 0.0001) + random.generateDouble() * 0.1);
+    }
+}
+
+template<typename Paint> double paintMilliseconds(int width, int height, int rounds, Paint paint)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    double best = 1e300;
+    for (int r = 0; r < rounds; ++r) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QElapsedTimer timer;
+        timer.start();
+        paint(painter);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+void seriesPainters()
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    makeSeries(1000000, x, y);
+    const std::vector<QColor> colors { QColor(76, 155, 232) };
+    const PlotFrame scatter = benchFrame(1600, 900);
+    std::printf("scatter, 1,000,000 points into 1600 x 900: %.1f ms (one thread)\n",
+                paintMilliseconds(1600, 900, 5, [&](QPainter &p) {
+                    ChartPainters::drawScatterChart(&p, scatter, x, { y }, colors, {}, false, {});
+                }));
+    std::printf("dense line, 1,000,000 points into 1600 x 900: %.1f ms (one thread)\n",
+                paintMilliseconds(1600, 900, 5, [&](QPainter &p) {
+                    ChartPainters::drawLineChart(&p, scatter, x, { y }, colors, {}, false, false,
+                                                 {});
+                }));
+    std::vector<float> sx;
+    std::vector<float> sy;
+    makeSeries(5000, sx, sy);
+    std::printf("smooth line, 5,000 points into 1600 x 900 with markers: %.1f ms (one thread)\n",
+                paintMilliseconds(1600, 900, 5, [&](QPainter &p) {
+                    ChartPainters::drawLineChart(&p, scatter, sx, { sy }, colors, {}, false, true,
+                                                 {});
+                }));
+    // The count grid is made afresh for every series and paint.
+    const PlotFrame large = benchFrame(3840, 2160);
+    const float one = 0.5f;
+    QElapsedTimer timer;
+    timer.start();
+    const int rounds = 20;
+    size_t bytes = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const ChartPainters::ScatterRaster raster
+            = ChartPainters::binScatterSeries(large, &one, &one, 1);
+        bytes = raster.counts.size() * sizeof(int);
+        consume(raster.occupied);
+    }
+    std::printf("scatter count grid at 3840 x 2160: %.1f MiB per series and paint, %.2f ms to "
+                "make and walk it (one thread)\n",
+                double(bytes) / (1 << 20), double(timer.nsecsElapsed()) / 1e6 / rounds);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,5 +199,6 @@ int main(int argc, char **argv)
     std::printf("legend of 20 series x %d points with fits: %.2f ms (one thread; %d lines per "
                 "entry)\n",
                 points, legend, lines);
+    seriesPainters();
     return 0;
 }
