@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "charts/chartstatistics.h"
 
 #include <QPainter>
 
@@ -8,17 +9,6 @@
 namespace ChartPainters {
 
 namespace {
-
-bool isHidden(const std::vector<int> &hidden, int value)
-{
-    return std::find(hidden.begin(), hidden.end(), value) != hidden.end();
-}
-
-// Pixels are worked out in double and clamped well outside any plot before they become ints.
-int clampedPixel(double v)
-{
-    return int(std::clamp(v, -1e6, 1e6));
-}
 
 int barWidthLimit(const PlotFrame &frame, int screenLimit)
 {
@@ -53,19 +43,20 @@ std::vector<BarRect> barRects(const PlotFrame &frame, int cx, int groupWidth,
     // Where 0 stands: the bars grow from there, in data units, so that their ends meet the
     // axis values whatever the Y range starts at. With the range starting at 0 or below this
     // is the zero line inside the plot; above 0 it lies below the plot and the clip cuts it.
-    const int zeroBase
-        = plot.bottom() - 2 - clampedPixel(std::trunc(plot.height() * (-frame.yMin) / range));
+    const int zeroBase = plot.bottom() - 2
+        - ChartStatistics::clampedPixel(std::trunc(plot.height() * (-frame.yMin) / range));
     if (stacked) {
         const int w = std::max(1, std::min(barWidthLimit(frame, 80), groupWidth));
         const int x = cx - w / 2;
         int base = zeroBase;
         for (int i = 0; i < n; ++i) {
-            if (isHidden(hidden, i) || category >= values[size_t(i)].size())
+            if (ChartStatistics::isHiddenSeries(hidden, i) || category >= values[size_t(i)].size())
                 continue;
             const double v = values[size_t(i)][category];
             if (!(v > 0))
                 continue;
-            const int h = clampedPixel(std::trunc(std::round(plot.height() * v / range)));
+            const int h
+                = ChartStatistics::clampedPixel(std::trunc(std::round(plot.height() * v / range)));
             if (h <= 0)
                 continue;
             int top = base - h;
@@ -80,12 +71,12 @@ std::vector<BarRect> barRects(const PlotFrame &frame, int cx, int groupWidth,
     const int w = std::max(1, std::min(barWidthLimit(frame, 60), perBar));
     const int x0 = cx - (n * (w + 1) - 1) / 2;
     for (int i = 0; i < n; ++i) {
-        if (isHidden(hidden, i) || category >= values[size_t(i)].size())
+        if (ChartStatistics::isHiddenSeries(hidden, i) || category >= values[size_t(i)].size())
             continue;
         const double v = values[size_t(i)][category];
         if (!std::isfinite(v))
             continue;
-        int length = clampedPixel(std::trunc(plot.height() * std::abs(v) / range));
+        int length = ChartStatistics::clampedPixel(std::trunc(plot.height() * std::abs(v) / range));
         int top = v >= 0 ? zeroBase - length : zeroBase;
         if (clipSpan(plot, top, length))
             bars.push_back({ i, QRect(x0 + i * (w + 1), top, w, length) });

@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "charts/chartstatistics.h"
 #include "core/utilities_numbers.h"
 
 #include <QPainter>
@@ -9,11 +10,6 @@
 namespace ChartPainters {
 
 namespace {
-
-bool isHidden(const std::vector<int> &hidden, int value)
-{
-    return std::find(hidden.begin(), hidden.end(), value) != hidden.end();
-}
 
 int histogramPixel(const PlotFrame &f, double x)
 {
@@ -103,7 +99,8 @@ void drawHistogram(QPainter *painter, const PlotFrame &frame, const std::vector<
         return;
     std::vector<size_t> series;
     for (size_t s = 0; s < frequencies.size(); ++s)
-        if (!isHidden(hidden, int(s)) && frequencies[s].size() == bins.size())
+        if (!ChartStatistics::isHiddenSeries(hidden, int(s))
+            && frequencies[s].size() == bins.size())
             series.push_back(s);
     if (series.empty())
         return;

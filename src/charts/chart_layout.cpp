@@ -1,6 +1,7 @@
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "charts/chartlabels.h"
+#include "charts/chartstatistics.h"
 #include "core/utilities_datetime.h"
 #include "core/utilities_numbers.h"
 
@@ -97,8 +98,7 @@ bool finitePositiveRange(const ChartAxisRange &r)
 // Offset of value v along an axis of length pixels, clamped before it becomes an int.
 int axisOffset(double v, double min, double max, int length)
 {
-    const double offset = std::round((v - min) / (max - min) * length);
-    return int(std::clamp(offset, -1e6, 1e6));
+    return ChartStatistics::clampedPixel(std::round((v - min) / (max - min) * length));
 }
 
 } // namespace

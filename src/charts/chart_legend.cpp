@@ -94,11 +94,6 @@ LegendLayout layoutLegend(const LegendContent &content, const QFontMetrics &metr
 
 namespace {
 
-bool contains(const std::vector<int> &list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 QString statisticText(double value)
 {
     return QString::number(value, 'g', 3);
@@ -137,7 +132,7 @@ LegendContent Chart::buildLegendContent() const
     const std::vector<int> &hidden
         = type == ChartAxes::Histogram ? config.hiddenHistogramSeries : config.hiddenYSeries;
     for (qsizetype i = 0; i < seriesTitles.size(); ++i) {
-        if (contains(hidden, int(i)))
+        if (ChartStatistics::isHiddenSeries(hidden, int(i)))
             continue;
         if (xySeries
             && (size_t(i) >= seriesValues.size()

@@ -11,20 +11,9 @@ namespace ChartPainters {
 
 namespace {
 
-bool isHidden(const std::vector<int> &hidden, int value)
-{
-    return std::find(hidden.begin(), hidden.end(), value) != hidden.end();
-}
-
 bool finite(double a, double b)
 {
     return std::isfinite(a) && std::isfinite(b);
-}
-
-// Far outside any plot, yet small enough for the rasteriser's fixed-point arithmetic.
-double clampPixel(double v)
-{
-    return std::clamp(v, -1e6, 1e6);
 }
 
 void appendPoint(ClippedLine &line, double x, double y, bool dataPoint)
@@ -49,8 +38,10 @@ void appendPoint(ClippedLine &line, double x, double y, bool dataPoint)
 QPointF linePixel(const PlotFrame &f, double x, double y)
 {
     const QRect &r = f.plotRect;
-    return QPointF(clampPixel(r.left() + r.width() * (x - f.xMin) / (f.xMax - f.xMin)),
-                   clampPixel(r.bottom() - (y - f.yMin) / (f.yMax - f.yMin) * r.height()));
+    return QPointF(ChartStatistics::clampPixelCoordinate(
+                       r.left() + r.width() * (x - f.xMin) / (f.xMax - f.xMin)),
+                   ChartStatistics::clampPixelCoordinate(
+                       r.bottom() - (y - f.yMin) / (f.yMax - f.yMin) * r.height()));
 }
 
 bool getsMarker(const ClippedLine &line, const PlotFrame &f, size_t i)
@@ -206,7 +197,8 @@ void drawLineSeries(QPainter *painter, const PlotFrame &frame, const ClippedLine
                 const double h11 = t3 - t2;
                 const QPointF next(
                     h00 * a.x() + h10 * dx + h01 * b.x() + h11 * dx,
-                    clampPixel(h00 * a.y() + h10 * dx * m[k] + h01 * b.y() + h11 * dx * m[k + 1]));
+                    ChartStatistics::clampPixelCoordinate(h00 * a.y() + h10 * dx * m[k]
+                                                          + h01 * b.y() + h11 * dx * m[k + 1]));
                 painter->drawLine(previous, next);
                 previous = next;
             }
@@ -257,7 +249,7 @@ void drawDenseLineSeries(QPainter *painter, const PlotFrame &frame, const Clippe
         const double py = r.bottom() - r.height() * (y - frame.yMin) / (frame.yMax - frame.yMin);
         if (!std::isfinite(py))
             continue;
-        const double clamped = clampPixel(py);
+        const double clamped = ChartStatistics::clampPixelCoordinate(py);
         Column &c = columns[size_t(column)];
         if (!c.hasData) {
             c = { true, clamped, clamped, clamped, clamped };
@@ -300,7 +292,8 @@ void drawLineChart(QPainter *painter, const PlotFrame &frame, const std::vector<
     const std::vector<float> xSlice(xValues.begin() + std::ptrdiff_t(lower),
                                     xValues.begin() + std::ptrdiff_t(lower + inView));
     for (size_t i = seriesValues.size(); i-- > 0;) {
-        if (isHidden(hidden, int(i)) || seriesValues[i].size() != xValues.size())
+        if (ChartStatistics::isHiddenSeries(hidden, int(i))
+            || seriesValues[i].size() != xValues.size())
             continue;
         const ClippedLine line = clipLineToXRange(xValues, seriesValues[i], frame.xMin, frame.xMax);
         if (line.x.size() < 2)

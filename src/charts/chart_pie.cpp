@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "charts/chartstatistics.h"
 #include "core/utilities_numbers.h"
 
 #include <QFontMetrics>
@@ -12,11 +13,6 @@
 namespace ChartPainters {
 
 namespace {
-
-bool isHidden(const std::vector<int> &hidden, int value)
-{
-    return std::find(hidden.begin(), hidden.end(), value) != hidden.end();
-}
 
 QFont sizedFont(QFont font, int points, bool bold = false)
 {
@@ -180,7 +176,7 @@ void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &
         return;
     std::vector<size_t> visible;
     for (size_t s = 0; s < values.size(); ++s)
-        if (!isHidden(hidden, int(s)))
+        if (!ChartStatistics::isHiddenSeries(hidden, int(s)))
             visible.push_back(s);
     if (visible.empty() || options.area.width() < 1 || options.area.height() < 1)
         return;

@@ -49,11 +49,6 @@ bool scatterCell(const PlotFrame &f, float xv, float yv, int &column, int &row)
     return column >= 0 && column < w && row >= 0 && row < h;
 }
 
-bool contains(const std::vector<int> &list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 } // namespace
 
 double regressionPenWidth(const PlotFrame &frame)
@@ -214,7 +209,8 @@ void drawScatterChart(QPainter *painter, const PlotFrame &frame, const std::vect
     const std::vector<float> xSlice(xValues.begin() + std::ptrdiff_t(lower),
                                     xValues.begin() + std::ptrdiff_t(upper));
     for (size_t i = seriesValues.size(); i-- > 0;) {
-        if (contains(hidden, int(i)) || seriesValues[i].size() != xValues.size())
+        if (ChartStatistics::isHiddenSeries(hidden, int(i))
+            || seriesValues[i].size() != xValues.size())
             continue;
         const QColor &color = colors[i % colors.size()];
         const float *y = seriesValues[i].data() + lower;

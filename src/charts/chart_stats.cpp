@@ -42,12 +42,22 @@ Means usableMeans(const std::vector<float> &x, const std::vector<float> &y)
     return m;
 }
 
-int clampedPixel(double v)
+} // namespace
+
+double clampPixelCoordinate(double v)
 {
-    return int(std::clamp(v, -1e6, 1e6));
+    return std::clamp(v, -1e6, 1e6);
 }
 
-} // namespace
+int clampedPixel(double v)
+{
+    return int(clampPixelCoordinate(v));
+}
+
+bool isHiddenSeries(const std::vector<int> &hidden, int series)
+{
+    return std::find(hidden.begin(), hidden.end(), series) != hidden.end();
+}
 
 int countFinitePairs(const std::vector<float> &x, const std::vector<float> &y)
 {

@@ -26,6 +26,14 @@ double rSquared(const std::vector<float> &x, const std::vector<float> &y, double
 // 0 when it cannot be computed.
 double pearsonR(const std::vector<float> &x, const std::vector<float> &y);
 
+// A pixel coordinate worked out in double, clamped far outside any plot yet well inside int and
+// the rasteriser's fixed-point range, so that converting or drawing it is always defined.
+double clampPixelCoordinate(double v);
+int clampedPixel(double v);
+
+// Whether a series index is in a configuration's list of hidden series.
+bool isHiddenSeries(const std::vector<int> &hidden, int series);
+
 // A range maps to pixels only when its length is finite and positive.
 bool isMappableRange(double min, double max);
 // The widget pixel of a data point. Each coordinate is clamped to +-1e6 before it becomes an
