@@ -1,6 +1,7 @@
 #include "charts/chartpainters.h"
 #include "charts/chartstatistics.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
 
@@ -176,12 +177,16 @@ void drawLineSeries(QPainter *painter, const PlotFrame &frame, const ClippedLine
         painter->setPen(QPen(color, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);
         painter->setClipRect(frame.plotRect, Qt::ReplaceClip);
+        // All segments go to the painter in one call, which spares it a state check per
+        // segment; each is still stroked on its own, as separate lines are.
+        std::vector<QLineF> segments;
+        segments.reserve(n * 11);
         for (size_t k = 0; k + 1 < n; ++k) {
             const QPointF a = p[k];
             const QPointF b = p[k + 1];
             const double dx = b.x() - a.x();
             if (!std::isfinite(delta[k])) {
-                painter->drawLine(a, b);
+                segments.emplace_back(a, b);
                 continue;
             }
             // The pixel X of a clipped point lies inside the plot, so this count is bounded.
@@ -199,10 +204,11 @@ void drawLineSeries(QPainter *painter, const PlotFrame &frame, const ClippedLine
                     h00 * a.x() + h10 * dx + h01 * b.x() + h11 * dx,
                     ChartStatistics::clampPixelCoordinate(h00 * a.y() + h10 * dx * m[k]
                                                           + h01 * b.y() + h11 * dx * m[k + 1]));
-                painter->drawLine(previous, next);
+                segments.emplace_back(previous, next);
                 previous = next;
             }
         }
+        painter->drawLines(segments.data(), int(segments.size()));
         painter->setClipping(false);
     }
     if (markers) {
