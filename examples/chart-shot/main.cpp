@@ -1,0 +1,77 @@
+// Pictures the chart canvas with generated data:
+//   chart-shot --type scatter|line|histogram|bar|pie [--points N] [--size WxH] [--legend]
+//              [--regression] [--stacked] --screenshot OUT.png
+#include "charts/chart.h"
+#include "charts/chartaxes.h"
+#include "shotowner.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+int typeFromName(const QString &name)
+{
+    const QStringList names { "scatter", "line", "histogram", "bar", "pie" };
+    return int(names.indexOf(name.toLower()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({ "type", "Chart type.", "type", "scatter" });
+    parser.addOption({ "points", "Generated rows.", "count", "200" });
+    parser.addOption({ "size", "Canvas size.", "WxH", "900x560" });
+    parser.addOption({ "legend", "Show the legend." });
+    parser.addOption({ "regression", "Fitted line with its equation and R²." });
+    parser.addOption({ "stacked", "Stack the bars." });
+    parser.addOption({ "screenshot", "Where to write the picture.", "png" });
+    parser.process(app);
+
+    const int type = typeFromName(parser.value("type"));
+    const QStringList size = parser.value("size").split(QLatin1Char('x'));
+    bool pointsOk = false;
+    const int points = parser.value("points").toInt(&pointsOk);
+    const int w = size.value(0).toInt();
+    const int h = size.value(1).toInt();
+    if (type < 0 || !pointsOk || points < 1 || points > 10000000 || w < 1 || h < 1 || w > 8000
+        || h > 8000 || !parser.isSet("screenshot")) {
+        std::fprintf(stderr,
+                     "usage: chart-shot --type scatter|line|histogram|bar|pie [--points N] "
+                     "[--size WxH] [--legend] [--regression] [--stacked] "
+                     "--screenshot OUT.png\n");
+        return 2;
+    }
+
+    Chart chart;
+    // The application style sheet's rule for the canvas, with a dark theme's colours.
+    chart.setStyleSheet(
+        QStringLiteral("Chart { background: #1e1f22; qproperty-initialPlotColor: #4c9be8;"
+                       " qproperty-plotColorEndColor: #e8794c; qproperty-textColor: #dcdcdc;"
+                       " qproperty-gridColor: #3c3c3c; qproperty-tickColor: #b4b4b4;"
+                       " qproperty-axisColor: #c8c8c8; qproperty-plotColorMode: \"default\"; }"));
+    chart.resize(w, h);
+    ShotOwner owner(&chart);
+    ChartConfiguration config;
+    config.chartType = type;
+    config.title = QStringLiteral("Orders by region");
+    config.showLegend = parser.isSet("legend");
+    config.barStacked = parser.isSet("stacked");
+    if (parser.isSet("regression")) {
+        config.scatterShowLine = config.lineShowLine = true;
+        config.scatterShowEquation = config.lineShowEquation = true;
+    }
+    owner.showGenerated(config, points);
+    chart.ensurePolished();
+    const bool saved = chart.grab().save(parser.value("screenshot"));
+    if (!saved)
+        std::fprintf(stderr, "chart-shot: could not write %s\n",
+                     qPrintable(parser.value("screenshot")));
+    return saved ? 0 : 1;
+}
