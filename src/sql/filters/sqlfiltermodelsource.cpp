@@ -28,5 +28,6 @@ int SqlFilterModelSource::firstColumnIndex() const
 
 void SqlFilterModelSource::readRawCell(int rawRow, int rawCol, QString &out) const
 {
-    out = model.tableData.getRawCellData(rawRow, rawCol).toString();
+    // Decoded into the caller's text, which keeps its storage from row to row.
+    model.tableData.decodeBytesInto(model.tableData.getRawCellBytes(rawRow, rawCol), out);
 }
