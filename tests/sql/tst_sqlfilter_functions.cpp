@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // "Null", "Text:<text>", "Number:<text form>" or "Boolean:<text>".
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void calls();
     void likeExpression_data();
     void likeExpression();
+    void numericReadingMatchesConversion_data();
+    void numericReadingMatchesConversion();
 };
 
 void TestSqlFilterFunctions::calls_data()
@@ -191,6 +195,70 @@ void TestSqlFilterFunctions::likeExpression()
     QFETCH(QString, pattern);
     QFETCH(QString, expression);
     QCOMPARE(sqlLikeToRegex(pattern), expression);
+}
+
+void TestSqlFilterFunctions::numericReadingMatchesConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : { "5.",
+                              ".5",
+                              "+5",
+                              "-0",
+                              "1,000",
+                              "0x10",
+                              "1e5",
+                              "1E+5",
+                              "+.5",
+                              "-",
+                              ".",
+                              "+",
+                              "",
+                              " 1.0 ",
+                              "00123",
+                              "1e400",
+                              "9007199254740993",
+                              "123456789012345",
+                              "1234567890123456",
+                              "0.1",
+                              "0.30000000000000004",
+                              "1.7976931348623157e308",
+                              "123456789.012345",
+                              "nan",
+                              "NaN",
+                              "inf",
+                              "-inf",
+                              "e5",
+                              "1e",
+                              "1.2.3",
+                              "--1",
+                              "1-",
+                              "\t7\n",
+                              "12abc",
+                              "- 1",
+                              "99999999999999.9",
+                              "0.000000000000001" })
+        QTest::newRow(text) << QString::fromLatin1(text);
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662");
+}
+
+// The reading a comparison uses equals a complete, finite conversion of the trimmed text,
+// whichever shortcut it takes: "nan" and "inf" are text, not numbers.
+void TestSqlFilterFunctions::numericReadingMatchesConversion()
+{
+    QFETCH(QString, text);
+    bool ok = false;
+    const double converted = QStringView(text).trimmed().toDouble(&ok);
+    const bool expected = ok && qIsFinite(converted);
+    double number = -1;
+    QCOMPARE(sqlFilterNumericReading(SqlFilterValue::fromText(text), number), expected);
+    if (expected) {
+        QCOMPARE(number, converted);
+        QCOMPARE(std::signbit(number), std::signbit(converted));
+    }
+    if (text.trimmed() == u"nan" || text.trimmed() == u"inf")
+        QVERIFY(
+            compareSqlFilterValues(SqlFilterValue::fromText(text), SqlFilterValue::fromNumber(5))
+            != 0);
 }
 
 QTEST_GUILESS_MAIN(TestSqlFilterFunctions)

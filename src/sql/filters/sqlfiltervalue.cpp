@@ -44,10 +44,66 @@ bool isSqlFilterTruthy(const SqlFilterValue &value)
 
 namespace {
 
+// Powers of ten a double holds exactly.
+constexpr double exactPowersOfTen[]
+    = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+bool mayBeNumber(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u'.' || u == u'+' || u == u'-' || u == u'e'
+        || u == u'E';
+}
+
+// Plain decimals of at most 15 digits without exponent, the common cell: the digits as an
+// integer and one division by an exact power of ten give the correctly rounded double, the
+// same one the full conversion gives. False when the text is of another form.
+bool plainDecimal(QStringView text, double &number)
+{
+    qsizetype i = 0;
+    const bool negative = text.at(0) == u'-';
+    if (negative || text.at(0) == u'+')
+        ++i;
+    quint64 digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool dot = false;
+    for (; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == u'.' && !dot) {
+            dot = true;
+            continue;
+        }
+        if (u < u'0' || u > u'9' || ++count > 15)
+            return false;
+        digits = digits * 10 + (u - u'0');
+        if (dot)
+            ++fraction;
+    }
+    if (count == 0)
+        return false;
+    const double value = double(digits) / exactPowersOfTen[fraction];
+    number = negative ? -value : value;
+    return true;
+}
+
 bool wholeFiniteNumber(QStringView text, double &number)
 {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return false;
+    // Every text the conversion accepts is made of these characters, apart from the names of
+    // infinity and NaN, which are refused anyway: a cell such as a name or a code is refused
+    // at its first character without the cost of a conversion.
+    for (const QChar c : text) {
+        if (!mayBeNumber(c))
+            return false;
+    }
+    if (plainDecimal(text, number))
+        return true;
     bool ok = false;
-    const double parsed = text.trimmed().toDouble(&ok);
+    const double parsed = text.toDouble(&ok);
     if (!ok || !qIsFinite(parsed))
         return false;
     number = parsed;
