@@ -33,6 +33,10 @@ struct SqlFilterNode
 
     SqlFilterNodeKind kind;
     SqlFilterValue value;
+    // A Literal's numeric reading (sqlFilterNumericReading), worked out once when parsed so
+    // that comparing it with every row's cell does not parse it again.
+    bool literalIsNumber = false;
+    double literalNumber = 0;
     int columnIndex = -1;
     // "AND" or "OR" for Logical, the operator as written for Comparison.
     QString operatorText;

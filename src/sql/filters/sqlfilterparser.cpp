@@ -45,6 +45,7 @@ SqlFilterNodePtr makeLiteral(const SqlFilterValue &value)
 {
     SqlFilterNodePtr node = makeNode(SqlFilterNodeKind::Literal);
     node->value = value;
+    node->literalIsNumber = sqlFilterNumericReading(value, node->literalNumber);
     return node;
 }
 

@@ -2,6 +2,8 @@
 
 #include "sql/filters/sqlfilterfunctions.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
 #include <array>
 
@@ -204,6 +206,10 @@ bool SqlFilterRowEvaluator::logical(const SqlFilterNode *node)
 bool SqlFilterRowEvaluator::numeric(const SqlFilterNode *node, const SqlFilterValue &value,
                                     double &number)
 {
+    if (node->kind == SqlFilterNodeKind::Literal && value.type == SqlFilterValueType::Text) {
+        number = node->literalNumber;
+        return node->literalIsNumber;
+    }
     if (node->kind == SqlFilterNodeKind::Column && node->columnIndex >= 0
         && node->columnIndex < int(numericState.size()) && node->columnIndex < int(row->size())) {
         const int col = node->columnIndex;
@@ -215,12 +221,21 @@ bool SqlFilterRowEvaluator::numeric(const SqlFilterNode *node, const SqlFilterVa
     return sqlFilterNumericReading(value, number);
 }
 
+bool SqlFilterRowEvaluator::readNumbers(const SqlFilterNode *a, const SqlFilterValue &x,
+                                        const SqlFilterNode *b, const SqlFilterValue &y, double &m,
+                                        double &n)
+{
+    // A literal's reading is known: asked first, a text literal spares reading the cell.
+    return b->kind == SqlFilterNodeKind::Literal ? numeric(b, y, n) && numeric(a, x, m)
+                                                 : numeric(a, x, m) && numeric(b, y, n);
+}
+
 int SqlFilterRowEvaluator::compare(const SqlFilterNode *a, const SqlFilterValue &x,
                                    const SqlFilterNode *b, const SqlFilterValue &y)
 {
     double m = 0;
     double n = 0;
-    if (numeric(a, x, m) && numeric(b, y, n))
+    if (readNumbers(a, x, b, y, m, n))
         return m < n ? -1 : (m > n ? 1 : 0);
     return QString::compare(x.text, y.text, Qt::CaseSensitive);
 }
@@ -232,7 +247,12 @@ bool SqlFilterRowEvaluator::equal(const SqlFilterNode *a, const SqlFilterValue &
     const bool yNull = isSqlFilterNull(y);
     if (xNull || yNull)
         return xNull && yNull;
-    return compare(a, x, b, y) == 0;
+    double m = 0;
+    double n = 0;
+    if (readNumbers(a, x, b, y, m, n))
+        return m == n || (qIsNaN(m) || qIsNaN(n));
+    // Ordinal order is 0 exactly for equal texts, which a length check decides fastest.
+    return x.text == y.text;
 }
 
 bool SqlFilterRowEvaluator::comparison(const SqlFilterNode *node)

@@ -34,6 +34,9 @@ private:
     // A Column or Literal node's value in place, any other into scratch.
     const SqlFilterValue &operand(const SqlFilterNode *node, SqlFilterValue &scratch);
     bool numeric(const SqlFilterNode *node, const SqlFilterValue &value, double &number);
+    // Both numeric readings, when both sides have one.
+    bool readNumbers(const SqlFilterNode *a, const SqlFilterValue &x, const SqlFilterNode *b,
+                     const SqlFilterValue &y, double &m, double &n);
     int compare(const SqlFilterNode *a, const SqlFilterValue &x, const SqlFilterNode *b,
                 const SqlFilterValue &y);
     bool equal(const SqlFilterNode *a, const SqlFilterValue &x, const SqlFilterNode *b,
