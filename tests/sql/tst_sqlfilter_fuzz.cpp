@@ -1,12 +1,16 @@
-// Seeded random conditions made of the language's own characters and words: tokenizing and
-// parsing never crash, a failure always says why, and a success always gives a tree.
+// Seeded random conditions made of the language's own characters and words: tokenizing,
+// parsing and evaluating never crash, a failure always says why, and a success always gives
+// a tree and consistent counts.
 
 #include "sql/filters/sqlfiltercolumns.h"
+#include "sql/filters/sqlfilterevaluate.h"
 #include "sql/filters/sqlfilterparser.h"
 #include "support/sqlfiltergrid.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +124,16 @@ void TestSqlFilterFuzz::randomConditions()
         const SqlFilterNodePtr root = SqlFilterParser(tokens, &columns).parseStatement(&error);
         QVERIFY2(root || !error.isEmpty(), context.constData());
         extractSqlFilterWhere(text);
+
+        SqlFilterResult result;
+        if (evaluateSqlFilter(&grid, text, &result, &error)) {
+            QVERIFY2(result.matchedRowCount + result.hiddenRowCount == result.evaluatedRowCount,
+                     context.constData());
+            QVERIFY2(std::is_sorted(result.hiddenRows.begin(), result.hiddenRows.end()),
+                     context.constData());
+        } else {
+            QVERIFY2(!error.isEmpty(), context.constData());
+        }
     }
 }
 
