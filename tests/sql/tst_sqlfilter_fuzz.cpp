@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList &pieces()
+const QStringList &fragments()
 {
     static const QStringList list = {
         "a",
@@ -102,7 +102,7 @@ void TestSqlFilterFuzz::randomConditions()
     QRandomGenerator random(seed);
     const SqlFilterGrid grid = SqlFilterGrid::standard();
     const SqlFilterColumnMap columns(grid);
-    const QStringList &list = pieces();
+    const QStringList &list = fragments();
     std::vector<SqlFilterToken> tokens;
     for (int round = 0; round < 10000; ++round) {
         QString text;

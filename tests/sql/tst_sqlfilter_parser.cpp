@@ -76,11 +76,11 @@ SqlFilterNodePtr parse(const QString &text, QString *error)
     return SqlFilterParser(tokens, &columns).parseStatement(error);
 }
 
-QString repeated(const QString &piece, int times)
+QString repeated(const QString &text, int times)
 {
     QString out;
     for (int i = 0; i < times; ++i)
-        out += piece;
+        out += text;
     return out;
 }
 
