@@ -85,15 +85,15 @@ SqlFilterRowEvaluator::SqlFilterRowEvaluator(const SqlFilterNode &root)
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     const int width = columns.empty() ? 0 : columns.back() + 1;
-    numericState.assign(width, 0);
+    readAtRow.assign(width, 0);
+    isNumber.assign(width, 0);
     numbers.assign(width, 0);
 }
 
 void SqlFilterRowEvaluator::beginRow(const std::vector<SqlFilterValue> &values)
 {
     row = &values;
-    for (const int col : columns)
-        numericState[col] = 0;
+    ++rowNumber;
 }
 
 bool SqlFilterRowEvaluator::matches(const std::vector<SqlFilterValue> &values)
@@ -211,12 +211,14 @@ bool SqlFilterRowEvaluator::numeric(const SqlFilterNode *node, const SqlFilterVa
         return node->literalIsNumber;
     }
     if (node->kind == SqlFilterNodeKind::Column && node->columnIndex >= 0
-        && node->columnIndex < int(numericState.size()) && node->columnIndex < int(row->size())) {
-        const int col = node->columnIndex;
-        if (numericState[col] == 0)
-            numericState[col] = sqlFilterNumericReading(value, numbers[col]) ? 1 : 2;
+        && node->columnIndex < int(readAtRow.size()) && node->columnIndex < int(row->size())) {
+        const size_t col = size_t(node->columnIndex);
+        if (readAtRow[col] != rowNumber) {
+            readAtRow[col] = rowNumber;
+            isNumber[col] = sqlFilterNumericReading(value, numbers[col]);
+        }
         number = numbers[col];
-        return numericState[col] == 1;
+        return isNumber[col];
     }
     return sqlFilterNumericReading(value, number);
 }

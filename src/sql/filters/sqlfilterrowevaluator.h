@@ -49,8 +49,11 @@ private:
     const SqlFilterNode &root;
     const std::vector<SqlFilterValue> *row = nullptr;
     std::vector<int> columns;
-    // Per column: 0 not read yet this row, 1 numeric (numbers holds it), 2 not numeric.
-    std::vector<signed char> numericState;
+    // Per column: the row whose numeric reading numbers and isNumber hold; counting rows
+    // spares clearing the readings at every row.
+    quint64 rowNumber = 0;
+    std::vector<quint64> readAtRow;
+    std::vector<char> isNumber;
     std::vector<double> numbers;
     std::unordered_map<const SqlFilterNode *, std::vector<const SqlFilterNode *>> chains;
     std::unordered_map<const SqlFilterNode *, QRegularExpression> likePatterns;

@@ -21,12 +21,6 @@ SqlFilterValue SqlFilterValue::fromBoolean(bool flag)
              flag ? 1.0 : 0.0, flag };
 }
 
-bool isSqlFilterNull(const SqlFilterValue &value)
-{
-    return value.type == SqlFilterValueType::Null
-        || (value.type == SqlFilterValueType::Text && value.text.isEmpty());
-}
-
 bool isSqlFilterTruthy(const SqlFilterValue &value)
 {
     switch (value.type) {

@@ -23,7 +23,11 @@ struct SqlFilterValue
 };
 
 // Null, or Text with empty text (an empty cell); text of spaces is not nullish.
-bool isSqlFilterNull(const SqlFilterValue &value);
+inline bool isSqlFilterNull(const SqlFilterValue &value)
+{
+    return value.type == SqlFilterValueType::Null
+        || (value.type == SqlFilterValueType::Text && value.text.isEmpty());
+}
 // Null is false, a Boolean its flag, a Number true unless 0, a Text true unless empty.
 bool isSqlFilterTruthy(const SqlFilterValue &value);
 // The number a value compares as, when it has one: a Number or Boolean, or a Text whose
