@@ -93,6 +93,11 @@ public:
     int getVisibleColCount() const;
     int getDataRowCount() const;
     int getDataColCount() const;
+    // The raw row just after the last header row (header rows counted among the visible
+    // rows when they were set), 0 without header rows.
+    int headerRowBound() const { return numHeaderRows > 0 ? numHeaderRows : 0; }
+    // The number column numbering starts from: 0 while columns show as letters.
+    int firstColumnIndex() const { return columnLetters ? 0 : colNumberOffset; }
     QString filePath() const;
     QString getFileName() const;
     std::vector<FilterData> getFilters() const { return filters; }
