@@ -19,6 +19,7 @@
 #include "mainwindow/tutorialdata.h"
 #include "panes/paneview.h"
 #include "panes/terminalwidget.h"
+#include "recovery/recoverycleanup.h"
 #include "recovery/recoverystartup.h"
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
@@ -199,7 +200,7 @@ void Application::finishStartup()
     restoreEditorSession();
     QTimer::singleShot(0, this, [this] {
         if (MainWindow *window = currentWindow()) {
-            cleanUpRecoveryLeftovers();
+            cleanupRecoveryFolders(window->recentFilePaths());
             showRecoveryWindowIfNeeded(window, true);
         }
     });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "recovery/recoveryrecord.h"
 #include "table/model/tablemodel.h"
+
+#include <QList>
 
 #include <QObject>
 #include <QPointer>
@@ -33,6 +36,24 @@ public:
     bool isEnabled() const { return enabled; }
 
     TableModel *model() const { return tableModel.data(); }
+
+    // How two paths are compared: the canonical path (the absolute one for a file that does not
+    // exist), case-folded only where the file system folds case.
+    static QString pathKey(const QString &path);
+    // The path itself when free, else the first "_2", "_3", … before its last suffix that is.
+    static QString uniqueFilePath(const QString &path);
+
+    // The restorable tables of the registry, in its order. Entries whose files are gone are
+    // removed on the way, but nothing is decided about files in a folder that cannot be reached
+    // now (a drive not mounted): those entries stay for a later listing. Throws RecoveryError
+    // when the registry cannot be read or written.
+    static QList<RecoveryRecord> records();
+    // Removes the record's files and entry; false with the reason otherwise.
+    static bool discardRecord(const RecoveryRecord &record, QString *error = nullptr);
+
+    // Whether the recovery window opens by itself at start-up.
+    static bool showAtStartup();
+    static bool setShowAtStartup(bool show, QString *error = nullptr);
     int loadCount() const { return loads; }
     const QStringList &snapshotPaths() const { return snapshots; }
 
