@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/recoveryfiles.h"
 #include "recovery/recoveryrecord.h"
 #include "table/model/tablemodel.h"
 
@@ -9,6 +10,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// A recovery operation run on the task thread; it reports failure by throwing and should stop
+// (normally by throwing "Recovery operation canceled.") once its progress callback says false.
+using RecoveryTask = std::function<void(const RecoveryProgressCallback &progress)>;
 
 // Keeps the crash-recovery snapshots of one table view's table. It registers itself with the
 // view's model for its whole life, and the model tells it about loads, saves and path changes.
@@ -66,10 +75,19 @@ private:
     bool enabled = true;
 
     // Process-wide: a recovery task is writing or restoring snapshots, so checks of files
-    // changed outside wait for it. No task runs yet, so it stays false until tasks exist.
+    // changed outside wait for it, and no second task starts. GUI thread only.
 public:
+    static bool isTaskRunning() { return recoveryOperationRunning; }
     static bool isRecoveryOperationRunning() { return recoveryOperationRunning; }
     static void setRecoveryOperationRunning(bool running) { recoveryOperationRunning = running; }
+
+    // Runs the task on a worker thread while this thread waits behind a progress dialog (shown
+    // only once the task has run 1.5 s) and the user's input to every other window is blocked.
+    // True when the task ended without an error. error gets the error text (empty on success);
+    // cancelled tells whether the user pressed Cancel and the task then failed, so a caller can
+    // stay silent on a cancel. One task at a time in the whole process; GUI thread only.
+    static bool runTask(QWidget *parent, const QString &label, const RecoveryTask &task,
+                        QString *error = nullptr, bool *cancelled = nullptr);
 
 private:
     static inline bool recoveryOperationRunning = false;
