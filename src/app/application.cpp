@@ -200,7 +200,9 @@ void Application::finishStartup()
     restoreEditorSession();
     QTimer::singleShot(0, this, [this] {
         if (MainWindow *window = currentWindow()) {
-            cleanupRecoveryFolders(window->recentFilePaths());
+            // The recent files lead to the folders where snapshots of earlier runs lie.
+            const QList<MainWindow *> all = windows();
+            cleanupRecoveryFolders((all.isEmpty() ? window : all.first())->recentFilePaths());
             showRecoveryWindowIfNeeded(window, true);
         }
     });
