@@ -42,7 +42,8 @@ int showHeader(const QString &path)
 {
     const QJsonObject header = readSnapshotHeader(path);
     print(QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Indented)));
-    print(trailerMatches(path) ? QStringLiteral("trailer: ok\n") : QStringLiteral("trailer: damaged\n"));
+    print(trailerMatches(path) ? QStringLiteral("trailer: ok\n")
+                               : QStringLiteral("trailer: damaged\n"));
     return 0;
 }
 

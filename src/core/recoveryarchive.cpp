@@ -152,8 +152,8 @@ void RecoveryArchive::writeHeader(const QJsonObject &header)
 {
     const QByteArray text = QJsonDocument(header).toJson(QJsonDocument::Compact);
     if (quint64(text.size()) > maximumHeaderSize)
-        throw RecoveryError(QCoreApplication::translate(
-            "Recovery", "The recovery snapshot header is too large."));
+        throw RecoveryError(
+            QCoreApplication::translate("Recovery", "The recovery snapshot header is too large."));
     *this << magic << formatVersion;
     checkStatus();
     writeByteArray(text);

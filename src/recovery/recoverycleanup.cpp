@@ -24,8 +24,9 @@ void cleanupStaleRecoveryFiles(const QString &folder, bool includeRegistryFiles)
 
     static const QRegularExpression snapshotLeftover(
         QStringLiteral("^(.+\\.zbrx-recovery(?:-base)?)\\.(?:[A-Za-z0-9]{6}|lock)$"));
-    static const QRegularExpression registryLeftover(QStringLiteral(
-        "^((?:unsaved_[0-9]{8}_[0-9]{6}(?:_[0-9]+)?\\.csv)|index\\.json)\\.(?:[A-Za-z0-9]{6}|lock)$"));
+    static const QRegularExpression registryLeftover(
+        QStringLiteral("^((?:unsaved_[0-9]{8}_[0-9]{6}(?:_[0-9]+)?\\.csv)|index\\.json)\\.(?:[A-Za-"
+                       "z0-9]{6}|lock)$"));
 
     const QDir dir(folder);
     const QStringList names

@@ -55,7 +55,8 @@ bool RecoveryInputBlocker::eventFilter(QObject *watched, QEvent *event)
         if (const auto *widget = qobject_cast<QWidget *>(watched);
             widget && widget->windowType() == Qt::Popup)
             return false;
-        if (const auto *window = qobject_cast<QWindow *>(watched); window && window->type() == Qt::Popup)
+        if (const auto *window = qobject_cast<QWindow *>(watched);
+            window && window->type() == Qt::Popup)
             return false;
     }
     if (!isBlockable(event->type()))

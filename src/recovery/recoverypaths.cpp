@@ -28,7 +28,8 @@ bool isRecoveryPathFree(const QString &path)
     if (QFileInfo::exists(path))
         return false;
     if (path.endsWith(snapshotSuffix)
-        && (QFileInfo::exists(path + QLatin1String("-base")) || activeSnapshotPaths().contains(path)))
+        && (QFileInfo::exists(path + QLatin1String("-base"))
+            || activeSnapshotPaths().contains(path)))
         return false;
     return true;
 }

@@ -164,9 +164,8 @@ void TestRecoveryFiles::uniqueFilePath_data()
     QTest::addColumn<QString>("expected");
     const QString snapshot = QStringLiteral("d/a.csv.zbrx-recovery");
     QTest::newRow("free") << QStringList() << QString() << snapshot << snapshot;
-    QTest::newRow("snapshot exists")
-        << QStringList { snapshot } << QString() << snapshot
-        << QStringLiteral("d/a.csv_2.zbrx-recovery");
+    QTest::newRow("snapshot exists") << QStringList { snapshot } << QString() << snapshot
+                                     << QStringLiteral("d/a.csv_2.zbrx-recovery");
     QTest::newRow("only its baseline exists")
         << QStringList { QStringLiteral("d/a.csv.zbrx-recovery-base") } << QString() << snapshot
         << QStringLiteral("d/a.csv_2.zbrx-recovery");
@@ -179,8 +178,8 @@ void TestRecoveryFiles::uniqueFilePath_data()
                                << QStringLiteral("d/notes") << QStringLiteral("d/notes_2");
     // Only snapshots reserve their baseline's name.
     QTest::newRow("baseline-like name of another file")
-        << QStringList { QStringLiteral("d/a.csv-base") } << QString()
-        << QStringLiteral("d/a.csv") << QStringLiteral("d/a.csv");
+        << QStringList { QStringLiteral("d/a.csv-base") } << QString() << QStringLiteral("d/a.csv")
+        << QStringLiteral("d/a.csv");
 }
 
 void TestRecoveryFiles::uniqueFilePath()
@@ -213,7 +212,8 @@ void TestRecoveryFiles::pathKeyFollowsTheFileSystem()
     QVERIFY(QFile::link(path(QStringLiteral("real")), path(QStringLiteral("link"))));
 
     const QString upper = path(QStringLiteral("real/Data.csv"));
-    QCOMPARE(RecoveryManager::pathKey(upper) == RecoveryManager::pathKey(path(QStringLiteral("real/data.csv"))),
+    QCOMPARE(RecoveryManager::pathKey(upper)
+                 == RecoveryManager::pathKey(path(QStringLiteral("real/data.csv"))),
              sameKey);
     // An existing file is known by its canonical path, whatever way leads to it.
     QCOMPARE(RecoveryManager::pathKey(path(QStringLiteral("link/./Data.csv"))),
@@ -253,7 +253,8 @@ void TestRecoveryFiles::standaloneFilePath()
         QCOMPARE(message, noThrow);
         QCOMPARE(result, full);
     } else {
-        QCOMPARE(message, QStringLiteral("The recovery snapshot contains an invalid file location."));
+        QCOMPARE(message,
+                 QStringLiteral("The recovery snapshot contains an invalid file location."));
     }
 }
 
@@ -287,7 +288,8 @@ void TestRecoveryFiles::commitRetries()
     int attempts = 0;
     const QString message = thrownMessage([&] {
         writeRecoveryFileLocked(
-            target, [&](QIODevice &device) { device.write("attempt " + QByteArray::number(attempts)); },
+            target,
+            [&](QIODevice &device) { device.write("attempt " + QByteArray::number(attempts)); },
             [&](int) {
                 ++attempts;
                 return true;
@@ -330,9 +332,10 @@ void TestRecoveryFiles::copyRecoveryFileCopiesWithProgress()
     const QString missing = path(QStringLiteral("missing.csv"));
     QVERIFY(writeFile(target, "kept"));
     const QString message = thrownMessage([&] { copyRecoveryFile(missing, target); });
-    QVERIFY2(message.startsWith(
-                 QStringLiteral("Recovery file \"%1\": Recovery file \"%2\": ").arg(target, missing)),
-             qPrintable(message));
+    QVERIFY2(
+        message.startsWith(
+            QStringLiteral("Recovery file \"%1\": Recovery file \"%2\": ").arg(target, missing)),
+        qPrintable(message));
     QCOMPARE(readFile(target), QByteArray("kept"));
     const QString canceled = thrownMessage(
         [&] { copyRecoveryFile(source, target, [](int percent) { return percent < 50; }); });
@@ -386,10 +389,10 @@ void TestRecoveryFiles::registryRoundTrip()
     QCOMPARE(readRegistry(), QJsonArray());
     QVERIFY(!QFileInfo::exists(recoveryFolderPath()));
 
-    const RecoveryRecord a = record("a", path("a.csv"), path("a.csv.zbrx-recovery"),
-                                    path("a.csv.zbrx-recovery-base"));
-    const RecoveryRecord b = record("b", QString(), path("data/recovery/unsaved_1.zbrx-recovery"),
-                                    QString());
+    const RecoveryRecord a
+        = record("a", path("a.csv"), path("a.csv.zbrx-recovery"), path("a.csv.zbrx-recovery-base"));
+    const RecoveryRecord b
+        = record("b", QString(), path("data/recovery/unsaved_1.zbrx-recovery"), QString());
     updateRegistry(a, false);
     updateRegistry(b, false);
     QCOMPARE(readRegistry(), entriesOf({ a, b }));
@@ -426,8 +429,8 @@ void TestRecoveryFiles::registryRoundTrip()
 void TestRecoveryFiles::unreadableRegistryStaysUntouched_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("version 2")
-        << QByteArray(R"({"version": 2, "files": [{"id": "a", "snapshot": "/x.zbrx-recovery"}]})");
+    QTest::newRow("version 2") << QByteArray(
+        R"({"version": 2, "files": [{"id": "a", "snapshot": "/x.zbrx-recovery"}]})");
     QTest::newRow("no version") << QByteArray(R"({"files": []})");
     QTest::newRow("not JSON") << QByteArray("{\"version\": 1, \"files\": [");
 }
@@ -441,8 +444,9 @@ void TestRecoveryFiles::unreadableRegistryStaysUntouched()
               .arg(registryFilePath());
     QCOMPARE(thrownMessage([] { readRegistry(); }), expected);
     QCOMPARE(thrownMessage([] { RecoveryManager::records(); }), expected);
-    QCOMPARE(thrownMessage([&] { updateRegistry(record("a", {}, path("a.zbrx-recovery"), {}), true); }),
-             expected);
+    QCOMPARE(
+        thrownMessage([&] { updateRegistry(record("a", {}, path("a.zbrx-recovery"), {}), true); }),
+        expected);
     QString error;
     QVERIFY(!RecoveryManager::discardRecord(record("a", {}, path("a.zbrx-recovery"), {}), &error));
     QCOMPARE(error, expected);
@@ -453,9 +457,12 @@ void TestRecoveryFiles::discardRefusesForeignPaths_data()
 {
     QTest::addColumn<QString>("snapshot");
     QTest::addColumn<QString>("baseline");
-    QTest::newRow("snapshot without the ending") << "a.csv" << "a.csv.zbrx-recovery-base";
-    QTest::newRow("ending in another case") << "a.csv.ZBRX-RECOVERY" << "";
-    QTest::newRow("baseline without the ending") << "a.csv.zbrx-recovery" << "a.csv";
+    QTest::newRow("snapshot without the ending") << "a.csv"
+                                                 << "a.csv.zbrx-recovery-base";
+    QTest::newRow("ending in another case") << "a.csv.ZBRX-RECOVERY"
+                                            << "";
+    QTest::newRow("baseline without the ending") << "a.csv.zbrx-recovery"
+                                                 << "a.csv";
 }
 
 void TestRecoveryFiles::discardRefusesForeignPaths()
@@ -466,8 +473,8 @@ void TestRecoveryFiles::discardRefusesForeignPaths()
         if (!name.isEmpty())
             QVERIFY(writeFile(path(name), "precious"));
     }
-    const RecoveryRecord entry
-        = record("a", path("a.csv"), path(snapshot), baseline.isEmpty() ? QString() : path(baseline));
+    const RecoveryRecord entry = record("a", path("a.csv"), path(snapshot),
+                                        baseline.isEmpty() ? QString() : path(baseline));
     writeRegistry(entriesOf({ entry }));
     QString error;
     QVERIFY(!RecoveryManager::discardRecord(entry, &error));
@@ -481,11 +488,10 @@ void TestRecoveryFiles::discardRefusesForeignPaths()
 void TestRecoveryFiles::discardRemovesFilesAndEntry()
 {
     const QString standalone = recoveryFolderPath() + "/unsaved_20240305_140709.csv";
-    const RecoveryRecord unsaved
-        = record("u", QString(), recoveryFolderPath() + "/unsaved_20240305_140709.zbrx-recovery",
-                 QString());
-    const RecoveryRecord sourced = record("s", path("a.csv"), path("a.csv.zbrx-recovery"),
-                                          path("a.csv.zbrx-recovery-base"));
+    const RecoveryRecord unsaved = record(
+        "u", QString(), recoveryFolderPath() + "/unsaved_20240305_140709.zbrx-recovery", QString());
+    const RecoveryRecord sourced
+        = record("s", path("a.csv"), path("a.csv.zbrx-recovery"), path("a.csv.zbrx-recovery-base"));
     writeSnapshot(unsaved.snapshot, QJsonObject { { "standalone_file", standalone } });
     QVERIFY(writeFile(standalone, "\"a\"\n"));
     writeSnapshot(sourced.snapshot, QJsonObject { { "source_path", sourced.source } });
@@ -511,8 +517,8 @@ void TestRecoveryFiles::discardRemovesFilesAndEntry()
 // the entry was flagged; once the obstacle is gone, the next listing finishes the job.
 void TestRecoveryFiles::halfFailedDiscardFinishedByListing()
 {
-    const RecoveryRecord entry = record("a", path("a.csv"), path("a.csv.zbrx-recovery"),
-                                        path("a.csv.zbrx-recovery-base"));
+    const RecoveryRecord entry
+        = record("a", path("a.csv"), path("a.csv.zbrx-recovery"), path("a.csv.zbrx-recovery-base"));
     QVERIFY(QDir().mkpath(path("a.csv.zbrx-recovery/inside")));
     QVERIFY(writeFile(entry.baseline, "a\n"));
     QVERIFY(writeFile(entry.source, "a\n"));
@@ -567,8 +573,8 @@ void TestRecoveryFiles::listing_data()
         << drive << true << unmounted << false << drive << false << valid << false << true;
     QTest::newRow("source and baseline gone from existing folders")
         << drive << true << drive << false << drive << false << valid << false << false;
-    QTest::newRow("source there")
-        << drive << true << drive << true << drive << false << valid << true << true;
+    QTest::newRow("source there") << drive << true << drive << true << drive << false << valid
+                                  << true << true;
     QTest::newRow("only the baseline there")
         << drive << true << unmounted << false << recovery << true << valid << true << true;
     QTest::newRow("unreadable header is listed with its error")
@@ -592,9 +598,9 @@ void TestRecoveryFiles::listing()
     const RecoveryRecord entry
         = record("a", path(sourceFolder + "/a.csv"), path(snapshotFolder + "/a.csv.zbrx-recovery"),
                  path(baselineFolder + "/a.csv.zbrx-recovery-base"));
-    const QJsonObject header {
-        { "id", "a" }, { "source_path", entry.source }, { "empty_baseline", false }
-    };
+    const QJsonObject header { { "id", "a" },
+                               { "source_path", entry.source },
+                               { "empty_baseline", false } };
     if (snapshotExists) {
         if (snapshotBytes.isEmpty())
             writeSnapshot(entry.snapshot, header);
@@ -625,8 +631,9 @@ void TestRecoveryFiles::listing()
             QCOMPARE(first.message, QString());
         } else {
             QCOMPARE(first.header, QJsonObject());
-            QCOMPARE(first.message,
-                     QStringLiteral("The recovery snapshot is damaged or uses an unsupported format."));
+            QCOMPARE(
+                first.message,
+                QStringLiteral("The recovery snapshot is damaged or uses an unsupported format."));
         }
     }
     if (entryKept)
@@ -642,7 +649,8 @@ void TestRecoveryFiles::listing()
 
 void TestRecoveryFiles::listingSkipsActiveRecords()
 {
-    const RecoveryRecord open = record("open", path("a.csv"), path("a.csv.zbrx-recovery"), QString());
+    const RecoveryRecord open
+        = record("open", path("a.csv"), path("a.csv.zbrx-recovery"), QString());
     writeRegistry(entriesOf({ open, record(QString(), {}, path("x.zbrx-recovery"), {}) }));
     activeRecordIds().insert("open");
     QCOMPARE(RecoveryManager::records().size(), 0);
@@ -655,17 +663,23 @@ void TestRecoveryFiles::staleLeftovers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
     const QString recovery = "data/recovery";
-    QTest::newRow("snapshot temporary") << "drive" << "data.csv.zbrx-recovery.AbC123" << true;
-    QTest::newRow("baseline temporary") << "drive" << "data.csv.zbrx-recovery-base.x1Y2z3" << true;
-    QTest::newRow("stale lock") << "drive" << "data.csv.zbrx-recovery.lock" << true;
-    QTest::newRow("five random letters") << "drive" << "data.csv.zbrx-recovery.AbC12" << false;
-    QTest::newRow("other file") << "drive" << "data.csv.AbC123" << false;
+    QTest::newRow("snapshot temporary") << "drive"
+                                        << "data.csv.zbrx-recovery.AbC123" << true;
+    QTest::newRow("baseline temporary") << "drive"
+                                        << "data.csv.zbrx-recovery-base.x1Y2z3" << true;
+    QTest::newRow("stale lock") << "drive"
+                                << "data.csv.zbrx-recovery.lock" << true;
+    QTest::newRow("five random letters") << "drive"
+                                         << "data.csv.zbrx-recovery.AbC12" << false;
+    QTest::newRow("other file") << "drive"
+                                << "data.csv.AbC123" << false;
     QTest::newRow("unsaved copy lock in the recovery folder")
         << recovery << "unsaved_20240305_140709_2.csv.lock" << true;
-    QTest::newRow("unsaved copy lock elsewhere")
-        << "drive" << "unsaved_20240305_140709_2.csv.lock" << false;
+    QTest::newRow("unsaved copy lock elsewhere") << "drive"
+                                                 << "unsaved_20240305_140709_2.csv.lock" << false;
     QTest::newRow("registry temporary") << recovery << "index.json.Qw3rTy" << true;
-    QTest::newRow("registry temporary elsewhere") << "drive" << "index.json.Qw3rTy" << false;
+    QTest::newRow("registry temporary elsewhere") << "drive"
+                                                  << "index.json.Qw3rTy" << false;
     QTest::newRow("unsaved name of another form")
         << recovery << "unsaved_2024_140709.csv.AbC123" << false;
 }
@@ -680,8 +694,8 @@ void TestRecoveryFiles::staleLeftovers()
     const QByteArray deadLock = "2147480000\nzbrx\n" + QSysInfo::machineHostName().toUtf8() + "\n";
     QVERIFY(writeFile(leftover, name.endsWith(".lock") ? deadLock : QByteArray("partial")));
     QVERIFY(writeFile(path("drive/data.csv.zbrx-recovery"), "snapshot"));
-    const RecoveryRecord entry = record("a", path("drive/data.csv"),
-                                        path("drive/data.csv.zbrx-recovery"), QString());
+    const RecoveryRecord entry
+        = record("a", path("drive/data.csv"), path("drive/data.csv.zbrx-recovery"), QString());
     writeRegistry(entriesOf({ entry }));
 
     cleanupRecoveryFolders();

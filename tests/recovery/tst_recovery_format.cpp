@@ -67,18 +67,20 @@ QJsonObject headerOfSize(qint64 size)
 
 QJsonObject sampleHeader(bool withSource)
 {
-    QJsonObject header { { QStringLiteral("id"), QStringLiteral("0d6e5f0c-2b8a-4c11-9d77-1f4a2e3b5c6d") },
-                         { QStringLiteral("source_path"),
-                           withSource ? QStringLiteral("/d/a.csv") : QString() },
-                         { QStringLiteral("rows"), 3 },
-                         { QStringLiteral("cols"), 2 } };
+    QJsonObject header {
+        { QStringLiteral("id"), QStringLiteral("0d6e5f0c-2b8a-4c11-9d77-1f4a2e3b5c6d") },
+        { QStringLiteral("source_path"), withSource ? QStringLiteral("/d/a.csv") : QString() },
+        { QStringLiteral("rows"), 3 },
+        { QStringLiteral("cols"), 2 }
+    };
     return header;
 }
 
 // The small test writer: a header, a body of byte arrays, the trailer, all through the locked
 // write protocol as the snapshot policy writes.
 void writeSnapshot(const QString &path, const QJsonObject &header,
-                   const QList<QByteArray> &body = {}, const RecoveryProgressCallback &progress = {})
+                   const QList<QByteArray> &body = {},
+                   const RecoveryProgressCallback &progress = {})
 {
     writeRecoveryFileLocked(
         path,
@@ -93,7 +95,8 @@ void writeSnapshot(const QString &path, const QJsonObject &header,
 }
 
 // Reads what writeSnapshot wrote, with the same number of body arrays.
-QJsonObject readSnapshot(QIODevice &device, int bodyArrays, const RecoveryProgressCallback &progress = {})
+QJsonObject readSnapshot(QIODevice &device, int bodyArrays,
+                         const RecoveryProgressCallback &progress = {})
 {
     RecoveryArchive archive(&device, RecoveryArchive::Mode::Read, progress);
     const QJsonObject header = archive.readHeader();
@@ -262,8 +265,7 @@ void TestRecoveryFormat::headerRefusals_data()
     QTest::newRow("wrong magic") << file("RECOVRY2", 1, json.size(), json);
     QTest::newRow("version 2") << file("RECOVRY1", 2, json.size(), json);
     QTest::newRow("length beyond the file") << file("RECOVRY1", 1, json.size() + 40, json);
-    QTest::newRow("length with the top bit set")
-        << file("RECOVRY1", 1, quint64(1) << 63, json);
+    QTest::newRow("length with the top bit set") << file("RECOVRY1", 1, quint64(1) << 63, json);
     QTest::newRow("not JSON") << file("RECOVRY1", 1, 5, "{id:1");
     QTest::newRow("a JSON array") << file("RECOVRY1", 1, 5, "[1,2]");
     QTest::newRow("empty file") << QByteArray();

@@ -200,8 +200,8 @@ void TestRecoveryTask::cancelStopsTheTask()
     bool cancelled = false;
     QVERIFY(!RecoveryManager::runTask(
         &stand.window, QStringLiteral("Recovering document..."),
-        [&](const RecoveryProgressCallback &progress) { waitForRelease(never, progress); },
-        &error, &cancelled));
+        [&](const RecoveryProgressCallback &progress) { waitForRelease(never, progress); }, &error,
+        &cancelled));
     QVERIFY(!watch.expired);
     QCOMPARE(error, canceledText);
     QVERIFY(cancelled);
@@ -211,9 +211,12 @@ void TestRecoveryTask::failures_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("recovery error") << "recovery" << "Could not delete recovery file: /x";
-    QTest::newRow("standard exception") << "standard" << "disk on fire";
-    QTest::newRow("anything else") << "other" << "The recovery operation could not be completed.";
+    QTest::newRow("recovery error") << "recovery"
+                                    << "Could not delete recovery file: /x";
+    QTest::newRow("standard exception") << "standard"
+                                        << "disk on fire";
+    QTest::newRow("anything else") << "other"
+                                   << "The recovery operation could not be completed.";
 }
 
 void TestRecoveryTask::failures()
@@ -355,14 +358,13 @@ void TestRecoveryTask::busyBarAndBack()
         return false;
     });
     QSemaphore busyTaken;
-    QVERIFY(RecoveryManager::runTask(
-        nullptr, QStringLiteral("Preserving recovery source..."),
-        [&](const RecoveryProgressCallback &progress) {
-            while (sawBusy.available() == 0)
-                progress(-1);
-            while (!sawHalf.tryAcquire(1, 5))
-                progress(50);
-        }));
+    QVERIFY(RecoveryManager::runTask(nullptr, QStringLiteral("Preserving recovery source..."),
+                                     [&](const RecoveryProgressCallback &progress) {
+                                         while (sawBusy.available() == 0)
+                                             progress(-1);
+                                         while (!sawHalf.tryAcquire(1, 5))
+                                             progress(50);
+                                     }));
     QVERIFY(!watch.expired);
 }
 
