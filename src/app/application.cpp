@@ -19,6 +19,7 @@
 #include "mainwindow/window/tutorialdata.h"
 #include "panes/paneview.h"
 #include "panes/terminal/terminalwidget.h"
+#include "recovery/recoverycleanup.h"
 #include "recovery/recoverystartup.h"
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
@@ -199,7 +200,9 @@ void Application::finishStartup()
     restoreEditorSession();
     QTimer::singleShot(0, this, [this] {
         if (MainWindow *window = currentWindow()) {
-            cleanUpRecoveryLeftovers();
+            // The recent files lead to the folders where snapshots of earlier runs lie.
+            const QList<MainWindow *> all = windows();
+            cleanupRecoveryFolders((all.isEmpty() ? window : all.first())->recentFilePaths());
             showRecoveryWindowIfNeeded(window, true);
         }
     });

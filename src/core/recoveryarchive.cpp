@@ -2,61 +2,76 @@
 
 #include "core/recoveryerror.h"
 
-#include <QCryptographicHash>
-#include <QIODevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 #include <algorithm>
 
-// Passes reads and writes straight through to the real device and hashes exactly the bytes that
-// went through. It is unbuffered, so nothing is read ahead (and hashed) before the stream asks
-// for it, and the real device's position always marks what the stream has consumed.
-class RecoveryArchive::HashingDevice : public QIODevice
+namespace {
+
+constexpr qint64 progressIntervalMs = 100;
+
+} // namespace
+
+RecoveryDevice::RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress)
+    : inner(inner)
+    , progress(std::move(progress))
+    , writing(writing)
 {
-public:
-    explicit HashingDevice(QIODevice *target)
-        : m_target(target)
-    {
-        const OpenMode mode = target ? target->openMode() & ReadWrite : NotOpen;
-        if (mode != NotOpen)
-            open(mode | Unbuffered);
-    }
+    progressTimer.start();
+    open((writing ? WriteOnly : ReadOnly) | Unbuffered);
+}
 
-    QIODevice *target() const { return m_target; }
-    QByteArray digest() const { return m_hash.result(); }
+RecoveryDevice::~RecoveryDevice() = default;
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return QIODevice::bytesAvailable() + (m_target ? m_target->bytesAvailable() : 0);
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 got = m_target->read(data, maxSize);
-        if (got > 0)
-            m_hash.addData(QByteArrayView(data, got));
-        return got;
-    }
-
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 written = m_target->write(data, size);
-        if (written > 0)
-            m_hash.addData(QByteArrayView(data, written));
-        return written;
-    }
-
-private:
-    QIODevice *m_target;
-    QCryptographicHash m_hash { QCryptographicHash::Sha256 };
-};
-
-RecoveryArchive::RecoveryArchive(QIODevice *device, Mode mode)
-    : m_hashingDevice(std::make_unique<HashingDevice>(device))
-    , m_mode(mode)
+qint64 RecoveryDevice::bytesAvailable() const
 {
-    setDevice(m_hashingDevice.get());
+    return QIODevice::bytesAvailable() + (inner ? inner->bytesAvailable() : 0);
+}
+
+bool RecoveryDevice::reportProgress()
+{
+    if (!progress || progressTimer.elapsed() < progressIntervalMs)
+        return true;
+    progressTimer.restart();
+    int percent = -1;
+    const qint64 size = inner ? inner->size() : 0;
+    if (!writing && size >= 1)
+        percent = int(std::min<qint64>(inner->pos() * 100 / size, 99));
+    const bool goOn = progress(percent);
+    setCancelled(!goOn);
+    return goOn;
+}
+
+qint64 RecoveryDevice::readData(char *data, qint64 maxSize)
+{
+    if (!inner || !reportProgress())
+        return -1;
+    const qint64 got = inner->read(data, maxSize);
+    if (got > 0)
+        hash.addData(QByteArrayView(data, got));
+    return got;
+}
+
+qint64 RecoveryDevice::writeData(const char *data, qint64 size)
+{
+    if (!inner || !reportProgress())
+        return -1;
+    const qint64 written = inner->write(data, size);
+    if (written > 0)
+        hash.addData(QByteArrayView(data, written));
+    return written;
+}
+
+RecoveryArchive::RecoveryArchive(QIODevice *device, Mode mode,
+                                 const RecoveryProgressCallback &progress)
+    : innerDevice(device)
+    , recoveryDevice(device, mode == Mode::Write, progress)
+    , mode(mode)
+{
+    setDevice(&recoveryDevice);
     setByteOrder(QDataStream::LittleEndian);
     setVersion(QDataStream::Qt_6_0);
 }
@@ -76,10 +91,9 @@ void RecoveryArchive::checkStatus() const
 
 qint64 RecoveryArchive::bytesLeft() const
 {
-    const QIODevice *target = m_hashingDevice->target();
-    if (!target)
+    if (!innerDevice)
         return 0;
-    return std::max<qint64>(target->size() - target->pos() - trailerSize, 0);
+    return std::max<qint64>(innerDevice->size() - innerDevice->pos() - trailerSize, 0);
 }
 
 qint64 RecoveryArchive::readCount(quint64 maximum, quint64 elementSize)
@@ -134,17 +148,52 @@ void RecoveryArchive::writeByteArray(const char *data, qint64 length)
     }
 }
 
+void RecoveryArchive::writeHeader(const QJsonObject &header)
+{
+    const QByteArray text = QJsonDocument(header).toJson(QJsonDocument::Compact);
+    if (quint64(text.size()) > maximumHeaderSize)
+        throw RecoveryError(
+            QCoreApplication::translate("Recovery", "The recovery snapshot header is too large."));
+    *this << magic << formatVersion;
+    checkStatus();
+    writeByteArray(text);
+}
+
+QJsonObject RecoveryArchive::readHeader()
+{
+    qint64 fileMagic = 0;
+    qint32 version = 0;
+    *this >> fileMagic >> version;
+    checkStatus();
+    if (fileMagic != magic || version != formatVersion)
+        throw RecoveryError::damaged();
+    const QByteArray text = readByteArray(maximumHeaderSize);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw RecoveryError::damaged();
+    return document.object();
+}
+
+void RecoveryArchive::finish()
+{
+    if (isBeingWritten())
+        writeTrailer();
+    else
+        verifyTrailer();
+}
+
 QByteArray RecoveryArchive::digest() const
 {
-    return m_hashingDevice->digest();
+    return recoveryDevice.digest();
 }
 
 QByteArray RecoveryArchive::writeTrailer()
 {
-    const QByteArray trailer = digest();
-    if (writeRawData(trailer.constData(), trailerSize) != trailerSize)
-        setStatus(QDataStream::WriteFailed);
     checkStatus();
+    const QByteArray trailer = digest();
+    if (!innerDevice || innerDevice->write(trailer) != trailerSize)
+        throw RecoveryError(innerDevice ? innerDevice->errorString() : QString());
     return trailer;
 }
 
@@ -152,11 +201,16 @@ void RecoveryArchive::verifyTrailer()
 {
     checkStatus();
     const QByteArray expected = digest();
-    QByteArray trailer(trailerSize, Qt::Uninitialized);
-    if (readRawData(trailer.data(), trailerSize) != trailerSize)
-        setStatus(QDataStream::ReadPastEnd);
-    checkStatus();
-    const QIODevice *target = m_hashingDevice->target();
-    if (trailer != expected || !target || !target->atEnd())
+    const QByteArray trailer = innerDevice ? innerDevice->read(trailerSize) : QByteArray();
+    if (trailer != expected || !innerDevice->atEnd())
         throw RecoveryError::damaged();
+}
+
+QJsonObject readSnapshotHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RecoveryError(recoveryFileError(path, file.errorString()));
+    RecoveryArchive archive(&file, RecoveryArchive::Mode::Read);
+    return archive.readHeader();
 }

@@ -1,17 +1,57 @@
 #pragma once
 
+#include "core/recoveryfiles.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QIODevice>
+#include <QJsonObject>
 
 #include <atomic>
-#include <memory>
 
-class QIODevice;
+// Sits between a recovery archive's stream and the real file: every byte that passes in either
+// direction feeds one SHA-256 hash, and each transfer first gives the progress callback (at most
+// every 100 ms) its chance to cancel. It is unbuffered, so nothing is read ahead (and hashed)
+// before the stream asks for it, and the real device's position always marks what the stream
+// has consumed, which the archive's bounds checks rely on.
+class RecoveryDevice : public QIODevice
+{
+public:
+    RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress = {});
+    ~RecoveryDevice() override;
 
-// The data stream of a recovery archive: little-endian, stream version 20, and every byte that
-// passes in either direction is fed to a SHA-256 hash. The last 32 bytes of an archive are the
-// SHA-256 of everything before them, so "bytes left" stops short of that trailer.
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+    QIODevice *innerDevice() const { return inner; }
+    QByteArray digest() const { return hash.result(); }
+    bool isWriting() const { return writing; }
+
+    // Set when the progress callback refused to go on; tests and older callers may set it too.
+    bool isCancelled() const { return cancelled.load(std::memory_order_relaxed); }
+    void setCancelled(bool value) { cancelled.store(value, std::memory_order_relaxed); }
+
+    bool reportProgress();
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QIODevice *inner;
+    QCryptographicHash hash { QCryptographicHash::Sha256 };
+    RecoveryProgressCallback progress;
+    QElapsedTimer progressTimer;
+    bool writing;
+    std::atomic<bool> cancelled { false };
+};
+
+// The data stream of a recovery archive: little-endian, stream version 20, over a
+// RecoveryDevice. The last 32 bytes of an archive are the SHA-256 of everything before them, so
+// "bytes left" stops short of that trailer.
 //
 // Every failure throws RecoveryError. Counts and lengths read from the archive are checked
 // against the bytes really left before anything is sized by them.
@@ -22,20 +62,22 @@ public:
 
     static constexpr int trailerSize = 32;
     static constexpr qint64 pieceSize = 1048576;
+    static constexpr quint64 maximumHeaderSize = 4194304;
+    static constexpr qint64 magic = 0x315952564F434552; // "RECOVRY1"
+    static constexpr qint32 formatVersion = 1;
 
     // The device must stay open for the archive's lifetime; reading or writing starts at its
     // current position.
-    RecoveryArchive(QIODevice *device, Mode mode);
+    RecoveryArchive(QIODevice *device, Mode mode, const RecoveryProgressCallback &progress = {});
     ~RecoveryArchive();
 
     RecoveryArchive(const RecoveryArchive &) = delete;
     RecoveryArchive &operator=(const RecoveryArchive &) = delete;
 
-    bool isBeingWritten() const { return m_mode == Mode::Write; }
+    bool isBeingWritten() const { return mode == Mode::Write; }
 
-    // Set by the task's progress callback; any thread may set it.
-    void setCancelled(bool cancelled) { m_cancelled.store(cancelled, std::memory_order_relaxed); }
-    bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    void setCancelled(bool cancelled) { recoveryDevice.setCancelled(cancelled); }
+    bool isCancelled() const { return recoveryDevice.isCancelled(); }
 
     void checkStatus() const;
     qint64 readCount(quint64 maximum, quint64 elementSize);
@@ -43,20 +85,29 @@ public:
     void writeByteArray(const char *data, qint64 length);
     void writeByteArray(QByteArrayView bytes) { writeByteArray(bytes.data(), bytes.size()); }
 
+    // Magic, version and the JSON header. A header the reader would refuse as too long is refused
+    // here, before anything is written, so no snapshot is ever written that cannot be restored.
+    void writeHeader(const QJsonObject &header);
+    QJsonObject readHeader();
+
+    // Writes the trailer, or reads and checks it and that nothing follows it.
+    void finish();
+
     // Size of the underlying device − its position − the trailer, never below 0.
     qint64 bytesLeft() const;
 
     // SHA-256 of every byte read or written so far.
     QByteArray digest() const;
-    // Writes the digest of everything so far as the trailer and returns it.
+    // The two halves of finish(). The trailer goes straight to the inner device, so it is not
+    // itself hashed; writeTrailer returns it.
     QByteArray writeTrailer();
-    // Reads the trailer, which must end the device and match the digest of what came before.
     void verifyTrailer();
 
 private:
-    class HashingDevice;
-
-    std::unique_ptr<HashingDevice> m_hashingDevice;
-    Mode m_mode;
-    std::atomic<bool> m_cancelled { false };
+    QIODevice *innerDevice;
+    RecoveryDevice recoveryDevice;
+    Mode mode;
 };
+
+// The header of a snapshot file, without progress, body or trailer check.
+QJsonObject readSnapshotHeader(const QString &path);

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -36,7 +37,24 @@ bool isTransient(QFileDevice::FileError error)
         || error == QFileDevice::OpenError;
 }
 
+std::atomic<int> injectedCommitFailures { 0 };
+std::atomic<QFileDevice::FileError> injectedCommitError { QFileDevice::NoError };
+
+// Consumes one injected failure; the error to fail with, or NoError to commit for real.
+QFileDevice::FileError takeInjectedCommitFailure()
+{
+    int left = injectedCommitFailures.load();
+    while (left > 0 && !injectedCommitFailures.compare_exchange_weak(left, left - 1)) { }
+    return left > 0 ? injectedCommitError.load() : QFileDevice::NoError;
+}
+
 } // namespace
+
+void failNextRecoveryCommits(int count, QFileDevice::FileError error)
+{
+    injectedCommitError.store(error);
+    injectedCommitFailures.store(std::max(count, 0));
+}
 
 QString recoveryFileError(const QString &path, const QString &error)
 {
@@ -68,6 +86,7 @@ void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writ
 
         QSaveFile file(path);
         QString failure;
+        QFileDevice::FileError fileError = QFileDevice::NoError;
         if (file.open(QIODevice::WriteOnly)) {
             try {
                 writer(file);
@@ -75,14 +94,24 @@ void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writ
                 file.cancelWriting();
                 throw RecoveryError(recoveryFileError(path, error.message()));
             }
-            if (file.commit())
+            const QFileDevice::FileError injected = takeInjectedCommitFailure();
+            if (injected != QFileDevice::NoError) {
+                file.cancelWriting();
+                fileError = injected;
+                failure = tr("Could not replace the file: %1")
+                              .arg(QStringLiteral("injected error %1").arg(int(injected)));
+            } else if (file.commit()) {
                 return;
-            failure = tr("Could not replace the file: %1").arg(file.errorString());
+            } else {
+                fileError = file.error();
+                failure = tr("Could not replace the file: %1").arg(file.errorString());
+            }
         } else {
+            fileError = file.error();
             failure = tr("Could not open the file for writing: %1").arg(file.errorString());
         }
 
-        if (attempt >= writeAttempts || !isTransient(file.error()))
+        if (attempt >= writeAttempts || !isTransient(fileError))
             throw RecoveryError(recoveryFileError(path, failure));
         QThread::msleep(retryDelayMs);
     }

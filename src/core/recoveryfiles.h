@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -24,3 +25,8 @@ QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallbac
 // Throws RecoveryError; on failure the file that stood at the path is left as it was.
 void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writer,
                              const RecoveryProgressCallback &progress = {});
+
+// Test seam: the next `count` commits of writeRecoveryFileLocked fail as if the final rename had
+// failed with the given error, so the retry paths can run where renames rarely fail. A count of 0
+// turns it off.
+void failNextRecoveryCommits(int count, QFileDevice::FileError error);

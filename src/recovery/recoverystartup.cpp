@@ -1,7 +1,5 @@
 #include "recovery/recoverystartup.h"
 
-void cleanUpRecoveryLeftovers() { }
-
 bool showRecoveryWindowIfNeeded(QWidget *window, bool atStartup)
 {
     (void)window;

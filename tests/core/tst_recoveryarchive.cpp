@@ -459,14 +459,18 @@ void TestRecoveryArchive::writeByteArrayStopsAtDeviceFailure_data()
 {
     QTest::addColumn<bool>("writing");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("archive being written") << true << incompleteText;
-    QTest::newRow("archive not marked as written") << false << damagedText;
+    QTest::addColumn<int>("expectedWriteCalls");
+    // The length, one whole piece, and the piece that came up short; nothing after it.
+    QTest::newRow("archive being written") << true << incompleteText << 3;
+    // A reading archive's device is open for reading only: nothing reaches the file.
+    QTest::newRow("archive not marked as written") << false << damagedText << 0;
 }
 
 void TestRecoveryArchive::writeByteArrayStopsAtDeviceFailure()
 {
     QFETCH(bool, writing);
     QFETCH(QString, expected);
+    QFETCH(int, expectedWriteCalls);
 
     TestDevice device;
     device.writeCapacity = 8 + MiB + 10;
@@ -475,9 +479,8 @@ void TestRecoveryArchive::writeByteArrayStopsAtDeviceFailure()
                             writing ? RecoveryArchive::Mode::Write : RecoveryArchive::Mode::Read);
     const QByteArray data = filler(3 * MiB);
     QCOMPARE(thrownMessage([&] { archive.writeByteArray(data); }), expected);
-    // The length, one whole piece, and the piece that came up short; nothing after it.
-    QCOMPARE(device.writeCalls, 3);
-    QCOMPARE(device.bytes.size(), device.writeCapacity);
+    QCOMPARE(device.writeCalls, expectedWriteCalls);
+    QCOMPARE(device.bytes.size(), expectedWriteCalls ? device.writeCapacity : 0);
 }
 
 void TestRecoveryArchive::cancelDuringWrite()
