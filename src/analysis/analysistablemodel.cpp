@@ -4,14 +4,16 @@
 
 AnalysisTableModel::AnalysisTableModel(QObject *parent) : QAbstractTableModel(parent) { }
 
-int AnalysisTableModel::rowCount(const QModelIndex &) const
+// A cell has no children: counting the grid under a cell would make every view that walks
+// the model as a tree see it nested in itself.
+int AnalysisTableModel::rowCount(const QModelIndex &parent) const
 {
-    return rowTotal;
+    return parent.isValid() ? 0 : rowTotal;
 }
 
-int AnalysisTableModel::columnCount(const QModelIndex &) const
+int AnalysisTableModel::columnCount(const QModelIndex &parent) const
 {
-    return columnTotal;
+    return parent.isValid() ? 0 : columnTotal;
 }
 
 bool AnalysisTableModel::holds(const QModelIndex &index) const
