@@ -4,6 +4,9 @@
 #include "analysis/analysisheaderwidget.h"
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/statisticswidget.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "table/model/tablemodel.h"
 #include "ui/theme.h"
 #include "ui/themeapplication.h"
 
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -83,6 +87,32 @@ Page resultTablePage(QWidget *frame, const QString &)
                                    "second level") };
 }
 
+// The data-analysis panel over the given table, on its Statistics tab after "All Columns".
+Page statisticsPage(QWidget *frame, const QString &csvPath)
+{
+    auto *model = new TableModel(true, frame);
+    model->loadFile(csvPath, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                    RFC_4180, INT_MAX);
+    model->setNumHeaderRows(1);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new DataAnalysisPanelWidget(model, Settings(), frame);
+    layout->addWidget(panel);
+    frame->resize(1000, 620);
+    frame->show();
+    panel->setCurrentTab(DataAnalysisPanelWidget::StatisticsTab);
+    panel->statisticsWidget()->refreshStatistics(1);
+    const AnalysisTableModel *result = panel->statisticsWidget()->resultTableModel();
+    QStringList columns;
+    for (int column = 0; column < result->columnCount(); ++column)
+        columns.append(QStringLiteral("%1 (count %2)")
+                           .arg(result->data(result->index(0, column)).toString(),
+                                result->data(result->index(1, column)).toString()));
+    return { frame, QStringLiteral("statistics: %1 rows of results for %2")
+                        .arg(result->rowCount())
+                        .arg(columns.join(QStringLiteral(", "))) };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -102,6 +132,7 @@ int main(int argc, char **argv)
 
     const std::map<QString, std::function<Page(QWidget *, const QString &)>> pages {
         { QStringLiteral("resulttable"), resultTablePage },
+        { QStringLiteral("statistics"), statisticsPage },
     };
     const auto page = pages.find(parser.value(pageOption));
     if (page == pages.end() || !parser.isSet(shotOption)) {
