@@ -231,6 +231,7 @@ ColumnStatistics StatisticsWidgetWorker::columnStatistics(const StatisticsParams
     CellSpanReader reader(data.container);
     CellNumberReader numbers(data, params.decimalPoint, params.groupSeparator);
     std::vector<double> values;
+    values.reserve(std::size_t(std::max(rowCount - first, 0)));
     const double span = double(rowCount - first);
     for (int row = first; row < rowCount; ++row) {
         if (hidden != hiddenRows.end() && *hidden == row) {
@@ -261,6 +262,7 @@ ColumnStatistics StatisticsWidgetWorker::cellStatistics(
     CellSpanReader reader(data.container);
     CellNumberReader numbers(data, params.decimalPoint, params.groupSeparator);
     std::vector<double> values;
+    values.reserve(cells.size());
     const double span = double(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if ((i + 1) % checkInterval == 0 && !reportIfDue(double(i) / span))
@@ -323,11 +325,21 @@ ColumnStatistics StatisticsWidgetWorker::valueStatistics(std::vector<double> &va
     }
     const int h = int(ranks.size());
     std::vector<double> rankValues(ranks.size());
+    // Ranks already in place split the list: everything before one is no larger and
+    // everything after it no smaller, so a later rank is searched only between its two
+    // nearest placed neighbours. The values found are those of a selection over the whole
+    // list.
+    std::vector<std::size_t> placed;
     try {
         for (int k = 0; k < h; ++k) {
             CountingLess less(*this, n, k, h);
+            const std::size_t rank = ranks[std::size_t(k)];
+            const auto above = std::upper_bound(placed.begin(), placed.end(), rank);
+            const std::size_t from = above == placed.begin() ? 0 : *(above - 1) + 1;
+            const std::size_t to = above == placed.end() ? n : *above;
             double *data = values.data();
-            selectNth(data, data + ranks[std::size_t(k)], data + n, less);
+            selectNth(data + from, data + rank, data + to, less);
+            placed.insert(above, rank);
             rankValues[std::size_t(k)] = values[ranks[std::size_t(k)]];
             if (!reportIfDue(double(k + 1) / h))
                 return result;
