@@ -1,22 +1,651 @@
 #include "analysis/statisticswidget.h"
 
-#include <QCheckBox>
+#include "analysis/analysistablemodel.h"
+#include "analysis/analysistableview.h"
+#include "analysis/statisticswidgetworker.h"
+#include "analysis/userinputblocker.h"
+#include "core/utilities_fonts.h"
+#include "core/utilities_numbers.h"
+#include "table/model/tablemodel.h"
+#include "ui/progressdialog.h"
+#include "ui/textfit.h"
+#include "ui/togglebutton.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// In StatisticType order; also the row labels from row 1 down.
+const std::array<const char *, 12> templateNames = {
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Number Of Data Points"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Sum"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Mean"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Variance"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Standard Deviation"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Median"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Min"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "Max"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "20th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "40th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "60th Percentile"),
+    QT_TRANSLATE_NOOP("StatisticsWidget", "80th Percentile"),
+};
+
+constexpr int resultRows = 13;
+
+QString translatedName(int type)
+{
+    return StatisticsWidget::tr(templateNames[std::size_t(type)], "StatisticsWidget");
+}
+
+QFont scaledFont(const QFont &base, float points)
+{
+    QFont font = base;
+    font.setPointSize(int(points / Utilities::screenScaleFactor()));
+    return font;
+}
+
+} // namespace
 
 StatisticsWidget::StatisticsWidget(TableModel *model, const Settings &settings, QWidget *parent)
-    : AnalysisToolWidget(model, settings, parent)
-    , hideColsWithNoData(addOptionToggle(tr("Hide Columns with No Data")))
+    : QWidget(parent), model(model), settings(settings)
 {
-    connect(hideColsWithNoData, &QCheckBox::toggled, this,
+    for (int type = 0; type < int(templateNames.size()); ++type) {
+        Statistic statistic;
+        statistic.type = type;
+        statistic.name = QString::fromLatin1(templateNames[std::size_t(type)]);
+        statisticTemplates.push_back(statistic);
+    }
+    setupUi();
+}
+
+StatisticsWidget::~StatisticsWidget()
+{
+    // The worker stops at its next check instead of finishing a long job while the GUI waits.
+    {
+        QMutexLocker locker(cancelMutex.get());
+        *cancelFlag = true;
+    }
+    thread.quit();
+    thread.wait();
+    // A request still waiting returns; it no longer touches this panel.
+    Q_EMIT endComputeStatisticsLoopSignal();
+}
+
+void StatisticsWidget::setupUi()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    resultModel = new AnalysisTableModel(this);
+    resultView = new AnalysisTableView(this);
+    resultView->setModel(resultModel);
+    resultView->setFocusPolicy(Qt::NoFocus);
+    resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    resultModel->setRowCount(resultRows);
+    resultModel->setColumnCount(0);
+    resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
+
+    auto *tableHolder = new QWidget(this);
+    auto *holderLayout = new QVBoxLayout(tableHolder);
+    holderLayout->setSpacing(0);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(resultView);
+    tableHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);
+    resultView->horizontalHeader()->setFont(headerFont);
+    resultView->verticalHeader()->setFont(headerFont);
+    resultModel->font = scaledFont(resultView->font(), 10.0f);
+
+    createButtons();
+
+    buttonBar = new QWidget(this);
+    auto *barLayout = new QHBoxLayout(buttonBar);
+    barLayout->setSpacing(12);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addSpacing(10);
+
+    copyGroupBox = new QGroupBox(buttonBar);
+    copyGroupBox->setFlat(true);
+    copyGroupBox->setAlignment(Qt::AlignHCenter);
+    auto *copyLayout = new QVBoxLayout(copyGroupBox);
+    copyLayout->setSpacing(6);
+    copyLayout->addWidget(wholeTableButton);
+    copyLayout->addWidget(selectedValuesButton);
+
+    refreshGroupBox = new QGroupBox(buttonBar);
+    refreshGroupBox->setFlat(true);
+    refreshGroupBox->setAlignment(Qt::AlignHCenter);
+    auto *refreshLayout = new QGridLayout(refreshGroupBox);
+    refreshLayout->setSpacing(6);
+    refreshLayout->addWidget(sameColumnsButton, 0, 0);
+    refreshLayout->addWidget(selectedColumnsButton, 1, 0);
+    refreshLayout->addWidget(allColumnsButton, 2, 0);
+    refreshLayout->addWidget(selectedCellsButton, 0, 1);
+    refreshLayout->addWidget(selectionByColumnsButton, 1, 1);
+
+    optionsGroupBox = new QGroupBox(buttonBar);
+    optionsGroupBox->setFlat(true);
+    optionsGroupBox->setAlignment(Qt::AlignLeft);
+    auto *optionsLayout = new QVBoxLayout(optionsGroupBox);
+    optionsLayout->setSpacing(6);
+    thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
+    hideColumnsWithNoDataButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
+    for (ToggleButton *toggle : { thousandsSeparatorsButton, hideColumnsWithNoDataButton }) {
+        toggle->setFixedHeight(25);
+        optionsLayout->addWidget(toggle);
+    }
+    optionsLayout->addStretch();
+    connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
+            &StatisticsWidget::thousandsSeparatorsToggledSignal);
+    connect(hideColumnsWithNoDataButton, &ToggleButton::toggledSignal, this,
             &StatisticsWidget::hideColsWithNoDataToggledSignal);
+    // The tab's own flips take effect here too; the frame's calls block the signal instead.
+    connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
+            [this] { formatResultCells(); });
+    connect(hideColumnsWithNoDataButton, &ToggleButton::toggledSignal, this,
+            [this] { applyHideColumnsWithNoData(); });
+
+    barLayout->addWidget(copyGroupBox);
+    barLayout->addWidget(refreshGroupBox);
+    barLayout->addWidget(optionsGroupBox);
+    barLayout->addStretch();
+    if (isEnglishUiLanguage()) {
+        buttonBar->setFixedSize(800, 125);
+    } else {
+        buttonBar->setMinimumWidth(800);
+        buttonBar->setFixedHeight(125);
+        buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setSpacing(12);
+    mainLayout->setContentsMargins(3, 3, 3, 3);
+    mainLayout->addWidget(buttonBar, 0);
+    mainLayout->addWidget(tableHolder, 1);
+
+    retranslateUi();
+    fitGroupBoxWidthToButtons(copyGroupBox, copyLayout,
+                              { wholeTableButton, selectedValuesButton });
+    fitGroupBoxWidthToButtons(refreshGroupBox, refreshLayout,
+                              { sameColumnsButton, selectedColumnsButton, allColumnsButton,
+                                selectedCellsButton, selectionByColumnsButton });
+
+    cancelFlag = std::make_shared<bool>(false);
+    cancelMutex = std::make_shared<QMutex>();
+    StatisticsWidgetWorker::registerMetaTypes();
+    qRegisterMetaType<Statistic>("Statistic");
+
+    worker = new StatisticsWidgetWorker(cancelFlag, cancelMutex);
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(&thread, &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete);
+    connect(this, &StatisticsWidget::computeStatisticsSignal, worker,
+            &StatisticsWidgetWorker::computeStatistics);
+    connect(worker, &StatisticsWidgetWorker::finishedSignal, this,
+            &StatisticsWidget::onComputeStatisticsFinished);
+    connect(worker, &Worker::updateProgressSignal, this, &StatisticsWidget::updateProgress);
+    thread.start(QThread::InheritPriority);
+
+    resultView->hide();
 }
 
-void StatisticsWidget::refreshStatistics(int scope)
+void StatisticsWidget::createButtons()
 {
-    requested = scope;
-    ++refreshes;
+    const QFont font = scaledFont(QFont(uiFontFamily()), 9.0f);
+    const auto make = [this, &font](auto slot) {
+        auto *button = new QPushButton(this);
+        button->setFixedSize(130, 24);
+        button->setFont(font);
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    wholeTableButton = make(&StatisticsWidget::onCopyAllButtonClicked);
+    selectedValuesButton = make(&StatisticsWidget::onCopySelectedButtonClicked);
+    sameColumnsButton = make(&StatisticsWidget::onRefreshSameColsButtonClicked);
+    selectedColumnsButton = make(&StatisticsWidget::onRefreshSelColsButtonClicked);
+    allColumnsButton = make(&StatisticsWidget::onRefreshAllColsButtonClicked);
+    selectedCellsButton = make(&StatisticsWidget::onRefreshSelectedCellsButtonClicked);
+    selectionByColumnsButton = make(&StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked);
 }
 
-void StatisticsWidget::setHideColsWithNoData(bool value, bool refresh)
+QStringList StatisticsWidget::rowLabels() const
 {
-    setToggle(hideColsWithNoData, value, refresh);
+    QStringList labels { tr("Column Title") };
+    for (int type = 0; type < int(templateNames.size()); ++type)
+        labels.append(translatedName(type));
+    return labels;
+}
+
+void StatisticsWidget::retranslateUi()
+{
+    copyGroupBox->setTitle(tr("Copy to Clipboard"));
+    refreshGroupBox->setTitle(tr("Refresh Data"));
+    optionsGroupBox->setTitle(tr("Options"));
+    thousandsSeparatorsButton->setText(tr("Use Thousands Separators"));
+    hideColumnsWithNoDataButton->setText(tr("Hide Columns with No Data"));
+    wholeTableButton->setText(tr("Whole Table"));
+    selectedValuesButton->setText(tr("Selected Values"));
+    sameColumnsButton->setText(tr("Same Columns"));
+    selectedColumnsButton->setText(tr("Selected Columns"));
+    allColumnsButton->setText(tr("All Columns"));
+    selectedCellsButton->setText(tr("Selected Cells"));
+    selectionByColumnsButton->setText(tr("Selection by Columns"));
+
+    fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnsButton,
+                            selectedColumnsButton, allColumnsButton, selectedCellsButton,
+                            selectionByColumnsButton });
+    for (QGroupBox *box : { copyGroupBox, refreshGroupBox, optionsGroupBox }) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->setMinimumWidth(box->minimumSizeHint().width());
+    }
+
+    resultModel->setHeaderLabels(Qt::Vertical, rowLabels());
+    for (int row = 1; row < resultModel->rowCount(); ++row) {
+        for (int column = 0; column < resultModel->columnCount(); ++column) {
+            const QModelIndex index = resultModel->index(row, column);
+            const QVariant value = resultModel->data(index, AnalysisTableModel::ValueRole);
+            if (!value.canConvert<Statistic>())
+                continue;
+            Statistic statistic = value.value<Statistic>();
+            statistic.name = translatedName(statistic.type);
+            resultModel->setData(index, QVariant::fromValue(statistic),
+                                 AnalysisTableModel::ValueRole);
+        }
+    }
+    if (scope == 2 && resultModel->columnCount() == 1)
+        resultModel->setHeaderData(0, Qt::Horizontal, tr("Selection"), Qt::EditRole);
+    fitResultView();
+    buttonBar->setMaximumWidth(QWIDGETSIZE_MAX);
+    buttonBar->setMinimumWidth(buttonBar->minimumSizeHint().width());
+}
+
+void StatisticsWidget::refreshStatistics(int newScope)
+{
+    scope = newScope;
+    if (!model)
+        return;
+    switch (newScope) {
+    case 0:
+        refreshColumns(model->getSelectedCols(1, false));
+        break;
+    case 1: {
+        std::vector<int> columns;
+        for (int column = 0; column < model->getVisibleColCount(); ++column)
+            columns.push_back(column);
+        refreshColumns(columns);
+        break;
+    }
+    case 2:
+    case 3:
+        lastSelection = model->selection;
+        refreshCells(newScope == 3);
+        break;
+    default:
+        break;
+    }
+}
+
+void StatisticsWidget::setColumnLabels(const std::vector<int> &columns)
+{
+    QStringList labels;
+    for (const int column : columns)
+        labels.append(QString::number(column));
+    resultModel->setColumnCount(int(labels.size()));
+    resultModel->setHeaderLabels(Qt::Horizontal, labels);
+}
+
+void StatisticsWidget::numberCharacters(char &decimal, char &group) const
+{
+    const bool commaDecimal = model && model->numberFormat != DOT_DECIMAL;
+    decimal = commaDecimal ? ',' : '.';
+    group = commaDecimal ? '.' : ',';
+}
+
+void StatisticsWidget::refreshColumns(std::vector<int> columns)
+{
+    if (!model)
+        return;
+    if (columns.empty())
+        columns = model->getSelectedCols(1, false);
+    lastColumns = columns;
+    setColumnLabels(columns);
+    // A table without a column-name row still has columns to describe; they go untitled.
+    if (columns.empty()) {
+        lastColumns.clear();
+        return;
+    }
+    StatisticsParams params;
+    params.tableData = &model->tableData;
+    params.columnTitles = model->getColumnNames(columns);
+    numberCharacters(params.decimalPoint, params.groupSeparator);
+    params.columns = model->getRawCols(columns);
+    params.headerRowCount = model->numHeaderRows;
+    showTitleRow = true;
+    waitForResult(params);
+}
+
+void StatisticsWidget::refreshCells(bool byColumns)
+{
+    if (!model)
+        return;
+    StatisticsParams params;
+    params.tableData = &model->tableData;
+    numberCharacters(params.decimalPoint, params.groupSeparator);
+    std::vector<RangeVector> groups;
+    RangeVector ranges = lastSelection;
+    model->getCellsColumnWise(groups, ranges, false, false);
+    const TableData &data = model->tableData;
+    const auto rawCell = [&data](const Range &cell) {
+        return std::pair<int, int>(data.getRawRowIndex(cell.startRow),
+                                   data.getRawColIndex(cell.startCol));
+    };
+    if (byColumns) {
+        const std::vector<int> columns = model->getColsInRanges(lastSelection, 1);
+        setColumnLabels(columns);
+        params.columnTitles = model->getColumnNames(columns);
+        for (const RangeVector &group : groups) {
+            std::vector<std::pair<int, int>> cells;
+            cells.reserve(group.size());
+            for (const Range &cell : group)
+                cells.push_back(rawCell(cell));
+            params.cellLists.push_back(std::move(cells));
+        }
+        showTitleRow = true;
+    } else {
+        std::vector<std::pair<int, int>> cells;
+        for (const RangeVector &group : groups) {
+            for (const Range &cell : group)
+                cells.push_back(rawCell(cell));
+        }
+        params.cellLists.push_back(std::move(cells));
+        resultModel->setColumnCount(1);
+        resultModel->setHeaderData(0, Qt::Horizontal, tr("Selection"), Qt::EditRole);
+        params.columnTitles = { QString() };
+        showTitleRow = false;
+    }
+    waitForResult(params);
+}
+
+void StatisticsWidget::showProgressDialog()
+{
+    {
+        QMutexLocker locker(cancelMutex.get());
+        *cancelFlag = false;
+    }
+    if (!progressDialog) {
+        progressDialog = new ProgressDialog(tr("Computing statistics..."), tr("Cancel"), 0, 100,
+                                            false, this);
+        connect(progressDialog, &ProgressDialog::canceled, this,
+                &StatisticsWidget::onProgressUpdateCanceled, Qt::UniqueConnection);
+    }
+}
+
+void StatisticsWidget::closeProgressDialog()
+{
+    if (progressDialog) {
+        progressDialog->close();
+        progressDialog->deleteLater();
+        progressDialog = nullptr;
+    }
+}
+
+void StatisticsWidget::waitForResult(const StatisticsParams &params)
+{
+    showProgressDialog();
+    // From the request on, not only once the delayed dialog shows: the worker reads the
+    // table's storage without a lock.
+    UserInputBlocker blocker;
+    blocker.setAllowedWidget(progressDialog);
+    const QPointer<StatisticsWidget> self(this);
+    QEventLoop loop;
+    connect(this, &StatisticsWidget::endComputeStatisticsLoopSignal, &loop, &QEventLoop::quit);
+    Q_EMIT computeStatisticsSignal(params);
+    loop.exec();
+    // A panel destroyed during the wait has quit the loop from its destructor.
+    if (!self)
+        return;
+}
+
+void StatisticsWidget::onComputeStatisticsFinished(bool completed,
+                                                   std::vector<ColumnStatistics> results)
+{
+    if (completed && model) {
+        for (const ColumnStatistics &result : results)
+            fillResultColumn(result);
+        applyHideColumnsWithNoData();
+        resultView->setRowHidden(0, !showTitleRow);
+        formatResultCells();
+        fitResultView();
+        fitResultView();
+        resultView->show();
+        closeProgressDialog();
+        QMutexLocker locker(cancelMutex.get());
+        *cancelFlag = false;
+    } else {
+        closeProgressDialog();
+    }
+    Q_EMIT endComputeStatisticsLoopSignal();
+}
+
+void StatisticsWidget::fillResultColumn(const ColumnStatistics &result)
+{
+    const int column = result.column;
+    if (column < 0 || column >= resultModel->columnCount())
+        return;
+    resultModel->setData(resultModel->index(0, column), result.title, Qt::EditRole);
+    if (result.hasData) {
+        statisticTemplates[Statistic::NumberOfDataPoints].count = result.count;
+        statisticTemplates[Statistic::NumberOfDataPoints].valueKind = Statistic::IntegerValue;
+        const double values[] = { result.sum,          result.mean,         result.variance,
+                                  result.standardDeviation, result.median, result.min,
+                                  result.max,          result.percentile20, result.percentile40,
+                                  result.percentile60, result.percentile80 };
+        for (int type = Statistic::Sum; type <= Statistic::Percentile80; ++type) {
+            statisticTemplates[std::size_t(type)].value = values[type - 1];
+            statisticTemplates[std::size_t(type)].valueKind = Statistic::RealValue;
+        }
+    }
+    for (const Statistic &statisticTemplate : statisticTemplates) {
+        Statistic cell = statisticTemplate;
+        cell.noData = !result.hasData;
+        cell.name = translatedName(cell.type);
+        const QModelIndex index = resultModel->index(cell.type + 1, column);
+        if (cell.noData)
+            resultModel->setData(index,
+                                 cell.type == Statistic::NumberOfDataPoints
+                                     ? QStringLiteral("0")
+                                     : QStringLiteral("-"),
+                                 Qt::EditRole);
+        resultModel->setData(index, QVariant::fromValue(cell), AnalysisTableModel::ValueRole);
+    }
+}
+
+void StatisticsWidget::formatResultCells()
+{
+    const bool thousands = thousandsSeparatorsButton->isChecked();
+    char decimal = '.';
+    char group = ',';
+    numberCharacters(decimal, group);
+    for (int row = 0; row < resultModel->rowCount(); ++row) {
+        for (int column = 0; column < resultModel->columnCount(); ++column) {
+            const QModelIndex index = resultModel->index(row, column);
+            const QVariant value = resultModel->data(index, AnalysisTableModel::ValueRole);
+            if (!value.canConvert<Statistic>())
+                continue;
+            const Statistic statistic = value.value<Statistic>();
+            QString text;
+            if (statistic.noData)
+                text = statistic.type == Statistic::NumberOfDataPoints ? QStringLiteral("0")
+                                                                        : QStringLiteral("-");
+            else if (statistic.valueKind == Statistic::IntegerValue)
+                text = Utilities::intToLocaleString(statistic.count, thousands, QChar(decimal),
+                                                    QChar(group));
+            else
+                text = Utilities::doubleToLocaleString(statistic.value, thousands,
+                                                       QChar(decimal), QChar(group));
+            resultModel->setData(index, text, Qt::EditRole);
+        }
+    }
+    resultModel->notifyAllDataChanged();
+    fitResultView();
+    fitResultView();
+}
+
+void StatisticsWidget::applyHideColumnsWithNoData()
+{
+    if (resultModel->rowCount() == 0)
+        return;
+    if (scope == 2 && resultModel->columnCount() > 0)
+        resultView->setColumnHidden(0, false);
+    const bool hide = hideColumnsWithNoDataButton->isChecked();
+    for (int column = 0; column < resultModel->columnCount(); ++column) {
+        const QVariant value
+            = resultModel->data(resultModel->index(1, column), AnalysisTableModel::ValueRole);
+        if (!value.canConvert<Statistic>())
+            continue;
+        resultView->setColumnHidden(column, hide && value.value<Statistic>().noData);
+    }
+    fitResultView();
+    fitResultView();
+}
+
+void StatisticsWidget::fitResultView()
+{
+    resultView->resizeColumnsToContents();
+    const int columns = resultModel->columnCount();
+    QHeaderView *horizontal = resultView->horizontalHeader();
+    QHeaderView *vertical = resultView->verticalHeader();
+    int width = vertical->width() + resultView->verticalScrollBar()->sizeHint().width() + 1;
+    if (columns > 0)
+        width += horizontal->sectionPosition(columns - 1) + horizontal->sectionSize(columns - 1);
+    const int lastRow = resultModel->rowCount() - 1;
+    int height = horizontal->height() + 10;
+    if (lastRow >= 0)
+        height += vertical->sectionPosition(lastRow) + vertical->sectionSize(lastRow);
+    resultView->setMinimumWidth(vertical->width());
+    resultView->setMaximumWidth(width);
+    resultView->setMinimumHeight(resultView->rowHeight(0) + horizontal->height() + 2);
+    resultView->setMaximumHeight(QWIDGETSIZE_MAX);
+    resultView->resize(width, height);
+}
+
+void StatisticsWidget::setHideColsWithNoData(bool hide, bool)
+{
+    {
+        const QSignalBlocker blocker(hideColumnsWithNoDataButton);
+        const QSignalBlocker blockPanel(this);
+        hideColumnsWithNoDataButton->switchButton->setCheckedWithoutAnimation(hide);
+    }
+    applyHideColumnsWithNoData();
+}
+
+void StatisticsWidget::setUseThousandsSeparators(bool use, bool)
+{
+    {
+        const QSignalBlocker blocker(thousandsSeparatorsButton);
+        const QSignalBlocker blockPanel(this);
+        thousandsSeparatorsButton->switchButton->setCheckedWithoutAnimation(use);
+    }
+    formatResultCells();
+}
+
+TableModel *StatisticsWidget::tableModel() const
+{
+    return model;
+}
+
+void StatisticsWidget::updateSettings(const Settings &newSettings)
+{
+    settings = newSettings;
+}
+
+void StatisticsWidget::copySelection()
+{
+    resultView->onCopy();
+}
+
+void StatisticsWidget::selectAll()
+{
+    resultView->onSelectAll();
+}
+
+void StatisticsWidget::onCopyAllButtonClicked()
+{
+    resultView->copyAll(true);
+}
+
+void StatisticsWidget::onCopySelectedButtonClicked()
+{
+    resultView->copySelection();
+}
+
+void StatisticsWidget::onRefreshSameColsButtonClicked()
+{
+    refreshColumns(std::vector<int>(lastColumns));
+}
+
+void StatisticsWidget::onRefreshSelColsButtonClicked()
+{
+    refreshStatistics(0);
+}
+
+void StatisticsWidget::onRefreshAllColsButtonClicked()
+{
+    refreshStatistics(1);
+}
+
+void StatisticsWidget::onRefreshSelectedCellsButtonClicked()
+{
+    refreshStatistics(2);
+}
+
+void StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked()
+{
+    refreshStatistics(3);
+}
+
+void StatisticsWidget::updateProgress(float fraction)
+{
+    if (progressDialog)
+        progressDialog->setValue(int(fraction * 100));
+}
+
+void StatisticsWidget::onProgressUpdateCanceled()
+{
+    QMutexLocker locker(cancelMutex.get());
+    *cancelFlag = true;
+}
+
+void StatisticsWidget::onProgressUpdateComplete() { }
+
+void StatisticsWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void StatisticsWidget::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT destroyedSignal();
+    event->accept();
 }

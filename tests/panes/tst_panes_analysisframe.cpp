@@ -1,3 +1,4 @@
+#include "analysis/analysistablemodel.h"
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/pivottablewidget.h"
 #include "analysis/statisticswidget.h"
@@ -9,6 +10,7 @@
 #include "ui/closebutton.h"
 #include "ui/panelplacementicons.h"
 #include "ui/statictabwidget.h"
+#include "ui/togglebutton.h"
 #include "viewfixture.h"
 
 #include <QCheckBox>
@@ -128,9 +130,11 @@ private Q_SLOTS:
     {
         QFETCH(int, option);
         DataAnalysisPanelWidget panel(nullptr, Settings());
-        QCheckBox *toggle = option == 0 ? panel.statisticsWidget()->hideColsWithNoDataToggle()
-            : option == 1               ? panel.uniqueValuesWidget()->excludeEmptyCellsToggle()
-                                        : panel.pivotTableWidget()->grandTotalToggle();
+        QAbstractButton *toggle = option == 0
+            ? static_cast<QAbstractButton *>(
+                panel.statisticsWidget()->hideColsWithNoDataToggle()->switchButton)
+            : option == 1 ? panel.uniqueValuesWidget()->excludeEmptyCellsToggle()
+                          : panel.pivotTableWidget()->grandTotalToggle();
         QSignalSpy relayed(&panel, option == 0 ? &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal
                                    : option == 1 ? &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal
                                                  : &DataAnalysisPanelWidget::pivotTableGrandTotalToggledSignal);
@@ -148,7 +152,7 @@ private Q_SLOTS:
                              &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal,
                              &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal })
             spies << std::make_shared<QSignalSpy>(&panel, signal);
-        const int renders = panel.statisticsWidget()->renderCount();
+        const int renders = panel.columnAnalysisWidget()->renderCount();
         panel.setUseThousandsSeparators(true, false, false);
         panel.setPivotTableGrandTotal(true, false, false);
         panel.setHideColsWithNoData(true, false, false);
@@ -159,11 +163,11 @@ private Q_SLOTS:
         QVERIFY(panel.pivotTableWidget()->grandTotalToggle()->isChecked());
         QVERIFY(panel.statisticsWidget()->hideColsWithNoDataToggle()->isChecked());
         QVERIFY(panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->isChecked());
-        QCOMPARE(panel.statisticsWidget()->renderCount(), renders);
+        QCOMPARE(panel.columnAnalysisWidget()->renderCount(), renders);
         // With emitSignal the panel announces the value once.
         panel.setUseThousandsSeparators(false, true, true);
         QCOMPARE(spies.front()->count(), 1);
-        QCOMPARE(panel.statisticsWidget()->renderCount(), renders + 1);
+        QCOMPARE(panel.columnAnalysisWidget()->renderCount(), renders + 1);
     }
 
     void setCurrentTabIgnoresFive()
@@ -189,7 +193,9 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(QString, clipboard);
         DataAnalysisPanelWidget panel(nullptr, Settings());
-        fillResult(panel.statisticsWidget(), QStringLiteral("statistics"));
+        AnalysisTableModel *statistics = panel.statisticsWidget()->resultTableModel();
+        statistics->setColumnCount(1);
+        statistics->setData(statistics->index(0, 0), QStringLiteral("statistics"));
         fillResult(panel.uniqueValuesWidget(), QStringLiteral("unique"));
         fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
         fillResult(panel.chartWidget(), QStringLiteral("chart"));

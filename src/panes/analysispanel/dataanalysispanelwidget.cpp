@@ -149,8 +149,6 @@ ResultTableWidget *DataAnalysisPanelWidget::currentResult() const
 {
     // The chart and the pivot table show no result table of their own to copy from.
     switch (currentTab()) {
-    case StatisticsTab:
-        return statistics;
     case ColumnAnalysisTab:
         return columnAnalysis;
     case UniqueValuesTab:
@@ -162,13 +160,17 @@ ResultTableWidget *DataAnalysisPanelWidget::currentResult() const
 
 void DataAnalysisPanelWidget::copySelection()
 {
-    if (ResultTableWidget *result = currentResult())
+    if (currentTab() == StatisticsTab)
+        statistics->copySelection();
+    else if (ResultTableWidget *result = currentResult())
         result->copySelection();
 }
 
 void DataAnalysisPanelWidget::selectAll()
 {
-    if (ResultTableWidget *result = currentResult())
+    if (currentTab() == StatisticsTab)
+        statistics->selectAll();
+    else if (ResultTableWidget *result = currentResult())
         result->selectAll();
 }
 

@@ -37,7 +37,8 @@ public:
     // current; nothing on the other tabs.
     void copySelection();
     void selectAll();
-    // Null on the pivot table and chart tabs.
+    // The column analysis or unique values tab's result; null on the others, the statistics
+    // tab included, whose result view copies through copySelection.
     ResultTableWidget *currentResult() const;
 
     // The main window's restoring calls pass emitSignal false, so nothing leaves the panel.

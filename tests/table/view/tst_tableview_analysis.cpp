@@ -1,5 +1,6 @@
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/pivottablewidget.h"
+#include "analysis/analysistableview.h"
 #include "analysis/statisticswidget.h"
 #include "analysis/uniquevalueswidget.h"
 #include "celltextsfixture.h"
@@ -88,7 +89,8 @@ void TestTableViewAnalysis::requests()
     switch (tab) {
     case 0:
         QCOMPARE(panel->statisticsWidget()->lastScope(), scope);
-        QCOMPARE(panel->statisticsWidget()->refreshCount(), 1);
+        // The request ran to its end: the result view shows the statistics rows.
+        QVERIFY(panel->statisticsWidget()->resultTableView()->isVisibleTo(panel));
         break;
     case 1:
         QCOMPARE(panel->columnAnalysisWidget()->lastAllColumns(), scope == 1);
@@ -132,6 +134,7 @@ void TestTableViewAnalysis::cornerButtonSelectsThePanel()
 {
     ViewFixture f(3, 3);
     f.view.ensureAnalysisPanel();
+    f.view.dataAnalysisPanel()->setCurrentTab(DataAnalysisPanelWidget::UniqueValuesTab);
     QTableWidget *result = f.view.dataAnalysisPanel()->currentResult()->resultTable();
     result->setRowCount(2);
     result->setColumnCount(2);

@@ -197,6 +197,7 @@ void TestTableViewClipboard::cutWithThePanelsSelectionKeepsTheGrid()
 {
     OpsFixture f(OpsFixture::grid(3, 3));
     f.view.ensureAnalysisPanel();
+    f.view.dataAnalysisPanel()->setCurrentTab(DataAnalysisPanelWidget::UniqueValuesTab);
     QTableWidget *result = f.view.dataAnalysisPanel()->currentResult()->resultTable();
     result->setRowCount(1);
     result->setColumnCount(1);

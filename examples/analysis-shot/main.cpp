@@ -1,0 +1,162 @@
+// Pictures one page of the analysis tabs in a small frame:
+//   analysis-shot --page NAME --screenshot OUT.png [--theme NAME] [FILE.csv]
+// and prints one line saying what the page holds.
+#include "analysis/analysisheaderwidget.h"
+#include "analysis/analysistablemodel.h"
+#include "analysis/analysistableview.h"
+#include "analysis/statisticswidget.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "table/model/tablemodel.h"
+#include "ui/theme.h"
+#include "ui/themeapplication.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QHeaderView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+struct Page
+{
+    QWidget *widget = nullptr;
+    QString description;
+};
+
+// A result of five rows by four columns whose last column shows shares as bars, under a
+// two-level column strip whose top label spans the three count columns.
+Page resultTablePage(QWidget *frame, const QString &)
+{
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+
+    auto *strip = new AnalysisHeaderWidget(AnalysisHeaderWidget::ColumnHeader, frame);
+    strip->setRowCount(2);
+    strip->setColumnCount(4);
+    const QStringList top { "Value", "Counts", "", "" };
+    const QStringList below { "", "Count", "Share", "Histogram" };
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 2; ++row) {
+            auto *item = new QTableWidgetItem(row == 0 ? top.at(column) : below.at(column));
+            item->setTextAlignment(Qt::AlignCenter);
+            strip->setItem(row, column, item);
+        }
+    }
+    strip->addSpan(0, 1, 3);
+    strip->setFixedHeight(2 * strip->rowHeight(0) + 2);
+    layout->addWidget(strip);
+
+    auto *model = new AnalysisTableModel(frame);
+    model->setRowCount(5);
+    model->setColumnCount(4);
+    const QStringList values { "north", "east", "south", "west", "Total" };
+    const QList<int> counts { 0, 2, 4, 8, 14 };
+    const QList<double> fractions { 0.0, 0.25, 0.5, 1.0 };
+    for (int row = 0; row < 5; ++row) {
+        model->setData(model->index(row, 0), values.at(row));
+        model->setData(model->index(row, 1), counts.at(row));
+        model->setData(model->index(row, 2),
+                       QStringLiteral("%1 %").arg(100.0 * counts.at(row) / 14, 0, 'f', 1));
+        if (row < fractions.size())
+            model->setData(model->index(row, 3), fractions.at(row),
+                           AnalysisTableModel::PercentRole);
+    }
+    model->setColumnSelectable(3, false);
+    model->setHeaderLabels(Qt::Horizontal, { "Value", "Count", "Share", "Histogram" });
+
+    auto *view = new AnalysisTableView(false, false, frame);
+    view->setModel(model);
+    // The strip stands in for the horizontal labels; row numbers would shift it off its columns.
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    for (int column = 0; column < 4; ++column) {
+        view->setColumnWidth(column, 110);
+        strip->setColumnWidth(column, 110);
+    }
+    layout->addWidget(view);
+    frame->resize(520, 260);
+    return { frame, QStringLiteral("resulttable: 5 x 4 result, bars 0, 0.25, 0.5, 1 in the "
+                                   "Histogram column, \"Counts\" spanning 3 columns over a "
+                                   "second level") };
+}
+
+// The data-analysis panel over the given table, on its Statistics tab after "All Columns".
+Page statisticsPage(QWidget *frame, const QString &csvPath)
+{
+    auto *model = new TableModel(true, frame);
+    model->loadFile(csvPath, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                    RFC_4180, INT_MAX);
+    model->setNumHeaderRows(1);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new DataAnalysisPanelWidget(model, Settings(), frame);
+    layout->addWidget(panel);
+    frame->resize(1000, 620);
+    frame->show();
+    panel->setCurrentTab(DataAnalysisPanelWidget::StatisticsTab);
+    panel->statisticsWidget()->refreshStatistics(1);
+    const AnalysisTableModel *result = panel->statisticsWidget()->resultTableModel();
+    QStringList columns;
+    for (int column = 0; column < result->columnCount(); ++column)
+        columns.append(QStringLiteral("%1 (count %2)")
+                           .arg(result->data(result->index(0, column)).toString(),
+                                result->data(result->index(1, column)).toString()));
+    return { frame, QStringLiteral("statistics: %1 rows of results for %2")
+                        .arg(result->rowCount())
+                        .arg(columns.join(QStringLiteral(", "))) };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption pageOption(QStringLiteral("page"), QStringLiteral("Page to show."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
+                                        QStringLiteral("PNG to write."), QStringLiteral("OUT"));
+    const QCommandLineOption themeOption(QStringLiteral("theme"), QStringLiteral("Theme name."),
+                                         QStringLiteral("NAME"), QStringLiteral("Dark"));
+    parser.addOptions({ pageOption, shotOption, themeOption });
+    parser.addPositionalArgument(QStringLiteral("FILE.csv"), QStringLiteral("Table to load."));
+    parser.process(app);
+
+    const std::map<QString, std::function<Page(QWidget *, const QString &)>> pages {
+        { QStringLiteral("resulttable"), resultTablePage },
+        { QStringLiteral("statistics"), statisticsPage },
+    };
+    const auto page = pages.find(parser.value(pageOption));
+    if (page == pages.end() || !parser.isSet(shotOption)) {
+        std::fprintf(stderr, "usage: analysis-shot --page NAME --screenshot OUT.png "
+                             "[--theme NAME] [FILE.csv]\n");
+        return 2;
+    }
+
+    Theme theme;
+    theme.setTheme(parser.value(themeOption));
+    app.setStyleSheet(themeStyleSheet(theme));
+
+    QWidget frame;
+    frame.setAttribute(Qt::WA_StyledBackground);
+    const Page shown = page->second(&frame, parser.positionalArguments().value(0));
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
+    QTest::qWait(100);
+    const QString out = parser.value(shotOption);
+    if (!frame.grab().save(out)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(shown.description));
+    return 0;
+}
