@@ -34,7 +34,8 @@ QString Conversion::indexedElementPath(const QStringList &names, const std::vect
         if (!path.isEmpty())
             path += QLatin1Char('/');
         path += names.at(depth);
-        path += QStringLiteral("/%1").arg(indexes[size_t(depth)]);
+        path += QLatin1Char('/');
+        path += QString::number(indexes[size_t(depth)]);
     }
     return path;
 }

@@ -87,6 +87,15 @@ private:
         texts.emplace_back();
         childCounts.emplace_back();
         const int d = depth();
+        // Each element below a record extends its parent's column name, so a deep element
+        // costs one append instead of a walk over the whole stack.
+        if (d > recordDepth) {
+            const QString &parent = d == recordDepth + 1 ? recordName : columnNames.back();
+            columnNames.push_back(parent + QLatin1Char('/')
+                                  + Conversion::indexedElementPath(names, occurrences, d, d));
+        } else {
+            columnNames.emplace_back();
+        }
         if (container.isNull() && d == recordDepth - 1)
             container = Conversion::joinElementPath(names, d);
         if (d == recordDepth) {
@@ -118,10 +127,8 @@ private:
                     return false;
             } else if (inRecord
                        && !deliver(sink,
-                                   recordName + QLatin1Char('/')
-                                       + Conversion::indexedElementPath(names, occurrences,
-                                                                        recordDepth + 1, d)
-                                       + QStringLiteral("/%1_").arg(attributeName),
+                                   columnNames.back() + QLatin1Char('/') + attributeName
+                                       + QLatin1Char('_'),
                                    value, Place::Record)) {
                 return false;
             }
@@ -142,11 +149,7 @@ private:
                                     Place::Ancestor);
         } else if (inRecord && d > recordDepth) {
             if (!text.isEmpty())
-                delivered = deliver(sink,
-                                    recordName + QLatin1Char('/')
-                                        + Conversion::indexedElementPath(names, occurrences,
-                                                                         recordDepth + 1, d),
-                                    text, Place::Record);
+                delivered = deliver(sink, columnNames.back(), text, Place::Record);
         } else if (d == recordDepth) {
             // A list of text-only items is the commonest XML list; its texts are the data.
             if (!text.isEmpty())
@@ -158,6 +161,7 @@ private:
         occurrences.pop_back();
         texts.pop_back();
         childCounts.pop_back();
+        columnNames.pop_back();
         return delivered;
     }
 
@@ -169,6 +173,8 @@ private:
     std::vector<int> occurrences;
     std::vector<QString> texts;
     std::vector<QHash<QString, int>> childCounts;
+    // Per open element below the record: record name, then "name/occurrence" per level.
+    std::vector<QString> columnNames;
     QString container;
     QString recordName;
     bool inRecord = false;

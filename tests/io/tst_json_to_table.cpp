@@ -23,6 +23,7 @@ private Q_SLOTS:
         tempDir = std::make_unique<QTemporaryDir>();
         QVERIFY(tempDir->isValid());
     }
+    void sourceRecord();
     void table_data();
     void table();
     void parseFailure_data();
@@ -77,6 +78,29 @@ bool TestJsonToTable::convert(const QString &json, bool preserve, QString *error
     conversion.setTableLimits(limits);
     return conversion.convertJsonToTable(source, target(), csvParameters(), preserve, progress,
                                          error);
+}
+
+void TestJsonToTable::sourceRecord()
+{
+    // Queued signals find the record by its registered name.
+    NonTableFile::registerMetaType();
+    const QMetaType type = QMetaType::fromName("NonTableFile");
+    QVERIFY(type.isValid());
+    NonTableFile record;
+    record.type = 8;
+    record.sourceKind = 2;
+    record.source = u"https://example.org/a.xml"_qs;
+    record.contents = u"<a/>"_qs;
+    const QVariant passed = QVariant::fromValue(record);
+    QCOMPARE(passed.metaType(), type);
+    const NonTableFile back = passed.value<NonTableFile>();
+    QCOMPARE(back.type, 8);
+    QCOMPARE(back.sourceKind, 2);
+    QCOMPARE(back.source, record.source);
+    QCOMPARE(back.contents, record.contents);
+    const NonTableFile fresh;
+    QCOMPARE(fresh.type, 0);
+    QCOMPARE(fresh.sourceKind, 3);
 }
 
 void TestJsonToTable::table_data()
