@@ -83,14 +83,19 @@ int main(int argc, char **argv)
 
     NonTableFile json;
     json.type = 4;
-    BenchSupport::timedStep("generate JSON", [&] { json.contents = jsonDocument(records); }, peak);
+    BenchSupport::timedStep(
+        "generate JSON", [&] { json.contents = jsonDocument(records); }, peak);
     const QString jsonTarget = dir.filePath(QStringLiteral("json.csv"));
-    BenchSupport::timedStep("JSON to CSV", [&] {
-        QString error;
-        ok = Conversion().convertJsonToTable(json, jsonTarget, parameters, false, {}, &error) && ok;
-        if (!error.isEmpty())
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-    }, peak);
+    BenchSupport::timedStep(
+        "JSON to CSV",
+        [&] {
+            QString error;
+            ok = Conversion().convertJsonToTable(json, jsonTarget, parameters, false, {}, &error)
+                && ok;
+            if (!error.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        },
+        peak);
     std::printf("JSON %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(json.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(jsonTarget).size())));
@@ -99,14 +104,19 @@ int main(int argc, char **argv)
 
     NonTableFile xml;
     xml.type = 8;
-    BenchSupport::timedStep("generate XML", [&] { xml.contents = xmlDocument(records); }, peak);
+    BenchSupport::timedStep(
+        "generate XML", [&] { xml.contents = xmlDocument(records); }, peak);
     const QString xmlTarget = dir.filePath(QStringLiteral("xml.csv"));
-    BenchSupport::timedStep("XML to CSV", [&] {
-        QString error;
-        ok = Conversion().convertXmlToTable(xml, xmlTarget, parameters, false, {}, &error) && ok;
-        if (!error.isEmpty())
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-    }, peak);
+    BenchSupport::timedStep(
+        "XML to CSV",
+        [&] {
+            QString error;
+            ok = Conversion().convertXmlToTable(xml, xmlTarget, parameters, false, {}, &error)
+                && ok;
+            if (!error.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        },
+        peak);
     std::printf("XML %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(xml.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(xmlTarget).size())));

@@ -5,8 +5,7 @@
 ColumnRegistry::ColumnRegistry(const Conversion::TableLimits &limits, int firstIndex)
     : limits(limits)
     , first(firstIndex)
-{
-}
+{ }
 
 void ColumnRegistry::add(const QString &name)
 {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 bool Conversion::reportThrottledProgress(const ProgressCallback &progress, QElapsedTimer &timer,
-                                         float spanStart, float spanEnd, qint64 done,
-                                         qint64 total, bool forced)
+                                         float spanStart, float spanEnd, qint64 done, qint64 total,
+                                         bool forced)
 {
     if (!progress || (!forced && timer.isValid() && timer.elapsed() <= 100))
         return true;
@@ -29,7 +29,8 @@ QString Conversion::indexedElementPath(const QStringList &names, const std::vect
                                        int firstDepth, int lastDepth)
 {
     QString path;
-    const int last = std::min<qint64>(lastDepth, std::min<qint64>(names.size(), indexes.size()) - 1);
+    const int last
+        = std::min<qint64>(lastDepth, std::min<qint64>(names.size(), indexes.size()) - 1);
     for (int depth = std::max(firstDepth, 0); depth <= last; ++depth) {
         if (!path.isEmpty())
             path += QLatin1Char('/');

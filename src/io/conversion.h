@@ -23,7 +23,8 @@ public:
     // How big a table a document may make. Column names are whole relative paths and the
     // table is rows x columns, so a few megabytes of nesting could otherwise ask for
     // gigabytes; discovery stops as soon as one bound is passed.
-    struct TableLimits {
+    struct TableLimits
+    {
         qint64 maxColumns = 100'000;
         qint64 maxNameChars = qint64(64) << 20;
         qint64 maxCells = 100'000'000;
@@ -43,8 +44,8 @@ public:
 
     // Reports at most once per 100 ms unless forced; false when the callback cancelled.
     static bool reportThrottledProgress(const ProgressCallback &progress, QElapsedTimer &timer,
-                                        float spanStart, float spanEnd, qint64 done,
-                                        qint64 total, bool forced);
+                                        float spanStart, float spanEnd, qint64 done, qint64 total,
+                                        bool forced);
 
     // The names of the open elements 0..depth joined with "/"; empty for a negative depth.
     static QString joinElementPath(const QStringList &names, int depth);

@@ -82,9 +82,8 @@ bool Conversion::convertJsonToTable(const NonTableFile &source, const QString &t
     bool cancelled = false;
     JsonItemTree::Progress parseProgress;
     if (progress)
-        parseProgress = [&progress](float fraction) {
-            return reportProgress(progress, fraction * 0.15f);
-        };
+        parseProgress
+            = [&progress](float fraction) { return reportProgress(progress, fraction * 0.15f); };
     if (!tree.parse(-1, parseProgress, &cancelled) || tree.itemCount() == 0) {
         if (cancelled)
             return false;

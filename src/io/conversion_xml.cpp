@@ -32,13 +32,12 @@ public:
         , total(text.size() < 2 ? 1 : text.size())
         , recordDepth(recordDepth)
         , preserveStructure(preserveStructure)
-    {
-    }
+    { }
 
     // False when the progress callback cancelled or a sink stopped; see stoppedBySink().
     bool run(const Sink &sink, const RecordStart &recordStart,
-             const Conversion::ProgressCallback &progress, QElapsedTimer &timer,
-             float spanStart, float spanEnd)
+             const Conversion::ProgressCallback &progress, QElapsedTimer &timer, float spanStart,
+             float spanEnd)
     {
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
@@ -52,8 +51,8 @@ public:
                        && !texts.empty()) {
                 texts.back() += reader.text();
             }
-            if (!Conversion::reportThrottledProgress(progress, timer, spanStart, spanEnd,
-                                                     offset(), total, false))
+            if (!Conversion::reportThrottledProgress(progress, timer, spanStart, spanEnd, offset(),
+                                                     total, false))
                 return false;
         }
         return Conversion::reportThrottledProgress(progress, timer, spanStart, spanEnd, total,
@@ -91,8 +90,9 @@ private:
         // costs one append instead of a walk over the whole stack.
         if (d > recordDepth) {
             const QString &parent = d == recordDepth + 1 ? recordName : columnNames.back();
-            columnNames.push_back(parent + QLatin1Char('/')
-                                  + Conversion::indexedElementPath(names, occurrences, d, d));
+            QString column = parent + QLatin1Char('/')
+                + Conversion::indexedElementPath(names, occurrences, d, d);
+            columnNames.push_back(std::move(column));
         } else {
             columnNames.emplace_back();
         }
@@ -122,8 +122,8 @@ private:
                     return false;
             } else if (d == recordDepth) {
                 // The record's own attributes are data like any other.
-                if (!deliver(sink, recordName + QStringLiteral("/%1_").arg(attributeName),
-                             value, Place::Record))
+                if (!deliver(sink, recordName + QStringLiteral("/%1_").arg(attributeName), value,
+                             Place::Record))
                     return false;
             } else if (inRecord
                        && !deliver(sink,
@@ -145,8 +145,8 @@ private:
         bool delivered = true;
         if (preserveStructure && d < recordDepth) {
             if (!text.isEmpty())
-                delivered = deliver(sink, Conversion::joinElementPath(names, d), text,
-                                    Place::Ancestor);
+                delivered
+                    = deliver(sink, Conversion::joinElementPath(names, d), text, Place::Ancestor);
         } else if (inRecord && d > recordDepth) {
             if (!text.isEmpty())
                 delivered = deliver(sink, columnNames.back(), text, Place::Record);

@@ -67,8 +67,8 @@ QStringView firstSection(QStringView code)
 
 bool isSupportedExtension(const QString &suffix)
 {
-    static const QStringList suffixes{QStringLiteral("xlsx"), QStringLiteral("xlsm"),
-                                      QStringLiteral("xltx"), QStringLiteral("xltm")};
+    static const QStringList suffixes { QStringLiteral("xlsx"), QStringLiteral("xlsm"),
+                                        QStringLiteral("xltx"), QStringLiteral("xltm") };
     return suffixes.contains(suffix.toLower());
 }
 
@@ -108,11 +108,12 @@ bool checkedEntries(const QString &path, QSet<QString> *entries, QString *error)
     }
     *entries = entryPathSet(names);
     for (const char *required :
-         {"[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels"}) {
+         { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels" }) {
         const QString name = QString::fromLatin1(required);
         if (!entries->contains(normalizeEntryPath(name))) {
-            setError(error,
-                     tr("'%1' is not a valid OpenXML Excel workbook. Missing '%2'.").arg(path, name));
+            setError(
+                error,
+                tr("'%1' is not a valid OpenXML Excel workbook. Missing '%2'.").arg(path, name));
             return false;
         }
     }
@@ -187,8 +188,7 @@ bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, Q
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(true);
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement
-            || reader.name() != u"Relationship")
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"Relationship")
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         const QString id = attributes.value(QLatin1String("Id")).toString();
@@ -247,7 +247,7 @@ QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error)
 {
     if (error)
         error->clear();
-    const QList<TemporalKind> none{None};
+    const QList<TemporalKind> none { None };
     if (bytes.isEmpty())
         return none;
     QXmlStreamReader reader(bytes);
@@ -262,7 +262,8 @@ QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error)
             int id = 0;
             if (reader.name() == u"numFmt") {
                 if (intAttribute(attributes, QLatin1String("numFmtId"), &id))
-                    customFormats.insert(id, attributes.value(QLatin1String("formatCode")).toString());
+                    customFormats.insert(id,
+                                         attributes.value(QLatin1String("formatCode")).toString());
             } else if (reader.name() == u"cellXfs") {
                 kinds.clear();
                 inCellXfs = true;
@@ -305,9 +306,9 @@ QString formatCodeSkeleton(const QString &code)
             if (close < 0)
                 continue;
             const QString tag = section.sliced(i + 1, close - i - 1).toString().toLower();
-            static const QStringList elapsed{QStringLiteral("h"),  QStringLiteral("hh"),
-                                             QStringLiteral("m"),  QStringLiteral("mm"),
-                                             QStringLiteral("s"),  QStringLiteral("ss")};
+            static const QStringList elapsed { QStringLiteral("h"), QStringLiteral("hh"),
+                                               QStringLiteral("m"), QStringLiteral("mm"),
+                                               QStringLiteral("s"), QStringLiteral("ss") };
             if (elapsed.contains(tag))
                 skeleton += u'[' + tag + u']';
             i = close;
@@ -323,7 +324,7 @@ TemporalKind classifyFormatCode(const QString &code)
     if (code.isEmpty())
         return None;
     const QString s = formatCodeSkeleton(code);
-    for (const char *tag : {"[h]", "[hh]", "[m]", "[mm]", "[s]", "[ss]"}) {
+    for (const char *tag : { "[h]", "[hh]", "[m]", "[mm]", "[s]", "[ss]" }) {
         if (s.contains(QLatin1String(tag)))
             return Duration;
     }
@@ -337,8 +338,7 @@ TemporalKind classifyFormatCode(const QString &code)
     return timePart ? Time : None;
 }
 
-bool readWorkbook(const QString &path, Workbook *workbook, QString *error,
-                  const ReadLimits &limits)
+bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const ReadLimits &limits)
 {
     if (error)
         error->clear();
@@ -390,7 +390,8 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error,
     for (const SheetEntry &entry : std::as_const(info.sheets)) {
         const auto relationship = relationships.constFind(entry.relationshipId);
         if (relationship == relationships.cend()) {
-            setError(error, tr("Worksheet '%1' is missing its workbook relationship.").arg(entry.name));
+            setError(error,
+                     tr("Worksheet '%1' is missing its workbook relationship.").arg(entry.name));
             return false;
         }
         Sheet sheet;
@@ -398,8 +399,8 @@ bool readWorkbook(const QString &path, Workbook *workbook, QString *error,
         sheet.relationshipId = entry.relationshipId;
         sheet.state = entry.state;
         const QString &target = *relationship;
-        sheet.entryPath = normalizeEntryPath(target.startsWith(u'/') ? target.mid(1)
-                                                                     : u"xl/"_qs + target);
+        sheet.entryPath
+            = normalizeEntryPath(target.startsWith(u'/') ? target.mid(1) : u"xl/"_qs + target);
         if (!ZipUtils::readEntry(path, sheet.entryPath, &bytes, error))
             return false;
         if (!parseWorksheet(bytes, &sheet, sharedStrings, styleKinds, info.date1904, error,

@@ -19,42 +19,48 @@ namespace ExcelImport {
 // What the number format of a cell style shows.
 enum TemporalKind : int { None = 0, Date = 1, Time = 2, DateTime = 3, Duration = 4 };
 
-struct Sheet {
+struct Sheet
+{
     QString name;
-    QString entryPath;      // the normalised package path of the worksheet part
+    QString entryPath; // the normalised package path of the worksheet part
     QString relationshipId;
-    QString state;          // the "state" attribute as written; empty when absent
+    QString state;           // the "state" attribute as written; empty when absent
     QList<QStringList> rows; // no row or cell past the last non-empty one
 };
 
-struct Workbook {
+struct Workbook
+{
     QString filePath;
     QString name; // the file's complete base name
     bool date1904 = false;
     QList<Sheet> sheets;
 };
 
-struct SheetEntry {
+struct SheetEntry
+{
     QString name;
     QString relationshipId;
     QString state;
 };
 
-struct WorkbookInfo {
+struct WorkbookInfo
+{
     bool date1904 = false;
     QList<SheetEntry> sheets;
 };
 
 // The bounds that keep a crafted package from exhausting memory. Cells counts every stored
-// position, the empty places a sparse row pads before a later cell included.
-struct ReadLimits {
+// position, the empty places and rows a sparse sheet pads before a later cell included.
+struct ReadLimits
+{
     static constexpr int maxRows = 1'048'576;
     static constexpr int maxColumns = 16'384;
     qint64 maxCells = 100'000'000;
 };
 
 // The cell positions one workbook has left; shared by all of its sheets.
-struct CellBudget {
+struct CellBudget
+{
     QString workbookName;
     qint64 remaining = ReadLimits().maxCells;
 };

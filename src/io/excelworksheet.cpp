@@ -74,7 +74,8 @@ QString columnLetters(int column)
     return letters;
 }
 
-struct CellState {
+struct CellState
+{
     QString type;
     QString value;
     QString inlineText;
@@ -140,7 +141,7 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
                     && readReference(reference, &cell.row, &cell.column) == Reference::Outside)
                     return outside(reference);
                 nextColumn = cell.column < ReadLimits::maxColumns ? cell.column + 1
-                                                                   : ReadLimits::maxColumns;
+                                                                  : ReadLimits::maxColumns;
             } else if (inCell && name == u"v") {
                 cell.value = reader.readElementText();
             } else if (inCell && name == u"t" && cell.type == u"inlineStr") {
@@ -152,11 +153,14 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
             if (!text.isEmpty() && cell.row >= 0 && cell.column >= 0) {
                 // Counters can walk past the sheet where references cannot.
                 if (cell.row >= ReadLimits::maxRows || cell.column >= ReadLimits::maxColumns)
-                    return outside(columnLetters(cell.column) + QString::number(qint64(cell.row) + 1));
+                    return outside(columnLetters(cell.column)
+                                   + QString::number(qint64(cell.row) + 1));
                 QList<QStringList> &rows = sheet->rows;
                 const qint64 have = cell.row < rows.size() ? rows[cell.row].size() : 0;
-                const qint64 added = std::max<qint64>(cell.column + 1 - have, 0);
-                // Checked before anything is allocated: the padding costs as much as cells.
+                // Padding rows and cells cost about as much as cells, and a workbook may list
+                // one far cell's sheet many times, so both count; checked before allocating.
+                const qint64 added = std::max<qint64>(cell.column + 1 - have, 0)
+                    + std::max<qint64>(qint64(cell.row) + 1 - rows.size(), 0);
                 if (added > budget->remaining)
                     return fail(tr("Workbook '%1' has too many cells to import.")
                                     .arg(budget->workbookName.isEmpty() ? sheet->name
@@ -174,7 +178,8 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
         }
     }
     if (reader.hasError())
-        return fail(tr("Failed to parse worksheet '%1': %2").arg(sheet->name, reader.errorString()));
+        return fail(
+            tr("Failed to parse worksheet '%1': %2").arg(sheet->name, reader.errorString()));
     return true;
 }
 
@@ -199,8 +204,8 @@ QString cellText(const QString &type, const QString &value, const QString &inlin
         const double number = value.toDouble(&ok);
         bool converted = false;
         if (ok) {
-            const QString text = serialValueText(number, styleKinds[styleIndex], date1904,
-                                                 &converted);
+            const QString text
+                = serialValueText(number, styleKinds[styleIndex], date1904, &converted);
             if (converted)
                 return text;
         }

@@ -33,7 +33,7 @@ int detectImportFileKind(const QString &path)
         return XML_IMPORT_FILE;
     if (ExcelImport::isWorkbookSuffix(suffix))
         return ExcelImport::validateWorkbookFile(path, nullptr) ? EXCEL_IMPORT_FILE
-                                                                 : NOT_IMPORTABLE_FILE;
+                                                                : NOT_IMPORTABLE_FILE;
     return kindFromLeadingText(path);
 }
 

@@ -5,7 +5,8 @@
 
 // One import source that is not a delimited table. Handed by value through queued signals,
 // so it stays a plain record.
-struct NonTableFile {
+struct NonTableFile
+{
     int type = 0;       // 0 not importable, 2 Excel workbook, 4 JSON, 8 XML
     int sourceKind = 3; // 0 local file, 1 clipboard, 2 URL, 3 none
     QString source;     // the local path or the URL; empty for the clipboard

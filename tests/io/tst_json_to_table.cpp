@@ -111,43 +111,41 @@ void TestJsonToTable::table_data()
 
     const QString people = u"[{name: \"Ann\", age: 30}, {name: \"Bob\", tags: [\"x\", \"y\"]}]"_qs;
     QTest::newRow("records with a nested array")
-        << people << false << csv({"name,age,tags/0,tags/1", "Ann,30,,", "Bob,,x,y"});
+        << people << false << csv({ "name,age,tags/0,tags/1", "Ann,30,,", "Bob,,x,y" });
     QTest::newRow("record paths kept")
-        << people << true << csv({"/,name,age,tags/0,tags/1", "0,Ann,30,,", "1,Bob,,x,y"});
-    QTest::newRow("records inside a member")
-        << u"{data: [{a: 1, b: 2}, {a: 3, b: 4}]}"_qs << true
-        << csv({"data/,a,b", "0,1,2", "1,3,4"});
+        << people << true << csv({ "/,name,age,tags/0,tags/1", "0,Ann,30,,", "1,Bob,,x,y" });
+    QTest::newRow("records inside a member") << u"{data: [{a: 1, b: 2}, {a: 3, b: 4}]}"_qs << true
+                                             << csv({ "data/,a,b", "0,1,2", "1,3,4" });
     QTest::newRow("members of the top object are the records")
         << u"{meta: {v: 1}, data: [{a: 1}, {a: 2}]}"_qs << false
-        << csv({"v,0/a,1/a", "1,,", ",1,2"});
+        << csv({ "v,0/a,1/a", "1,,", ",1,2" });
     QTest::newRow("one flat object in an array")
-        << u"[{id: 1, name: \"x\"}]"_qs << false << csv({"id,name", "1,x"});
+        << u"[{id: 1, name: \"x\"}]"_qs << false << csv({ "id,name", "1,x" });
     QTest::newRow("a scalar record keeps its value beside an object record")
-        << u"[{id: 1, info: {x: 2}}]"_qs << false << csv({"value,x", "1,", ",2"});
-    QTest::newRow("array of scalars") << u"[1, 2, 3]"_qs << false
-                                      << csv({"value", "1", "2", "3"});
+        << u"[{id: 1, info: {x: 2}}]"_qs << false << csv({ "value,x", "1,", ",2" });
+    QTest::newRow("array of scalars")
+        << u"[1, 2, 3]"_qs << false << csv({ "value", "1", "2", "3" });
     QTest::newRow("array of scalars with record paths")
-        << u"[1, 2, 3]"_qs << true << csv({"/,value", "0,1", "1,2", "2,3"});
-    QTest::newRow("object of scalars") << u"{a: 1, b: 2}"_qs << false
-                                       << csv({"value", "1", "2"});
+        << u"[1, 2, 3]"_qs << true << csv({ "/,value", "0,1", "1,2", "2,3" });
+    QTest::newRow("object of scalars") << u"{a: 1, b: 2}"_qs << false << csv({ "value", "1", "2" });
     QTest::newRow("chain of single members")
-        << u"{a: {b: 1}}"_qs << true << csv({"a/,value", "b,1"});
+        << u"{a: {b: 1}}"_qs << true << csv({ "a/,value", "b,1" });
     QTest::newRow("null, empty, objects and arrays write nothing")
         << u"[{a: null, b: \"\", c: 1}, {a: {}, b: [], c: 2}]"_qs << false
-        << csv({"c", "1", "2"});
+        << csv({ "c", "1", "2" });
     QTest::newRow("numbers as written, booleans as words")
         << u"[{n: 1.50, e: 1e3, t: true}, {n: 2, f: false}]"_qs << false
-        << csv({"n,e,t,f", "1.50,1e3,true,", "2,,,false"});
+        << csv({ "n,e,t,f", "1.50,1e3,true,", "2,,,false" });
     QTest::newRow("escapes decoded in values and keys")
         << u"[{\"k\\u00e9y\": \"a\\\"b\"}, {\"k\\u00e9y\": \"\\u00e9\\\\n\"}]"_qs << false
-        << csv({u"k\u00e9y"_qs, u"\"a\"\"b\""_qs, u"\u00e9\\n"_qs});
+        << csv({ u"k\u00e9y"_qs, u"\"a\"\"b\""_qs, u"\u00e9\\n"_qs });
     QTest::newRow("a lone surrogate escape stays as written")
         << u"[{s: \"x\\ud800y\"}, {s: \"\\udc00\"}]"_qs << false
-        << csv({"s", "x\\ud800y", "\\udc00"});
+        << csv({ "s", "x\\ud800y", "\\udc00" });
     QTest::newRow("a key with a slash shares the nested column")
-        << u"[{\"a/b\": 1, a: {b: 2}}, {\"a/b\": 3}]"_qs << false << csv({"a/b", "2", "3"});
+        << u"[{\"a/b\": 1, a: {b: 2}}, {\"a/b\": 3}]"_qs << false << csv({ "a/b", "2", "3" });
     QTest::newRow("first-met order, later value wins")
-        << u"[{a: 1}, {b: 2, a: 3, a: 4}]"_qs << false << csv({"a,b", "1,", "4,2"});
+        << u"[{a: 1}, {b: 2, a: 3, a: 4}]"_qs << false << csv({ "a,b", "1,", "4,2" });
 }
 
 void TestJsonToTable::table()
@@ -205,8 +203,8 @@ void TestJsonToTable::unwritableTarget()
     source.contents = u"[{a: 1}, {a: 2}]"_qs;
     QString error;
     Conversion conversion;
-    QVERIFY(!conversion.convertJsonToTable(source, blocker + u"/out.csv"_qs, csvParameters(),
-                                           false, {}, &error));
+    QVERIFY(!conversion.convertJsonToTable(source, blocker + u"/out.csv"_qs, csvParameters(), false,
+                                           {}, &error));
     QCOMPARE(error, u"Could not save the imported file."_qs);
 }
 
@@ -214,7 +212,8 @@ void TestJsonToTable::progressRises()
 {
     QString json = u"["_qs;
     for (int i = 0; i < 2000; ++i)
-        json += QStringLiteral("%1{id: %2, tags: [%2, \"t\"]}").arg(i ? u", "_qs : QString()).arg(i);
+        json
+            += QStringLiteral("%1{id: %2, tags: [%2, \"t\"]}").arg(i ? u", "_qs : QString()).arg(i);
     json += u"]"_qs;
     QList<float> reports;
     const auto progress = [&reports](float fraction) {

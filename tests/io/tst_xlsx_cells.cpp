@@ -40,9 +40,9 @@ QString rowsText(const QList<QStringList> &rows)
     return out.join(QLatin1Char('/'));
 }
 
-const QStringList strings{u"s0"_qs, u"s1"_qs, u"s2"_qs, u"s3"_qs, u"s4"_qs};
+const QStringList strings { u"s0"_qs, u"s1"_qs, u"s2"_qs, u"s3"_qs, u"s4"_qs };
 // Style 0 general, 1 date, 2 time, 3 date and time.
-const QList<TemporalKind> styles{None, Date, Time, DateTime};
+const QList<TemporalKind> styles { None, Date, Time, DateTime };
 
 } // namespace
 
@@ -56,8 +56,8 @@ void TestXlsxCells::serialValue_data()
     QTest::newRow("1900: 0") << 0.0 << Date << false << "1899-12-31" << true;
     QTest::newRow("1900: 1") << 1.0 << Date << false << "1900-01-01" << true;
     QTest::newRow("1900: 59") << 59.0 << Date << false << "1900-02-28" << true;
-    QTest::newRow("1900: 60, the day that never was") << 60.0 << Date << false << "1900-02-29"
-                                                      << true;
+    QTest::newRow("1900: 60, the day that never was")
+        << 60.0 << Date << false << "1900-02-29" << true;
     QTest::newRow("1900: 61") << 61.0 << Date << false << "1900-03-01" << true;
     QTest::newRow("1900: 45292") << 45292.0 << Date << false << "2024-01-01" << true;
     QTest::newRow("1904: 0") << 0.0 << Date << true << "1904-01-01" << true;
@@ -65,12 +65,10 @@ void TestXlsxCells::serialValue_data()
     QTest::newRow("1904: 43830") << 43830.0 << Date << true << "2024-01-01" << true;
     QTest::newRow("noon") << 0.5 << Time << false << "12:00:00" << true;
     QTest::newRow("evening") << 0.75 << Time << false << "18:00:00" << true;
-    QTest::newRow("rounds into the next day") << 0.999999999 << Time << false << "00:00:00"
-                                              << true;
+    QTest::newRow("rounds into the next day") << 0.999999999 << Time << false << "00:00:00" << true;
     QTest::newRow("milliseconds") << 0.1234567 << Time << false << "02:57:46.659" << true;
     QTest::newRow("days not shown") << 1.25 << Time << false << "06:00:00" << true;
-    QTest::newRow("date and time") << 45292.5 << DateTime << false << "2024-01-01T12:00:00"
-                                   << true;
+    QTest::newRow("date and time") << 45292.5 << DateTime << false << "2024-01-01T12:00:00" << true;
     QTest::newRow("date and time with milliseconds")
         << 45292.123456789 << DateTime << false << "2024-01-01T02:57:46.667" << true;
     QTest::newRow("carry into the next day")
@@ -118,9 +116,9 @@ void TestXlsxCells::cells_data()
     QTest::addColumn<QString>("rows");
     QTest::newRow("shared string past the table")
         << QByteArray("<row><c t=\"s\"><v>5</v></c><c t=\"s\"><v>0</v></c></row>") << "|s0";
-    QTest::newRow("booleans")
-        << QByteArray("<row><c t=\"b\"><v>0</v></c><c t=\"b\"><v>1</v></c><c t=\"b\"/></row>")
-        << "FALSE|TRUE|FALSE";
+    QTest::newRow("booleans") << QByteArray(
+        "<row><c t=\"b\"><v>0</v></c><c t=\"b\"><v>1</v></c><c t=\"b\"/></row>")
+                              << "FALSE|TRUE|FALSE";
     QTest::newRow("error, date and formula text as stored")
         << QByteArray("<row><c t=\"e\"><v>#DIV/0!</v></c><c t=\"d\"><v>2024-01-01T10:00</v></c>"
                       "<c t=\"str\"><f>A1&amp;B1</f><v>ab</v></c></row>")
@@ -136,19 +134,18 @@ void TestXlsxCells::cells_data()
         << QByteArray("<row r=\"2\"><c><v>a</v></c><c r=\"D2\"><v>d</v></c><c><v>e</v></c></row>")
         << "/a|||d|e";
     QTest::newRow("row without r follows the previous")
-        << QByteArray("<row r=\"2\"><c><v>a</v></c></row><row><c><v>b</v></c></row>")
-        << "/a/b";
-    QTest::newRow("lower-case reference") << QByteArray("<row><c r=\"b3\"><v>1</v></c></row>")
-                                          << "//|1";
-    QTest::newRow("two-letter column")
-        << QByteArray("<row><c r=\"AA10\"><v>1</v></c></row>")
-        << QString(9, u'/') + QString(26, u'|') + u"1"_qs;
+        << QByteArray("<row r=\"2\"><c><v>a</v></c></row><row><c><v>b</v></c></row>") << "/a/b";
+    QTest::newRow("lower-case reference")
+        << QByteArray("<row><c r=\"b3\"><v>1</v></c></row>") << "//|1";
+    QTest::newRow("two-letter column") << QByteArray("<row><c r=\"AA10\"><v>1</v></c></row>")
+                                       << QString(9, u'/') + QString(26, u'|') + u"1"_qs;
     QTest::newRow("unusable references use the counters")
         << QByteArray("<row><c r=\"A\"><v>1</v></c><c r=\"A0\"><v>2</v></c><c r=\"1A\"><v>3</v></c>"
-                      "<c r=\"\xc3\xa9" "1\"><v>4</v></c></row>")
+                      "<c r=\"\xc3\xa9"
+                      "1\"><v>4</v></c></row>")
         << "1|2|3|4";
-    QTest::newRow("one far cell")
-        << QByteArray("<row r=\"5\"><c r=\"C5\"><v>x</v></c></row>") << "////||x";
+    QTest::newRow("one far cell") << QByteArray("<row r=\"5\"><c r=\"C5\"><v>x</v></c></row>")
+                                  << "////||x";
     QTest::newRow("later cell at the same place wins")
         << QByteArray("<row><c r=\"A1\"><v>1</v></c><c r=\"A1\"><v>2</v></c></row>") << "2";
     QTest::newRow("inline string with rich and phonetic runs")
@@ -165,7 +162,7 @@ void TestXlsxCells::cells()
     QFETCH(QString, rows);
     Sheet sheet;
     sheet.name = u"One"_qs;
-    sheet.rows = {{u"stale"_qs}};
+    sheet.rows = { { u"stale"_qs } };
     QString error;
     QVERIFY2(parseWorksheet(XlsxPackage::worksheetPart(sheetData), &sheet, strings, styles, false,
                             &error),
@@ -181,8 +178,8 @@ void TestXlsxCells::outsideLimits_data()
         << QByteArray("<row><c r=\"A1048577\"><v>1</v></c></row>") << "A1048577";
     QTest::newRow("two billion rows")
         << QByteArray("<row><c r=\"A2000000000\"><v>1</v></c></row>") << "A2000000000";
-    QTest::newRow("column past XFD") << QByteArray("<row><c r=\"XFE1\"><v>1</v></c></row>")
-                                     << "XFE1";
+    QTest::newRow("column past XFD")
+        << QByteArray("<row><c r=\"XFE1\"><v>1</v></c></row>") << "XFE1";
     QTest::newRow("letters that would overflow")
         << QByteArray("<row><c r=\"ABCDEFGHIJKL1\"><v>1</v></c></row>") << "ABCDEFGHIJKL1";
     QTest::newRow("row element past the last")
@@ -219,6 +216,8 @@ void TestXlsxCells::cellCap_data()
     QTest::newRow("600 cells in one sheet") << many << 1 << true;
     // The cap is the workbook's: two such sheets pass it together.
     QTest::newRow("600 cells in each of two sheets") << many << 2 << false;
+    QTest::newRow("one far row") << QByteArray("<row><c r=\"A2000\"><v>1</v></c></row>") << 1
+                                 << false;
     QTest::newRow("one row padded to XFD")
         << QByteArray("<row><c r=\"XFD1\"><v>1</v></c></row>") << 1 << false;
 }

@@ -120,18 +120,18 @@ void TestXlsxReader::validation_data()
     QTest::newRow("no relationships")
         << "a.xlsm" << noRels << false
         << "'%1' is not a valid OpenXML Excel workbook. Missing 'xl/_rels/workbook.xml.rels'.";
-    const Parts capitals{{u"[Content_Types].xml"_qs, "<Types/>"},
-                         {u"XL/Workbook.xml"_qs, book[u"xl/workbook.xml"_qs]},
-                         {u"XL/_rels/workbook.xml.rels"_qs, "<Relationships/>"}};
+    const Parts capitals { { u"[Content_Types].xml"_qs, "<Types/>" },
+                           { u"XL/Workbook.xml"_qs, book[u"xl/workbook.xml"_qs] },
+                           { u"XL/_rels/workbook.xml.rels"_qs, "<Relationships/>" } };
     QTest::newRow("entries in capitals")
         << "a.xlsx" << capitals << true
         << "'%1' is not a valid OpenXML Excel workbook. Missing 'xl/workbook.xml'.";
-    const Parts spelled{{u"./[Content_Types].xml"_qs, "<Types/>"},
-                        {u"xl\\workbook.xml"_qs, book[u"xl/workbook.xml"_qs]},
-                        {u"./xl\\_rels/workbook.xml.rels"_qs, "<Relationships/>"}};
+    const Parts spelled { { u"./[Content_Types].xml"_qs, "<Types/>" },
+                          { u"xl\\workbook.xml"_qs, book[u"xl/workbook.xml"_qs] },
+                          { u"./xl\\_rels/workbook.xml.rels"_qs, "<Relationships/>" } };
     QTest::newRow("backslash and ./ names") << "a.xlsx" << spelled << true << QString();
     QTest::newRow("empty archive")
-        << "a.xlsx" << Parts{} << true
+        << "a.xlsx" << Parts {} << true
         << "'%1' is not a valid OpenXML Excel workbook. Missing '[Content_Types].xml'.";
 }
 
@@ -179,10 +179,10 @@ void TestXlsxReader::sheets_data()
     QTest::addColumn<QString>("firstRows");
 
     const QByteArray sheet = "<sheet name=\"One\" r:id=\"rId1\"/>";
-    const QStringList one{u"One"_qs};
-    const QStringList sheet1{u"xl/worksheets/sheet1.xml"_qs};
+    const QStringList one { u"One"_qs };
+    const QStringList sheet1 { u"xl/worksheets/sheet1.xml"_qs };
     const Parts book = XlsxPackage::oneSheet(oneCell);
-    for (const char *value : {"1", "true", "TRUE", "0", "false"}) {
+    for (const char *value : { "1", "true", "TRUE", "0", "false" }) {
         Parts parts = book;
         parts[u"xl/workbook.xml"_qs] = XlsxPackage::workbookPart(
             sheet, QByteArray("<workbookPr date1904=\"") + value + "\"/>");
@@ -194,9 +194,9 @@ void TestXlsxReader::sheets_data()
     const QByteArray third = XlsxPackage::worksheetPart(oneCell);
     QTest::newRow("three sheets, the second unnamed")
         << threeSheets(third) << false << false
-        << QStringList{u"One"_qs, u"Sheet 2"_qs, u"Three"_qs}
-        << QStringList{u"xl/worksheets/sheet1.xml"_qs, u"xl/worksheets/sheet2.xml"_qs,
-                       u"xl/worksheets/sheet3.xml"_qs}
+        << QStringList { u"One"_qs, u"Sheet 2"_qs, u"Three"_qs }
+        << QStringList { u"xl/worksheets/sheet1.xml"_qs, u"xl/worksheets/sheet2.xml"_qs,
+                         u"xl/worksheets/sheet3.xml"_qs }
         << "x";
 
     Parts prefixed = book;
@@ -217,11 +217,12 @@ void TestXlsxReader::sheets_data()
     QTest::newRow("duplicate relationship ids, the later wins")
         << duplicate << false << false << one << sheet1 << "x";
 
-    const Parts spelled{
-        {u"./[Content_Types].xml"_qs, book[u"[Content_Types].xml"_qs]},
-        {u"xl\\workbook.xml"_qs, book[u"xl/workbook.xml"_qs]},
-        {u"./xl/_rels\\workbook.xml.rels"_qs, book[u"xl/_rels/workbook.xml.rels"_qs]},
-        {u"./xl\\worksheets/sheet1.xml"_qs, book[u"xl/worksheets/sheet1.xml"_qs]}};
+    const Parts spelled {
+        { u"./[Content_Types].xml"_qs, book[u"[Content_Types].xml"_qs] },
+        { u"xl\\workbook.xml"_qs, book[u"xl/workbook.xml"_qs] },
+        { u"./xl/_rels\\workbook.xml.rels"_qs, book[u"xl/_rels/workbook.xml.rels"_qs] },
+        { u"./xl\\worksheets/sheet1.xml"_qs, book[u"xl/worksheets/sheet1.xml"_qs] }
+    };
     QTest::newRow("entries stored with backslashes and ./")
         << spelled << true << false << one << sheet1 << "x";
 
@@ -233,7 +234,8 @@ void TestXlsxReader::sheets_data()
         << cells << false << false << one << sheet1 << "|45292||z";
     Parts rich = cells;
     rich[u"xl/sharedStrings.xml"_qs]
-        = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><r><t>Ab</t>"
+        = "<sst "
+          "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><r><t>Ab</t>"
           "</r><r><t xml:space=\"preserve\"> c</t></r><rPh><t>PH</t></rPh></si></sst>";
     rich[u"xl/styles.xml"_qs]
         = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
@@ -284,8 +286,8 @@ void TestXlsxReader::readFailure_data()
         return parts;
     };
     QTest::newRow("workbook part not well-formed")
-        << with(u"xl/workbook.xml"_qs, "<workbook><sheets>") << "Failed to parse workbook metadata: "
-        << false;
+        << with(u"xl/workbook.xml"_qs, "<workbook><sheets>")
+        << "Failed to parse workbook metadata: " << false;
     QTest::newRow("no sheet") << with(u"xl/workbook.xml"_qs, XlsxPackage::workbookPart({}))
                               << "The workbook does not contain any worksheets." << true;
     QTest::newRow("relationships not well-formed")
@@ -386,24 +388,25 @@ void TestXlsxReader::styleKinds_data()
     QTest::addColumn<QList<TemporalKind>>("kinds");
     const QByteArray open
         = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    QTest::newRow("built-in ids")
-        << open + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"46\"/>"
-                  "<xf numFmtId=\"22\"/><xf numFmtId=\"20\"/></cellXfs></styleSheet>"
-        << QList<TemporalKind>{None, Date, Duration, DateTime, Time};
+    QTest::newRow("built-in ids") << open
+            + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"46\"/>"
+              "<xf numFmtId=\"22\"/><xf numFmtId=\"20\"/></cellXfs></styleSheet>"
+                                  << QList<TemporalKind> { None, Date, Duration, DateTime, Time };
     QTest::newRow("built-in id redefined, custom id undefined")
-        << open + "<numFmts><numFmt numFmtId=\"14\" formatCode=\"0.00\"/></numFmts>"
-                  "<cellXfs><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"
-        << QList<TemporalKind>{None, None};
-    QTest::newRow("custom date, xf without id")
-        << open + "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd\"/></numFmts>"
-                  "<cellXfs><xf/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"
-        << QList<TemporalKind>{None, Date};
-    QTest::newRow("cell style xfs do not shift")
-        << open + "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
-                  "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>"
-        << QList<TemporalKind>{None, Date};
-    QTest::newRow("no cellXfs") << open + "</styleSheet>" << QList<TemporalKind>{None};
-    QTest::newRow("no part") << QByteArray() << QList<TemporalKind>{None};
+        << open
+            + "<numFmts><numFmt numFmtId=\"14\" formatCode=\"0.00\"/></numFmts>"
+              "<cellXfs><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"
+        << QList<TemporalKind> { None, None };
+    QTest::newRow("custom date, xf without id") << open
+            + "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd\"/></numFmts>"
+              "<cellXfs><xf/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"
+                                                << QList<TemporalKind> { None, Date };
+    QTest::newRow("cell style xfs do not shift") << open
+            + "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
+              "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>"
+                                                 << QList<TemporalKind> { None, Date };
+    QTest::newRow("no cellXfs") << open + "</styleSheet>" << QList<TemporalKind> { None };
+    QTest::newRow("no part") << QByteArray() << QList<TemporalKind> { None };
 }
 
 void TestXlsxReader::styleKinds()

@@ -89,39 +89,38 @@ void TestXmlToTable::table_data()
 
     QTest::newRow("record attributes and repeated children")
         << people << false
-        << csv({"item/id_,item/name/0,item/tag/0,item/tag/1", "1,Ann,x,y", "2,Bob,,"});
+        << csv({ "item/id_,item/name/0,item/tag/0,item/tag/1", "1,Ann,x,y", "2,Bob,," });
     QTest::newRow("record-path column")
         << people << true
-        << csv({"root/,item/id_,item/name/0,item/tag/0,item/tag/1", ",1,Ann,x,y", ",2,Bob,,"});
-    QTest::newRow("ancestor row")
-        << u"<catalog version=\"2\"><book><title>T1</title></book>"
-           u"<book><title>T2</title></book></catalog>"_qs
-        << true << csv({"catalog/version_,catalog/,book/title/0", "2,,", ",,T1", ",,T2"});
+        << csv({ "root/,item/id_,item/name/0,item/tag/0,item/tag/1", ",1,Ann,x,y", ",2,Bob,," });
+    QTest::newRow("ancestor row") << u"<catalog version=\"2\"><book><title>T1</title></book>"
+                                     u"<book><title>T2</title></book></catalog>"_qs
+                                  << true
+                                  << csv({ "catalog/version_,catalog/,book/title/0", "2,,", ",,T1",
+                                           ",,T2" });
     QTest::newRow("attribute and text of one child")
         << u"<r><i><a t=\"x\">1</a></i><i><a>2</a></i></r>"_qs << false
-        << csv({"i/a/0/t_,i/a/0", "x,1", ",2"});
+        << csv({ "i/a/0/t_,i/a/0", "x,1", ",2" });
     QTest::newRow("text-only items")
-        << u"<root><item>a</item><item>b</item></root>"_qs << false
-        << csv({"item", "a", "b"});
+        << u"<root><item>a</item><item>b</item></root>"_qs << false << csv({ "item", "a", "b" });
     QTest::newRow("text-only items with the record path")
         << u"<root><item>a</item><item>b</item></root>"_qs << true
-        << csv({"root/,item", ",a", ",b"});
+        << csv({ "root/,item", ",a", ",b" });
     QTest::newRow("occurrences along the path")
         << u"<list><item><addr type=\"home\"><tag>a</tag><tag>b</tag></addr></item>"
            u"<item><addr><tag>c</tag></addr></item></list>"_qs
         << false
-        << csv({"item/addr/0/type_,item/addr/0/tag/0,item/addr/0/tag/1", "home,a,b", ",c,"});
+        << csv({ "item/addr/0/type_,item/addr/0/tag/0,item/addr/0/tag/1", "home,a,b", ",c," });
     QTest::newRow("records with different names")
         << u"<root><a><x>1</x></a><b><y>2</y></b></root>"_qs << false
-        << csv({"a/x/0,b/y/0", "1,", ",2"});
-    QTest::newRow("mixed content joined")
-        << u"<root><p>Hello <b>bold</b>!</p><p>x</p></root>"_qs << false
-        << csv({"p/b/0,p", "bold,Hello !", ",x"});
+        << csv({ "a/x/0,b/y/0", "1,", ",2" });
+    QTest::newRow("mixed content joined") << u"<root><p>Hello <b>bold</b>!</p><p>x</p></root>"_qs
+                                          << false << csv({ "p/b/0,p", "bold,Hello !", ",x" });
     QTest::newRow("CDATA and references are text")
         << u"<root><v><![CDATA[a<b]]></v><v>c &amp; &#100;</v></root>"_qs << false
-        << csv({"v", "a<b", "c & d"});
+        << csv({ "v", "a<b", "c & d" });
     QTest::newRow("white space makes no column")
-        << u"<root><v><w>  </w><u>1</u></v><v/></root>"_qs << false << csv({"v/u/0", "1", ""});
+        << u"<root><v><w>  </w><u>1</u></v><v/></root>"_qs << false << csv({ "v/u/0", "1", "" });
 }
 
 void TestXmlToTable::table()
@@ -153,7 +152,8 @@ void TestXmlToTable::parseFailure_data()
         << u"<root>\n  <a></b>\n</root>"_qs
         << u"Could not parse the XML source: Opening and ending tag mismatch. (line 2, column 9)."_qs;
     QTest::newRow("empty text")
-        << QString() << u"Could not parse the XML source: Premature end of document. (line 1, column 0)."_qs;
+        << QString()
+        << u"Could not parse the XML source: Premature end of document. (line 1, column 0)."_qs;
     QTest::newRow("declaration only")
         << u"<?xml version=\"1.0\"?>\n"_qs
         << u"Could not parse the XML source: Premature end of document. (line 2, column 0)."_qs;
@@ -176,8 +176,7 @@ void TestXmlToTable::tooLarge()
     QString error;
     QVERIFY(!convert(u"<r><i><n a=\"1\" b=\"2\"><m c=\"3\" d=\"4\"/></n></i><i/></r>"_qs, false,
                      &error, {}, limits));
-    QCOMPARE(error,
-             u"The source would make a table too large to import (2 rows, 4 columns)."_qs);
+    QCOMPARE(error, u"The source would make a table too large to import (2 rows, 4 columns)."_qs);
     QVERIFY(!QFileInfo::exists(target()));
 }
 
@@ -207,15 +206,15 @@ void TestXmlToTable::unwritableTarget()
     source.contents = people;
     QString error;
     Conversion conversion;
-    QVERIFY(!conversion.convertXmlToTable(source, blocker + u"/out.csv"_qs, csvParameters(),
-                                          false, {}, &error));
+    QVERIFY(!conversion.convertXmlToTable(source, blocker + u"/out.csv"_qs, csvParameters(), false,
+                                          {}, &error));
     QCOMPARE(error, QString());
 }
 
 void TestXmlToTable::elementPaths()
 {
-    const QStringList names{u"root"_qs, u"item"_qs, u"addr"_qs, u"tag"_qs};
-    const std::vector<int> indexes{0, 3, 0, 1};
+    const QStringList names { u"root"_qs, u"item"_qs, u"addr"_qs, u"tag"_qs };
+    const std::vector<int> indexes { 0, 3, 0, 1 };
     QCOMPARE(Conversion::joinElementPath(names, 1), u"root/item"_qs);
     QCOMPARE(Conversion::joinElementPath(names, -1), QString());
     QCOMPARE(Conversion::indexedElementPath(names, indexes, 2, 3), u"addr/0/tag/1"_qs);

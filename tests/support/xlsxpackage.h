@@ -43,12 +43,12 @@ public:
     static Parts oneSheet(const QByteArray &sheetData)
     {
         return {
-            {QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>")},
-            {QStringLiteral("xl/workbook.xml"),
-             workbookPart("<sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/>")},
-            {QStringLiteral("xl/_rels/workbook.xml.rels"),
-             relationshipsPart("<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>")},
-            {QStringLiteral("xl/worksheets/sheet1.xml"), worksheetPart(sheetData)},
+            { QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>") },
+            { QStringLiteral("xl/workbook.xml"),
+              workbookPart("<sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/>") },
+            { QStringLiteral("xl/_rels/workbook.xml.rels"),
+              relationshipsPart("<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>") },
+            { QStringLiteral("xl/worksheets/sheet1.xml"), worksheetPart(sheetData) },
         };
     }
 
@@ -85,13 +85,13 @@ public:
                 : QString();
         }
         int code = 0;
-        zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE,
-                                  &code);
+        zip_t *archive
+            = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
         if (!archive)
             return QString();
         for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-            zip_source_t *source
-                = zip_source_buffer(archive, it.value().constData(), zip_uint64_t(it.value().size()), 0);
+            zip_source_t *source = zip_source_buffer(archive, it.value().constData(),
+                                                     zip_uint64_t(it.value().size()), 0);
             if (!source
                 || zip_file_add(archive, it.key().toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
                     < 0) {
