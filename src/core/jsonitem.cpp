@@ -164,7 +164,7 @@ void writeJsonString(QByteArray &out, QStringView text)
     out.resize(p - out.constData());
 }
 
-QString unescapeJsonString(QStringView raw)
+QString unescapeJsonString(QStringView raw, LoneSurrogateEscape lone)
 {
     if (!raw.contains(u'\\'))
         return raw.toString();
@@ -209,6 +209,12 @@ QString unescapeJsonString(QStringView raw)
             const int code = unicodeEscapeAt(raw, i);
             if (code < 0)
                 break;
+            const auto unpaired = [&] {
+                if (lone == LoneSurrogateEscape::KeepAsWritten)
+                    out.append(raw.mid(i - 5, 6));
+                else
+                    out.append(QChar(QChar::ReplacementCharacter));
+            };
             i += 5;
             if (QChar::isHighSurrogate(char16_t(code))) {
                 const int low = unicodeEscapeAt(raw, i + 1);
@@ -217,10 +223,10 @@ QString unescapeJsonString(QStringView raw)
                     out.append(QChar(char16_t(low)));
                     i += 6;
                 } else {
-                    out.append(QChar(QChar::ReplacementCharacter));
+                    unpaired();
                 }
             } else if (QChar::isLowSurrogate(char16_t(code))) {
-                out.append(QChar(QChar::ReplacementCharacter));
+                unpaired();
             } else {
                 out.append(QChar(char16_t(code)));
             }

@@ -109,6 +109,11 @@ private:
 // Appends text as a quoted JSON string in UTF-8.
 void writeJsonString(QByteArray &out, QStringView text);
 
+// What an unpaired surrogate escape (\uD800 without its partner) becomes when resolved.
+enum class LoneSurrogateEscape { Replace, KeepAsWritten };
+
 // Resolves the escape sequences of the text between a JSON string's quotes. An unpaired
-// surrogate escape gives U+FFFD; an unknown or incomplete escape stays as written.
-QString unescapeJsonString(QStringView raw);
+// surrogate escape gives U+FFFD, or with KeepAsWritten its six characters, which no UTF-8
+// writer would keep otherwise; an unknown or incomplete escape stays as written.
+QString unescapeJsonString(QStringView raw,
+                           LoneSurrogateEscape lone = LoneSurrogateEscape::Replace);

@@ -1,10 +1,415 @@
 #include "io/excelimport.h"
 
-#include <QStringList>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 
-bool ExcelImport::isWorkbookSuffix(const QString &suffix)
+namespace ExcelImport {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ExcelImport", text);
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+const QString &relationshipsNamespace()
+{
+    static const QString uri
+        = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    return uri;
+}
+
+// A decimal integer attribute; false when absent, empty or not an int.
+bool intAttribute(const QXmlStreamAttributes &attributes, QLatin1String name, int *value)
+{
+    bool ok = false;
+    *value = attributes.value(name).toInt(&ok);
+    return ok;
+}
+
+TemporalKind builtInFormatKind(int id)
+{
+    if (id == 46)
+        return Duration;
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 50 && id <= 58))
+        return Date;
+    if ((id >= 18 && id <= 21) || id == 45 || id == 47)
+        return Time;
+    if (id == 22 || (id >= 32 && id <= 36))
+        return DateTime;
+    return None;
+}
+
+// The first section of a format code: up to the first semicolon outside quotes.
+QStringView firstSection(QStringView code)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u'\\' || c == u'_' || c == u'*')
+            ++i;
+        else if (c == u';' && !quoted)
+            return code.first(i);
+    }
+    return code;
+}
+
+} // namespace
+
+bool isSupportedExtension(const QString &suffix)
 {
     static const QStringList suffixes { QStringLiteral("xlsx"), QStringLiteral("xlsm"),
                                         QStringLiteral("xltx"), QStringLiteral("xltm") };
-    return suffixes.contains(suffix, Qt::CaseInsensitive);
+    return suffixes.contains(suffix.toLower());
 }
+
+QString normalizeEntryPath(const QString &path)
+{
+    return ZipUtils::normalizeEntryPath(path);
+}
+
+QSet<QString> entryPathSet(const QStringList &names)
+{
+    QSet<QString> set;
+    set.reserve(names.size());
+    for (const QString &name : names)
+        set.insert(normalizeEntryPath(name));
+    return set;
+}
+
+namespace {
+
+// The listing of a checked workbook, or false with the message of the first failure.
+bool checkedEntries(const QString &path, QSet<QString> *entries, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        setError(error, tr("Excel file '%1' does not exist.").arg(path));
+        return false;
+    }
+    if (!isSupportedExtension(info.suffix())) {
+        setError(error, tr("'%1' is not a supported OpenXML Excel file.").arg(path));
+        return false;
+    }
+    QString listError;
+    const QStringList names = ZipUtils::listEntries(path, &listError);
+    if (!listError.isEmpty()) {
+        setError(error, listError);
+        return false;
+    }
+    *entries = entryPathSet(names);
+    for (const char *required :
+         { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels" }) {
+        const QString name = QString::fromLatin1(required);
+        if (!entries->contains(normalizeEntryPath(name))) {
+            setError(
+                error,
+                tr("'%1' is not a valid OpenXML Excel workbook. Missing '%2'.").arg(path, name));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool validateWorkbookFile(const QString &path, QString *error)
+{
+    if (error)
+        error->clear();
+    QSet<QString> entries;
+    return checkedEntries(path, &entries, error);
+}
+
+bool readOptionalEntry(const QString &archivePath, const QSet<QString> &entries,
+                       const QString &entryName, QByteArray *bytes, QString *error)
+{
+    bytes->clear();
+    if (entries.isEmpty() || !entries.contains(normalizeEntryPath(entryName)))
+        return true;
+    return ZipUtils::readEntry(archivePath, entryName, bytes, error);
+}
+
+bool parseWorkbookInfo(const QByteArray &bytes, WorkbookInfo *info, QString *error)
+{
+    *info = WorkbookInfo();
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(true);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == u"workbookPr") {
+            const QString value = attributes.value(QLatin1String("date1904")).toString().toLower();
+            info->date1904 = value == u"1" || value == u"true";
+        } else if (reader.name() == u"sheet") {
+            SheetEntry entry;
+            entry.name = attributes.value(QLatin1String("name")).toString();
+            entry.relationshipId = relationshipIdOf(attributes);
+            entry.state = attributes.value(QLatin1String("state")).toString();
+            if (entry.name.isEmpty())
+                entry.name = tr("Sheet %1").arg(info->sheets.size() + 1);
+            info->sheets.append(entry);
+        }
+    }
+    if (reader.hasError()) {
+        setError(error, tr("Failed to parse workbook metadata: %1").arg(reader.errorString()));
+        return false;
+    }
+    if (info->sheets.isEmpty()) {
+        setError(error, tr("The workbook does not contain any worksheets."));
+        return false;
+    }
+    return true;
+}
+
+QString relationshipIdOf(const QXmlStreamAttributes &attributes)
+{
+    QString id = attributes.value(relationshipsNamespace(), QLatin1String("id")).toString();
+    if (id.isEmpty())
+        id = attributes.value(QLatin1String("r:id")).toString();
+    if (id.isEmpty())
+        id = attributes.value(QLatin1String("id")).toString();
+    return id;
+}
+
+bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, QString *error)
+{
+    map->clear();
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(true);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"Relationship")
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString id = attributes.value(QLatin1String("Id")).toString();
+        const QString target = attributes.value(QLatin1String("Target")).toString();
+        if (!id.isEmpty() && !target.isEmpty())
+            map->insert(id, target);
+    }
+    if (reader.hasError()) {
+        setError(error, tr("Failed to parse workbook relationships: %1").arg(reader.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QStringList parseSharedStrings(const QByteArray &bytes, QString *error)
+{
+    if (error)
+        error->clear();
+    QStringList table;
+    if (bytes.isEmpty())
+        return table;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(true);
+    QString current;
+    bool inItem = false;
+    int phoneticDepth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (reader.name() == u"si") {
+                current.clear();
+                inItem = true;
+                phoneticDepth = 0;
+            } else if (inItem && reader.name() == u"rPh") {
+                ++phoneticDepth;
+            } else if (inItem && phoneticDepth == 0 && reader.name() == u"t") {
+                current += reader.readElementText();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (inItem && phoneticDepth > 0 && reader.name() == u"rPh") {
+                --phoneticDepth;
+            } else if (reader.name() == u"si") {
+                table.append(current);
+                current.clear();
+                inItem = false;
+                phoneticDepth = 0;
+            }
+        }
+    }
+    if (reader.hasError())
+        setError(error, tr("Failed to parse shared strings: %1").arg(reader.errorString()));
+    return table;
+}
+
+QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error)
+{
+    if (error)
+        error->clear();
+    const QList<TemporalKind> none { None };
+    if (bytes.isEmpty())
+        return none;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(true);
+    QHash<int, QString> customFormats;
+    QList<TemporalKind> kinds;
+    bool inCellXfs = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            int id = 0;
+            if (reader.name() == u"numFmt") {
+                if (intAttribute(attributes, QLatin1String("numFmtId"), &id))
+                    customFormats.insert(id,
+                                         attributes.value(QLatin1String("formatCode")).toString());
+            } else if (reader.name() == u"cellXfs") {
+                kinds.clear();
+                inCellXfs = true;
+            } else if (inCellXfs && reader.name() == u"xf") {
+                if (!intAttribute(attributes, QLatin1String("numFmtId"), &id))
+                    kinds.append(None);
+                else if (const auto custom = customFormats.constFind(id);
+                         custom != customFormats.cend())
+                    kinds.append(classifyFormatCode(*custom));
+                else
+                    kinds.append(builtInFormatKind(id));
+            }
+        } else if (token == QXmlStreamReader::EndElement && reader.name() == u"cellXfs") {
+            inCellXfs = false;
+        }
+    }
+    if (reader.hasError()) {
+        setError(error, tr("Failed to parse workbook styles: %1").arg(reader.errorString()));
+        return none;
+    }
+    return kinds.isEmpty() ? none : kinds;
+}
+
+QString formatCodeSkeleton(const QString &code)
+{
+    const QStringView section = firstSection(code);
+    QString skeleton;
+    skeleton.reserve(section.size());
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == u'"') {
+            const qsizetype close = section.indexOf(u'"', i + 1);
+            if (close < 0)
+                break;
+            i = close;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype close = section.indexOf(u']', i + 1);
+            if (close < 0)
+                continue;
+            const QString tag = section.sliced(i + 1, close - i - 1).toString().toLower();
+            static const QStringList elapsed { QStringLiteral("h"), QStringLiteral("hh"),
+                                               QStringLiteral("m"), QStringLiteral("mm"),
+                                               QStringLiteral("s"), QStringLiteral("ss") };
+            if (elapsed.contains(tag))
+                skeleton += u'[' + tag + u']';
+            i = close;
+        } else {
+            skeleton += c.toLower();
+        }
+    }
+    return skeleton;
+}
+
+TemporalKind classifyFormatCode(const QString &code)
+{
+    if (code.isEmpty())
+        return None;
+    const QString s = formatCodeSkeleton(code);
+    for (const char *tag : { "[h]", "[hh]", "[m]", "[mm]", "[s]", "[ss]" }) {
+        if (s.contains(QLatin1String(tag)))
+            return Duration;
+    }
+    const bool datePart = s.contains(u'y') || s.contains(u'd');
+    const bool timePart = s.contains(u'h') || s.contains(u's') || s.contains(u"am/pm")
+        || s.contains(u"a/p") || (!datePart && s.contains(u':') && s.contains(u'm'));
+    if (datePart && timePart)
+        return DateTime;
+    if (datePart)
+        return Date;
+    return timePart ? Time : None;
+}
+
+bool readWorkbook(const QString &path, Workbook *workbook, QString *error, const ReadLimits &limits)
+{
+    if (error)
+        error->clear();
+    if (!workbook) {
+        setError(error, tr("No workbook destination was provided."));
+        return false;
+    }
+    *workbook = Workbook();
+    // The check's listing is the one the rest of the read uses.
+    QSet<QString> entries;
+    if (!checkedEntries(path, &entries, error))
+        return false;
+
+    QByteArray bytes;
+    if (!ZipUtils::readEntry(path, QStringLiteral("xl/workbook.xml"), &bytes, error))
+        return false;
+    WorkbookInfo info;
+    if (!parseWorkbookInfo(bytes, &info, error))
+        return false;
+    if (!ZipUtils::readEntry(path, QStringLiteral("xl/_rels/workbook.xml.rels"), &bytes, error))
+        return false;
+    QHash<QString, QString> relationships;
+    if (!parseRelationships(bytes, &relationships, error))
+        return false;
+
+    QString partError;
+    if (!readOptionalEntry(path, entries, QStringLiteral("xl/sharedStrings.xml"), &bytes, error))
+        return false;
+    const QStringList sharedStrings = parseSharedStrings(bytes, &partError);
+    if (!partError.isEmpty()) {
+        setError(error, partError);
+        return false;
+    }
+    if (!readOptionalEntry(path, entries, QStringLiteral("xl/styles.xml"), &bytes, error))
+        return false;
+    const QList<TemporalKind> styleKinds = parseCellStyleKinds(bytes, &partError);
+    if (!partError.isEmpty()) {
+        setError(error, partError);
+        return false;
+    }
+    bytes.clear();
+
+    workbook->filePath = path;
+    workbook->name = QFileInfo(path).completeBaseName();
+    workbook->date1904 = info.date1904;
+    CellBudget budget;
+    budget.workbookName = workbook->name;
+    budget.remaining = limits.maxCells;
+    for (const SheetEntry &entry : std::as_const(info.sheets)) {
+        const auto relationship = relationships.constFind(entry.relationshipId);
+        if (relationship == relationships.cend()) {
+            setError(error,
+                     tr("Worksheet '%1' is missing its workbook relationship.").arg(entry.name));
+            return false;
+        }
+        Sheet sheet;
+        sheet.name = entry.name;
+        sheet.relationshipId = entry.relationshipId;
+        sheet.state = entry.state;
+        const QString &target = *relationship;
+        sheet.entryPath
+            = normalizeEntryPath(target.startsWith(u'/') ? target.mid(1) : u"xl/"_qs + target);
+        if (!ZipUtils::readEntry(path, sheet.entryPath, &bytes, error))
+            return false;
+        if (!parseWorksheet(bytes, &sheet, sharedStrings, styleKinds, info.date1904, error,
+                            &budget))
+            return false;
+        bytes.clear();
+        workbook->sheets.append(std::move(sheet));
+    }
+    return true;
+}
+
+} // namespace ExcelImport

@@ -2,11 +2,104 @@
 
 #include "core/ziputils.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+class QXmlStreamAttributes;
+
+// Reads the cached cell values of an OpenXML spreadsheet package. Every function is
+// synchronous, keeps no state between calls and only reads the package.
 namespace ExcelImport {
 
-// The OpenXML workbook suffixes, in any case.
-bool isWorkbookSuffix(const QString &suffix);
+// What the number format of a cell style shows.
+enum TemporalKind : int { None = 0, Date = 1, Time = 2, DateTime = 3, Duration = 4 };
+
+struct Sheet
+{
+    QString name;
+    QString entryPath; // the normalised package path of the worksheet part
+    QString relationshipId;
+    QString state;           // the "state" attribute as written; empty when absent
+    QList<QStringList> rows; // no row or cell past the last non-empty one
+};
+
+struct Workbook
+{
+    QString filePath;
+    QString name; // the file's complete base name
+    bool date1904 = false;
+    QList<Sheet> sheets;
+};
+
+struct SheetEntry
+{
+    QString name;
+    QString relationshipId;
+    QString state;
+};
+
+struct WorkbookInfo
+{
+    bool date1904 = false;
+    QList<SheetEntry> sheets;
+};
+
+// The bounds that keep a crafted package from exhausting memory. Cells counts every stored
+// position, the empty places and rows a sparse sheet pads before a later cell included.
+struct ReadLimits
+{
+    static constexpr int maxRows = 1'048'576;
+    static constexpr int maxColumns = 16'384;
+    qint64 maxCells = 100'000'000;
+};
+
+// The cell positions one workbook has left; shared by all of its sheets.
+struct CellBudget
+{
+    QString workbookName;
+    qint64 remaining = ReadLimits().maxCells;
+};
+
+bool isSupportedExtension(const QString &suffix);
+// The name the main window asks before it opens a file as a table.
+inline bool isWorkbookSuffix(const QString &suffix)
+{
+    return isSupportedExtension(suffix);
+}
+
+bool validateWorkbookFile(const QString &path, QString *error);
+bool readWorkbook(const QString &path, Workbook *workbook, QString *error,
+                  const ReadLimits &limits = ReadLimits());
+
+QString normalizeEntryPath(const QString &path);
+QSet<QString> entryPathSet(const QStringList &names);
+bool readOptionalEntry(const QString &archivePath, const QSet<QString> &entries,
+                       const QString &entryName, QByteArray *bytes, QString *error);
+
+bool parseWorkbookInfo(const QByteArray &bytes, WorkbookInfo *info, QString *error);
+QString relationshipIdOf(const QXmlStreamAttributes &attributes);
+bool parseRelationships(const QByteArray &bytes, QHash<QString, QString> *map, QString *error);
+QStringList parseSharedStrings(const QByteArray &bytes, QString *error);
+QList<TemporalKind> parseCellStyleKinds(const QByteArray &bytes, QString *error);
+TemporalKind classifyFormatCode(const QString &code);
+QString formatCodeSkeleton(const QString &code);
+
+// Fills sheet->rows from the worksheet part; of the sheet it reads only the name. Without a
+// budget the default cap applies to this sheet alone.
+bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sharedStrings,
+                    const QList<TemporalKind> &styleKinds, bool date1904, QString *error,
+                    CellBudget *budget = nullptr);
+QString cellText(const QString &type, const QString &value, const QString &inlineText,
+                 int styleIndex, const QStringList &sharedStrings,
+                 const QList<TemporalKind> &styleKinds, bool date1904);
+// converted false: the caller keeps the stored value.
+QString serialValueText(double number, TemporalKind kind, bool date1904, bool *converted);
+QString durationText(double days);
+QString timeOfDayText(qint64 milliseconds);
 
 } // namespace ExcelImport

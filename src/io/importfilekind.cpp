@@ -10,14 +10,6 @@ namespace {
 
 constexpr qint64 sniffedBytes = 200;
 
-// The parts an OpenXML workbook cannot be without.
-bool isOpenXmlWorkbook(const QString &path)
-{
-    const QStringList entries = ZipUtils::listEntries(path);
-    return entries.contains(QStringLiteral("[Content_Types].xml"))
-        && entries.contains(QStringLiteral("xl/workbook.xml"));
-}
-
 int kindFromLeadingText(const QString &path)
 {
     QFile file(path);
@@ -40,7 +32,8 @@ int detectImportFileKind(const QString &path)
     if (suffix.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
         return XML_IMPORT_FILE;
     if (ExcelImport::isWorkbookSuffix(suffix))
-        return isOpenXmlWorkbook(path) ? EXCEL_IMPORT_FILE : NOT_IMPORTABLE_FILE;
+        return ExcelImport::validateWorkbookFile(path, nullptr) ? EXCEL_IMPORT_FILE
+                                                                : NOT_IMPORTABLE_FILE;
     return kindFromLeadingText(path);
 }
 

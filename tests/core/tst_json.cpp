@@ -129,6 +129,8 @@ private Q_SLOTS:
     void writeJsonString();
     void unescapeTable_data();
     void unescapeTable();
+    void unescapeKeepingLoneSurrogates_data();
+    void unescapeKeepingLoneSurrogates();
     void rawMarks();
     void lenientTextRoundTrip();
     void randomRoundTrip();
@@ -480,6 +482,23 @@ void TestJson::unescapeTable()
     QFETCH(QString, raw);
     QFETCH(QString, text);
     QCOMPARE(unescapeJsonString(raw), text);
+}
+
+void TestJson::unescapeKeepingLoneSurrogates_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lone high surrogate") << u"a\\uD83Dx"_qs << u"a\\uD83Dx"_qs;
+    QTest::newRow("high surrogate then BMP escape") << u"\\uD83D\\u0041"_qs << u"\\uD83DA"_qs;
+    QTest::newRow("lone low surrogate") << u"\\uDE00\\n"_qs << u"\\uDE00\n"_qs;
+    QTest::newRow("pair still joined") << u"\\uD83D\\uDE00"_qs << QString::fromUcs4(U"\U0001F600");
+}
+
+void TestJson::unescapeKeepingLoneSurrogates()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, text);
+    QCOMPARE(unescapeJsonString(raw, LoneSurrogateEscape::KeepAsWritten), text);
 }
 
 void TestJson::rawMarks()

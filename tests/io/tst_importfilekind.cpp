@@ -66,7 +66,13 @@ void TestImportFileKind::workbook_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("kind");
-    QTest::newRow("workbook") << QStringList({ "[Content_Types].xml", "xl/workbook.xml" }) << 2;
+    QTest::newRow("workbook") << QStringList({ "[Content_Types].xml", "xl/workbook.xml",
+                                               "xl/_rels/workbook.xml.rels" })
+                              << 2;
+    // The import reads the sheets through the relationships, so without them it is no
+    // workbook.
+    QTest::newRow("workbook without relationships")
+        << QStringList({ "[Content_Types].xml", "xl/workbook.xml" }) << 0;
     QTest::newRow("other archive") << QStringList({ "readme.txt" }) << 0;
 }
 

@@ -193,7 +193,7 @@ int TableModel::insertSections(Axis axis, int position, int count)
         rows ? endRemoveRows() : endRemoveColumns();
         return -1;
     }
-    if (!layoutNotificationsSuppressed)
+    if (!suppressLayoutSignals)
         announceLayoutChange();
     // Past the data (a buffer row or column) the document takes nothing while the display
     // grows; the insert command must record only what the document received.
@@ -580,8 +580,8 @@ void TableModel::enforceTableSize()
         endResetModel();
     } else {
         // The overrides announce the rows and columns; one layout notice follows for both.
-        const bool oldSuppressed = layoutNotificationsSuppressed;
-        layoutNotificationsSuppressed = true;
+        const bool oldSuppressed = suppressLayoutSignals;
+        suppressLayoutSignals = true;
         if (rows > displayRowCount)
             insertRows(displayRowCount, rows - displayRowCount);
         else if (rows < displayRowCount)
@@ -590,7 +590,7 @@ void TableModel::enforceTableSize()
             insertColumns(displayColCount, cols - displayColCount);
         else if (cols < displayColCount)
             removeColumns(cols, displayColCount - cols);
-        layoutNotificationsSuppressed = oldSuppressed;
+        suppressLayoutSignals = oldSuppressed;
         announceLayoutChange();
     }
     sizeOnlyResize = oldSizeOnly;

@@ -584,7 +584,7 @@ public:
     bool incompleteChange = false;
     bool reapplyOnCancel = true;
     bool sizeOnlyResize = false;
-    bool layoutNotificationsSuppressed = false;
+    bool suppressLayoutSignals = false;
     int headerFontPointSize = 10;
     bool createdForView = false;
 

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void overridesChangeDocumentAndDisplay();
     void overridesOnTransposedTable();
     void emptyInsertEmitsNothing();
+    void suppressedInsertsLeaveLayoutToCaller_data();
+    void suppressedInsertsLeaveLayoutToCaller();
     void refusalsAnnounceNothing_data();
     void refusalsAnnounceNothing();
     void sizeOnlyLeavesDocument();
@@ -197,6 +199,32 @@ void TestTableModelStructure::emptyInsertEmitsNothing()
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(layout.count(), 0);
     QCOMPARE(grid.model.getDataRowCount(), 4);
+}
+
+void TestTableModelStructure::suppressedInsertsLeaveLayoutToCaller_data()
+{
+    QTest::addColumn<bool>("suppress");
+    QTest::addColumn<int>("layoutNotices");
+    QTest::newRow("announced per insert") << false << 2;
+    QTest::newRow("suppressed") << true << 0;
+}
+
+void TestTableModelStructure::suppressedInsertsLeaveLayoutToCaller()
+{
+    QFETCH(bool, suppress);
+    QFETCH(int, layoutNotices);
+    GridModel grid(2, 2);
+    QSignalSpy layout(&grid.model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy inserted(&grid.model, &QAbstractItemModel::rowsInserted);
+    grid.model.suppressLayoutSignals = suppress;
+    QVERIFY(grid.model.insertRows(0, 3));
+    QVERIFY(grid.model.insertColumns(0, 2));
+    QCOMPARE(layout.count(), layoutNotices);
+    // The row notices are the model's contract with views and stay on either way.
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(grid.model.rowCount(), 5);
+    QCOMPARE(grid.model.columnCount(), 4);
+    QVERIFY(grid.displayMatchesDocument());
 }
 
 void TestTableModelStructure::refusalsAnnounceNothing_data()

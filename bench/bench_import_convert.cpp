@@ -1,0 +1,125 @@
+// JSON and XML documents of generated records turned into CSV files, as the import does.
+// Run by hand: zbrx_bench_import_convert [--rows N] [--threads N]. The conversions run on one
+// thread whatever the pool holds; the thread count is printed with the figures.
+#include "benchsupport.h"
+#include "core/extensiondata.h"
+#include "io/conversion.h"
+#include "io/nontablefile.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int membersPerRecord = 10;
+
+QString memberValue(qint64 record, int member)
+{
+    switch (member % 3) {
+    case 0:
+        return QString::number(record * membersPerRecord + member);
+    case 1:
+        return QStringLiteral("text %1 of %2").arg(member).arg(record);
+    default:
+        return QString::number(double(record) / 7.0 + member, 'f', 3);
+    }
+}
+
+QString jsonDocument(qint64 records)
+{
+    QString text;
+    text.reserve(records * 220);
+    text += u"[\n"_qs;
+    for (qint64 r = 0; r < records; ++r) {
+        text += r ? u",\n  {"_qs : u"  {"_qs;
+        for (int m = 0; m < membersPerRecord; ++m) {
+            if (m)
+                text += u", "_qs;
+            const QString value = memberValue(r, m);
+            text += QStringLiteral("\"field%1\": ").arg(m)
+                + (m % 3 == 1 ? u"\""_qs + value + u"\""_qs : value);
+        }
+        text += u"}"_qs;
+    }
+    text += u"\n]\n"_qs;
+    return text;
+}
+
+QString xmlDocument(qint64 records)
+{
+    QString text;
+    text.reserve(records * 330);
+    text += u"<?xml version=\"1.0\"?>\n<records>\n"_qs;
+    for (qint64 r = 0; r < records; ++r) {
+        text += u"  <record>"_qs;
+        for (int m = 0; m < membersPerRecord; ++m)
+            text += QStringLiteral("<field%1>%2</field%1>").arg(m).arg(memberValue(r, m));
+        text += u"</record>\n"_qs;
+    }
+    text += u"</records>\n"_qs;
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    qint64 records = 100'000;
+    if (!BenchSupport::startWithRowsAndThreads(app.arguments().mid(1), 10'000'000,
+                                               "zbrx_bench_import_convert", records))
+        return 2;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    ExtensionData parameters;
+    parameters.extension = QStringLiteral("csv");
+    parameters.lineEnding = UNIX;
+    qint64 peak = 0;
+    bool ok = true;
+
+    NonTableFile json;
+    json.type = 4;
+    BenchSupport::timedStep(
+        "generate JSON", [&] { json.contents = jsonDocument(records); }, peak);
+    const QString jsonTarget = dir.filePath(QStringLiteral("json.csv"));
+    BenchSupport::timedStep(
+        "JSON to CSV",
+        [&] {
+            QString error;
+            ok = Conversion().convertJsonToTable(json, jsonTarget, parameters, false, {}, &error)
+                && ok;
+            if (!error.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        },
+        peak);
+    std::printf("JSON %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
+                BenchSupport::mib(double(json.contents.size()) * 2),
+                BenchSupport::mib(double(QFileInfo(jsonTarget).size())));
+    json.contents.clear();
+    json.contents.squeeze();
+
+    NonTableFile xml;
+    xml.type = 8;
+    BenchSupport::timedStep(
+        "generate XML", [&] { xml.contents = xmlDocument(records); }, peak);
+    const QString xmlTarget = dir.filePath(QStringLiteral("xml.csv"));
+    BenchSupport::timedStep(
+        "XML to CSV",
+        [&] {
+            QString error;
+            ok = Conversion().convertXmlToTable(xml, xmlTarget, parameters, false, {}, &error)
+                && ok;
+            if (!error.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        },
+        peak);
+    std::printf("XML %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
+                BenchSupport::mib(double(xml.contents.size()) * 2),
+                BenchSupport::mib(double(QFileInfo(xmlTarget).size())));
+    std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(peak)));
+    return ok ? 0 : 1;
+}

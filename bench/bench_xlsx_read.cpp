@@ -1,0 +1,127 @@
+// A generated workbook of shared strings, numbers and a date column read whole, as the import
+// window's workbook tab does. Run by hand: zbrx_bench_xlsx_read [--rows N] [--threads N]
+// (N rows of ten cells; the reader runs on one thread whatever the pool holds).
+#include "benchsupport.h"
+#include "core/ziputils.h"
+#include "io/excelimport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int columns = 10;
+
+QString columnName(int column)
+{
+    return QString(QChar(u'A' + column));
+}
+
+bool writePart(const QString &base, const QString &name, const QByteArray &bytes,
+               QStringList &files)
+{
+    const QString path = base + QLatin1Char('/') + name;
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    files.append(path);
+    return true;
+}
+
+// Columns 0-4 shared strings, 5-8 numbers, 9 a date: half strings, half numbers.
+bool generate(const QString &base, qint64 rows, const QString &archive)
+{
+    QStringList files;
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    QByteArray strings = "<sst xmlns=\"" + main + "\">";
+    const int distinct = 50'000;
+    for (int i = 0; i < distinct; ++i)
+        strings += "<si><t>text " + QByteArray::number(i) + "</t></si>";
+    strings += "</sst>";
+    QByteArray sheet = "<worksheet xmlns=\"" + main + "\"><sheetData>";
+    sheet.reserve(rows * 330);
+    quint64 state = 1155;
+    for (qint64 r = 1; r <= rows; ++r) {
+        sheet += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 0; c < columns; ++c) {
+            const QByteArray ref = columnName(c).toLatin1() + QByteArray::number(r);
+            const quint64 random = BenchSupport::nextRandom(state);
+            if (c < 5)
+                sheet += "<c r=\"" + ref + "\" t=\"s\"><v>" + QByteArray::number(random % distinct)
+                    + "</v></c>";
+            else if (c < 9)
+                sheet += "<c r=\"" + ref + "\"><v>"
+                    + QByteArray::number(double(random % 1000000) / 100.0) + "</v></c>";
+            else
+                sheet += "<c r=\"" + ref + "\" s=\"1\"><v>"
+                    + QByteArray::number(40000 + random % 10000) + "</v></c>";
+        }
+        sheet += "</row>";
+    }
+    sheet += "</sheetData></worksheet>";
+    const bool written = writePart(base, QStringLiteral("[Content_Types].xml"), "<Types/>", files)
+        && writePart(base, QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns=\"" + main
+                         + "\" xmlns:r=\"http://schemas.openxmlformats.org/"
+                           "officeDocument/2006/relationships\"><sheets><sheet name=\"Data\" "
+                           "r:id=\"rId1\"/>"
+                           "</sheets></workbook>",
+                     files)
+        && writePart(base, QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                     "relationships\"><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+                     "</Relationships>",
+                     files)
+        && writePart(base, QStringLiteral("xl/sharedStrings.xml"), strings, files)
+        && writePart(base, QStringLiteral("xl/styles.xml"),
+                     "<styleSheet xmlns=\"" + main
+                         + "\"><cellXfs><xf numFmtId=\"0\"/>"
+                           "<xf numFmtId=\"14\"/></cellXfs></styleSheet>",
+                     files)
+        && writePart(base, QStringLiteral("xl/worksheets/sheet1.xml"), sheet, files);
+    return written && ZipUtils::createArchive(archive, files, base);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    qint64 rows = 100'000;
+    if (!BenchSupport::startWithRowsAndThreads(app.arguments().mid(1), 1'000'000,
+                                               "zbrx_bench_xlsx_read", rows))
+        return 2;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const QString archive = dir.filePath(QStringLiteral("bench.xlsx"));
+    qint64 peak = 0;
+    bool ok = true;
+    BenchSupport::timedStep(
+        "generate workbook",
+        [&] {
+            ok = generate(dir.filePath(QStringLiteral("parts")), rows, archive);
+            QDir(dir.filePath(QStringLiteral("parts"))).removeRecursively();
+        },
+        peak);
+    if (!ok)
+        return 1;
+    ExcelImport::Workbook workbook;
+    QString error;
+    BenchSupport::timedStep(
+        "readWorkbook", [&] { ok = ExcelImport::readWorkbook(archive, &workbook, &error); }, peak);
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const ExcelImport::Sheet &sheet = workbook.sheets.first();
+    std::printf("%lld rows x %d cells, last date %s\n", qint64(sheet.rows.size()), columns,
+                qPrintable(sheet.rows.last().last()));
+    std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(peak)));
+    return 0;
+}

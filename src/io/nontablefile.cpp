@@ -1,0 +1,6 @@
+#include "io/nontablefile.h"
+
+void NonTableFile::registerMetaType()
+{
+    qRegisterMetaType<NonTableFile>("NonTableFile");
+}
