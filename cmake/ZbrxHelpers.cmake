@@ -61,9 +61,9 @@ function(zbrx_target_defaults target)
 endfunction()
 
 # zbrx_add_library(<name> [SUBFOLDERS <folders...>] LINKS <targets...>)
-# Builds the current source folder into the static library zbrx_<name>; includes are written
-# from src/ down ("table/storage/file.h"), so a sub-folder library is named after its path
-# (src/table/storage gives table_storage). SUBFOLDERS are folders by concern inside the same
+# Builds the current source folder into the library zbrx_<name> (static unless ZBRX_SHARED_LIBS);
+# includes are written from src/ down ("table/storage/file.h"), so a sub-folder library is named
+# after its path (src/table/storage gives table_storage). SUBFOLDERS are folders by concern inside the same
 # library; a folder not created yet adds nothing.
 function(zbrx_add_library folder)
   cmake_parse_arguments(ARG "" "" "SUBFOLDERS;LINKS" ${ARGN})
@@ -78,7 +78,7 @@ function(zbrx_add_library folder)
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
     file(WRITE ${sources} "")
   endif()
-  add_library(${target} STATIC ${sources})
+  add_library(${target} ${ZBRX_LIBRARY_TYPE} ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   zbrx_target_defaults(${target})
@@ -108,12 +108,16 @@ function(zbrx_test_environment out)
   set(${out} "${env}" PARENT_SCOPE)
 endfunction()
 
-# zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>] [LABELS <labels...>])
+# zbrx_add_test(<name> LIBS <targets...> [SOURCES <extra sources...>] [LABELS <labels...>]
+#               [NO_THREADS])
 # <name>.cpp in the current folder becomes a QtTest executable registered with CTest.
-# A suite that starts threads carries the label "threads": CI runs those under the thread
-# sanitizer, so a new threaded suite only adds the label.
+# The label "threads" (the suites CI runs under the thread sanitizer) is not given by hand: a
+# suite that links the table model or a library above it gets it, since every table model starts
+# a worker thread; other suites that start threads name it. NO_THREADS marks a suite that links
+# such a library but provably starts no thread. The libraries a suite links are defined before
+# the tests, so their links are known here.
 function(zbrx_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_THREADS" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -126,16 +130,50 @@ function(zbrx_add_test name)
   # TZ and LANG come from the caller (scripts/test.sh sets UTC and C.UTF-8), so a suite can
   # be run again under another zone or locale without rebuilding.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
-  if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  set(labels ${ARG_LABELS})
+  if(NOT ARG_NO_THREADS AND NOT threads IN_LIST labels)
+    zbrx_linked_targets(${name} linked)
+    if(zbrx_table_model IN_LIST linked)
+      list(APPEND labels threads)
+    endif()
+  endif()
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
     # A stage that runs one label builds only that label's suites (zbrx_tests_<label>).
-    foreach(label IN LISTS ARG_LABELS)
+    foreach(label IN LISTS labels)
       if(NOT TARGET zbrx_tests_${label})
         add_custom_target(zbrx_tests_${label})
       endif()
       add_dependencies(zbrx_tests_${label} ${name})
     endforeach()
   endif()
+endfunction()
+
+# The project libraries a target links, directly or through others.
+function(zbrx_linked_targets target out)
+  get_property(known GLOBAL PROPERTY ZBRX_LINKED_${target} SET)
+  if(known)
+    get_property(closure GLOBAL PROPERTY ZBRX_LINKED_${target})
+    set(${out} "${closure}" PARENT_SCOPE)
+    return()
+  endif()
+  set(closure "")
+  get_target_property(type ${target} TYPE)
+  set(direct "")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(library IN LISTS direct interface)
+    if(library MATCHES "^zbrx_" AND TARGET ${library} AND NOT library IN_LIST closure)
+      list(APPEND closure ${library})
+      zbrx_linked_targets(${library} below)
+      list(APPEND closure ${below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY ZBRX_LINKED_${target} "${closure}")
+  set(${out} "${closure}" PARENT_SCOPE)
 endfunction()
 
 # zbrx_add_test_variant(<test> <suffix> <VAR=value>...)

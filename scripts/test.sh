@@ -15,4 +15,6 @@ fi
 export QT_QPA_PLATFORM=offscreen TZ=UTC LANG=C.UTF-8
 label=()
 [ -n "${ZBRX_TEST_LABEL:-}" ] && label=(-L "$ZBRX_TEST_LABEL")
-ctest --test-dir "${ZBRX_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" "${label[@]}"
+# A run that finds no suite (a mistyped label, a broken registration) fails instead of passing.
+ctest --test-dir "${ZBRX_BUILD_DIR:-build}" --output-on-failure --no-tests=error -j"$(nproc)" \
+  "${label[@]}"

@@ -8,6 +8,7 @@
 #include "settings/settingsfile.h"
 #include "support/pluginsetting.h"
 #include "support/preferenceroot.h"
+#include "support/unprivilegedrun.h"
 
 #include <QFont>
 #include <QtTest>
@@ -466,8 +467,7 @@ private Q_SLOTS:
 
     void failedWriteKeepsTheOldFile()
     {
-        if (geteuid() == 0)
-            QSKIP("a read-only folder does not stop the superuser");
+        ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
         PreferenceRoot root;
         QVERIFY(writeSettingsFile(Settings()));
         const QByteArray old = readFile(Utilities::settingsFilePath());

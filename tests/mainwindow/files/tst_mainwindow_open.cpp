@@ -2,6 +2,7 @@
 #include "panes/paneview.h"
 #include "platform/platformmemory.h"
 #include "support/testfiles.h"
+#include "support/unprivilegedrun.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
@@ -249,8 +250,7 @@ void TestMainWindowOpen::secondOfThreeCancelled()
 
 void TestMainWindowOpen::readOnlyFileOpensReadOnly()
 {
-    if (geteuid() == 0)
-        QSKIP("the append test succeeds for the superuser");
+    ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
     const QString path = dir.filePath(QStringLiteral("locked.csv"));
     QVERIFY(QFile::copy(largeFile(), path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

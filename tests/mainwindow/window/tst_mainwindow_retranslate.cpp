@@ -246,7 +246,8 @@ void TestMainWindowRetranslate::catalogueRetitlesEveryMenuAndToolTip()
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.setLanguage(ENGLISH);
     QTranslator catalogue;
-    QVERIFY(catalogue.load(QStringLiteral(":/translations/Zelbrix_de.qm")));
+    QVERIFY(catalogue.load(QStringLiteral("Zelbrix_de"),
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/translations")));
     QCoreApplication::installTranslator(&catalogue);
     // The same language again: nothing is installed or announced, yet the window retranslates.
     QSignalSpy changed(&window, &MainWindow::languageChangedSignal);
