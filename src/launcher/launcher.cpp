@@ -61,6 +61,8 @@ Launcher::Launcher(Settings settings, QWidget *parent)
     setObjectName(QStringLiteral("launcher"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
+    // Without a theme rule for the launcher the table would show through its rows.
+    setAutoFillBackground(true);
     column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
