@@ -31,7 +31,7 @@ QVariantList Application::editorLauncherCommandOptionMaps()
         return {};
     window->addContext(textEditorBit, true);
     QVariantList maps;
-    for (const LauncherOption &option : window->editorLauncherCommandOptions())
+    for (const OptionData &option : window->editorLauncherCommandOptions())
         maps.append(launcherOptionToVariantMap(option));
     return maps;
 }

@@ -1,79 +1,140 @@
 #pragma once
 
+#include "core/optiondata.h"
 #include "settings/settings.h"
 
-#include <QStringList>
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
+#include <vector>
+
+class OptionListWidget;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QTimer;
+class QVBoxLayout;
 
-// The command prompt a pane hosts over its table: a question, a line for the answer and, for
-// a question with choices, the list of options. It carries what its host relies on: the
-// signals, the one-shot close, the heights, the prompt's focus and a settings copy.
+// Appends the answer to the object's "zbrx_macro_response_history", so that a recorded
+// command replays with the answers its prompts were given.
+void appendMacroResponseHistory(QObject *object, const QString &answer);
+
+// The popup through which the program asks one question: the question, an optional
+// description, the answer line, an optional feedback line and an optional list of choices.
+// Created without parent and configured, then handed to a host that places it. It answers once
+// (unless told to stay open) and deletes itself when it closes.
 class Launcher : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
 
 public:
-    struct Option
-    {
-        QString text;     // shown
-        QString response; // given back when chosen
-    };
+    explicit Launcher(Settings settings, QWidget *parent = nullptr);
+    ~Launcher() override;
 
-    explicit Launcher(const QString &question = QString(), QWidget *parent = nullptr);
-
-    QLineEdit *promptEditor() const { return prompt; }
+    QLineEdit *promptEditor() const { return editor; }
     QLabel *promptLabel() const { return question; }
+    QLabel *descriptionLabel() const { return description; }
+    QLabel *feedbackLabel() const { return feedback; }
+    OptionListWidget *optionList() const { return list; }
     QString promptText() const;
     const Settings &settings() const { return launcherSettings; }
-    void setOptions(const QList<Option> &options);
-    const QList<Option> &optionList() const { return options; }
-    // A leading option whose response follows the current file.
-    void setCurrentFileOption(bool on) { currentFileOption = on; }
+    const std::vector<OptionData> &optionData() const { return options; }
     int maximumLauncherHeight() const { return maxHeight; }
+    QString pendingSelectionText() const { return pendingSelection; }
+
+    void setPromptText(const QString &text);
+    void setPromptDescription(const QString &html);
+    void setOptions(std::vector<OptionData> newOptions);
+    void setUseEntryFeedback();
+    void setFeedbackText(const QString &text);
+    void setUseImmediateSelectionFeedback();
+    void setUseDelayedSelectionFeedback();
+    void setCloseOnResponse(bool close) { closeOnResponse = close; }
+    void setEditorText(const QString &text);
+    void setCursorPosition(int position);
+    void setEditorSelection(int start, int length);
+
+    void adjustHeight(int offset, int maxHeight);
+    void adjustHeight(int offset);
+    void reapplyHeight();
+    void adjustMaxHeight(int maxHeight);
 
     // A copy, so a later change of the window's settings reaches the launcher only through
     // this call.
     void propagateSettings(Settings settings);
-    void reapplyHeight();
-    void adjustMaxHeight(int height);
-    void onCurrentFileChanged(const QString &file);
-    // Answers as if the user had chosen the option shown with the text (or, without options,
-    // typed it); a text that names no option is refused and the launcher stays open.
+    // Answers as a scripted or recorded answer would: by a choice's response, else by a
+    // choice's text, else with the text itself; without choices as typed text.
     void selectOption(const QString &text);
+    QString getCurrentOptionResponseString() const;
+    void onCurrentFileChanged(const QString &path);
+
+    QString formatPromptHtml(const QString &text) const;
+    int requiredDescriptionHeight(int width) const;
+
+    QColor highlightedTextColor() const { return highlightColor; }
+    void setHighlightedTextColor(const QColor &color);
 
 public Q_SLOTS:
+    void returnOptionResponseString(const QString &response);
+    void returnPromptText();
     void putFocusInPromptEditor();
+    void onPromptTextChanged(const QString &text);
+    // The user's way out (Esc): the prompt ends with its earlier steps.
+    void cancel();
     // One-shot: a second call does nothing.
     void closeLauncher();
     void closeLauncherAggresively();
-    // The user's way out (Escape): the prompt ends with its breadcrumbs.
-    void dismiss();
 
 Q_SIGNALS:
     void launcherResponseSignal(QString response);
+    void launcherResponseWithStateSignal(QString response, int selectionStart,
+                                         int selectionLength, int cursorPosition);
+    void promptEditedSignal(QString text);
+    void selectionChangedSignal(QString response);
     void launcherAboutToCloseSignal();
     void launcherClosedSignal();
     void goBackSignal();
+    void closeLauncherAggresivelySignal();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    void answer(const QString &response);
+    bool filterEditorKey(QKeyEvent *event);
+    void startDelayedSelectionFeedback(const QString &response);
+    void renderDescription(int width);
+    int contentWidth() const;
 
+    QVBoxLayout *column = nullptr;
     QLabel *question = nullptr;
-    QLineEdit *prompt = nullptr;
-    QListWidget *optionView = nullptr;
+    QLabel *description = nullptr;
+    QLineEdit *editor = nullptr;
+    QLabel *feedback = nullptr;
+    OptionListWidget *list = nullptr;
     QTimer *selectionTimer = nullptr;
     QString pendingSelection;
-    QList<Option> options;
-    bool currentFileOption = false;
-    bool closing = false;
-    int maxHeight = 600;
+    bool immediateSelectionFeedback = false;
+    QFont questionFont;
+    QFont descriptionFont;
+    QFont editorFont;
+    QFont feedbackFont;
     Settings launcherSettings;
+    QString highlightStartTag;
+    QString descriptionHtml;
+    std::vector<OptionData> options;
+    int heightOffset = 0;
+    int maxHeight = -1;
+    bool closeOnResponse = true;
+    bool closing = false;
+    QColor highlightColor;
 };
+
+class QAbstractScrollArea;
+// Records the view's scroll position now; closing the launcher without an answer puts it back,
+// so a prompt that scrolled to preview its target leaves the table where it was.
+void restoreScrollOnLauncherCancel(Launcher *launcher, QAbstractScrollArea *view);

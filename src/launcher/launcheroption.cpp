@@ -21,11 +21,11 @@ QString makeCommandLauncherName(const Command &command)
     return QStringLiteral("%1: %2").arg(category, name);
 }
 
-QVariantMap launcherOptionToVariantMap(const LauncherOption &option)
+QVariantMap launcherOptionToVariantMap(const OptionData &option)
 {
-    return { { QStringLiteral("option"), option.option },
-             { QStringLiteral("current_state"), option.currentState },
-             { QStringLiteral("keystroke"), option.keystroke },
-             { QStringLiteral("description"), option.description },
+    return { { QStringLiteral("option"), option.text },
+             { QStringLiteral("current_state"), option.valueText },
+             { QStringLiteral("keystroke"), option.shortcut },
+             { QStringLiteral("description"), option.detail },
              { QStringLiteral("response"), option.response } };
 }

@@ -1,21 +1,64 @@
 #include "launcher/prevoptionwidget.h"
 
+#include "core/utilities_fonts.h"
+
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
-PrevOptionWidget::PrevOptionWidget(const QString &titleText, const QString &answer,
+namespace {
+
+QLabel *plainLabel(const QString &text, int points, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    // The answer quotes what the user typed or chose (a column name, a file name): shown as
+    // written, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    QFont font(uiFontFamily());
+    font.setPointSize(points);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+PrevOptionWidget::PrevOptionWidget(const QString &titleText, const QString &optionText,
                                    QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("prev_option_widget"));
+    setAttribute(Qt::WA_DeleteOnClose);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    title = new QLabel(titleText, this);
-    answerText = new QLabel(answer, this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(4);
+    title = plainLabel(titleText, 13, this);
+    title->setFixedHeight(20);
+    answerText = plainLabel(optionText, 10, this);
+    answerText->setFixedHeight(answerText->sizeHint().height());
     column->addWidget(title);
     column->addWidget(answerText);
+    column->addStretch();
+}
+
+QString PrevOptionWidget::titleText() const
+{
+    return title->text();
+}
+
+QString PrevOptionWidget::optionText() const
+{
+    return answerText->text();
+}
+
+void PrevOptionWidget::setOptionText(const QString &text)
+{
+    answerText->setText(text);
+    answerText->setFixedHeight(answerText->sizeHint().height());
+    updateGeometry();
+    update();
 }
 
 void PrevOptionWidget::adjustHeight(int extra)
@@ -24,9 +67,16 @@ void PrevOptionWidget::adjustHeight(int extra)
     setFixedHeight(extra + int(0.85 * labels));
 }
 
-void PrevOptionWidget::mouseReleaseEvent(QMouseEvent *event)
+void PrevOptionWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT goHereSignal();
-    QWidget::mouseReleaseEvent(event);
+    Q_EMIT goHereSignal();
+    event->accept();
+}
+
+void PrevOptionWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

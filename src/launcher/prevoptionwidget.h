@@ -5,16 +5,19 @@
 class QLabel;
 
 // One earlier step of a multi-step prompt above the launcher: its question and the answer
-// given. A click asks to return to that step.
+// given. A press asks to return to that step.
 class PrevOptionWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    PrevOptionWidget(const QString &title, const QString &answer, QWidget *parent = nullptr);
+    PrevOptionWidget(const QString &title, const QString &optionText, QWidget *parent = nullptr);
 
     QLabel *titleLabel() const { return title; }
     QLabel *answerLabel() const { return answerText; }
+    QString titleText() const;
+    QString optionText() const;
+    void setOptionText(const QString &text);
     // The height becomes the extra plus 0.85 of the two labels' heights.
     void adjustHeight(int extra);
 
@@ -23,7 +26,8 @@ Q_SIGNALS:
     void expandThisSignal();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *title = nullptr;

@@ -49,6 +49,8 @@ class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
 class Launcher;
+class PrevOptionWidget;
+class QAbstractScrollArea;
 class ImportWindow;
 class FindReplaceWidget;
 class FindResultsWidget;
@@ -500,7 +502,7 @@ public Q_SLOTS:
     virtual void commandNewFile();
     virtual void commandOpenFile(const QString &path = QString());
     virtual void commandOpenFolder();
-    virtual void commandCommandLauncher(const QString &text = QString());
+    virtual bool commandCommandLauncher(const QString &filepath = QString());
     virtual void commandDocumentation();
     void commandNewFileInFolder(const QString &folder);
     void commandNewFolder(const QString &folder);
@@ -1609,13 +1611,15 @@ public:
     // The editor that presents the current launcher instead of a pane.
     void setLauncherHostEditor(AbstractTextEditorWidget *editor) { launcherHostEditor = editor; }
 
-    // The launcher prompts that clicks on the status-bar labels open; the launcher fills them.
+
+public Q_SLOTS:
+    // The launcher prompts that clicks on the status-bar labels open.
     virtual void onFileModeOptionsPrompt() { }
-    virtual void onEncodingOptionsPrompt() { }
+    virtual bool onEncodingOptionsPrompt();
     virtual void onLineEndingOptionsPrompt() { }
-    virtual void onDelimiterOptionsPrompt() { }
-    virtual void onFiltersOptionsPrompt() { }
-    virtual void onTableDimensionsOptionsPrompt() { }
+    virtual bool onDelimiterOptionsPrompt();
+    virtual bool onFiltersOptionsPrompt();
+    virtual bool onTableDimensionsOptionsPrompt();
 
 Q_SIGNALS:
     void pluginInstallRequestedSignal(QStringList paths);
@@ -1658,9 +1662,10 @@ public:
     bool addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page);
     void clearExternalTextEditorTabs();
     // The main-window commands a text editor's own launcher offers while it has the focus.
-    std::vector<LauncherOption> editorLauncherCommandOptions() const;
+    Q_INVOKABLE std::vector<OptionData> editorLauncherCommandOptions() const;
     // Runs the command a "main_window|<launcher key>" response names, when it is enabled.
-    bool triggerEditorLauncherCommandOption(const QString &response, QObject *host = nullptr);
+    Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response,
+                                                        QObject *host = nullptr);
     QObject *editorLauncherHost() const { return launcherHostObject; }
 
 Q_SIGNALS:
@@ -1802,4 +1807,51 @@ public:
 private:
     QDateTime externalChangeNow() const;
     ExternalChangeClock externalChangeClock;
+
+    // The prompt protocol every launcher prompt of the window follows: presenting, breadcrumbs
+    // of a chain, asking again after a rejected answer, waiting for an answer, and the names
+    // of rows and columns in prompt texts.
+public Q_SLOTS:
+    void presentLauncher(Launcher *launcher);
+    void addLauncherPrevOption(PrevOptionWidget *breadcrumb);
+    void closePresentedLauncher();
+    // "0", "1", ... for the chosen option; empty when dismissed, replaced or destroyed.
+    QString launcherSelectOption(const QString &title, const QStringList &options,
+                                 const QStringList &descriptions = QStringList());
+    QString cellDataToString(const Range &range) const;
+
+public:
+    // Whether the target has a command slot the script name reaches, so that a prompt's
+    // answers can be replayed under that name.
+    static bool isRecordableCommand(const QObject *target, const QString &commandId);
+    Launcher *presentedLauncherObject() const;
+    // The prompt's own markup stays; every inserted value shows as written.
+    static QString launcherMessage(const QString &format, const QStringList &values);
+    // One OK box with the message, then the same question again.
+    void rejectLauncherAnswer(const QString &message, const std::function<void()> &askAgain);
+    // A prompt that stays open puts back what the user typed; when its launcher is gone by
+    // then it is asked again with that state.
+    void restoreLauncherEditorState(Launcher *launcher, const QString &text, int selectionStart,
+                                    int selectionLength, int cursorPosition,
+                                    const std::function<void()> &askAgain);
+
+private:
+    void presentInHostEditor(Launcher *launcher);
+    QPointer<Launcher> presentedLauncher;
+    QPointer<Launcher> hostedLauncher;
+    int hostPresentations = 0;
+
+    // The command launcher and the launchers of the status-bar fields.
+public Q_SLOTS:
+    bool onCommandLauncher();
+    bool onCommandLauncherResponseReceived(const QString &response);
+
+public:
+    // The recent choices first, then every other command available now, each once.
+    std::vector<OptionData> commandLauncherOptions() const;
+
+private:
+    OptionData commandLauncherOption(const Command &command, bool perFileFromSettings,
+                                     const Settings *tableSettings) const;
+    bool presentOptionGroupLauncher(const QString &question, const QStringList &stableIds);
 };

@@ -73,7 +73,8 @@ public Q_SLOTS:
     virtual bool commandMoveLineUp() { return false; }
     virtual bool commandFind() { return false; }
     virtual bool commandRun() { return false; }
-    virtual bool commandCommandLauncher() { return false; }
+    // The editor's own commands, then the window's that work while an editor has the focus.
+    virtual bool commandCommandLauncher();
     virtual bool commandToggleShowSideBar() { return false; }
     virtual bool commandOpenInExternalTextEditor() { return false; }
     virtual bool commandRedo() { return false; }
@@ -125,13 +126,19 @@ private:
 
     // The launcher a window presents inside the editor instead of in a pane.
 public:
+    // Shows the launcher over the top of the editor, its breadcrumbs above it, and focuses it.
     void presentLauncher(QWidget *launcher);
     bool hasLauncher() const { return !presentedLauncher.isNull(); }
-    // Closes the presented launcher; nothing without one.
+    QWidget *hostedLauncher() const { return presentedLauncher; }
+    // Closes the presented launcher and the breadcrumbs; nothing without them.
     void closeLauncher();
+    void addLauncherPrevOption(QWidget *breadcrumb);
+    QList<QWidget *> launcherPrevOptions() const;
 
 private:
+    void layoutLauncher();
     QPointer<QWidget> presentedLauncher;
+    QList<QPointer<QWidget>> prevOptions;
 };
 
 // The editor the widget lies in (the widget itself included); null when none.

@@ -272,13 +272,12 @@ Launcher *MainWindow::openSaveLauncher(const QString &prompt,
 {
     if (!activePane)
         return nullptr;
-    auto *launcher = new Launcher(prompt);
-    launcher->propagateSettings(settings.clone());
-    QList<Launcher::Option> list;
+    auto *launcher = new Launcher(settings.clone());
+    launcher->setPromptText(prompt);
+    std::vector<OptionData> list;
     for (const auto &[text, response] : options)
-        list.append({ text, response });
-    if (!list.isEmpty())
-        launcher->setOptions(list);
+        list.emplace_back(text, QString(), response);
+    launcher->setOptions(std::move(list));
     launcher->reapplyHeight();
     saveLauncher = launcher;
     // Compared, never dereferenced: the guarded pointer is already null while it is destroyed.

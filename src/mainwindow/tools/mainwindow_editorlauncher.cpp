@@ -16,20 +16,20 @@ bool offeredToTextEditors(const Command &command)
 
 } // namespace
 
-std::vector<LauncherOption> MainWindow::editorLauncherCommandOptions() const
+std::vector<OptionData> MainWindow::editorLauncherCommandOptions() const
 {
-    std::vector<LauncherOption> options;
+    std::vector<OptionData> options;
     for (const Command &command : commandTable.commands) {
         if (!offeredToTextEditors(command) || !command.action || !command.action->isEnabled())
             continue;
-        LauncherOption option;
-        option.option = makeCommandLauncherName(command);
+        OptionData option;
+        option.text = makeCommandLauncherName(command);
         if (command.kind == 1 && command.settingId != NO_SETTING) {
             const auto found = settings.settingsById.find(command.settingId);
             if (found != settings.settingsById.end())
-                option.currentState = found->second->valueToText();
+                option.valueText = found->second->valueToText();
         }
-        option.keystroke = command.shortcut;
+        option.shortcut = command.shortcut;
         option.response = mainWindowResponse + commandLauncherKey(command);
         options.push_back(option);
     }

@@ -163,13 +163,13 @@ bool MainWindow::filterStatusLabelPress(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::MouseButtonPress || !active || !watched)
         return false;
-    const std::pair<QLabel *, void (MainWindow::*)()> prompts[] = {
-        { fileModeLabel, &MainWindow::onFileModeOptionsPrompt },
-        { encodingLabel, &MainWindow::onEncodingOptionsPrompt },
-        { lineEndingLabel, &MainWindow::onLineEndingOptionsPrompt },
-        { delimiterLabel, &MainWindow::onDelimiterOptionsPrompt },
-        { filtersLabel, &MainWindow::onFiltersOptionsPrompt },
-        { tableSizeLabel, &MainWindow::onTableDimensionsOptionsPrompt },
+    const std::pair<QLabel *, std::function<void()>> prompts[] = {
+        { fileModeLabel, [this] { onFileModeOptionsPrompt(); } },
+        { encodingLabel, [this] { onEncodingOptionsPrompt(); } },
+        { lineEndingLabel, [this] { onLineEndingOptionsPrompt(); } },
+        { delimiterLabel, [this] { onDelimiterOptionsPrompt(); } },
+        { filtersLabel, [this] { onFiltersOptionsPrompt(); } },
+        { tableSizeLabel, [this] { onTableDimensionsOptionsPrompt(); } },
     };
     for (const auto &[label, open] : prompts) {
         if (watched != label)
@@ -177,7 +177,7 @@ bool MainWindow::filterStatusLabelPress(QObject *watched, QEvent *event)
         // The size of a table that cannot be written is only shown.
         if (label == tableSizeLabel && (context & READ_ONLY_CONTEXT))
             return false;
-        (this->*open)();
+        open();
         event->accept();
         return true;
     }

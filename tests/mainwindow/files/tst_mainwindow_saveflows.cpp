@@ -13,6 +13,7 @@
 #include "panes/tabs/zelbrixtabbar.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -430,7 +431,10 @@ void TestMainWindowSaveFlows::dismissedPromptDropsTheSave()
     QPointer<Launcher> launcher = window->currentSaveLauncher();
     QVERIFY(launcher);
     QCOMPARE(launcher->promptText(), QStringLiteral("Select a different Parsing Standard:"));
-    launcher->dismiss();
+    // Only a launcher the user sees can be dismissed.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
     QTRY_VERIFY(!launcher);
     QCOMPARE(window->pendingSave.kind, 0);
     QCOMPARE(readFile(path(QStringLiteral("a.csv"))), bytes);

@@ -31,7 +31,7 @@ private Q_SLOTS:
     void nextLauncherKeepsTheBreadcrumbs();
     void goingBackToTheFirstOfThree();
     void scriptedAnswerOnTheNextTurn();
-    void refusedScriptedAnswerShowsTheLauncher();
+    void unmatchedScriptedAnswerIsGivenAsWritten();
     void closingAnInactivePanesLauncherFocusesTheActiveTable();
 
 private:
@@ -66,9 +66,10 @@ std::unique_ptr<MainWindow> TestMainWindowLauncherHost::makeShownWindow()
 
 Launcher *TestMainWindowLauncherHost::makeLauncher(const QString &question)
 {
-    auto *launcher = new Launcher(question);
-    launcher->setOptions({ { QStringLiteral("Comma"), QStringLiteral(",") },
-                           { QStringLiteral("Tab"), QStringLiteral("\t") } });
+    auto *launcher = new Launcher(Settings());
+    launcher->setPromptText(question);
+    launcher->setOptions({ { QStringLiteral("Comma"), {}, QStringLiteral(",") },
+                           { QStringLiteral("Tab"), {}, QStringLiteral("\t") } });
     return launcher;
 }
 
@@ -219,7 +220,7 @@ void TestMainWindowLauncherHost::scriptedAnswerOnTheNextTurn()
              QStringLiteral("{\"has_answer\":false}"));
 }
 
-void TestMainWindowLauncherHost::refusedScriptedAnswerShowsTheLauncher()
+void TestMainWindowLauncherHost::unmatchedScriptedAnswerIsGivenAsWritten()
 {
     const auto window = makeShownWindow();
     QVERIFY(window);
@@ -228,17 +229,13 @@ void TestMainWindowLauncherHost::refusedScriptedAnswerShowsTheLauncher()
     QPointer<Launcher> launcher = makeLauncher(QStringLiteral("Delimiter?"));
     QSignalSpy responses(launcher.data(), &Launcher::launcherResponseSignal);
     pane->setLauncher(launcher);
-    QVERIFY(!launcher->isVisible());
-    // The launcher that stays open waits for the user: placed, shown and focused.
-    QTRY_VERIFY(launcher && launcher->isVisible());
-    QCOMPARE(responses.count(), 0);
-    QCOMPARE(pane->hostedLauncher(), launcher.data());
-    QCOMPARE(launcher->width(), std::clamp(int(pane->width() * 0.8), 400, 750));
-    QVERIFY(window->contextWord() & LAUNCHER_OPEN_CONTEXT);
-    QTRY_VERIFY(launcher->promptEditor()->hasFocus());
-    // Closing it without an answer counts the script command as cancelled.
-    launcher->closeLauncher();
-    QTRY_VERIFY(window->scriptLauncherCancelled());
+    // A script may answer with a text no choice names (a custom delimiter): it reaches the
+    // prompt as written, and the answered launcher does not count as cancelled.
+    QTRY_COMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toString(), QStringLiteral("Pipe"));
+    QTRY_VERIFY(!launcher);
+    QVERIFY(!pane->hostedLauncher());
+    QVERIFY(!window->scriptLauncherCancelled());
 }
 
 void TestMainWindowLauncherHost::closingAnInactivePanesLauncherFocusesTheActiveTable()

@@ -343,8 +343,9 @@ void TestMainWindowTools::preferencesKeepTheFocusAfterALauncherCloses()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     PaneView *pane = window.activePaneView();
-    QPointer<Launcher> launcher = new Launcher(QStringLiteral("Edit what?"));
-    launcher->setOptions({ { QStringLiteral("Settings"), QStringLiteral("0") } });
+    QPointer<Launcher> launcher = new Launcher(Settings());
+    launcher->setPromptText(QStringLiteral("Edit what?"));
+    launcher->setOptions({ { QStringLiteral("Settings"), {}, QStringLiteral("0") } });
     pane->setLauncher(launcher);
     QTRY_VERIFY(launcher->promptEditor()->hasFocus());
 

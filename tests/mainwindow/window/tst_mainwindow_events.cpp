@@ -32,17 +32,26 @@ public:
         resize(1000, 700);
     }
 
-    void onTableDimensionsOptionsPrompt() override { prompts << QStringLiteral("size"); }
-    void onDelimiterOptionsPrompt() override { prompts << QStringLiteral("delimiter"); }
+    bool onTableDimensionsOptionsPrompt() override
+    {
+        prompts << QStringLiteral("size");
+        return true;
+    }
+    bool onDelimiterOptionsPrompt() override
+    {
+        prompts << QStringLiteral("delimiter");
+        return true;
+    }
 
     QStringList prompts;
 };
 
 Launcher *makeLauncher()
 {
-    auto *launcher = new Launcher(QStringLiteral("Delimiter?"));
-    launcher->setOptions({ { QStringLiteral("Comma"), QStringLiteral(",") },
-                           { QStringLiteral("Tab"), QStringLiteral("\t") } });
+    auto *launcher = new Launcher(Settings());
+    launcher->setPromptText(QStringLiteral("Delimiter?"));
+    launcher->setOptions({ { QStringLiteral("Comma"), {}, QStringLiteral(",") },
+                           { QStringLiteral("Tab"), {}, QStringLiteral("\t") } });
     return launcher;
 }
 

@@ -125,9 +125,10 @@ public:
         record(QStringLiteral("commandOpenFile(%1)").arg(path));
     }
     void commandOpenFolder() override { record(QStringLiteral("commandOpenFolder")); }
-    void commandCommandLauncher(const QString &text) override
+    bool commandCommandLauncher(const QString &text) override
     {
         record(QStringLiteral("commandCommandLauncher(%1)").arg(text));
+        return true;
     }
     void commandDocumentation() override { record(QStringLiteral("commandDocumentation")); }
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/filedialoghelper.h"
+#include "launcher/launcher.h"
+#include "launcher/prevoptionwidget.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
+#include "platform/platformdesktop.h"
+#include "support/preferenceroot.h"
+#include "support/shownmainwindow.h"
+#include "ui/msgbox.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+// A shown main window with the built-in commands in a run root of its own, its message boxes,
+// file dialogs and desktop calls scripted, for driving command slots and answering their
+// prompts as a user would.
+class WindowHarness
+{
+public:
+    explicit WindowHarness(int width = 1100, int height = 700)
+    {
+        MsgBox::enableTestSeam({});
+        FileDialogHelper::enableTestSeam({});
+        PlatformDesktop::setTestHook([](const PlatformDesktop::Call &) { return true; });
+        shown = std::make_unique<ShownMainWindow>(width, height);
+        shown->window.activateWindow();
+    }
+    ~WindowHarness()
+    {
+        shown.reset();
+        PlatformDesktop::setTestHook({});
+        FileDialogHelper::disableTestSeam();
+        MsgBox::disableTestSeam();
+    }
+
+    bool ready() { return root.isValid() && QTest::qWaitForWindowActive(&shown->window); }
+    MainWindow &window() { return shown->window; }
+    const PreferenceRoot &runRoot() const { return root; }
+
+    // Calls the slot by name, with the path when one is given; whether the slot said it acted.
+    bool invoke(const char *slot, const QString &path = QString())
+    {
+        bool result = false;
+        const bool called = path.isEmpty()
+            ? QMetaObject::invokeMethod(&shown->window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result))
+            : QMetaObject::invokeMethod(&shown->window, slot, Qt::DirectConnection,
+                                        Q_RETURN_ARG(bool, result), Q_ARG(QString, path));
+        return called && result;
+    }
+
+    // The launcher the active pane shows now; null when none.
+    Launcher *presented() const
+    {
+        PaneView *pane = shown->window.activePaneView();
+        return pane ? pane->hostedLauncher() : nullptr;
+    }
+
+    // Types the text into the presented launcher and presses Return, as the user would.
+    bool answer(const QString &text)
+    {
+        Launcher *launcher = presented();
+        if (!launcher)
+            return false;
+        launcher->promptEditor()->setText(text);
+        QTest::keyClick(launcher->promptEditor(), Qt::Key_Return);
+        return true;
+    }
+
+    void queueScriptedAnswer(const QString &question, const QString &text)
+    {
+        shown->window.queueScriptLauncherAnswer(question, text);
+    }
+
+    // "question answer" of each breadcrumb over the active pane, top first.
+    QStringList breadcrumbTexts() const
+    {
+        QStringList texts;
+        PaneView *pane = shown->window.activePaneView();
+        if (!pane)
+            return texts;
+        for (PrevOptionWidget *crumb : pane->prevOptionList())
+            texts << crumb->titleText() + QLatin1Char(' ') + crumb->optionText();
+        return texts;
+    }
+
+private:
+    PreferenceRoot root;
+    std::unique_ptr<ShownMainWindow> shown;
+};
