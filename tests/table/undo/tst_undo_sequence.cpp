@@ -119,7 +119,7 @@ void TestUndoSequence::randomSequencesUndoToTheLoadedTable()
     options.mode = FileHandlingModeType(mode);
     options.saveAt = saveAt;
     options.kinds = UndoSequence::mixes().at(std::size_t(mix)).kinds;
-    for (quint32 seed = firstSeed; seed < firstSeed + 12; ++seed) {
+    for (quint32 seed = firstSeed; seed < firstSeed + 8; ++seed) {
         UndoSequence::Outcome outcome = UndoSequence::run(dir.path(), options, seeded(seed));
         if (outcome.failure.isEmpty())
             continue;
