@@ -283,6 +283,7 @@ std::vector<Mix> mixes()
         { "duplicates, sorts and transpositions",
           { K::EditCell, K::DuplicateRow, K::DuplicateCol, K::Sort, K::Transpose } },
         { "line removals", { K::EditCell, K::RemoveRows, K::RemoveCols } },
+        { "line insertions", { K::EditCell, K::InsertRows, K::InsertCols } },
         { "splits and joins", { K::EditCell, K::Split, K::Join } },
         { "trailing empty lines", { K::EditCell, K::RemoveTrailingEmpties } },
         { "hidden rows", { K::EditCell, K::HideRow } },

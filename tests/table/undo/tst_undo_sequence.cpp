@@ -66,6 +66,9 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(STREAM_EDIT) << -1 << columnsThenTrailing << 4;
     QTest::newRow("columns removed transposed, then trailing empties, edit")
         << int(EDIT) << -1 << columnsThenTrailing << 4;
+    // Two columns after column 6 of six: they land at the end, where the undo must look.
+    QTest::newRow("columns inserted past the data, edit")
+        << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
 }
 
 void TestUndoSequence::knownSequencesUndoToTheLoadedTable()
