@@ -137,9 +137,18 @@ void ConfigurationMigration::upgradeBetaPreferences(const Settings &settings,
 
         const QString backup = backupPath(source);
         backupFile(source, backup);
-        const QByteArray content = extensions || hasStableIdColumn(source)
-            ? readFileBytes(backup)
-            : convertPreferenceTable(*this, backup, i == 0, false, settings, commands, QVariant());
+        QByteArray content;
+        try {
+            content = extensions || hasStableIdColumn(source)
+                ? readFileBytes(backup)
+                : convertPreferenceTable(*this, backup, i == 0, false, settings, commands,
+                                         QVariant());
+        } catch (const UnreadableTable &) {
+            // Left in place it would fail every later start again; the backup keeps it.
+            recordRemoval(source);
+            logLines << notConvertedLine(source, backup);
+            continue;
+        }
         stageWrite(current, content);
         if (source == older)
             recordRemoval(older);

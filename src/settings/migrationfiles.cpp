@@ -25,6 +25,24 @@ void requireMigrationStep(bool ok, const QString &path)
         throw std::runtime_error(failureText(path).toUtf8().toStdString());
 }
 
+UnreadableTable::UnreadableTable(const QString &path)
+    : std::runtime_error(failureText(path).toUtf8().toStdString())
+{
+}
+
+void requireReadableTable(bool ok, const QString &path)
+{
+    if (!ok)
+        throw UnreadableTable(path);
+}
+
+QString notConvertedLine(const QString &path, const QString &archive)
+{
+    return QStringLiteral("Not converted: %1 has no readable header in its first 100 rows; "
+                          "skipped, original saved in %2.")
+        .arg(path, archive);
+}
+
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     requireMigrationStep(QDir().mkpath(QFileInfo(path).absolutePath()), path);

@@ -236,10 +236,17 @@ void importV2Configuration(ConfigurationMigration &run, const Settings &settings
         if (!exists(inFolder(config, olderNames.at(i))) || run.isStaged(current) || exists(current))
             continue;
         const QString archived = inFolder(archive, olderNames.at(i));
-        run.stageWrite(current,
-                       i == 2 ? Files::readFileBytes(archived)
-                              : convertPreferenceTable(run, archived, i == 0, true, settings,
-                                                       commands, showTabBar));
+        QByteArray content;
+        try {
+            content = i == 2 ? Files::readFileBytes(archived)
+                             : convertPreferenceTable(run, archived, i == 0, true, settings,
+                                                      commands, showTabBar);
+        } catch (const Files::UnreadableTable &) {
+            // One unreadable table must not stop every start: its defaults apply instead.
+            run.logLines << Files::notConvertedLine(inFolder(config, olderNames.at(i)), archived);
+            continue;
+        }
+        run.stageWrite(current, content);
     }
 
     const QString settingsFile = inFolder(config, currentNames.at(0));
@@ -288,7 +295,7 @@ QByteArray convertPreferenceTable(ConfigurationMigration &run, const QString &pa
         : QStringList { QStringLiteral("Command"), QStringLiteral("User Shortcut") };
     std::vector<int> columns;
     const int headerRow = findPreferenceHeader(model, headers, -1, columns);
-    Files::requireMigrationStep(headerRow >= 0, path);
+    Files::requireReadableTable(headerRow >= 0, path);
     const int nameCol = columns[0];
     const int valueCol = columns[1];
     // Right of every column the model shows, so no column of the user's is overwritten.

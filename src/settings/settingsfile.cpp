@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -93,10 +94,53 @@ bool writeSettingsFile(const Settings &settings, QString *error)
     return savePreferenceTable(model, Utilities::settingsFilePath(), error);
 }
 
+namespace {
+
+// The rows of the loaded table whose stable id no core setting of this build has: a newer
+// build wrote them, and it reads them again after this one has run. Each comes back with its
+// texts under the current header, stale columns left out.
+std::vector<QStringList> unknownSettingRows(const TableModel &loaded, const Settings &settings)
+{
+    std::vector<QStringList> rows;
+    const QStringList header = settingsHeader();
+    std::vector<int> columns;
+    const int headerRow = findPreferenceHeader(loaded, header, 2, columns);
+    if (headerRow < 0 || columns.empty() || columns[0] < 0)
+        return rows;
+    QSet<QString> known;
+    for (const Settings::SettingPtr &record : settings.settings) {
+        if (record && record->listed && record->isCore())
+            known.insert(record->stableId);
+    }
+    for (int row = headerRow + 1; row < loaded.getDataRowCount(); ++row) {
+        const QString id = preferenceCellText(loaded, row, columns[0]);
+        if (id.trimmed().isEmpty() || known.contains(id))
+            continue;
+        QStringList texts;
+        for (const int col : columns)
+            texts.append(col >= 0 ? preferenceCellText(loaded, row, col) : QString());
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+} // namespace
+
 bool upgradeSettingsFile(Settings &settings, QString *error)
 {
-    loadSettingsFile(settings);
-    return writeSettingsFile(settings, error);
+    const QString path = Utilities::settingsFilePath();
+    TableModel loaded(false);
+    loadPreferenceTable(loaded, path);
+    settings.applySettingsTable(loaded);
+    // The rewrite changes the file's layout: the backups keep it as the other build left it.
+    if (QFileInfo::exists(path) && !backupPreferenceFile(path, error))
+        return false;
+    TableModel model(false);
+    writeSettingsTable(model, settings);
+    int row = model.getDataRowCount();
+    for (const QStringList &texts : unknownSettingRows(loaded, settings))
+        setPreferenceRow(model, row++, texts);
+    return savePreferenceTable(model, path, error);
 }
 
 QString settingValueToText(SettingDataType type, const QVariant &value)

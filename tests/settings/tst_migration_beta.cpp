@@ -9,7 +9,11 @@
 #include "support/migrationfixture.h"
 #include "ui/msgbox.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QtTest>
+
+#include <stdexcept>
 
 class TestMigrationBeta : public QObject
 {
@@ -60,6 +64,52 @@ private Q_SLOTS:
 
         const QStringList settled = root.listing();
         runConfigurationMigration(root.config(), Settings(), CommandTableMigrationSource(table));
+        QCOMPARE(root.listing(), settled);
+    }
+
+    void unreadableTableIsSkipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("empty current table") << QStringLiteral("Settings.csv") << QByteArray();
+        QTest::newRow("binary older table")
+            << QStringLiteral("Settings (User).csv") << QByteArray("\x00\x9f\xff\x01\x02", 5);
+        const QString utf16 = QStringLiteral("Setting,User Value\nFont,Arial\n");
+        QTest::newRow("UTF-16 current table")
+            << QStringLiteral("Settings.csv")
+            << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+        QTest::newRow("current table without a header")
+            << QStringLiteral("Settings.csv") << QByteArray("Font,Arial\n");
+    }
+
+    // The table is backed up, logged and taken out of the way; the start goes on, and the next
+    // one finds nothing left to do.
+    void unreadableTableIsSkipped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, table);
+        const MigrationRoot root;
+        QVERIFY(QDir().mkpath(root.config()));
+        QVERIFY(writeFile(root.file(name), table));
+        const CommandTable commands = migrationCommandTable();
+        QString thrown;
+        try {
+            runConfigurationMigration(root.config(), Settings(),
+                                      CommandTableMigrationSource(commands));
+        } catch (const std::exception &error) {
+            thrown = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(thrown, QString());
+        const QStringList log = root.logLines();
+        QCOMPARE(log.filter(QStringLiteral("Not converted: <config>/") + name).size(), 1);
+        QVERIFY(!QFileInfo::exists(root.file(name)));
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(table, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(readFile(root.file(QStringLiteral(".migration-backups/") + hash + '/' + name)),
+                 table);
+
+        const QStringList settled = root.listing();
+        runConfigurationMigration(root.config(), Settings(), CommandTableMigrationSource(commands));
         QCOMPARE(root.listing(), settled);
     }
 

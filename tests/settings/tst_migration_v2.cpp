@@ -410,28 +410,46 @@ private Q_SLOTS:
         QCOMPARE(actual, log);
     }
 
-    void tableWithoutHeaderFails_data()
+    void unreadableTableLeavesTheStartGoing_data()
     {
-        QTest::addColumn<QString>("table");
-        QTest::newRow("empty file") << QString();
-        QTest::newRow("header below row 100") << QString(QStringLiteral("x\n")).repeated(100)
-                + QStringLiteral("Setting,User Value\n");
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("header below row 100")
+            << QByteArray("x\n").repeated(100) + "Setting,User Value\n";
         QTest::newRow("header right of column 100")
-            << QString(QStringLiteral(",")).repeated(100) + QStringLiteral("Setting,User Value\n");
+            << QByteArray(",").repeated(100) + "Setting,User Value\n";
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\x89PNG\r\n\x1a\n\x00\x00", 14);
+        const QString utf16 = QStringLiteral("Setting,User Value\nFont,Arial\n");
+        QTest::newRow("UTF-16")
+            << QByteArray("\xff\xfe", 2)
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
     }
 
-    void tableWithoutHeaderFails()
+    // The settings table of an older configuration cannot be read: it is archived and logged,
+    // the other tables are imported and the start goes on.
+    void unreadableTableLeavesTheStartGoing()
     {
-        QFETCH(QString, table);
-        const MigrationRoot root(QStringLiteral("empty"));
+        QFETCH(QByteArray, table);
+        const MigrationRoot root(QStringLiteral("v2"));
         QVERIFY(root.isValid());
+        const QString settingsTable = root.file(QStringLiteral("Settings (User).csv"));
+        QVERIFY(writeFile(settingsTable, table));
         QString thrown;
         try {
-            convert(root, table, true, true);
-        } catch (const std::runtime_error &error) {
+            runMigration(root);
+        } catch (const std::exception &error) {
             thrown = QString::fromUtf8(error.what());
         }
-        QCOMPARE(thrown, MigrationFiles::failureText(root.root() + QStringLiteral("/table.csv")));
+        QCOMPARE(thrown, QString());
+        const QStringList log = root.logLines();
+        QVERIFY2(log.filter(QStringLiteral("Not converted: <config>/Settings (User).csv"))
+                         .size()
+                     == 1,
+                 qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(root.file(QStringLiteral("v2/Settings (User).csv"))), table);
+        QVERIFY(!QFileInfo::exists(settingsTable));
+        QVERIFY(QFileInfo::exists(root.file(QStringLiteral("Shortcuts.csv"))));
+        QVERIFY(!isV2Configuration(root.config()));
     }
 
     void iniKeysMove_data()

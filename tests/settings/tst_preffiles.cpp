@@ -11,6 +11,8 @@
 #include "support/unprivilegedrun.h"
 
 #include <QFont>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -186,18 +188,50 @@ private Q_SLOTS:
         QVERIFY(firstPlugin.contains("Ratio,Ratio,Command,double,0.5,0.3\r\n"));
     }
 
-    void upgradeDropsUnknownRowsAndStaleColumns()
+    // A newer build's rows survive an older build's rewrite, after the known ones, and the file
+    // as it was goes into the backups first.
+    void upgradeKeepsUnknownRowsAndDropsStaleColumns_data()
     {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("short layout with a stale column")
+            << QStringLiteral("User Value,Stable ID,Old\n130,%1,x\n1,NEWER.ROW,y\n");
+        QTest::newRow("whole layout of a newer build")
+            << QStringLiteral("Stable ID,Setting,Scope,Type,Default Value,User Value\n"
+                              "NEWER.ROW,Newer Row,Application,int,4,1\n"
+                              "%1,Width,Application,int,80,130\n");
+    }
+
+    void upgradeKeepsUnknownRowsAndDropsStaleColumns()
+    {
+        QFETCH(QString, table);
         PreferenceRoot root;
-        QVERIFY(writePreferenceText(
-            Utilities::settingsFilePath(),
-            QStringLiteral("User Value,Stable ID,Old\n130,%1,x\n1,GONE,y\n").arg(widthKey())));
+        const QString path = Utilities::settingsFilePath();
+        QVERIFY(writePreferenceText(path, table.arg(widthKey())));
+        const QByteArray old = readFile(path);
         Settings settings;
         QVERIFY(upgradeSettingsFile(settings));
         QCOMPARE(settings.intValue(widthId), 130);
-        const QHash<QString, QString> rows = rowsOf(Utilities::settingsFilePath());
-        QVERIFY(!rows.contains(QStringLiteral("GONE")));
-        QCOMPARE(userValueCell(Utilities::settingsFilePath(), widthKey()), QStringLiteral("130"));
+        QCOMPARE(userValueCell(path, widthKey()), QStringLiteral("130"));
+        QCOMPARE(userValueCell(path, QStringLiteral("NEWER.ROW")), QStringLiteral("1"));
+        const QByteArray rewritten = readFile(path);
+        QVERIFY(!rewritten.contains("Old"));
+        const QByteArray knownLine = QByteArray("\n") + widthKey().toUtf8() + ',';
+        QVERIFY2(rewritten.indexOf("\nNEWER.ROW,") > rewritten.indexOf(knownLine), rewritten.right(300).constData());
+        const QString backup
+            = QDir(Utilities::appConfigLocation())
+                  .absoluteFilePath(QStringLiteral(".migration-backups/")
+                                    + QString::fromLatin1(
+                                        QCryptographicHash::hash(old, QCryptographicHash::Sha256)
+                                            .toHex())
+                                    + QStringLiteral("/Settings.csv"));
+        QCOMPARE(readFile(backup), old);
+
+        // This build reads its own rows back; the newer row rides along unchanged.
+        Settings reread;
+        loadSettingsFile(reread);
+        QCOMPARE(reread.intValue(widthId), 130);
+        QVERIFY(upgradeSettingsFile(reread));
+        QCOMPARE(userValueCell(path, QStringLiteral("NEWER.ROW")), QStringLiteral("1"));
     }
 
     void pluginValueTexts_data()

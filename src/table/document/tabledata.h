@@ -198,6 +198,15 @@ public:
     bool insertRawRow(int row, const std::vector<CharVec> &cells, bool ignoreTransposition = false);
     bool insertRawCol(int col, const std::vector<CharVec> &cells, bool ignoreTransposition = false);
     bool reinsertRawRow(int row, int storageRow, bool ignoreTransposition = false);
+    // A line copied out of the table keeps, beside its cells, its cells in the lines of the
+    // other axis that are out with their storage kept (see
+    // EditableDataContainer::unlinkedRawRows); a copy put back writes them again. Axis and
+    // index as displayed; across is unlinkedRawLinesAcross(axis), listed once per job.
+    std::vector<int> unlinkedRawLinesAcross(Axis axis) const;
+    void captureUnlinkedCells(Axis axis, int index, const std::vector<int> &across,
+                              EditableDataContainer::CapturedCells &cells) const;
+    bool restoreUnlinkedCells(Axis axis, int index, const EditableDataContainer::CapturedCells &cells,
+                              bool ignoreTransposition = false);
     bool reinsertRawCol(int col, int storageCol, bool ignoreTransposition = false);
     // Test seam: runs inside the row-removal job after the edits of the removed rows are off
     // their storage rows and before the storage removes them.

@@ -55,6 +55,43 @@ bool TableData::insertRawSection(Axis axis, int index, const std::vector<CharVec
     return true;
 }
 
+std::vector<int> TableData::unlinkedRawLinesAcross(Axis axis) const
+{
+    const EditableDataContainer *storage = editableContainer();
+    if (!storage)
+        return {};
+    const bool dataRow = (axis == Axis::Row) != transposed;
+    return dataRow ? storage->unlinkedRawCols() : storage->unlinkedRawRows();
+}
+
+void TableData::captureUnlinkedCells(Axis axis, int index, const std::vector<int> &across,
+                                     EditableDataContainer::CapturedCells &cells) const
+{
+    cells.clear();
+    const EditableDataContainer *storage = editableContainer();
+    if (!storage || across.empty())
+        return;
+    if ((axis == Axis::Row) != transposed)
+        storage->captureUnlinkedCellsOfRow(index, across, cells);
+    else
+        storage->captureUnlinkedCellsOfCol(index, across, cells);
+}
+
+bool TableData::restoreUnlinkedCells(Axis axis, int index,
+                                     const EditableDataContainer::CapturedCells &cells,
+                                     bool ignoreTransposition)
+{
+    if (cells.empty())
+        return true;
+    EditableDataContainer *storage = editableContainer();
+    if (!storage)
+        return false;
+    StatusBarStatsInvalidationGuard guard(this);
+    const bool dataRow = (axis == Axis::Row) != (transposed && !ignoreTransposition);
+    return dataRow ? storage->restoreUnlinkedCellsOfRow(index, cells)
+                   : storage->restoreUnlinkedCellsOfCol(index, cells);
+}
+
 bool TableData::reinsertRawRow(int row, int storageRow, bool ignoreTransposition)
 {
     return reinsertRawSection(Axis::Row, row, storageRow, ignoreTransposition);

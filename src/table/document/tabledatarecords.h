@@ -21,6 +21,9 @@ struct RemovedRowData
     // (data column, bytes), in the container's own form.
     EditableDataContainer::CapturedCells editedCells;
     EditableDataContainer::CapturedCells addedCells;
+    // Kind 0: the line's cells in lines of the other axis that are out of the table with
+    // their storage kept, by raw index.
+    EditableDataContainer::CapturedCells unlinkedCells;
 };
 
 // Six work counters of one removed column. The jobs read counters 1 and 2 (the capture work,
@@ -43,6 +46,8 @@ struct RemovedColData
     EditableDataContainer::RemovedColSegment leftSegment;
     EditableDataContainer::RemovedColSegment rightSegmentA;
     EditableDataContainer::RemovedColSegment rightSegmentB;
+    // Kind 0: as for a removed row.
+    EditableDataContainer::CapturedCells unlinkedCells;
     RemovedColWorkProfile workProfile;
 };
 

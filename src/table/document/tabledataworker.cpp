@@ -34,6 +34,7 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
     removedRows->reserve(rawRowsToCapture->size());
     const float n = float(std::max<std::size_t>(1, rawRowsToCapture->size()));
     const std::vector<int> noCols;
+    const std::vector<int> across = data->unlinkedRawLinesAcross(Axis::Row);
     std::size_t i = 0;
     for (const int row : *rawRowsToCapture) {
         ++i;
@@ -52,6 +53,7 @@ void TableDataWorker::captureRemovedRowsData(std::vector<RemovedRowData> *remove
             data->container->rowData(record.cells, row, false, 2, noCols);
         else if (data->transposed && row >= 0 && row < data->container->colCount())
             data->container->colData(record.cells, row, false, 2, noCols);
+        data->captureUnlinkedCells(Axis::Row, row, across, record.unlinkedCells);
         removedRows->push_back(std::move(record));
         if (isProgressDue() && !updateProgress(float(i) / n)) {
             fail();

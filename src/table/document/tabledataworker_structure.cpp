@@ -223,6 +223,9 @@ void TableDataWorker::restoreRemovedRowsByBlocks(const std::vector<RemovedRowDat
                 storage->setRowData(record.rawRow, record.cells);
             else if (record.kind == 0)
                 storage->setColData(record.rawRow, record.cells);
+            if (record.kind == 0)
+                ok = data->restoreUnlinkedCells(Axis::Row, record.rawRow, record.unlinkedCells)
+                    && ok;
             else if (record.kind != 1)
                 ok = storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
                                                      record.addedCells)
@@ -254,7 +257,8 @@ void TableDataWorker::restoreRemovedRowsByBlocks(const std::vector<RemovedRowDat
                     && storage->restoreRemovedRowCells(record.storageRow, record.editedCells,
                                                        record.addedCells);
             } else {
-                ok = data->insertRawRow(record.rawRow, record.cells, false);
+                ok = data->insertRawRow(record.rawRow, record.cells, false)
+                    && data->restoreUnlinkedCells(Axis::Row, record.rawRow, record.unlinkedCells);
             }
             if (!ok) {
                 Q_EMIT restoreRemovedRowsByBlocksFinishedSignal(false);
@@ -303,6 +307,7 @@ void TableDataWorker::captureRemovedColsData(
     qint64 done = 0;
     const auto fraction
         = [&](qint64 units) { return float(std::min(units, total)) / float(total); };
+    const std::vector<int> across = data->unlinkedRawLinesAcross(Axis::Column);
 
     for (std::size_t k = 0; k < rawColsToCapture->size(); ++k) {
         if (isCanceled()) {
@@ -365,6 +370,7 @@ void TableDataWorker::captureRemovedColsData(
                     return;
                 }
             }
+            data->captureUnlinkedCells(Axis::Column, col, across, record.unlinkedCells);
         }
         removedCols->push_back(std::move(record));
         done += std::max<qint64>(1, work.counters[0] + work.counters[1]);
@@ -423,7 +429,8 @@ void TableDataWorker::restoreRemovedColsData(const std::vector<RemovedColData> *
                 && storage->restoreRightRemovedColData(record.rawCol, record.rightSegmentA,
                                                        record.rightSegmentB, progress, &stopped);
         } else {
-            ok = data->insertRawCol(record.rawCol, record.cells, false);
+            ok = data->insertRawCol(record.rawCol, record.cells, false)
+                && data->restoreUnlinkedCells(Axis::Column, record.rawCol, record.unlinkedCells);
         }
         if (!ok) {
             Q_EMIT restoreRemovedColsFinishedSignal(false);

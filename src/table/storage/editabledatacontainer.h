@@ -181,6 +181,20 @@ public:
     bool restoreRemovedRowCells(int rawRow, const CapturedCells &baseCells,
                                 const CapturedCells &addedCells);
     bool isLoadedRow(int row) const;
+    // A line removed by copying its cells misses its cells in the lines of the other axis
+    // that were removed with their storage kept, to be linked back later: a line put back
+    // fresh would read empty there. These list those raw lines, read the line's cells in them
+    // as (raw index, bytes) and write such cells into the line now at the position.
+    std::vector<int> unlinkedRawRows() const;
+    std::vector<int> unlinkedRawCols() const;
+    void captureUnlinkedCellsOfRow(int row, const std::vector<int> &rawCols,
+                                   CapturedCells &cells) const;
+    void captureUnlinkedCellsOfCol(int col, const std::vector<int> &rawRows,
+                                   CapturedCells &cells) const;
+    bool restoreUnlinkedCellsOfRow(int row, const CapturedCells &cells);
+    bool restoreUnlinkedCellsOfCol(int col, const CapturedCells &cells);
+    // The cell's text at raw indexes, whether or not a position maps to them.
+    CharVec rawCellValue(int rawRow, int rawCol) const;
     bool releaseRemovedColCells(int rawCol);
     // Frees added raw columns that no column maps to and renumbers those above them. Once the
     // first report (0) is answered the deletion runs to the end: all listed columns or none.

@@ -429,9 +429,12 @@ bool EditableDataContainer::releaseRemovedRowCells(int rawRow, const CapturedCel
     overlay.beginBatch();
     if (rawRow < loadedRowCount) {
         for (const auto &[col, bytes] : baseCells) {
+            // A column put back fresh since the capture keeps the cell outside the file.
             const int rawCol = rawColIndex(col);
             if (rawCol >= 0 && rawCol < loadedColCount)
                 revertBaseCell(rawRow, rawCol);
+            else if (rawCol >= 0)
+                writeStoredCell(rawRow, rawCol, CharVec());
         }
     }
     for (const auto &[col, bytes] : addedCells) {
@@ -453,7 +456,7 @@ bool EditableDataContainer::restoreRemovedRowCells(int rawRow, const CapturedCel
     if (rawRow < loadedRowCount) {
         for (const auto &[col, bytes] : baseCells) {
             const int rawCol = rawColIndex(col);
-            if (rawCol >= 0 && rawCol < loadedColCount)
+            if (rawCol >= 0)
                 all = writeStoredCell(rawRow, rawCol, bytes) && all;
         }
     }
@@ -470,6 +473,105 @@ bool EditableDataContainer::isLoadedRow(int row) const
 {
     const int rawRow = rawRowIndex(row);
     return rawRow >= 0 && rawRow < loadedRowCount;
+}
+
+namespace {
+
+std::vector<int> unmappedRawIndexes(const IndexMapping &mapping, int positions, int rawCount)
+{
+    std::vector<char> mapped(std::size_t(std::max(rawCount, 0)), 0);
+    for (int position = 0; position < positions; ++position) {
+        const int raw = mapping.mapOrSelf(position);
+        if (raw >= 0 && raw < rawCount)
+            mapped[std::size_t(raw)] = 1;
+    }
+    std::vector<int> unmapped;
+    for (int raw = 0; raw < rawCount; ++raw) {
+        if (!mapped[std::size_t(raw)])
+            unmapped.push_back(raw);
+    }
+    return unmapped;
+}
+
+} // namespace
+
+std::vector<int> EditableDataContainer::unlinkedRawRows() const
+{
+    return unmappedRawIndexes(rowMapping, currentRowCount, rawRowCount);
+}
+
+std::vector<int> EditableDataContainer::unlinkedRawCols() const
+{
+    return unmappedRawIndexes(colMapping, currentColCount, rawColCount);
+}
+
+CharVec EditableDataContainer::rawCellValue(int rawRow, int rawCol) const
+{
+    if (rawRow < 0 || rawCol < 0)
+        return {};
+    if (rawRow < loadedRowCount && rawCol < loadedColCount
+        && (overlay.isEmpty() || overlay.lookup(rawRow, rawCol) >= overlayValues.size()))
+        return unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                           encodedQuote, encodedDoubledQuote, encoding);
+    return storedCellBytes(rawRow, rawCol);
+}
+
+void EditableDataContainer::captureUnlinkedCellsOfRow(int row, const std::vector<int> &rawCols,
+                                                      CapturedCells &cells) const
+{
+    cells.clear();
+    const int rawRow = row >= 0 && row < currentRowCount ? rawRowIndex(row) : -1;
+    if (rawRow < 0)
+        return;
+    for (const int rawCol : rawCols) {
+        CharVec bytes = rawCellValue(rawRow, rawCol);
+        if (!bytes.empty())
+            cells.emplace_back(rawCol, std::move(bytes));
+    }
+}
+
+void EditableDataContainer::captureUnlinkedCellsOfCol(int col, const std::vector<int> &rawRows,
+                                                      CapturedCells &cells) const
+{
+    cells.clear();
+    const int rawCol = col >= 0 && col < currentColCount ? rawColIndex(col) : -1;
+    if (rawCol < 0)
+        return;
+    for (const int rawRow : rawRows) {
+        CharVec bytes = rawCellValue(rawRow, rawCol);
+        if (!bytes.empty())
+            cells.emplace_back(rawRow, std::move(bytes));
+    }
+}
+
+bool EditableDataContainer::restoreUnlinkedCellsOfRow(int row, const CapturedCells &cells)
+{
+    if (cells.empty())
+        return true;
+    const int rawRow = row >= 0 && row < currentRowCount ? rawRowIndex(row) : -1;
+    if (rawRow < 0)
+        return false;
+    bool all = true;
+    overlay.beginBatch();
+    for (const auto &[rawCol, bytes] : cells)
+        all = writeStoredCell(rawRow, rawCol, bytes) && all;
+    overlay.endBatch();
+    return all;
+}
+
+bool EditableDataContainer::restoreUnlinkedCellsOfCol(int col, const CapturedCells &cells)
+{
+    if (cells.empty())
+        return true;
+    const int rawCol = col >= 0 && col < currentColCount ? rawColIndex(col) : -1;
+    if (rawCol < 0)
+        return false;
+    bool all = true;
+    overlay.beginBatch();
+    for (const auto &[rawRow, bytes] : cells)
+        all = writeStoredCell(rawRow, rawCol, bytes) && all;
+    overlay.endBatch();
+    return all;
 }
 
 bool EditableDataContainer::releaseRemovedColCells(int rawCol)

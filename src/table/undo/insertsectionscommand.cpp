@@ -80,6 +80,12 @@ bool InsertSectionsCommand::insertPending()
     const auto countOf = [this] {
         return rows() ? model->getDataRowCount() : model->getDataColCount();
     };
+    if (inserted.noneApplied()) {
+        // A position past the data inserts at its end; the undo must remove the lines there.
+        const int lines = countOf();
+        for (int &position : insertionPositions)
+            position = std::min(position, lines);
+    }
     if (!large) {
         // From the last position: the earlier ones keep their places.
         while (!inserted.allApplied()) {

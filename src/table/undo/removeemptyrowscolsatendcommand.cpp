@@ -4,6 +4,8 @@
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
 
+#include <algorithm>
+
 RemoveEmptyRowsColsAtEndCommand::RemoveEmptyRowsColsAtEndCommand(TableModel *model,
                                                                  RangeVector ranges,
                                                                  bool changeSelection,
@@ -15,8 +17,8 @@ RemoveEmptyRowsColsAtEndCommand::RemoveEmptyRowsColsAtEndCommand(TableModel *mod
         valid = false;
         return;
     }
-    emptyRowCount = model->getNumTrailingEmptyRows();
-    emptyColCount = model->getNumTrailingEmptyCols();
+    emptyRowCount = std::min(model->getNumTrailingEmptyRows(), liveTrailingEmpties(Axis::Row));
+    emptyColCount = std::min(model->getNumTrailingEmptyCols(), liveTrailingEmpties(Axis::Column));
     if (emptyRowCount > 0)
         firstEmptyRow = model->tableData.getVisibleRowIndex(
             model->getDataRowCount() - emptyRowCount, false);
@@ -35,6 +37,12 @@ void RemoveEmptyRowsColsAtEndCommand::redo()
     // After a stopped undo only what it took back comes again.
     if (StructureUndo::rollbackFinds(*this, false, firstRedoDone, rowsRemoved == rowsTaken() && colsRemoved == colsTaken()))
         return;
+    // The undo puts empty lines back: a line that holds a cell now must stay.
+    if ((rowsTaken() && !rowsRemoved && liveTrailingEmpties(Axis::Row) < emptyRowCount)
+        || (colsTaken() && !colsRemoved && liveTrailingEmpties(Axis::Column) < emptyColCount)) {
+        cancelled = true;
+        return;
+    }
     if (rowsTaken() && !rowsRemoved) {
         if (!model->removeRows(firstEmptyRow, emptyRowCount)) {
             cancelled = true;
@@ -77,6 +85,25 @@ void RemoveEmptyRowsColsAtEndCommand::undo()
         colsRemoved = false;
     }
     finish(true);
+}
+
+int RemoveEmptyRowsColsAtEndCommand::liveTrailingEmpties(Axis axis) const
+{
+    // Read as the table shows its cells, transposed or not, rather than from the storage's
+    // own lines, which are the other axis on a transposed table.
+    const bool rows = axis == Axis::Row;
+    const int lines = rows ? model->getDataRowCount() : model->getDataColCount();
+    const int across = rows ? model->getDataColCount() : model->getDataRowCount();
+    int empty = 0;
+    for (int line = lines - 1; line >= 0; --line, ++empty) {
+        for (int other = 0; other < across; ++other) {
+            const QVariant value = rows ? model->tableData.getRawCellData(line, other)
+                                        : model->tableData.getRawCellData(other, line);
+            if (!value.toString().isEmpty())
+                return empty;
+        }
+    }
+    return empty;
 }
 
 void RemoveEmptyRowsColsAtEndCommand::finish(bool undo)

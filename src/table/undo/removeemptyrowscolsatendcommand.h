@@ -26,6 +26,8 @@ private:
     bool rowsTaken() const { return firstEmptyRow >= 0 && emptyRowCount > 0; }
     bool colsTaken() const { return firstEmptyCol >= 0 && emptyColCount > 0; }
     void finish(bool undo);
+    // The empty lines at the end of the data as the table reads now.
+    int liveTrailingEmpties(Axis axis) const;
 
     bool firstRedoDone = false;
 };

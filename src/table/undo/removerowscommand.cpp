@@ -206,6 +206,9 @@ bool RemoveRowsCommand::restoreRemoved()
         bool cellsBack = true;
         if (record.kind == 0) {
             inserted = model->insertDataRow(record.rawRow, record.cells);
+            if (inserted)
+                cellsBack = model->tableData.restoreUnlinkedCells(Axis::Row, record.rawRow,
+                                                                  record.unlinkedCells);
         } else {
             inserted = model->reinsertDataRow(record.rawRow, record.storageRow);
             if (inserted && record.kind != 1 && storage)

@@ -181,10 +181,16 @@ void TableUndoCommand::makeRangesVisible(RangeVector &list) const
 
 void TableUndoCommand::removeAddedRowsAndCols()
 {
+    // The model removes displayed lines: with lines hidden above them the appended ones stand
+    // at lower displayed indexes than data ones.
     if (rowsAdded > 0)
-        model->removeRows(model->getDataRowCount() - rowsAdded, rowsAdded);
+        model->removeRows(model->tableData.getVisibleRowIndex(model->getDataRowCount() - rowsAdded,
+                                                              false),
+                          rowsAdded);
     if (colsAdded > 0)
-        model->removeColumns(model->getDataColCount() - colsAdded, colsAdded);
+        model->removeColumns(
+            model->tableData.getVisibleColIndex(model->getDataColCount() - colsAdded, false),
+            colsAdded);
 }
 
 void TableUndoCommand::runDataChange(bool undo, const std::function<void()> &change,

@@ -1,0 +1,144 @@
+#include "undo_sequence.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+Q_DECLARE_METATYPE(QList<quint32>)
+
+namespace {
+
+// Choices read from a script in turn, each taken below its bound; past the script, zeros.
+UndoSequence::Choose scripted(const QList<quint32> &script)
+{
+    auto next = std::make_shared<int>(0);
+    return [script, next](quint32 bound) -> quint32 {
+        const quint32 value = *next < script.size() ? script[(*next)++] : 0;
+        return value % bound;
+    };
+}
+
+UndoSequence::Choose seeded(quint32 seed)
+{
+    auto random = std::make_shared<std::mt19937>(seed);
+    return [random](quint32 bound) { return quint32((*random)() % bound); };
+}
+
+QString report(quint32 seed, const UndoSequence::Outcome &outcome)
+{
+    QString text = QStringLiteral("seed %1: %2\n").arg(seed).arg(outcome.failure);
+    for (int i = 0; i < outcome.steps.size(); ++i)
+        text += QStringLiteral("  %1. %2\n").arg(i + 1).arg(outcome.steps[i]);
+    return text;
+}
+
+} // namespace
+
+class TestUndoSequence : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void knownSequencesUndoToTheLoadedTable_data();
+    void knownSequencesUndoToTheLoadedTable();
+    void randomSequencesUndoToTheLoadedTable_data();
+    void randomSequencesUndoToTheLoadedTable();
+};
+
+void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("saveAt");
+    QTest::addColumn<QList<quint32>>("script");
+    QTest::addColumn<int>("steps");
+    // Row 3 leaves in link mode; after the transposition data column 0 leaves as a copy; the
+    // row's own cell of that column has to come back with it.
+    const QList<quint32> rowTransposeRow { 3, 3, 3, 12, 3, 0, 0 };
+    QTest::newRow("row removed, transposed, column removed, edit")
+        << int(EDIT) << -1 << rowTransposeRow << 3;
+    QTest::newRow("row removed, transposed, column removed, stream edit")
+        << int(STREAM_EDIT) << -1 << rowTransposeRow << 3;
+    // Two data columns leave as copies while transposed; the line that held "g0" still holds
+    // cells then and is no trailing empty one.
+    const QList<quint32> columnsThenTrailing { 12, 3, 0, 0, 3, 0, 0, 16 };
+    QTest::newRow("columns removed transposed, then trailing empties, stream edit")
+        << int(STREAM_EDIT) << -1 << columnsThenTrailing << 4;
+    QTest::newRow("columns removed transposed, then trailing empties, edit")
+        << int(EDIT) << -1 << columnsThenTrailing << 4;
+    // Two columns after column 6 of six: they land at the end, where the undo must look.
+    QTest::newRow("columns inserted past the data, edit")
+        << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
+}
+
+void TestUndoSequence::knownSequencesUndoToTheLoadedTable()
+{
+    QFETCH(int, mode);
+    QFETCH(int, saveAt);
+    QFETCH(QList<quint32>, script);
+    QFETCH(int, steps);
+    QTemporaryDir dir;
+    qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+    UndoSequence::Options options;
+    options.mode = FileHandlingModeType(mode);
+    options.saveAt = saveAt;
+    options.steps = steps;
+    const UndoSequence::Outcome outcome = UndoSequence::run(dir.path(), options, scripted(script));
+    QVERIFY2(outcome.failure.isEmpty(), qPrintable(report(0, outcome)));
+}
+
+void TestUndoSequence::randomSequencesUndoToTheLoadedTable_data()
+{
+    QTest::addColumn<int>("mix");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("saveAt");
+    QTest::addColumn<quint32>("firstSeed");
+    const struct
+    {
+        const char *name;
+        FileHandlingModeType mode;
+        int saveAt;
+    } runs[] = { { "edit", EDIT, -1 },
+                 { "edit, saved at step 10", EDIT, 10 },
+                 { "stream edit", STREAM_EDIT, -1 },
+                 { "stream edit, saved at step 10", STREAM_EDIT, 10 } };
+    const std::vector<UndoSequence::Mix> mixes = UndoSequence::mixes();
+    for (int m = 0; m < int(mixes.size()); ++m) {
+        for (int r = 0; r < int(std::size(runs)); ++r)
+            QTest::addRow("%s, %s", mixes[std::size_t(m)].name, runs[r].name)
+                << m << int(runs[r].mode) << runs[r].saveAt << quint32(1000 * (m * 4 + r) + 1);
+    }
+}
+
+void TestUndoSequence::randomSequencesUndoToTheLoadedTable()
+{
+    QFETCH(int, mix);
+    QFETCH(int, mode);
+    QFETCH(int, saveAt);
+    QFETCH(quint32, firstSeed);
+    QTemporaryDir dir;
+    qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+    UndoSequence::Options options;
+    options.mode = FileHandlingModeType(mode);
+    options.saveAt = saveAt;
+    options.kinds = UndoSequence::mixes().at(std::size_t(mix)).kinds;
+    for (quint32 seed = firstSeed; seed < firstSeed + 8; ++seed) {
+        UndoSequence::Outcome outcome = UndoSequence::run(dir.path(), options, seeded(seed));
+        if (outcome.failure.isEmpty())
+            continue;
+        // The shortest prefix of the same choices that fails shows the fault best.
+        for (int steps = 1; steps < options.steps; ++steps) {
+            UndoSequence::Options shorter = options;
+            shorter.steps = steps;
+            const UndoSequence::Outcome prefix = UndoSequence::run(dir.path(), shorter, seeded(seed));
+            if (!prefix.failure.isEmpty()) {
+                outcome = prefix;
+                break;
+            }
+        }
+        QFAIL(qPrintable(report(seed, outcome)));
+    }
+}
+
+QTEST_MAIN(TestUndoSequence)
+#include "tst_undo_sequence.moc"
