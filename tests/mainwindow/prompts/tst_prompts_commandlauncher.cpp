@@ -208,23 +208,34 @@ void TestPromptsCommandLauncher::optionGroupLaunchers()
         QVERIFY(option.response.isEmpty());
         QVERIFY(option.text != absent);
     }
-    const std::size_t shown = options.size();
+    const auto excludedWhenReadOnly = [&window](const QString &text) {
+        for (const Command &command : window.windowCommands().commands) {
+            if (makeCommandLauncherName(command) == text)
+                return bool(command.excludedContext & READ_ONLY_CONTEXT);
+        }
+        return false;
+    };
+    QStringList dropped;
+    for (const OptionData &option : options) {
+        if (excludedWhenReadOnly(option.text))
+            dropped.append(option.text);
+    }
     window.closeLauncher();
     QTRY_VERIFY(!harness.presented());
-    // Read-only tables offer none of the commands that would change them.
+    // Read-only tables offer none of the commands that would change them, and lose only those.
     window.addContext(READ_ONLY_CONTEXT, true);
     QVERIFY(harness.invoke(slot.constData()));
-    std::size_t readOnlyShown = 0;
-    if (Launcher *readOnly = harness.presented())
-        readOnlyShown = readOnly->optionData().size();
-    for (const OptionData &option : harness.presented() ? harness.presented()->optionData()
-                                                        : std::vector<OptionData>()) {
-        for (const Command &command : window.windowCommands().commands) {
-            if (makeCommandLauncherName(command) == option.text)
-                QVERIFY(!(command.excludedContext & READ_ONLY_CONTEXT));
-        }
+    Launcher *readOnly = harness.presented();
+    QVERIFY(readOnly);
+    QStringList readOnlyTexts;
+    for (const OptionData &option : readOnly->optionData()) {
+        QVERIFY2(!excludedWhenReadOnly(option.text), qPrintable(option.text));
+        readOnlyTexts.append(option.text);
     }
-    QVERIFY(readOnlyShown <= shown);
+    for (const OptionData &option : options) {
+        if (!dropped.contains(option.text))
+            QVERIFY2(readOnlyTexts.contains(option.text), qPrintable(option.text));
+    }
 }
 
 void TestPromptsCommandLauncher::chosenRowTriggersItsAction_data()
