@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
 
     report("without filters", plain, handle, count);
     app.installEventFilter(new SplitterHandleCursorFilter(&app));
-    app.installEventFilter(new PopupWindowCenteringFilter(&app));
+    installPopupWindowCentering(&app);
     WindowTitleBarColorSyncFilter::installOnce(&app);
     report("with filters", plain, handle, count);
     std::vector<std::unique_ptr<MainWindow>> windows;

@@ -87,7 +87,7 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
         qRegisterMetaType<Theme>("Theme");
     setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     installEventFilter(new SplitterHandleCursorFilter(this));
-    installEventFilter(new PopupWindowCenteringFilter(this));
+    installPopupWindowCentering(this);
     WindowTitleBarColorSyncFilter::installOnce(this);
     if (config->contains(ConfigIni::preferenceFileVersionKey))
         preferenceFileVersion = config->value(ConfigIni::preferenceFileVersionKey).toString();
@@ -358,6 +358,11 @@ MainWindow *Application::windowOf(const MainWindowWrapper *frame)
 MainWindow *Application::currentWindow() const
 {
     return currentMainWindow;
+}
+
+QWidget *Application::currentMainWindowWidget() const
+{
+    return currentMainWindow.data();
 }
 
 MainWindowWrapper *Application::currentFrame() const

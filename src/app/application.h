@@ -34,6 +34,9 @@ class TableView;
 class Application : public SingleApplication
 {
     Q_OBJECT
+    // The main window that last had the focus, for the widget kit, which cannot know
+    // MainWindow: the dialog centring falls back to it.
+    Q_PROPERTY(QWidget *currentMainWindow READ currentMainWindowWidget)
 
 public:
     // The single-instance values settle the role; a secondary instance stops before it
@@ -45,6 +48,7 @@ public:
     // window when given (else the last window), else from "Zelbrix.ini".
     MainWindow *createMainWindow(const QStringList &files, bool show, MainWindow *source);
     MainWindow *currentWindow() const;
+    QWidget *currentMainWindowWidget() const;
     MainWindowWrapper *currentFrame() const;
     QList<MainWindow *> windows() const;
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Read and written on the GUI thread only, like the fonts it sizes.
+float screenScaleFactorOverride = 0.0f;
+
 QString findFamily(QStringList candidates, QFontDatabase::SystemFont systemFont)
 {
     const QString systemFamily = QFontDatabase::systemFont(systemFont).family();
@@ -66,10 +69,17 @@ bool isFontFamilyInstalled(const QString &family)
 
 float screenScaleFactor()
 {
+    if (screenScaleFactorOverride > 0.0f)
+        return screenScaleFactorOverride;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return 1.0f;
     return float(screens.first()->logicalDotsPerInchX() / 96.0);
+}
+
+void setScreenScaleFactorOverride(float factor)
+{
+    screenScaleFactorOverride = factor > 0.0f ? factor : 0.0f;
 }
 
 } // namespace Utilities

@@ -19,7 +19,11 @@ namespace Utilities {
 
 // Exact, case-sensitive family name as the font database lists it.
 bool isFontFamilyInstalled(const QString &family);
-// Logical DPI of the first screen over 96; 1 without screens.
+// Logical DPI of the first screen over 96; 1 without screens. Every size that follows the
+// screen reads it here, so an override set beforehand gives the sizes of another screen.
 float screenScaleFactor();
+// Tests and pictures use this to see the sizes at 1.25, 1.5 or 2 on a platform whose screen
+// never changes; 0 (or any value not above 0) goes back to the screen's own factor.
+void setScreenScaleFactorOverride(float factor);
 
 } // namespace Utilities

@@ -1,29 +1,55 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
 #include <functional>
 
-// The program's modal message box. Every box of the program goes through showMessage, so one
-// test seam answers them all: while it is on, no box runs a modal loop.
+class Theme;
+
+// The program's modal message box: no icon, flat buttons of one height, "<b>" in the theme's
+// highlight colour, centred over the window the user works in at every show. Every box of the
+// program goes through exec, so one test seam answers them all: while it is on, no box runs a
+// modal loop.
+//
+// Texts are rich text whenever Qt detects markup, so a caller that puts a file name, a typed
+// answer or any other text the program did not write into a message escapes it with
+// QString::toHtmlEscaped first; only the program's own "<b>", "<br>" and "<p>" stay markup.
 class MsgBox : public QMessageBox
 {
     Q_OBJECT
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
+    Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor)
 
 public:
     explicit MsgBox(QWidget *parent = nullptr);
 
-    // A box built step by step: texts, buttons, then exec() and clickedButton().
+    // A box built step by step: texts, buttons, styleButtons, then exec() and clickedButton().
+    // Every "<b>" (exactly so; "<B>" and "</b>" are left) opens the highlight colour once one is
+    // set.
     void setStyledText(const QString &text);
+    // One 14 pixel paragraph; "<tab>" becomes four non-breaking spaces.
     void setStyledInformativeText(const QString &text);
     QPushButton *addStyledButton(const QString &text, QMessageBox::ButtonRole role);
     QPushButton *addStyledStandardButton(QMessageBox::StandardButton button);
-    // Gives every button room for its text.
+    // A push button becomes flat, loses its icon and gets the kit's font and a fixed size at
+    // least 100 wide and 25 high; other buttons keep their look.
+    static void styleButton(QAbstractButton *button);
+    // Styles every button, then widens them to their translated texts.
     void styleButtons();
+
+    QColor highlightedTextColor() const { return m_highlightedTextColor; }
+    // An invalid colour gives a black highlight: only a box never given one keeps plain bold.
+    void setHighlightedTextColor(const QColor &color);
+    QColor titleBarColor() const { return m_titleBarColor; }
+    void setTitleBarColor(const QColor &color);
+    // The highlight and caption colours of the theme.
+    void applyTheme(const Theme &theme);
     // Under the test seam the next scripted answer closes the box without a modal loop.
     int exec() override;
     QAbstractButton *clickedButton() const;
@@ -38,9 +64,11 @@ public:
     struct Request
     {
         QString title;
+        // Both texts as the box holds them, after the highlight and paragraph rewriting.
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString informativeText = QString();
     };
     // A scripted answer: the standard button, or else the button whose text (without its
     // mnemonic ampersand) is buttonText; and the state the box's check box is left in.
@@ -77,10 +105,22 @@ public:
                             const QMap<QMessageBox::StandardButton, QString> &buttonTexts,
                             const QString &checkBoxText, bool &checked);
 
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The window a box made for the widget centres over; null when none qualifies.
+    static QWidget *findAnchorWindow(QWidget *widget);
+    QString highlighted(QString text) const;
+    void syncCaptionColor();
     // The button a scripted answer names, or what Escape would press.
     QAbstractButton *scriptedButton(const Answer &answer) const;
 
+    QString highlightStartTag;
+    QPointer<QWidget> anchorWindow;
+    QColor m_highlightedTextColor;
+    QColor m_titleBarColor;
     QAbstractButton *scriptedClick = nullptr;
     bool scripted = false;
 };

@@ -1,10 +1,12 @@
 #include "ui/progressdialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStyle>
 
 ProgressDialog::ProgressDialog(const QString &label, const QString &cancelText, int minimum,
@@ -60,6 +62,20 @@ void ProgressDialog::closeEvent(QCloseEvent *event)
         return;
     }
     QProgressDialog::closeEvent(event);
+}
+
+void ProgressDialog::showEvent(QShowEvent *event)
+{
+    QProgressDialog::showEvent(event);
+    QWidget *anchor = parentWidget() ? parentWidget() : QApplication::activeWindow();
+    if (!anchor)
+        return;
+    if (QWidget *window = anchor->window(); window && window != this)
+        anchor = window;
+    if (anchor == this)
+        return;
+    const QPoint centre = anchor->mapToGlobal(anchor->rect().center());
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
 }
 
 bool ProgressDialog::eventFilter(QObject *watched, QEvent *event)

@@ -21,6 +21,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Centres the dialog over the window of its parent, else of the active window, at every
+    // show.
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 
 // The themed logo and the About window.
@@ -228,9 +229,16 @@ void TestAppAbout::everyRequestMakesANewCentredWindow()
     QPointer<AboutWidget> first = app->aboutWindow(Settings());
     QPointer<AboutWidget> second = app->aboutWindow(Settings());
     QVERIFY(first && second && first != second);
+    // Centred over the main window, then kept inside the screen's available area.
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(second->pos(), QPoint(origin.x() + (window->width() - 700) / 2,
-                                   origin.y() + (window->height() - 420) / 2));
+    const QRect area = window->screen()->availableGeometry();
+    QCOMPARE(
+        second->pos(),
+        QPoint(std::max(area.left(),
+                        std::min(origin.x() + (window->width() - 700) / 2, area.right() + 1 - 700)),
+               std::max(
+                   area.top(),
+                   std::min(origin.y() + (window->height() - 420) / 2, area.bottom() + 1 - 420))));
     first->close();
     second->close();
     QTRY_VERIFY(!first && !second);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
 #include <QtTest>
@@ -247,9 +248,16 @@ void TestAppDocuments::changelogWindowIsCentred()
     QVERIFY(changelog->isVisible());
     QCOMPARE(changelog->size(), QSize(600, 600));
     QCOMPARE(changelog->minimumSize(), changelog->maximumSize());
+    // Centred over the main window, then kept inside the screen's available area.
     const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(changelog->pos(), QPoint(origin.x() + (window->width() - 600) / 2,
-                                      origin.y() + (window->height() - 600) / 2));
+    const QRect area = window->screen()->availableGeometry();
+    QCOMPARE(
+        changelog->pos(),
+        QPoint(std::max(area.left(),
+                        std::min(origin.x() + (window->width() - 600) / 2, area.right() + 1 - 600)),
+               std::max(
+                   area.top(),
+                   std::min(origin.y() + (window->height() - 600) / 2, area.bottom() + 1 - 600))));
     QCOMPARE(changelog->windowTitle(), "Changelog - Zelbrix");
     changelog->close();
     QTRY_VERIFY(!changelog);

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void isFontFamilyInstalled();
     void screenScaleFactorOffscreen();
     void screenScaleFactorFollowsLogicalDpi();
+    void screenScaleFactorOverride_data();
+    void screenScaleFactorOverride();
 
 private:
     QString file(const QString &name) const;
@@ -753,6 +755,31 @@ void TestColours::screenScaleFactorFollowsLogicalDpi()
     QVERIFY(child.waitForFinished(60000));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              child.readAll().constData());
+}
+
+void TestColours::screenScaleFactorOverride_data()
+{
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("a quarter larger") << 1.25f << 1.25f;
+    QTest::newRow("half larger") << 1.5f << 1.5f;
+    QTest::newRow("double") << 2.0f << 2.0f;
+    QTest::newRow("zero leaves the screen's own") << 0.0f << -1.0f;
+    QTest::newRow("negative leaves the screen's own") << -2.0f << -1.0f;
+}
+
+// The override stands in for the screen until it is switched off again.
+void TestColours::screenScaleFactorOverride()
+{
+    QFETCH(float, factor);
+    QFETCH(float, expected);
+    const float own = Utilities::screenScaleFactor();
+    Utilities::setScreenScaleFactorOverride(3.0f);
+    Utilities::setScreenScaleFactorOverride(factor);
+    const float seen = Utilities::screenScaleFactor();
+    Utilities::setScreenScaleFactorOverride(0.0f);
+    QCOMPARE(seen, expected < 0 ? own : expected);
+    QCOMPARE(Utilities::screenScaleFactor(), own);
 }
 
 QTEST_MAIN(TestColours)

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void escapeKey();
     void windowSystemClose_data();
     void windowSystemClose();
+    void centredOverParentWindow_data();
+    void centredOverParentWindow();
+    void activeItselfIsNotMoved();
 };
 
 namespace {
@@ -131,6 +134,8 @@ void TestProgressDialog::cancelButton()
     showNow(dialog);
     QSignalSpy spy(&dialog, &QProgressDialog::canceled);
 
+    // A button that cannot cancel still shows that the operation cannot be stopped.
+    QVERIFY(dialog.cancelButton()->isVisible());
     QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     QCOMPARE(spy.count(), canceled);
     // The operation closes the dialog once it has stopped, not the button.
@@ -195,6 +200,51 @@ void TestProgressDialog::windowSystemClose()
     // Closing from code always works, whatever the button's state.
     dialog.close();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestProgressDialog::centredOverParentWindow_data()
+{
+    QTest::addColumn<bool>("parentIsChild");
+    QTest::newRow("parent is the window") << false;
+    QTest::newRow("parent is a widget inside the window") << true;
+}
+
+// At every show, also after the window moved.
+void TestProgressDialog::centredOverParentWindow()
+{
+    QFETCH(bool, parentIsChild);
+    QWidget window;
+    auto *inner = new QWidget(&window);
+    inner->setGeometry(10, 10, 50, 50);
+    window.setGeometry(100, 80, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ProgressDialog dialog(QStringLiteral("Working"), QStringLiteral("Cancel"), 0, 100, false,
+                          parentIsChild ? inner : &window);
+    const auto expected = [&] {
+        const QPoint centre = window.mapToGlobal(window.rect().center());
+        return QPoint(centre.x() - dialog.width() / 2, centre.y() - dialog.height() / 2);
+    };
+    showNow(dialog);
+    QCOMPARE(dialog.pos(), expected());
+    dialog.hide();
+    window.move(260, 190);
+    QTRY_COMPARE(window.pos(), QPoint(260, 190));
+    showNow(dialog);
+    QCOMPARE(dialog.pos(), expected());
+}
+
+void TestProgressDialog::activeItselfIsNotMoved()
+{
+    ProgressDialog dialog(QStringLiteral("Working"), QStringLiteral("Cancel"), 0, 100);
+    dialog.move(37, 53);
+    showNow(dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    dialog.hide();
+    dialog.move(37, 53);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.pos(), QPoint(37, 53));
 }
 
 QTEST_MAIN(TestProgressDialog)

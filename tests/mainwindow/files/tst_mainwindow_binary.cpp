@@ -139,7 +139,9 @@ void TestMainWindowBinary::zipNamedCsvStaysClosed()
     MainWindow window;
     QCOMPARE(window.openFiles({ path }), opened);
     QCOMPARE(defaultText, QStringLiteral("&Cancel"));
-    QVERIFY(informative.startsWith(path + QStringLiteral("\n\nOpening it as CSV")));
+    // The message box sets informative texts as one 14 pixel paragraph.
+    QVERIFY(informative.startsWith(QStringLiteral("<p style=\"font-size: 14px;\">") + path
+                                   + QStringLiteral("\n\nOpening it as CSV")));
     QCOMPARE(bool(window.findTableViewByFilePath(path)), opened);
 }
 
@@ -173,7 +175,9 @@ void TestMainWindowBinary::importOffer()
     QCOMPARE(MsgBox::takeTestRequests().size(), 1);
     QCOMPARE(text, QStringLiteral("The following files are importable.\n"
                                   "Would you like to import them?"));
-    QCOMPARE(informative, json + QStringLiteral(" (JSON)\n") + xml + QStringLiteral(" (XML)"));
+    QCOMPARE(informative,
+             QStringLiteral("<p style=\"font-size: 14px;\">") + json + QStringLiteral(" (JSON)\n")
+                 + xml + QStringLiteral(" (XML)</p>"));
     QCOMPARE(window.activePaneView()->tableViewCount(), opened);
     ImportWindow *import = window.currentImportWindow();
     QCOMPARE(import ? int(import->files().size()) : 0, imported);

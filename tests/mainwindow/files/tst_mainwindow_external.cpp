@@ -173,7 +173,8 @@ void TestMainWindowExternal::burstOfWritesAsksOnce()
     QTRY_COMPARE_WITH_TIMEOUT(questions.size(), 1, 5000);
     QCOMPARE(questions.at(0).buttons, QStringList({ QStringLiteral("&Reload"),
                                                     QStringLiteral("Do&n't Reload") }));
-    QCOMPARE(questions.at(0).informative, path);
+    QCOMPARE(questions.at(0).informative,
+             QStringLiteral("<p style=\"font-size: 14px;\">%1</p>").arg(path));
     QTest::qWait(MainWindow::externalChangeDelayMs * 2);
     QCOMPARE(questions.size(), 1);
     QCOMPARE(cellText(view, 6), QString());

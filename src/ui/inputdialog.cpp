@@ -1,0 +1,5 @@
+#include "ui/inputdialog.h"
+
+InputDialog::InputDialog(QWidget *parent)
+    : QInputDialog(parent, Qt::WindowFlags())
+{ }
