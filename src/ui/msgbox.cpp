@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -244,7 +245,13 @@ void MsgBox::setStyledText(const QString &text)
 
 void MsgBox::setStyledInformativeText(const QString &text)
 {
-    QString styled = text;
+    // A plain text becomes one paragraph, where its line breaks would vanish and a name holding
+    // "&" or "<" would be read as markup: it keeps both as written.
+    QString styled = Qt::mightBeRichText(text)
+        ? text
+        : text.toHtmlEscaped()
+              .replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+              .replace(QStringLiteral("&lt;tab&gt;"), QStringLiteral("<tab>"));
     if (!styled.startsWith(QStringLiteral("<p")))
         styled.prepend(QStringLiteral("<p>"));
     if (!styled.endsWith(QStringLiteral("</p>")))

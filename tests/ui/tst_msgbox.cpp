@@ -189,6 +189,10 @@ private Q_SLOTS:
         QTest::newRow("word, tab, word: one paragraph")
             << never << "alpha<tab>beta"
             << "<p style=\"font-size: 14px;\">alpha&nbsp;&nbsp;&nbsp;&nbsp;beta</p>";
+        QTest::newRow("plain text keeps its line breaks and shows names as written")
+            << never << "/data/Tom & <Jerry>.csv\n\nOpening it<tab>anyway"
+            << "<p style=\"font-size: 14px;\">/data/Tom &amp; &lt;Jerry&gt;.csv<br><br>Opening it"
+               "&nbsp;&nbsp;&nbsp;&nbsp;anyway</p>";
         QTest::newRow("paragraph with its own style keeps it behind the size")
             << never << "<p style=\"color:gray;\">note</p>"
             << "<p style=\"font-size: 14px;color:gray;\">note</p>";

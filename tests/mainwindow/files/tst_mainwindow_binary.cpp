@@ -141,7 +141,7 @@ void TestMainWindowBinary::zipNamedCsvStaysClosed()
     QCOMPARE(defaultText, QStringLiteral("&Cancel"));
     // The message box sets informative texts as one 14 pixel paragraph.
     QVERIFY(informative.startsWith(QStringLiteral("<p style=\"font-size: 14px;\">") + path
-                                   + QStringLiteral("\n\nOpening it as CSV")));
+                                   + QStringLiteral("<br><br>Opening it as CSV")));
     QCOMPARE(bool(window.findTableViewByFilePath(path)), opened);
 }
 
@@ -176,8 +176,8 @@ void TestMainWindowBinary::importOffer()
     QCOMPARE(text, QStringLiteral("The following files are importable.\n"
                                   "Would you like to import them?"));
     QCOMPARE(informative,
-             QStringLiteral("<p style=\"font-size: 14px;\">") + json + QStringLiteral(" (JSON)\n")
-                 + xml + QStringLiteral(" (XML)</p>"));
+             QStringLiteral("<p style=\"font-size: 14px;\">") + json
+                 + QStringLiteral(" (JSON)<br>") + xml + QStringLiteral(" (XML)</p>"));
     QCOMPARE(window.activePaneView()->tableViewCount(), opened);
     ImportWindow *import = window.currentImportWindow();
     QCOMPARE(import ? int(import->files().size()) : 0, imported);
