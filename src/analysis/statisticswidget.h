@@ -82,6 +82,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Holds the worker back so a test can cancel before the job starts.
+    friend class TestStatisticsWidget;
+
     void setupUi();
     void createButtons();
     void retranslateUi();

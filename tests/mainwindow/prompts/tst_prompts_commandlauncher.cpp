@@ -201,7 +201,8 @@ void TestPromptsCommandLauncher::optionGroupLaunchers()
     Launcher *launcher = harness.presented();
     QVERIFY(launcher);
     QCOMPARE(launcher->promptText(), question);
-    const std::vector<OptionData> &options = launcher->optionData();
+    // A copy: the launcher is gone once it closes.
+    const std::vector<OptionData> options = launcher->optionData();
     QVERIFY(!options.empty());
     QCOMPARE(options.front().text, firstOption);
     for (const OptionData &option : options) {
