@@ -1,3 +1,4 @@
+#include "ui/mainwindowwrapper.h"
 #include "ui/popupwindowcenteringfilter.h"
 
 #include <QDialog>
@@ -7,12 +8,9 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
-// Stand-ins of the classes the centring knows by name.
+// Stand-ins of the classes the centring knows by name; the frame is the real one of this library,
+// since a second class of its name would break the one-definition rule.
 class MainWindow : public QWidget
-{
-    Q_OBJECT
-};
-class MainWindowWrapper : public QWidget
 {
     Q_OBJECT
 };
@@ -109,7 +107,7 @@ private Q_SLOTS:
         QFETCH(bool, framed);
         QFETCH(QPoint, expected);
         QWidget screenCover(nullptr, Qt::FramelessWindowHint);
-        MainWindowWrapper frame;
+        MainWindowWrapper frame { MainWindowWrapper::WindowFactory() };
         MainWindow plain;
         MainWindow *main = &plain;
         QWidget *shown = &plain;
