@@ -90,6 +90,9 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer showTimer;
     showTimer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, and a task that ends within the delay must never
+    // show the dialog.
+    showTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&showTimer, &QTimer::timeout, &dialog, &QWidget::show);
     showTimer.start(showDelayMs);
 
