@@ -4,6 +4,7 @@
 #include "analysis/analysistableview.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/userinputblocker.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
@@ -81,6 +82,11 @@ StatisticsWidget::~StatisticsWidget()
     }
     thread.quit();
     thread.wait();
+    ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // the panel's.
+    delete worker;
+    worker = nullptr;
     // A request still waiting returns; it no longer touches this panel.
     Q_EMIT endComputeStatisticsLoopSignal();
 }
@@ -194,8 +200,8 @@ void StatisticsWidget::setupUi()
 
     worker = new StatisticsWidgetWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(&thread, &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete);
+    ThreadHandoff::publishAtEnd(thread);
     connect(this, &StatisticsWidget::computeStatisticsSignal, worker,
             &StatisticsWidgetWorker::computeStatistics);
     connect(worker, &StatisticsWidgetWorker::finishedSignal, this,
