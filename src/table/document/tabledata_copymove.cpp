@@ -62,6 +62,12 @@ bool TableData::duplicateSection(Axis axis, int visible, int offset, bool ignore
                                 leadingHiddenRun(rows ? hiddenRows : hiddenCols));
     if (source >= maxTableIndex || target >= maxTableIndex)
         return false;
+    // An empty line past the data copied onto another one past it changes nothing; growing
+    // the storage for it would add lines the table does not count, and a save would write
+    // them. A filter makes a visible index past its rows land there.
+    const int dataCount = rows ? rowCount : colCount;
+    if (source >= dataCount && target >= dataCount)
+        return true;
     const int needed = std::max(source, target) + 1;
     if (rows) {
         if (storage->rowCount() < needed && !storage->setRowCount(needed))
