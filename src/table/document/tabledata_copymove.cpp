@@ -69,15 +69,19 @@ bool TableData::duplicateSection(Axis axis, int visible, int offset, bool ignore
     if (source >= dataCount && target >= dataCount)
         return true;
     const int needed = std::max(source, target) + 1;
+    const int storageBefore = rows ? storage->rowCount() : storage->colCount();
     if (rows) {
-        if (storage->rowCount() < needed && !storage->setRowCount(needed))
+        if (storageBefore < needed && !storage->setRowCount(needed))
             return false;
         storage->copyRow(source, target);
     } else {
-        if (storage->colCount() < needed && !storage->setColCount(needed))
+        if (storageBefore < needed && !storage->setColCount(needed))
             return false;
         storage->copyCol(source, target);
     }
+    // The lines grown to reach an empty source past the data hold nothing the table counts.
+    if (source >= dataCount && storageBefore < needed)
+        rows ? storage->setRowCount(storageBefore) : storage->setColCount(storageBefore);
     return true;
 }
 

@@ -78,6 +78,12 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 22, 0 } << 2;
     QTest::newRow("row past the filtered rows duplicated, edit")
         << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 22, 0 } << 2;
+    // Row 0 is filtered out; the copy of the first shown row goes before it, into a row that
+    // stays empty until the copy fills it and must not be hidden before.
+    QTest::newRow("first filtered row duplicated before itself, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
+    QTest::newRow("first filtered row duplicated before itself, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
     // Two columns after column 6 of six: they land at the end, where the undo must look.
     QTest::newRow("columns inserted past the data, edit")
         << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
