@@ -121,10 +121,7 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
     case 0: {
         const int r = below(rows + 2);
         const int c = below(cols + 2);
-        // An empty text written past the data grows the table on its first run and not on a
-        // redo; those cells get text until that is mended.
-        const bool past = r >= rows || c >= cols;
-        const QString value = texts().at(below(int(texts().size()) - (past ? 1 : 0)) + (past ? 1 : 0));
+        const QString value = texts().at(below(int(texts().size())));
         text = QStringLiteral("edit (%1,%2) to '%3'").arg(r).arg(c).arg(value);
         Range target = cell(r, c);
         target.value = value;

@@ -62,16 +62,26 @@ bool TableData::duplicateSection(Axis axis, int visible, int offset, bool ignore
                                 leadingHiddenRun(rows ? hiddenRows : hiddenCols));
     if (source >= maxTableIndex || target >= maxTableIndex)
         return false;
+    // An empty line past the data copied onto another one past it changes nothing; growing
+    // the storage for it would add lines the table does not count, and a save would write
+    // them. A filter makes a visible index past its rows land there.
+    const int dataCount = rows ? rowCount : colCount;
+    if (source >= dataCount && target >= dataCount)
+        return true;
     const int needed = std::max(source, target) + 1;
+    const int storageBefore = rows ? storage->rowCount() : storage->colCount();
     if (rows) {
-        if (storage->rowCount() < needed && !storage->setRowCount(needed))
+        if (storageBefore < needed && !storage->setRowCount(needed))
             return false;
         storage->copyRow(source, target);
     } else {
-        if (storage->colCount() < needed && !storage->setColCount(needed))
+        if (storageBefore < needed && !storage->setColCount(needed))
             return false;
         storage->copyCol(source, target);
     }
+    // The lines grown to reach an empty source past the data hold nothing the table counts.
+    if (source >= dataCount && storageBefore < needed)
+        rows ? storage->setRowCount(storageBefore) : storage->setColCount(storageBefore);
     return true;
 }
 

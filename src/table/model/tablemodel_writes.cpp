@@ -4,6 +4,7 @@
 #include "table/model/tablemodelworker.h"
 
 #include <algorithm>
+#include <functional>
 #include <climits>
 #include <cstdint>
 
@@ -175,13 +176,28 @@ void TableModel::writeRangeData(Range range, int valueSet, const Range &skipCell
         return;
     const QVariant &fill = alternate ? range.previousValue : range.value;
 
-    const auto growRowsTo = [this](qint64 rows) {
-        if (rows > displayRowCount)
-            insertRows(displayRowCount, int(std::min<qint64>(rows - displayRowCount, INT_MAX)));
+    // Only the display grows here: the document grows by the cells that get text, as it
+    // does for a write inside the display. Growing the document with the display would make
+    // an empty write past the data add lines or not by how far the display reaches, so a
+    // redo would not repeat its first run.
+    const auto displayOnly = [this](const std::function<void()> &grow) {
+        const bool previous = sizeOnlyResize;
+        sizeOnlyResize = true;
+        grow();
+        sizeOnlyResize = previous;
     };
-    const auto growColsTo = [this](qint64 cols) {
+    const auto growRowsTo = [this, &displayOnly](qint64 rows) {
+        if (rows > displayRowCount)
+            displayOnly([&] {
+                insertRows(displayRowCount, int(std::min<qint64>(rows - displayRowCount, INT_MAX)));
+            });
+    };
+    const auto growColsTo = [this, &displayOnly](qint64 cols) {
         if (cols > displayColCount)
-            insertColumns(displayColCount, int(std::min<qint64>(cols - displayColCount, INT_MAX)));
+            displayOnly([&] {
+                insertColumns(displayColCount,
+                              int(std::min<qint64>(cols - displayColCount, INT_MAX)));
+            });
     };
 
     switch (range.type) {

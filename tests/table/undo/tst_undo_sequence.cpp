@@ -66,6 +66,24 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(STREAM_EDIT) << -1 << columnsThenTrailing << 4;
     QTest::newRow("columns removed transposed, then trailing empties, edit")
         << int(EDIT) << -1 << columnsThenTrailing << 4;
+    // An empty text two rows below the data, then the line it made goes: the empty text must
+    // grow the table the same on its redo as on its first run (it grows it on neither).
+    QTest::newRow("empty text below the data, row removed, edit")
+        << int(EDIT) << -1 << QList<quint32> { 0, 31, 0, 0, 3, 30, 30 } << 2;
+    QTest::newRow("empty text beside the data, col removed, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 0, 0, 7, 0, 4, 6, 6 } << 2;
+    // With the filter fewer rows show than the data holds: row 22 and its copy lie past the
+    // data, and the copy must not grow the storage by lines the table never counts.
+    QTest::newRow("row past the filtered rows duplicated, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 22, 0 } << 2;
+    QTest::newRow("row past the filtered rows duplicated, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 22, 0 } << 2;
+    // Row 0 is filtered out; the copy of the first shown row goes before it, into a row that
+    // stays empty until the copy fills it and must not be hidden before.
+    QTest::newRow("first filtered row duplicated before itself, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
+    QTest::newRow("first filtered row duplicated before itself, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
     // Two columns after column 6 of six: they land at the end, where the undo must look.
     QTest::newRow("columns inserted past the data, edit")
         << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
