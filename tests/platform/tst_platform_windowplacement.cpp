@@ -89,9 +89,6 @@ void TestPlatformWindowPlacement::restoredRect()
 // window's normal geometry.
 void TestPlatformWindowPlacement::noRestoreRectOffWindows()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows has the native placement");
-#endif
     QWidget window;
     window.setGeometry(50, 60, 300, 200);
     window.show();

@@ -7,7 +7,7 @@
 #include "recovery/recoverymanager.h"
 #include "recovery/recoverypaths.h"
 #include "recovery/recoveryregistry.h"
-#include "support/unwritablefile.h"
+#include "support/unprivilegedrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -358,22 +358,21 @@ void TestRecoveryFiles::deleteRecoveryFile()
 {
     QFETCH(QString, kind);
     QFETCH(bool, removed);
+    // Folder permissions do not stop the superuser.
+    if (kind == QLatin1String("read-only folder"))
+        ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
     const QString file = path(QStringLiteral("d/a.csv.zbrx-recovery"));
     QVERIFY(QDir().mkpath(path(QStringLiteral("d"))));
     if (kind != QLatin1String("missing"))
         QVERIFY(writeFile(file, "snapshot"));
     if (kind == QLatin1String("read-only file"))
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
-    std::unique_ptr<UnwritableFile> folder;
-    if (kind == QLatin1String("read-only folder")) {
-        folder = std::make_unique<UnwritableFile>(path(QStringLiteral("d")));
-        QFile::setPermissions(path(QStringLiteral("d")),
-                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (!folder->blocksWrites())
-            QSKIP("This file system lets the superuser change any folder");
-    }
+    const QString folder = path(QStringLiteral("d"));
+    const QFileDevice::Permissions folderPermissions = QFile::permissions(folder);
+    if (kind == QLatin1String("read-only folder"))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString message = thrownMessage([&] { ::deleteRecoveryFile(file); });
-    folder.reset();
+    QFile::setPermissions(folder, folderPermissions);
     if (removed) {
         QCOMPARE(message, noThrow);
         QVERIFY(!QFileInfo::exists(file));

@@ -27,7 +27,8 @@ inline bool needed()
 
 struct Result
 {
-    // False when no child could be started (no setpriv); output then says why.
+    // False when no child could be started (no setpriv); output then says why, and the check
+    // fails: a permission check that silently does not run proves nothing.
     bool ran = false;
     bool passed = false;
     QString output;
@@ -117,9 +118,7 @@ inline Result function(const QString &testFunction)
             if (QTest::currentDataTag())                                                          \
                 name += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());       \
             const UnprivilegedRun::Result result = UnprivilegedRun::function(name);               \
-            if (!result.ran)                                                                      \
-                QSKIP(qPrintable(result.output));                                                 \
-            QVERIFY2(result.passed, qPrintable(result.output));                                   \
+            QVERIFY2(result.ran && result.passed, qPrintable(result.output));                     \
             return;                                                                               \
         }                                                                                         \
     } while (false)

@@ -332,8 +332,7 @@ void TestPromptsCommandLauncher::windowWithoutPanes()
     QVERIFY(harness.ready());
     MainWindow &window = harness.window();
     delete window.takeCentralWidget();
-    if (!window.paneViews().isEmpty())
-        QSKIP("the window keeps a pane once it has one");
+    QVERIFY(window.paneViews().isEmpty());
     QVERIFY(!harness.invoke("commandCommandLauncher"));
 }
 
