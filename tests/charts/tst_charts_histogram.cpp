@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "chartfixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -21,22 +22,6 @@ PlotFrame histogramFrame(double xMin, double xMax, double yMin, double yMax)
     f.yMax = yMax;
     f.textColor = QColor(0, 0, 0);
     return f;
-}
-
-QImage blankImage()
-{
-    QImage image(240, 150, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-int paintedPixels(const QImage &image, const QRect &area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
-    return n;
 }
 
 // The height of the bar standing in column x on its base 2 pixels above the plot's bottom edge,
@@ -164,7 +149,7 @@ void TestChartHistogram::cumulativeAddsUp()
 
     // Drawn against a cumulative range [0, 5]: heights 60, 60 and the full 100.
     const PlotFrame f = histogramFrame(0, 3, 0, 5);
-    QImage image = blankImage();
+    QImage image = transparentImage(240, 150);
     {
         QPainter painter(&image);
         drawHistogram(&painter, f, { 0, 1, 2 }, { counts }, { Qt::red }, {}, 1, true);
@@ -178,7 +163,7 @@ void TestChartHistogram::barHeightsFollowTheYRange()
 {
     // Counts below the range draw nothing; above it the full height.
     const PlotFrame f = histogramFrame(0, 3, 10, 20);
-    QImage image = blankImage();
+    QImage image = transparentImage(240, 150);
     {
         QPainter painter(&image);
         drawHistogram(&painter, f, { 0, 1, 2 }, { { 5, 15, 50 } }, { Qt::red }, {}, 1, false);
@@ -191,8 +176,8 @@ void TestChartHistogram::barHeightsFollowTheYRange()
 void TestChartHistogram::hidingEverySeriesDrawsNoLabels()
 {
     const PlotFrame f = histogramFrame(0, 3, 0, 10);
-    QImage shown = blankImage();
-    QImage hidden = blankImage();
+    QImage shown = transparentImage(240, 150);
+    QImage hidden = transparentImage(240, 150);
     {
         QPainter a(&shown);
         drawHistogram(&a, f, { 0, 1, 2 }, { { 1, 2, 3 }, { 3, 2, 1 } }, { Qt::red, Qt::blue },
@@ -208,7 +193,7 @@ void TestChartHistogram::hidingEverySeriesDrawsNoLabels()
 
 void TestChartHistogram::zeroLengthRangeDrawsNothing()
 {
-    QImage image = blankImage();
+    QImage image = transparentImage(240, 150);
     {
         QPainter painter(&image);
         drawHistogram(&painter, histogramFrame(2, 2, 0, 10), { 0, 1, 2 }, { { 1, 2, 3 } },

@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "chartfixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,22 +27,6 @@ PlotFrame lineFrame(double xMin = 0, double xMax = 10)
     f.yMin = 0;
     f.yMax = 10;
     return f;
-}
-
-QImage blankImage()
-{
-    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
-    return n;
 }
 
 } // namespace
@@ -161,8 +146,8 @@ void TestChartLine::enlargedMarker()
 void TestChartLine::rangeWithoutRowsStillDrawsTheClippedLine()
 {
     const PlotFrame f = lineFrame(4, 6);
-    QImage plain = blankImage();
-    QImage withRegression = blankImage();
+    QImage plain = transparentImage(120, 120);
+    QImage withRegression = transparentImage(120, 120);
     {
         QPainter a(&plain);
         drawLineChart(&a, f, { 0, 10 }, { { 0, 10 } }, { Qt::red }, {}, false, true, {});
@@ -178,8 +163,8 @@ void TestChartLine::markersOnlyOnDataPoints()
 {
     const PlotFrame f = lineFrame(4, 6);
     // X 0, 5, 10 in [4, 6]: one marker, on the middle point at pixel (60, 9).
-    QImage withMarkers = blankImage();
-    QImage without = blankImage();
+    QImage withMarkers = transparentImage(120, 120);
+    QImage without = transparentImage(120, 120);
     {
         QPainter a(&withMarkers);
         drawLineChart(&a, f, { 0, 5, 10 }, { { 0, 10, 0 } }, { Qt::red }, {}, false, true, {});
@@ -203,7 +188,7 @@ void TestChartLine::equalPixelXDrawsAVerticalStroke()
     line.x = { 2, 5, 5, 8 };
     line.y = { 1, 2, 8, 9 };
     line.isDataPoint = { true, true, true, true };
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawLineSeries(&painter, lineFrame(), line, Qt::red, false, {});
@@ -223,7 +208,7 @@ void TestChartLine::denseModeDrawsOneStrokePerColumn()
         x.push_back(float(i) / 200);
         y.push_back(i % 2 == 0 ? 2.f : 8.f);
     }
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawLineChart(&painter, lineFrame(), x, { y }, { Qt::red }, {}, false, true, {});
@@ -264,7 +249,7 @@ void TestChartLine::zeroLengthRangeDrawsNothing()
         x.push_back(float(i) / 300);
         y.push_back(float(i % 7));
     }
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawLineChart(&painter, f, { 0, 5, 10 }, { { 1, 1e30f, 3 } }, { Qt::red }, {}, true, true,

@@ -1,4 +1,5 @@
 #include "charts/chartpainters.h"
+#include "chartfixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,13 +26,6 @@ PlotFrame frame100()
     return f;
 }
 
-QImage blankImage()
-{
-    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 int pixelsOf(const QImage &image, const QColor &color)
 {
     int n = 0;
@@ -43,15 +37,6 @@ int pixelsOf(const QImage &image, const QColor &color)
                 ? 1
                 : 0;
         }
-    return n;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
     return n;
 }
 
@@ -125,7 +110,7 @@ void TestChartScatter::singlePointBesideAFullPixelGetsAlphaOne()
     QCOMPARE(densityAlpha(255, raster.peak), 255);
     QCOMPARE(densityAlpha(128, 255), 128);
 
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawScatterSeries(&painter, frame100(), x.data(), y.data(), x.size(), Qt::red, {});
@@ -167,8 +152,8 @@ void TestChartScatter::atMostThreeHighlightsAndNoneInDensity()
     QCOMPARE(found, (std::vector<QPoint> { QPoint(40, 40), QPoint(41, 40), QPoint(43, 40) }));
 
     // Drawn: the nearest points get dots twice as large; in density mode none do.
-    QImage plain = blankImage();
-    QImage inspected = blankImage();
+    QImage plain = transparentImage(120, 120);
+    QImage inspected = transparentImage(120, 120);
     {
         QPainter a(&plain);
         drawScatterSeries(&a, frame100(), x.data(), y.data(), 5, Qt::red, {});
@@ -184,8 +169,8 @@ void TestChartScatter::atMostThreeHighlightsAndNoneInDensity()
             dx.push_back(float(40 + i));
             dy.push_back(59);
         }
-    QImage dense = blankImage();
-    QImage denseInspected = blankImage();
+    QImage dense = transparentImage(120, 120);
+    QImage denseInspected = transparentImage(120, 120);
     {
         QPainter a(&dense);
         drawScatterSeries(&a, frame100(), dx.data(), dy.data(), dx.size(), Qt::red, {});
@@ -228,7 +213,7 @@ void TestChartScatter::hiddenSeriesIsSkipped()
     const Floats x { 20, 50, 80 };
     const Series y { { 20, 50, 80 }, { 80, 50, 20 } };
     const std::vector<QColor> colors { QColor(255, 0, 0), QColor(0, 0, 255) };
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawScatterChart(&painter, frame100(), x, y, colors, { 0 }, true, {});
@@ -237,7 +222,7 @@ void TestChartScatter::hiddenSeriesIsSkipped()
     QVERIFY(pixelsOf(image, colors[1]) > 0);
 
     // Both shown: the first series is painted last, on top.
-    QImage both = blankImage();
+    QImage both = transparentImage(120, 120);
     {
         QPainter painter(&both);
         drawScatterChart(&painter, frame100(), x, y, colors, {}, false, {});
@@ -250,7 +235,7 @@ void TestChartScatter::emptySliceDrawsNothingNotEvenTheLine()
     PlotFrame f = frame100();
     f.xMin = 200;
     f.xMax = 300;
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawScatterChart(&painter, f, { 1, 2, 3 }, { { 1, 2, 3 } }, { Qt::red }, {}, true, {});
@@ -266,8 +251,8 @@ void TestChartScatter::pointsOutsideTheYRangeKeepTheirLine()
     // Every point lies above or below the range; their fitted line runs from 10.9 to 5.7.
     const Floats x { 0, 50, 99 };
     const Series y { { 20, -10, 15 } };
-    QImage dotsOnly = blankImage();
-    QImage withLine = blankImage();
+    QImage dotsOnly = transparentImage(120, 120);
+    QImage withLine = transparentImage(120, 120);
     {
         QPainter a(&dotsOnly);
         drawScatterChart(&a, f, x, y, { Qt::red }, {}, false, {});
@@ -306,7 +291,7 @@ void TestChartScatter::unmappableRangesDrawNothing()
     f.xMax = xMax;
     f.yMin = yMin;
     f.yMax = yMax;
-    QImage image = blankImage();
+    QImage image = transparentImage(120, 120);
     {
         QPainter painter(&image);
         drawScatterChart(&painter, f, { 5, 5, 6 }, { { 7, 7, 8 } }, { Qt::red }, {}, true,

@@ -1,5 +1,6 @@
 #include "charts/chartaxisrange.h"
 #include "charts/chartstatistics.h"
+#include "chartfixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,23 +17,6 @@ namespace {
 
 const float nanF = std::numeric_limits<float>::quiet_NaN();
 const float infF = std::numeric_limits<float>::infinity();
-
-ChartAxisRange axisRange(double min, double max)
-{
-    ChartAxisRange r;
-    r.min = min;
-    r.max = max;
-    return r;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
-    return n;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "charts/chartaxisrange.h"
 #include "charts/chartticks.h"
+#include "chartfixture.h"
 
 #include <QTest>
 
@@ -9,18 +10,6 @@
 using namespace ChartTicks;
 
 using Values = std::vector<double>;
-
-namespace {
-
-ChartAxisRange axisRange(double min, double max)
-{
-    ChartAxisRange r;
-    r.min = min;
-    r.max = max;
-    return r;
-}
-
-} // namespace
 
 class TestChartTicks : public QObject
 {

@@ -15,7 +15,9 @@ class TestPlatformWindowPlacement : public QObject
 private Q_SLOTS:
     void restoredRect_data();
     void restoredRect();
+#ifndef Q_OS_WIN
     void noRestoreRectOffWindows();
+#endif
 };
 
 namespace {
@@ -85,6 +87,7 @@ void TestPlatformWindowPlacement::restoredRect()
     QCOMPARE(placed->screenIndex, screenIndex);
 }
 
+#ifndef Q_OS_WIN
 // Only Windows remembers where a minimised window goes back to; elsewhere callers use the
 // window's normal geometry.
 void TestPlatformWindowPlacement::noRestoreRectOffWindows()
@@ -97,6 +100,7 @@ void TestPlatformWindowPlacement::noRestoreRectOffWindows()
     QVERIFY(!minimizedRestoreRect(&window).has_value());
     QVERIFY(!minimizedRestoreRect(nullptr).has_value());
 }
+#endif
 
 QTEST_MAIN(TestPlatformWindowPlacement)
 #include "tst_platform_windowplacement.moc"
