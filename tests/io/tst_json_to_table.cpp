@@ -1,5 +1,6 @@
 #include "core/extensiondata.h"
 #include "io/conversion.h"
+#include "conversionfixture.h"
 #include "io/nontablefile.h"
 #include "support/testfiles.h"
 
@@ -43,29 +44,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> tempDir;
 };
-
-namespace {
-
-// Rows of the expected file as written with "," and LF.
-QByteArray csv(const QStringList &rows)
-{
-    QByteArray bytes;
-    for (const QString &row : rows)
-        bytes += row.toUtf8() + '\n';
-    return bytes;
-}
-
-ExtensionData csvParameters()
-{
-    ExtensionData parameters;
-    parameters.extension = QStringLiteral("csv");
-    parameters.lineEnding = UNIX;
-    parameters.encoding = UTF8;
-    parameters.parsingStandard = RFC_4180;
-    return parameters;
-}
-
-} // namespace
 
 bool TestJsonToTable::convert(const QString &json, bool preserve, QString *error,
                               const Conversion::ProgressCallback &progress,

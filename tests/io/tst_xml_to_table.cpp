@@ -1,5 +1,6 @@
 #include "core/extensiondata.h"
 #include "io/conversion.h"
+#include "conversionfixture.h"
 #include "io/nontablefile.h"
 #include "support/testfiles.h"
 
@@ -44,24 +45,6 @@ private:
 };
 
 namespace {
-
-QByteArray csv(const QStringList &rows)
-{
-    QByteArray bytes;
-    for (const QString &row : rows)
-        bytes += row.toUtf8() + '\n';
-    return bytes;
-}
-
-ExtensionData csvParameters()
-{
-    ExtensionData parameters;
-    parameters.extension = QStringLiteral("csv");
-    parameters.lineEnding = UNIX;
-    parameters.encoding = UTF8;
-    parameters.parsingStandard = RFC_4180;
-    return parameters;
-}
 
 const QString people = u"<root>\n  <item id=\"1\"><name>Ann</name><tag>x</tag><tag>y</tag></item>\n"
                        u"  <item id=\"2\"><name>Bob</name></item>\n</root>\n"_qs;
