@@ -47,12 +47,27 @@ inline QString reachableExecutable(const QString &setpriv, const QString &scratc
     if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
         && probe.exitCode() == 0)
         return own;
+    const QFileDevice::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     const QString copy = scratch + QLatin1Char('/') + QFileInfo(own).fileName();
     if (!QFile::copy(own, copy))
         return QString();
-    QFile::setPermissions(copy,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(copy, readable);
+    // The project's shared libraries lie in the same build folder: they go along, and the child
+    // finds them through LD_LIBRARY_PATH (scratch/lib).
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QDir(scratch).mkdir(QStringLiteral("lib"));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int at = line.indexOf('/');
+        if (at < 0 || !line.contains("/libzbrx_"))
+            continue;
+        const QString library = QString::fromLocal8Bit(line.mid(at));
+        const QString target = scratch + QStringLiteral("/lib/") + QFileInfo(library).fileName();
+        if (!QFileInfo::exists(target) && QFile::copy(library, target))
+            QFile::setPermissions(target, readable);
+    }
     return copy;
 }
 
@@ -67,8 +82,8 @@ inline Result function(const QString &testFunction)
         return result;
     }
     QTemporaryDir scratch(QDir::tempPath() + QStringLiteral("/zbrx-unprivileged-XXXXXX"));
-    if (!scratch.isValid() || ::chown(QFile::encodeName(scratch.path()).constData(), nobodyId,
-                                      nobodyId) != 0) {
+    if (!scratch.isValid()
+        || ::chown(QFile::encodeName(scratch.path()).constData(), nobodyId, nobodyId) != 0) {
         result.output = QStringLiteral("no scratch folder for the unprivileged user");
         return result;
     }
@@ -87,6 +102,9 @@ inline Result function(const QString &testFunction)
     environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.remove(QStringLiteral("ZBRX_RUN_ROOT"));
+    if (QFileInfo::exists(scratch.path() + QStringLiteral("/lib")))
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"),
+                           scratch.path() + QStringLiteral("/lib"));
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setWorkingDirectory(scratch.path());
@@ -111,14 +129,14 @@ inline Result function(const QString &testFunction)
 
 // Runs the current test function unprivileged when this process is the superuser, then returns
 // from it; the unprivileged child runs the body itself.
-#define ZBRX_RUN_UNPRIVILEGED_IF_ROOT()                                                           \
-    do {                                                                                          \
-        if (UnprivilegedRun::needed()) {                                                          \
-            QString name = QString::fromLatin1(QTest::currentTestFunction());                     \
-            if (QTest::currentDataTag())                                                          \
-                name += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag());       \
-            const UnprivilegedRun::Result result = UnprivilegedRun::function(name);               \
-            QVERIFY2(result.ran && result.passed, qPrintable(result.output));                     \
-            return;                                                                               \
-        }                                                                                         \
+#define ZBRX_RUN_UNPRIVILEGED_IF_ROOT() \
+    do { \
+        if (UnprivilegedRun::needed()) { \
+            QString name = QString::fromLatin1(QTest::currentTestFunction()); \
+            if (QTest::currentDataTag()) \
+                name += QLatin1Char(':') + QString::fromLocal8Bit(QTest::currentDataTag()); \
+            const UnprivilegedRun::Result result = UnprivilegedRun::function(name); \
+            QVERIFY2(result.ran &&result.passed, qPrintable(result.output)); \
+            return; \
+        } \
     } while (false)
