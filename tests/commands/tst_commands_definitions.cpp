@@ -1,4 +1,5 @@
 #include "commands/commandtable.h"
+#include "support/fixtures.h"
 
 #include <QFile>
 #include <QMap>
@@ -72,7 +73,7 @@ QString stableIdByRule(const QString &name, const QString &scope)
 
 void TestCommandsDefinitions::initTestCase()
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/commands/builtin-commands.tsv"));
+    QFile file(fixturePath("/commands/builtin-commands.tsv"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines
         = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,5 +1,6 @@
 #include "commands/commandstableids.h"
 #include "commands/legacycommandnames.h"
+#include "support/fixtures.h"
 
 #include <QFile>
 #include <QSet>
@@ -18,7 +19,7 @@ private Q_SLOTS:
 
 void TestCommandsLegacy::equalsTheFixture()
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/commands/legacy-names.tsv"));
+    QFile file(fixturePath("/commands/legacy-names.tsv"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines
         = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,5 +1,6 @@
 #include "commands/commandtable.h"
 #include "commands/shortcutparsing.h"
+#include "support/fixtures.h"
 
 #include <QFile>
 #include <QMap>
@@ -66,7 +67,7 @@ qint32 maskOf(const QString &text)
 // The rows as the fixture states them, with their masks as written there.
 std::vector<Command> fixtureCommands()
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/commands/builtin-commands.tsv"));
+    QFile file(fixturePath("/commands/builtin-commands.tsv"));
     std::vector<Command> out;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return out;

@@ -1,6 +1,7 @@
 #include "core/gziputils.h"
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,7 +324,7 @@ void TestDetect::legacySamples()
 {
     QFETCH(QString, name);
     QFETCH(EncodingType, expected);
-    const QString path = QStringLiteral(ZBRX_FIXTURES_DIR "/encoding/") + name;
+    const QString path = fixturePath("/encoding/") + name;
     const QByteArray bytes = readFile(path);
     QVERIFY2(bytes.size() > 6000, qPrintable(path));
 
@@ -340,7 +341,7 @@ void TestDetect::legacySamples()
 // character left incomplete must not cost the decoding its double-byte bonus.
 void TestDetect::legacySampleCutInsideCharacter()
 {
-    const QByteArray table = readFile(QStringLiteral(ZBRX_FIXTURES_DIR "/encoding/big5.csv"));
+    const QByteArray table = readFile(fixturePath("/encoding/big5.csv"));
     QVERIFY(!table.isEmpty());
     QByteArray bytes;
     while (bytes.size() < encodingSampleSize + 1000)

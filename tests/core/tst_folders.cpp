@@ -5,6 +5,7 @@
 #include "core/utilities_folders.h"
 #include "platform/platformdesktop.h"
 #include "platform/platformmemory.h"
+#include "support/fixtures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -464,7 +465,7 @@ void TestFolders::memAvailableKiB()
 
 void TestFolders::memAvailableFromFixture()
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/meminfo/meminfo.txt"));
+    QFile file(fixturePath("/meminfo/meminfo.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const qint64 kib = PlatformMemory::memAvailableKiB(file.readAll());
     QCOMPARE(kib, qint64(20971520));

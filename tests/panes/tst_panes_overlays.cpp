@@ -1,6 +1,7 @@
 #include "core/context.h"
 #include "panes/paneoverlaystyle.h"
 #include "panes/paneview.h"
+#include "support/fixtures.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString fixtures = QStringLiteral(ZBRX_FIXTURES_DIR "/panes/");
+const QString fixtures = fixturePath("/panes/");
 
 // A shown pane with the fixture tables, loaded, the first one current. The pane does not own
 // its views; the fixture takes them back.

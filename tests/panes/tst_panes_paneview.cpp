@@ -3,6 +3,7 @@
 #include "panes/paneview.h"
 #include "panes/tabs/tabbar.h"
 #include "settings/settingtype.h"
+#include "support/fixtures.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString fixtures = QStringLiteral(ZBRX_FIXTURES_DIR "/panes/");
+const QString fixtures = fixturePath("/panes/");
 
 TableView *newView()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fixtures.h"
 #include "support/testfiles.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ inline QStringList outcomeLines(QStringList listing, const QStringList &logLines
 
 inline QString expectedOutcomePath(const QString &fixture)
 {
-    return QStringLiteral(ZBRX_FIXTURES_DIR "/migration/") + fixture + QStringLiteral(".expected");
+    return fixturePath("/migration/") + fixture + QStringLiteral(".expected");
 }
 
 inline QStringList expectedOutcome(const QString &fixture, const QStringList &actual)

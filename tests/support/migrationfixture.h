@@ -2,6 +2,7 @@
 
 #include "commands/commandtable.h"
 #include "support/emptycommandtable.h"
+#include "support/fixtures.h"
 #include "support/folderlisting.h"
 #include "support/testfiles.h"
 
@@ -29,7 +30,7 @@ public:
 
     static QString fixtureFolder(const QString &fixture)
     {
-        return QStringLiteral(ZBRX_FIXTURES_DIR "/migration/") + fixture;
+        return fixturePath("/migration/") + fixture;
     }
 
     static bool copyFolder(const QString &source, const QString &target)

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/contexttranslator.h"
 #include "support/emptycommandtable.h"
+#include "support/fixtures.h"
 #include "support/framedmainwindow.h"
 #include "support/preferenceroot.h"
 
@@ -335,7 +336,7 @@ void walkMenu(const QMenu *menu, int depth, QStringList &lines)
 
 void TestMainWindowMenuBar::walkEqualsTheListing()
 {
-    QFile listing(QStringLiteral(ZBRX_FIXTURES_DIR "/mainwindow/menubar.txt"));
+    QFile listing(fixturePath("/mainwindow/menubar.txt"));
     QVERIFY(listing.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList expected = QString::fromUtf8(listing.readAll()).split(QLatin1Char('\n'));
     while (!expected.isEmpty() && expected.last().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/panels/filepropertieswidget.h"
+#include "support/fixtures.h"
 #include "table/model/tablemodel.h"
 
 #include <QComboBox>
@@ -13,7 +14,7 @@
 #include <climits>
 #include <memory>
 
-inline const QString panesFixtures = QStringLiteral(ZBRX_FIXTURES_DIR "/panes/");
+inline const QString panesFixtures = fixturePath("/panes/");
 
 // Reads a file into a model on this thread, with the given parameters.
 inline void loadTable(TableModel &model, const QString &path, const QString &openDelimiter,

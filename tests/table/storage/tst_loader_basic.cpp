@@ -2,6 +2,7 @@
 // layout, the guards, partial loads, failures, cancel and progress.
 
 #include "core/utilities_fileparams.h"
+#include "support/fixtures.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include "support/testfiles.h"
@@ -426,7 +427,7 @@ void TestLoaderBasic::bomOnlyAndEmptyFile()
 void TestLoaderBasic::legacyFixtures_data()
 {
     QTest::addColumn<QString>("folder");
-    const QDir root(QStringLiteral(ZBRX_FIXTURES_DIR "/loader"));
+    const QDir root(fixturePath("/loader"));
     const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QVERIFY(!folders.isEmpty());
     for (const QString &folder : folders)

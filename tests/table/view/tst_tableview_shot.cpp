@@ -22,7 +22,7 @@ namespace {
 
 QString fixture()
 {
-    return QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/grid-small.csv");
+    return fixturePath("/tableview/grid-small.csv");
 }
 
 int run(const QStringList &arguments, QByteArray *output = nullptr)
@@ -124,7 +124,7 @@ QImage cornerPatch(const QStringList &options)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("shot.png"));
-    const QString wide = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/grid-wide.csv");
+    const QString wide = fixturePath("/tableview/grid-wide.csv");
     if (run(QStringList { wide, out, "--size", "800x400" } + options) != 0)
         return QImage();
     return QImage(out).copy(60, 35, 40, 35);
@@ -148,7 +148,7 @@ void TestTableViewShot::accessibleChildrenArePrinted()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("shot.png"));
-    const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
+    const QString fill = fixturePath("/tableview/fill.csv");
     QByteArray printed;
     QCOMPARE(run(QStringList { fill, out, "--size", "400x400", "--fill-down", "1,0,5,+",
                                "--accessible" },
@@ -165,7 +165,7 @@ void TestTableViewShot::accessibleChildrenArePrinted()
 void TestTableViewShot::suggestionListIsPictured()
 {
     QTemporaryDir dir;
-    const QString fill = QStringLiteral(ZBRX_FIXTURES_DIR "/tableview/fill.csv");
+    const QString fill = fixturePath("/tableview/fill.csv");
     const QStringList typed { "--size",   "300x100", "--header-rows", "1",
                               "--select", "2,0:2,0", "--edit",        "i" };
     const QString plain = dir.filePath(QStringLiteral("plain.png"));
@@ -178,4 +178,5 @@ void TestTableViewShot::suggestionListIsPictured()
 }
 
 QTEST_MAIN(TestTableViewShot)
+#include "support/fixtures.h"
 #include "tst_tableview_shot.moc"
