@@ -1,3 +1,5 @@
+#include "support/fixtures.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
