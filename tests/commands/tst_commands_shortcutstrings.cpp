@@ -42,6 +42,16 @@ private Q_SLOTS:
         QTest::newRow("del and backspace") << "del|backspace" << QStringList { "Del", "Backspace" };
         QTest::newRow("delete names the del key") << "delete" << QStringList { "Del" };
         QTest::newRow("a chord") << "ctrl+k,ctrl+b" << QStringList { "Ctrl+K, Ctrl+B" };
+        QTest::newRow("blanks around a chord's comma")
+            << "ctrl+k ,ctrl+b| ctrl+k , b " << QStringList { "Ctrl+K, Ctrl+B", "Ctrl+K, B" };
+        QTest::newRow("modifiers alone are no key")
+            << "ctrl+shift|alt|ctrl+k,shift|f3" << QStringList { "F3" };
+        QTest::newRow("four strokes") << "a,b,c,d" << QStringList { "A, B, C, D" };
+        QTest::newRow("five strokes are refused, not cut") << "a,b,c,d,e|f3" << QStringList { "F3" };
+        QTest::newRow("an empty stroke") << "ctrl+k,|a,,b|f3" << QStringList { "F3" };
+        QTest::newRow("the comma key") << ",|ctrl+," << QStringList { ",", "Ctrl+," };
+        QTest::newRow("page down written short")
+            << "ctrl+shift+pgdn|pgdown" << QStringList { "Ctrl+Shift+PgDown", "PgDown" };
 
         QTest::newRow("enter gets its return twin")
             << "ctrl+enter" << QStringList { "Ctrl+Enter", "Ctrl+Return" };
