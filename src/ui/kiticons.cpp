@@ -93,9 +93,10 @@ QIcon makeUndockIcon(const QColor &color)
 QIcon makeRunIcon(const QColor &requested)
 {
     const QColor color = requested.isValid() ? requested : QColor(Qt::black);
-    const QIcon own(QStringLiteral(":/images/Run - %1.png").arg(colorDigits(color)));
-    if (!own.isNull())
-        return own;
+    // A QIcon of a missing file is not null, only empty, so the image itself is tried.
+    const QString own = QStringLiteral(":/images/Run - %1.png").arg(colorDigits(color));
+    if (Utilities::isLoadableImage(own))
+        return QIcon(own);
     return tintedIcon(QStringLiteral(":/images/Run - 000000.png"), color);
 }
 
