@@ -17,9 +17,4 @@ struct ShortcutKeyPart
     // Key caps only: true when some trimmed, non-empty term occurs in an alias or in the
     // non-blank text, ignoring case.
     bool matches(const QStringList &terms) const;
-
-    friend bool operator==(const ShortcutKeyPart &a, const ShortcutKeyPart &b)
-    {
-        return a.text == b.text && a.kind == b.kind && a.aliases == b.aliases;
-    }
 };

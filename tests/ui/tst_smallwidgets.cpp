@@ -40,6 +40,8 @@ const QString blackRun = QStringLiteral(":/images/Run - 000000.png");
 
 using WidgetFactory = std::function<QWidget *(QWidget *parent)>;
 Q_DECLARE_METATYPE(WidgetFactory)
+using IconMaker = std::function<QIcon(const QColor &)>;
+Q_DECLARE_METATYPE(IconMaker)
 
 class TestSmallWidgets : public QObject
 {
@@ -476,16 +478,16 @@ private Q_SLOTS:
 
     void paintedIcons_data()
     {
-        QTest::addColumn<std::function<QIcon(const QColor &)>>("make");
+        QTest::addColumn<IconMaker>("make");
         QTest::addColumn<int>("side");
-        QTest::newRow("save") << std::function<QIcon(const QColor &)>(makeSaveIcon) << 17;
-        QTest::newRow("dock") << std::function<QIcon(const QColor &)>(makeDockIcon) << 24;
-        QTest::newRow("undock") << std::function<QIcon(const QColor &)>(makeUndockIcon) << 24;
+        QTest::newRow("save") << IconMaker(makeSaveIcon) << 17;
+        QTest::newRow("dock") << IconMaker(makeDockIcon) << 24;
+        QTest::newRow("undock") << IconMaker(makeUndockIcon) << 24;
     }
 
     void paintedIcons()
     {
-        QFETCH(std::function<QIcon(const QColor &)>, make);
+        QFETCH(IconMaker, make);
         QFETCH(int, side);
         const QImage red = imageOf(make(QColor(255, 0, 0)));
         QCOMPARE(red.size(), QSize(side, side));
@@ -502,8 +504,6 @@ private Q_SLOTS:
         QCOMPARE(red.pixelColor(0, 0).alpha(), 0);
     }
 };
-
-Q_DECLARE_METATYPE(std::function<QIcon(const QColor &)>)
 
 QTEST_MAIN(TestSmallWidgets)
 #include "tst_smallwidgets.moc"
