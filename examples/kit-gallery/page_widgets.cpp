@@ -1,4 +1,4 @@
-// The widget kit's small pieces in the theme: pills beside row texts, the search field, the
+// The widget kit's small widgets in the theme: pills beside row texts, the search field, the
 // three side buttons (the middle one hovered), a segmented control, a titled group box and the
 // painted and recoloured icons.
 #include "gallerypage.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// One drawn piece of a shortcut: a key cap, the "," between two strokes of a chord, or the
+// One drawn element of a shortcut: a key cap, the "," between two strokes of a chord, or the
 // line between two alternatives.
 struct ShortcutKeyPart
 {

@@ -285,16 +285,16 @@ QKeySequence shortcutAlternativeSequence(const QString &alternative)
 
 QString shortcutDisplayText(const QString &text)
 {
-    QStringList pieces;
+    QStringList shown;
     for (const QString &part : text.split(u'|', Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         if (trimmed.isEmpty())
             continue;
         const QString native
             = shortcutAlternativeSequence(trimmed).toString(QKeySequence::NativeText);
-        pieces.append(native.isEmpty() ? trimmed : native);
+        shown.append(native.isEmpty() ? trimmed : native);
     }
-    return pieces.join(QCoreApplication::translate(translationContext, " or "));
+    return shown.join(QCoreApplication::translate(translationContext, " or "));
 }
 
 QList<ShortcutKeyPart> keyCombinationParts(int combination)

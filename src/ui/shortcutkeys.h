@@ -44,7 +44,7 @@ QString shortcutDisplayText(const QString &text);
 
 // The key caps of one stroke: its modifiers, then its key.
 QList<ShortcutKeyPart> keyCombinationParts(int combination);
-// The pieces a shortcut text is drawn as; an alternative that reads as no keys is one key cap
+// The elements a shortcut text is drawn as; an alternative that reads as no keys is one key cap
 // showing it as written.
 QList<ShortcutKeyPart> parseShortcutKeyParts(const QString &text);
 bool isArrowKeyText(const ShortcutKeyPart &part);
