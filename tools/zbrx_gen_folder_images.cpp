@@ -1,14 +1,17 @@
-// Draws the side bar's folder images: for each colour word given, "Folder Opened - <word>.png"
-// and "Folder Closed - <word>.png" in <output folder>/images. A word is six hexadecimal digits
-// or a colour name Qt knows ("white").
+// Draws the images that come in one file per theme colour: for each colour word given,
+// "<name> - <word>.png" in <output folder>/images. Without --image the names are the side bar's
+// "Folder Opened" and "Folder Closed"; each --image NAME draws that image instead ("Run", the
+// run button of the widget kit). A word is six hexadecimal digits or a colour name Qt knows
+// ("white").
 //
-// Usage: zbrx-gen-folder-images <output folder> <word>...
+// Usage: zbrx-gen-folder-images [--image NAME]... <output folder> <word>...
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -60,31 +63,73 @@ QImage folderImage(const QColor &colour, bool opened)
     return image;
 }
 
+// A play triangle with rounded corners, filled, pointing right.
+QImage runImage(const QColor &colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+    QPainterPath triangle;
+    triangle.moveTo(9, 6);
+    triangle.lineTo(26, 16);
+    triangle.lineTo(9, 26);
+    triangle.closeSubpath();
+    painter.drawPath(triangle);
+    painter.end();
+    return image;
+}
+
+QImage imageOf(const QString &name, const QColor &colour)
+{
+    if (name == QLatin1String("Folder Opened"))
+        return folderImage(colour, true);
+    if (name == QLatin1String("Folder Closed"))
+        return folderImage(colour, false);
+    if (name == QLatin1String("Run"))
+        return runImage(colour);
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output folder> <colour word>...\n", argv[0]);
+    QStringList names;
+    int first = 1;
+    while (first + 1 < argc && qstrcmp(argv[first], "--image") == 0) {
+        const QString name = QString::fromLocal8Bit(argv[first + 1]);
+        if (imageOf(name, Qt::black).isNull()) {
+            std::fprintf(stderr, "no image named %s\n", argv[first + 1]);
+            return 2;
+        }
+        names.append(name);
+        first += 2;
+    }
+    if (names.isEmpty())
+        names = { QStringLiteral("Folder Opened"), QStringLiteral("Folder Closed") };
+    if (argc - first < 2) {
+        std::fprintf(stderr, "usage: %s [--image NAME]... <output folder> <colour word>...\n",
+                     argv[0]);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/images");
+    const QString folder = QString::fromLocal8Bit(argv[first]) + QStringLiteral("/images");
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
     }
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         const QString word = QString::fromLocal8Bit(argv[i]);
         const QColor colour = colourOf(word);
         if (!colour.isValid()) {
             std::fprintf(stderr, "not a colour: %s\n", argv[i]);
             return 1;
         }
-        for (const bool opened : { true, false }) {
-            const QString name
-                = opened ? QStringLiteral("Folder Opened") : QStringLiteral("Folder Closed");
+        for (const QString &name : std::as_const(names)) {
             const QString path = QStringLiteral("%1/%2 - %3.png").arg(folder, name, word);
-            if (!folderImage(colour, opened).save(path, "PNG")) {
+            if (!imageOf(name, colour).save(path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }

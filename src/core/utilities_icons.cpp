@@ -11,7 +11,9 @@ namespace {
 
 constexpr QIcon::Mode iconModes[] = { QIcon::Normal, QIcon::Active, QIcon::Selected };
 
-QPixmap tinted(const QPixmap &source, const QColor &color)
+} // namespace
+
+QPixmap tintedPixmap(const QPixmap &source, const QColor &color)
 {
     QPixmap result(source.size());
     result.fill(Qt::transparent);
@@ -22,8 +24,6 @@ QPixmap tinted(const QPixmap &source, const QColor &color)
     painter.end();
     return result;
 }
-
-} // namespace
 
 QString normalizeResourcePath(const QString &path)
 {
@@ -69,7 +69,7 @@ void addTintedIcon(QIcon &icon, const QString &path, const QColor &color, QIcon:
             pixmap = file;
         if (pixmap.isNull())
             continue;
-        const QPixmap result = tinted(pixmap, color);
+        const QPixmap result = tintedPixmap(pixmap, color);
         for (QIcon::Mode mode : iconModes)
             icon.addPixmap(result, mode, state);
     }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 // Icons from image files or resources, optionally tinted with a theme colour. Every image is
@@ -15,6 +16,9 @@ QIcon makeIcon(const QString &path, const QColor &tint, const QString &alternati
 // the Off image) tinted per state. An invalid Off tint leaves a missing Off image empty.
 QIcon makeCheckableIcon(const QString &offImage, const QString &onImage, const QColor &onTint,
                         const QString &tintSourceName, const QColor &offTint);
+// Every pixel of the image in the colour, its transparency kept: the one recolouring routine of
+// the icons that follow the theme.
+QPixmap tintedPixmap(const QPixmap &source, const QColor &color);
 void addIconFile(QIcon &icon, const QString &path, QIcon::State state);
 void addTintedIcon(QIcon &icon, const QString &path, const QColor &color, QIcon::State state);
 bool isLoadableImage(const QString &path);

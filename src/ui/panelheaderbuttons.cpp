@@ -1,7 +1,7 @@
 #include "ui/panelheaderbuttons.h"
 
 #include "ui/closebutton.h"
-#include "ui/panelplacementicons.h"
+#include "ui/kiticons.h"
 
 #include <QToolButton>
 
