@@ -20,13 +20,15 @@ const QString iniName = QStringLiteral("Zelbrix.ini");
 QString describe(const SavedItem &item)
 {
     QString flags;
-    const bool values[] = { item.caseSensitive, item.wholeWord, item.wholeCell, item.partialCell,
-                            item.regex };
+    const bool values[]
+        = { item.caseSensitive, item.wholeWord, item.wholeCell, item.partialCell, item.regex };
     for (const bool value : values)
         flags += value ? u'1' : u'0';
-    const QString where = item.range.type == RangeType::Row ? QStringLiteral("row %1").arg(item.range.startRow)
-        : item.range.type == RangeType::Column ? QStringLiteral("column %1").arg(item.range.startCol)
-                                               : QStringLiteral("prompt");
+    const QString where = item.range.type == RangeType::Row
+        ? QStringLiteral("row %1").arg(item.range.startRow)
+        : item.range.type == RangeType::Column
+        ? QStringLiteral("column %1").arg(item.range.startCol)
+        : QStringLiteral("prompt");
     if (item.type == SavedItemType::SqlFilter)
         return QStringLiteral("sql %1 as %2").arg(item.code, QFileInfo(item.id).fileName());
     return QStringLiteral("%1 at %2 flags %3").arg(item.code, where, flags);
@@ -140,8 +142,8 @@ void TestLegacyMigration::failedWriteKeepsTheGroups()
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
     const QList<SavedItem> items = loadAll();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The pattern filter is stored; the SQL filter exists only in the INI, which keeps both.
     QCOMPARE(describeAll(items), QStringList({ "p at row 1 flags 00000" }));
     QCOMPARE(root->read(iniName), ini);

@@ -156,25 +156,41 @@ void TestSavedItems::sanitizeName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("slash between words") << "a/b" << "a b";
-    QTest::newRow("colon and backslash") << "a :\\ b" << "a b";
-    QTest::newRow("every forbidden character")
-        << "x\\/:*?\"<>|y" << "x y";
+    QTest::newRow("slash between words") << "a/b"
+                                         << "a b";
+    QTest::newRow("colon and backslash") << "a :\\ b"
+                                         << "a b";
+    QTest::newRow("every forbidden character") << "x\\/:*?\"<>|y"
+                                               << "x y";
     QTest::newRow("control characters") << QStringLiteral("a\tb\u0001c") << "a b c";
-    QTest::newRow("inner runs of blanks") << "  a    b  " << "a b";
-    QTest::newRow("trailing three dots dropped") << "Orders..." << "Orders";
-    QTest::newRow("blank and three dots kept") << "Orders ..." << "Orders ...";
-    QTest::newRow("dots then a forbidden character") << "Orders..?" << "Orders";
-    QTest::newRow("only forbidden characters") << "/:*?" << "";
-    QTest::newRow("only dots") << "...." << "";
-    QTest::newRow("device name") << "con" << "con_";
-    QTest::newRow("device name in capitals") << "NUL" << "NUL_";
-    QTest::newRow("serial port") << "Com7" << "Com7_";
-    QTest::newRow("printer port with extension") << "lpt1.old" << "lpt1_.old";
-    QTest::newRow("device name before blank and dots") << "aux ..." << "aux_ ...";
-    QTest::newRow("port zero is a name") << "com0" << "com0";
-    QTest::newRow("longer word is a name") << "console" << "console";
-    QTest::newRow("device name inside") << "my con" << "my con";
+    QTest::newRow("inner runs of blanks") << "  a    b  "
+                                          << "a b";
+    QTest::newRow("trailing three dots dropped") << "Orders..."
+                                                 << "Orders";
+    QTest::newRow("blank and three dots kept") << "Orders ..."
+                                               << "Orders ...";
+    QTest::newRow("dots then a forbidden character") << "Orders..?"
+                                                     << "Orders";
+    QTest::newRow("only forbidden characters") << "/:*?"
+                                               << "";
+    QTest::newRow("only dots") << "...."
+                               << "";
+    QTest::newRow("device name") << "con"
+                                 << "con_";
+    QTest::newRow("device name in capitals") << "NUL"
+                                             << "NUL_";
+    QTest::newRow("serial port") << "Com7"
+                                 << "Com7_";
+    QTest::newRow("printer port with extension") << "lpt1.old"
+                                                 << "lpt1_.old";
+    QTest::newRow("device name before blank and dots") << "aux ..."
+                                                       << "aux_ ...";
+    QTest::newRow("port zero is a name") << "com0"
+                                         << "com0";
+    QTest::newRow("longer word is a name") << "console"
+                                           << "console";
+    QTest::newRow("device name inside") << "my con"
+                                        << "my con";
 }
 
 void TestSavedItems::sanitizeName()
@@ -212,8 +228,8 @@ void TestSavedItems::savedSqlPaths_data()
     QTest::newRow("query") << "sql-queries/Top.sql" << true << "Top";
     QTest::newRow("filter in capitals") << "sql-filters/X.SQL" << true << "X";
     QTest::newRow("untitled has no name") << "sql-filters/untitled-3.sql" << true << "";
-    QTest::newRow("untitled with letters") << "sql-filters/untitled-3a.sql" << true
-                                           << "untitled-3a";
+    QTest::newRow("untitled with letters")
+        << "sql-filters/untitled-3a.sql" << true << "untitled-3a";
     QTest::newRow("documentation file") << "sql-filters/README.txt" << false << "";
     QTest::newRow("beside the folders") << "x.sql" << false << "";
     QTest::newRow("climbs out") << "sql-filters/../x.sql" << false << "";
@@ -252,9 +268,10 @@ void TestSavedItems::firstPatternFilterCreatesTheFile()
 
     const QByteArray bytes = root->read(jsonName);
     // Keys in alphabetical order, four blanks a level; no name for an unnamed filter.
-    QVERIFY2(bytes.startsWith("{\n    \"items\": [\n        {\n            \"caseSensitive\": false,\n"
-                              "            \"createdAt\": \""),
-             bytes.constData());
+    QVERIFY2(
+        bytes.startsWith("{\n    \"items\": [\n        {\n            \"caseSensitive\": false,\n"
+                         "            \"createdAt\": \""),
+        bytes.constData());
     QVERIFY(bytes.contains("\n    \"schemaVersion\": 1\n}"));
     QVERIFY(!bytes.contains("\"name\""));
     const QJsonObject object = root->json()[QStringLiteral("items")].toArray().at(0).toObject();
@@ -277,12 +294,13 @@ void TestSavedItems::savingTheSameFilterTwiceKeepsOneEntry()
 {
     const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
     const QString old = QStringLiteral("2020-01-02T03:04:05Z");
-    QVERIFY(root->write(jsonName,
-                        QStringLiteral("{\"items\":[{\"id\":\"%1\",\"type\":\"pattern_filter\","
-                                       "\"pattern\":\"a\",\"createdAt\":\"%2\",\"updatedAt\":\"%2\"},"
-                                       "{\"id\":\"other\",\"type\":\"pattern\",\"pattern\":\"b\"}]}")
-                            .arg(id, old)
-                            .toUtf8()));
+    QVERIFY(
+        root->write(jsonName,
+                    QStringLiteral("{\"items\":[{\"id\":\"%1\",\"type\":\"pattern_filter\","
+                                   "\"pattern\":\"a\",\"createdAt\":\"%2\",\"updatedAt\":\"%2\"},"
+                                   "{\"id\":\"other\",\"type\":\"pattern\",\"pattern\":\"b\"}]}")
+                        .arg(id, old)
+                        .toUtf8()));
     SavedItem item = patternFilter(QStringLiteral("a2"));
     item.id = id;
     QVERIFY(saveItem(item));
@@ -304,8 +322,7 @@ void TestSavedItems::jsonItemsAsRead_data()
     QTest::newRow("code without pattern")
         << R"({"id":"a","type":"pattern_filter","code":"x"})" << true << "x" << none;
     QTest::newRow("pattern wins over code")
-        << R"({"id":"a","type":"pattern_filter","code":"x","pattern":"y"})" << true << "y"
-        << none;
+        << R"({"id":"a","type":"pattern_filter","code":"x","pattern":"y"})" << true << "y" << none;
     QTest::newRow("type in capitals with blanks")
         << R"({"id":"a","type":"  Pattern Filter ","pattern":"p"})" << true << "p" << none;
     QTest::newRow("row axis with blanks")
@@ -318,8 +335,7 @@ void TestSavedItems::jsonItemsAsRead_data()
         << R"({"id":"a","type":"pattern","range":{"axis":"row"}})" << true << ""
         << Range(0, RangeType::Row, 0);
     QTest::newRow("unknown axis prompts")
-        << R"({"id":"a","type":"pattern","range":{"axis":"cell","index":2}})" << true << ""
-        << none;
+        << R"({"id":"a","type":"pattern","range":{"axis":"cell","index":2}})" << true << "" << none;
     QTest::newRow("sql filter dropped")
         << R"({"id":"a","type":"sql_filter","pattern":"x"})" << false << "" << none;
     QTest::newRow("empty id dropped")
@@ -334,9 +350,9 @@ void TestSavedItems::jsonItemsAsRead()
     QFETCH(QString, code);
     QFETCH(Range, range);
     const QString kept = QStringLiteral(R"({"id":"k","type":"pattern_filter","pattern":"kept"})");
-    QVERIFY(root->write(jsonName, QStringLiteral("{\"items\":[%1,%2],\"schemaVersion\":7}")
-                                      .arg(object, kept)
-                                      .toUtf8()));
+    QVERIFY(root->write(
+        jsonName,
+        QStringLiteral("{\"items\":[%1,%2],\"schemaVersion\":7}").arg(object, kept).toUtf8()));
     JsonFileState state = JsonFileState::Broken;
     const QList<SavedItem> items = readJsonItems(&state);
     QCOMPARE(int(state), int(JsonFileState::Read));
@@ -393,12 +409,11 @@ void TestSavedItems::brokenJsonIsKeptAside()
     else
         QVERIFY2(saveItem(item, &error), qPrintable(error));
 
-    const QStringList aside =
-        QDir(root->config())
-            .entryList({ QStringLiteral("Saved Items.json.broken-*") }, QDir::AllEntries | QDir::System);
+    const QStringList aside = QDir(root->config())
+                                  .entryList({ QStringLiteral("Saved Items.json.broken-*") },
+                                             QDir::AllEntries | QDir::System);
     QCOMPARE(aside.size(), 1);
-    QVERIFY(QRegularExpression(
-                QStringLiteral("^Saved Items\\.json\\.broken-\\d{8}T\\d{6}Z$"))
+    QVERIFY(QRegularExpression(QStringLiteral("^Saved Items\\.json\\.broken-\\d{8}T\\d{6}Z$"))
                 .match(aside[0])
                 .hasMatch());
     if (!fifo)
@@ -453,8 +468,9 @@ void TestSavedItems::sqlFolderListing()
         QVERIFY(item.createdAt.isEmpty());
         names << QFileInfo(item.id).fileName() + u'=' + item.name;
     }
-    QCOMPARE(names, QStringList({ "b.sql=b", "untitled-12.sql=", "untitled-12x.sql=untitled-12x",
-                                  "X.SQL=X" }));
+    QCOMPARE(
+        names,
+        QStringList({ "b.sql=b", "untitled-12.sql=", "untitled-12x.sql=untitled-12x", "X.SQL=X" }));
     QCOMPARE(items[3].code, QStringLiteral("\"Price\" > 10"));
     QVERIFY(itemsOfType(SavedItemType::SqlQuery).isEmpty());
 
@@ -491,8 +507,8 @@ void TestSavedItems::unnamedSqlItemNames()
     QFETCH(int, type);
     QFETCH(QString, code);
     QFETCH(QStringList, fileNames);
-    const QString folder =
-        SavedItemType(type) == SavedItemType::SqlQuery ? sqlQueriesFolder() : sqlFiltersFolder();
+    const QString folder
+        = SavedItemType(type) == SavedItemType::SqlQuery ? sqlQueriesFolder() : sqlFiltersFolder();
     QStringList saved;
     for (int i = 0; i < 3; ++i) {
         SavedItem item = sqlItem(SavedItemType(type), code);
@@ -514,8 +530,8 @@ void TestSavedItems::unnamedSqlItemNames()
 
 void TestSavedItems::deviceNamesGetAnUnderscore()
 {
-    SavedItem item = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
-                             QStringLiteral("con"));
+    SavedItem item
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"), QStringLiteral("con"));
     QVERIFY(saveItem(item));
     QCOMPARE(QFileInfo(item.id).fileName(), QStringLiteral("con_.sql"));
     QCOMPARE(item.name, QStringLiteral("con_"));
@@ -529,11 +545,11 @@ void TestSavedItems::deviceNamesGetAnUnderscore()
 
 void TestSavedItems::nameTakenByAnotherItem()
 {
-    SavedItem first = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
-                              QStringLiteral("Orders"));
+    SavedItem first
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"), QStringLiteral("Orders"));
     QVERIFY(saveItem(first));
-    SavedItem second = sqlItem(SavedItemType::SqlFilter, QStringLiteral("b = 2"),
-                               QStringLiteral("Orders/"));
+    SavedItem second
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("b = 2"), QStringLiteral("Orders/"));
     QString error;
     bool exists = false;
     QVERIFY(!saveItem(second, &error, false, &exists));
@@ -558,8 +574,8 @@ void TestSavedItems::nameTakenByAnotherItem()
 
 void TestSavedItems::savingUnderANewNameMovesTheFile()
 {
-    SavedItem item = sqlItem(SavedItemType::SqlQuery, QStringLiteral("select 1\n"),
-                             QStringLiteral("one"));
+    SavedItem item
+        = sqlItem(SavedItemType::SqlQuery, QStringLiteral("select 1\n"), QStringLiteral("one"));
     QVERIFY(saveItem(item));
     const QString oldId = item.id;
     QCOMPARE(fileBytes(oldId), QByteArray("select 1\n"));
@@ -588,8 +604,8 @@ void TestSavedItems::renameSqlItem_data()
     QTest::newRow("taken") << "Other" << false << false << true
                            << "An item named \"Other\" already exists."
                            << QStringList({ "Mine.sql", "Other.sql" });
-    QTest::newRow("taken, overwritten") << "Other" << true << true << false << ""
-                                        << QStringList({ "Other.sql" });
+    QTest::newRow("taken, overwritten")
+        << "Other" << true << true << false << "" << QStringList({ "Other.sql" });
 }
 
 void TestSavedItems::renameSqlItem()
@@ -600,10 +616,10 @@ void TestSavedItems::renameSqlItem()
     QFETCH(bool, exists);
     QFETCH(QString, message);
     QFETCH(QStringList, files);
-    SavedItem mine = sqlItem(SavedItemType::SqlFilter, QStringLiteral("mine"),
-                             QStringLiteral("Mine"));
-    SavedItem other = sqlItem(SavedItemType::SqlFilter, QStringLiteral("other"),
-                              QStringLiteral("Other"));
+    SavedItem mine
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("mine"), QStringLiteral("Mine"));
+    SavedItem other
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("other"), QStringLiteral("Other"));
     QVERIFY(saveItem(mine) && saveItem(other));
     const QDateTime written = QFileInfo(mine.id).lastModified();
 
@@ -628,8 +644,8 @@ void TestSavedItems::caseOnlyRenameKeepsTheFile_data()
     QTest::addColumn<bool>("throughSave");
     QTest::addColumn<QStringList>("files");
     // Where case is ignored, both names are the one file; the store must not delete it.
-    QTest::newRow("case ignored, saved") << true << true
-                                         << QStringList({ "Orders.sql", "orders.sql" });
+    QTest::newRow("case ignored, saved")
+        << true << true << QStringList({ "Orders.sql", "orders.sql" });
     QTest::newRow("case ignored, renamed") << true << false << QStringList({ "Orders.sql" });
     QTest::newRow("case respected, saved") << false << true << QStringList({ "Orders.sql" });
     QTest::newRow("case respected, renamed") << false << false << QStringList({ "Orders.sql" });
@@ -641,8 +657,8 @@ void TestSavedItems::caseOnlyRenameKeepsTheFile()
     QFETCH(bool, throughSave);
     QFETCH(QStringList, files);
     const CaseRule rule(ignoresCase);
-    SavedItem item = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
-                             QStringLiteral("orders"));
+    SavedItem item
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"), QStringLiteral("orders"));
     QVERIFY(saveItem(item));
     const QString target = sqlFilePath(sqlFiltersFolder(), QStringLiteral("Orders"));
     QString error;
@@ -669,8 +685,7 @@ void TestSavedItems::deleteItem_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("left");
     QTest::newRow("sql filter") << "sql" << true << QStringList({ "p1", "p2", "q" });
-    QTest::newRow("sql file already gone") << "gone" << false
-                                           << QStringList({ "p1", "p2", "q" });
+    QTest::newRow("sql file already gone") << "gone" << false << QStringList({ "p1", "p2", "q" });
     QTest::newRow("pattern filter") << "pattern" << true << QStringList({ "p2", "s", "q" });
     QTest::newRow("unknown id") << "unknown" << false << QStringList({ "p1", "p2", "s", "q" });
     QTest::newRow("empty id") << "" << false << QStringList({ "p1", "p2", "s", "q" });
@@ -751,8 +766,8 @@ void TestSavedItems::anotherWindowsFiltersSurvive()
     // Window A loads a pattern filter and two SQL filters.
     SavedItem kept = patternFilter(QStringLiteral("kept"));
     SavedItem dropped = patternFilter(QStringLiteral("dropped"));
-    SavedItem sqlKept = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
-                                QStringLiteral("A"));
+    SavedItem sqlKept
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"), QStringLiteral("A"));
     SavedItem sqlDropped = sqlItem(SavedItemType::SqlFilter, QStringLiteral("b = 2"));
     QVERIFY(saveItem(kept) && saveItem(dropped) && saveItem(sqlKept) && saveItem(sqlDropped));
     QStringList loadedByA;
@@ -761,16 +776,15 @@ void TestSavedItems::anotherWindowsFiltersSurvive()
 
     // Window B saves one of each since.
     SavedItem fromB = patternFilter(QStringLiteral("from B"));
-    SavedItem sqlFromB = sqlItem(SavedItemType::SqlFilter, QStringLiteral("c = 3"),
-                                 QStringLiteral("B"));
-    SavedItem sqlNamedA = sqlItem(SavedItemType::SqlFilter, QStringLiteral("d = 4"),
-                                  QStringLiteral("New"));
+    SavedItem sqlFromB
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("c = 3"), QStringLiteral("B"));
+    SavedItem sqlNamedA
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("d = 4"), QStringLiteral("New"));
     QVERIFY(saveItem(fromB) && saveItem(sqlFromB) && saveItem(sqlNamedA));
 
     // Window A writes its list: it dropped two filters and added one named like B's.
-    SavedItem added = savedItemFromFilter(filterFromSavedItem(sqlItem(
-                                              SavedItemType::SqlFilter, QStringLiteral("e = 5"))),
-                                          QString());
+    SavedItem added = savedItemFromFilter(
+        filterFromSavedItem(sqlItem(SavedItemType::SqlFilter, QStringLiteral("e = 5"))), QString());
     added.name = QStringLiteral("New");
     QString error;
     QVERIFY2(saveFilterItems({ kept, sqlKept, added }, loadedByA, &error), qPrintable(error));
@@ -778,8 +792,8 @@ void TestSavedItems::anotherWindowsFiltersSurvive()
     QStringList listed;
     for (const SavedItem &item : loadAll())
         listed << item.code + u'@' + item.name;
-    QCOMPARE(listed, QStringList({ "kept@", "from B@", "a = 1@A", "c = 3@B", "e = 5@New-2",
-                                   "d = 4@New" }));
+    QCOMPARE(listed,
+             QStringList({ "kept@", "from B@", "a = 1@A", "c = 3@B", "e = 5@New-2", "d = 4@New" }));
 }
 
 void TestSavedItems::filterConversions()

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QLatin1String legacyGroups[] = { QLatin1String("filters"),
-                                       QLatin1String("FilterManagerWidget") };
+const QLatin1String legacyGroups[]
+    = { QLatin1String("filters"), QLatin1String("FilterManagerWidget") };
 const QLatin1String arrayName("SavedFilters");
 
 // The INI is read whole by the settings class, so its size is bounded here.
@@ -23,11 +23,10 @@ constexpr qint64 maxIniBytes = 64 * 1024 * 1024;
 
 bool isPromptAxis(const QString &axis)
 {
-    static const QSet<QString> words = {
-        QStringLiteral("promptforlocation"), QStringLiteral("prompt_for_location"),
-        QStringLiteral("prompt for location"), QStringLiteral("selectedcolumn"),
-        QStringLiteral("selected_column"), QStringLiteral("selected column")
-    };
+    static const QSet<QString> words
+        = { QStringLiteral("promptforlocation"),   QStringLiteral("prompt_for_location"),
+            QStringLiteral("prompt for location"), QStringLiteral("selectedcolumn"),
+            QStringLiteral("selected_column"),     QStringLiteral("selected column") };
     return words.contains(axis);
 }
 
@@ -51,8 +50,10 @@ QList<int> entryNumbers(QSettings &ini, int size)
 
 bool readEntry(QSettings &ini, SavedItem &item)
 {
-    const QString type =
-        ini.value(QStringLiteral("type"), QStringLiteral("phrase")).toString().trimmed().toLower();
+    const QString type = ini.value(QStringLiteral("type"), QStringLiteral("phrase"))
+                             .toString()
+                             .trimmed()
+                             .toLower();
     const QString axis = ini.value(QStringLiteral("axis")).toString().trimmed().toLower();
     const QString pattern = ini.value(QStringLiteral("pattern")).toString();
     if (type == QLatin1String("sql") || axis == QLatin1String("sql")) {
@@ -70,8 +71,8 @@ bool readEntry(QSettings &ini, SavedItem &item)
         const int index = ini.value(QStringLiteral("index")).toInt(&ok);
         if (!ok)
             return false;
-        item.range =
-            Range(index, axis == QLatin1String("row") ? RangeType::Row : RangeType::Column, 0);
+        item.range
+            = Range(index, axis == QLatin1String("row") ? RangeType::Row : RangeType::Column, 0);
     } else {
         return false;
     }

@@ -42,8 +42,7 @@ bool isForbiddenInName(QChar c)
 bool isDeviceName(QStringView stem)
 {
     static const QLatin1String plain[] = { QLatin1String("CON"), QLatin1String("PRN"),
-                                               QLatin1String("AUX"),
-                                               QLatin1String("NUL") };
+                                           QLatin1String("AUX"), QLatin1String("NUL") };
     for (const QLatin1String device : plain) {
         if (stem.compare(device, Qt::CaseInsensitive) == 0)
             return true;

@@ -26,8 +26,7 @@ QString unusedNameBeside(const QString &path, QLatin1String purpose)
     for (;;) {
         const QString candidate = info.absoluteDir().filePath(
             QStringLiteral(".%1.%2-%3")
-                .arg(info.fileName(), purpose,
-                     QUuid::createUuid().toString(QUuid::Id128).left(8)));
+                .arg(info.fileName(), purpose, QUuid::createUuid().toString(QUuid::Id128).left(8)));
         if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
             return candidate;
     }

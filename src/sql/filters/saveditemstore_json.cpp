@@ -20,13 +20,13 @@ namespace SavedItemStore {
 namespace {
 
 const QLatin1String itemsKey("items");
-const QLatin1String flagKeys[] = { QLatin1String("caseSensitive"), QLatin1String("wholeWord"),
-                                   QLatin1String("wholeCell"), QLatin1String("partialCell"),
-                                   QLatin1String("regex") };
+const QLatin1String flagKeys[]
+    = { QLatin1String("caseSensitive"), QLatin1String("wholeWord"), QLatin1String("wholeCell"),
+        QLatin1String("partialCell"), QLatin1String("regex") };
 
-bool SavedItem::*const flagMembers[] = { &SavedItem::caseSensitive, &SavedItem::wholeWord,
-                                         &SavedItem::wholeCell, &SavedItem::partialCell,
-                                         &SavedItem::regex };
+bool SavedItem::*const flagMembers[]
+    = { &SavedItem::caseSensitive, &SavedItem::wholeWord, &SavedItem::wholeCell,
+        &SavedItem::partialCell, &SavedItem::regex };
 
 // The parsed file, or why there is none.
 QJsonObject readRoot(JsonFileState &state)
@@ -57,8 +57,8 @@ QJsonObject readRoot(JsonFileState &state)
 bool keepBrokenFileAside(QString &keptAs, QString *error)
 {
     const QString path = savedItemsFilePath();
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stamp
+        = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString candidate = path + QLatin1String(".broken-") + stamp;
     for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
         candidate = path + QLatin1String(".broken-") + stamp + u'-' + QString::number(n);
@@ -118,8 +118,8 @@ SavedItem itemFromJson(const QJsonObject &object)
     item.type = parseType(object.value(QLatin1String("type")).toString());
     item.name = object.value(QLatin1String("name")).toString();
     const QLatin1String patternKey("pattern");
-    item.code = object.value(object.contains(patternKey) ? patternKey : QLatin1String("code"))
-                    .toString();
+    item.code
+        = object.value(object.contains(patternKey) ? patternKey : QLatin1String("code")).toString();
     if (item.type == SavedItemType::PatternFilter) {
         item.range = rangeFromJson(object.value(QLatin1String("range")).toObject());
         for (int i = 0; i < 5; ++i)

@@ -37,11 +37,13 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray
 #ifdef Q_OS_UNIX
     // Opening a FIFO for reading waits for a writer; without O_NONBLOCK it never returns. The
     // type is checked on the opened descriptor, so a file swapped in between cannot slip by.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return errno == ENOENT ? RegularFileRead::Missing : RegularFileRead::Failed;
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(fd, &status) != 0) {
         ::close(fd);
         return RegularFileRead::Failed;
