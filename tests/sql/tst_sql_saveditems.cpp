@@ -106,6 +106,7 @@ private Q_SLOTS:
     void deviceNamesGetAnUnderscore();
     void nameTakenByAnotherItem();
     void savingUnderANewNameMovesTheFile();
+    void overwritingAFifoFails();
     void renameSqlItem_data();
     void renameSqlItem();
     void caseOnlyRenameKeepsTheFile_data();
@@ -584,6 +585,19 @@ void TestSavedItems::savingUnderANewNameMovesTheFile()
     QCOMPARE(QFileInfo(item.id).fileName(), QStringLiteral("two.sql"));
     QVERIFY(!QFileInfo::exists(oldId));
     QCOMPARE(fileNames(sqlQueriesFolder()), QStringList({ "two.sql" }));
+}
+
+void TestSavedItems::overwritingAFifoFails()
+{
+    const QString target = sqlFilePath(sqlFiltersFolder(), QStringLiteral("pipe"));
+    QVERIFY(makeFifo(target));
+    SavedItem item = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
+                             QStringLiteral("pipe"));
+    QString error;
+    QVERIFY(!saveItem(item, &error, true));
+    QCOMPARE(error, QStringLiteral("\"%1\" is not a regular file.").arg(target));
+    QVERIFY(item.id.isEmpty());
+    QVERIFY(!QFileInfo(target).isFile());
 }
 
 void TestSavedItems::renameSqlItem_data()

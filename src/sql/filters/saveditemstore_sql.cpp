@@ -74,6 +74,14 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
                          .arg(QDir::toNativeSeparators(folder));
         return false;
     }
+    // Opening a FIFO or a device for writing could block or write into something else.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        if (error)
+            *error = translatedMessage("\"%1\" is not a regular file.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
