@@ -114,6 +114,8 @@ private Q_SLOTS:
     void deleteItem_data();
     void deleteItem();
     void emptyCodeIsNotSaved_data();
+    void foldersThatCannotBeMade_data();
+    void foldersThatCannotBeMade();
     void emptyCodeIsNotSaved();
 
     void emptyFilterListClearsWhatWasLoaded();
@@ -591,8 +593,8 @@ void TestSavedItems::overwritingAFifoFails()
 {
     const QString target = sqlFilePath(sqlFiltersFolder(), QStringLiteral("pipe"));
     QVERIFY(makeFifo(target));
-    SavedItem item = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"),
-                             QStringLiteral("pipe"));
+    SavedItem item
+        = sqlItem(SavedItemType::SqlFilter, QStringLiteral("a = 1"), QStringLiteral("pipe"));
     QString error;
     QVERIFY(!saveItem(item, &error, true));
     QCOMPARE(error, QStringLiteral("\"%1\" is not a regular file.").arg(target));
@@ -756,6 +758,35 @@ void TestSavedItems::emptyCodeIsNotSaved()
     QVERIFY(error.isEmpty());
     QVERIFY(item.id.isEmpty());
     QVERIFY(!QFileInfo::exists(root->config()));
+}
+
+void TestSavedItems::foldersThatCannotBeMade_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("configuration folder") << int(SavedItemType::PatternFilter) << ""
+                                          << "The application config folder could not be created.";
+    QTest::newRow("SQL filters folder") << int(SavedItemType::SqlFilter) << "sql-filters"
+                                        << "The folder \"%1\" could not be created.";
+}
+
+// A file where the folder belongs stops the write, whoever runs the test.
+void TestSavedItems::foldersThatCannotBeMade()
+{
+    QFETCH(int, type);
+    QFETCH(QString, blocked);
+    QFETCH(QString, message);
+    const QString path = blocked.isEmpty() ? root->config() : root->file(blocked);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SavedItem item = sqlItem(SavedItemType(type), QStringLiteral("x = 1"));
+    QString error;
+    QVERIFY(!saveItem(item, &error));
+    QCOMPARE(error, message.arg(path));
+    QVERIFY(QFileInfo(path).isFile());
 }
 
 void TestSavedItems::emptyFilterListClearsWhatWasLoaded()
