@@ -458,18 +458,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QKeySequence>("recorded");
         QTest::addColumn<QKeySequence>("readBack");
-        QTest::addColumn<QString>("commandTableGap");
-        const QString noGap;
         auto same = [&](const char *name, const QKeySequence &sequence) {
-            QTest::newRow(name) << sequence << sequence << noGap;
+            QTest::newRow(name) << sequence << sequence;
         };
         QTest::newRow("control shift page down")
             << keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_PageDown)
-            << keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_PageDown)
-            << QStringLiteral("the command table does not know the stored name pgdn");
-        QTest::newRow("page down alone") << keys(Qt::Key_PageDown) << keys(Qt::Key_PageDown)
-                                         << QStringLiteral("the command table does not know "
-                                                           "the stored name pgdn");
+            << keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_PageDown);
+        QTest::newRow("page down alone") << keys(Qt::Key_PageDown) << keys(Qt::Key_PageDown);
         same("control K then control C",
              keys(Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_C));
         same("four strokes",
@@ -499,20 +494,17 @@ private Q_SLOTS:
         same("letter with an umlaut", keys(Qt::ControlModifier | Qt::Key_Adiaeresis));
         same("print", keys(Qt::Key_Print));
         QTest::newRow("return reads as enter")
-            << keys(Qt::Key_Return) << keys(Qt::Key_Enter) << noGap;
+            << keys(Qt::Key_Return) << keys(Qt::Key_Enter);
         QTest::newRow("keypad digit reads as the digit")
-            << keys(Qt::KeypadModifier | Qt::Key_7) << keys(Qt::Key_7) << noGap;
+            << keys(Qt::KeypadModifier | Qt::Key_7) << keys(Qt::Key_7);
     }
 
     void roundTrip()
     {
         QFETCH(QKeySequence, recorded);
         QFETCH(QKeySequence, readBack);
-        QFETCH(QString, commandTableGap);
         const QString text = keySequenceToShortcutText(recorded);
         QCOMPARE(shortcutAlternativeSequence(text), readBack);
-        if (!commandTableGap.isEmpty())
-            QEXPECT_FAIL("", qPrintable(commandTableGap), Continue);
         QCOMPARE(parseShortcutString(text).value(0), readBack);
     }
 
@@ -521,37 +513,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QKeySequence>("sequence");
-        QTest::addColumn<QString>("commandTableGap");
-        const QString noGap;
-        QTest::newRow("modifiers only") << "ctrl+shift" << QKeySequence()
-                                        << QStringLiteral("the command table takes a stroke of "
-                                                          "modifiers only");
+        QTest::newRow("modifiers only") << "ctrl+shift" << QKeySequence();
         QTest::newRow("blank before the comma")
             << "ctrl+k ,ctrl+b"
-            << keys(Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_B)
-            << QStringLiteral("the command table does not trim blanks before a comma");
-        QTest::newRow("five strokes") << "a, b, c, d, e" << QKeySequence()
-                                      << QStringLiteral("the command table cuts a chord to four "
-                                                        "strokes");
+            << keys(Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_B);
+        QTest::newRow("five strokes") << "a, b, c, d, e" << QKeySequence();
         QTest::newRow("no blank after the comma")
             << "ctrl+k,ctrl+b"
-            << keys(Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_B) << noGap;
+            << keys(Qt::ControlModifier | Qt::Key_K, Qt::ControlModifier | Qt::Key_B);
         QTest::newRow("capitals and blanks around")
-            << "  Ctrl+Shift+P  " << keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_P)
-            << noGap;
-        QTest::newRow("unknown key") << "ctrl+bogus" << QKeySequence() << noGap;
-        QTest::newRow("unknown key in a chord") << "ctrl+k, bogus" << QKeySequence() << noGap;
-        QTest::newRow("empty") << "" << QKeySequence() << noGap;
+            << "  Ctrl+Shift+P  " << keys(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_P);
+        QTest::newRow("unknown key") << "ctrl+bogus" << QKeySequence();
+        QTest::newRow("unknown key in a chord") << "ctrl+k, bogus" << QKeySequence();
+        QTest::newRow("empty") << "" << QKeySequence();
     }
 
     void readersAgree()
     {
         QFETCH(QString, text);
         QFETCH(QKeySequence, sequence);
-        QFETCH(QString, commandTableGap);
         QCOMPARE(shortcutAlternativeSequence(text), sequence);
-        if (!commandTableGap.isEmpty())
-            QEXPECT_FAIL("", qPrintable(commandTableGap), Continue);
         QCOMPARE(parseShortcutString(text).value(0), sequence);
     }
 };
