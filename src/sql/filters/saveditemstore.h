@@ -3,6 +3,7 @@
 #include "sql/filters/saveditem.h"
 
 #include "core/filterdata.h"
+#include "core/regularfileread.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -75,11 +76,6 @@ QString currentTimeStamp();
 QString newPatternFilterId();
 // A message in the store's translation context.
 QString translatedMessage(const char *text);
-
-enum class RegularFileRead { Read, Missing, NotRegular, TooLarge, Failed };
-// Reads a whole regular file of at most maxBytes. Anything else (a FIFO, a device, a folder)
-// is refused without being opened for reading, so it can never block the caller.
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &content);
 
 // The largest "Saved Items.json" and ".sql" file read.
 inline constexpr qint64 maxJsonFileBytes = 64 * 1024 * 1024;

@@ -1,4 +1,4 @@
-#include "sql/filters/saveditemstore.h"
+#include "core/regularfileread.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
-
-namespace SavedItemStore {
 
 namespace {
 
@@ -78,4 +76,3 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray
 #endif
 }
 
-} // namespace SavedItemStore

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum class RegularFileRead { Read, Missing, NotRegular, TooLarge, Failed };
+
+// Reads a whole regular file of at most maxBytes. Anything else (a FIFO, a device, a folder)
+// is refused without being opened for reading, so it can never block the caller.
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &content);
