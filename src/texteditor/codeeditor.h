@@ -114,7 +114,7 @@ private:
     // Cursor records, codeeditor_cursors.cpp.
     void addCursorsBeside(bool above);
     void restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
-                             int stepsBefore, int stepsAfter, const QList<QTextCursor> &before);
+                             int stepsBefore, int stepsAfter, const QList<CursorSpan> &before);
     void onCursorsReplaced();
     // Indexes into the list from the cursor that starts last in the text to the one that starts
     // first (ties: the later selection end first), so that editing in this order leaves the

@@ -49,6 +49,16 @@ struct ColumnGroup
     int lastLineLength = 0;
 };
 
+// Plain numbers: the cursors themselves would follow the document through the undo.
+QList<CodeEditor::CursorSpan> spansOf(const QList<QTextCursor> &cursors)
+{
+    QList<CodeEditor::CursorSpan> spans;
+    spans.reserve(cursors.size());
+    for (const QTextCursor &cursor : cursors)
+        spans.append({ cursor.anchor(), cursor.position() });
+    return spans;
+}
+
 } // namespace
 
 QList<QTextCursor> CodeEditor::allCursors() const
@@ -210,8 +220,7 @@ void CodeEditor::pushCursorUndoState()
 {
     UndoCursorRecord record;
     record.undoSteps = document()->availableUndoSteps();
-    for (const QTextCursor &cursor : allCursors())
-        record.cursors.append({ cursor.anchor(), cursor.position() });
+    record.cursors = spansOf(allCursors());
     undoCursorRecords.append(record);
     redoCursorRecords.clear();
 }
@@ -219,7 +228,7 @@ void CodeEditor::pushCursorUndoState()
 void CodeEditor::undo()
 {
     resetEditGroup();
-    const QList<QTextCursor> before = allCursors();
+    const QList<CursorSpan> before = spansOf(allCursors());
     const int stepsBefore = document()->availableUndoSteps();
     inUndoRedo = true;
     QPlainTextEdit::undo();
@@ -231,7 +240,7 @@ void CodeEditor::undo()
 void CodeEditor::redo()
 {
     resetEditGroup();
-    const QList<QTextCursor> before = allCursors();
+    const QList<CursorSpan> before = spansOf(allCursors());
     const int stepsBefore = document()->availableUndoSteps();
     inUndoRedo = true;
     QPlainTextEdit::redo();
@@ -242,17 +251,13 @@ void CodeEditor::redo()
 
 void CodeEditor::restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
                                      int stepsBefore, int stepsAfter,
-                                     const QList<QTextCursor> &before)
+                                     const QList<CursorSpan> &before)
 {
     // A record belongs to one step of the stack: one left behind by typing that pushed no
     // record would put the cursors of another edit back.
     if (stepsBefore != stepsAfter && !from.isEmpty() && from.last().undoSteps == stepsAfter) {
         const UndoCursorRecord record = from.takeLast();
-        UndoCursorRecord back;
-        back.undoSteps = stepsBefore;
-        for (const QTextCursor &cursor : before)
-            back.cursors.append({ cursor.anchor(), cursor.position() });
-        to.append(back);
+        to.append({ stepsBefore, before });
 
         const int last = qMax(document()->characterCount() - 1, 0);
         QList<QTextCursor> cursors;
