@@ -95,6 +95,10 @@ protected:
 private:
     // Typing aids and the key handling of codeeditor_editing.cpp.
     void applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion);
+    // The typing aids for one key at the cursor; the key itself goes to the widget's own
+    // handling at the main cursor, else to applyPlainKey. True when completion may follow.
+    bool applyKeyAt(QTextCursor &cursor, QKeyEvent *event, bool atMainCursor);
+    void applyPlainKey(QTextCursor &cursor, const QKeyEvent *event);
     bool moveAllCursors(QKeyEvent *event);
     bool applyKeyAtAllCursors(QKeyEvent *event);
     void resetEditGroup();
@@ -104,7 +108,7 @@ private:
                          const QKeyEvent *event) const;
     bool continuesEditGroup(EditKind kind, const QList<QTextCursor> &cursors,
                             const QKeyEvent *event, const QString &key) const;
-    QChar characterAtCursor(int offset) const;
+    QChar characterAtCursor(const QTextCursor &cursor, int offset) const;
     bool isWordCharacter(QChar character) const;
 
     // Completion, codeeditor_completion.cpp.

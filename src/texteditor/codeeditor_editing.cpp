@@ -79,9 +79,8 @@ void CodeEditor::resetEditGroup()
     lastEditKey.clear();
 }
 
-QChar CodeEditor::characterAtCursor(int offset) const
+QChar CodeEditor::characterAtCursor(const QTextCursor &cursor, int offset) const
 {
-    const QTextCursor cursor = textCursor();
     const QString text = cursor.block().text();
     const int index = cursor.positionInBlock() + offset;
     return index >= 0 && index < text.size() ? text.at(index) : QChar();
@@ -150,12 +149,6 @@ void CodeEditor::applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion)
         return;
     }
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const QString text = event->text();
-    const qreal characterWidth = qMax<qreal>(1.0, QFontMetricsF(font()).averageCharWidth());
-    const qreal tabStop = qMax<qreal>(1.0, tabStopDistance());
-    const int defaultIndent = int(tabStop / characterWidth);
-
     if (handleCompletion && currentCompleter) {
         const bool popupKey = key == Qt::Key_Escape || isTabKey(key) || isReturnKey(key);
         if (popupKey && currentCompleter->popup()->isVisible()) {
@@ -164,21 +157,35 @@ void CodeEditor::applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion)
             updateCompletion(event);
             return;
         }
-        if ((modifiers & Qt::ControlModifier) && key == Qt::Key_Space) {
+        if ((event->modifiers() & Qt::ControlModifier) && key == Qt::Key_Space) {
             updateCompletion(event);
             return;
         }
     }
+    QTextCursor cursor = textCursor();
+    const bool completes = applyKeyAt(cursor, event, true);
+    if (cursor != textCursor())
+        setTextCursor(cursor);
+    if (completes && handleCompletion)
+        updateCompletion(event);
+}
+
+bool CodeEditor::applyKeyAt(QTextCursor &cursor, QKeyEvent *event, bool atMainCursor)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QString text = event->text();
+    const qreal characterWidth = qMax<qreal>(1.0, QFontMetricsF(font()).averageCharWidth());
+    const qreal tabStop = qMax<qreal>(1.0, tabStopDistance());
+    const int defaultIndent = int(tabStop / characterWidth);
+    event->accept();
 
     if (tabToSpaces && key == Qt::Key_Tab && modifiers == Qt::NoModifier) {
-        QTextCursor cursor = textCursor();
         cursor.insertText(tabReplacement);
-        setTextCursor(cursor);
-        event->accept();
-        return;
+        return false;
     }
 
-    const QString line = textCursor().block().text();
+    const QString line = cursor.block().text();
     int indent = 0;
     for (const QChar character : line) {
         if (character == QLatin1Char(' '))
@@ -191,18 +198,15 @@ void CodeEditor::applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion)
     const int tabCount = int(indent * characterWidth / tabStop);
     const QString lineIndent = tabToSpaces ? QString(indent, QLatin1Char(' '))
                                            : QString(tabCount, QLatin1Char('\t'));
-    const QChar before = characterAtCursor(0);
+    const QChar before = characterAtCursor(cursor, 0);
 
     if (autoIndent && isReturnKey(key) && before == QLatin1Char('}')
-        && characterAtCursor(-1) == QLatin1Char('{')) {
+        && characterAtCursor(cursor, -1) == QLatin1Char('{')) {
         const QString inner = tabToSpaces ? QString(indent + defaultIndent, QLatin1Char(' '))
                                           : QString(tabCount + 1, QLatin1Char('\t'));
-        QTextCursor cursor = textCursor();
         cursor.insertText(QLatin1Char('\n') + inner + QLatin1Char('\n') + lineIndent);
         cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, lineIndent.size() + 1);
-        setTextCursor(cursor);
-        event->accept();
-        return;
+        return false;
     }
 
     if (tabToSpaces && key == Qt::Key_Backtab) {
@@ -217,83 +221,118 @@ void CodeEditor::applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion)
             ++count;
         }
         if (count > 0) {
-            QTextCursor cursor = textCursor();
-            cursor.movePosition(QTextCursor::StartOfBlock);
-            cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, count);
-            cursor.removeSelectedText();
+            QTextCursor indentation = cursor;
+            indentation.movePosition(QTextCursor::StartOfBlock);
+            indentation.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, count);
+            indentation.removeSelectedText();
         }
-        event->accept();
-        return;
+        return false;
     }
 
     const bool plainKey = !text.isEmpty() && !(modifiers & commandModifiers);
     if (autoPairs && plainKey) {
         const QString closingQuote = quoteCounterpart(text);
         if (!closingQuote.isEmpty()) {
-            QTextCursor cursor = textCursor();
-            bool handled = true;
             if (cursor.hasSelection()) {
                 cursor.insertText(text + selectedPlainText(cursor) + closingQuote);
-            } else if (closingQuote.at(0) == before) {
+                return true;
+            }
+            if (closingQuote.at(0) == before) {
                 cursor.movePosition(QTextCursor::NextCharacter);
-            } else if (before.isNull() || isClosingCharacter(before)) {
+                return true;
+            }
+            if (before.isNull() || isClosingCharacter(before)) {
                 cursor.insertText(text + closingQuote);
                 cursor.movePosition(QTextCursor::PreviousCharacter);
-            } else {
-                handled = false;
-            }
-            if (handled) {
-                setTextCursor(cursor);
-                event->accept();
-                if (handleCompletion)
-                    updateCompletion(event);
-                return;
+                return true;
             }
         }
     }
 
-    // What the platform inserts decides the aids after it: a key it refused (a Ctrl chord
-    // that carries text, say) must not make the editor pair or overtype anything.
-    const int selectedLength = textCursor().selectionEnd() - textCursor().selectionStart();
+    // What the key inserts decides the aids after it: a key the text handling refuses (a Ctrl
+    // chord that carries text, say) must not make the editor pair or overtype anything.
+    const int selectedLength = cursor.selectionEnd() - cursor.selectionStart();
     const int charactersBefore = document()->characterCount();
-    QPlainTextEdit::keyPressEvent(event);
-    const auto platformInserted = [&](int length) {
+    if (atMainCursor) {
+        QPlainTextEdit::keyPressEvent(event);
+        cursor = textCursor();
+    } else {
+        applyPlainKey(cursor, event);
+    }
+    const auto inserted = [&](int length) {
         return document()->characterCount() == charactersBefore - selectedLength + length;
     };
 
-    if (autoIndent && isReturnKey(key) && platformInserted(1)) {
-        QTextCursor cursor = textCursor();
+    if (autoIndent && isReturnKey(key) && inserted(1))
         cursor.insertText(lineIndent);
-        setTextCursor(cursor);
-    }
 
-    if (autoPairs && !text.isEmpty() && platformInserted(int(text.size()))
-        && characterAtCursor(-1) == text.back()) {
+    if (autoPairs && !text.isEmpty() && inserted(int(text.size()))
+        && characterAtCursor(cursor, -1) == text.back()) {
         for (const BracketPair &pair : bracketPairTable()) {
             if (pair.opening == text) {
-                const QChar now = characterAtCursor(0);
+                const QChar now = characterAtCursor(cursor, 0);
                 if (now.isNull() || isClosingCharacter(before)) {
-                    QTextCursor cursor = textCursor();
                     cursor.insertText(pair.closing);
                     cursor.movePosition(QTextCursor::PreviousCharacter);
-                    setTextCursor(cursor);
                 }
                 break;
             }
             if (pair.closing == text) {
-                if (pair.closing.size() == 1 && characterAtCursor(0) == pair.closing.at(0)) {
-                    QTextCursor cursor = textCursor();
+                if (pair.closing.size() == 1
+                    && characterAtCursor(cursor, 0) == pair.closing.at(0)) {
                     cursor.deletePreviousChar();
                     cursor.movePosition(QTextCursor::NextCharacter);
-                    setTextCursor(cursor);
                 }
                 break;
             }
         }
     }
+    return true;
+}
 
-    if (handleCompletion)
-        updateCompletion(event);
+void CodeEditor::applyPlainKey(QTextCursor &cursor, const QKeyEvent *event)
+{
+    // The plain-text editing the widget's own key handling does for the keys that act at
+    // every cursor, done on the cursor itself: switching the widget's cursor to each of a
+    // thousand cursors would lay out and scroll to every line they are on.
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (isReturnKey(key)) {
+        if (modifiers & Qt::ShiftModifier)
+            cursor.insertText(QString(QChar::LineSeparator));
+        else
+            cursor.insertBlock();
+        return;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        const bool backwards = key == Qt::Key_Backspace;
+        if (modifiers == Qt::ControlModifier) {
+            if (!cursor.hasSelection())
+                cursor.movePosition(backwards ? QTextCursor::PreviousWord : QTextCursor::NextWord,
+                                    QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        } else if (modifiers == Qt::NoModifier) {
+            if (backwards)
+                cursor.deletePreviousChar();
+            else
+                cursor.deleteChar();
+        } else if (backwards && modifiers == Qt::ShiftModifier) {
+            cursor.deletePreviousChar();
+        }
+        return;
+    }
+    if (key == Qt::Key_Backtab)
+        return;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return;
+    const QChar first = text.at(0);
+    const bool acceptable = first.category() == QChar::Other_Format || first.isPrint()
+        || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate())
+        || first == QLatin1Char('\t');
+    if (acceptable)
+        cursor.insertText(text);
 }
 
 bool CodeEditor::moveAllCursors(QKeyEvent *event)
@@ -380,11 +419,11 @@ bool CodeEditor::applyKeyAtAllCursors(QKeyEvent *event)
         step.beginEditBlock();
     QList<QTextCursor> results = cursors;
     for (const int index : order) {
-        setTextCursor(cursors.at(index));
         QKeyEvent copy(event->type(), key, modifiers, event->text(), event->isAutoRepeat(),
                        event->count());
-        applyKeyAtMainCursor(&copy, false);
-        results[index] = textCursor();
+        QTextCursor cursor = cursors.at(index);
+        applyKeyAt(cursor, &copy, false);
+        results[index] = cursor;
     }
     step.endEditBlock();
 

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void navigationMovesEveryCursor();
     void editAtEveryCursorIsOneUndoStep_data();
     void editAtEveryCursorIsOneUndoStep();
+    void keyAtEveryCursorActsAsAtOne_data();
+    void keyAtEveryCursorActsAsAtOne();
     void otherKeysActAtTheMainCursor_data();
     void otherKeysActAtTheMainCursor();
 };
@@ -235,6 +237,69 @@ void TestCodeEditorCursors::editAtEveryCursorIsOneUndoStep()
     QTest::keyClick(shown.editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(shown.editor->toPlainText(), plain);
     QVERIFY(!shown.editor->document()->isUndoAvailable());
+}
+
+void TestCodeEditorCursors::keyAtEveryCursorActsAsAtOne_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    const QString middle = QStringLiteral("  foo bar|baz qux");
+    const QString selected = QStringLiteral("  foo [bar b]az");
+    QTest::newRow("letter") << middle << int(Qt::Key_X) << int(Qt::NoModifier) << "x";
+    QTest::newRow("capital letter") << middle << int(Qt::Key_X) << int(Qt::ShiftModifier) << "X";
+    QTest::newRow("letter over a selection") << selected << int(Qt::Key_X)
+                                             << int(Qt::NoModifier) << "x";
+    QTest::newRow("non-Latin letter") << middle << int(Qt::Key_unknown) << int(Qt::NoModifier)
+                                      << "\u00e9";
+    QTest::newRow("control character is refused") << middle << int(Qt::Key_unknown)
+                                                  << int(Qt::NoModifier) << "\u0007";
+    QTest::newRow("Backspace") << middle << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "";
+    QTest::newRow("Shift+Backspace") << middle << int(Qt::Key_Backspace)
+                                     << int(Qt::ShiftModifier) << "";
+    QTest::newRow("Ctrl+Backspace") << middle << int(Qt::Key_Backspace)
+                                    << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Shift+Backspace") << middle << int(Qt::Key_Backspace)
+                                          << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
+    QTest::newRow("Backspace over a selection") << selected << int(Qt::Key_Backspace)
+                                                << int(Qt::NoModifier) << "";
+    QTest::newRow("Ctrl+Backspace over a selection") << selected << int(Qt::Key_Backspace)
+                                                     << int(Qt::ControlModifier) << "";
+    QTest::newRow("Delete") << middle << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
+    QTest::newRow("Ctrl+Delete") << middle << int(Qt::Key_Delete) << int(Qt::ControlModifier)
+                                 << "";
+    QTest::newRow("Return") << middle << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
+    QTest::newRow("keypad Enter") << middle << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << "\r";
+    QTest::newRow("Shift+Return") << middle << int(Qt::Key_Return) << int(Qt::ShiftModifier)
+                                  << "\r";
+    QTest::newRow("Return between braces") << QStringLiteral("  {|}") << int(Qt::Key_Return)
+                                           << int(Qt::NoModifier) << "\r";
+}
+
+// Each cursor of several gets what the widget's own key handling gives a single cursor.
+void TestCodeEditorCursors::keyAtEveryCursorActsAsAtOne()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    ShownCodeEditor single;
+    QVERIFY(single.show());
+    single.setMarkedText(line);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(single.editor, &press);
+    const QString once = single.markedText();
+
+    ShownCodeEditor several;
+    QVERIFY(several.show());
+    several.editor->setMultiCursorEnabled(true);
+    several.setMarkedText(line + QLatin1Char('\n') + line);
+    QApplication::sendEvent(several.editor, &press);
+    QCOMPARE(several.markedText(), once + QLatin1Char('\n') + once);
 }
 
 void TestCodeEditorCursors::otherKeysActAtTheMainCursor_data()
