@@ -24,6 +24,7 @@ private Q_SLOTS:
     void editAtEveryCursorIsOneUndoStep();
     void keyAtEveryCursorActsAsAtOne_data();
     void keyAtEveryCursorActsAsAtOne();
+    void readOnlyEditorEditsAtNoCursor();
     void otherKeysActAtTheMainCursor_data();
     void otherKeysActAtTheMainCursor();
 };
@@ -300,6 +301,20 @@ void TestCodeEditorCursors::keyAtEveryCursorActsAsAtOne()
     several.setMarkedText(line + QLatin1Char('\n') + line);
     QApplication::sendEvent(several.editor, &press);
     QCOMPARE(several.markedText(), once + QLatin1Char('\n') + once);
+}
+
+void TestCodeEditorCursors::readOnlyEditorEditsAtNoCursor()
+{
+    ShownCodeEditor shown;
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(QStringLiteral("  a|\n  b|\n{|}"));
+    shown.editor->setReadOnly(true);
+    shown.type(QStringLiteral("x(\"<Tab><Backtab><Return><Backspace><Delete>"));
+    QCOMPARE(shown.editor->toPlainText(), QStringLiteral("  a\n  b\n{}"));
+    // Moving still moves every cursor.
+    shown.type(QStringLiteral("<Home>"));
+    QCOMPARE(shown.markedText(), QStringLiteral("|  a\n|  b\n|{}"));
 }
 
 void TestCodeEditorCursors::otherKeysActAtTheMainCursor_data()

@@ -4,6 +4,7 @@
 #include "showncodeeditor.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void typingBurstSteps();
     void pauseLongerThanTheIntervalSplits();
     void cursorCountChangeSplits();
+    void interruptionSplits_data();
+    void interruptionSplits();
     void backspaceAtTheStartRemovesNothing();
     void recordedCursorsComeBack();
     void typingWithoutARecordLeavesTheCursors();
@@ -97,6 +100,48 @@ void TestCodeEditorUndo::cursorCountChangeSplits()
     shown.editor->setCursors(shown.editor->allCursors() + QList<QTextCursor> { extra });
     shown.type(QStringLiteral("b"));
     QCOMPARE(shown.editor->toPlainText(), QStringLiteral("bxab\nyab\nzab"));
+    QCOMPARE(undoHistory(shown), (QStringList { "xa\nya\nza", "x\ny\nz" }));
+}
+
+void TestCodeEditorUndo::interruptionSplits_data()
+{
+    QTest::addColumn<QString>("interruption");
+    QTest::newRow("focus leaves and comes back") << "focus";
+    QTest::newRow("Ctrl+click on a cursor") << "click";
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("moving there and back") << "move";
+    QTest::newRow("completion inserted") << "completion";
+}
+
+void TestCodeEditorUndo::interruptionSplits()
+{
+    QFETCH(QString, interruption);
+
+    ShownCodeEditor shown;
+    auto *other = new QLineEdit(&shown.window);
+    shown.window.layout()->addWidget(other);
+    QVERIFY(shown.show());
+    shown.editor->setMultiCursorEnabled(true);
+    shown.setMarkedText(QStringLiteral("x|\ny|\nz|"));
+    shown.type(QStringLiteral("a"));
+    if (interruption == QLatin1String("focus")) {
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        shown.editor->setFocus();
+        QTRY_VERIFY(shown.editor->hasFocus());
+    } else if (interruption == QLatin1String("click")) {
+        const QTextCursor main = shown.editor->textCursor();
+        QTest::mouseClick(shown.editor->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          shown.editor->cursorRect(main).center());
+    } else if (interruption == QLatin1String("copy")) {
+        QTest::keyClick(shown.editor, Qt::Key_C, Qt::ControlModifier);
+    } else if (interruption == QLatin1String("move")) {
+        shown.type(QStringLiteral("<Left><Right>"));
+    } else {
+        shown.editor->insertCompletion(QString());
+    }
+    QCOMPARE(shown.editor->allCursors().size(), 3);
+    shown.type(QStringLiteral("b"));
     QCOMPARE(undoHistory(shown), (QStringList { "xa\nya\nza", "x\ny\nz" }));
 }
 
