@@ -66,8 +66,8 @@ int main(int argc, char **argv)
     const double typingMs = total.nsecsElapsed() / 1e6;
     std::sort(keystrokes.begin(), keystrokes.end());
     const int expectedLength = int(lines.constFirst().size()) + typedCount;
-    const bool typedEverywhere = editor.document()->findBlockByNumber(0).length() - 1
-            == expectedLength
+    const bool typedEverywhere
+        = editor.document()->findBlockByNumber(0).length() - 1 == expectedLength
         && editor.allCursors().size() == cursorCount;
     std::printf("typing: %d cursors in %d lines, %d keys: %.1f ms in all, %.2f ms a key "
                 "(median %.2f, slowest %.2f)%s\n",
@@ -83,7 +83,8 @@ int main(int argc, char **argv)
     paste.start();
     QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
     const double pasteMs = paste.nsecsElapsed() / 1e6;
-    const bool spread = editor.document()->findBlockByNumber(lineCount - lineCount / cursorCount)
+    const bool spread = editor.document()
+                            ->findBlockByNumber(lineCount - lineCount / cursorCount)
                             .text()
                             .endsWith(QStringLiteral("pasted line %1").arg(cursorCount - 1));
     std::printf("paste: %d lines into %d cursors: %.1f ms%s\n", cursorCount, cursorCount, pasteMs,

@@ -61,7 +61,9 @@ GalleryShot codeEditorPage(const Theme &theme)
 
     QStringList places;
     for (const QTextCursor &cursor : editor->allCursors())
-        places.append(QStringLiteral("%1:%2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+        places.append(QStringLiteral("%1:%2")
+                          .arg(cursor.blockNumber() + 1)
+                          .arg(cursor.positionInBlock() + 1));
     int typedLines = 0;
     for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
         typedLines += block.text().endsWith(QLatin1String("ab")) ? 1 : 0;

@@ -7,7 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
+CodeEditor::CodeEditor(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFixedPitch(true);
@@ -16,8 +17,7 @@ CodeEditor::CodeEditor(QWidget *parent) : QPlainTextEdit(parent)
 
     connect(document(), &QTextDocument::blockCountChanged, this,
             &CodeEditor::updateLineNumberAreaWidth);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this,
-            &CodeEditor::updateExtraSelection);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::updateExtraSelection);
     connect(this, &QPlainTextEdit::selectionChanged, this, &CodeEditor::onSelectionChanged);
     // The records describe steps of this document's stack; once a side of the stack is gone
     // they describe nothing. The editor's own undo and redo pass through an empty side on the
@@ -81,8 +81,8 @@ void CodeEditor::paintEvent(QPaintEvent *event)
     if (extraCursors.isEmpty() || !hasFocus() || isReadOnly())
         return;
     QPainter painter(viewport());
-    const QColor colour =
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+    const QColor colour
+        = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
     const int width = qMax(1, caretWidth);
     const QRect visible = viewport()->rect();
     for (const QTextCursor &cursor : extraCursors) {

@@ -131,7 +131,8 @@ void CodeEditor::addCursorsBeside(bool above)
     std::vector<Place> places;
     places.reserve(cursors.size());
     for (const QTextCursor &cursor : cursors)
-        places.push_back({ cursor.blockNumber(), cursor.positionInBlock(), cursor.block().length() - 1 });
+        places.push_back(
+            { cursor.blockNumber(), cursor.positionInBlock(), cursor.block().length() - 1 });
     std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
         return a.block != b.block ? a.block < b.block : a.column < b.column;
     });

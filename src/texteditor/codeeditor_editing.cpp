@@ -66,8 +66,8 @@ QString characterCategory(QChar character)
     return character.isSpace() ? QStringLiteral("space") : QStringLiteral("text");
 }
 
-constexpr Qt::KeyboardModifiers commandModifiers =
-    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers commandModifiers
+    = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 } // namespace
 
@@ -196,8 +196,8 @@ bool CodeEditor::applyKeyAt(QTextCursor &cursor, QKeyEvent *event, bool atMainCu
             break;
     }
     const int tabCount = int(indent * characterWidth / tabStop);
-    const QString lineIndent = tabToSpaces ? QString(indent, QLatin1Char(' '))
-                                           : QString(tabCount, QLatin1Char('\t'));
+    const QString lineIndent
+        = tabToSpaces ? QString(indent, QLatin1Char(' ')) : QString(tabCount, QLatin1Char('\t'));
     const QChar before = characterAtCursor(cursor, 0);
 
     if (autoIndent && isReturnKey(key) && before == QLatin1Char('}')
@@ -343,8 +343,8 @@ bool CodeEditor::moveAllCursors(QKeyEvent *event)
     const bool control = modifiers & Qt::ControlModifier;
     QTextCursor::MoveOperation operation = QTextCursor::NoMove;
     int steps = 1;
-    const int pageStep =
-        qMax(1, viewport()->height() / qMax(1, QFontMetrics(font()).lineSpacing()));
+    const int pageStep
+        = qMax(1, viewport()->height() / qMax(1, QFontMetrics(font()).lineSpacing()));
     switch (event->key()) {
     case Qt::Key_Home:
         operation = control ? QTextCursor::Start : QTextCursor::StartOfLine;
@@ -373,8 +373,8 @@ bool CodeEditor::moveAllCursors(QKeyEvent *event)
     }
     if (control && (operation == QTextCursor::Up || operation == QTextCursor::Down))
         return false;
-    const QTextCursor::MoveMode mode =
-        (modifiers & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const QTextCursor::MoveMode mode
+        = (modifiers & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     QList<QTextCursor> cursors = allCursors();
     for (QTextCursor &cursor : cursors)
         cursor.movePosition(operation, mode, steps);

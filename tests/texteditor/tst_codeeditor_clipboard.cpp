@@ -60,19 +60,34 @@ void TestCodeEditorClipboard::paste_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("two lines into two cursors") << "x|\ny|" << "one\ntwo" << "xone|\nytwo|";
-    QTest::newRow("two lines into three cursors") << "|,|,|" << "b\na"
+    QTest::newRow("two lines into two cursors") << "x|\ny|"
+                                                << "one\ntwo"
+                                                << "xone|\nytwo|";
+    QTest::newRow("two lines into three cursors") << "|,|,|"
+                                                  << "b\na"
                                                   << "b\na|,b\na|,b\na|";
-    QTest::newRow("two lines and a line feed into two cursors")
-        << "|,|" << "one\ntwo\n" << "one|,two|";
-    QTest::newRow("lines replace the selections in list order") << "[aa] [bb]" << "1\n2"
+    QTest::newRow("two lines and a line feed into two cursors") << "|,|"
+                                                                << "one\ntwo\n"
+                                                                << "one|,two|";
+    QTest::newRow("lines replace the selections in list order") << "[aa] [bb]"
+                                                                << "1\n2"
                                                                 << "1| 2|";
-    QTest::newRow("empty middle line into three cursors") << "|,|,|" << "a\n\nc" << "a|,|,c|";
+    QTest::newRow("empty middle line into three cursors") << "|,|,|"
+                                                          << "a\n\nc"
+                                                          << "a|,|,c|";
     // A single cursor takes the text unchanged, its last line break included.
-    QTest::newRow("word and a line feed into one cursor") << "x|y" << "word\n" << "xword\n|y";
-    QTest::newRow("two lines into one cursor") << "|" << "one\ntwo" << "one\ntwo|";
-    QTest::newRow("line feed alone into one cursor") << "a|b" << "\n" << "a\n|b";
-    QTest::newRow("line feed alone into two cursors") << "a|b|" << "\n" << "a\n|b\n|";
+    QTest::newRow("word and a line feed into one cursor") << "x|y"
+                                                          << "word\n"
+                                                          << "xword\n|y";
+    QTest::newRow("two lines into one cursor") << "|"
+                                               << "one\ntwo"
+                                               << "one\ntwo|";
+    QTest::newRow("line feed alone into one cursor") << "a|b"
+                                                     << "\n"
+                                                     << "a\n|b";
+    QTest::newRow("line feed alone into two cursors") << "a|b|"
+                                                      << "\n"
+                                                      << "a\n|b\n|";
 }
 
 void TestCodeEditorClipboard::paste()

@@ -24,10 +24,10 @@ public:
     QCompleter *completer;
 };
 
-const QStringList words = { QStringLiteral("\"my column\""), QStringLiteral("\"x\"\"y\""),
-                            QStringLiteral("ab.cd"),         QStringLiteral("abc"),
-                            QStringLiteral("column"),        QStringLiteral("se_id"),
-                            QStringLiteral("select") };
+const QStringList words
+    = { QStringLiteral("\"my column\""), QStringLiteral("\"x\"\"y\""), QStringLiteral("ab.cd"),
+        QStringLiteral("abc"),           QStringLiteral("column"),     QStringLiteral("se_id"),
+        QStringLiteral("select") };
 
 } // namespace
 
@@ -41,6 +41,7 @@ private Q_SLOTS:
     void prefix();
     void popupAfterAKey_data();
     void popupAfterAKey();
+    void controlSpaceOpensForAnEmptyPrefix_data();
     void controlSpaceOpensForAnEmptyPrefix();
     void popupKeysAreLeftToThePopup_data();
     void popupKeysAreLeftToThePopup();
@@ -65,18 +66,34 @@ void TestCodeEditorCompletion::prefix_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("word run") << "select col|" << "" << "u" << "colu";
-    QTest::newRow("quote ends the word without the extra character")
-        << "a \"my col|" << "" << "u" << "colu";
-    QTest::newRow("quoted run starts at its double quote")
-        << "a \"my col|" << "\"" << "u" << "\"my colu";
-    QTest::newRow("two adjacent double quotes leave the run open")
-        << "a \"x\"\"|" << "\"" << "y" << "\"x\"\"y";
-    QTest::newRow("closed quote gives the word after it")
-        << "\"a\" se|" << "\"" << "l" << "sel";
-    QTest::newRow("quote on an earlier line does not count")
-        << "\"ab\ncd|" << "\"" << "e" << "cde";
-    QTest::newRow("extra characters join the word") << "x ab|" << "." << "." << "ab.";
+    QTest::newRow("word run") << "select col|"
+                              << ""
+                              << "u"
+                              << "colu";
+    QTest::newRow("quote ends the word without the extra character") << "a \"my col|"
+                                                                     << ""
+                                                                     << "u"
+                                                                     << "colu";
+    QTest::newRow("quoted run starts at its double quote") << "a \"my col|"
+                                                           << "\""
+                                                           << "u"
+                                                           << "\"my colu";
+    QTest::newRow("two adjacent double quotes leave the run open") << "a \"x\"\"|"
+                                                                   << "\""
+                                                                   << "y"
+                                                                   << "\"x\"\"y";
+    QTest::newRow("closed quote gives the word after it") << "\"a\" se|"
+                                                          << "\""
+                                                          << "l"
+                                                          << "sel";
+    QTest::newRow("quote on an earlier line does not count") << "\"ab\ncd|"
+                                                             << "\""
+                                                             << "e"
+                                                             << "cde";
+    QTest::newRow("extra characters join the word") << "x ab|"
+                                                    << "."
+                                                    << "."
+                                                    << "ab.";
 }
 
 void TestCodeEditorCompletion::prefix()
@@ -100,14 +117,22 @@ void TestCodeEditorCompletion::popupAfterAKey_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("visible");
 
-    QTest::newRow("two letters open it") << "" << "ab" << true;
-    QTest::newRow("one letter is too short") << "" << "a" << false;
-    QTest::newRow("full stop hides it") << "" << "ab." << false;
-    QTest::newRow("full stop as a word character keeps it") << "." << "ab." << true;
-    QTest::newRow("space hides it") << "" << "ab " << false;
-    QTest::newRow("underscore is a word character") << "" << "se_" << true;
-    QTest::newRow("Backspace keeps it for a long prefix") << "" << "abc<Backspace>" << true;
-    QTest::newRow("Backspace to one letter hides it") << "" << "ab<Backspace>" << false;
+    QTest::newRow("two letters open it") << ""
+                                         << "ab" << true;
+    QTest::newRow("one letter is too short") << ""
+                                             << "a" << false;
+    QTest::newRow("full stop hides it") << ""
+                                        << "ab." << false;
+    QTest::newRow("full stop as a word character keeps it") << "."
+                                                            << "ab." << true;
+    QTest::newRow("space hides it") << ""
+                                    << "ab " << false;
+    QTest::newRow("underscore is a word character") << ""
+                                                    << "se_" << true;
+    QTest::newRow("Backspace keeps it for a long prefix") << ""
+                                                          << "abc<Backspace>" << true;
+    QTest::newRow("Backspace to one letter hides it") << ""
+                                                      << "ab<Backspace>" << false;
 }
 
 void TestCodeEditorCompletion::popupAfterAKey()
@@ -123,12 +148,23 @@ void TestCodeEditorCompletion::popupAfterAKey()
     QCOMPARE(shown.popup()->isVisible(), visible);
 }
 
+void TestCodeEditorCompletion::controlSpaceOpensForAnEmptyPrefix_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("chord with a space") << " ";
+    // Some platforms give the chord no text at all; the shortcut still works.
+    QTest::newRow("chord without text") << "";
+}
+
 void TestCodeEditorCompletion::controlSpaceOpensForAnEmptyPrefix()
 {
+    QFETCH(QString, text);
+
     CompletingEditor shown(words);
     QVERIFY(shown.show());
     shown.setMarkedText(QStringLiteral("x |"));
-    QTest::keyClick(shown.editor, Qt::Key_Space, Qt::ControlModifier);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::ControlModifier, text);
+    QApplication::sendEvent(shown.editor, &press);
     QVERIFY(shown.popup()->isVisible());
     QCOMPARE(shown.completer->completionPrefix(), QString());
     QCOMPARE(shown.completer->completionCount(), int(words.size()));

@@ -205,19 +205,29 @@ void TestCodeEditorCursors::editAtEveryCursorIsOneUndoStep_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Tab at three cursors") << "a|\n  b|\nc|" << "<Tab>"
+    QTest::newRow("Tab at three cursors") << "a|\n  b|\nc|"
+                                          << "<Tab>"
                                           << "a    |\n  b    |\nc    |";
-    QTest::newRow("Enter keeps each line's own indentation")
-        << "a|x\n  b|y\n    c|z" << "<Return>" << "a\n|x\n  b\n  |y\n    c\n    |z";
-    QTest::newRow("Backtab at three cursors") << "    a|\n  b|\nc|" << "<Backtab>"
+    QTest::newRow("Enter keeps each line's own indentation") << "a|x\n  b|y\n    c|z"
+                                                             << "<Return>"
+                                                             << "a\n|x\n  b\n  |y\n    c\n    |z";
+    QTest::newRow("Backtab at three cursors") << "    a|\n  b|\nc|"
+                                              << "<Backtab>"
                                               << "a|\nb|\nc|";
-    QTest::newRow("typing replaces every selection") << "[ab] [cd] [ef]" << "x"
+    QTest::newRow("typing replaces every selection") << "[ab] [cd] [ef]"
+                                                     << "x"
                                                      << "x| x| x|";
-    QTest::newRow("parenthesis is paired at every line end") << "a|\nb|\nc|" << "("
+    QTest::newRow("parenthesis is paired at every line end") << "a|\nb|\nc|"
+                                                             << "("
                                                              << "a(|)\nb(|)\nc(|)";
-    QTest::newRow("quote wraps every selection") << "[a] [b]" << "\"" << "\"a\"| \"b\"|";
-    QTest::newRow("Delete at two cursors on one line") << "|ab|cd" << "<Delete>" << "|b|d";
-    QTest::newRow("Backspace joins lines at every cursor") << "a\n|b\n|c" << "<Backspace>"
+    QTest::newRow("quote wraps every selection") << "[a] [b]"
+                                                 << "\""
+                                                 << "\"a\"| \"b\"|";
+    QTest::newRow("Delete at two cursors on one line") << "|ab|cd"
+                                                       << "<Delete>"
+                                                       << "|b|d";
+    QTest::newRow("Backspace joins lines at every cursor") << "a\n|b\n|c"
+                                                           << "<Backspace>"
                                                            << "a|b|c";
 }
 
@@ -251,33 +261,32 @@ void TestCodeEditorCursors::keyAtEveryCursorActsAsAtOne_data()
     const QString selected = QStringLiteral("  foo [bar b]az");
     QTest::newRow("letter") << middle << int(Qt::Key_X) << int(Qt::NoModifier) << "x";
     QTest::newRow("capital letter") << middle << int(Qt::Key_X) << int(Qt::ShiftModifier) << "X";
-    QTest::newRow("letter over a selection") << selected << int(Qt::Key_X)
-                                             << int(Qt::NoModifier) << "x";
-    QTest::newRow("non-Latin letter") << middle << int(Qt::Key_unknown) << int(Qt::NoModifier)
-                                      << "\u00e9";
-    QTest::newRow("control character is refused") << middle << int(Qt::Key_unknown)
-                                                  << int(Qt::NoModifier) << "\u0007";
+    QTest::newRow("letter over a selection")
+        << selected << int(Qt::Key_X) << int(Qt::NoModifier) << "x";
+    QTest::newRow("non-Latin letter")
+        << middle << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\u00e9";
+    QTest::newRow("control character is refused")
+        << middle << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\u0007";
     QTest::newRow("Backspace") << middle << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "";
-    QTest::newRow("Shift+Backspace") << middle << int(Qt::Key_Backspace)
-                                     << int(Qt::ShiftModifier) << "";
-    QTest::newRow("Ctrl+Backspace") << middle << int(Qt::Key_Backspace)
-                                    << int(Qt::ControlModifier) << "";
-    QTest::newRow("Ctrl+Shift+Backspace") << middle << int(Qt::Key_Backspace)
-                                          << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
-    QTest::newRow("Backspace over a selection") << selected << int(Qt::Key_Backspace)
-                                                << int(Qt::NoModifier) << "";
-    QTest::newRow("Ctrl+Backspace over a selection") << selected << int(Qt::Key_Backspace)
-                                                     << int(Qt::ControlModifier) << "";
+    QTest::newRow("Shift+Backspace")
+        << middle << int(Qt::Key_Backspace) << int(Qt::ShiftModifier) << "";
+    QTest::newRow("Ctrl+Backspace")
+        << middle << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Shift+Backspace")
+        << middle << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
+    QTest::newRow("Backspace over a selection")
+        << selected << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "";
+    QTest::newRow("Ctrl+Backspace over a selection")
+        << selected << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "";
     QTest::newRow("Delete") << middle << int(Qt::Key_Delete) << int(Qt::NoModifier) << "";
-    QTest::newRow("Ctrl+Delete") << middle << int(Qt::Key_Delete) << int(Qt::ControlModifier)
-                                 << "";
+    QTest::newRow("Ctrl+Delete") << middle << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "";
     QTest::newRow("Return") << middle << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
     QTest::newRow("keypad Enter") << middle << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
                                   << "\r";
     QTest::newRow("Shift+Return") << middle << int(Qt::Key_Return) << int(Qt::ShiftModifier)
                                   << "\r";
-    QTest::newRow("Return between braces") << QStringLiteral("  {|}") << int(Qt::Key_Return)
-                                           << int(Qt::NoModifier) << "\r";
+    QTest::newRow("Return between braces")
+        << QStringLiteral("  {|}") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
 }
 
 // Each cursor of several gets what the widget's own key handling gives a single cursor.
@@ -325,11 +334,10 @@ void TestCodeEditorCursors::otherKeysActAtTheMainCursor_data()
 
     QTest::newRow("Ctrl+A selects all at the main cursor")
         << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("0-11");
-    QTest::newRow("Ctrl+Up scrolls without moving") << int(Qt::Key_Up)
-                                                    << int(Qt::ControlModifier)
-                                                    << QStringLiteral("10");
-    QTest::newRow("Alt+Right moves nothing else") << int(Qt::Key_Right) << int(Qt::AltModifier)
-                                                  << QStringLiteral("10");
+    QTest::newRow("Ctrl+Up scrolls without moving")
+        << int(Qt::Key_Up) << int(Qt::ControlModifier) << QStringLiteral("10");
+    QTest::newRow("Alt+Right moves nothing else")
+        << int(Qt::Key_Right) << int(Qt::AltModifier) << QStringLiteral("10");
 }
 
 void TestCodeEditorCursors::otherKeysActAtTheMainCursor()

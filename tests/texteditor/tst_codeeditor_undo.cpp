@@ -45,19 +45,18 @@ void TestCodeEditorUndo::typingBurstSteps_data()
     QTest::addColumn<QStringList>("history");
 
     const QString start = QStringLiteral("x\ny\nz");
-    QTest::newRow("spaces then a word are one step")
-        << "  ab" << QStringList { start };
+    QTest::newRow("spaces then a word are one step") << "  ab" << QStringList { start };
     QTest::newRow("a space after a word starts a step")
         << "  ab " << QStringList { "x  ab\ny  ab\nz  ab", start };
     QTest::newRow("a word after a space after a word joins that space")
         << "ab cd" << QStringList { "xab\nyab\nzab", start };
-    QTest::newRow("deleting letters is one step") << "abc<Backspace><Backspace>"
-                                                  << QStringList { "xabc\nyabc\nzabc", start };
+    QTest::newRow("deleting letters is one step")
+        << "abc<Backspace><Backspace>" << QStringList { "xabc\nyabc\nzabc", start };
     QTest::newRow("deleting past a space starts a step")
         << "a b<Backspace><Backspace>"
         << QStringList { "xa \nya \nza ", "xa b\nya b\nza b", "xa\nya\nza", start };
-    QTest::newRow("Enter is a step of its own") << "a<Return>b"
-                                                << QStringList { "xa\n\nya\n\nza\n", "xa\nya\nza", start };
+    QTest::newRow("Enter is a step of its own")
+        << "a<Return>b" << QStringList { "xa\n\nya\n\nza\n", "xa\nya\nza", start };
 }
 
 void TestCodeEditorUndo::typingBurstSteps()
