@@ -20,11 +20,40 @@ QMap<QString, GalleryPage::Builder> &registry()
     return pages;
 }
 
+QList<QCommandLineOption> &optionRegistry()
+{
+    static QList<QCommandLineOption> options;
+    return options;
+}
+
+QMap<QString, QString> &optionValues()
+{
+    static QMap<QString, QString> values;
+    return values;
+}
+
 } // namespace
 
-GalleryPage::GalleryPage(const QString &name, Builder builder)
+GalleryPage::GalleryPage(const QString &name, Builder builder,
+                         const QList<QCommandLineOption> &options)
 {
     registry().insert(name, builder);
+    optionRegistry().append(options);
+}
+
+QList<QCommandLineOption> GalleryPage::pageOptions()
+{
+    return optionRegistry();
+}
+
+void GalleryPage::setOptionValue(const QString &name, const QString &value)
+{
+    optionValues().insert(name, value);
+}
+
+QString GalleryPage::optionValue(const QString &name)
+{
+    return optionValues().value(name);
 }
 
 GalleryPage::Builder GalleryPage::find(const QString &name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -25,11 +26,17 @@ class GalleryPage
 public:
     using Builder = GalleryShot (*)(const Theme &theme);
 
-    GalleryPage(const QString &name, Builder builder);
+    // A page may take options of its own; main offers them all and keeps what was given.
+    GalleryPage(const QString &name, Builder builder,
+                const QList<QCommandLineOption> &options = {});
 
     // Null for a name no page registered.
     static Builder find(const QString &name);
     static QStringList names();
+    static QList<QCommandLineOption> pageOptions();
+    static void setOptionValue(const QString &name, const QString &value);
+    // The value given for a page's option, or its default.
+    static QString optionValue(const QString &name);
 
     // A shown 640 by 420 window in the theme with a small table, standing in for the main window
     // that dialogs belong to; null when the platform never shows it.

@@ -1,5 +1,5 @@
 // Pictures one page of the widget kit in a theme and at a screen scale:
-//   kit-gallery --page NAME [--theme NAME] [--scale F] --screenshot OUT.png
+//   kit-gallery --page NAME [--theme NAME] [--scale F] [page options] --screenshot OUT.png
 // Prints one line saying what the page holds; exits 1 when the page is unknown or the picture
 // cannot be written, 2 on bad arguments. Pages register themselves (gallerypage.h).
 #include "gallerypage.h"
@@ -27,7 +27,13 @@ int main(int argc, char **argv)
     const QCommandLineOption shotOption(
         QStringLiteral("screenshot"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
     parser.addOptions({ pageOption, themeOption, scaleOption, shotOption });
+    const QList<QCommandLineOption> pageOptions = GalleryPage::pageOptions();
+    parser.addOptions(pageOptions);
     parser.process(app);
+    for (const QCommandLineOption &option : pageOptions) {
+        const QString name = option.names().constFirst();
+        GalleryPage::setOptionValue(name, parser.value(name));
+    }
 
     const QString pageName = parser.value(pageOption);
     const QString out = parser.value(shotOption);

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+#include <QTextCursor>
+
+class QCompleter;
+class QKeyEvent;
+class QMimeData;
+
+// The plain-text editing widget of every text editor: a QPlainTextEdit with several
+// simultaneous cursors, typing aids for brackets, quotes and indentation, a completion popup
+// fed by any QCompleter, a clipboard that spreads lines over cursors, and an undo and redo that
+// bring every cursor back. The document keeps the text and its undo stack; the editor keeps the
+// cursor list and the cursor records that sit beside that stack.
+//
+// The cursor list is the extra cursors in stored order followed by the main cursor (the text
+// cursor). Cursors the editor places itself are appended, so the list follows creation order,
+// not text order, and the most recent cursor is the main one.
+class CodeEditor : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    // What a key press does at several cursors; only a continuable kind starts an edit group.
+    enum EditKind { NoEdit = 0, Typing = 1, Backspace = 2, Delete = 3, OtherEdit = 4 };
+
+    struct CursorSpan
+    {
+        int anchor = 0;
+        int position = 0;
+    };
+
+    // The cursors as they were when the document had undoSteps steps to undo.
+    struct UndoCursorRecord
+    {
+        int undoSteps = 0;
+        QList<CursorSpan> cursors;
+    };
+
+    explicit CodeEditor(QWidget *parent = nullptr);
+    ~CodeEditor() override;
+
+    // The cursor list with identical cursors removed (the later one kept).
+    QList<QTextCursor> allCursors() const;
+    // The last cursor becomes the main one, the rest the extra cursors (none while multi-cursor
+    // editing is off); identical and null cursors are dropped first.
+    void setCursors(const QList<QTextCursor> &cursors);
+    void clearExtraCursors();
+    bool isMultiCursorEnabled() const { return multiCursorEnabled; }
+    void setMultiCursorEnabled(bool enabled);
+    // One cursor more above or below each vertical run of cursors, at the run's remembered
+    // column, so a run passes through short lines without losing its column.
+    void addCursorsAbove();
+    void addCursorsBelow();
+    // Records every cursor against the document's current undo step, so that undoing the edit
+    // that follows puts them all back. Line commands call it before they edit.
+    void pushCursorUndoState();
+
+    void setCompleter(QCompleter *completer);
+    QCompleter *completer() const;
+    QString wordCharacters() const { return extraWordCharacters; }
+    void setExtraWordCharacters(const QString &characters);
+    int minimumPrefixLength() const { return minimumCompletionPrefixLength; }
+    void setMinimumCompletionPrefixLength(int length);
+    QString indentText() const { return tabReplacement; }
+
+public Q_SLOTS:
+    void undo();
+    void redo();
+    void copy();
+    void cut();
+    void paste();
+    void insertCompletion(const QString &completion);
+    // The look of the editor (gutter, current line, brackets, occurrences, style scheme) is
+    // built apart from its editing; until then these keep their places and do nothing.
+    void updateLineNumberAreaWidth(int blockCount);
+    void updateLineNumberArea(const QRect &rect);
+    void updateExtraSelection();
+    void updateStyle();
+    void onSelectionChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Typing aids and the key handling of codeeditor_editing.cpp.
+    void applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion);
+    // The typing aids for one key at the cursor; the key itself goes to the widget's own
+    // handling at the main cursor, else to applyPlainKey. True when completion may follow.
+    bool applyKeyAt(QTextCursor &cursor, QKeyEvent *event, bool atMainCursor);
+    void applyPlainKey(QTextCursor &cursor, const QKeyEvent *event);
+    bool moveAllCursors(QKeyEvent *event);
+    bool applyKeyAtAllCursors(QKeyEvent *event);
+    void resetEditGroup();
+    bool isMergeableEdit(EditKind kind, const QList<QTextCursor> &cursors,
+                         const QKeyEvent *event) const;
+    QString editGroupKey(EditKind kind, const QList<QTextCursor> &cursors,
+                         const QKeyEvent *event) const;
+    bool continuesEditGroup(EditKind kind, const QList<QTextCursor> &cursors,
+                            const QKeyEvent *event, const QString &key) const;
+    QChar characterAtCursor(const QTextCursor &cursor, int offset) const;
+    bool isWordCharacter(QChar character) const;
+
+    // Completion, codeeditor_completion.cpp.
+    int completionPrefixStart() const;
+    void updateCompletion(const QKeyEvent *event);
+
+    // Cursor records, codeeditor_cursors.cpp.
+    void addCursorsBeside(bool above);
+    void restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
+                             int stepsBefore, int stepsAfter, const QList<CursorSpan> &before);
+    void onCursorsReplaced();
+    // Indexes into the list from the cursor that starts last in the text to the one that starts
+    // first (ties: the later selection end first), so that editing in this order leaves the
+    // places of the cursors not yet edited valid. With backspace, a cursor without a selection
+    // starts one character before its position.
+    static QList<int> endToStartOrder(const QList<QTextCursor> &cursors, bool backspace = false);
+    static QString selectedPlainText(const QTextCursor &cursor);
+
+    QPointer<QCompleter> currentCompleter;
+    QString extraWordCharacters;
+    int minimumCompletionPrefixLength = 2;
+    bool autoIndent = true;
+    bool autoPairs = true;
+    bool tabToSpaces = true;
+    QString tabReplacement = QStringLiteral("    ");
+    bool multiCursorEnabled = false;
+    int caretWidth = 1;
+    int lastEditKind = NoEdit;
+    int lastEditCursorCount = 0;
+    QElapsedTimer lastEditTimer;
+    QString lastEditKey;
+    QList<QTextCursor> extraCursors;
+    bool inUndoRedo = false;
+    QList<UndoCursorRecord> undoCursorRecords;
+    QList<UndoCursorRecord> redoCursorRecords;
+};

@@ -1,0 +1,274 @@
+#include "texteditor/codeeditor.h"
+
+#include <QMouseEvent>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Two cursors are the same cursor when these four places agree.
+QString cursorIdentity(const QTextCursor &cursor)
+{
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(cursor.selectionStart())
+        .arg(cursor.selectionEnd())
+        .arg(cursor.position())
+        .arg(cursor.anchor());
+}
+
+// Later cursors win, so a cursor placed again where one already was becomes the newest.
+QList<QTextCursor> withoutIdentical(const QList<QTextCursor> &cursors)
+{
+    QSet<QString> seen;
+    QList<QTextCursor> kept;
+    kept.reserve(cursors.size());
+    for (auto it = cursors.crbegin(); it != cursors.crend(); ++it) {
+        if (it->isNull())
+            continue;
+        if (!seen.contains(cursorIdentity(*it))) {
+            seen.insert(cursorIdentity(*it));
+            kept.append(*it);
+        }
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// A vertical run of cursors: the blocks it covers, the column it keeps and the length of its
+// lowest line, which tells whether its lowest cursor was held back by a short line.
+struct ColumnGroup
+{
+    int firstBlock = 0;
+    int lastBlock = 0;
+    int column = 0;
+    int lastLineLength = 0;
+};
+
+// Plain numbers: the cursors themselves would follow the document through the undo.
+QList<CodeEditor::CursorSpan> spansOf(const QList<QTextCursor> &cursors)
+{
+    QList<CodeEditor::CursorSpan> spans;
+    spans.reserve(cursors.size());
+    for (const QTextCursor &cursor : cursors)
+        spans.append({ cursor.anchor(), cursor.position() });
+    return spans;
+}
+
+} // namespace
+
+QList<QTextCursor> CodeEditor::allCursors() const
+{
+    QList<QTextCursor> cursors = extraCursors;
+    cursors.append(textCursor());
+    return withoutIdentical(cursors);
+}
+
+void CodeEditor::setCursors(const QList<QTextCursor> &cursors)
+{
+    QList<QTextCursor> kept = withoutIdentical(cursors);
+    if (kept.isEmpty()) {
+        clearExtraCursors();
+        return;
+    }
+    const QTextCursor main = kept.takeLast();
+    setTextCursor(main);
+    extraCursors = multiCursorEnabled ? kept : QList<QTextCursor>();
+    onCursorsReplaced();
+}
+
+void CodeEditor::clearExtraCursors()
+{
+    if (extraCursors.isEmpty())
+        return;
+    extraCursors.clear();
+    resetEditGroup();
+    onCursorsReplaced();
+}
+
+void CodeEditor::onCursorsReplaced()
+{
+    updateExtraSelection();
+    viewport()->update();
+}
+
+void CodeEditor::setMultiCursorEnabled(bool enabled)
+{
+    if (enabled == multiCursorEnabled)
+        return;
+    multiCursorEnabled = enabled;
+    if (enabled)
+        updateExtraSelection();
+    else
+        clearExtraCursors();
+}
+
+void CodeEditor::addCursorsAbove()
+{
+    addCursorsBeside(true);
+}
+
+void CodeEditor::addCursorsBelow()
+{
+    addCursorsBeside(false);
+}
+
+void CodeEditor::addCursorsBeside(bool above)
+{
+    if (!multiCursorEnabled)
+        return;
+    const QList<QTextCursor> cursors = allCursors();
+    struct Place
+    {
+        int block;
+        int column;
+        int lineLength;
+    };
+    std::vector<Place> places;
+    places.reserve(cursors.size());
+    for (const QTextCursor &cursor : cursors)
+        places.push_back(
+            { cursor.blockNumber(), cursor.positionInBlock(), cursor.block().length() - 1 });
+    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
+        return a.block != b.block ? a.block < b.block : a.column < b.column;
+    });
+
+    std::vector<ColumnGroup> groups;
+    for (const Place &place : places) {
+        auto joined = std::find_if(groups.begin(), groups.end(), [&](const ColumnGroup &group) {
+            if (group.lastBlock != place.block - 1)
+                return false;
+            if (place.column == group.column)
+                return true;
+            if (place.column < group.column)
+                return place.column == place.lineLength;
+            return group.column == group.lastLineLength;
+        });
+        if (joined == groups.end()) {
+            groups.push_back({ place.block, place.block, place.column, place.lineLength });
+            continue;
+        }
+        if (place.column > joined->column)
+            joined->column = place.column;
+        joined->lastBlock = place.block;
+        joined->lastLineLength = place.lineLength;
+    }
+
+    QList<QTextCursor> added;
+    const int lastBlock = document()->blockCount() - 1;
+    for (const ColumnGroup &group : groups) {
+        const int target = above ? group.firstBlock - 1 : group.lastBlock + 1;
+        if (target < 0 || target > lastBlock)
+            continue;
+        const QTextBlock block = document()->findBlockByNumber(target);
+        QTextCursor cursor(document());
+        cursor.setPosition(block.position() + qMin(group.column, block.length() - 1));
+        added.append(cursor);
+    }
+    if (added.isEmpty())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    resetEditGroup();
+    setCursors(cursors + added);
+    ensureCursorVisible();
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *event)
+{
+    resetEditGroup();
+    if (multiCursorEnabled && event->button() == Qt::LeftButton) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::ControlModifier) {
+            QList<QTextCursor> cursors = allCursors();
+            cursors.append(cursorForPosition(event->position().toPoint()));
+            setFocus(Qt::OtherFocusReason);
+            resetEditGroup();
+            setCursors(cursors);
+            ensureCursorVisible();
+            event->accept();
+            return;
+        }
+        if (modifiers == Qt::NoModifier)
+            clearExtraCursors();
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+QList<int> CodeEditor::endToStartOrder(const QList<QTextCursor> &cursors, bool backspace)
+{
+    const auto effectiveStart = [&](const QTextCursor &cursor) {
+        if (cursor.hasSelection())
+            return cursor.selectionStart();
+        return backspace ? qMax(0, cursor.position() - 1) : cursor.position();
+    };
+    QList<int> order(cursors.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int startA = effectiveStart(cursors.at(a));
+        const int startB = effectiveStart(cursors.at(b));
+        if (startA != startB)
+            return startA > startB;
+        return cursors.at(a).selectionEnd() > cursors.at(b).selectionEnd();
+    });
+    return order;
+}
+
+void CodeEditor::pushCursorUndoState()
+{
+    UndoCursorRecord record;
+    record.undoSteps = document()->availableUndoSteps();
+    record.cursors = spansOf(allCursors());
+    undoCursorRecords.append(record);
+    redoCursorRecords.clear();
+}
+
+void CodeEditor::undo()
+{
+    resetEditGroup();
+    const QList<CursorSpan> before = spansOf(allCursors());
+    const int stepsBefore = document()->availableUndoSteps();
+    inUndoRedo = true;
+    QPlainTextEdit::undo();
+    inUndoRedo = false;
+    restoreCursorRecord(undoCursorRecords, redoCursorRecords, stepsBefore,
+                        document()->availableUndoSteps(), before);
+}
+
+void CodeEditor::redo()
+{
+    resetEditGroup();
+    const QList<CursorSpan> before = spansOf(allCursors());
+    const int stepsBefore = document()->availableUndoSteps();
+    inUndoRedo = true;
+    QPlainTextEdit::redo();
+    inUndoRedo = false;
+    restoreCursorRecord(redoCursorRecords, undoCursorRecords, stepsBefore,
+                        document()->availableUndoSteps(), before);
+}
+
+void CodeEditor::restoreCursorRecord(QList<UndoCursorRecord> &from, QList<UndoCursorRecord> &to,
+                                     int stepsBefore, int stepsAfter,
+                                     const QList<CursorSpan> &before)
+{
+    // A record belongs to one step of the stack: one left behind by typing that pushed no
+    // record would put the cursors of another edit back.
+    if (stepsBefore != stepsAfter && !from.isEmpty() && from.last().undoSteps == stepsAfter) {
+        const UndoCursorRecord record = from.takeLast();
+        to.append({ stepsBefore, before });
+
+        const int last = qMax(document()->characterCount() - 1, 0);
+        QList<QTextCursor> cursors;
+        for (const CursorSpan &span : record.cursors) {
+            QTextCursor cursor(document());
+            cursor.setPosition(qBound(0, span.anchor, last));
+            cursor.setPosition(qBound(0, span.position, last), QTextCursor::KeepAnchor);
+            cursors.append(cursor);
+        }
+        setCursors(cursors);
+    }
+    onCursorsReplaced();
+}
