@@ -22,7 +22,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -536,22 +535,7 @@ void StatisticsWidget::applyHideColumnsWithNoData()
 
 void StatisticsWidget::fitResultView()
 {
-    resultView->resizeColumnsToContents();
-    const int columns = resultModel->columnCount();
-    QHeaderView *horizontal = resultView->horizontalHeader();
-    QHeaderView *vertical = resultView->verticalHeader();
-    int width = vertical->width() + resultView->verticalScrollBar()->sizeHint().width() + 1;
-    if (columns > 0)
-        width += horizontal->sectionPosition(columns - 1) + horizontal->sectionSize(columns - 1);
-    const int lastRow = resultModel->rowCount() - 1;
-    int height = horizontal->height() + 10;
-    if (lastRow >= 0)
-        height += vertical->sectionPosition(lastRow) + vertical->sectionSize(lastRow);
-    resultView->setMinimumWidth(vertical->width());
-    resultView->setMaximumWidth(width);
-    resultView->setMinimumHeight(resultView->rowHeight(0) + horizontal->height() + 2);
-    resultView->setMaximumHeight(QWIDGETSIZE_MAX);
-    resultView->resize(width, height);
+    resultView->fitSizeToContents();
 }
 
 void StatisticsWidget::setHideColsWithNoData(bool hide, bool)
