@@ -69,7 +69,9 @@ bool holdsRecord(const QVariant &value)
 
 ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &settings,
                                            QWidget *parent)
-    : QWidget(parent), model(model), settings(settings)
+    : QWidget(parent)
+    , model(model)
+    , settings(settings)
 {
     for (int type = 0; type < int(templateNames.size()); ++type) {
         ColumnAnalysis analysis;
@@ -183,8 +185,7 @@ void ColumnAnalysisWidget::setupUi()
     mainLayout->addWidget(tableHolder, 1);
 
     retranslateUi();
-    fitGroupBoxWidthToButtons(copyGroupBox, copyLayout,
-                              { wholeTableButton, selectedValuesButton });
+    fitGroupBoxWidthToButtons(copyGroupBox, copyLayout, { wholeTableButton, selectedValuesButton });
     fitGroupBoxWidthToButtons(refreshGroupBox, refreshLayout,
                               { sameColumnsButton, selectedColumnsButton, allColumnsButton });
 
@@ -248,9 +249,9 @@ void ColumnAnalysisWidget::retranslateUi()
 
     fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnsButton,
                             selectedColumnsButton, allColumnsButton });
-    for (QGroupBox *box : { static_cast<QGroupBox *>(copyGroupBox),
-                            static_cast<QGroupBox *>(refreshGroupBox),
-                            static_cast<QGroupBox *>(optionsGroupBox) }) {
+    for (QGroupBox *box :
+         { static_cast<QGroupBox *>(copyGroupBox), static_cast<QGroupBox *>(refreshGroupBox),
+           static_cast<QGroupBox *>(optionsGroupBox) }) {
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         box->setMinimumWidth(box->minimumSizeHint().width());
     }
@@ -323,8 +324,8 @@ void ColumnAnalysisWidget::showProgressDialog()
         *cancelFlag = false;
     }
     if (!progressDialog) {
-        progressDialog = new ProgressDialog(tr("Computing analysis..."), tr("Cancel"), 0, 100,
-                                            false, this);
+        progressDialog
+            = new ProgressDialog(tr("Computing analysis..."), tr("Cancel"), 0, 100, false, this);
         connect(progressDialog, &ProgressDialog::canceled, this,
                 &ColumnAnalysisWidget::onProgressUpdateCanceled, Qt::UniqueConnection);
     }
@@ -382,8 +383,13 @@ void ColumnAnalysisWidget::fillResultColumn(const ColumnAnalysisResult &result)
     resultModel->setData(resultModel->index(0, column), result.title, Qt::EditRole);
     const double percent
         = result.fieldCount >= 1 ? result.nonEmptyCount * 100.0 / result.fieldCount : 0.0;
-    const int counts[] = { result.fieldCount,    result.nonEmptyCount, result.emptyCount, 0,
-                           result.minLength,     result.maxLength,     0 };
+    const int counts[] = { result.fieldCount,
+                           result.nonEmptyCount,
+                           result.emptyCount,
+                           0,
+                           result.minLength,
+                           result.maxLength,
+                           0 };
     for (ColumnAnalysis &analysis : analysisTemplates) {
         if (analysis.type == ColumnAnalysis::PercentNonEmptyFields) {
             analysis.percent = percent;
@@ -425,10 +431,9 @@ void ColumnAnalysisWidget::formatResultCells()
             const ColumnAnalysis analysis = value.value<ColumnAnalysis>();
             switch (analysis.valueKind) {
             case ColumnAnalysis::CountValue:
-                resultModel->setData(index,
-                                     Utilities::intToLocaleString(analysis.count, thousands,
-                                                                  decimal, group),
-                                     Qt::EditRole);
+                resultModel->setData(
+                    index, Utilities::intToLocaleString(analysis.count, thousands, decimal, group),
+                    Qt::EditRole);
                 break;
             case ColumnAnalysis::PercentValue:
                 resultModel->setData(index, percentText(analysis.percent), Qt::EditRole);

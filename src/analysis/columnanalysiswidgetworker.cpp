@@ -47,7 +47,10 @@ struct FieldTally
 class FieldReader
 {
 public:
-    explicit FieldReader(const TableData &data) : data(data), ascii(data.asciiTransparent()) { }
+    explicit FieldReader(const TableData &data)
+        : data(data)
+        , ascii(data.asciiTransparent())
+    { }
 
     void add(std::string_view bytes, FieldTally &tally)
     {
@@ -78,8 +81,9 @@ public:
             tally.valueTypes |= Utilities::NumericValue;
             return;
         }
-        if (bytes.size() < 4
-            || std::none_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (bytes.size() < 4 || std::none_of(bytes.begin(), bytes.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            })) {
             tally.valueTypes |= Utilities::StringValue;
             return;
         }

@@ -3,7 +3,9 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
-TitleFontGroupBox::TitleFontGroupBox(QWidget *parent) : QGroupBox(parent) { }
+TitleFontGroupBox::TitleFontGroupBox(QWidget *parent)
+    : QGroupBox(parent)
+{ }
 
 TitleFontGroupBox::TitleFontGroupBox(const QString &title, QWidget *parent)
     : QGroupBox(title, parent)

@@ -36,8 +36,8 @@ struct LoadedTable
         const QString path = files.write(QStringLiteral("table.csv"), csv);
         if (path.isEmpty())
             return false;
-        model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                       RFC_4180, INT_MAX);
+        model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                       INT_MAX);
         model.setNumHeaderRows(1);
         return model.rowCount() > 0;
     }
@@ -185,7 +185,8 @@ void TestColumnAnalysisWidget::selectedColumnsInColumnOrder()
     QCOMPARE(panel.lastScope(), 0);
     QCOMPARE(panel.lastColumns(), std::vector<int>({ 1, 3 }));
     QCOMPARE(headerLabels(panel, Qt::Horizontal), QStringList({ "1", "3" }));
-    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "1", "1", "0", "100.0%", "2", "2", "String" }));
+    QCOMPARE(columnTexts(panel, 0),
+             QStringList({ "b", "1", "1", "0", "100.0%", "2", "2", "String" }));
     QCOMPARE(columnTexts(panel, 1), QStringList({ "d", "1", "0", "1", "0.0%", "0", "0", "-" }));
 }
 
@@ -225,8 +226,8 @@ void TestColumnAnalysisWidget::shares_data()
         << QByteArray("v\n12\nabcd\n") << int(DOT_DECIMAL)
         << QStringList({ "v", "2", "2", "0", "100.0%", "2", "4", "Numeric, String" });
     QTest::newRow("dates only") << QByteArray("v\n01/15/2024\n12/31/1999\n") << int(DOT_DECIMAL)
-                                << QStringList({ "v", "2", "2", "0", "100.0%", "10", "10",
-                                                 "Date" });
+                                << QStringList(
+                                       { "v", "2", "2", "0", "100.0%", "10", "10", "Date" });
 }
 
 void TestColumnAnalysisWidget::shares()
@@ -324,12 +325,12 @@ void TestColumnAnalysisWidget::cancelKeepsPreviousCells()
     QSemaphore gate;
     QMetaObject::invokeMethod(
         panel.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
-    const auto cancel = connect(&panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel,
-                                &ColumnAnalysisWidget::onProgressUpdateCanceled,
-                                Qt::DirectConnection);
+    const auto cancel
+        = connect(&panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel,
+                  &ColumnAnalysisWidget::onProgressUpdateCanceled, Qt::DirectConnection);
     const auto release = connect(
-        &panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel,
-        [&gate] { gate.release(); }, Qt::DirectConnection);
+        &panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel, [&gate] { gate.release(); },
+        Qt::DirectConnection);
     panel.refreshColumns({ 1, 0 });
     AnalysisTableModel *result = panel.resultTableModel();
     QCOMPARE(headerLabels(panel, Qt::Horizontal), QStringList({ "1", "0" }));
@@ -382,7 +383,8 @@ void TestColumnAnalysisWidget::languageChangeTranslatesLabelsAndRecords()
     QCOMPARE(recordAt(panel, 1, 0).name, QStringLiteral("Anzahl Felder"));
     QCOMPARE(recordAt(panel, 1, 0).count, 2);
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(result->headerData(1, Qt::Vertical).toString(), QStringLiteral("Number of Fields"));
+    QTRY_COMPARE(result->headerData(1, Qt::Vertical).toString(),
+                 QStringLiteral("Number of Fields"));
     QCOMPARE(recordAt(panel, 1, 0).name, QStringLiteral("Number of Fields"));
 }
 
@@ -397,12 +399,15 @@ void TestColumnAnalysisWidget::inputIsRefusedDuringTheWait()
     view.setCurrentIndex(table.model.index(0, 0));
     ColumnAnalysisWidget panel(&table.model, Settings());
     bool sent = false;
-    connect(&panel, &ColumnAnalysisWidget::computeAnalysisSignal, this, [&] {
-        QTest::keyClick(&view, Qt::Key_Down);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view.visualRect(table.model.index(2, 0)).center());
-        sent = true;
-    }, Qt::DirectConnection);
+    connect(
+        &panel, &ColumnAnalysisWidget::computeAnalysisSignal, this,
+        [&] {
+            QTest::keyClick(&view, Qt::Key_Down);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view.visualRect(table.model.index(2, 0)).center());
+            sent = true;
+        },
+        Qt::DirectConnection);
     panel.refreshAnalysis(1);
     QVERIFY(sent);
     QCOMPARE(view.currentIndex(), table.model.index(0, 0));
@@ -417,9 +422,8 @@ void TestColumnAnalysisWidget::destroyingThePanelDuringAJobReturns()
     LoadedTable table;
     QVERIFY(table.load(rowsOf("v", 1000000, "some words")));
     QPointer<ColumnAnalysisWidget> panel = new ColumnAnalysisWidget(&table.model, Settings());
-    connect(panel, &ColumnAnalysisWidget::computeAnalysisSignal, this, [&] {
-        QTimer::singleShot(0, this, [&] { delete panel.data(); });
-    });
+    connect(panel, &ColumnAnalysisWidget::computeAnalysisSignal, this,
+            [&] { QTimer::singleShot(0, this, [&] { delete panel.data(); }); });
     // The request returns once the panel is gone, with nothing left to fill.
     panel->refreshAnalysis(1);
     QVERIFY(panel.isNull());

@@ -97,15 +97,16 @@ void TestColumnAnalysisWorker::columns_data()
     QTest::newRow("word, empty field and number")
         << QByteArray("v\nabc\n\"\"\n12.5\n") << int(UTF8) << 1 << IntVector {} << false << 0
         << Expected { 3, 2, 1, 3, 4, 1 | 4 };
-    QTest::newRow("no non-empty field") << QByteArray("v\n\"\"\n\"\"\n") << int(UTF8) << 1
-                                        << IntVector {} << false << 0
-                                        << Expected { 2, 0, 2, 0, 0, 0 };
+    QTest::newRow("no non-empty field")
+        << QByteArray("v\n\"\"\n\"\"\n") << int(UTF8) << 1 << IntVector {} << false << 0
+        << Expected { 2, 0, 2, 0, 0, 0 };
     QTest::newRow("no data rows") << QByteArray("v\n") << int(UTF8) << 1 << IntVector {} << false
                                   << 0 << Expected { 0, 0, 0, 0, 0, 0 };
     // Rows 3, 5 and 7 are hidden and hold the longest text, which must not count.
     QTest::newRow("two header rows and three hidden data rows")
         << QByteArray("h1\nh2\na\nhiddenhidden\n\"\"\nhiddenhidden\n1\nhiddenhidden\nbb\n\"\"\n")
-        << int(UTF8) << 2 << IntVector { 3, 5, 7 } << false << 0 << Expected { 5, 3, 2, 1, 2, 1 | 4 };
+        << int(UTF8) << 2 << IntVector { 3, 5, 7 } << false << 0
+        << Expected { 5, 3, 2, 1, 2, 1 | 4 };
     QTest::newRow("a hidden header row leaves the later hidden rows out")
         << QByteArray("h1\nh2\na\nhiddenhidden\n\"\"\nhiddenhidden\n1\nhiddenhidden\nbb\n\"\"\n")
         << int(UTF8) << 2 << IntVector { 1, 3, 5, 7 } << false << 0
@@ -120,8 +121,8 @@ void TestColumnAnalysisWorker::columns_data()
         << QByteArray("v\ncaf\xE9s\n") << int(ISO8859_1) << 1 << IntVector {} << false << 0
         << Expected { 1, 1, 0, 5, 5, 4 };
     QTest::newRow("UTF-16 text decoded for every field")
-        << QByteArray("v\n\xC3\xA9t\xC3\xA9\n42\n\"\"\n") << int(UTF16LE) << 1 << IntVector {} << false
-        << 0 << Expected { 3, 2, 1, 2, 3, 1 | 4 };
+        << QByteArray("v\n\xC3\xA9t\xC3\xA9\n42\n\"\"\n") << int(UTF16LE) << 1 << IntVector {}
+        << false << 0 << Expected { 3, 2, 1, 2, 3, 1 | 4 };
     QTest::newRow("a date, and a short date-like text is a string")
         << QByteArray("v\n01/15/2024\n3/4\n") << int(UTF8) << 1 << IntVector {} << false << 0
         << Expected { 2, 2, 0, 3, 10, 2 | 4 };
@@ -131,8 +132,7 @@ void TestColumnAnalysisWorker::columns_data()
     QTest::newRow("no header rows") << QByteArray("5\n\"\"\n") << int(UTF8) << 0 << IntVector {}
                                     << false << 0 << Expected { 2, 1, 1, 1, 1, 1 };
     QTest::newRow("second column") << QByteArray("a,b\n1,xy\n2,\n") << int(UTF8) << 1
-                                   << IntVector {} << false << 1
-                                   << Expected { 2, 1, 1, 2, 2, 4 };
+                                   << IntVector {} << false << 1 << Expected { 2, 1, 1, 2, 2, 4 };
     // Transposed, column 1 is the file's second line and its rows are the file's columns:
     // four of them against the storage's two rows.
     QTest::newRow("transposed table reads the column the user sees")
@@ -295,8 +295,18 @@ void TestColumnAnalysisWorker::splitWalkMatchesReference()
     QFETCH(bool, transposed);
     const unsigned seed = 20261229u;
     std::mt19937 random(seed);
-    const QStringList pool { "", "", "7", "-12.5", "word", "ab", "03/01/2024", "  ",
-                             "\xC3\xA9t\xC3\xA9", "\xF0\x9F\x98\x80", "1,234", "x1y2" };
+    const QStringList pool { "",
+                             "",
+                             "7",
+                             "-12.5",
+                             "word",
+                             "ab",
+                             "03/01/2024",
+                             "  ",
+                             "\xC3\xA9t\xC3\xA9",
+                             "\xF0\x9F\x98\x80",
+                             "1,234",
+                             "x1y2" };
     std::uniform_int_distribution<int> pick(0, int(pool.size()) - 1);
     std::bernoulli_distribution hide(0.2);
     const int rows = 3000;
@@ -311,9 +321,8 @@ void TestColumnAnalysisWorker::splitWalkMatchesReference()
             hidden.push_back(row);
     }
     QByteArray csv;
-    const auto quoted = [](const QString &text) {
-        return QByteArray("\"").append(text.toUtf8()).append('"');
-    };
+    const auto quoted
+        = [](const QString &text) { return QByteArray("\"").append(text.toUtf8()).append('"'); };
     if (transposed) {
         QByteArrayList line;
         for (const QString &field : fields)
