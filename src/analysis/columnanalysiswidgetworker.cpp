@@ -2,6 +2,7 @@
 
 #include "core/blockprogress.h"
 #include "core/threadpool.h"
+#include "core/utilities_dates.h"
 #include "core/utilities_numbers.h"
 #include "table/document/tabledata.h"
 #include "table/storage/cellspanreader.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -41,9 +43,56 @@ struct FieldTally
     }
 };
 
+// The length and kind of the short fields met lately, by their bytes: a column repeats its
+// values, and the kind rule parses numbers and dates. One probe per lookup; a field whose
+// slot holds another text is measured and classified again and takes the slot.
+class FieldMemo
+{
+public:
+    static constexpr std::size_t maxBytes = 29;
+
+    struct Entry
+    {
+        quint8 size = 0xFF; // no field is this long, so a fresh slot matches nothing
+        quint8 length = 0;
+        quint8 kind = 0;
+        char bytes[maxBytes] = {};
+    };
+
+    FieldMemo()
+        : entries(slotCount)
+    { }
+
+    Entry &slotOf(std::string_view bytes)
+    {
+        quint32 hash = 2166136261u;
+        for (const char c : bytes)
+            hash = (hash ^ quint8(c)) * 16777619u;
+        return entries[(hash ^ (hash >> 15)) & (slotCount - 1)];
+    }
+
+    static bool holds(const Entry &entry, std::string_view bytes)
+    {
+        return entry.size == bytes.size()
+            && std::memcmp(entry.bytes, bytes.data(), bytes.size()) == 0;
+    }
+
+    static void store(Entry &entry, std::string_view bytes, int length, unsigned kind)
+    {
+        entry.size = quint8(bytes.size());
+        entry.length = quint8(length);
+        entry.kind = quint8(kind);
+        std::memcpy(entry.bytes, bytes.data(), bytes.size());
+    }
+
+private:
+    static constexpr std::size_t slotCount = 8192;
+    std::vector<Entry> entries;
+};
+
 // Counts, measures and classifies fields from their bytes. ASCII fields of an
-// ASCII-compatible encoding are measured and mostly classified straight from their bytes, so
-// a column of plain numbers and words decodes nothing; every other field is decoded once.
+// ASCII-compatible encoding are measured and mostly classified straight from their bytes;
+// every other field is decoded once, and a short field seen just before not at all.
 class FieldReader
 {
 public:
@@ -55,11 +104,26 @@ public:
     void add(std::string_view bytes, FieldTally &tally)
     {
         ++tally.fieldCount;
-        const bool asciiBytes = ascii && Utilities::isAscii(bytes);
-        int length = int(bytes.size());
-        if (!asciiBytes) {
-            data.decodeBytesInto(bytes, text);
-            length = int(text.size());
+        if (bytes.empty()) {
+            ++tally.emptyCount;
+            return;
+        }
+        // Once every kind was seen, nothing a field holds can change the answer.
+        const bool classify = tally.valueTypes != allValueTypes;
+        int length = 0;
+        unsigned kind = 0;
+        if (bytes.size() > FieldMemo::maxBytes) {
+            measure(bytes, classify, length, kind);
+        } else {
+            FieldMemo::Entry &entry = memo.slotOf(bytes);
+            if (FieldMemo::holds(entry, bytes)) {
+                length = entry.length;
+                kind = entry.kind;
+            } else {
+                measure(bytes, classify, length, kind);
+                // A kind left out is stored only once every kind was seen, so none asks for it.
+                FieldMemo::store(entry, bytes, length, kind);
+            }
         }
         if (length == 0) {
             ++tally.emptyCount;
@@ -68,33 +132,47 @@ public:
         ++tally.nonEmptyCount;
         tally.minLength = std::min(tally.minLength, length);
         tally.maxLength = std::max(tally.maxLength, length);
-        // Once every kind was seen, nothing a field holds can change the answer.
-        if (tally.valueTypes == allValueTypes)
-            return;
-        if (!asciiBytes) {
-            Utilities::accumulateValueTypeFlags(tally.valueTypes, text);
+        tally.valueTypes |= kind;
+    }
+
+private:
+    // The field's length in UTF-16 code units and, when asked, the one kind
+    // Utilities::accumulateValueTypeFlags gives it.
+    void measure(std::string_view bytes, bool classify, int &length, unsigned &kind)
+    {
+        kind = 0;
+        if (!ascii || !Utilities::isAscii(bytes)) {
+            data.decodeBytesInto(bytes, text);
+            length = int(text.size());
+            if (classify)
+                Utilities::accumulateValueTypeFlags(kind, text);
             return;
         }
-        // The shared rule's first answers, read from the bytes: a number, or a text too short
-        // or without a digit to be a date. Only a possible date needs the text.
+        length = int(bytes.size());
+        if (!classify)
+            return;
+        // The shared rule read from the bytes, which an ASCII text reads as: a number, else a
+        // text too short or without a digit to be a date, else a date when a date or time
+        // format is found in it. Only the last needs a text, and no second parse.
         if (!std::isnan(Utilities::parseNumberAscii(bytes, true))) {
-            tally.valueTypes |= Utilities::NumericValue;
+            kind = Utilities::NumericValue;
             return;
         }
         if (bytes.size() < 4 || std::none_of(bytes.begin(), bytes.end(), [](char c) {
                 return c >= '0' && c <= '9';
             })) {
-            tally.valueTypes |= Utilities::StringValue;
+            kind = Utilities::StringValue;
             return;
         }
-        data.decodeBytesInto(bytes, text);
-        Utilities::accumulateValueTypeFlags(tally.valueTypes, text);
+        text = QLatin1String(bytes.data(), qsizetype(bytes.size()));
+        kind = Utilities::detectDateFormat(text, MDY).isEmpty() ? Utilities::StringValue
+                                                                : Utilities::DateValue;
     }
 
-private:
     const TableData &data;
     bool ascii;
     QString text;
+    FieldMemo memo;
 };
 
 } // namespace

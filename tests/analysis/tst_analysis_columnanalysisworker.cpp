@@ -282,9 +282,12 @@ void TestColumnAnalysisWorker::splitWalkMatchesReference_data()
 {
     QTest::addColumn<int>("threads");
     QTest::addColumn<bool>("transposed");
-    QTest::newRow("one thread") << 1 << false;
-    QTest::newRow("four threads") << 4 << false;
-    QTest::newRow("four threads, transposed") << 4 << true;
+    QTest::addColumn<bool>("dates");
+    // Without dates the kinds never all show up, so every field is classified.
+    QTest::newRow("one thread") << 1 << false << false;
+    QTest::newRow("four threads") << 4 << false << false;
+    QTest::newRow("four threads, with dates") << 4 << false << true;
+    QTest::newRow("four threads, transposed") << 4 << true << false;
 }
 
 // Small blocks cut the column into many runs, each starting between hidden rows; the merged
@@ -293,20 +296,32 @@ void TestColumnAnalysisWorker::splitWalkMatchesReference()
 {
     QFETCH(int, threads);
     QFETCH(bool, transposed);
+    QFETCH(bool, dates);
     const unsigned seed = 20261229u;
     std::mt19937 random(seed);
-    const QStringList pool { "",
-                             "",
-                             "7",
-                             "-12.5",
-                             "word",
-                             "ab",
-                             "03/01/2024",
-                             "  ",
-                             "\xC3\xA9t\xC3\xA9",
-                             "\xF0\x9F\x98\x80",
-                             "1,234",
-                             "x1y2" };
+    // Repeats, texts past the short-field memo's reach, and non-ASCII texts that read as
+    // numbers (a currency sign, a no-break space) or contain a digit.
+    QStringList pool { "",
+                       "",
+                       "7",
+                       "-12.5",
+                       "word",
+                       "ab",
+                       "03/01/2024",
+                       "  ",
+                       "\xC3\xA9t\xC3\xA9",
+                       "\xF0\x9F\x98\x80",
+                       "1,234",
+                       "x1y2",
+                       "\xE2\x82\xAC"
+                       "5",
+                       "\xC2\xA0"
+                       "42",
+                       "caf\xC3\xA9 2024",
+                       "order 12345 was shipped on 03/01/2024 by road",
+                       "a text of forty characters without digit" };
+    if (!dates)
+        pool.removeIf([](const QString &text) { return text.contains(QStringLiteral("/20")); });
     std::uniform_int_distribution<int> pick(0, int(pool.size()) - 1);
     std::bernoulli_distribution hide(0.2);
     const int rows = 3000;
@@ -357,6 +372,7 @@ void TestColumnAnalysisWorker::splitWalkMatchesReference()
     if (reference[1] == 0)
         reference[3] = 0;
     reference[5] = int(kinds);
+    QCOMPARE(bool(kinds & Utilities::DateValue), dates);
 
     ThreadPool::setThreadLimit(threads);
     ThreadPool::setSmallestBlock(37);
