@@ -2,10 +2,10 @@
 
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/titlefontgroupbox.h"
 #include "analysis/userinputblocker.h"
-#include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
@@ -18,8 +18,6 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -84,18 +82,7 @@ ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &se
 
 ColumnAnalysisWidget::~ColumnAnalysisWidget()
 {
-    // The worker stops at its next check instead of finishing a long job while the GUI waits.
-    {
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = true;
-    }
-    thread.quit();
-    thread.wait();
-    ThreadHandoff::receive();
-    // Deleted here rather than on its own thread as that ends, so its end is ordered before
-    // the panel's.
-    delete worker;
-    worker = nullptr;
+    jobs.stop();
     // A request still waiting returns; it no longer touches this panel.
     Q_EMIT endComputeAnalysisLoopSignal();
 }
@@ -189,20 +176,16 @@ void ColumnAnalysisWidget::setupUi()
     fitGroupBoxWidthToButtons(refreshGroupBox, refreshLayout,
                               { sameColumnsButton, selectedColumnsButton, allColumnsButton });
 
-    cancelFlag = std::make_shared<bool>(false);
-    cancelMutex = std::make_shared<QMutex>();
     ColumnAnalysisWidgetWorker::registerMetaTypes();
     qRegisterMetaType<ColumnAnalysis>("ColumnAnalysis");
 
-    worker = new ColumnAnalysisWidgetWorker(cancelFlag, cancelMutex);
-    worker->moveToThread(&thread);
-    ThreadHandoff::publishAtEnd(thread);
+    worker = new ColumnAnalysisWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
     connect(this, &ColumnAnalysisWidget::computeAnalysisSignal, worker,
             &ColumnAnalysisWidgetWorker::computeAnalysis);
     connect(worker, &ColumnAnalysisWidgetWorker::finishedSignal, this,
             &ColumnAnalysisWidget::onComputeAnalysisFinished);
     connect(worker, &Worker::updateProgressSignal, this, &ColumnAnalysisWidget::updateProgress);
-    thread.start(QThread::InheritPriority);
+    jobs.start(worker);
 
     updateSettings(settings);
     resultView->hide();
@@ -319,10 +302,7 @@ void ColumnAnalysisWidget::refreshColumns(std::vector<int> requested)
 
 void ColumnAnalysisWidget::showProgressDialog()
 {
-    {
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = false;
-    }
+    jobs.setCanceled(false);
     if (!progressDialog) {
         progressDialog
             = new ProgressDialog(tr("Computing analysis..."), tr("Cancel"), 0, 100, false, this);
@@ -366,8 +346,7 @@ void ColumnAnalysisWidget::onComputeAnalysisFinished(bool completed,
         fitResultView();
         resultView->show();
         closeProgressDialog();
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = false;
+        jobs.setCanceled(false);
     } else {
         // The cells stay as they were; the flag stays set until the next request clears it.
         closeProgressDialog();
@@ -524,8 +503,7 @@ void ColumnAnalysisWidget::updateProgress(float fraction)
 
 void ColumnAnalysisWidget::onProgressUpdateCanceled()
 {
-    QMutexLocker locker(cancelMutex.get());
-    *cancelFlag = true;
+    jobs.setCanceled(true);
 }
 
 void ColumnAnalysisWidget::changeEvent(QEvent *event)

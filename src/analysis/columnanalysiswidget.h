@@ -1,22 +1,20 @@
 #pragma once
 
+#include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysis.h"
 #include "analysis/columnanalysisparams.h"
 #include "analysis/columnanalysisresult.h"
 #include "settings/settings.h"
 
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class AnalysisTableModel;
 class AnalysisTableView;
 class ColumnAnalysisWidgetWorker;
 class ProgressDialog;
-class QMutex;
 class QPushButton;
 class TableModel;
 class TitleFontGroupBox;
@@ -108,10 +106,8 @@ private:
     QWidget *buttonBar = nullptr;
     std::vector<int> columns;
     Settings settings;
-    QThread thread;
-    ColumnAnalysisWidgetWorker *worker = nullptr;
-    std::shared_ptr<QMutex> cancelMutex;
-    std::shared_ptr<bool> cancelFlag;
+    AnalysisWorkerThread jobs;
+    ColumnAnalysisWidgetWorker *worker = nullptr; // owned by jobs
     QPointer<ProgressDialog> progressDialog;
     std::vector<ColumnAnalysis> analysisTemplates;
     int scope = -1;

@@ -3,6 +3,7 @@
 #include "analysis/columnanalysis.h"
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/columnanalysiswidgetworker.h"
+#include "analysis/loadedtable.h"
 #include "settings/settingtype.h"
 #include "support/contexttranslator.h"
 #include "support/tabledatafixture.h"
@@ -24,38 +25,6 @@
 #include <climits>
 
 namespace {
-
-// A table loaded from CSV text the way a file is opened, with one header row.
-struct LoadedTable
-{
-    TableDataFixture files;
-    TableModel model { true };
-
-    bool load(const QByteArray &csv)
-    {
-        const QString path = files.write(QStringLiteral("table.csv"), csv);
-        if (path.isEmpty())
-            return false;
-        model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                       INT_MAX);
-        model.setNumHeaderRows(1);
-        return model.rowCount() > 0;
-    }
-};
-
-QString text(ColumnAnalysisWidget &panel, int row, int column)
-{
-    AnalysisTableModel *result = panel.resultTableModel();
-    return result->data(result->index(row, column)).toString();
-}
-
-QStringList columnTexts(ColumnAnalysisWidget &panel, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < panel.resultTableModel()->rowCount(); ++row)
-        texts.append(text(panel, row, column));
-    return texts;
-}
 
 QStringList headerLabels(ColumnAnalysisWidget &panel, Qt::Orientation orientation)
 {
@@ -235,14 +204,9 @@ void TestColumnAnalysisWidget::shares()
     QFETCH(QByteArray, csv);
     QFETCH(int, numberFormat);
     QFETCH(QStringList, expected);
-    TableDataFixture files;
-    TableModel model(true);
-    const QString path = files.write(QStringLiteral("table.csv"), csv);
-    QVERIFY(!path.isEmpty());
-    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                   INT_MAX);
-    model.setNumHeaderRows(1);
-    ColumnAnalysisWidget panel(&model, withNumberFormat(numberFormat));
+    LoadedTable table;
+    QVERIFY(table.load(csv));
+    ColumnAnalysisWidget panel(&table.model, withNumberFormat(numberFormat));
     panel.refreshAnalysis(1);
     QCOMPARE(columnTexts(panel, 0), expected);
 }
