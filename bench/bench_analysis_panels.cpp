@@ -1,11 +1,15 @@
 // The statistics tab's job over one generated numeric column in Edit storage: the whole job
 // (reading, sum, variance and the order statistics) on the worker's one thread, and of it the
 // selection of the ranks. The column holds seeded random numbers with a few repeats.
+// Then the column analysis tab's job over one generated column of mixed words and numbers, in
+// Edit and in Stream Edit storage, with the pool's every thread and with one.
 // Usage: zbrx_bench_analysis_panels [--rows N] [--threads N] (10,000,000 rows by default;
-// --threads limits the pool the load uses, the job itself always runs on one thread)
+// --threads limits the pool the loads use; the statistics job always runs on one thread)
 
+#include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/statisticswidgetworker.h"
 #include "core/threadpool.h"
+#include "csvgenerator.h"
 #include "table/model/tablemodel.h"
 
 #include <QApplication>
@@ -40,6 +44,50 @@ bool writeColumn(const QString &path, int rows)
         }
     }
     return file.write(block) == block.size();
+}
+
+bool writeMixedColumn(const QString &path, int rows)
+{
+    CsvGeneratorOptions options;
+    options.seed = 20261229;
+    options.targetRows = qint64(rows) + 1;
+    options.columns = 1;
+    CsvGenerator generator(options);
+    return generator.isValid() && generator.writeToFile(path);
+}
+
+// Loads the column in the given storage and times the analysis with every thread and with one.
+void benchColumnAnalysis(const QString &path, FileHandlingModeType mode, const char *name,
+                         int loadThreads)
+{
+    ThreadPool::setThreadLimit(loadThreads);
+    TableModel model(false);
+    model.loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    std::printf("column analysis, %s storage, rows %d\n", name, model.getVisibleRowCount());
+    for (const int threads : { 0, 1 }) {
+        ThreadPool::setThreadLimit(threads);
+        ColumnAnalysisWidgetWorker worker(std::make_shared<bool>(false),
+                                          std::make_shared<QMutex>());
+        ColumnAnalysisResult result;
+        QObject::connect(&worker, &ColumnAnalysisWidgetWorker::finishedSignal,
+                         [&](bool, std::vector<ColumnAnalysisResult> results) {
+                             if (!results.empty())
+                                 result = results.front();
+                         });
+        ColumnAnalysisParams params;
+        params.tableData = &model.tableData;
+        params.columns = { 0 };
+        params.headerRowCount = 1;
+        QElapsedTimer timer;
+        timer.start();
+        worker.computeAnalysis(params);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        std::printf("  %2d thread%s: %.3f s (fields %d, empty %d, lengths %d..%d, kinds %d)\n",
+                    ThreadPool::threadCount(), ThreadPool::threadCount() == 1 ? " " : "s", seconds,
+                    result.fieldCount, result.emptyCount, result.minLength, result.maxLength,
+                    result.valueTypes);
+    }
 }
 
 } // namespace
@@ -104,5 +152,13 @@ int main(int argc, char *argv[])
     std::printf("selection of the ranks: %.3f s\n",
                 selectionStart < 0 ? 0.0 : double(total - selectionStart) / 1e9);
     std::printf("count %d, mean %.4f, median %.4f\n", result.count, result.mean, result.median);
+
+    const QString mixedPath = dir.filePath(QStringLiteral("mixed.csv"));
+    if (!writeMixedColumn(mixedPath, rows)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(mixedPath));
+        return 1;
+    }
+    benchColumnAnalysis(mixedPath, EDIT, "Edit", threads);
+    benchColumnAnalysis(mixedPath, STREAM_EDIT, "Stream Edit", threads);
     return 0;
 }

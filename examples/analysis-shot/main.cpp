@@ -4,6 +4,7 @@
 #include "analysis/analysisheaderwidget.h"
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/columnanalysiswidget.h"
 #include "analysis/statisticswidget.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
@@ -87,8 +88,8 @@ Page resultTablePage(QWidget *frame, const QString &)
                                    "second level") };
 }
 
-// The data-analysis panel over the given table, on its Statistics tab after "All Columns".
-Page statisticsPage(QWidget *frame, const QString &csvPath)
+// The data-analysis panel over the given table, shown on one of its tabs.
+DataAnalysisPanelWidget *panelOnTab(QWidget *frame, const QString &csvPath, int tab)
 {
     auto *model = new TableModel(true, frame);
     model->loadFile(csvPath, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
@@ -100,7 +101,15 @@ Page statisticsPage(QWidget *frame, const QString &csvPath)
     layout->addWidget(panel);
     frame->resize(1000, 620);
     frame->show();
-    panel->setCurrentTab(DataAnalysisPanelWidget::StatisticsTab);
+    panel->setCurrentTab(tab);
+    return panel;
+}
+
+// The Statistics tab after "All Columns".
+Page statisticsPage(QWidget *frame, const QString &csvPath)
+{
+    DataAnalysisPanelWidget *panel
+        = panelOnTab(frame, csvPath, DataAnalysisPanelWidget::StatisticsTab);
     panel->statisticsWidget()->refreshStatistics(1);
     const AnalysisTableModel *result = panel->statisticsWidget()->resultTableModel();
     QStringList columns;
@@ -110,6 +119,25 @@ Page statisticsPage(QWidget *frame, const QString &csvPath)
                                 result->data(result->index(1, column)).toString()));
     return { frame, QStringLiteral("statistics: %1 rows of results for %2")
                         .arg(result->rowCount())
+                        .arg(columns.join(QStringLiteral(", "))) };
+}
+
+// The Column Analysis tab after "All Columns".
+Page columnAnalysisPage(QWidget *frame, const QString &csvPath)
+{
+    DataAnalysisPanelWidget *panel
+        = panelOnTab(frame, csvPath, DataAnalysisPanelWidget::ColumnAnalysisTab);
+    panel->columnAnalysisWidget()->refreshAnalysis(1);
+    const AnalysisTableModel *result = panel->columnAnalysisWidget()->resultTableModel();
+    QStringList columns;
+    for (int column = 0; column < result->columnCount(); ++column)
+        columns.append(QStringLiteral("%1 (%2 fields, %3 non-empty, %4)")
+                           .arg(result->data(result->index(0, column)).toString(),
+                                result->data(result->index(1, column)).toString(),
+                                result->data(result->index(4, column)).toString(),
+                                result->data(result->index(7, column)).toString()));
+    return { frame, QStringLiteral("columnanalysis: %1 result columns: %2")
+                        .arg(result->columnCount())
                         .arg(columns.join(QStringLiteral(", "))) };
 }
 
@@ -133,6 +161,7 @@ int main(int argc, char **argv)
     const std::map<QString, std::function<Page(QWidget *, const QString &)>> pages {
         { QStringLiteral("resulttable"), resultTablePage },
         { QStringLiteral("statistics"), statisticsPage },
+        { QStringLiteral("columnanalysis"), columnAnalysisPage },
     };
     const auto page = pages.find(parser.value(pageOption));
     if (page == pages.end() || !parser.isSet(shotOption)) {

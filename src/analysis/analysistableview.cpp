@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -265,4 +266,24 @@ void AnalysisTableView::wheelEvent(QWheelEvent *event)
         return;
     }
     QTableView::wheelEvent(event);
+}
+
+void AnalysisTableView::fitSizeToContents()
+{
+    resizeColumnsToContents();
+    const int columns = model() ? model()->columnCount() : 0;
+    const int rows = model() ? model()->rowCount() : 0;
+    QHeaderView *horizontal = horizontalHeader();
+    QHeaderView *vertical = verticalHeader();
+    int width = vertical->width() + verticalScrollBar()->sizeHint().width() + 1;
+    if (columns > 0)
+        width += horizontal->sectionPosition(columns - 1) + horizontal->sectionSize(columns - 1);
+    int height = horizontal->height() + 10;
+    if (rows > 0)
+        height += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
+    setMinimumWidth(vertical->width());
+    setMaximumWidth(width);
+    setMinimumHeight(rowHeight(0) + horizontal->height() + 2);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    resize(width, height);
 }

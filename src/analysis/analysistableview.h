@@ -36,6 +36,9 @@ public:
     // one before it.
     QList<int> selectedRows() const;
     void scaleColumnWidths(float factor);
+    // Sizes the view to its columns and rows, so a tab's result takes no more room than it
+    // needs; the tabs call it twice, as the first pass can change the scroll bars.
+    void fitSizeToContents();
 
     // For an owner that offers its own menu; serves the header strips as well.
     static void disableContextMenu(QWidget *widget);

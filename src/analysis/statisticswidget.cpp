@@ -2,9 +2,9 @@
 
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/analysisworkerthread.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/userinputblocker.h"
-#include "core/threadhandoff.h"
 #include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
@@ -19,10 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <array>
@@ -75,18 +72,7 @@ StatisticsWidget::StatisticsWidget(TableModel *model, const Settings &settings, 
 
 StatisticsWidget::~StatisticsWidget()
 {
-    // The worker stops at its next check instead of finishing a long job while the GUI waits.
-    {
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = true;
-    }
-    thread.quit();
-    thread.wait();
-    ThreadHandoff::receive();
-    // Deleted here rather than on its own thread as that ends, so its end is ordered before
-    // the panel's.
-    delete worker;
-    worker = nullptr;
+    jobs.stop();
     // A request still waiting returns; it no longer touches this panel.
     Q_EMIT endComputeStatisticsLoopSignal();
 }
@@ -193,21 +179,17 @@ void StatisticsWidget::setupUi()
                               { sameColumnsButton, selectedColumnsButton, allColumnsButton,
                                 selectedCellsButton, selectionByColumnsButton });
 
-    cancelFlag = std::make_shared<bool>(false);
-    cancelMutex = std::make_shared<QMutex>();
     StatisticsWidgetWorker::registerMetaTypes();
     qRegisterMetaType<Statistic>("Statistic");
 
-    worker = new StatisticsWidgetWorker(cancelFlag, cancelMutex);
-    worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete);
-    ThreadHandoff::publishAtEnd(thread);
+    worker = new StatisticsWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
+    connect(jobs.thread(), &QThread::finished, this, &StatisticsWidget::onProgressUpdateComplete);
     connect(this, &StatisticsWidget::computeStatisticsSignal, worker,
             &StatisticsWidgetWorker::computeStatistics);
     connect(worker, &StatisticsWidgetWorker::finishedSignal, this,
             &StatisticsWidget::onComputeStatisticsFinished);
     connect(worker, &Worker::updateProgressSignal, this, &StatisticsWidget::updateProgress);
-    thread.start(QThread::InheritPriority);
+    jobs.start(worker);
 
     resultView->hide();
 }
@@ -393,10 +375,7 @@ void StatisticsWidget::refreshCells(bool byColumns)
 
 void StatisticsWidget::showProgressDialog()
 {
-    {
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = false;
-    }
+    jobs.setCanceled(false);
     if (!progressDialog) {
         progressDialog = new ProgressDialog(tr("Computing statistics..."), tr("Cancel"), 0, 100,
                                             false, this);
@@ -444,8 +423,7 @@ void StatisticsWidget::onComputeStatisticsFinished(bool completed,
         fitResultView();
         resultView->show();
         closeProgressDialog();
-        QMutexLocker locker(cancelMutex.get());
-        *cancelFlag = false;
+        jobs.setCanceled(false);
     } else {
         closeProgressDialog();
     }
@@ -536,22 +514,7 @@ void StatisticsWidget::applyHideColumnsWithNoData()
 
 void StatisticsWidget::fitResultView()
 {
-    resultView->resizeColumnsToContents();
-    const int columns = resultModel->columnCount();
-    QHeaderView *horizontal = resultView->horizontalHeader();
-    QHeaderView *vertical = resultView->verticalHeader();
-    int width = vertical->width() + resultView->verticalScrollBar()->sizeHint().width() + 1;
-    if (columns > 0)
-        width += horizontal->sectionPosition(columns - 1) + horizontal->sectionSize(columns - 1);
-    const int lastRow = resultModel->rowCount() - 1;
-    int height = horizontal->height() + 10;
-    if (lastRow >= 0)
-        height += vertical->sectionPosition(lastRow) + vertical->sectionSize(lastRow);
-    resultView->setMinimumWidth(vertical->width());
-    resultView->setMaximumWidth(width);
-    resultView->setMinimumHeight(resultView->rowHeight(0) + horizontal->height() + 2);
-    resultView->setMaximumHeight(QWIDGETSIZE_MAX);
-    resultView->resize(width, height);
+    resultView->fitSizeToContents();
 }
 
 void StatisticsWidget::setHideColsWithNoData(bool hide, bool)
@@ -637,8 +600,7 @@ void StatisticsWidget::updateProgress(float fraction)
 
 void StatisticsWidget::onProgressUpdateCanceled()
 {
-    QMutexLocker locker(cancelMutex.get());
-    *cancelFlag = true;
+    jobs.setCanceled(true);
 }
 
 void StatisticsWidget::onProgressUpdateComplete() { }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/analysisworkerthread.h"
 #include "analysis/columnstatistics.h"
 #include "analysis/statistic.h"
 #include "analysis/statisticsparams.h"
@@ -7,17 +8,14 @@
 #include "settings/settings.h"
 
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
 class AnalysisTableModel;
 class AnalysisTableView;
 class ProgressDialog;
 class QGroupBox;
-class QMutex;
 class QPushButton;
 class StatisticsWidgetWorker;
 class TableModel;
@@ -120,10 +118,8 @@ private:
     RangeVector lastSelection;
     int scope = 4;
     Settings settings;
-    QThread thread;
-    StatisticsWidgetWorker *worker = nullptr;
-    std::shared_ptr<QMutex> cancelMutex;
-    std::shared_ptr<bool> cancelFlag;
+    AnalysisWorkerThread jobs;
+    StatisticsWidgetWorker *worker = nullptr; // owned by jobs
     QPointer<ProgressDialog> progressDialog;
     bool showTitleRow = true;
     std::vector<Statistic> statisticTemplates;

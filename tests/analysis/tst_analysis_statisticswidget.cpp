@@ -1,5 +1,6 @@
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/loadedtable.h"
 #include "analysis/statistic.h"
 #include "analysis/statisticswidget.h"
 #include "analysis/statisticswidgetworker.h"
@@ -21,38 +22,6 @@
 #include <memory>
 
 namespace {
-
-// A table loaded from CSV text the way a file is opened, with one header row.
-struct LoadedTable
-{
-    TableDataFixture files;
-    TableModel model { true };
-
-    bool load(const QByteArray &csv)
-    {
-        const QString path = files.write(QStringLiteral("table.csv"), csv);
-        if (path.isEmpty())
-            return false;
-        model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                       RFC_4180, INT_MAX);
-        model.setNumHeaderRows(1);
-        return model.rowCount() > 0;
-    }
-};
-
-QString text(StatisticsWidget &panel, int row, int column)
-{
-    AnalysisTableModel *result = panel.resultTableModel();
-    return result->data(result->index(row, column)).toString();
-}
-
-QStringList columnTexts(StatisticsWidget &panel, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < panel.resultTableModel()->rowCount(); ++row)
-        texts.append(text(panel, row, column));
-    return texts;
-}
 
 QByteArray numbers(int rows)
 {

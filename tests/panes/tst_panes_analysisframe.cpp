@@ -109,7 +109,7 @@ private Q_SLOTS:
         QSignalSpy relayed(&panel, &DataAnalysisPanelWidget::thousandsSeparatorsToggledSignal);
         QSignalSpy statistics(panel.statisticsWidget(),
                               &StatisticsWidget::thousandsSeparatorsToggledSignal);
-        panel.columnAnalysisWidget()->thousandsSeparatorsToggle()->click();
+        panel.columnAnalysisWidget()->thousandsSeparatorsToggle()->switchButton->click();
         QCOMPARE(relayed.count(), 1);
         QCOMPARE(relayed.at(0).at(0).toBool(), true);
         QCOMPARE(statistics.count(), 0);
@@ -152,7 +152,7 @@ private Q_SLOTS:
                              &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal,
                              &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal })
             spies << std::make_shared<QSignalSpy>(&panel, signal);
-        const int renders = panel.columnAnalysisWidget()->renderCount();
+        const int renders = panel.uniqueValuesWidget()->renderCount();
         panel.setUseThousandsSeparators(true, false, false);
         panel.setPivotTableGrandTotal(true, false, false);
         panel.setHideColsWithNoData(true, false, false);
@@ -163,11 +163,11 @@ private Q_SLOTS:
         QVERIFY(panel.pivotTableWidget()->grandTotalToggle()->isChecked());
         QVERIFY(panel.statisticsWidget()->hideColsWithNoDataToggle()->isChecked());
         QVERIFY(panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->isChecked());
-        QCOMPARE(panel.columnAnalysisWidget()->renderCount(), renders);
+        QCOMPARE(panel.uniqueValuesWidget()->renderCount(), renders);
         // With emitSignal the panel announces the value once.
         panel.setUseThousandsSeparators(false, true, true);
         QCOMPARE(spies.front()->count(), 1);
-        QCOMPARE(panel.columnAnalysisWidget()->renderCount(), renders + 1);
+        QCOMPARE(panel.uniqueValuesWidget()->renderCount(), renders + 1);
     }
 
     void setCurrentTabIgnoresFive()
@@ -183,6 +183,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("clipboard");
         QTest::newRow("statistics") << 0 << "statistics";
+        QTest::newRow("column analysis") << 1 << "column";
         QTest::newRow("unique values") << 2 << "unique";
         QTest::newRow("pivot table") << 3 << "before";
         QTest::newRow("chart") << 4 << "before";
@@ -196,6 +197,9 @@ private Q_SLOTS:
         AnalysisTableModel *statistics = panel.statisticsWidget()->resultTableModel();
         statistics->setColumnCount(1);
         statistics->setData(statistics->index(0, 0), QStringLiteral("statistics"));
+        AnalysisTableModel *columns = panel.columnAnalysisWidget()->resultTableModel();
+        columns->setColumnCount(1);
+        columns->setData(columns->index(0, 0), QStringLiteral("column"));
         fillResult(panel.uniqueValuesWidget(), QStringLiteral("unique"));
         fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
         fillResult(panel.chartWidget(), QStringLiteral("chart"));

@@ -149,8 +149,6 @@ ResultTableWidget *DataAnalysisPanelWidget::currentResult() const
 {
     // The chart and the pivot table show no result table of their own to copy from.
     switch (currentTab()) {
-    case ColumnAnalysisTab:
-        return columnAnalysis;
     case UniqueValuesTab:
         return uniqueValues;
     default:
@@ -162,6 +160,8 @@ void DataAnalysisPanelWidget::copySelection()
 {
     if (currentTab() == StatisticsTab)
         statistics->copySelection();
+    else if (currentTab() == ColumnAnalysisTab)
+        columnAnalysis->copy();
     else if (ResultTableWidget *result = currentResult())
         result->copySelection();
 }
@@ -170,6 +170,8 @@ void DataAnalysisPanelWidget::selectAll()
 {
     if (currentTab() == StatisticsTab)
         statistics->selectAll();
+    else if (currentTab() == ColumnAnalysisTab)
+        columnAnalysis->selectAll();
     else if (ResultTableWidget *result = currentResult())
         result->selectAll();
 }

@@ -37,8 +37,8 @@ public:
     // current; nothing on the other tabs.
     void copySelection();
     void selectAll();
-    // The column analysis or unique values tab's result; null on the others, the statistics
-    // tab included, whose result view copies through copySelection.
+    // The unique values tab's result; null on the others, the statistics and column analysis
+    // tabs included, whose result views copy through copySelection.
     ResultTableWidget *currentResult() const;
 
     // The main window's restoring calls pass emitSignal false, so nothing leaves the panel.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/analysistablemodel.h"
+#include "support/tabledatafixture.h"
+#include "table/model/tablemodel.h"
+
+#include <QStringList>
+
+#include <climits>
+
+// A table loaded from CSV text the way a file is opened, with one header row.
+struct LoadedTable
+{
+    TableDataFixture files;
+    TableModel model { true };
+
+    bool load(const QByteArray &csv)
+    {
+        const QString path = files.write(QStringLiteral("table.csv"), csv);
+        if (path.isEmpty())
+            return false;
+        model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                       INT_MAX);
+        model.setNumHeaderRows(1);
+        return model.rowCount() > 0;
+    }
+};
+
+// The shown text of a result cell of an analysis tab, and of one whole result column.
+template<typename Panel> QString text(Panel &panel, int row, int column)
+{
+    AnalysisTableModel *result = panel.resultTableModel();
+    return result->data(result->index(row, column)).toString();
+}
+
+template<typename Panel> QStringList columnTexts(Panel &panel, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < panel.resultTableModel()->rowCount(); ++row)
+        texts.append(text(panel, row, column));
+    return texts;
+}
