@@ -69,9 +69,10 @@ void TestChartConfig::ticksAndGridOfNewRecord_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("shown");
-    const char *names[] = { "scatter X", "line X",   "histogram X",           "bar X",
-                            "pie X",     "scatter Y", "line Y",               "histogram Y",
-                            "cumulative histogram Y", "bar Y",                "pie Y" };
+    const char *names[] = { "scatter X", "line X",      "histogram X",
+                            "bar X",     "pie X",       "scatter Y",
+                            "line Y",    "histogram Y", "cumulative histogram Y",
+                            "bar Y",     "pie Y" };
     for (int i = 0; i < ChartConfiguration::axisRangeCount; ++i)
         QTest::newRow(names[i]) << i << !(i == 2 || i == 3 || i == 4 || i == 10);
 }
