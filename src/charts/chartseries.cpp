@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QVariantList>
 
 #include <algorithm>
@@ -202,23 +203,48 @@ void sortByX(Series &xValues, SeriesList &series)
 
 void sortCategories(QStringList &categories, SeriesList &series)
 {
-    // One key per text, not two per comparison: the comparisons outnumber the texts.
+    // A column repeats few texts many times: each distinct text is ranked once, and the
+    // positions are then placed by rank, which keeps equal texts side by side.
+    const std::size_t n = std::size_t(categories.size());
+    QHash<QStringView, std::uint32_t> idOf;
+    std::vector<std::uint32_t> ids(n);
     std::vector<Utilities::ValueSortKey> keys;
-    keys.reserve(std::size_t(categories.size()));
-    for (const QString &text : std::as_const(categories))
-        keys.push_back(Utilities::valueSortKey(text));
-    std::vector<std::uint32_t> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = std::uint32_t(i);
-    std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const QStringView text = categories.at(qsizetype(i));
+        auto found = idOf.constFind(text);
+        if (found == idOf.constEnd()) {
+            found = idOf.insert(text, std::uint32_t(keys.size()));
+            keys.push_back(Utilities::valueSortKey(text));
+        }
+        ids[i] = *found;
+    }
+    std::vector<std::uint32_t> byKey(keys.size());
+    for (std::size_t d = 0; d < byKey.size(); ++d)
+        byKey[d] = std::uint32_t(d);
+    std::sort(byKey.begin(), byKey.end(), [&keys](std::uint32_t a, std::uint32_t b) {
         return Utilities::valueSortKeyLessThan(keys[a], keys[b]);
     });
+    // start[d]: the first sorted position of distinct text d.
+    std::vector<std::size_t> count(keys.size(), 0);
+    for (const std::uint32_t id : ids)
+        ++count[id];
+    std::vector<std::size_t> start(keys.size(), 0);
+    std::size_t next = 0;
+    for (const std::uint32_t d : byKey) {
+        start[d] = next;
+        next += count[d];
+    }
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[start[ids[i]]++] = std::uint32_t(i);
     if (isIdentity(order))
         return;
     QStringList sorted;
     sorted.reserve(categories.size());
     for (const std::uint32_t position : order)
         sorted.append(categories.at(qsizetype(position)));
+    // The hash and the keys view the old list's texts; they go before it does.
+    idOf.clear();
     keys.clear();
     categories = std::move(sorted);
     for (Series &values : series)
