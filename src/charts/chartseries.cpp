@@ -22,11 +22,6 @@ namespace {
 
 constexpr int maxDateSamples = 100;
 
-bool isHidden(const std::vector<int> &hidden, int position)
-{
-    return std::find(hidden.begin(), hidden.end(), position) != hidden.end();
-}
-
 // Finite extremes of the values; false when there is none.
 bool finiteExtremes(const Series &values, double &min, double &max)
 {
@@ -71,11 +66,16 @@ double parseNumber(QStringView text, NumberFormatType format)
                                        dotDecimal ? u',' : u'.');
 }
 
+bool isSeriesHidden(const std::vector<int> &hidden, int position)
+{
+    return std::find(hidden.begin(), hidden.end(), position) != hidden.end();
+}
+
 SeriesRefs visibleSeries(const SeriesList &series, const std::vector<int> &hidden)
 {
     SeriesRefs shown;
     for (std::size_t i = 0; i < series.size(); ++i) {
-        if (!isHidden(hidden, int(i)))
+        if (!isSeriesHidden(hidden, int(i)))
             shown.push_back(&series[i]);
     }
     return shown;

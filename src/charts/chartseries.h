@@ -39,6 +39,8 @@ struct DateTimeFormat
 // other the reverse), currency symbols allowed; NaN when it is none.
 double parseNumber(QStringView text, NumberFormatType format);
 
+// Whether the series at position is switched off (listed in hidden).
+bool isSeriesHidden(const std::vector<int> &hidden, int position);
 // The series whose positions are not listed in hidden.
 SeriesRefs visibleSeries(const SeriesList &series, const std::vector<int> &hidden);
 // Total length of the series whose positions are not listed in hidden.

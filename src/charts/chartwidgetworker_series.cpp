@@ -35,20 +35,24 @@ template<typename Body> bool forEachRow(Worker &worker, int n, const Body &body)
         return true;
     BlockProgress progress(&worker, n);
     const int blocks = ThreadPool::blockCount(std::size_t(n), smallestRowBlock);
-    ThreadPool::runBlocks(blocks, [&](int block) {
-        const int from = int(qint64(n) * block / blocks);
-        const int to = int(qint64(n) * (block + 1) / blocks);
-        int reported = from;
-        for (int j = from; j < to; ++j) {
-            if ((j - from) % rowsPerProgressCheck == 0) {
-                if (!progress.advance(j - reported))
-                    return;
-                reported = j;
+    ThreadPool::runBlocks(
+        blocks,
+        [&](int block) {
+            const int from = int(qint64(n) * block / blocks);
+            const int to = int(qint64(n) * (block + 1) / blocks);
+            int reported = from;
+            for (int j = from; j < to; ++j) {
+                if ((j - from) % rowsPerProgressCheck == 0) {
+                    if (!progress.advance(j - reported))
+                        return;
+                    reported = j;
+                }
+                body(j);
             }
-            body(j);
-        }
-        progress.advance(to - reported);
-    });
+            progress.advance(to - reported);
+        },
+        // Reports while the pool's threads hold every block.
+        [&progress] { progress.advance(0); });
     return !progress.isStopped();
 }
 
@@ -259,8 +263,7 @@ bool ChartWidgetWorker::computeSeries(const ChartTableSource &source,
                 for (const float v : series[c])
                     sum += std::isfinite(v) ? double(v) : 0.0;
                 series[c] = Series { float(sum) };
-                if (std::find(config.hiddenYSeries.begin(), config.hiddenYSeries.end(), int(c))
-                    == config.hiddenYSeries.end())
+                if (!isSeriesHidden(config.hiddenYSeries, int(c)))
                     sums.push_back(sum);
             }
             double top = sums.empty() ? 0 : *std::max_element(sums.begin(), sums.end());
@@ -334,8 +337,7 @@ bool ChartWidgetWorker::computeSeries(const ChartTableSource &source,
         // series a missing value of a counted row is a zero-height bar or slice.
         std::vector<Series *> considered;
         for (std::size_t c = 0; c < yCount; ++c) {
-            if (std::find(config.hiddenYSeries.begin(), config.hiddenYSeries.end(), int(c))
-                == config.hiddenYSeries.end())
+            if (!isSeriesHidden(config.hiddenYSeries, int(c)))
                 considered.push_back(&series[c]);
         }
         if (considered.empty()) {

@@ -179,10 +179,15 @@ private Q_SLOTS:
     void fittedRanges();
     void fittingOffKeepsRanges_data();
     void fittingOffKeepsRanges();
+    void staleDateFieldsAreCleared_data();
+    void staleDateFieldsAreCleared();
     void readsTheTableOnlyThroughTheSeam();
     void readsARealTableModel();
     void oneAndSeveralThreadsAgree();
     void progressStaysInsideItsSteps();
+    void requestsAndResultsAreRegistered_data();
+    void requestsAndResultsAreRegistered();
+    void histogramAndLineSlotsAnswerOnce();
 
     void fitNumericRangesMargins_data();
     void fitNumericRangesMargins();
@@ -337,18 +342,19 @@ void TestChartSeries::dateTimeX()
 void TestChartSeries::unsuitableX_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("xColumn");
     QTest::addColumn<QStringList>("x");
     QTest::addColumn<QStringList>("y");
     QTest::newRow("pie over numbers")
-        << int(PieChart) << QStringList { "1", "2" } << QStringList { "3", "4" };
+        << int(PieChart) << 0 << QStringList { "1", "2" } << QStringList { "3", "4" };
     QTest::newRow("bar over numbers")
-        << int(BarChart) << QStringList { "1", " 2 " } << QStringList { "3", "4" };
+        << int(BarChart) << 0 << QStringList { "1", " 2 " } << QStringList { "3", "4" };
     QTest::newRow("scatter over words")
-        << int(ScatterChart) << QStringList { "red", "blue" } << QStringList { "3", "4" };
+        << int(ScatterChart) << 0 << QStringList { "red", "blue" } << QStringList { "3", "4" };
     QTest::newRow("line over empty cells")
-        << int(LineChart) << QStringList { "", " " } << QStringList { "3", "4" };
+        << int(LineChart) << 0 << QStringList { "", " " } << QStringList { "3", "4" };
     QTest::newRow("bar without a number in Y")
-        << int(BarChart) << QStringList { "A", "B" } << QStringList { "", "text" };
+        << int(BarChart) << 0 << QStringList { "A", "B" } << QStringList { "", "text" };
 }
 
 void TestChartSeries::unsuitableX()
@@ -587,6 +593,38 @@ void TestChartSeries::fittingOffKeepsRanges()
     QCOMPARE(c.fitRangesToData, r.configuration.fitRangesToData);
 }
 
+void TestChartSeries::staleDateFieldsAreCleared_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("x");
+    QTest::newRow("scatter over numbers") << int(ScatterChart) << QStringList { "1", "2" };
+    QTest::newRow("scatter over words") << int(ScatterChart) << QStringList { "a", "b" };
+    QTest::newRow("bar over categories") << int(BarChart) << QStringList { "a", "b" };
+}
+
+// A configuration that held dates once keeps none of their fields when X holds no dates.
+void TestChartSeries::staleDateFieldsAreCleared()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, x);
+    ChartDataComputationRequest r
+        = request(table({ "X", "Y" }, { x, { "1", "2" } }), ChartType(kind), 0, { 1 });
+    r.configuration.xIsDateTime = true;
+    r.configuration.xDateTimeKind = DATETIME_ISO8601_DATE;
+    r.configuration.xDateTimeFormat = QStringLiteral("yyyy-MM-dd");
+    r.configuration.xDateTimeOrigin = utcMs(2024, 1, 5);
+    r.configuration.xDateTimeUnit = 86400000;
+    const Outcome o = compute(r);
+    QCOMPARE(o.signalCount, 1);
+    QVERIFY(o.result.computed);
+    const ChartConfiguration &c = o.result.configuration;
+    QVERIFY(!c.xIsDateTime);
+    QCOMPARE(c.xDateTimeKind, int(DATETIME_NOT_DETECTED));
+    QVERIFY(c.xDateTimeFormat.isEmpty());
+    QCOMPARE(c.xDateTimeOrigin, 0);
+    QCOMPARE(c.xDateTimeUnit, 1000.0);
+}
+
 void TestChartSeries::readsTheTableOnlyThroughTheSeam()
 {
     const auto source
@@ -678,9 +716,12 @@ void TestChartSeries::progressStaysInsideItsSteps()
     auto ticks = std::make_shared<std::atomic<qint64>>(0);
     const Worker::ProgressClock clock
         = [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(200'000'000)); };
+    // On one thread every block runs where the reports are made, so each step reports.
+    ThreadPool::setThreadLimit(1);
     QList<float> progress;
     const Outcome o = compute(request(table({ "X", "Y" }, { x, y }), ScatterChart, 0, { 1 }), false,
                               clock, &progress);
+    ThreadPool::setThreadLimit(0);
     QCOMPARE(o.signalCount, 1);
     QVERIFY(o.result.computed);
     QVERIFY(!progress.isEmpty());
@@ -696,6 +737,58 @@ void TestChartSeries::progressStaysInsideItsSteps()
     }
     QVERIFY(first);
     QVERIFY(last);
+}
+
+void TestChartSeries::requestsAndResultsAreRegistered_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("id");
+    QTest::newRow("chart data request")
+        << QByteArray("ChartDataComputationRequest") << qMetaTypeId<ChartDataComputationRequest>();
+    QTest::newRow("chart data result")
+        << QByteArray("ChartDataComputationResult") << qMetaTypeId<ChartDataComputationResult>();
+    QTest::newRow("histogram request") << QByteArray("HistogramDataComputationRequest")
+                                       << qMetaTypeId<HistogramDataComputationRequest>();
+    QTest::newRow("histogram result") << QByteArray("HistogramDataComputationResult")
+                                      << qMetaTypeId<HistogramDataComputationResult>();
+    QTest::newRow("data points request")
+        << QByteArray("LineDataPointsStateRequest") << qMetaTypeId<LineDataPointsStateRequest>();
+    QTest::newRow("data points result")
+        << QByteArray("LineDataPointsStateResult") << qMetaTypeId<LineDataPointsStateResult>();
+}
+
+// Queued requests and results cross threads by these names.
+void TestChartSeries::requestsAndResultsAreRegistered()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, id);
+    registerChartWidgetWorkerMetaTypes();
+    QCOMPARE(QMetaType::fromName(name).id(), id);
+}
+
+void TestChartSeries::histogramAndLineSlotsAnswerOnce()
+{
+    ChartWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy histogram(&worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal);
+    QSignalSpy points(&worker, &ChartWidgetWorker::lineDataPointsStateFinishedSignal);
+    HistogramDataComputationRequest h;
+    h.configuration.title = QStringLiteral("Bins");
+    worker.computeHistogramData(h);
+    LineDataPointsStateRequest l;
+    l.configuration.title = QStringLiteral("Dots");
+    worker.computeLineDataPointsState(l);
+    QCOMPARE(histogram.count(), 1);
+    QCOMPARE(points.count(), 1);
+    QVERIFY(histogram.first().at(0).toBool());
+    const auto bins = histogram.first().at(1).value<HistogramDataComputationResult>();
+    QCOMPARE(bins.configuration.title, QStringLiteral("Bins"));
+    QVERIFY(!bins.computed);
+    QVERIFY(!bins.hasData);
+    QVERIFY(points.first().at(0).toBool());
+    const auto dots = points.first().at(1).value<LineDataPointsStateResult>();
+    QCOMPARE(dots.configuration.title, QStringLiteral("Dots"));
+    QVERIFY(!dots.decided);
+    QVERIFY(!dots.changed);
 }
 
 void TestChartSeries::fitNumericRangesMargins_data()
