@@ -717,11 +717,14 @@ void TestChartSeries::progressStaysInsideItsSteps()
     const Worker::ProgressClock clock
         = [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(200'000'000)); };
     // On one thread every block runs where the reports are made, so each step reports.
-    ThreadPool::setThreadLimit(1);
+    struct OneThread
+    {
+        OneThread() { ThreadPool::setThreadLimit(1); }
+        ~OneThread() { ThreadPool::setThreadLimit(0); }
+    } oneThread;
     QList<float> progress;
     const Outcome o = compute(request(table({ "X", "Y" }, { x, y }), ScatterChart, 0, { 1 }), false,
                               clock, &progress);
-    ThreadPool::setThreadLimit(0);
     QCOMPARE(o.signalCount, 1);
     QVERIFY(o.result.computed);
     QVERIFY(!progress.isEmpty());
