@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     chart.resize(w, h);
     ShotOwner owner(&chart);
     ChartConfiguration config;
-    config.chartType = type;
+    config.chartType = ChartType(type);
     config.title = QStringLiteral("Orders by region");
     config.showLegend = parser.isSet("legend");
     config.barStacked = parser.isSet("stacked");

@@ -2,60 +2,24 @@
 
 namespace ChartAxes {
 
-namespace {
-
-int xIndex(const ChartConfiguration &config)
-{
-    switch (config.chartType) {
-    case Line:
-        return 1;
-    case Histogram:
-        return 2;
-    case Bar:
-        return 3;
-    case Pie:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int yIndex(const ChartConfiguration &config)
-{
-    switch (config.chartType) {
-    case Line:
-        return 6;
-    case Histogram:
-        return config.cumulative ? 8 : 7;
-    case Bar:
-        return 9;
-    case Pie:
-        return 10;
-    default:
-        return 5;
-    }
-}
-
-} // namespace
-
 ChartAxisRange &xAxis(ChartConfiguration &config)
 {
-    return config.axisRanges[size_t(xIndex(config))];
+    return activeXRange(config);
 }
 
 const ChartAxisRange &xAxis(const ChartConfiguration &config)
 {
-    return config.axisRanges[size_t(xIndex(config))];
+    return activeXRange(config);
 }
 
 ChartAxisRange &yAxis(ChartConfiguration &config)
 {
-    return config.axisRanges[size_t(yIndex(config))];
+    return activeYRange(config);
 }
 
 const ChartAxisRange &yAxis(const ChartConfiguration &config)
 {
-    return config.axisRanges[size_t(yIndex(config))];
+    return activeYRange(config);
 }
 
 bool legendVisible(const ChartConfiguration &config)

@@ -2,12 +2,16 @@
 
 #include "charts/chartconfiguration.h"
 
-// The X and Y axis records of a configuration's chart kind, read and written in place: scatter
-// 0/5, line 1/6, histogram 2 and 7 (8 when cumulative), bar 3/9, pie 4/10; any other kind as
-// scatter.
+// The X and Y axis records of a configuration's chart kind, read and written in place, by the
+// configuration's own active-range rule.
 namespace ChartAxes {
 
-enum ChartType : int { Scatter = 0, Line = 1, Histogram = 2, Bar = 3, Pie = 4 };
+using ChartType = ::ChartType;
+inline constexpr ChartType Scatter = ScatterChart;
+inline constexpr ChartType Line = LineChart;
+inline constexpr ChartType Histogram = HistogramChart;
+inline constexpr ChartType Bar = BarChart;
+inline constexpr ChartType Pie = PieChart;
 
 ChartAxisRange &xAxis(ChartConfiguration &config);
 const ChartAxisRange &xAxis(const ChartConfiguration &config);

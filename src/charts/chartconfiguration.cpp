@@ -4,6 +4,18 @@ namespace {
 
 const int chartConfigurationMetaTypeId = registerChartConfigurationMetaType();
 
+// The histogram, bar and pie X axes and the pie Y axis start without ticks and grid.
+bool startsWithTicksAndGrid(int rangeIndex)
+{
+    return rangeIndex != 2 && rangeIndex != 3 && rangeIndex != 4 && rangeIndex != 10;
+}
+
+int kindOf(const ChartConfiguration &config)
+{
+    return config.chartType >= ScatterChart && config.chartType <= PieChart ? config.chartType
+                                                                            : ScatterChart;
+}
+
 } // namespace
 
 ChartConfiguration::ChartConfiguration()
@@ -13,10 +25,14 @@ ChartConfiguration::ChartConfiguration()
 
 void ChartConfiguration::reset()
 {
-    chartType = 0;
+    chartType = ScatterChart;
     title.clear();
     showLegend = false;
-    axisRanges.fill(ChartAxisRange());
+    for (int i = 0; i < axisRangeCount; ++i) {
+        ChartAxisRange &range = axisRanges[size_t(i)];
+        range = ChartAxisRange();
+        range.showTicks = range.showGrid = startsWithTicksAndGrid(i);
+    }
     xIsDateTime = false;
     xDateTimeKind = 7;
     xDateTimeFormat.clear();
@@ -41,7 +57,6 @@ void ChartConfiguration::reset()
     binsByCount = true;
     binWidth = 1.0;
     binCount = 10;
-    defaultBinCount = 10;
     cumulative = false;
     pieShowLabels = true;
     pieShowValue = false;
@@ -51,6 +66,65 @@ void ChartConfiguration::reset()
 
 int registerChartConfigurationMetaType()
 {
+    registerChartTypeMetaType();
     static const int id = qRegisterMetaType<ChartConfiguration>("ChartConfiguration");
     return id;
+}
+
+int activeXRangeIndex(const ChartConfiguration &config)
+{
+    return kindOf(config);
+}
+
+int activeYRangeIndex(const ChartConfiguration &config)
+{
+    switch (kindOf(config)) {
+    case LineChart:
+        return 6;
+    case HistogramChart:
+        return config.cumulative ? 8 : 7;
+    case BarChart:
+        return 9;
+    case PieChart:
+        return 10;
+    default:
+        return 5;
+    }
+}
+
+ChartAxisRange &activeXRange(ChartConfiguration &config)
+{
+    return config.axisRanges[size_t(activeXRangeIndex(config))];
+}
+
+const ChartAxisRange &activeXRange(const ChartConfiguration &config)
+{
+    return config.axisRanges[size_t(activeXRangeIndex(config))];
+}
+
+ChartAxisRange &activeYRange(ChartConfiguration &config)
+{
+    return config.axisRanges[size_t(activeYRangeIndex(config))];
+}
+
+const ChartAxisRange &activeYRange(const ChartConfiguration &config)
+{
+    return config.axisRanges[size_t(activeYRangeIndex(config))];
+}
+
+double effectiveDateTimeUnit(const ChartConfiguration &config)
+{
+    // NaN is not "0 or less" by comparison, but it divides no better.
+    return config.xDateTimeUnit > 0 ? config.xDateTimeUnit : 1000.0;
+}
+
+double xValueFromMs(const ChartConfiguration &config, qint64 ms)
+{
+    // In double: the difference of two far-apart instants may not fit 64 bits.
+    return (double(ms) - double(config.xDateTimeOrigin)) / effectiveDateTimeUnit(config);
+}
+
+double msFromXValue(const ChartConfiguration &config, double xValue)
+{
+    return xValue * effectiveDateTimeUnit(config) + double(config.xDateTimeOrigin);
 }

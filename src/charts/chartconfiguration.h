@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chartaxisrange.h"
+#include "charts/charttype.h"
 
 #include <QMetaType>
 #include <QString>
@@ -14,7 +15,7 @@ struct ChartConfiguration
     static constexpr int axisRangeCount = 11;
     static constexpr int chartKindCount = 5;
 
-    int chartType = 0;
+    ChartType chartType = ScatterChart;
     QString title;
     bool showLegend = false;
     // X ranges of scatter, line, histogram, bar and pie; then the Y ranges of scatter, line,
@@ -59,9 +60,27 @@ struct ChartConfiguration
 
     bool operator==(const ChartConfiguration &) const = default;
 
-    // Back to the defaults: kind, titles, ranges, bins, options and the four column lists.
+    // Back to the defaults: kind, titles, ranges, options and the four column lists. The
+    // bin count the form's "Default" button restores is the user's and survives.
     void reset();
 };
+
+// The axis records of the configuration's chart kind, the rule every reader shares: X is
+// entry chartType, Y entry 5 (scatter), 6 (line), 7 or 8 when cumulative (histogram), 9 (bar)
+// or 10 (pie). A kind outside 0..4 reads as a scatter plot.
+int activeXRangeIndex(const ChartConfiguration &config);
+int activeYRangeIndex(const ChartConfiguration &config);
+ChartAxisRange &activeXRange(ChartConfiguration &config);
+const ChartAxisRange &activeXRange(const ChartConfiguration &config);
+ChartAxisRange &activeYRange(ChartConfiguration &config);
+const ChartAxisRange &activeYRange(const ChartConfiguration &config);
+
+// Milliseconds per X unit of a date-time X axis; a unit of 0 or less reads as 1000, so a
+// stored record with a broken unit still draws seconds instead of dividing by zero.
+double effectiveDateTimeUnit(const ChartConfiguration &config);
+// An X value is (milliseconds - origin) / unit.
+double xValueFromMs(const ChartConfiguration &config, qint64 ms);
+double msFromXValue(const ChartConfiguration &config, double xValue);
 
 Q_DECLARE_METATYPE(ChartConfiguration)
 

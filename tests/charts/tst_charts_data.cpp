@@ -17,7 +17,7 @@ namespace {
 ChartConfiguration configOfType(int type)
 {
     ChartConfiguration c;
-    c.chartType = type;
+    c.chartType = ChartType(type);
     return c;
 }
 

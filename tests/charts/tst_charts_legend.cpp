@@ -214,7 +214,7 @@ void TestChartLegend::hiddenSeriesHaveNoEntry()
     QFETCH(QStringList, names);
     Chart chart;
     ChartConfiguration c;
-    c.chartType = type;
+    c.chartType = ChartType(type);
     c.showLegend = true;
     c.hiddenYSeries = { 1 };
     c.hiddenHistogramSeries = { 0 };

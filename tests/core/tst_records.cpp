@@ -132,7 +132,7 @@ MainWindowConfig movedFromOf(MainWindowConfig c)
 ChartConfiguration changedChart()
 {
     ChartConfiguration c;
-    c.chartType = 3;
+    c.chartType = BarChart;
     c.title = QStringLiteral("Sales");
     c.showLegend = true;
     for (ChartAxisRange &range : c.axisRanges) {
@@ -554,18 +554,21 @@ void TestRecords::extensionDataDefaults()
 void TestRecords::chartConfigurationDefaults()
 {
     const ChartConfiguration c;
-    QCOMPARE(c.chartType, 0);
+    QCOMPARE(c.chartType, ScatterChart);
     QVERIFY(c.title.isEmpty());
     QVERIFY(!c.showLegend);
     QCOMPARE(int(c.axisRanges.size()), 11);
-    for (const ChartAxisRange &range : c.axisRanges) {
+    for (int i = 0; i < int(c.axisRanges.size()); ++i) {
+        const ChartAxisRange &range = c.axisRanges[size_t(i)];
         QCOMPARE(range.min, 0.0);
         QCOMPARE(range.max, 100.0);
         QCOMPARE(range.defaultMin, 0.0);
         QCOMPARE(range.defaultMax, 100.0);
         QVERIFY(range.title.isEmpty());
-        QVERIFY(range.showTicks);
-        QVERIFY(range.showGrid);
+        // The histogram, bar and pie X axes and the pie Y axis start bare.
+        const bool bare = i == 2 || i == 3 || i == 4 || i == 10;
+        QCOMPARE(range.showTicks, !bare);
+        QCOMPARE(range.showGrid, !bare);
         QVERIFY(!range.userSet);
     }
     QVERIFY(!c.xIsDateTime);
@@ -606,7 +609,11 @@ void TestRecords::chartConfigurationResetRestoresDefaults()
     ChartConfiguration c = changedChart();
     QVERIFY(c != ChartConfiguration());
     c.reset();
-    QCOMPARE(c, ChartConfiguration());
+    // The bin count of the "Default" button is the user's and survives a reset.
+    QCOMPARE(c.defaultBinCount, changedChart().defaultBinCount);
+    ChartConfiguration expected;
+    expected.defaultBinCount = changedChart().defaultBinCount;
+    QCOMPARE(c, expected);
 }
 
 void TestRecords::chartConfigurationCopyAndMove()
@@ -636,6 +643,7 @@ void TestRecords::metaTypesAreRegistered_data()
                                  << qMetaTypeId<std::vector<OptionData>>();
     QTest::newRow("ChartConfiguration")
         << QByteArray("ChartConfiguration") << qMetaTypeId<ChartConfiguration>();
+    QTest::newRow("ChartType") << QByteArray("ChartType") << qMetaTypeId<ChartType>();
 }
 
 // Registration happens when the program starts; the functions only hand back the ids.
@@ -649,6 +657,8 @@ void TestRecords::metaTypesAreRegistered()
     QCOMPARE(registerMainWindowConfigMetaType(), qMetaTypeId<MainWindowConfig>());
     QCOMPARE(registerOptionDataMetaTypes(), qMetaTypeId<std::vector<OptionData>>());
     QCOMPARE(registerChartConfigurationMetaType(), qMetaTypeId<ChartConfiguration>());
+    QCOMPARE(registerChartTypeMetaType(), qMetaTypeId<ChartType>());
+    QCOMPARE(QMetaType::fromName("ChartType").sizeOf(), 4);
 }
 
 // Queued signals copy their arguments through the meta type; the copies must be whole.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "charts/chartconfiguration.h"
+#include "charts/charttablesource.h"
+
+#include <QMetaType>
+
+#include <memory>
+
+// One series computation for a scatter, line, bar or pie chart. The table travels as the
+// read seam, never as the model itself, so the worker cannot reach past what the seam
+// offers.
+struct ChartDataComputationRequest
+{
+    std::shared_ptr<const ChartTableSource> source; // may be null
+    ChartConfiguration configuration;
+    // Overwrite the axis titles with the column names even when they are not empty.
+    bool resetAxisTitles = false;
+};
+
+Q_DECLARE_METATYPE(ChartDataComputationRequest)

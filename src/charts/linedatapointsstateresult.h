@@ -1,0 +1,16 @@
+#pragma once
+
+#include "charts/chartconfiguration.h"
+
+#include <QMetaType>
+
+// The request's configuration with its three data-point fields decided.
+struct LineDataPointsStateResult
+{
+    ChartConfiguration configuration;
+    bool decided = false;
+    // lineDataPointsAllowed or lineShowDataPoints differs from the request's.
+    bool changed = false;
+};
+
+Q_DECLARE_METATYPE(LineDataPointsStateResult)
