@@ -2,6 +2,7 @@
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
 #include "memorychartsource.h"
+#include "support/fixtures.h"
 #include "support/tabledatafixture.h"
 #include "support/threadcounts.h"
 #include "table/model/tablemodel.h"
@@ -645,7 +646,7 @@ void TestChartSeries::readsTheTableOnlyThroughTheSeam()
 void TestChartSeries::readsARealTableModel()
 {
     TableDataFixture files;
-    QFile fixture(QStringLiteral(ZBRX_FIXTURES_DIR "/charts/weather.csv"));
+    QFile fixture(fixturePath("/charts/weather.csv"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QString path = files.write(QStringLiteral("weather.csv"), fixture.readAll());
     QVERIFY(!path.isEmpty());

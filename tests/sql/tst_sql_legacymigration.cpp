@@ -4,6 +4,7 @@
 
 #include "sql/filters/legacymigration.h"
 #include "sql/filters/saveditemstore.h"
+#include "support/fixtures.h"
 
 #include "sql/saveditemsroot.h"
 #include "support/unprivilegedrun.h"
@@ -81,7 +82,7 @@ private:
 
 void TestLegacyMigration::bothGroupsMoveOnce()
 {
-    QFile fixture(QStringLiteral(ZBRX_FIXTURES_DIR "/saveditems/legacy/Zelbrix.ini"));
+    QFile fixture(fixturePath("/saveditems/legacy/Zelbrix.ini"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     QVERIFY(root->write(iniName, fixture.readAll()));
     // Stored before: a legacy entry equal to it is not added again.

@@ -3,6 +3,7 @@
 
 #include "sql/filters/samefilecheck.h"
 #include "sql/filters/saveditemstore.h"
+#include "support/fixtures.h"
 
 #include "sql/saveditemsroot.h"
 
@@ -455,7 +456,7 @@ void TestSavedItems::sqlFolderListing()
 {
     const QString folder = sqlFiltersFolder();
     QDir().mkpath(folder);
-    const QDir fixtures(QStringLiteral(ZBRX_FIXTURES_DIR "/saveditems/sqlfolder"));
+    const QDir fixtures(fixturePath("/saveditems/sqlfolder"));
     for (const QString &name : fixtures.entryList(QDir::Files))
         QVERIFY(QFile::copy(fixtures.filePath(name), folder + u'/' + name));
     QVERIFY(makeFifo(folder + QStringLiteral("/waiting.sql")));
