@@ -2,14 +2,24 @@
 
 #include <QElapsedTimer>
 
-qint64 RecoveryClock::now()
+qint64 RecoveryClock::running()
 {
     static const QElapsedTimer origin = [] {
         QElapsedTimer timer;
         timer.start();
         return timer;
     }();
-    return origin.elapsed() + offset;
+    return origin.elapsed();
+}
+
+qint64 RecoveryClock::now()
+{
+    return (frozenAt >= 0 ? frozenAt : running()) + offset;
+}
+
+void RecoveryClock::freezeForTesting()
+{
+    frozenAt = running();
 }
 
 void RecoveryClock::advanceForTesting(qint64 ms)
@@ -20,4 +30,5 @@ void RecoveryClock::advanceForTesting(qint64 ms)
 void RecoveryClock::resetForTesting()
 {
     offset = 0;
+    frozenAt = -1;
 }

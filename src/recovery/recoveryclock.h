@@ -10,6 +10,9 @@ public:
     // Milliseconds on a monotonic clock, plus whatever tests advanced it by.
     static qint64 now();
     static void advanceForTesting(qint64 ms);
+    // From now on the clock moves only when a test advances it.
+    static void freezeForTesting();
+    // Back to the running clock, nothing advanced.
     static void resetForTesting();
 
     // A point in time to measure from; invalid until started.
@@ -26,5 +29,8 @@ public:
     };
 
 private:
+    static qint64 running();
+
     static inline qint64 offset = 0;
+    static inline qint64 frozenAt = -1;
 };
