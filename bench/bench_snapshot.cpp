@@ -27,8 +27,8 @@ namespace {
 void report(const char *what, qint64 bytes, qint64 ms)
 {
     const double seconds = std::max<qint64>(ms, 1) / 1000.0;
-    std::printf("%s: %.2f s, %.1f MB/s (%lld bytes)\n", what, seconds, double(bytes) / 1e6 / seconds,
-                static_cast<long long>(bytes));
+    std::printf("%s: %.2f s, %.1f MB/s (%lld bytes)\n", what, seconds,
+                double(bytes) / 1e6 / seconds, static_cast<long long>(bytes));
 }
 
 bool generate(const QString &path, qint64 mib)
@@ -104,8 +104,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         const qint64 ms = timer.elapsed();
-        report("snapshot of the table with a source (source bytes hashed)", QFileInfo(source).size(),
-               ms);
+        report("snapshot of the table with a source (source bytes hashed)",
+               QFileInfo(source).size(), ms);
         std::printf("  snapshot file: %lld bytes\n",
                     static_cast<long long>(QFileInfo(view->recovery()->record().snapshot).size()));
         timer.restart();

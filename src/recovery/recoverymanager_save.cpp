@@ -134,8 +134,7 @@ void RecoveryManager::afterSave(bool saved, bool visibleOnly)
             // The next listing deletes what is left.
             try {
                 updateRegistry(rec, false, true);
-            } catch (const RecoveryError &) {
-            }
+            } catch (const RecoveryError &) { }
             forgetActivePaths();
             rec = RecoveryRecord();
             if (container)
@@ -145,8 +144,8 @@ void RecoveryManager::afterSave(bool saved, bool visibleOnly)
         if (streamEdit && container)
             container->setRecoveryBaselinePaths(QString(), QString());
 
-        const QString newSource = container ? absoluteFilePathOrEmpty(container->filePath())
-                                            : QString();
+        const QString newSource
+            = container ? absoluteFilePathOrEmpty(container->filePath()) : QString();
         if (!rec.id.isEmpty() && !newSource.isEmpty() && newSource != rec.source) {
             const QString oldBaseline = rec.baseline;
             activeSnapshotPaths().remove(rec.snapshot);
@@ -159,8 +158,7 @@ void RecoveryManager::afterSave(bool saved, bool visibleOnly)
             container->setRecoveryBaselinePaths(rec.snapshot, rec.baseline);
             try {
                 updateRegistry(rec, !QFileInfo::exists(rec.baseline));
-            } catch (const RecoveryError &) {
-            }
+            } catch (const RecoveryError &) { }
         }
 
         if (container) {

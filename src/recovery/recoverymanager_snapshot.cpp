@@ -104,8 +104,7 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
     if (QFileInfo::exists(rec.snapshot)) {
         try {
             oldStandalone = standaloneFilePath(readSnapshotHeader(rec.snapshot));
-        } catch (const RecoveryError &) {
-        }
+        } catch (const RecoveryError &) { }
     }
 
     const bool withSource = !rec.source.isEmpty();
@@ -116,8 +115,8 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
                                        + snapshotInfo.completeBaseName() + QLatin1String(".csv"));
     }
     // The source bytes are the baseline themselves while the table still reads them unsaved.
-    const bool readsItsSource = !storage->savedSinceLoad
-        && pathKey(storage->sourceFilePath()) == pathKey(rec.source);
+    const bool readsItsSource
+        = !storage->savedSinceLoad && pathKey(storage->sourceFilePath()) == pathKey(rec.source);
     const QString snapshotPath = rec.snapshot;
 
     const RecoveryTask task = [&, storage](const RecoveryProgressCallback &progress) {

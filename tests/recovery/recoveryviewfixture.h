@@ -77,8 +77,8 @@ public:
     {
         view = std::make_unique<EditingView>();
         model = new TableModel(true);
-        model->loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         view->setModel(model);
         view->fileHandlingMode = mode;
         setEnabled(true);
@@ -121,7 +121,7 @@ public:
     bool save(const QString &target = QString())
     {
         const bool saved = target.isEmpty() ? model->saveCurrentFile(false, false)
-                                             : model->save(target, false, false);
+                                            : model->save(target, false, false);
         if (saved)
             view->onSyncedWithFile();
         return saved;

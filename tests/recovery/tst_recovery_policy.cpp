@@ -28,6 +28,7 @@ private Q_SLOTS:
     void transposeIsInTheHeader();
     void closingRemovesEverything_data();
     void closingRemovesEverything();
+    void reloadStartsAfresh();
 };
 
 namespace {
@@ -249,16 +250,19 @@ void TestRecoveryPolicy::unsavedDocumentAlternatesStandaloneCopies()
     QVERIFY(f.manager().snapshotNow());
     const QString snapshot = f.record().snapshot;
     QVERIFY(QFileInfo(snapshot).fileName().startsWith(QLatin1String("unsaved_")));
-    QCOMPARE(QFileInfo(snapshot).absolutePath(), QFileInfo(recoveryFolderPath()).absoluteFilePath());
+    QCOMPARE(QFileInfo(snapshot).absolutePath(),
+             QFileInfo(recoveryFolderPath()).absoluteFilePath());
     const QString first = readSnapshotHeader(snapshot).value("standalone_file").toString();
-    QCOMPARE(first, QFileInfo(snapshot).absolutePath() + QLatin1Char('/')
+    QCOMPARE(first,
+             QFileInfo(snapshot).absolutePath() + QLatin1Char('/')
                  + QFileInfo(snapshot).completeBaseName() + QLatin1String(".csv"));
 
     QVERIFY(f.edit());
     QVERIFY(f.manager().snapshotNow());
     const QJsonObject header = readSnapshotHeader(snapshot);
     const QString second = header.value("standalone_file").toString();
-    QCOMPARE(second, QFileInfo(first).absolutePath() + QLatin1Char('/')
+    QCOMPARE(second,
+             QFileInfo(first).absolutePath() + QLatin1Char('/')
                  + QFileInfo(first).completeBaseName() + QLatin1String("_2.csv"));
     QVERIFY(!QFileInfo::exists(first));
     QCOMPARE(header.value("standalone_hash").toString().toLatin1(),
@@ -334,7 +338,8 @@ void TestRecoveryPolicy::closingRemovesEverything()
     QVERIFY(f.edit());
     QVERIFY(f.manager().snapshotNow());
     const RecoveryRecord record = f.record();
-    const QString standalone = readSnapshotHeader(record.snapshot).value("standalone_file").toString();
+    const QString standalone
+        = readSnapshotHeader(record.snapshot).value("standalone_file").toString();
     QStringList files { record.snapshot };
     if (name.isEmpty())
         files << standalone;
@@ -350,6 +355,32 @@ void TestRecoveryPolicy::closingRemovesEverything()
     QVERIFY(readRegistry().isEmpty());
     QVERIFY(!activeRecordIds().contains(record.id));
     QVERIFY(!activeSnapshotPaths().contains(record.snapshot));
+}
+
+// A snapshot describes changes to the bytes of one load: loading the file again drops it.
+void TestRecoveryPolicy::reloadStartsAfresh()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.save());
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord old = f.record();
+    QVERIFY(QFileInfo::exists(old.snapshot));
+    QVERIFY(QFileInfo::exists(old.baseline));
+
+    f.model->loadFile(f.path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                      INT_MAX);
+    QVERIFY(!QFileInfo::exists(old.snapshot));
+    QVERIFY(!QFileInfo::exists(old.baseline));
+    QVERIFY(readRegistry().isEmpty());
+    QVERIFY(f.record().id.isEmpty());
+    QVERIFY(!activeSnapshotPaths().contains(old.snapshot));
+
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    QVERIFY(f.record().id != old.id);
+    QCOMPARE(f.record().snapshot, old.snapshot);
 }
 
 QTEST_MAIN(TestRecoveryPolicy)
