@@ -1,44 +1,260 @@
 #include "recovery/recoverymanager.h"
 
+#include "core/recoveryerror.h"
+#include "recovery/recoverypaths.h"
+#include "recovery/recoveryregistry.h"
+#include "recovery/recoveryviewinterface.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/editabledatacontainer.h"
+#include "ui/msgbox.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QUuid>
+#include <QWidget>
+
+namespace {
+
+QList<RecoveryManager *> &liveManagers()
+{
+    static QList<RecoveryManager *> managers;
+    return managers;
+}
+
+} // namespace
 
 RecoveryManager::RecoveryManager(TableModel *model, QObject *parent)
     : QObject(parent)
+    , viewObject(parent)
+    , viewInterface(dynamic_cast<RecoveryViewInterface *>(parent))
     , tableModel(model)
 {
-    if (model)
+    liveManagers().append(this);
+    if (model) {
         model->recoveryManager = this;
+        connect(model, &TableModel::loadFinishedSignal, this, &RecoveryManager::onLoadFinished);
+    }
+    checkTimer.setInterval(checkIntervalMs);
+    connect(&checkTimer, &QTimer::timeout, this, &RecoveryManager::maybeSnapshot);
+    checkTimer.start();
 }
 
 RecoveryManager::~RecoveryManager()
 {
+    liveManagers().removeAll(this);
+    checkTimer.stop();
     // A model that another manager took over in the meantime keeps that one.
     if (tableModel && tableModel->recoveryManager == this)
         tableModel->recoveryManager = nullptr;
+    // The storage may outlive this manager (a model handed to another view); its own saves must
+    // not keep writing a baseline nobody will clear.
+    if (container) {
+        container->preserveBeforeSave = false;
+        container->setRecoveryBaselinePaths(QString(), QString());
+    }
+    // A table closed normally leaves nothing behind; only an improper end does.
+    if (!rec.id.isEmpty()) {
+        discardRecord(rec);
+        forgetActivePaths();
+    }
+}
+
+const QList<RecoveryManager *> &RecoveryManager::managedViews()
+{
+    return liveManagers();
+}
+
+RecoveryViewInterface *RecoveryManager::view() const
+{
+    return viewObject ? viewInterface : nullptr;
+}
+
+QWidget *RecoveryManager::dialogParent() const
+{
+    RecoveryViewInterface *v = view();
+    return v ? v->recoveryDialogParent() : nullptr;
+}
+
+void RecoveryManager::showRecoveryWindowError(const QString &message) const
+{
+    MsgBox::showMessage(dialogParent(), tr("Recovery Window"), message, QMessageBox::Ok);
+}
+
+QStringList RecoveryManager::snapshotPaths() const
+{
+    if (rec.snapshot.isEmpty() || !QFileInfo::exists(rec.snapshot))
+        return {};
+    return { rec.snapshot };
+}
+
+void RecoveryManager::forgetActivePaths()
+{
+    activeRecordIds().remove(rec.id);
+    activeSnapshotPaths().remove(rec.snapshot);
+}
+
+int RecoveryManager::undoIndex() const
+{
+    RecoveryViewInterface *v = view();
+    return v ? v->recoveryUndoIndex() : 0;
+}
+
+bool RecoveryManager::mayPreserveBaseline() const
+{
+    RecoveryViewInterface *v = view();
+    return enabled && !(v && v->isRecoveryPreviewMode());
+}
+
+bool RecoveryManager::busyForStateTracking() const
+{
+    // Without its view there is no undo history to follow.
+    return !enabled || isTaskRunning() || saving || !tableModel || !view()
+        || tableModel->previewMode || tableModel->tableData.loadRunning;
+}
+
+bool RecoveryManager::busyForWriting() const
+{
+    if (busyForStateTracking())
+        return true;
+    RecoveryViewInterface *v = view();
+    return v->isRecoveryPreviewMode() || tableModel->tableData.largeSaveRunning
+        || v->isRecoveryUndoGroupOpen();
+}
+
+bool RecoveryManager::busyForAutomaticCheck() const
+{
+    return busyForWriting() || tableModel->progressDialog || view()->isRecoveryCellEditActive();
+}
+
+QJsonObject RecoveryManager::currentFileParameters() const
+{
+    return container ? container->fileParametersToJson() : QJsonObject();
+}
+
+QString RecoveryManager::stateSignature() const
+{
+    RecoveryViewInterface *v = view();
+    const QByteArray parameters
+        = QJsonDocument(currentFileParameters()).toJson(QJsonDocument::Compact);
+    return QString::number(generation) + QLatin1Char(':')
+        + (v ? v->undoStackSignature() : QString()) + QLatin1Char(':')
+        + QString::fromLatin1(
+               QCryptographicHash::hash(parameters, QCryptographicHash::Sha256).toHex());
+}
+
+void RecoveryManager::syncContainer()
+{
+    EditableDataContainer *current
+        = tableModel ? tableModel->tableData.editableContainer() : nullptr;
+    if (!current) {
+        container = nullptr;
+        return;
+    }
+    if (tableModel->tableData.loadRunning)
+        return;
+    if (attached && current->resetCount() != containerResetCount && !saving) {
+        // The storage was reloaded: the old snapshot describes other bytes.
+        container = current;
+        clearSnapshot(false);
+        lastSnapshotSignature.clear();
+        indexAtLastSnapshot = undoIndex();
+        lastSavedParameters = current->fileParametersToJson();
+    }
+    container = current;
+    containerResetCount = current->resetCount();
+    attached = true;
+    current->preserveBeforeSave = mayPreserveBaseline();
+    if (!rec.id.isEmpty())
+        current->setRecoveryBaselinePaths(rec.snapshot, rec.baseline);
+}
+
+void RecoveryManager::ensureRecoveryPaths()
+{
+    syncContainer();
+    if (!container)
+        return;
+    if (rec.id.isEmpty()) {
+        rec.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        rec.source = absoluteFilePathOrEmpty(container->filePath());
+        if (rec.source.isEmpty()) {
+            const QString folder = recoveryFolderPath();
+            QDir().mkpath(folder);
+            rec.snapshot = uniqueFilePath(
+                folder + QLatin1String("/unsaved_")
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                + QLatin1String(".zbrx-recovery"));
+        } else {
+            rec.snapshot = uniqueFilePath(rec.source + QLatin1String(".zbrx-recovery"));
+        }
+        rec.baseline = rec.snapshot + QLatin1String("-base");
+        activeRecordIds().insert(rec.id);
+        activeSnapshotPaths().insert(rec.snapshot);
+    }
+    rec.source = absoluteFilePathOrEmpty(container->filePath());
+    container->setRecoveryBaselinePaths(rec.snapshot, rec.baseline);
+    if (lastSavedParameters.isEmpty())
+        lastSavedParameters = currentFileParameters();
+    updateRegistry(rec, false);
+}
+
+void RecoveryManager::setEnabled(bool on)
+{
+    if (!on && !rec.id.isEmpty())
+        clearSnapshot(true);
+    enabled = on;
+    if (container && attached)
+        container->preserveBeforeSave = mayPreserveBaseline();
+    if (!on)
+        pendingTimer.invalidate();
+    updateState();
 }
 
 void RecoveryManager::beginNewLoad()
 {
-    snapshots.clear();
     ++loads;
+    resetRecord();
 }
 
-bool RecoveryManager::beforeSave(const QString &targetPath)
+void RecoveryManager::resetRecord()
 {
-    Q_UNUSED(targetPath);
-    return true;
+    clearSnapshot(false);
+    forgetActivePaths();
+    rec = RecoveryRecord();
+    if (container) {
+        container->preserveBeforeSave = false;
+        container->setRecoveryBaselinePaths(QString(), QString());
+    }
+    container = nullptr;
+    attached = false;
+    resetPending = true;
+    lastUndoCount = 0;
+    ++generation;
+    lastSavedParameters = QJsonObject();
+    lastSnapshotSignature.clear();
+    pendingTimer.invalidate();
 }
 
-void RecoveryManager::afterSave(bool saved, bool visibleOnly)
+void RecoveryManager::onLoadFinished()
 {
-    Q_UNUSED(saved);
-    Q_UNUSED(visibleOnly);
-}
-
-void RecoveryManager::filepathChanged() { }
-
-void RecoveryManager::updateState(int undoIndex, const QString &signature)
-{
-    stateUndoIndex = undoIndex;
-    this->signature = signature;
+    if (saving || isTaskRunning())
+        return;
+    if (!resetPending) {
+        EditableDataContainer *current
+            = tableModel ? tableModel->tableData.editableContainer() : nullptr;
+        if (attached && current && current->resetCount() == containerResetCount) {
+            syncContainer();
+            updateState();
+            return;
+        }
+        resetRecord();
+    }
+    resetPending = false;
+    syncContainer();
+    lastSavedParameters = currentFileParameters();
+    lastSnapshotSignature = stateSignature();
+    indexAtLastSnapshot = undoIndex();
+    pendingTimer.invalidate();
 }

@@ -1,50 +1,92 @@
 #pragma once
 
 #include "core/recoveryfiles.h"
+#include "recovery/recoveryclock.h"
 #include "recovery/recoveryrecord.h"
 #include "table/model/tablemodel.h"
 
+#include <QJsonObject>
 #include <QList>
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
+class EditableDataContainer;
 class QWidget;
+class RecoveryViewInterface;
 
 // A recovery operation run on the task thread; it reports failure by throwing and should stop
 // (normally by throwing "Recovery operation canceled.") once its progress callback says false.
 using RecoveryTask = std::function<void(const RecoveryProgressCallback &progress)>;
 
-// Keeps the crash-recovery snapshots of one table view's table. It registers itself with the
-// view's model for its whole life, and the model tells it about loads, saves and path changes.
+// Keeps the crash-recovery snapshots of one table view's table. Its parent is the view, which it
+// reads through RecoveryViewInterface; it registers itself with the view's model for its whole
+// life, and the model tells it about loads, saves and path changes.
+//
+// A snapshot is taken once a change has waited 60 seconds or the undo index moved 20 steps from
+// the last snapshot, never while the table is busy, and not within 60 seconds of a failure.
 class RecoveryManager : public QObject, public TableRecoveryHooks
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 pendingDelayMs = 60000;
+    static constexpr qint64 failurePauseMs = 60000;
+    static constexpr int undoStepTrigger = 20;
+    static constexpr int checkIntervalMs = 1000;
+
+    // The parent, when it is a RecoveryViewInterface, is the view whose table this keeps.
     explicit RecoveryManager(TableModel *model, QObject *parent = nullptr);
     ~RecoveryManager() override;
 
+    // The model starts loading a file: the previous document's record is finished with.
     void beginNewLoad() override;
+    // False means: do not save; the reason is in the model's save error text.
     bool beforeSave(const QString &targetPath) override;
+    // The model passes whether only the visible cells were written; whether the save wrote a
+    // copy is told by the path the table has afterwards.
     void afterSave(bool saved, bool visibleOnly) override;
     void filepathChanged() override;
 
-    // The view calls this after every change of its undo history or clean state; snapshots
-    // will be scheduled from here, so far the state is only kept.
-    void updateState(int undoIndex, const QString &signature);
-    int undoIndex() const { return stateUndoIndex; }
-    const QString &stateSignature() const { return signature; }
-
-    // From the Auto-Save Recovery Snapshot setting, whose default is on.
-    void setEnabled(bool enabled) { this->enabled = enabled; }
+    // From the Auto-Save Recovery Snapshot setting; off until the view passes it.
+    void setEnabled(bool on);
     bool isEnabled() const { return enabled; }
 
+    // The view calls this after every change of its undo history or clean state.
+    void updateState();
+    void resetRecord();
+    // The 1 s check and the 20-step trigger.
+    void maybeSnapshot();
+    // Writes a snapshot now. False with an empty error both when nothing could be written
+    // (the table is busy) and when the user cancelled; cancelled tells them apart.
+    bool snapshotNow(QString *error = nullptr, bool *cancelled = nullptr);
+    void reportSnapshotFailure(const QString &message);
+    bool clearSnapshot(bool keepBaseline);
+    void syncContainer();
+    // Throws RecoveryError.
+    void ensureRecoveryPaths();
+    QJsonObject currentFileParameters() const;
+    QString stateSignature() const;
+
     TableModel *model() const { return tableModel.data(); }
+    RecoveryViewInterface *view() const;
+    const RecoveryRecord &record() const { return rec; }
+    const QJsonObject &lastSavedFileParameters() const { return lastSavedParameters; }
+    void setLastSavedFileParameters(const QJsonObject &parameters)
+    {
+        lastSavedParameters = parameters;
+    }
+    bool isChangePending() const { return pendingTimer.isValid(); }
+    int loadCount() const { return loads; }
+    // The snapshot files this manager has on disk now.
+    QStringList snapshotPaths() const;
+
+    // The managers alive in this process, one per table view. GUI thread only.
+    static const QList<RecoveryManager *> &managedViews();
 
     // How two paths are compared: the canonical path (the absolute one for a file that does not
     // exist), case-folded only where the file system folds case.
@@ -63,16 +105,43 @@ public:
     // Whether the recovery window opens by itself at start-up.
     static bool showAtStartup();
     static bool setShowAtStartup(bool show, QString *error = nullptr);
-    int loadCount() const { return loads; }
-    const QStringList &snapshotPaths() const { return snapshots; }
 
 private:
+    void onLoadFinished();
+    bool busyForStateTracking() const;
+    bool busyForWriting() const;
+    bool busyForAutomaticCheck() const;
+    int undoIndex() const;
+    // Whether the storage's own saves may keep the baseline by themselves.
+    bool mayPreserveBaseline() const;
+    QWidget *dialogParent() const;
+    void showRecoveryWindowError(const QString &message) const;
+    void forgetActivePaths();
+
+    QPointer<QObject> viewObject;
+    RecoveryViewInterface *viewInterface = nullptr;
     QPointer<TableModel> tableModel;
+    QPointer<EditableDataContainer> container;
+    QTimer checkTimer;
+    RecoveryClock::Mark pendingTimer;
+    RecoveryClock::Mark failureTimer;
+    RecoveryRecord rec;
+    QJsonObject lastSavedParameters;
+    QString lastSnapshotSignature;
+    QString pendingSaveError;
+    // The target of the save between beforeSave and afterSave, to tell a copy.
+    QString saveTarget;
+    int indexAtLastSnapshot = 0;
+    int lastUndoCount = 0;
+    quint64 generation = 0;
+    quint64 containerResetCount = 0;
+    bool enabled = false;
+    bool attached = false;
+    bool failureShown = false;
+    bool saving = false;
+    bool resetPending = false;
+    bool checkQueued = false;
     int loads = 0;
-    QStringList snapshots;
-    int stateUndoIndex = 0;
-    QString signature;
-    bool enabled = true;
 
     // Process-wide: a recovery task is writing or restoring snapshots, so checks of files
     // changed outside wait for it, and no second task starts. GUI thread only.
@@ -89,6 +158,11 @@ public:
     static bool runTask(QWidget *parent, const QString &label, const RecoveryTask &task,
                         QString *error = nullptr, bool *cancelled = nullptr);
 
+    // Test seam: the next task with this label runs as if the user had pressed Cancel the moment
+    // it started, so a cancel can be shown on tasks that end long before any dialog appears.
+    static void cancelNextTaskForTesting(const QString &label) { cancelNextTaskLabel = label; }
+
 private:
     static inline bool recoveryOperationRunning = false;
+    static inline QString cancelNextTaskLabel;
 };

@@ -51,6 +51,10 @@ bool RecoveryManager::runTask(QWidget *parent, const QString &label, const Recov
     qApp->installEventFilter(&blocker);
 
     std::atomic<int> cancelFlag { 0 };
+    if (!cancelNextTaskLabel.isEmpty() && cancelNextTaskLabel == label) {
+        cancelNextTaskLabel.clear();
+        cancelFlag.store(1);
+    }
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
                      [&cancelFlag] { cancelFlag.exchange(1); });
 

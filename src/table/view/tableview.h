@@ -7,6 +7,7 @@
 #include "core/sortkeytypes.h"
 #include "core/utilities_datetime.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "recovery/recoveryviewinterface.h"
 #include "table/document/sortkey.h"
 #include "table/document/tabledatarecords.h"
 #include "settings/settings.h"
@@ -47,7 +48,7 @@ class UndoPusher;
 // The grid of one open table and the owner of what the table needs on the user-interface side:
 // its model, undo history, recovery manager and frozen header panes. Panes, the main window and
 // panels connect only to the view, which relays the model's signals under its own name.
-class TableView : public AbstractTableView
+class TableView : public AbstractTableView, public RecoveryViewInterface
 {
     Q_OBJECT
     Q_PROPERTY(QColor mainCellColor READ mainCellColor WRITE setMainCellColor)
@@ -116,6 +117,13 @@ public:
     FrozenTableView *leftFrozenPane() const { return leftPane; }
     FrozenTableView *cornerFrozenPane() const { return cornerPane; }
     RecoveryManager *recovery() const { return recoveryManager; }
+    // What the recovery manager reads of this view.
+    int recoveryUndoIndex() const override;
+    int recoveryUndoCount() const override;
+    bool isRecoveryUndoGroupOpen() const override;
+    bool isRecoveryCellEditActive() const override;
+    bool isRecoveryPreviewMode() const override { return isPreviewMode(); }
+    QWidget *recoveryDialogParent() const override { return window(); }
     int numHeaderRows() const { return headerRows; }
     int numHeaderCols() const { return headerCols; }
     bool freezeHeaderRows = true;
@@ -132,9 +140,9 @@ public:
     void stopMacroRecording();
     void recordSelectionForMacro(bool force);
     void updateMacroSelectionBaseline();
-    QString undoStackSignature() const;
+    QString undoStackSignature() const override;
     static QString commandSignature(const QUndoCommand *command);
-    bool isUndoStackClean() const;
+    bool isUndoStackClean() const override;
     void refreshCleanState();
     void clearUndoStack();
     void onSyncedWithFile();

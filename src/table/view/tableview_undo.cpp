@@ -176,7 +176,27 @@ bool TableView::isUndoStackClean() const
 void TableView::tellRecoveryManager()
 {
     if (recoveryManager && pusher)
-        recoveryManager->updateState(pusher->stack().index(), undoStackSignature());
+        recoveryManager->updateState();
+}
+
+int TableView::recoveryUndoIndex() const
+{
+    return pusher ? pusher->stack().index() : 0;
+}
+
+int TableView::recoveryUndoCount() const
+{
+    return pusher ? pusher->stack().count() : 0;
+}
+
+bool TableView::isRecoveryUndoGroupOpen() const
+{
+    return openUndoGroupCount() > 0;
+}
+
+bool TableView::isRecoveryCellEditActive() const
+{
+    return isEditing() || multiCellSession();
 }
 
 void TableView::refreshCleanState()

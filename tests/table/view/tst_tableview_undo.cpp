@@ -211,9 +211,12 @@ void TestTableViewUndo::cleanRule()
         seen.append(arguments.at(0).toBool() ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(seen, announced);
     QCOMPARE(f.view.isUndoStackClean(), clean);
-    // The recovery manager keeps what the view last told it.
-    QCOMPARE(f.view.recovery()->undoIndex(), f.view.undoHistory()->index());
-    QCOMPARE(f.view.recovery()->stateSignature(), f.view.undoStackSignature());
+    // What the recovery manager reads of the view follows every step.
+    const RecoveryViewInterface &read = f.view;
+    QCOMPARE(read.recoveryUndoIndex(), f.view.undoHistory()->index());
+    QCOMPARE(read.recoveryUndoCount(), f.view.undoHistory()->count());
+    QCOMPARE(read.isUndoStackClean(), clean);
+    QVERIFY(f.view.recovery()->stateSignature().contains(f.view.undoStackSignature()));
 }
 
 void TestTableViewUndo::streamEditHistoryEndsAtSync()

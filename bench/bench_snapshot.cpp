@@ -1,0 +1,140 @@
+// Snapshot benchmark: the snapshot of a generated table with a source file after scattered
+// edits (header and body of changes; the source file is its own baseline), and the standalone
+// copy of a document without a file (header plus every cell written quoted). Both run through
+// a table view's recovery manager, as the policy writes them. Writing is one thread's work.
+// Usage: zbrx_bench_snapshot [--mib N] [--unsaved-mib N] [--edits N]
+
+#include "core/recoveryarchive.h"
+#include "csvgenerator.h"
+#include "recovery/recoverymanager.h"
+#include "table/model/tablemodel.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/view/tableview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void report(const char *what, qint64 bytes, qint64 ms)
+{
+    const double seconds = std::max<qint64>(ms, 1) / 1000.0;
+    std::printf("%s: %.2f s, %.1f MB/s (%lld bytes)\n", what, seconds,
+                double(bytes) / 1e6 / seconds, static_cast<long long>(bytes));
+}
+
+bool generate(const QString &path, qint64 mib)
+{
+    CsvGeneratorOptions options;
+    options.targetBytes = mib << 20;
+    options.columns = 12;
+    CsvGenerator generator(options);
+    QString error;
+    if (!generator.writeToFile(path, &error)) {
+        std::fprintf(stderr, "generating %s failed: %s\n", qPrintable(path), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+// A view over the file, loaded in Edit mode, with snapshots on.
+std::unique_ptr<TableView> openView(const QString &path)
+{
+    auto view = std::make_unique<TableView>();
+    auto *model = new TableModel(true);
+    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                    INT_MAX);
+    view->setModel(model);
+    view->recovery()->setEnabled(true);
+    return view;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qint64 mib = 1024;
+    qint64 unsavedMib = 100;
+    int edits = 10000;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--mib"))
+            mib = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--unsaved-mib"))
+            unsavedMib = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--edits"))
+            edits = args[i + 1].toInt();
+    }
+    QTemporaryDir folder;
+    qputenv("ZBRX_RUN_ROOT", folder.path().toUtf8());
+
+    {
+        const QString source = folder.path() + QLatin1String("/source.csv");
+        if (!generate(source, mib))
+            return 1;
+        std::unique_ptr<TableView> view = openView(source);
+        TableModel *model = view->tableModel();
+        EditableDataContainer *storage = model->tableData.editableContainer();
+        if (!storage)
+            return 1;
+        QRandomGenerator random(7);
+        const int rows = storage->rowCount();
+        const int cols = storage->colCount();
+        for (int i = 0; i < edits; ++i) {
+            const QByteArray text = "edit" + QByteArray::number(i);
+            storage->setCellBytes(int(random.bounded(rows)), int(random.bounded(cols)),
+                                  CharVec(text.begin(), text.end()));
+        }
+        std::printf("table with a source: %d rows, %d columns, %d scattered edits\n", rows, cols,
+                    edits);
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!view->recovery()->snapshotNow(&error)) {
+            std::fprintf(stderr, "snapshot failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        const qint64 ms = timer.elapsed();
+        report("snapshot of the table with a source (source bytes hashed)",
+               QFileInfo(source).size(), ms);
+        std::printf("  snapshot file: %lld bytes\n",
+                    static_cast<long long>(QFileInfo(view->recovery()->record().snapshot).size()));
+        timer.restart();
+        if (!view->recovery()->snapshotNow(&error))
+            return 1;
+        report("second snapshot (source digest known)",
+               QFileInfo(view->recovery()->record().snapshot).size(), timer.elapsed());
+    }
+
+    {
+        const QString source = folder.path() + QLatin1String("/unsaved.csv");
+        if (!generate(source, unsavedMib))
+            return 1;
+        std::unique_ptr<TableView> view = openView(source);
+        // The table forgets its file and so becomes a document without one.
+        view->tableModel()->setFilePath(QString());
+        QFile::remove(source);
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!view->recovery()->snapshotNow(&error)) {
+            std::fprintf(stderr, "standalone snapshot failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        const qint64 ms = timer.elapsed();
+        const QString standalone = readSnapshotHeader(view->recovery()->record().snapshot)
+                                       .value(QLatin1String("standalone_file"))
+                                       .toString();
+        report("standalone copy of the unsaved table", QFileInfo(standalone).size(), ms);
+    }
+    return 0;
+}

@@ -1,0 +1,178 @@
+// Writing one snapshot: the header, the body of changes or the standalone copy, as a task.
+
+#include "recovery/recoverymanager.h"
+
+#include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
+#include "recovery/recoverypaths.h"
+#include "recovery/recoveryviewinterface.h"
+#include "table/storage/editabledatacontainer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+namespace {
+
+const QLatin1String delimiterOpenKey("delimiter_open");
+const QLatin1String delimiterSaveKey("delimiter_save");
+
+// The file parameters the storage's source bytes were loaded with, in the snapshot's keys. The
+// storage keeps its load under its own names; what a load does not decide (byte-order mark,
+// trailing delimiters) is taken from the current parameters.
+QJsonObject sourceFormatOf(const EditableDataContainer &container)
+{
+    QJsonObject format = container.fileParametersToJson();
+    const QJsonObject &load = container.loadParameters;
+    const auto take = [&](const char *loadKey, const char *formatKey) {
+        const QJsonValue value = load.value(QLatin1String(loadKey));
+        if (!value.isUndefined())
+            format.insert(QLatin1String(formatKey), value);
+    };
+    take("delimiterOpen", "delimiter_open");
+    take("delimiterSave", "delimiter_save");
+    take("encoding", "encoding");
+    take("parsingStandard", "parsing_standard");
+    take("lineEnding", "line_ending");
+    take("rowLimit", "row_limit");
+    return format;
+}
+
+// How the standalone copy reads back: every cell quoted, LF line ends, one delimiter.
+QJsonObject standaloneFormatOf(QJsonObject format)
+{
+    QString delimiter = format.value(delimiterSaveKey).toString();
+    if (delimiter.isEmpty())
+        delimiter = QStringLiteral(",");
+    format.insert(delimiterOpenKey, delimiter);
+    format.insert(delimiterSaveKey, delimiter);
+    format.insert(QLatin1String("parsing_standard"), 0);
+    format.insert(QLatin1String("line_ending"), 1);
+    return format;
+}
+
+} // namespace
+
+bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
+{
+    if (error)
+        error->clear();
+    if (cancelled)
+        *cancelled = false;
+    if (busyForWriting())
+        return false;
+    syncContainer();
+    if (!container || container->overlay.batchDepth() > 0)
+        return false;
+    try {
+        ensureRecoveryPaths();
+    } catch (const RecoveryError &failure) {
+        if (error)
+            *error = failure.message();
+        return false;
+    }
+
+    const QString signature = stateSignature();
+    const int index = undoIndex();
+    EditableDataContainer *storage = container.data();
+    const TableData &document = tableModel->tableData;
+
+    QJsonObject header;
+    header.insert(QLatin1String("id"), rec.id);
+    header.insert(QLatin1String("source_path"), rec.source);
+    header.insert(QLatin1String("baseline_path"), rec.baseline);
+    header.insert(QLatin1String("modified"),
+                  QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    const QJsonObject format = currentFileParameters();
+    const QJsonObject sourceFormat = sourceFormatOf(*storage);
+    header.insert(QLatin1String("format"), format);
+    header.insert(QLatin1String("source_format"), sourceFormat);
+    header.insert(QLatin1String("empty_baseline"), storage->fileSize == 0);
+    // The table's counts as shown: a restore of a transposed table swaps them back.
+    header.insert(QLatin1String("rows"), document.getDataRowCount());
+    header.insert(QLatin1String("cols"), document.getDataColCount());
+    if (lastSavedParameters != sourceFormat)
+        header.insert(QLatin1String("last_saved_format"), lastSavedParameters);
+    // Without this a table saved transposed would come back in the other orientation.
+    header.insert(QLatin1String("table"),
+                  QJsonObject { { QLatin1String("transpose"), document.transposed },
+                                { QLatin1String("ignore_transpose_when_saving"),
+                                  document.ignoreTransposeWhenSaving } });
+
+    QString oldStandalone;
+    if (QFileInfo::exists(rec.snapshot)) {
+        try {
+            oldStandalone = standaloneFilePath(readSnapshotHeader(rec.snapshot));
+        } catch (const RecoveryError &) { }
+    }
+
+    const bool withSource = !rec.source.isEmpty();
+    QString newStandalone;
+    if (!withSource) {
+        const QFileInfo snapshotInfo(rec.snapshot);
+        newStandalone = uniqueFilePath(snapshotInfo.absolutePath() + QLatin1Char('/')
+                                       + snapshotInfo.completeBaseName() + QLatin1String(".csv"));
+    }
+    // The source bytes are the baseline themselves while the table still reads them unsaved.
+    const bool readsItsSource
+        = !storage->savedSinceLoad && pathKey(storage->sourceFilePath()) == pathKey(rec.source);
+    const QString snapshotPath = rec.snapshot;
+
+    const RecoveryTask task = [&, storage](const RecoveryProgressCallback &progress) {
+        if (!withSource) {
+            writeRecoveryFileLocked(
+                newStandalone,
+                [&](QIODevice &device) {
+                    RecoveryDevice hashing(&device, true, progress);
+                    storage->writeCsv(hashing, false, progress, true);
+                    header.insert(QLatin1String("standalone_hash"),
+                                  QString::fromLatin1(hashing.digest().toHex()));
+                },
+                progress);
+            header.insert(QLatin1String("standalone_file"), newStandalone);
+            header.insert(QLatin1String("standalone_format"), standaloneFormatOf(format));
+        } else {
+            if (!readsItsSource)
+                storage->preserveRecoveryBaseline(progress);
+            header.insert(QLatin1String("baseline_hash"),
+                          QString::fromLatin1(storage->sourceDigest(progress).toHex()));
+        }
+        writeRecoveryFileLocked(
+            snapshotPath,
+            [&](QIODevice &device) {
+                RecoveryArchive archive(&device, RecoveryArchive::Mode::Write, progress);
+                archive.writeHeader(header);
+                if (withSource)
+                    storage->writeRecoveryState(archive);
+                else
+                    archive.checkStatus();
+                archive.finish();
+            },
+            progress);
+    };
+
+    QString failure;
+    bool userCancelled = false;
+    const bool written = runTask(dialogParent(), tr("Saving recovery snapshot..."), task, &failure,
+                                 &userCancelled);
+    if (written) {
+        if (!oldStandalone.isEmpty() && oldStandalone != newStandalone)
+            QFile::remove(oldStandalone);
+        lastSnapshotSignature = signature;
+        indexAtLastSnapshot = index;
+        pendingTimer.invalidate();
+        failureTimer.invalidate();
+        failureShown = false;
+    } else {
+        if (!newStandalone.isEmpty())
+            QFile::remove(newStandalone);
+        if (userCancelled)
+            failure.clear();
+    }
+    if (error)
+        *error = failure;
+    if (cancelled)
+        *cancelled = userCancelled;
+    return written;
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/recoveryarchive.h"
+#include "recovery/recoveryclock.h"
+#include "recovery/recoverymanager.h"
+#include "recovery/recoverypaths.h"
+#include "recovery/recoveryregistry.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/tableview.h"
+#include "ui/msgbox.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <climits>
+#include <memory>
+
+// A view whose cell-editor flag a test can raise.
+class EditingView : public TableView
+{
+public:
+    using AbstractTableView::editing;
+};
+
+// One test's folder (ZBRX_RUN_ROOT points into it) and a real view over a small generated table
+// in its own sub-folder, with "Auto-Save Recovery Snapshot" on and the policy's clock at rest.
+class RecoveryViewFixture
+{
+public:
+    static constexpr int rows = 6;
+    static constexpr int cols = 4;
+
+    // An empty name opens a new document without a file.
+    explicit RecoveryViewFixture(FileHandlingModeType mode = EDIT,
+                                 const QString &name = QStringLiteral("table.csv"))
+    {
+        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
+        RecoveryClock::resetForTesting();
+        RecoveryClock::freezeForTesting();
+        folder = dir.path() + QStringLiteral("/files");
+        QDir().mkpath(folder);
+        if (!name.isEmpty()) {
+            path = folder + QLatin1Char('/') + name;
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(gridCsv());
+        }
+        open(mode);
+    }
+
+    ~RecoveryViewFixture()
+    {
+        close();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        RecoveryClock::resetForTesting();
+    }
+
+    static QByteArray gridCsv()
+    {
+        QByteArray csv;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c)
+                csv += (c ? ",r" : "r") + QByteArray::number(r) + "c" + QByteArray::number(c);
+            csv += '\n';
+        }
+        return csv;
+    }
+
+    void open(FileHandlingModeType mode)
+    {
+        view = std::make_unique<EditingView>();
+        model = new TableModel(true);
+        model->loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
+        view->setModel(model);
+        view->fileHandlingMode = mode;
+        setEnabled(true);
+    }
+
+    // Closed normally: the view and with it its manager go.
+    void close()
+    {
+        view.reset();
+        model = nullptr;
+    }
+
+    // What the view passes on from the "Auto-Save Recovery Snapshot" setting (its settings
+    // would also switch the storage mode to their own).
+    void setEnabled(bool on) { view->recovery()->setEnabled(on); }
+
+    RecoveryManager &manager() const { return *view->recovery(); }
+    const RecoveryRecord &record() const { return manager().record(); }
+
+    // A distinct edit each time, spread over the grid so that no two merge.
+    bool edit()
+    {
+        ++edits;
+        Range cell(edits % rows, (edits / rows) % cols, 1);
+        cell.value = QStringLiteral("e%1").arg(edits);
+        return view->pushUndoCommand(
+            new SetModelDataCommand(model, RangeVector { cell }, false, true));
+    }
+    bool edit(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            if (!edit())
+                return false;
+        }
+        return true;
+    }
+
+    void elapse(qint64 ms) { RecoveryClock::advanceForTesting(ms); }
+
+    bool save(const QString &target = QString())
+    {
+        const bool saved = target.isEmpty() ? model->saveCurrentFile(false, false)
+                                            : model->save(target, false, false);
+        if (saved)
+            view->onSyncedWithFile();
+        return saved;
+    }
+
+    // The registry entry of this table; empty when there is none.
+    QJsonObject entry() const
+    {
+        for (const QJsonValue &value : readRegistry()) {
+            if (value.toObject().value(QLatin1String("id")).toString() == record().id)
+                return value.toObject();
+        }
+        return {};
+    }
+
+    static QByteArray digestOf(const QString &file)
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+
+    static QByteArray bytesOf(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    static void setReadOnly(const QString &folderPath, bool readOnly)
+    {
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
+        if (!readOnly)
+            permissions |= QFile::WriteOwner;
+        QFile::setPermissions(folderPath, permissions);
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QString path;
+    TableModel *model = nullptr;
+    std::unique_ptr<EditingView> view;
+    int edits = 0;
+};

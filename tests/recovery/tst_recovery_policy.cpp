@@ -1,0 +1,387 @@
+#include "recoveryviewfixture.h"
+#include "support/unprivilegedrun.h"
+
+#include <QLockFile>
+#include <QtTest>
+
+// When a table view's snapshots are written, kept and removed, over real views and files, with
+// the policy's clock moved by the test.
+class TestRecoveryPolicy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void triggers_data();
+    void triggers();
+    void undoToCleanDeletesSnapshotKeepsBaseline();
+    void undoToLastSnapshotWritesNothing();
+    void failureIsShownOnce();
+    void cancelIsSilentAndPauses();
+    void busyTableWaits_data();
+    void busyTableWaits();
+    void turningOffDeletesSnapshot();
+    void readOnlyTableNeverGetsOne();
+    void unsavedDocumentAlternatesStandaloneCopies();
+    void transposeIsInTheHeader_data();
+    void transposeIsInTheHeader();
+    void closingRemovesEverything_data();
+    void closingRemovesEverything();
+    void reloadStartsAfresh();
+};
+
+namespace {
+
+const QString snapshotTitle = QStringLiteral("Auto-Save Recovery Snapshot");
+
+// Lets queued work (the 20-step trigger, a queued message box) run.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestRecoveryPolicy::init()
+{
+    MsgBox::enableTestSeam({});
+}
+
+void TestRecoveryPolicy::cleanup()
+{
+    MsgBox::disableTestSeam();
+    MsgBox::takeTestRequests();
+}
+
+void TestRecoveryPolicy::triggers_data()
+{
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<bool>("writtenAtOnce");
+    QTest::newRow("19 quick edits wait for the minute") << 19 << false;
+    QTest::newRow("20 quick edits write at once") << 20 << true;
+}
+
+void TestRecoveryPolicy::triggers()
+{
+    QFETCH(int, edits);
+    QFETCH(bool, writtenAtOnce);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    f.elapse(30000);
+    QVERIFY(f.edit(edits - 1));
+    QCOMPARE(f.view->undoHistory()->index(), edits);
+    if (writtenAtOnce) {
+        QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+        return;
+    }
+    settle();
+    f.manager().maybeSnapshot();
+    QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
+    // The minute counts from the first edit, not the last.
+    f.elapse(29999);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
+    f.elapse(1);
+    f.manager().maybeSnapshot();
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    const QJsonObject header = readSnapshotHeader(f.record().snapshot);
+    QCOMPARE(header.value("source_path").toString(), QFileInfo(f.path).absoluteFilePath());
+    QCOMPARE(header.value("id").toString(), f.record().id);
+    QCOMPARE(f.entry().value("snapshot").toString(), f.record().snapshot);
+}
+
+void TestRecoveryPolicy::undoToCleanDeletesSnapshotKeepsBaseline()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.save());
+    QVERIFY(QFileInfo::exists(f.record().baseline));
+    QVERIFY(f.edit(20));
+    QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    for (int i = 0; i < 20; ++i)
+        f.view->undo();
+    QVERIFY(f.view->isUndoStackClean());
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    QVERIFY(QFileInfo::exists(f.record().baseline));
+    QCOMPARE(f.entry().value("baseline").toString(), f.record().baseline);
+    QVERIFY(!f.manager().isChangePending());
+}
+
+void TestRecoveryPolicy::undoToLastSnapshotWritesNothing()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(20));
+    QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    const QByteArray written = RecoveryViewFixture::bytesOf(f.record().snapshot);
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().isChangePending());
+    f.view->undo();
+    QVERIFY(!f.manager().isChangePending());
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), written);
+}
+
+void TestRecoveryPolicy::failureIsShownOnce()
+{
+    ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
+    RecoveryViewFixture f;
+    RecoveryViewFixture::setReadOnly(f.folder, true);
+    QVERIFY(f.edit(20));
+    settle();
+    QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().title, snapshotTitle);
+    QVERIFY2(shown.first().text.contains(f.record().snapshot), qPrintable(shown.first().text));
+
+    // Within the pause nothing is tried; after it a second failure stays silent.
+    QVERIFY(f.edit());
+    f.manager().maybeSnapshot();
+    f.elapse(RecoveryManager::failurePauseMs);
+    f.manager().maybeSnapshot();
+    settle();
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+
+    // A success re-arms the message.
+    RecoveryViewFixture::setReadOnly(f.folder, false);
+    f.elapse(RecoveryManager::failurePauseMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    const QByteArray kept = RecoveryViewFixture::bytesOf(f.record().snapshot);
+    RecoveryViewFixture::setReadOnly(f.folder, true);
+    QVERIFY(f.edit(20));
+    settle();
+    shown = MsgBox::takeTestRequests();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().title, snapshotTitle);
+    // A failed attempt leaves the previous snapshot as it was.
+    QCOMPARE(RecoveryViewFixture::bytesOf(f.record().snapshot), kept);
+}
+
+void TestRecoveryPolicy::cancelIsSilentAndPauses()
+{
+    RecoveryViewFixture f;
+    RecoveryManager::cancelNextTaskForTesting(QStringLiteral("Saving recovery snapshot..."));
+    QVERIFY(f.edit(20));
+    settle();
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+    f.elapse(RecoveryManager::failurePauseMs - 1);
+    f.manager().maybeSnapshot();
+    QVERIFY(!QFileInfo::exists(f.record().snapshot));
+    f.elapse(1);
+    f.manager().maybeSnapshot();
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+}
+
+void TestRecoveryPolicy::busyTableWaits_data()
+{
+    QTest::addColumn<QString>("busy");
+    QTest::newRow("cell editor open") << QStringLiteral("editor");
+    QTest::newRow("cell operation running") << QStringLiteral("operation");
+}
+
+void TestRecoveryPolicy::busyTableWaits()
+{
+    QFETCH(QString, busy);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(19));
+    if (busy == QLatin1String("editor"))
+        f.view->editing = true;
+    else
+        f.model->initCellOperation(QStringLiteral("Writing cells..."), {}, false, false);
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(f.record().snapshot.isEmpty() || !QFileInfo::exists(f.record().snapshot));
+
+    if (busy == QLatin1String("editor"))
+        f.view->editing = false;
+    else
+        f.model->closeCellOperation();
+    f.manager().maybeSnapshot();
+    QVERIFY(QFileInfo::exists(f.record().snapshot));
+}
+
+void TestRecoveryPolicy::turningOffDeletesSnapshot()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit(20));
+    QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    const QString snapshot = f.record().snapshot;
+    f.setEnabled(false);
+    QVERIFY(!QFileInfo::exists(snapshot));
+    QVERIFY(!f.manager().isChangePending());
+    // Off, edits are not even tracked.
+    QVERIFY(f.edit(20));
+    settle();
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QVERIFY(!QFileInfo::exists(snapshot));
+}
+
+void TestRecoveryPolicy::readOnlyTableNeverGetsOne()
+{
+    RecoveryViewFixture f(READ_ONLY);
+    QVERIFY(!f.model->tableData.editableContainer());
+    // The view takes no edits in this mode; a table forced to count as modified is the most it
+    // can be.
+    f.view->setUnsaved();
+    QVERIFY(!f.view->isUndoStackClean());
+    settle();
+    f.elapse(RecoveryManager::pendingDelayMs);
+    f.manager().maybeSnapshot();
+    QString error = QStringLiteral("untouched");
+    QVERIFY(!f.manager().snapshotNow(&error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(f.record().id.isEmpty());
+    QCOMPARE(QDir(f.folder).entryList(QDir::Files), QStringList { QStringLiteral("table.csv") });
+    QVERIFY(readRegistry().isEmpty());
+}
+
+void TestRecoveryPolicy::unsavedDocumentAlternatesStandaloneCopies()
+{
+    RecoveryViewFixture f(EDIT, QString());
+    QVERIFY(f.model->tableData.editableContainer());
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const QString snapshot = f.record().snapshot;
+    QVERIFY(QFileInfo(snapshot).fileName().startsWith(QLatin1String("unsaved_")));
+    QCOMPARE(QFileInfo(snapshot).absolutePath(),
+             QFileInfo(recoveryFolderPath()).absoluteFilePath());
+    const QString first = readSnapshotHeader(snapshot).value("standalone_file").toString();
+    QCOMPARE(first,
+             QFileInfo(snapshot).absolutePath() + QLatin1Char('/')
+                 + QFileInfo(snapshot).completeBaseName() + QLatin1String(".csv"));
+
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const QJsonObject header = readSnapshotHeader(snapshot);
+    const QString second = header.value("standalone_file").toString();
+    QCOMPARE(second,
+             QFileInfo(first).absolutePath() + QLatin1Char('/')
+                 + QFileInfo(first).completeBaseName() + QLatin1String("_2.csv"));
+    QVERIFY(!QFileInfo::exists(first));
+    QCOMPARE(header.value("standalone_hash").toString().toLatin1(),
+             RecoveryViewFixture::digestOf(second));
+    QVERIFY(!header.contains("baseline_hash"));
+
+    // The older copy stays until a new snapshot is committed: a snapshot that cannot be
+    // written leaves the old pair as it was.
+    QVERIFY(f.edit());
+    {
+        QLockFile held(snapshot + QLatin1String(".lock"));
+        QVERIFY(held.tryLock(0));
+        QString error;
+        QVERIFY(!f.manager().snapshotNow(&error));
+        QVERIFY(!error.isEmpty());
+    }
+    QVERIFY(QFileInfo::exists(second));
+    QVERIFY(!QFileInfo::exists(first));
+    QCOMPARE(readSnapshotHeader(snapshot).value("standalone_file").toString(), second);
+
+    QVERIFY(f.manager().snapshotNow());
+    QCOMPARE(readSnapshotHeader(snapshot).value("standalone_file").toString(), first);
+    QVERIFY(QFileInfo::exists(first));
+    QVERIFY(!QFileInfo::exists(second));
+}
+
+void TestRecoveryPolicy::transposeIsInTheHeader_data()
+{
+    QTest::addColumn<bool>("transpose");
+    QTest::addColumn<bool>("ignoreWhenSaving");
+    QTest::newRow("not transposed") << false << false;
+    QTest::newRow("transposed, saved transposed") << true << false;
+    QTest::newRow("transposed, saved as loaded") << true << true;
+}
+
+void TestRecoveryPolicy::transposeIsInTheHeader()
+{
+    QFETCH(bool, transpose);
+    QFETCH(bool, ignoreWhenSaving);
+    RecoveryViewFixture f;
+    if (transpose)
+        f.model->transposeTable();
+    f.model->setIgnoreTransposeWhenSaving(ignoreWhenSaving);
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const QJsonObject header = readSnapshotHeader(f.record().snapshot);
+    const QJsonObject table = header.value("table").toObject();
+    QCOMPARE(table.value("transpose").toBool(!transpose), transpose);
+    QCOMPARE(table.value("ignore_transpose_when_saving").toBool(!ignoreWhenSaving),
+             ignoreWhenSaving);
+    // The counts are the table's as shown, which a restore swaps back when transposed.
+    QCOMPARE(header.value("rows").toInt(),
+             transpose ? RecoveryViewFixture::cols : RecoveryViewFixture::rows);
+    QCOMPARE(header.value("cols").toInt(),
+             transpose ? RecoveryViewFixture::rows : RecoveryViewFixture::cols);
+}
+
+void TestRecoveryPolicy::closingRemovesEverything_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("table with a file") << QStringLiteral("table.csv");
+    QTest::newRow("unsaved document") << QString();
+}
+
+void TestRecoveryPolicy::closingRemovesEverything()
+{
+    QFETCH(QString, name);
+    RecoveryViewFixture f(EDIT, name);
+    if (!name.isEmpty()) {
+        QVERIFY(f.edit());
+        QVERIFY(f.save());
+    }
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+    const QString standalone
+        = readSnapshotHeader(record.snapshot).value("standalone_file").toString();
+    QStringList files { record.snapshot };
+    if (name.isEmpty())
+        files << standalone;
+    else
+        files << record.baseline;
+    for (const QString &file : files)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(!f.entry().isEmpty());
+
+    f.close();
+    for (const QString &file : files)
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(readRegistry().isEmpty());
+    QVERIFY(!activeRecordIds().contains(record.id));
+    QVERIFY(!activeSnapshotPaths().contains(record.snapshot));
+}
+
+// A snapshot describes changes to the bytes of one load: loading the file again drops it.
+void TestRecoveryPolicy::reloadStartsAfresh()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.save());
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord old = f.record();
+    QVERIFY(QFileInfo::exists(old.snapshot));
+    QVERIFY(QFileInfo::exists(old.baseline));
+
+    f.model->loadFile(f.path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                      INT_MAX);
+    QVERIFY(!QFileInfo::exists(old.snapshot));
+    QVERIFY(!QFileInfo::exists(old.baseline));
+    QVERIFY(readRegistry().isEmpty());
+    QVERIFY(f.record().id.isEmpty());
+    QVERIFY(!activeSnapshotPaths().contains(old.snapshot));
+
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    QVERIFY(f.record().id != old.id);
+    QCOMPARE(f.record().snapshot, old.snapshot);
+}
+
+QTEST_MAIN(TestRecoveryPolicy)
+#include "tst_recovery_policy.moc"
