@@ -94,6 +94,7 @@ private Q_SLOTS:
     void highlight_data();
     void highlight();
     void formatsFollowTheSchemeAtRehighlight();
+    void withoutSchemeNothingIsColoured_data();
     void withoutSchemeNothingIsColoured();
     void builtInWordList_data();
     void builtInWordList();
@@ -232,18 +233,24 @@ void TestHighlighters::formatsFollowTheSchemeAtRehighlight()
              QColor(QStringLiteral("#0f0f0f")));
 }
 
+void TestHighlighters::withoutSchemeNothingIsColoured_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("json") << QStringLiteral("json");
+    QTest::newRow("python") << QStringLiteral("python");
+    QTest::newRow("xml") << QStringLiteral("xml");
+}
+
 void TestHighlighters::withoutSchemeNothingIsColoured()
 {
-    for (const QString &kind :
-         { QStringLiteral("json"), QStringLiteral("python"), QStringLiteral("xml") }) {
-        QTextDocument document;
-        document.setPlainText(QStringLiteral("<a x=\"1\"> len(\"s\") null <!--"));
-        const std::unique_ptr<StyleSyntaxHighlighter> highlighter = makeHighlighter(kind, true);
-        QVERIFY(!highlighter->syntaxStyle());
-        highlighter->setDocument(&document);
-        highlighter->rehighlight();
-        QVERIFY2(document.firstBlock().layout()->formats().isEmpty(), qPrintable(kind));
-    }
+    QFETCH(QString, kind);
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("<a x=\"1\"> len(\"s\") null <!-- '''"));
+    const std::unique_ptr<StyleSyntaxHighlighter> highlighter = makeHighlighter(kind, true);
+    QVERIFY(!highlighter->syntaxStyle());
+    highlighter->setDocument(&document);
+    highlighter->rehighlight();
+    QVERIFY(document.firstBlock().layout()->formats().isEmpty());
 }
 
 void TestHighlighters::builtInWordList_data()
@@ -339,11 +346,13 @@ void TestHighlighters::completerOverWordList()
     QCOMPARE(model->parent(), &completer);
     QAbstractItemModelTester tester(model);
     const QStringList words = model->stringList();
-    QCOMPARE(words.size(), 30);
     // Sections in ascending name order, each in file order.
-    QCOMPARE(words.mid(0, 3), (QStringList { "min", "max", "len" }));
-    QCOMPARE(words.value(3), QStringLiteral("break"));
-    QCOMPARE(words.last(), QStringLiteral("dict"));
+    QCOMPARE(words,
+             (QStringList { "min",    "max",       "len",     "break", "continue", "do",
+                            "for",    "while",     "if",      "else",  "def",      "import",
+                            "return", "class",     "in",      "is",    "not",      "or",
+                            "and",    "enumerate", "float",   "int",   "bool",     "True",
+                            "False",  "str",       "unicode", "byte",  "set",      "dict" }));
     QCOMPARE(completer.completionColumn(), 0);
     QCOMPARE(completer.modelSorting(), QCompleter::CaseInsensitivelySortedModel);
     QCOMPARE(completer.caseSensitivity(), Qt::CaseSensitive);
