@@ -45,16 +45,17 @@ QString readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-std::unique_ptr<StyleSyntaxHighlighter> makeHighlighter(const QString &kind, bool wordList)
+// An empty word list names the built-in one; any other is a fixture file.
+std::unique_ptr<StyleSyntaxHighlighter> makeHighlighter(const QString &kind,
+                                                        const QString &wordList = {})
 {
     if (kind == QLatin1String("json"))
         return std::make_unique<JSONHighlighter>();
     if (kind == QLatin1String("xml"))
         return std::make_unique<XMLHighlighter>();
-    if (wordList)
+    if (wordList.isEmpty())
         return std::make_unique<PythonHighlighter>();
-    return std::make_unique<PythonHighlighter>(fixturePath(QStringLiteral("no-such-words.xml")),
-                                               nullptr);
+    return std::make_unique<PythonHighlighter>(fixturePath(wordList), nullptr);
 }
 
 // The style letter of every character of the block, from the formats the highlighter left in
@@ -117,81 +118,92 @@ void TestHighlighters::initTestCase()
 void TestHighlighters::highlight_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("wordList");
+    QTest::addColumn<QString>("wordList");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("masks");
     QTest::addColumn<QList<int>>("states");
 
     QTest::newRow("json key with its quotes and null are keywords")
-        << "json" << true << QStringList { R"({"name": null})" } << QStringList { ".KKKKKK..KKKK." }
-        << QList<int> { -1 };
+        << "json" << QString() << QStringList { R"({"name": null})" }
+        << QStringList { ".KKKKKK..KKKK." } << QList<int> { -1 };
     QTest::newRow("json quoted value is a string")
-        << "json" << true << QStringList { R"({"a": "x y"})" } << QStringList { ".KKK..SSSSS." }
-        << QList<int> { -1 };
+        << "json" << QString() << QStringList { R"({"a": "x y"})" }
+        << QStringList { ".KKK..SSSSS." } << QList<int> { -1 };
     QTest::newRow("json literals stand alone")
-        << "json" << true << QStringList { "[true, false, nullable]" }
+        << "json" << QString() << QStringList { "[true, false, nullable]" }
         << QStringList { ".KKKK..KKKKK..........." } << QList<int> { -1 };
     QTest::newRow("json numbers: fraction, 0x with decimal digits, not A-F, not inside words")
-        << "json" << true << QStringList { "[1.5, 0x10, 0x1F, 12ab, ab12, 0b101]" }
+        << "json" << QString() << QStringList { "[1.5, 0x10, 0x1F, 12ab, ab12, 0b101]" }
         << QStringList { ".NNN..NNNN....................NNNNN." } << QList<int> { -1 };
     // JSON sets no block state at all, so every line keeps the document's -1.
     QTest::newRow("json keeps no state across lines")
-        << "json" << true << QStringList { R"("a": "x)", R"(y")" }
+        << "json" << QString() << QStringList { R"("a": "x)", R"(y")" }
         << QStringList { "KKK....", ".." } << QList<int> { -1, -1 };
 
-    QTest::newRow("python len call") << "python" << true << QStringList { "n = len(xs)" }
+    QTest::newRow("python len call") << "python" << QString() << QStringList { "n = len(xs)" }
                                      << QStringList { "....FFF...." } << QList<int> { 0 };
     // The number rule takes a lone point between word boundaries, so the dots read as numbers.
     QTest::newRow("python dotted call: path is type, last name function")
-        << "python" << true << QStringList { "os.path.join(a)" }
+        << "python" << QString() << QStringList { "os.path.join(a)" }
         << QStringList { "TTNTTTTNFFFF..." } << QList<int> { 0 };
     QTest::newRow("python keywords and primitive types, a call of int")
-        << "python" << true << QStringList { "if x is not True: return int(y)" }
+        << "python" << QString() << QStringList { "if x is not True: return int(y)" }
         << QStringList { "KK...KK.KKK.PPPP..KKKKKK.PPP..." } << QList<int> { 0 };
     QTest::newRow("python hash inside a string colours the rest as comment")
-        << "python" << true << QStringList { R"(s = "a#b" + 'c')" }
+        << "python" << QString() << QStringList { R"(s = "a#b" + 'c')" }
         << QStringList { "....SSCCCCCCCCC" } << QList<int> { 0 };
-    QTest::newRow("python numbers") << "python" << true << QStringList { "x = 0x10 + 1.5" }
+    QTest::newRow("python numbers") << "python" << QString() << QStringList { "x = 0x10 + 1.5" }
                                     << QStringList { "....NNNN...NNN" } << QList<int> { 0 };
     QTest::newRow("python open ''' runs on; a first-column close alone does not end it")
-        << "python" << true
+        << "python" << QString()
         << QStringList { "a = '''open", "still if 1", "''' first column", "end''' + 1", "x = 2" }
         << QStringList { "....SSSSSSS", "SSSSSSSSSS", "SSSSSSSSSSSSSSSS", "SSSSSS...N", "....N" }
         << QList<int> { 1, 1, 1, 0, 0 };
     QTest::newRow("python open \"\"\" has state 2")
-        << "python" << true << QStringList { R"(doc = """start)", R"(more""")", "x = 2" }
+        << "python" << QString() << QStringList { R"(doc = """start)", R"(more""")", "x = 2" }
         << QStringList { "......SSSSSSSS", "SSSSSSS", "....N" } << QList<int> { 2, 0, 0 };
     QTest::newRow("python ''' rule first when a line holds both delimiters")
-        << "python" << true << QStringList { R"(x = """ '''q''')", "y = 1" }
+        << "python" << QString() << QStringList { R"(x = """ '''q''')", "y = 1" }
         << QStringList { "....SS..SSSSSSS", "....N" } << QList<int> { 0, 0 };
     QTest::newRow("python with the word list")
-        << "python" << true << QStringList { "if len(x) > 1: # note 'a'" }
+        << "python" << QString() << QStringList { "if len(x) > 1: # note 'a'" }
         << QStringList { "KK.FFF......N..CCCCCCCCCC" } << QList<int> { 0 };
     QTest::newRow("python without the word list colours only calls")
-        << "python" << false << QStringList { "if len(x) > 1: # note 'a'", "a = '''open", "b" }
+        << "python"
+        << "no-such-words.xml" << QStringList { "if len(x) > 1: # note 'a'", "a = '''open", "b" }
         << QStringList { "...FFF...................", "...........", "." }
         << QList<int> { 0, 0, 0 };
 
+    QTest::newRow("python with a word list that breaks off is as without one")
+        << "python"
+        << "words-broken.xml" << QStringList { "if len(x) > 1: # note" }
+        << QStringList { "...FFF..............." } << QList<int> { 0 };
+    QTest::newRow("python with a word list of no sections has no words but the other rules")
+        << "python"
+        << "words-no-sections.xml" << QStringList { "if len(x) > 1: # note" }
+        << QStringList { "...FFF......N..CCCCCC" } << QList<int> { 0 };
+
     QTest::newRow("xml start tag with attribute and value")
-        << "xml" << true << QStringList { R"(<a href="x">)" } << QStringList { "KK.XXXX.SSSK" }
+        << "xml" << QString() << QStringList { R"(<a href="x">)" } << QStringList { "KK.XXXX.SSSK" }
         << QList<int> { 0 };
     QTest::newRow("xml element text stays plain")
-        << "xml" << true << QStringList { "<b>text</b>" } << QStringList { "KKK....KKKK" }
+        << "xml" << QString() << QStringList { "<b>text</b>" } << QStringList { "KKK....KKKK" }
         << QList<int> { 0 };
     QTest::newRow("xml comment over lines ends at and with -->")
-        << "xml" << true << QStringList { "<x/> <!-- open", "still <b> -->after", "<y>" }
+        << "xml" << QString() << QStringList { "<x/> <!-- open", "still <b> -->after", "<y>" }
         << QStringList { "KKKK.CCCCCCCCC", "CCCCCCCCCCCCC.....", "KKK" } << QList<int> { 1, 0, 0 };
     QTest::newRow("xml quoted value inside a comment is a string")
-        << "xml" << true << QStringList { R"(<!-- "v" -->)" } << QStringList { "CCCCCSSSCCCC" }
+        << "xml" << QString() << QStringList { R"(<!-- "v" -->)" } << QStringList { "CCCCCSSSCCCC" }
         << QList<int> { 0 };
-    QTest::newRow("xml declaration") << "xml" << true << QStringList { R"(<?xml version="1.0"?>)" }
-                                     << QStringList { "KKKKK.XXXXXXX.SSSSSKK" } << QList<int> { 0 };
+    QTest::newRow("xml declaration")
+        << "xml" << QString() << QStringList { R"(<?xml version="1.0"?>)" }
+        << QStringList { "KKKKK.XXXXXXX.SSSSSKK" } << QList<int> { 0 };
 }
 
 void TestHighlighters::highlight()
 {
     QFETCH(QString, kind);
-    QFETCH(bool, wordList);
+    QFETCH(QString, wordList);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, masks);
     QFETCH(QList<int>, states);
@@ -246,7 +258,7 @@ void TestHighlighters::withoutSchemeNothingIsColoured()
     QFETCH(QString, kind);
     QTextDocument document;
     document.setPlainText(QStringLiteral("<a x=\"1\"> len(\"s\") null <!-- '''"));
-    const std::unique_ptr<StyleSyntaxHighlighter> highlighter = makeHighlighter(kind, true);
+    const std::unique_ptr<StyleSyntaxHighlighter> highlighter = makeHighlighter(kind);
     QVERIFY(!highlighter->syntaxStyle());
     highlighter->setDocument(&document);
     highlighter->rehighlight();
