@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 #include "texteditor/jsonhighlighter.h"
 #include "texteditor/language.h"
 #include "texteditor/pythoncompleter.h"
@@ -34,7 +35,7 @@ const QList<QPair<QChar, QString>> &styleLetters()
 
 QString fixturePath(const QString &name)
 {
-    return QStringLiteral(ZBRX_FIXTURES_DIR "/texteditor/") + name;
+    return fixturePath("/texteditor/") + name;
 }
 
 QString readText(const QString &path)

@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 #include "texteditor/syntaxstyle.h"
 
 #include <QBrush>
@@ -8,7 +9,7 @@ namespace {
 
 QString fixturePath(const QString &name)
 {
-    return QStringLiteral(ZBRX_FIXTURES_DIR "/texteditor/") + name;
+    return fixturePath("/texteditor/") + name;
 }
 
 QString readText(const QString &path)
