@@ -126,9 +126,21 @@ bool packStagedParts(const QString &outputPath, const QStringList &stagingList,
         setError(error, tr("Failed to write '%1'.").arg(outputPath));
         return false;
     }
+    // The archive step ignores a stop answered to its last report; the partial file lets that
+    // answer still keep the earlier file.
+    bool lastAnswer = true;
+    const Progress tracked = packProgress ? Progress([&](float fraction) {
+        lastAnswer = packProgress(fraction);
+        return lastAnswer;
+    })
+                                          : Progress();
     QString zipError;
-    if (!ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError, packProgress)) {
+    const bool packed
+            = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError, tracked);
+    if (!packed || !lastAnswer) {
         QFile::remove(partial);
+        if (packed)
+            zipError = QCoreApplication::translate("ZipUtils", "ZIP creation was canceled.");
         setError(error, zipError.replace(partial, outputPath));
         return false;
     }
