@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     const QString csvPath = dir.filePath(QStringLiteral("table.csv"));
     qint64 peak = 0;
     bool ok = true;
-    BenchSupport::timedStep("generate table", [&] { ok = generate(csvPath, rows); }, peak);
+    BenchSupport::timedStep(
+        "generate table", [&] { ok = generate(csvPath, rows); }, peak);
     if (!ok)
         return 1;
     TableModel model(true);
@@ -85,12 +86,9 @@ int main(int argc, char **argv)
         const QString output = dir.filePath(dates ? QStringLiteral("dates-on.xlsx")
                                                   : QStringLiteral("dates-off.xlsx"));
         QString error;
-        BenchSupport::timedStep(dates ? "writeWorkbook, dates on" : "writeWorkbook, dates off",
-                                [&] {
-                                    ok = ExcelExport::writeWorkbook({ sheet }, output, options,
-                                                                    &error);
-                                },
-                                peak);
+        BenchSupport::timedStep(
+            dates ? "writeWorkbook, dates on" : "writeWorkbook, dates off",
+            [&] { ok = ExcelExport::writeWorkbook({ sheet }, output, options, &error); }, peak);
         if (!ok) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -20,14 +20,13 @@ namespace ExcelExport {
 
 namespace {
 
-const QLatin1String Declaration(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+const QLatin1String Declaration("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
 const QLatin1String MainNamespace("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
-const QLatin1String RelationshipsNamespace(
-        "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QLatin1String
+    RelationshipsNamespace("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QLatin1String PackageRelationshipsStart(
-        "<Relationships "
-        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
+    "<Relationships "
+    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
 const QLatin1String ContentTypesName("[Content_Types].xml");
 
 void registerMetaTypes()
@@ -136,7 +135,7 @@ bool packStagedParts(const QString &outputPath, const QStringList &stagingList,
                                           : Progress();
     QString zipError;
     const bool packed
-            = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError, tracked);
+        = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError, tracked);
     if (!packed || !lastAnswer) {
         QFile::remove(partial);
         if (packed)
@@ -177,27 +176,27 @@ QString buildContentTypesXml(int sheetCount)
 {
     QString out = Declaration;
     out += QLatin1String(
-            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" "
-            "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/xl/workbook.xml\" "
-            "ContentType=\"application/"
-            "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>");
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" "
+        "ContentType=\"application/"
+        "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>");
     for (int i = 1; i <= sheetCount; ++i) {
         out += QStringLiteral("<Override PartName=\"/xl/worksheets/sheet%1.xml\" "
                               "ContentType=\"application/"
                               "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>")
-                       .arg(i);
+                   .arg(i);
     }
     out += QLatin1String(
-            "<Override PartName=\"/xl/styles.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-            "<Override PartName=\"/docProps/core.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-            "<Override PartName=\"/docProps/app.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
-            "</Types>");
+        "<Override PartName=\"/xl/styles.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+        "<Override PartName=\"/docProps/core.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+        "<Override PartName=\"/docProps/app.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+        "</Types>");
     return out;
 }
 
@@ -206,16 +205,16 @@ QString buildRootRelsXml()
     QString out = Declaration;
     out += PackageRelationshipsStart;
     out += QLatin1String(
-            "<Relationship Id=\"rId1\" "
-            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-            "officeDocument\" Target=\"xl/workbook.xml\"/>"
-            "<Relationship Id=\"rId2\" "
-            "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
-            "core-properties\" Target=\"docProps/core.xml\"/>"
-            "<Relationship Id=\"rId3\" "
-            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-            "extended-properties\" Target=\"docProps/app.xml\"/>"
-            "</Relationships>");
+        "<Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "<Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+        "core-properties\" Target=\"docProps/core.xml\"/>"
+        "<Relationship Id=\"rId3\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "extended-properties\" Target=\"docProps/app.xml\"/>"
+        "</Relationships>");
     return out;
 }
 
@@ -223,12 +222,12 @@ QString buildWorkbookXml(const QStringList &sheetNames)
 {
     QString out = Declaration;
     out += QLatin1String("<workbook xmlns=\"") + MainNamespace + QLatin1String("\" xmlns:r=\"")
-            + RelationshipsNamespace + QLatin1String("\">");
+        + RelationshipsNamespace + QLatin1String("\">");
     out += QLatin1String(
-            "<workbookPr/><bookViews><workbookView visibility=\"visible\" minimized=\"0\" "
-            "showHorizontalScroll=\"1\" showVerticalScroll=\"1\" showSheetTabs=\"1\" "
-            "tabRatio=\"600\" firstSheet=\"0\" activeTab=\"0\" autoFilterDateGrouping=\"1\"/>"
-            "</bookViews><sheets>");
+        "<workbookPr/><bookViews><workbookView visibility=\"visible\" minimized=\"0\" "
+        "showHorizontalScroll=\"1\" showVerticalScroll=\"1\" showSheetTabs=\"1\" "
+        "tabRatio=\"600\" firstSheet=\"0\" activeTab=\"0\" autoFilterDateGrouping=\"1\"/>"
+        "</bookViews><sheets>");
     for (int i = 0; i < sheetNames.size(); ++i) {
         out += QLatin1String("<sheet name=\"");
         appendEscapedXml(out, sheetNames.at(i), true);
@@ -246,12 +245,12 @@ QString buildWorkbookRelsXml(int sheetCount)
         out += QStringLiteral("<Relationship Id=\"rId%1\" "
                               "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                               "relationships/worksheet\" Target=\"worksheets/sheet%1.xml\"/>")
-                       .arg(i);
+                   .arg(i);
     }
     out += QStringLiteral("<Relationship Id=\"rId%1\" "
                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                           "relationships/styles\" Target=\"styles.xml\"/>")
-                   .arg(sheetCount + 1);
+               .arg(sheetCount + 1);
     out += QLatin1String("</Relationships>");
     return out;
 }
@@ -261,21 +260,21 @@ QString buildStylesXml()
     QString out = Declaration;
     out += QLatin1String("<styleSheet xmlns=\"") + MainNamespace + QLatin1String("\">");
     out += QLatin1String(
-            "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd hh:mm:ss\"/>"
-            "</numFmts><fonts count=\"1\"><font><sz val=\"11\"/><color theme=\"1\"/>"
-            "<name val=\"Calibri\"/><family val=\"2\"/></font></fonts><fills count=\"2\"><fill>"
-            "<patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/>"
-            "</fill></fills><borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/>"
-            "</border></borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" "
-            "fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"4\"><xf numFmtId=\"0\" "
-            "fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"14\" fontId=\"0\" "
-            "fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/><xf numFmtId=\"164\" "
-            "fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-            "<xf numFmtId=\"21\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
-            "applyNumberFormat=\"1\"/></cellXfs><cellStyles count=\"1\"><cellStyle "
-            "name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles><dxfs count=\"0\"/>"
-            "<tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" "
-            "defaultPivotStyle=\"PivotStyleLight16\"/></styleSheet>");
+        "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd hh:mm:ss\"/>"
+        "</numFmts><fonts count=\"1\"><font><sz val=\"11\"/><color theme=\"1\"/>"
+        "<name val=\"Calibri\"/><family val=\"2\"/></font></fonts><fills count=\"2\"><fill>"
+        "<patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/>"
+        "</fill></fills><borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/>"
+        "</border></borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"4\"><xf numFmtId=\"0\" "
+        "fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"14\" fontId=\"0\" "
+        "fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/><xf numFmtId=\"164\" "
+        "fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+        "<xf numFmtId=\"21\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+        "applyNumberFormat=\"1\"/></cellXfs><cellStyles count=\"1\"><cellStyle "
+        "name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles><dxfs count=\"0\"/>"
+        "<tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium2\" "
+        "defaultPivotStyle=\"PivotStyleLight16\"/></styleSheet>");
     return out;
 }
 
@@ -284,13 +283,13 @@ QString buildAppXml(const QStringList &sheetNames)
     const QString count = QString::number(sheetNames.size());
     QString out = Declaration;
     out += QLatin1String(
-            "<Properties "
-            "xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-            "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-            "<Application>Zelbrix</Application><DocSecurity>0</DocSecurity>"
-            "<ScaleCrop>false</ScaleCrop><HeadingPairs><vt:vector size=\"2\" "
-            "baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr></vt:variant>"
-            "<vt:variant><vt:i4>");
+        "<Properties "
+        "xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+        "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+        "<Application>Zelbrix</Application><DocSecurity>0</DocSecurity>"
+        "<ScaleCrop>false</ScaleCrop><HeadingPairs><vt:vector size=\"2\" "
+        "baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr></vt:variant>"
+        "<vt:variant><vt:i4>");
     out += count;
     out += QLatin1String("</vt:i4></vt:variant></vt:vector></HeadingPairs>"
                          "<TitlesOfParts><vt:vector size=\"");
@@ -302,9 +301,9 @@ QString buildAppXml(const QStringList &sheetNames)
         out += QLatin1String("</vt:lpstr>");
     }
     out += QLatin1String(
-            "</vt:vector></TitlesOfParts><Company></Company><LinksUpToDate>false</LinksUpToDate>"
-            "<SharedDoc>false</SharedDoc><HyperlinksChanged>false</HyperlinksChanged>"
-            "<AppVersion>16.0300</AppVersion></Properties>");
+        "</vt:vector></TitlesOfParts><Company></Company><LinksUpToDate>false</LinksUpToDate>"
+        "<SharedDoc>false</SharedDoc><HyperlinksChanged>false</HyperlinksChanged>"
+        "<AppVersion>16.0300</AppVersion></Properties>");
     return out;
 }
 
@@ -313,14 +312,14 @@ QString buildCoreXml(const QDateTime &nowUtc)
     const QString time = nowUtc.toUTC().toString(Qt::ISODate);
     QString out = Declaration;
     out += QLatin1String(
-            "<cp:coreProperties "
-            "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-            "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-            "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-            "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-            "<dc:creator>Zelbrix</dc:creator><cp:lastModifiedBy>Zelbrix</cp:lastModifiedBy>"
-            "<dcterms:created xsi:type=\"dcterms:W3CDTF\">");
+        "<cp:coreProperties "
+        "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+        "xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<dc:creator>Zelbrix</dc:creator><cp:lastModifiedBy>Zelbrix</cp:lastModifiedBy>"
+        "<dcterms:created xsi:type=\"dcterms:W3CDTF\">");
     out += time;
     out += QLatin1String("</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">");
     out += time;
@@ -344,11 +343,11 @@ QString buildColsXml(const Sheet &sheet, int columnCount)
         if (width == 0) {
             out += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"0\" hidden=\"1\" "
                                   "customWidth=\"1\"/>")
-                           .arg(column);
+                       .arg(column);
         } else {
             const double characters = width > 5 ? (width - 5) / 7.0 : width / 12.0;
             out += QStringLiteral("<col min=\"%1\" max=\"%1\" width=\"%2\" customWidth=\"1\"/>")
-                           .arg(column, twoDecimals(characters, 255.0));
+                       .arg(column, twoDecimals(characters, 255.0));
         }
     }
     if (!out.isEmpty())
@@ -363,14 +362,14 @@ QString buildWorksheetXml(const Sheet &sheet, const Options &options, int sheetI
     const TableModel *model = guard.data();
     const WorksheetSize size = worksheetSize(sheet, model);
     const qint64 cells = qint64(std::max(size.rows, 1)) * std::max(size.cols, 1);
-    const qint64 reserved = std::clamp<qint64>(qint64(size.rows) * std::max(size.cols, 1) * 36,
-                                               1024, 16777216);
+    const qint64 reserved
+        = std::clamp<qint64>(qint64(size.rows) * std::max(size.cols, 1) * 36, 1024, 16777216);
 
     QString out;
     out.reserve(reserved);
     out += Declaration;
     out += QLatin1String("<worksheet xmlns=\"") + MainNamespace + QLatin1String("\" xmlns:r=\"")
-            + RelationshipsNamespace + QLatin1String("\">");
+        + RelationshipsNamespace + QLatin1String("\">");
     if (size.rows >= 1 && size.cols >= 1) {
         out += QLatin1String("<dimension ref=\"A1:");
         out += columnLetters(size.cols - 1);
@@ -395,14 +394,14 @@ QString buildWorksheetXml(const Sheet &sheet, const Options &options, int sheetI
     for (int r = 0; r < size.rows; ++r) {
         const qint64 heightIndex = qint64(sheet.startRow) + r;
         const int height = heightIndex >= 0 && heightIndex < sheet.rowHeights.size()
-                ? sheet.rowHeights.at(heightIndex)
-                : -1;
+            ? sheet.rowHeights.at(heightIndex)
+            : -1;
         appendRowStart(out, r, height);
         const QString rowNumber = QString::number(r + 1);
         for (int c = 0; c < size.cols; ++c) {
-            const QString text = model->tableData.getRawCellData(sheet.startRow + r,
-                                                                 sheet.startCol + c)
-                                         .toString();
+            const QString text
+                = model->tableData.getRawCellData(sheet.startRow + r, sheet.startCol + c)
+                      .toString();
             if (!text.isEmpty()) {
                 reference.truncate(0);
                 reference += letters[c];
@@ -496,21 +495,20 @@ bool writeWorkbook(const QList<Sheet> &sheets, const QString &outputPath, const 
     QStringList stagingList;
     const QString folder = staging.path();
     const bool fixedPartsWritten
-            = writePackagePart(folder, ContentTypesName, buildContentTypesXml(count), error,
-                               &stagingList)
-            && writePackagePart(folder, QStringLiteral("_rels/.rels"), buildRootRelsXml(), error,
-                                &stagingList)
-            && writePackagePart(folder, QStringLiteral("xl/workbook.xml"), buildWorkbookXml(names),
-                                error, &stagingList)
-            && writePackagePart(folder, QStringLiteral("xl/_rels/workbook.xml.rels"),
-                                buildWorkbookRelsXml(count), error, &stagingList)
-            && writePackagePart(folder, QStringLiteral("xl/styles.xml"), buildStylesXml(), error,
-                                &stagingList)
-            && writePackagePart(folder, QStringLiteral("docProps/app.xml"), buildAppXml(names),
-                                error, &stagingList)
-            && writePackagePart(folder, QStringLiteral("docProps/core.xml"),
-                                buildCoreXml(QDateTime::currentDateTimeUtc()), error,
-                                &stagingList);
+        = writePackagePart(folder, ContentTypesName, buildContentTypesXml(count), error,
+                           &stagingList)
+        && writePackagePart(folder, QStringLiteral("_rels/.rels"), buildRootRelsXml(), error,
+                            &stagingList)
+        && writePackagePart(folder, QStringLiteral("xl/workbook.xml"), buildWorkbookXml(names),
+                            error, &stagingList)
+        && writePackagePart(folder, QStringLiteral("xl/_rels/workbook.xml.rels"),
+                            buildWorkbookRelsXml(count), error, &stagingList)
+        && writePackagePart(folder, QStringLiteral("xl/styles.xml"), buildStylesXml(), error,
+                            &stagingList)
+        && writePackagePart(folder, QStringLiteral("docProps/app.xml"), buildAppXml(names), error,
+                            &stagingList)
+        && writePackagePart(folder, QStringLiteral("docProps/core.xml"),
+                            buildCoreXml(QDateTime::currentDateTimeUtc()), error, &stagingList);
     if (!fixedPartsWritten)
         return false;
     if (!call(buildProgress, 0.1f))
@@ -526,8 +524,8 @@ bool writeWorkbook(const QList<Sheet> &sheets, const QString &outputPath, const 
                 setError(error, tr("Excel export was canceled."));
             return false;
         }
-        if (!writePackagePart(folder, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-                              text, error, &stagingList))
+        if (!writePackagePart(folder, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), text,
+                              error, &stagingList))
             return false;
     }
     if (!call(buildProgress, 1.0f) || !call(packProgress, 0.0f))

@@ -61,14 +61,14 @@ bool hasAnyDigit(QStringView text)
 const QRegularExpression &dotDecimalPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
-            "^[-+]?(?:(?:[0-9]+)|(?:[0-9]{1,3}(?:,[0-9]{3})+))(?:\\.[0-9]+)?(?:[eE][-+]?[0-9]+)?$"));
+        "^[-+]?(?:(?:[0-9]+)|(?:[0-9]{1,3}(?:,[0-9]{3})+))(?:\\.[0-9]+)?(?:[eE][-+]?[0-9]+)?$"));
     return pattern;
 }
 
 const QRegularExpression &commaDecimalPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(
-            "^[-+]?(?:(?:[0-9]+)|(?:[0-9]{1,3}(?:\\.[0-9]{3})+))(?:,[0-9]+)?(?:[eE][-+]?[0-9]+)?$"));
+        "^[-+]?(?:(?:[0-9]+)|(?:[0-9]{1,3}(?:\\.[0-9]{3})+))(?:,[0-9]+)?(?:[eE][-+]?[0-9]+)?$"));
     return pattern;
 }
 
@@ -180,8 +180,8 @@ CellDateTime parseDateTimeCell(const QString &text, DateOrderingType dateOrderin
         return {};
     const QString format = Utilities::detectDateFormat(trimmed, dateOrdering);
     if (!format.isEmpty()) {
-        const QDateTime parsed = Utilities::parseDateTimeWithFormat(
-                trimmed + QLatin1String(" UTC"), format + QLatin1String(" t"));
+        const QDateTime parsed = Utilities::parseDateTimeWithFormat(trimmed + QLatin1String(" UTC"),
+                                                                    format + QLatin1String(" t"));
         if (parsed.isValid())
             return fromDateTime(parsed, format.contains(u'y'), format.contains(u'h'));
     }

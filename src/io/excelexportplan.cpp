@@ -155,7 +155,7 @@ QList<Sheet> planSheets(const QList<Sheet> &sheets, const Options &options, QStr
                     suffix = QStringLiteral(" (%1)").arg(rowsExceed ? r + 1 : c);
                 const int position = int(planned.size()) + 1;
                 const QString name = uniqueSheetName(
-                        sheetNameWithSuffix(input.name, suffix, position), used, position);
+                    sheetNameWithSuffix(input.name, suffix, position), used, position);
                 accept(std::move(sheet), name);
             }
         }

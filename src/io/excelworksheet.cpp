@@ -296,8 +296,8 @@ QString decodeEscapedText(const QString &text)
         for (qsizetype i = at + 2; i < at + 6; ++i) {
             const char16_t c = text.at(i).unicode();
             const int value = c >= u'0' && c <= u'9' ? c - u'0'
-                    : c >= u'a' && c <= u'f'         ? c - u'a' + 10
-                    : c >= u'A' && c <= u'F'         ? c - u'A' + 10
+                : c >= u'a' && c <= u'f'             ? c - u'a' + 10
+                : c >= u'A' && c <= u'F'             ? c - u'A' + 10
                                                      : -1;
             if (value < 0)
                 return -1;

@@ -27,7 +27,7 @@ namespace {
 QString inlineCell(const QString &escaped, bool preserve = false)
 {
     return QStringLiteral("<c r=\"B7\" t=\"inlineStr\"><is><t%1>%2</t></is></c>")
-            .arg(preserve ? QStringLiteral(" xml:space=\"preserve\"") : QString(), escaped);
+        .arg(preserve ? QStringLiteral(" xml:space=\"preserve\"") : QString(), escaped);
 }
 
 QString numberCell(const QString &value)
@@ -56,7 +56,7 @@ void addCell(const char *name, const QString &text, int dates, NumberFormatType 
             continue;
         QTest::addRow("%s, %s, dates %s", name, format == COMMA_DECIMAL ? "comma" : "dot",
                       detect ? "on" : "off")
-                << text << detect << format << expected;
+            << text << detect << format << expected;
     }
 }
 
@@ -75,8 +75,7 @@ void TestXlsxCellXml::cell_data()
                 inlineCell(u"2024-03-15"_qs));
         addCell("ISO date-time", u"2024-03-15T13:45:30"_qs, DatesOn, format,
                 dateCell(2, u"45366.5732638889"_qs));
-        addCell("time of day", u"13:45"_qs, DatesOn, format,
-                dateCell(3, u"0.572916666666667"_qs));
+        addCell("time of day", u"13:45"_qs, DatesOn, format, dateCell(3, u"0.572916666666667"_qs));
         addCell("serial-like integer", u"45366"_qs, DatesEither, format, numberCell(u"45366"_qs));
         addCell("TRUE", u"TRUE"_qs, DatesEither, format, boolCell(true));
         addCell("true", u"true"_qs, DatesEither, format, boolCell(true));
@@ -91,8 +90,7 @@ void TestXlsxCellXml::cell_data()
         addCell("exponent", u"1e5"_qs, DatesEither, format, numberCell(u"100000"_qs));
         addCell("leading zeros", u"007"_qs, DatesEither, format, inlineCell(u"007"_qs));
         addCell("zero", u"0"_qs, DatesEither, format, numberCell(u"0"_qs));
-        addCell("huge exponent is text", u"1e999"_qs, DatesEither, format,
-                inlineCell(u"1e999"_qs));
+        addCell("huge exponent is text", u"1e999"_qs, DatesEither, format, inlineCell(u"1e999"_qs));
         addCell("digits of another script are text", u"\u0661\u0662"_qs, DatesEither, format,
                 inlineCell(u"\u0661\u0662"_qs));
         addCell("line break", u"a\nb"_qs, DatesEither, format, inlineCell(u"a\nb"_qs, true));
@@ -112,8 +110,7 @@ void TestXlsxCellXml::cell_data()
             numberCell(u"1234.5"_qs));
     addCell("thousands only", u"12,345"_qs, DatesEither, DOT_DECIMAL, numberCell(u"12345"_qs));
     addCell("decimal comma is text", u"1,5"_qs, DatesEither, DOT_DECIMAL, inlineCell(u"1,5"_qs));
-    addCell("negative exponent", u"1.5E-3"_qs, DatesEither, DOT_DECIMAL,
-            numberCell(u"0.0015"_qs));
+    addCell("negative exponent", u"1.5E-3"_qs, DatesEither, DOT_DECIMAL, numberCell(u"0.0015"_qs));
     addCell("leading zero with decimals", u"00.5"_qs, DatesEither, DOT_DECIMAL,
             inlineCell(u"00.5"_qs));
     addCell("zero point five", u"0.5"_qs, DatesEither, DOT_DECIMAL, numberCell(u"0.5"_qs));
@@ -154,7 +151,7 @@ void TestXlsxCellXml::serial_data()
     QTest::newRow("1900-03-01 skips 60") << QDate(1900, 3, 1) << -1 << u"61"_qs;
     QTest::newRow("2024-03-15") << QDate(2024, 3, 15) << -1 << u"45366"_qs;
     QTest::newRow("2024-03-15 13:45:30")
-            << QDate(2024, 3, 15) << (13 * 3600 + 45 * 60 + 30) * 1000 << u"45366.5732638889"_qs;
+        << QDate(2024, 3, 15) << (13 * 3600 + 45 * 60 + 30) * 1000 << u"45366.5732638889"_qs;
     QTest::newRow("13:45 alone") << QDate() << (13 * 3600 + 45 * 60) * 1000
                                  << u"0.572916666666667"_qs;
     QTest::newRow("midnight alone") << QDate() << 0 << u"0"_qs;
@@ -183,9 +180,9 @@ void TestXlsxCellXml::dateRecognition_data()
     QTest::newRow("month first") << u"03/15/2024"_qs << MDY << QDate(2024, 3, 15) << -1;
     QTest::newRow("time alone") << u"13:45"_qs << YMD << QDate() << oneFortyFive;
     QTest::newRow("ISO date-time with milliseconds")
-            << u"2024-03-15T13:45:00.250"_qs << YMD << QDate(2024, 3, 15) << oneFortyFive + 250;
+        << u"2024-03-15T13:45:00.250"_qs << YMD << QDate(2024, 3, 15) << oneFortyFive + 250;
     QTest::newRow("own offset kept as written")
-            << u"2024-03-15T13:45:00+02:00"_qs << YMD << QDate(2024, 3, 15) << oneFortyFive;
+        << u"2024-03-15T13:45:00+02:00"_qs << YMD << QDate(2024, 3, 15) << oneFortyFive;
     QTest::newRow("too short") << u"1:2"_qs << YMD << QDate() << -1;
     QTest::newRow("no digit") << u"March"_qs << YMD << QDate() << -1;
     QTest::newRow("no such day") << u"2024-02-30"_qs << YMD << QDate() << -1;
@@ -230,10 +227,10 @@ void TestXlsxCellXml::escaping_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("quotes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("specials without quotes") << u"a&b<c>\"d'"_qs << false
-                                             << u"a&amp;b&lt;c&gt;\"d'"_qs;
-    QTest::newRow("specials with quotes") << u"a&b<c>\"d'"_qs << true
-                                          << u"a&amp;b&lt;c&gt;&quot;d&apos;"_qs;
+    QTest::newRow("specials without quotes")
+        << u"a&b<c>\"d'"_qs << false << u"a&amp;b&lt;c&gt;\"d'"_qs;
+    QTest::newRow("specials with quotes")
+        << u"a&b<c>\"d'"_qs << true << u"a&amp;b&lt;c&gt;&quot;d&apos;"_qs;
     QTest::newRow("entity text escaped once") << u"&amp;"_qs << false << u"&amp;amp;"_qs;
     QTest::newRow("U+0001") << u"a\u0001b"_qs << false << u"a_x0001_b"_qs;
     QTest::newRow("U+000B") << u"\u000b"_qs << false << u"_x000B_"_qs;
@@ -241,14 +238,13 @@ void TestXlsxCellXml::escaping_data()
     QTest::newRow("U+FFFE and U+FFFF") << u"\ufffe\uffff"_qs << false << u"_xFFFE__xFFFF_"_qs;
     QTest::newRow("tab, LF and CR allowed") << u"\t\n\r"_qs << false << u"\t\n\r"_qs;
     QTest::newRow("literal escape protected") << u"_x0041_"_qs << false << u"_x005F_x0041_"_qs;
-    QTest::newRow("lower-case hex protected too") << u"_x00e9_"_qs << false
-                                                  << u"_x005F_x00e9_"_qs;
+    QTest::newRow("lower-case hex protected too") << u"_x00e9_"_qs << false << u"_x005F_x00e9_"_qs;
     QTest::newRow("not an escape: three digits") << u"_x041_"_qs << false << u"_x041_"_qs;
     QTest::newRow("not an escape: no closing underscore") << u"_x0041"_qs << false << u"_x0041"_qs;
     QTest::newRow("paired surrogates kept")
-            << QString::fromUtf8("\xF0\x9F\x98\x80") << false << QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + u"x"_qs << false
-                                         << u"_xD83D_x"_qs;
+        << QString::fromUtf8("\xF0\x9F\x98\x80") << false << QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("lone high surrogate")
+        << QString(QChar(0xD83D)) + u"x"_qs << false << u"_xD83D_x"_qs;
     QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) << false << u"_xDE00_"_qs;
 }
 

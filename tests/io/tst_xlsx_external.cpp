@@ -38,8 +38,8 @@ bool writeSample(const TableDataFixture &files, const QString &output, QString *
                            "\"x\x01y\",2024-03-15T13:45:30,\"1,234.5\",false, padded \n"
                            "_x0041_,13:45,007,,<tag>\n";
     TableModel first(true);
-    first.loadFile(files.write(u"first.csv"_qs, csv), false, EDIT, u","_qs, u","_qs, UTF8,
-                   RFC_4180, INT_MAX);
+    first.loadFile(files.write(u"first.csv"_qs, csv), false, EDIT, u","_qs, u","_qs, UTF8, RFC_4180,
+                   INT_MAX);
     TableModel second(true);
     second.loadFile(files.write(u"second.csv"_qs, TableDataFixture::gridCsv(30, 4)), false, EDIT,
                     u","_qs, u","_qs, UTF8, RFC_4180, INT_MAX);
@@ -103,14 +103,14 @@ void TestXlsxExternal::check_data()
     QTest::addColumn<QString>("finding");
     QTest::newRow("as written") << QString() << u"ok"_qs;
     QTest::newRow("unknown element") << u"unknown element"_qs << u"bogus"_qs;
-    QTest::newRow("raw control character") << u"raw control character"_qs
-                                           << u"xl/worksheets/sheet1.xml"_qs;
+    QTest::newRow("raw control character")
+        << u"raw control character"_qs << u"xl/worksheets/sheet1.xml"_qs;
     QTest::newRow("bad dimension") << u"bad dimension"_qs << u"A0:"_qs;
-    QTest::newRow("missing worksheet") << u"missing worksheet"_qs
-                                       << u"content type listed for missing part"_qs;
+    QTest::newRow("missing worksheet")
+        << u"missing worksheet"_qs << u"content type listed for missing part"_qs;
     QTest::newRow("entries out of order") << u"entries out of order"_qs << u"entry order"_qs;
-    QTest::newRow("dangling relationship") << u"dangling relationship"_qs
-                                           << u"target xl/worksheets/sheet9.xml is missing"_qs;
+    QTest::newRow("dangling relationship")
+        << u"dangling relationship"_qs << u"target xl/worksheets/sheet9.xml is missing"_qs;
 }
 
 void TestXlsxExternal::check()
@@ -130,7 +130,8 @@ void TestXlsxExternal::check()
     QProcess run;
     run.start(u"python3"_qs, { checker, checked, schemas });
     QVERIFY(run.waitForFinished(60000));
-    const QString output = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    const QString output
+        = QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
     QVERIFY2(output.contains(finding), qPrintable(output));
     QCOMPARE(run.exitCode(), damage.isEmpty() ? 0 : 1);
 }

@@ -44,11 +44,11 @@ struct TableCase
 QString describe(const Sheet &sheet)
 {
     return QStringLiteral("%1@%2+%3,%4+%5")
-            .arg(sheet.name)
-            .arg(sheet.startRow)
-            .arg(sheet.rowLimit)
-            .arg(sheet.startCol)
-            .arg(sheet.colLimit);
+        .arg(sheet.name)
+        .arg(sheet.startRow)
+        .arg(sheet.rowLimit)
+        .arg(sheet.startCol)
+        .arg(sheet.colLimit);
 }
 
 } // namespace
@@ -63,41 +63,40 @@ void TestXlsxPlan::plan_data()
 
     const QString data = QStringLiteral("Data");
     QTest::newRow("3,000,000 rows split into three row blocks")
-            << QList<TableCase> { { data, 3000000, 20 } } << 1
-            << QStringList { u"Data (1)@0+1048576,0+20"_qs, u"Data (2)@1048576+1048576,0+20"_qs,
-                             u"Data (3)@2097152+902848,0+20"_qs };
-    QTest::newRow("3,000,000 rows truncated")
-            << QList<TableCase> { { data, 3000000, 20 } } << 0
-            << QStringList { u"Data@0+1048576,0+20"_qs };
+        << QList<TableCase> { { data, 3000000, 20 } } << 1
+        << QStringList { u"Data (1)@0+1048576,0+20"_qs, u"Data (2)@1048576+1048576,0+20"_qs,
+                         u"Data (3)@2097152+902848,0+20"_qs };
+    QTest::newRow("3,000,000 rows truncated") << QList<TableCase> { { data, 3000000, 20 } } << 0
+                                              << QStringList { u"Data@0+1048576,0+20"_qs };
     QTest::newRow("40,000 columns split into three column blocks")
-            << QList<TableCase> { { data, 10, 40000 } } << 1
-            << QStringList { u"Data (1)@0+10,0+16384"_qs, u"Data (2)@0+10,16384+16384"_qs,
-                             u"Data (3)@0+10,32768+7232"_qs };
+        << QList<TableCase> { { data, 10, 40000 } } << 1
+        << QStringList { u"Data (1)@0+10,0+16384"_qs, u"Data (2)@0+10,16384+16384"_qs,
+                         u"Data (3)@0+10,32768+7232"_qs };
     QTest::newRow("both exceed: row blocks outside, column blocks inside")
-            << QList<TableCase> { { data, 2000000, 20000 } } << 1
-            << QStringList { u"Data (1 x 1)@0+1048576,0+16384"_qs,
-                             u"Data (1 x 2)@0+1048576,16384+3616"_qs,
-                             u"Data (2 x 1)@1048576+951424,0+16384"_qs,
-                             u"Data (2 x 2)@1048576+951424,16384+3616"_qs };
+        << QList<TableCase> { { data, 2000000, 20000 } } << 1
+        << QStringList { u"Data (1 x 1)@0+1048576,0+16384"_qs,
+                         u"Data (1 x 2)@0+1048576,16384+3616"_qs,
+                         u"Data (2 x 1)@1048576+951424,0+16384"_qs,
+                         u"Data (2 x 2)@1048576+951424,16384+3616"_qs };
     QTest::newRow("exactly a full worksheet needs no suffix")
-            << QList<TableCase> { { data, 1048576, 16384 } } << 1
-            << QStringList { u"Data@0+1048576,0+16384"_qs };
+        << QList<TableCase> { { data, 1048576, 16384 } } << 1
+        << QStringList { u"Data@0+1048576,0+16384"_qs };
     QTest::newRow("duplicates numbered regardless of case")
-            << QList<TableCase> { { u"Report"_qs, 2, 2 }, { u"Report"_qs, 2, 2 },
-                                  { u"REPORT"_qs, 2, 2 } }
-            << 1
-            << QStringList { u"Report@0+2,0+2"_qs, u"Report (2)@0+2,0+2"_qs,
-                             u"REPORT (3)@0+2,0+2"_qs };
+        << QList<TableCase> { { u"Report"_qs, 2, 2 },
+                              { u"Report"_qs, 2, 2 },
+                              { u"REPORT"_qs, 2, 2 } }
+        << 1
+        << QStringList { u"Report@0+2,0+2"_qs, u"Report (2)@0+2,0+2"_qs, u"REPORT (3)@0+2,0+2"_qs };
     QTest::newRow("a table without model uses no position")
-            << QList<TableCase> { { u"A"_qs, 1, 1 }, { QString(), -1, -1 }, { u"*?"_qs, 1, 1 } }
-            << 1 << QStringList { u"A@0+1,0+1"_qs, u"Sheet 2@0+1,0+1"_qs };
+        << QList<TableCase> { { u"A"_qs, 1, 1 }, { QString(), -1, -1 }, { u"*?"_qs, 1, 1 } } << 1
+        << QStringList { u"A@0+1,0+1"_qs, u"Sheet 2@0+1,0+1"_qs };
     QTest::newRow("split names join the used names at once")
-            << QList<TableCase> { { u"Data (2)"_qs, 1, 1 }, { data, 3000000, 1 } } << 1
-            << QStringList { u"Data (2)@0+1,0+1"_qs, u"Data (1)@0+1048576,0+1"_qs,
-                             u"Data (2) (2)@1048576+1048576,0+1"_qs,
-                             u"Data (3)@2097152+902848,0+1"_qs };
+        << QList<TableCase> { { u"Data (2)"_qs, 1, 1 }, { data, 3000000, 1 } } << 1
+        << QStringList { u"Data (2)@0+1,0+1"_qs, u"Data (1)@0+1048576,0+1"_qs,
+                         u"Data (2) (2)@1048576+1048576,0+1"_qs,
+                         u"Data (3)@2097152+902848,0+1"_qs };
     QTest::newRow("an empty table is one empty worksheet")
-            << QList<TableCase> { { data, 0, 0 } } << 1 << QStringList { u"Data@0+0,0+0"_qs };
+        << QList<TableCase> { { data, 0, 0 } } << 1 << QStringList { u"Data@0+0,0+0"_qs };
 }
 
 void TestXlsxPlan::plan()
@@ -122,9 +121,8 @@ void TestXlsxPlan::plan()
     Options options;
     options.largeFileHandling = largeFileHandling;
     QStringList names;
-    const QList<Sheet> planned = planSheets(input, options, &names, [&](const TableModel &model) {
-        return sizes.value(&model);
-    });
+    const QList<Sheet> planned = planSheets(
+        input, options, &names, [&](const TableModel &model) { return sizes.value(&model); });
 
     QStringList actual;
     for (const Sheet &sheet : planned)
@@ -170,19 +168,18 @@ void TestXlsxPlan::sanitize_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("forbidden characters become spaces") << u"a/b:c"_qs << 1 << u"a b c"_qs;
     QTest::newRow("every forbidden character")
-            << u"x[y]z:w*v?u/t\\s"_qs << 1 << u"x y z w v u t s"_qs;
+        << u"x[y]z:w*v?u/t\\s"_qs << 1 << u"x y z w v u t s"_qs;
     QTest::newRow("doubled spaces collapse") << u"a    b"_qs << 1 << u"a b"_qs;
     QTest::newRow("apostrophes removed at both ends") << u"''it's''"_qs << 1 << u"it's"_qs;
     QTest::newRow("only forbidden characters and apostrophes")
-            << u"'[]:*?/\\'"_qs << 3 << u"Sheet 3"_qs;
+        << u"'[]:*?/\\'"_qs << 3 << u"Sheet 3"_qs;
     QTest::newRow("empty text, position 0 still numbered 1") << QString() << 0 << u"Sheet 1"_qs;
     QTest::newRow("trimmed") << u"  Data  "_qs << 1 << u"Data"_qs;
     QTest::newRow("cut to 31 then trimmed")
-            << u"abcdefghijklmnopqrstuvwxyz1234 6789"_qs << 1
-            << u"abcdefghijklmnopqrstuvwxyz1234"_qs;
+        << u"abcdefghijklmnopqrstuvwxyz1234 6789"_qs << 1 << u"abcdefghijklmnopqrstuvwxyz1234"_qs;
     QTest::newRow("31 characters kept") << QString(31, u'n') << 1 << QString(31, u'n');
     QTest::newRow("a cut never splits a surrogate pair")
-            << QString(30, u'n') + QString::fromUtf8("\xF0\x9F\x98\x80") << 1 << QString(30, u'n');
+        << QString(30, u'n') + QString::fromUtf8("\xF0\x9F\x98\x80") << 1 << QString(30, u'n');
 }
 
 void TestXlsxPlan::sanitize()
@@ -201,10 +198,11 @@ void TestXlsxPlan::withSuffix_data()
     QTest::newRow("short name") << u"Data"_qs << u" (1)"_qs << u"Data (1)"_qs;
     QTest::newRow("no suffix") << u"a:b"_qs << QString() << u"a b"_qs;
     QTest::newRow("long name cut to leave room for the suffix")
-            << QString(31, u'x') << u" (1 x 2)"_qs << QString(23, u'x') + u" (1 x 2)"_qs;
+        << QString(31, u'x') << u" (1 x 2)"_qs << QString(23, u'x') + u" (1 x 2)"_qs;
     QTest::newRow("cut then trimmed before the suffix")
-            << QString(26, u'x') + u" yyyy"_qs << u" (3)"_qs << QString(26, u'x') + u" (3)"_qs;
-    QTest::newRow("nothing left takes the fallback name") << u"'''"_qs << u" (2)"_qs << u"Sheet 4 (2)"_qs;
+        << QString(26, u'x') + u" yyyy"_qs << u" (3)"_qs << QString(26, u'x') + u" (3)"_qs;
+    QTest::newRow("nothing left takes the fallback name")
+        << u"'''"_qs << u" (2)"_qs << u"Sheet 4 (2)"_qs;
 }
 
 void TestXlsxPlan::withSuffix()
@@ -224,20 +222,19 @@ void TestXlsxPlan::unique_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("free name") << u"Report"_qs << QStringList { u"Other"_qs } << u"Report"_qs;
     QTest::newRow("taken in another case")
-            << u"report"_qs << QStringList { u"REPORT"_qs } << u"report (2)"_qs;
+        << u"report"_qs << QStringList { u"REPORT"_qs } << u"report (2)"_qs;
     QTest::newRow("next free counter")
-            << u"Report"_qs << QStringList { u"Report"_qs, u"report (2)"_qs } << u"Report (3)"_qs;
+        << u"Report"_qs << QStringList { u"Report"_qs, u"report (2)"_qs } << u"Report (3)"_qs;
     QTest::newRow("31 characters cut to 27 before (2)")
-            << QString(31, u'a') << QStringList { QString(31, u'a') }
-            << QString(27, u'a') + u" (2)"_qs;
+        << QString(31, u'a') << QStringList { QString(31, u'a') } << QString(27, u'a') + u" (2)"_qs;
     QTest::newRow("cut name trimmed before (2)")
-            << QString(26, u'a') + u" bcde"_qs << QStringList { QString(26, u'a') + u" bcde"_qs }
-            << QString(26, u'a') + u" (2)"_qs;
+        << QString(26, u'a') + u" bcde"_qs << QStringList { QString(26, u'a') + u" bcde"_qs }
+        << QString(26, u'a') + u" (2)"_qs;
     QTest::newRow("sanitised before comparing")
-            << u"a/b"_qs << QStringList { u"a b"_qs } << u"a b (2)"_qs;
+        << u"a/b"_qs << QStringList { u"a b"_qs } << u"a b (2)"_qs;
     QTest::newRow("case folding: final sigma")
-            << u"\u03c3\u03b1\u03c2"_qs << QStringList { u"\u03a3\u0391\u03a3"_qs }
-            << u"\u03c3\u03b1\u03c2 (2)"_qs;
+        << u"\u03c3\u03b1\u03c2"_qs << QStringList { u"\u03a3\u0391\u03a3"_qs }
+        << u"\u03c3\u03b1\u03c2 (2)"_qs;
 }
 
 void TestXlsxPlan::unique()

@@ -40,14 +40,10 @@ private Q_SLOTS:
 
 namespace {
 
-const QStringList entryOrder { u"[Content_Types].xml"_qs,
-                               u"_rels/.rels"_qs,
-                               u"xl/workbook.xml"_qs,
-                               u"xl/_rels/workbook.xml.rels"_qs,
-                               u"xl/styles.xml"_qs,
-                               u"docProps/app.xml"_qs,
-                               u"docProps/core.xml"_qs,
-                               u"xl/worksheets/sheet1.xml"_qs,
+const QStringList entryOrder { u"[Content_Types].xml"_qs,     u"_rels/.rels"_qs,
+                               u"xl/workbook.xml"_qs,         u"xl/_rels/workbook.xml.rels"_qs,
+                               u"xl/styles.xml"_qs,           u"docProps/app.xml"_qs,
+                               u"docProps/core.xml"_qs,       u"xl/worksheets/sheet1.xml"_qs,
                                u"xl/worksheets/sheet2.xml"_qs };
 
 QString fixturePart(const QString &name)
@@ -148,9 +144,9 @@ void TestXlsxWriter::package()
     const auto second = loadModel(files, u"second.csv"_qs, "a,b\n1,2\n");
     const QString output = files.filePath(u"out.xlsx"_qs);
     QString error = u"stale"_qs;
-    QVERIFY(writeWorkbook({ sheetFor(first.get(), u"Data"_qs),
-                            sheetFor(second.get(), u"A&B \"q\""_qs) },
-                          output, Options(), &error));
+    QVERIFY(writeWorkbook(
+        { sheetFor(first.get(), u"Data"_qs), sheetFor(second.get(), u"A&B \"q\""_qs) }, output,
+        Options(), &error));
     QCOMPARE(error, QString());
     QCOMPARE(entriesOf(output), entryOrder);
 
@@ -163,12 +159,12 @@ void TestXlsxWriter::package()
         QCOMPARE(entryText(output, name), fixturePart(name));
 
     static const QRegularExpression time(
-            QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ"));
+        QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ"));
     QString core = entryText(output, u"docProps/core.xml"_qs);
     const QRegularExpressionMatch stamp = time.match(core);
     QVERIFY(stamp.hasMatch());
     QVERIFY(qAbs(QDateTime::fromString(stamp.captured(), Qt::ISODate)
-                         .secsTo(QDateTime::currentDateTimeUtc()))
+                     .secsTo(QDateTime::currentDateTimeUtc()))
             < 600);
     core.replace(time, QStringLiteral("TIME"));
     QCOMPARE(core, fixturePart(u"docProps/core.xml"_qs));
@@ -182,8 +178,9 @@ void TestXlsxWriter::package()
     QVERIFY(sheet2.contains(u"<c r=\"A2\"><v>1</v></c>"_qs));
 
     // The staging folder went with the call.
-    QCOMPARE(QDir(files.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList());
+    QCOMPARE(
+        QDir(files.tempFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
 }
 
 // The whole text of one worksheet: a hidden row, a row height, a row beyond the height list,
@@ -219,9 +216,11 @@ void TestXlsxWriter::worksheetText()
     block.colWidths = { 75, 4, 600000 };
     const QString blockText = buildWorksheetXml(block, Options(), 0, 1, Progress());
     QVERIFY(blockText.contains(u"<dimension ref=\"A1:B2\"/>"_qs));
-    QVERIFY(blockText.contains(u"<cols><col min=\"1\" max=\"1\" width=\"0.33\" customWidth=\"1\"/>"
-                               "<col min=\"2\" max=\"2\" width=\"255.00\" customWidth=\"1\"/></cols>"_qs));
-    QVERIFY(blockText.contains(u"<row r=\"1\" ht=\"15.00\" customHeight=\"1\"><c r=\"A1\" s=\"1\">"_qs));
+    QVERIFY(blockText.contains(
+        u"<cols><col min=\"1\" max=\"1\" width=\"0.33\" customWidth=\"1\"/>"
+        "<col min=\"2\" max=\"2\" width=\"255.00\" customWidth=\"1\"/></cols>"_qs));
+    QVERIFY(blockText.contains(
+        u"<row r=\"1\" ht=\"15.00\" customHeight=\"1\"><c r=\"A1\" s=\"1\">"_qs));
     QVERIFY(blockText.contains(u"<row r=\"2\"></row>"_qs));
 }
 
@@ -232,7 +231,8 @@ void TestXlsxWriter::emptyWorksheets_data()
     QTest::addColumn<QString>("sheetData");
     QTest::newRow("no rows") << QByteArray() << -1 << u"<sheetData></sheetData>"_qs;
     QTest::newRow("rows but no columns")
-            << QByteArray("a\nb\n") << 0 << u"<sheetData><row r=\"1\"></row><row r=\"2\"></row></sheetData>"_qs;
+        << QByteArray("a\nb\n") << 0
+        << u"<sheetData><row r=\"1\"></row><row r=\"2\"></row></sheetData>"_qs;
 }
 
 void TestXlsxWriter::emptyWorksheets()
@@ -241,8 +241,8 @@ void TestXlsxWriter::emptyWorksheets()
     QFETCH(int, colLimit);
     QFETCH(QString, sheetData);
     TableDataFixture files;
-    std::unique_ptr<TableModel> model = csv.isEmpty() ? std::make_unique<TableModel>(true)
-                                                      : loadModel(files, u"t.csv"_qs, csv);
+    std::unique_ptr<TableModel> model
+        = csv.isEmpty() ? std::make_unique<TableModel>(true) : loadModel(files, u"t.csv"_qs, csv);
     Sheet sheet = sheetFor(model.get(), u"E"_qs);
     sheet.colLimit = colLimit;
     sheet.colWidths = { 50 };
@@ -288,11 +288,11 @@ void TestXlsxWriter::failures_data()
     QTest::newRow("empty sheet list") << u"none"_qs << u"No sheets were provided for export."_qs;
     QTest::newRow("blank output path") << u"blank"_qs << u"No output filepath was provided."_qs;
     QTest::newRow("no sheet with a model")
-            << u"nomodel"_qs << u"No valid sheets were provided for export."_qs;
+        << u"nomodel"_qs << u"No valid sheets were provided for export."_qs;
     QTest::newRow("output folder not creatable")
-            << u"folder"_qs << u"Failed to create output folder '%1'."_qs;
+        << u"folder"_qs << u"Failed to create output folder '%1'."_qs;
     QTest::newRow("stopped in the second of two worksheets")
-            << u"cancel"_qs << u"Excel export was canceled."_qs;
+        << u"cancel"_qs << u"Excel export was canceled."_qs;
 }
 
 // Every failure is a false result with its message, and no output file appears.
@@ -325,8 +325,8 @@ void TestXlsxWriter::failures()
     QVERIFY(!writeWorkbook(sheets, output, Options(), &error, build));
     QCOMPARE(error, expectedError);
     QVERIFY(!QFileInfo::exists(files.filePath(u"out.xlsx"_qs)));
-    QCOMPARE(QDir(files.filesFolder()).entryList({ u"*.part"_qs, u".*.part"_qs },
-                                                 QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(files.filesFolder())
+                 .entryList({ u"*.part"_qs, u".*.part"_qs }, QDir::Files | QDir::Hidden),
              QStringList());
 }
 
@@ -339,7 +339,7 @@ void TestXlsxWriter::stoppedKeepsEarlierFile_data()
     QTest::newRow("build stopped after the fixed parts") << u"build"_qs << 0.1f << QString();
     QTest::newRow("pack stopped before the ZIP step") << u"pack"_qs << 0.0f << QString();
     QTest::newRow("pack stopped when the ZIP step is done")
-            << u"pack"_qs << 1.0f << u"ZIP creation was canceled."_qs;
+        << u"pack"_qs << 1.0f << u"ZIP creation was canceled."_qs;
 }
 
 // The output file is replaced only by a complete package: a stop at any point leaves an
@@ -352,14 +352,13 @@ void TestXlsxWriter::stoppedKeepsEarlierFile()
     TableDataFixture files;
     const auto model = loadModel(files, u"a.csv"_qs, "1,2\n");
     const QString output = files.write(u"out.xlsx"_qs, "earlier workbook");
-    const Progress stop = [&](float fraction) {
-        return !qFuzzyCompare(fraction + 1.0f, stopAt + 1.0f);
-    };
+    const Progress stop
+        = [&](float fraction) { return !qFuzzyCompare(fraction + 1.0f, stopAt + 1.0f); };
     const Progress go = [](float) { return true; };
     QString error = u"stale"_qs;
     const bool written = callback == u"build"
-            ? writeWorkbook({ sheetFor(model.get(), u"A"_qs) }, output, Options(), &error, stop, go)
-            : writeWorkbook({ sheetFor(model.get(), u"A"_qs) }, output, Options(), &error, go, stop);
+        ? writeWorkbook({ sheetFor(model.get(), u"A"_qs) }, output, Options(), &error, stop, go)
+        : writeWorkbook({ sheetFor(model.get(), u"A"_qs) }, output, Options(), &error, go, stop);
     QVERIFY(!written);
     QCOMPARE(error, expectedError);
     QFile earlier(output);
@@ -411,7 +410,8 @@ void TestXlsxWriter::roundTrip()
 {
     TableDataFixture files;
     const QByteArray csv = "12.5,-3,TRUE,false\n"
-                           "2024-03-15,\"two\nlines\",\"a\x01" "b\",_x0041_\n"
+                           "2024-03-15,\"two\nlines\",\"a\x01"
+                           "b\",_x0041_\n"
                            " padded ,R&D <x>,1e5,007\n";
     const auto model = loadModel(files, u"r.csv"_qs, csv);
     const QString output = files.filePath(u"r.xlsx"_qs);
