@@ -26,6 +26,7 @@ private Q_SLOTS:
     void unique_data();
     void unique();
     void uniqueBeyondCounterLimit();
+    void recordsTravelAsVariants();
 };
 
 namespace {
@@ -262,6 +263,31 @@ void TestXlsxPlan::uniqueBeyondCounterLimit()
     QCOMPARE(next, QString(23, u'q') + u" (10000)"_qs);
     QVERIFY(next.size() <= MaxSheetNameLength);
     QCOMPARE(sanitizeSheetName(next, 1), next);
+}
+
+// Sheets and options are queued to the export worker, so they must survive a QVariant.
+void TestXlsxPlan::recordsTravelAsVariants()
+{
+    const Sheet defaults;
+    QCOMPARE(defaults.numberFormat, DOT_DECIMAL);
+    QCOMPARE(defaults.rowLimit, -1);
+    QCOMPARE(defaults.colLimit, -1);
+    QCOMPARE(defaults.dateOrdering, MDY);
+    QVERIFY(!defaults.model);
+    QCOMPARE(Options().detectDates, true);
+    QCOMPARE(Options().largeFileHandling, 1);
+
+    QVERIFY(QMetaType::fromName("ExcelExport::Sheet").isValid());
+    QVERIFY(QMetaType::fromName("QList<ExcelExport::Sheet>").isValid());
+    QVERIFY(QMetaType::fromName("ExcelExport::Options").isValid());
+    Sheet sheet;
+    sheet.name = u"N"_qs;
+    sheet.colWidths = { 3, 4 };
+    const QVariant carried = QVariant::fromValue(QList<Sheet> { sheet });
+    const QList<Sheet> back = carried.value<QList<Sheet>>();
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first().name, u"N"_qs);
+    QCOMPARE(back.first().colWidths, sheet.colWidths);
 }
 
 QTEST_GUILESS_MAIN(TestXlsxPlan)

@@ -291,6 +291,8 @@ void TestXlsxWriter::failures_data()
         << u"nomodel"_qs << u"No valid sheets were provided for export."_qs;
     QTest::newRow("output folder not creatable")
         << u"folder"_qs << u"Failed to create output folder '%1'."_qs;
+    QTest::newRow("staging folder not creatable")
+        << u"staging"_qs << u"Failed to create a temporary folder for Excel export."_qs;
     QTest::newRow("stopped in the second of two worksheets")
         << u"cancel"_qs << u"Excel export was canceled."_qs;
 }
@@ -318,6 +320,9 @@ void TestXlsxWriter::failures()
         const QString blocker = files.write(u"blocker"_qs, "x");
         output = blocker + u"/sub/out.xlsx"_qs;
         expectedError = expectedError.arg(blocker + u"/sub"_qs);
+    } else if (kind == u"staging") {
+        // The fixture gives TMPDIR back when it goes.
+        qputenv("TMPDIR", QFile::encodeName(files.write(u"no-folder"_qs, "x")));
     } else if (kind == u"cancel") {
         build = [](float fraction) { return fraction < 0.6f || fraction >= 1.0f; };
     }
