@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -86,9 +87,23 @@ int main(int argc, char **argv)
         const QString output = dir.filePath(dates ? QStringLiteral("dates-on.xlsx")
                                                   : QStringLiteral("dates-off.xlsx"));
         QString error;
+        // The build callback's 1.0 ends the worksheets; the rest of the time is the ZIP step.
+        QElapsedTimer timer;
+        double buildSeconds = 0;
+        const ExcelExport::Progress build = [&](float fraction) {
+            if (fraction >= 1.0f && buildSeconds == 0)
+                buildSeconds = double(timer.nsecsElapsed()) / 1e9;
+            return true;
+        };
         BenchSupport::timedStep(
             dates ? "writeWorkbook, dates on" : "writeWorkbook, dates off",
-            [&] { ok = ExcelExport::writeWorkbook({ sheet }, output, options, &error); }, peak);
+            [&] {
+                timer.start();
+                ok = ExcelExport::writeWorkbook({ sheet }, output, options, &error, build);
+            },
+            peak);
+        std::printf("  worksheets built in %.3f s, then packed in %.3f s\n", buildSeconds,
+                    double(timer.nsecsElapsed()) / 1e9 - buildSeconds);
         if (!ok) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

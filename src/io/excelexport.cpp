@@ -28,6 +28,9 @@ const QLatin1String PackageRelationshipsStart(
     "<Relationships "
     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
 const QLatin1String ContentTypesName("[Content_Types].xml");
+// Worksheets are long runs of similar markup: the library's default (its slowest level) takes
+// three times as long as the usual middle level for a few percent smaller files.
+constexpr int PackCompressionLevel = 6;
 
 void registerMetaTypes()
 {
@@ -134,8 +137,8 @@ bool packStagedParts(const QString &outputPath, const QStringList &stagingList,
     })
                                           : Progress();
     QString zipError;
-    const bool packed
-        = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError, tracked);
+    const bool packed = ZipUtils::createArchive(partial, stagingList, stagingFolder, &zipError,
+                                                tracked, PackCompressionLevel);
     if (!packed || !lastAnswer) {
         QFile::remove(partial);
         if (packed)
