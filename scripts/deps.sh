@@ -15,6 +15,8 @@ packages=(
   # The Python terminal's tests run a real interpreter; its read loop needs the full standard
   # library, which python3-minimal lacks.
   python3
+  # The xlsx check validates each written part against its schema with xmllint.
+  libxml2-utils
 )
 
 missing=()

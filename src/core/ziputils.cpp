@@ -136,7 +136,7 @@ int isZipCanceled(zip *, void *state)
 }
 
 bool createArchive(const QString &archivePath, const QStringList &files, const QString &baseDir,
-                   QString *error, const PackProgress &progress)
+                   QString *error, const PackProgress &progress, int compressionLevel)
 {
     if (error)
         error->clear();
@@ -235,8 +235,19 @@ bool createArchive(const QString &archivePath, const QStringList &files, const Q
                 QCoreApplication::translate("ZipUtils", "Failed to open source file '%1'")
                     .arg(absolute)));
         }
-        if (zip_file_add(archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index
+            = zip_file_add(archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
+            return discard(archiveErrorText(
+                archive,
+                QCoreApplication::translate("ZipUtils", "Failed to add archive entry '%1'")
+                    .arg(entryName)));
+        }
+        if (compressionLevel > 0
+            && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                        zip_uint32_t(std::min(compressionLevel, 9)))
+                != 0) {
             return discard(archiveErrorText(
                 archive,
                 QCoreApplication::translate("ZipUtils", "Failed to add archive entry '%1'")

@@ -30,8 +30,11 @@ struct ZipProgressState
 
 // Packs files into a new archive at archivePath. Without baseDir each entry is the file's name;
 // with it, the file's path relative to baseDir. Nothing is written unless every file is added.
+// compressionLevel 1 (fastest) to 9 (smallest) deflates every entry at that level; 0 keeps the
+// library's default, which is its slowest level.
 bool createArchive(const QString &archivePath, const QStringList &files, const QString &baseDir,
-                   QString *error = nullptr, const PackProgress &progress = PackProgress());
+                   QString *error = nullptr, const PackProgress &progress = PackProgress(),
+                   int compressionLevel = 0);
 
 // Extracts plain files and folders (never links) below outputDir. A negative entryLimit means
 // DefaultEntryLimit. Entries extracted before a failure stay; the one being written is removed.

@@ -231,7 +231,7 @@ QStringList parseSharedStrings(const QByteArray &bytes, QString *error)
             if (inItem && phoneticDepth > 0 && reader.name() == u"rPh") {
                 --phoneticDepth;
             } else if (reader.name() == u"si") {
-                table.append(current);
+                table.append(decodeEscapedText(current));
                 current.clear();
                 inItem = false;
                 phoneticDepth = 0;

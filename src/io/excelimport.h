@@ -101,5 +101,8 @@ QString cellText(const QString &type, const QString &value, const QString &inlin
 QString serialValueText(double number, TemporalKind kind, bool date1904, bool *converted);
 QString durationText(double days);
 QString timeOfDayText(qint64 milliseconds);
+// Writers spell characters XML cannot carry as _xHHHH_ (and a literal "_x" escape as
+// _x005F_xHHHH_); this gives the text they meant.
+QString decodeEscapedText(const QString &text);
 
 } // namespace ExcelImport

@@ -193,7 +193,7 @@ QString cellText(const QString &type, const QString &value, const QString &inlin
         return ok && index >= 0 && index < sharedStrings.size() ? sharedStrings[index] : QString();
     }
     if (type == u"inlineStr")
-        return inlineText;
+        return decodeEscapedText(inlineText);
     if (type == u"b")
         return value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     if (type == u"str" || type == u"e" || type == u"d")
@@ -284,6 +284,46 @@ QString timeOfDayText(qint64 milliseconds)
         ms += msPerDay;
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(ms));
     return time.toString(ms % 1000 ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+}
+
+QString decodeEscapedText(const QString &text)
+{
+    // The code of an escape starting at position at, or -1 when none starts there.
+    const auto escapedCode = [&text](qsizetype at) -> int {
+        if (at + 7 > text.size() || text.at(at + 6) != u'_')
+            return -1;
+        int code = 0;
+        for (qsizetype i = at + 2; i < at + 6; ++i) {
+            const char16_t c = text.at(i).unicode();
+            const int value = c >= u'0' && c <= u'9' ? c - u'0'
+                : c >= u'a' && c <= u'f'             ? c - u'a' + 10
+                : c >= u'A' && c <= u'F'             ? c - u'A' + 10
+                                                     : -1;
+            if (value < 0)
+                return -1;
+            code = code * 16 + value;
+        }
+        return code;
+    };
+    qsizetype at = text.indexOf(QLatin1String("_x"));
+    if (at < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    while (at >= 0) {
+        const int code = escapedCode(at);
+        if (code < 0) {
+            at = text.indexOf(QLatin1String("_x"), at + 1);
+            continue;
+        }
+        out += QStringView(text).mid(copied, at - copied);
+        out += QChar(char16_t(code));
+        copied = at + 7;
+        at = text.indexOf(QLatin1String("_x"), copied);
+    }
+    out += QStringView(text).mid(copied);
+    return out;
 }
 
 } // namespace ExcelImport

@@ -256,6 +256,8 @@ private Q_SLOTS:
 
     void packWithBaseDir();
     void packWithoutBaseDir();
+    void packCompressionLevel_data();
+    void packCompressionLevel();
     void packFailures_data();
     void packFailures();
     void packFailureKeepsExistingArchive();
@@ -415,6 +417,37 @@ void TestZip::packWithoutBaseDir()
     QByteArray data;
     QVERIFY(ZipUtils::readEntry(archive, u"two.txt"_qs, &data));
     QCOMPARE(data, QByteArray("22"));
+}
+
+void TestZip::packCompressionLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("library default") << 0;
+    QTest::newRow("fastest") << 1;
+    QTest::newRow("middle") << 6;
+    QTest::newRow("smallest") << 9;
+}
+
+// Every level gives the same bytes back, deflated.
+void TestZip::packCompressionLevel()
+{
+    QFETCH(int, level);
+    QTemporaryDir dir;
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "<c r=\"A" + QByteArray::number(i) + "\"><v>" + QByteArray::number(i * 7919 % 1000)
+            + "</v></c>";
+    QVERIFY(writeFile(dir.filePath(u"in/part.xml"_qs), text));
+    const QString archive = dir.filePath(u"out.zip"_qs);
+    QString error;
+    QVERIFY2(ZipUtils::createArchive(archive, { dir.filePath(u"in/part.xml"_qs) },
+                                     dir.filePath(u"in"_qs), &error, ZipUtils::PackProgress(),
+                                     level),
+             qPrintable(error));
+    QByteArray data;
+    QVERIFY(ZipUtils::readEntry(archive, u"part.xml"_qs, &data, &error));
+    QCOMPARE(data, text);
+    QVERIFY(QFileInfo(archive).size() < text.size() / 2);
 }
 
 void TestZip::packFailures_data()

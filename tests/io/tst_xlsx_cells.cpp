@@ -27,6 +27,8 @@ private Q_SLOTS:
     void outsideLimits();
     void cellCap_data();
     void cellCap();
+    void escapedText_data();
+    void escapedText();
 };
 
 namespace {
@@ -242,6 +244,26 @@ void TestXlsxCells::cellCap()
     QString error;
     QCOMPARE(readWorkbook(path, &workbook, &error, limits), fits);
     QCOMPARE(error, fits ? QString() : u"Workbook 'big' has too many cells to import."_qs);
+}
+
+void TestXlsxCells::escapedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("control character") << u"a_x0001_b"_qs << u"a\u0001b"_qs;
+    QTest::newRow("lower-case hex") << u"_x000b_"_qs << u"\u000b"_qs;
+    QTest::newRow("protected literal escape") << u"_x005F_x0041_"_qs << u"_x0041_"_qs;
+    QTest::newRow("two in a row") << u"_x0041__x0042_"_qs << u"AB"_qs;
+    QTest::newRow("not hex") << u"_x00G1_"_qs << u"_x00G1_"_qs;
+    QTest::newRow("cut short") << u"x_x004"_qs << u"x_x004"_qs;
+    QTest::newRow("plain text") << u"snake_x_case"_qs << u"snake_x_case"_qs;
+}
+
+void TestXlsxCells::escapedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(decodeEscapedText(text), expected);
 }
 
 QTEST_MAIN(TestXlsxCells)
