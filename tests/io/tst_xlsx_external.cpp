@@ -1,5 +1,6 @@
 #include "core/ziputils.h"
 #include "io/excelexport.h"
+#include "support/fixtures.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 
@@ -27,8 +28,8 @@ private Q_SLOTS:
 
 namespace {
 
-const QString checker = QStringLiteral(ZBRX_FIXTURES_DIR "/../tools/check_xlsx.py");
-const QString schemas = QStringLiteral(ZBRX_FIXTURES_DIR "/io/xlsx-schema");
+const QString checker = fixturePath("/../tools/check_xlsx.py");
+const QString schemas = fixturePath("/io/xlsx-schema");
 
 // A workbook of every kind of cell, row and column the writer produces, over two sheets.
 bool writeSample(const TableDataFixture &files, const QString &output, QString *error)

@@ -1,6 +1,7 @@
 #include "core/ziputils.h"
 #include "io/excelexport.h"
 #include "io/excelimport.h"
+#include "support/fixtures.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 
@@ -48,7 +49,7 @@ const QStringList entryOrder { u"[Content_Types].xml"_qs,     u"_rels/.rels"_qs,
 
 QString fixturePart(const QString &name)
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/io/xlsx-parts/") + name);
+    QFile file(fixturePath("/io/xlsx-parts/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
