@@ -773,6 +773,7 @@ private:
     bool joinOrPrompt(TableView *view, int axis, std::optional<bool> restOfRow);
     void addOrUpdateIdColumnOrPrompt(TableView *view);
     void removeExtraneousRowsAndColumnsOf(TableView *view);
+    bool promptOpenedByCommand = false;
 
     // Every command row's action reaches one of these slots through its argument-less form.
     // Each of the following does nothing yet and reports that it did not run; a slot that gets

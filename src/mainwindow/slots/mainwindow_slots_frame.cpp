@@ -19,7 +19,14 @@ bool MainWindow::runTableCommand(const QString &filepath, SlotEdit edit,
     // The typed text becomes an undo step of its own, so that undoing the command leaves it.
     if (edit == SlotEdit::Stop)
         view->stopEditing(true);
-    return work(view);
+    const QPointer<TableView> activeBefore = active;
+    promptOpenedByCommand = false;
+    const bool result = work(view);
+    // A long operation switches the windows off while it runs, and the focus that comes back
+    // may land in another pane and make it active; only a prompt moves the active table.
+    if (!promptOpenedByCommand && activeBefore && active != activeBefore)
+        setActiveTable(activeBefore, false);
+    return result;
 }
 
 bool MainWindow::runTableCommand(const QString &filepath, SlotEdit edit,
@@ -33,6 +40,7 @@ bool MainWindow::runTableCommand(const QString &filepath, SlotEdit edit,
 
 void MainWindow::openPromptFor(TableView *view, void (MainWindow::*prompt)())
 {
+    promptOpenedByCommand = true;
     if (view != active)
         setActiveTable(view, false);
     (this->*prompt)();
@@ -40,6 +48,7 @@ void MainWindow::openPromptFor(TableView *view, void (MainWindow::*prompt)())
 
 bool MainWindow::openPromptFor(TableView *view, bool (MainWindow::*prompt)())
 {
+    promptOpenedByCommand = true;
     if (view != active)
         setActiveTable(view, false);
     return (this->*prompt)();
