@@ -8,6 +8,7 @@ QString uniqueFilePath(const QString &folder, const QString &baseName, const QSt
     const QDir dir(folder);
     QString candidate = dir.filePath(baseName + suffix);
     for (qint64 counter = 2; QFileInfo::exists(candidate); ++counter)
-        candidate = dir.filePath(QStringLiteral("%1 %2%3").arg(baseName, QString::number(counter), suffix));
+        candidate = dir.filePath(
+            QStringLiteral("%1 %2%3").arg(baseName, QString::number(counter), suffix));
     return QDir::cleanPath(candidate);
 }

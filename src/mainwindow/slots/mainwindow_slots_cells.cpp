@@ -103,12 +103,14 @@ bool MainWindow::commandFillSelectedCellsWithRandomDecimalsFloats(const QString 
 
 bool MainWindow::commandFillSelectedCellsWithSeries(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onFillSelectedCellsWithSeriesPrompt);
+    return runPromptCommand(filepath, SlotEdit::Leave,
+                            &MainWindow::onFillSelectedCellsWithSeriesPrompt);
 }
 
 bool MainWindow::commandFillSelectedCellsWithUuidGuid(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Stop, &MainWindow::onFillSelectedCellsWithUuidGuidPrompt);
+    return runPromptCommand(filepath, SlotEdit::Stop,
+                            &MainWindow::onFillSelectedCellsWithUuidGuidPrompt);
 }
 
 void MainWindow::addOrUpdateIdColumnOrPrompt(TableView *view)
@@ -232,7 +234,8 @@ bool MainWindow::commandClearCellContentsNavigate(const QString &filepath)
 bool MainWindow::commandAppendCellContents(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
-        openPromptFor(view, hasMultiCellSelection(view->tableModel())
+        openPromptFor(view,
+                      hasMultiCellSelection(view->tableModel())
                           ? &MainWindow::onAppendCellContentsMultiCellPrompt
                           : &MainWindow::onAppendCellContentsSingleValuePrompt);
         return true;
@@ -242,7 +245,8 @@ bool MainWindow::commandAppendCellContents(const QString &filepath)
 bool MainWindow::commandPrependCellContents(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
-        openPromptFor(view, hasMultiCellSelection(view->tableModel())
+        openPromptFor(view,
+                      hasMultiCellSelection(view->tableModel())
                           ? &MainWindow::onPrependCellContentsMultiCellPrompt
                           : &MainWindow::onPrependCellContentsSingleValuePrompt);
         return true;
@@ -270,8 +274,9 @@ bool MainWindow::joinOrPrompt(TableView *view, int axis, std::optional<bool> res
         return false;
     if (restOfRow)
         moveRestOfRow = *restOfRow;
-    return openPromptFor(view, axis == 1 ? &MainWindow::onJoinSelectedCellsHorizontallyPrompt
-                                         : &MainWindow::onJoinSelectedCellsVerticallyPrompt);
+    return openPromptFor(view,
+                         axis == 1 ? &MainWindow::onJoinSelectedCellsHorizontallyPrompt
+                                   : &MainWindow::onJoinSelectedCellsVerticallyPrompt);
 }
 
 bool MainWindow::commandJoinSelectedCellsHorizontally(const QString &filepath)
@@ -288,9 +293,8 @@ bool MainWindow::commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(const QSt
 
 bool MainWindow::commandJoinSelectedCellsVertically(const QString &filepath)
 {
-    return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
-        return joinOrPrompt(view, 2, std::nullopt);
-    });
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [this](TableView *view) { return joinOrPrompt(view, 2, std::nullopt); });
 }
 
 bool MainWindow::commandSplitSelectedCellsHorizontally(const QString &filepath)
@@ -313,22 +317,26 @@ bool MainWindow::commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(const Q
 
 bool MainWindow::commandSplitSelectedCellsVertically(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onSplitSelectedCellsVerticallyPrompt);
+    return runPromptCommand(filepath, SlotEdit::Leave,
+                            &MainWindow::onSplitSelectedCellsVerticallyPrompt);
 }
 
 bool MainWindow::commandReshapeSelectedCellsColumnWise(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onReshapeSelectedCellsColumnWisePrompt);
+    return runPromptCommand(filepath, SlotEdit::Leave,
+                            &MainWindow::onReshapeSelectedCellsColumnWisePrompt);
 }
 
 bool MainWindow::commandReshapeSelectedCellsRowWise(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onReshapeSelectedCellsRowWisePrompt);
+    return runPromptCommand(filepath, SlotEdit::Leave,
+                            &MainWindow::onReshapeSelectedCellsRowWisePrompt);
 }
 
 bool MainWindow::commandParseSelectedCellContentsAsTable(const QString &filepath)
 {
-    return runPromptCommand(filepath, SlotEdit::Stop, &MainWindow::onParseSelectedCellContentsAsTablePrompt);
+    return runPromptCommand(filepath, SlotEdit::Stop,
+                            &MainWindow::onParseSelectedCellContentsAsTablePrompt);
 }
 
 // Links, mail and web search

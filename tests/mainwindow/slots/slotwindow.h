@@ -37,7 +37,10 @@ public:
     }
 
 #define ZBRX_RECORDED_PROMPT(name) \
-    void name() override { opened.push_back({ QStringLiteral(#name), activeTable() }); }
+    void name() override \
+    { \
+        opened.push_back({ QStringLiteral(#name), activeTable() }); \
+    }
     ZBRX_RECORDED_PROMPT(onZeroFillWholeNumbers)
     ZBRX_RECORDED_PROMPT(onConvertDateTimeFormatFrom)
     ZBRX_RECORDED_PROMPT(onConvertNumberFormatTo)
@@ -75,7 +78,8 @@ public:
 
     bool onJoinSelectedCellsHorizontallyPrompt() override
     {
-        opened.push_back({ QStringLiteral("onJoinSelectedCellsHorizontallyPrompt"), activeTable() });
+        opened.push_back(
+            { QStringLiteral("onJoinSelectedCellsHorizontallyPrompt"), activeTable() });
         return joinPromptResult;
     }
     bool onJoinSelectedCellsVerticallyPrompt() override

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-
 namespace {
 
 const QByteArray gridA = "Name,Word\nAlpha,One\nBeta,Two\n";
@@ -155,7 +154,8 @@ void TestSlotsFrame::aPromptRowMakesTheNamedTableActiveFirst_data()
     QTest::addColumn<QString>("prompt");
     // The inactive table has several cells selected and the active one a single cell: the
     // prompt chosen shows whose selection was tested.
-    QTest::newRow("append") << "commandAppendCellContents" << "onAppendCellContentsMultiCellPrompt";
+    QTest::newRow("append") << "commandAppendCellContents"
+                            << "onAppendCellContentsMultiCellPrompt";
     QTest::newRow("prepend") << "commandPrependCellContents"
                              << "onPrependCellContentsMultiCellPrompt";
     QTest::newRow("split") << "commandSplitSelectedCellsHorizontally"
@@ -333,8 +333,8 @@ void TestSlotsFrame::displayRowToUserRowCountsHiddenRowsAndTheFirstIndex()
     SlotHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("a.csv"),
-                                "a\n1\n2\n3\n4\n5\n");
+    TableView *view
+        = openTable(harness.window(), dir, QStringLiteral("a.csv"), "a\n1\n2\n3\n4\n5\n");
     QVERIFY(view);
     view->setFirstRowIndex(firstIndex, false);
     view->tableModel()->tableData.hiddenRows = hidden;
@@ -372,8 +372,8 @@ void TestSlotsFrame::selectedRegionLeavesExcludedRowsOut()
     SlotHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("a.csv"),
-                                "a,b,c\n1,2,3\n4,5,6\n7,8,9\n");
+    TableView *view
+        = openTable(harness.window(), dir, QStringLiteral("a.csv"), "a,b,c\n1,2,3\n4,5,6\n7,8,9\n");
     QVERIFY(view);
     Range range = block(0, 0, 3, 2);
     range.excludedRows = { 1 };
@@ -393,12 +393,16 @@ void TestSlotsFrame::uniqueFilePathFindsTheFirstFreeName_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("free name") << QStringList() << "" << "Name.csv";
-    QTest::newRow("Name.csv present") << QStringList({ "Name.csv" }) << "" << "Name 2.csv";
+    QTest::newRow("free name") << QStringList() << ""
+                               << "Name.csv";
+    QTest::newRow("Name.csv present") << QStringList({ "Name.csv" }) << ""
+                                      << "Name 2.csv";
     QTest::newRow("Name.csv and Name 2.csv present")
-        << QStringList({ "Name.csv", "Name 2.csv" }) << "" << "Name 3.csv";
+        << QStringList({ "Name.csv", "Name 2.csv" }) << ""
+        << "Name 3.csv";
     QTest::newRow("folder written with ./ and a trailing separator")
-        << QStringList({ "sub/Name.csv" }) << "sub/./" << "sub/Name 2.csv";
+        << QStringList({ "sub/Name.csv" }) << "sub/./"
+        << "sub/Name 2.csv";
 }
 
 void TestSlotsFrame::uniqueFilePathFindsTheFirstFreeName()
@@ -412,9 +416,8 @@ void TestSlotsFrame::uniqueFilePathFindsTheFirstFreeName()
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QString result
-        = uniqueFilePath(dir.path() + QLatin1Char('/') + folder, QStringLiteral("Name"),
-                         QStringLiteral(".csv"));
+    const QString result = uniqueFilePath(dir.path() + QLatin1Char('/') + folder,
+                                          QStringLiteral("Name"), QStringLiteral(".csv"));
     QCOMPARE(result, QDir::cleanPath(dir.filePath(expected)));
     QVERIFY(!result.contains(QStringLiteral("/./")));
     QVERIFY(!result.contains(QStringLiteral("//")));
