@@ -139,10 +139,9 @@ inline QString lastUndoText(const TableView *view)
     return stack->index() > 0 ? stack->text(stack->index() - 1) : QString();
 }
 
-// Opens an in-cell edit of the cell with the text typed into it, left open.
-inline bool typeIntoCell(TableView *view, int row, int col, const QString &text)
+// Opens an edit of the selected cells with the text typed into it, left open.
+inline bool typeIntoSelection(TableView *view, const QString &text)
 {
-    view->moveSelection(row, col);
     view->editSelectedCells();
     QuickEdit *editor = view->cellEditorWidget();
     if (!editor)
@@ -150,6 +149,13 @@ inline bool typeIntoCell(TableView *view, int row, int col, const QString &text)
     editor->selectAll();
     editor->insertPlainText(text);
     return view->isEditing();
+}
+
+// The same in one cell, which becomes the selection.
+inline bool typeIntoCell(TableView *view, int row, int col, const QString &text)
+{
+    view->moveSelection(row, col);
+    return typeIntoSelection(view, text);
 }
 
 // The ranges in visible indexes, the first one's top left the main cell.
