@@ -63,6 +63,8 @@ private Q_SLOTS:
     void joinsNeedTwoCellsOnTheirAxis();
     void dateTimePromptsGetTheTimeJustBefore_data();
     void dateTimePromptsGetTheTimeJustBefore();
+    void readOnlyTablesAreRefusedByTheOperation_data();
+    void readOnlyTablesAreRefusedByTheOperation();
     void desktopRowsOpenTheSelectedAddresses_data();
     void desktopRowsOpenTheSelectedAddresses();
 
@@ -468,6 +470,46 @@ void TestSlotsCells::dateTimePromptsGetTheTimeJustBefore()
     QCOMPARE(window.opened.size(), std::size_t(1));
     QVERIFY(window.promptDateTime >= before && window.promptDateTime <= after);
     QCOMPARE(window.promptDateTime.timeSpec(), Qt::LocalTime);
+}
+
+void TestSlotsCells::readOnlyTablesAreRefusedByTheOperation_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("Upper Case") << "commandUpperCase";
+    QTest::newRow("Clear Cell Contents") << "commandClearCellContentsNavigate";
+    QTest::newRow("Paste Cell(s)") << "commandPasteCells";
+    QTest::newRow("Remove Row(s)") << "commandRemoveRows";
+}
+
+// The operation refuses the table; the slot found its table and reports that it ran.
+void TestSlotsCells::readOnlyTablesAreRefusedByTheOperation()
+{
+    QFETCH(QString, slot);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(fixtureBytes(QStringLiteral("grid.csv"))) > 0);
+    file.close();
+    FileOpenOptions options;
+    options.mode = READ_ONLY;
+    QVERIFY(window.openFiles({ path }, options));
+    TableView *view = window.findTableViewByFilePath(path);
+    QVERIFY(view);
+    QTRY_VERIFY(!view->isBusy());
+    QCOMPARE(view->fileHandlingMode, READ_ONLY);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    selectRanges(view, nameColumn);
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
+    QCOMPARE(tableText(view), grid);
+    // Known in the view's cell edits: a refused edit of a read-only table still leaves an empty
+    // step in its history.
+    for (const char *row : { "Upper Case", "Clear Cell Contents", "Paste Cell(s)" })
+        QEXPECT_FAIL(row, "a refused edit leaves an empty undo step", Continue);
+    QCOMPARE(undoCount(view), 0);
 }
 
 void TestSlotsCells::desktopRowsOpenTheSelectedAddresses_data()
