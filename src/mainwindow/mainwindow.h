@@ -621,7 +621,8 @@ public Q_SLOTS:
     bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(const QString &filepath = QString());
     bool commandSplitSelectedCellsHorizontally(const QString &filepath = QString());
     bool commandSplitSelectedCellsVertically(const QString &filepath = QString());
-    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(const QString &filepath = QString());
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(const QString &filepath
+                                                                 = QString());
     bool commandKeepOnlyLeftPartOfSelectedCells(const QString &filepath = QString());
     bool commandKeepOnlyMiddlePartOfSelectedCells(const QString &filepath = QString());
     bool commandKeepOnlyRightPartOfSelectedCells(const QString &filepath = QString());
@@ -708,7 +709,8 @@ public Q_SLOTS:
     bool commandRemoveHeaderColumns(const QString &filepath = QString());
     bool commandRemoveAllHeaders(const QString &filepath = QString());
 
-    // The prompts those slots open; each one's dialogue acts on the window's active table.
+    // The prompts those slots open; each one's dialogue acts on the window's active table. The
+    // dialogues come with their prompt flows; until then each asks nothing.
     virtual void onZeroFillWholeNumbers() { }
     virtual void onConvertDateTimeFormatFrom() { }
     virtual void onConvertNumberFormatTo() { }
@@ -762,8 +764,7 @@ private:
     // slot's result is work's, false without a target.
     bool runTableCommand(const QString &filepath, SlotEdit edit,
                          const std::function<bool(TableView *)> &work);
-    bool runTableCommand(const QString &filepath, SlotEdit edit,
-                         void (TableView::*operation)());
+    bool runTableCommand(const QString &filepath, SlotEdit edit, void (TableView::*operation)());
     bool runPromptCommand(const QString &filepath, SlotEdit edit, void (MainWindow::*prompt)());
     // A prompt acts on the active table, so the target becomes the active one before it opens.
     void openPromptFor(TableView *view, void (MainWindow::*prompt)());
@@ -773,6 +774,7 @@ private:
     bool joinOrPrompt(TableView *view, int axis, std::optional<bool> restOfRow);
     void addOrUpdateIdColumnOrPrompt(TableView *view);
     void removeExtraneousRowsAndColumnsOf(TableView *view);
+    // Set while a command runs once it opened a prompt: only then may the active table change.
     bool promptOpenedByCommand = false;
 
     // Every command row's action reaches one of these slots through its argument-less form.

@@ -20,8 +20,7 @@
 // file dialogs and desktop calls scripted, for driving command slots and answering their
 // prompts as a user would. A suite that watches the window from inside names its own window
 // class.
-template <class Window>
-class WindowHarnessOf
+template<class Window> class WindowHarnessOf
 {
 public:
     explicit WindowHarnessOf(int width = 1100, int height = 700)
