@@ -35,6 +35,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class AbstractTableView;
@@ -533,8 +534,6 @@ public Q_SLOTS:
     void commandFilterSelectedColumnsWithSelectedCellContents();
     void commandAddFilter();
     void commandShowAllHidden();
-    void commandHideSelectedRows();
-    void commandHideSelectedColumns();
     void commandAddHiddenRange();
 
 Q_SIGNALS:
@@ -585,128 +584,203 @@ public:
     QStringList missingMenuCommands() const;
     friend class TestMainWindowCommandSlots;
 
+    // The slots of table commands: each resolves its table (a path through the panes, empty for
+    // the active pane's table), ends an open edit where its command asks for it and does one
+    // thing. True when the command ran or its prompt opened; false without a table.
+public Q_SLOTS:
+    // Cell contents: transforms, fills, clipboard, append, join, split, parse, links and mail.
+    bool commandCutCells(const QString &filepath = QString());
+    bool commandCopyCells(const QString &filepath = QString());
+    bool commandCopyCellsWithHeader(const QString &filepath = QString());
+    bool commandCopyCellsToMarkdown(const QString &filepath = QString());
+    bool commandCopyCellsToHtml(const QString &filepath = QString());
+    bool commandPasteCells(const QString &filepath = QString());
+    bool commandPasteCellsSpecial(const QString &filepath = QString());
+    bool commandClearCellContentsNavigate(const QString &filepath = QString());
+    bool commandUpperCase(const QString &filepath = QString());
+    bool commandLowerCase(const QString &filepath = QString());
+    bool commandTitleCase(const QString &filepath = QString());
+    bool commandUpperCamelCase(const QString &filepath = QString());
+    bool commandLowerCamelCase(const QString &filepath = QString());
+    bool commandUpperSnakeCase(const QString &filepath = QString());
+    bool commandLowerSnakeCase(const QString &filepath = QString());
+    bool commandConvertToAcronym(const QString &filepath = QString());
+    bool commandZeroFillWholeNumbers(const QString &filepath = QString());
+    bool commandConvertNumberFormat(const QString &filepath = QString());
+    bool commandRemoveLeadingZeros(const QString &filepath = QString());
+    bool commandFillSelectedCellsWithRandomIntegers(const QString &filepath = QString());
+    bool commandFillSelectedCellsWithRandomDecimalsFloats(const QString &filepath = QString());
+    bool commandConvertDateTimeFormat(const QString &filepath = QString());
+    bool commandFillSelectedCellsWithCurrentDateTimeStampNow(const QString &filepath = QString());
+    bool commandCopyMainCellContentsToAllSelectedCells(const QString &filepath = QString());
+    bool commandFillSelectedCellsWithSeries(const QString &filepath = QString());
+    bool commandReshapeSelectedCellsRowWise(const QString &filepath = QString());
+    bool commandReshapeSelectedCellsColumnWise(const QString &filepath = QString());
+    bool commandJoinSelectedCellsHorizontally(const QString &filepath = QString());
+    bool commandJoinSelectedCellsVertically(const QString &filepath = QString());
+    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft(const QString &filepath = QString());
+    bool commandSplitSelectedCellsHorizontally(const QString &filepath = QString());
+    bool commandSplitSelectedCellsVertically(const QString &filepath = QString());
+    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight(const QString &filepath
+                                                                 = QString());
+    bool commandKeepOnlyLeftPartOfSelectedCells(const QString &filepath = QString());
+    bool commandKeepOnlyMiddlePartOfSelectedCells(const QString &filepath = QString());
+    bool commandKeepOnlyRightPartOfSelectedCells(const QString &filepath = QString());
+    bool commandPrependCellContents(const QString &filepath = QString());
+    bool commandAppendCellContents(const QString &filepath = QString());
+    bool commandTrimSelectedCells(const QString &filepath = QString());
+    bool commandFillSelectedCellsWithUuidGuid(const QString &filepath = QString());
+    bool commandAddOrUpdateIdColumn(const QString &filepath = QString());
+    bool commandParseSelectedCellContentsAsTable(const QString &filepath = QString());
+    bool commandFollowSelectedHyperlinks(const QString &filepath = QString());
+    bool commandEmailSelectedEmailAddresses(const QString &filepath = QString());
+    bool commandWebSearchForSelectedTerms(const QString &filepath = QString());
+    bool commandWebSearchForSelectedPlacesInMap(const QString &filepath = QString());
+
+    // Rows, columns and structure: move, insert, remove, duplicate, sort, hide, transpose.
+    bool commandHideSelectedRows(const QString &filepath = QString());
+    bool commandHideSelectedColumns(const QString &filepath = QString());
+    bool commandUndo(const QString &filepath = QString());
+    bool commandRedo(const QString &filepath = QString());
+    bool commandMoveCellContentsUp(const QString &filepath = QString());
+    bool commandMoveCellContentsDown(const QString &filepath = QString());
+    bool commandMoveCellContentsLeft(const QString &filepath = QString());
+    bool commandMoveCellContentsRight(const QString &filepath = QString());
+    bool commandMoveRowsUp(const QString &filepath = QString());
+    bool commandMoveRowsDown(const QString &filepath = QString());
+    bool commandMoveColumnsLeft(const QString &filepath = QString());
+    bool commandMoveColumnsRight(const QString &filepath = QString());
+    bool commandMoveCellContentsTo(const QString &filepath = QString());
+    bool commandMoveRowsJustAboveRow(const QString &filepath = QString());
+    bool commandMoveColumnsToTheLeftOfColumn(const QString &filepath = QString());
+    bool commandInsertRowsAbove(const QString &filepath = QString());
+    bool commandInsertColumnsToTheLeft(const QString &filepath = QString());
+    bool commandInsertRowsBelow(const QString &filepath = QString());
+    bool commandInsertColumnsToTheRight(const QString &filepath = QString());
+    bool commandInsertMultipleRowsAbove(const QString &filepath = QString());
+    bool commandInsertMultipleColumnsToTheLeft(const QString &filepath = QString());
+    bool commandInsertCellsMoveRestOfRowRight(const QString &filepath = QString());
+    bool commandInsertCellsMoveRestOfColumnDown(const QString &filepath = QString());
+    bool commandRemoveRows(const QString &filepath = QString());
+    bool commandRemoveColumns(const QString &filepath = QString());
+    bool commandRemoveDuplicateRows(const QString &filepath = QString());
+    bool commandRemoveDuplicateColumns(const QString &filepath = QString());
+    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly(const QString &filepath = QString());
+    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly(const QString &filepath = QString());
+    bool commandRemoveEmptyRows(const QString &filepath = QString());
+    bool commandRemoveEmptyColumns(const QString &filepath = QString());
+    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly(const QString &filepath = QString());
+    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly(const QString &filepath = QString());
+    bool commandRemoveSelectedCellsMoveRestOfRowLeft(const QString &filepath = QString());
+    bool commandRemoveSelectedCellsMoveRestOfColumnUp(const QString &filepath = QString());
+    bool commandRemoveSelectedCellsAndTheRestOfTheirRows(const QString &filepath = QString());
+    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns(const QString &filepath = QString());
+    bool commandDuplicateCellContentsTo(const QString &filepath = QString());
+    bool commandDuplicateSelectedCellContentsUp(const QString &filepath = QString());
+    bool commandDuplicateSelectedCellContentsDown(const QString &filepath = QString());
+    bool commandDuplicateSelectedCellContentsLeft(const QString &filepath = QString());
+    bool commandDuplicateSelectedCellContentsRight(const QString &filepath = QString());
+    bool commandDuplicateRows(const QString &filepath = QString());
+    bool commandDuplicateColumns(const QString &filepath = QString());
+    bool commandDuplicateRowsMultipleTimes(const QString &filepath = QString());
+    bool commandDuplicateColumnsMultipleTimes(const QString &filepath = QString());
+    bool commandSortSelectedColumnAscending(const QString &filepath = QString());
+    bool commandSortSelectedColumnDescending(const QString &filepath = QString());
+    bool commandSortSelectedRowAscending(const QString &filepath = QString());
+    bool commandSortSelectedRowDescending(const QString &filepath = QString());
+    bool commandSortSelectedCellsHorizontallyAscending(const QString &filepath = QString());
+    bool commandSortSelectedCellsHorizontallyDescending(const QString &filepath = QString());
+    bool commandSortSelectedCellsVerticallyAscending(const QString &filepath = QString());
+    bool commandSortSelectedCellsVerticallyDescending(const QString &filepath = QString());
+    bool commandHideAllButSelectedRows(const QString &filepath = QString());
+    bool commandHideAllButSelectedColumns(const QString &filepath = QString());
+    bool commandHideEmptyRows(const QString &filepath = QString());
+    bool commandHideEmptyColumns(const QString &filepath = QString());
+    bool commandShowAllHiddenRows(const QString &filepath = QString());
+    bool commandShowAllHiddenColumns(const QString &filepath = QString());
+    bool commandShowHiddenRowsInSelection(const QString &filepath = QString());
+    bool commandShowHiddenColumnsInSelection(const QString &filepath = QString());
+    bool commandShowEmptyRows(const QString &filepath = QString());
+    bool commandShowEmptyColumns(const QString &filepath = QString());
+    bool commandTransposeTable(const QString &filepath = QString());
+    bool commandTransposeSelectedCells(const QString &filepath = QString());
+    bool commandRemoveExtraneousRowsAndColumns(const QString &filepath = QString());
+    bool commandRemoveHeaderRows(const QString &filepath = QString());
+    bool commandRemoveHeaderColumns(const QString &filepath = QString());
+    bool commandRemoveAllHeaders(const QString &filepath = QString());
+
+    // The prompts those slots open; each one's dialogue acts on the window's active table. The
+    // dialogues come with their prompt flows; until then each asks nothing.
+    virtual void onZeroFillWholeNumbers() { }
+    virtual void onConvertDateTimeFormatFrom() { }
+    virtual void onConvertNumberFormatTo() { }
+    virtual void onPlaceCurrentDateTimeStamp() { }
+    virtual void onRandomNumberIntPrompt() { }
+    virtual void onRandomNumberDecimalPrompt() { }
+    virtual void onFillSelectedCellsWithSeriesPrompt() { }
+    virtual void onFillSelectedCellsWithUuidGuidPrompt() { }
+    virtual void onFirstIdValuePrompt() { }
+    virtual void onPasteCellsSpecialPrompt() { }
+    virtual void onCopyCellsToHtmlHeaderPrompt() { }
+    virtual void onCopyCellsToMarkdownHeaderPrompt() { }
+    virtual void onCopyCellsToMarkdownMultipleHeadersPrompt() { }
+    virtual void onAppendCellContentsSingleValuePrompt() { }
+    virtual void onAppendCellContentsMultiCellPrompt() { }
+    virtual void onPrependCellContentsSingleValuePrompt() { }
+    virtual void onPrependCellContentsMultiCellPrompt() { }
+    virtual void onKeepOnlyLeftPartPrompt() { }
+    virtual void onKeepOnlyMiddlePartPrompt() { }
+    virtual void onKeepOnlyRightPartPrompt() { }
+    virtual bool onJoinSelectedCellsHorizontallyPrompt() { return true; }
+    virtual bool onJoinSelectedCellsVerticallyPrompt() { return true; }
+    virtual void onSplitSelectedCellsHorizontallyPrompt() { }
+    virtual void onSplitSelectedCellsVerticallyPrompt() { }
+    virtual void onReshapeSelectedCellsColumnWisePrompt() { }
+    virtual void onReshapeSelectedCellsRowWisePrompt() { }
+    virtual void onParseSelectedCellContentsAsTablePrompt() { }
+    virtual void onInsertRowsMultipleTimesPrompt() { }
+    virtual void onInsertColsMultipleTimesPrompt() { }
+    virtual void onDuplicateRowsMultipleTimesPrompt() { }
+    virtual void onDuplicateColsMultipleTimesPrompt() { }
+    virtual void onDuplicateCellContentsToPrompt() { }
+    virtual void onMoveRowContentsToPrompt() { }
+    virtual void onMoveColContentsToPrompt() { }
+    virtual void onMoveCellContentsToPrompt() { }
+
+public:
+    // Read by the date and time prompts and by the horizontal join and split prompts.
+    QDateTime promptDateTime;
+    bool moveRestOfRow = false;
+    friend class TestSlotsFrame;
+    friend class TestSlotsCells;
+    friend class TestSlotsStructure;
+
+private:
+    // The target of a table command: the open file the path names, else the active pane's
+    // current table; null when there is none.
+    TableView *commandTarget(const QString &filepath) const;
+    enum class SlotEdit { Leave, Stop };
+    // Every table command runs through here: target, the edit, then work on the target; the
+    // slot's result is work's, false without a target.
+    bool runTableCommand(const QString &filepath, SlotEdit edit,
+                         const std::function<bool(TableView *)> &work);
+    bool runTableCommand(const QString &filepath, SlotEdit edit, void (TableView::*operation)());
+    bool runPromptCommand(const QString &filepath, SlotEdit edit, void (MainWindow::*prompt)());
+    // A prompt acts on the active table, so the target becomes the active one before it opens.
+    void openPromptFor(TableView *view, void (MainWindow::*prompt)());
+    bool openPromptFor(TableView *view, bool (MainWindow::*prompt)());
+    bool copyCellsToHtmlOrPrompt(TableView *view);
+    bool copyCellsToMarkdownOrPrompt(TableView *view);
+    bool joinOrPrompt(TableView *view, int axis, std::optional<bool> restOfRow);
+    void addOrUpdateIdColumnOrPrompt(TableView *view);
+    void removeExtraneousRowsAndColumnsOf(TableView *view);
+    // Set while a command runs once it opened a prompt: only then may the active table change.
+    bool promptOpenedByCommand = false;
+
     // Every command row's action reaches one of these slots through its argument-less form.
     // Each of the following does nothing yet and reports that it did not run; a slot that gets
     // its work moves out of this list.
 public Q_SLOTS:
-    // Cell contents: transforms, fills, clipboard, append, join, split, parse, links and mail.
-    bool commandCutCells() { return false; }
-    bool commandCopyCells() { return false; }
-    bool commandCopyCellsWithHeader() { return false; }
-    bool commandCopyCellsToMarkdown() { return false; }
-    bool commandCopyCellsToHtml() { return false; }
-    bool commandPasteCells() { return false; }
-    bool commandPasteCellsSpecial() { return false; }
-    bool commandClearCellContentsNavigate() { return false; }
-    bool commandUpperCase() { return false; }
-    bool commandLowerCase() { return false; }
-    bool commandTitleCase() { return false; }
-    bool commandUpperCamelCase() { return false; }
-    bool commandLowerCamelCase() { return false; }
-    bool commandUpperSnakeCase() { return false; }
-    bool commandLowerSnakeCase() { return false; }
-    bool commandConvertToAcronym() { return false; }
-    bool commandZeroFillWholeNumbers() { return false; }
-    bool commandConvertNumberFormat() { return false; }
-    bool commandRemoveLeadingZeros() { return false; }
-    bool commandFillSelectedCellsWithRandomIntegers() { return false; }
-    bool commandFillSelectedCellsWithRandomDecimalsFloats() { return false; }
-    bool commandConvertDateTimeFormat() { return false; }
-    bool commandFillSelectedCellsWithCurrentDateTimeStampNow() { return false; }
-    bool commandCopyMainCellContentsToAllSelectedCells() { return false; }
-    bool commandFillSelectedCellsWithSeries() { return false; }
-    bool commandReshapeSelectedCellsRowWise() { return false; }
-    bool commandReshapeSelectedCellsColumnWise() { return false; }
-    bool commandJoinSelectedCellsHorizontally() { return false; }
-    bool commandJoinSelectedCellsVertically() { return false; }
-    bool commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft() { return false; }
-    bool commandSplitSelectedCellsHorizontally() { return false; }
-    bool commandSplitSelectedCellsVertically() { return false; }
-    bool commandSplitSelectedCellsHorizontallyMoveRestOfRowRight() { return false; }
-    bool commandKeepOnlyLeftPartOfSelectedCells() { return false; }
-    bool commandKeepOnlyMiddlePartOfSelectedCells() { return false; }
-    bool commandKeepOnlyRightPartOfSelectedCells() { return false; }
-    bool commandPrependCellContents() { return false; }
-    bool commandAppendCellContents() { return false; }
-    bool commandTrimSelectedCells() { return false; }
-    bool commandFillSelectedCellsWithUuidGuid() { return false; }
-    bool commandAddOrUpdateIdColumn() { return false; }
-    bool commandParseSelectedCellContentsAsTable() { return false; }
-    bool commandFollowSelectedHyperlinks() { return false; }
-    bool commandEmailSelectedEmailAddresses() { return false; }
-    bool commandWebSearchForSelectedTerms() { return false; }
-    bool commandWebSearchForSelectedPlacesInMap() { return false; }
-
-    // Rows, columns and structure: move, insert, remove, duplicate, sort, hide, transpose.
-    bool commandUndo() { return false; }
-    bool commandRedo() { return false; }
-    bool commandMoveCellContentsUp() { return false; }
-    bool commandMoveCellContentsDown() { return false; }
-    bool commandMoveCellContentsLeft() { return false; }
-    bool commandMoveCellContentsRight() { return false; }
-    bool commandMoveRowsUp() { return false; }
-    bool commandMoveRowsDown() { return false; }
-    bool commandMoveColumnsLeft() { return false; }
-    bool commandMoveColumnsRight() { return false; }
-    bool commandMoveCellContentsTo() { return false; }
-    bool commandMoveRowsJustAboveRow() { return false; }
-    bool commandMoveColumnsToTheLeftOfColumn() { return false; }
-    bool commandInsertRowsAbove() { return false; }
-    bool commandInsertColumnsToTheLeft() { return false; }
-    bool commandInsertRowsBelow() { return false; }
-    bool commandInsertColumnsToTheRight() { return false; }
-    bool commandInsertMultipleRowsAbove() { return false; }
-    bool commandInsertMultipleColumnsToTheLeft() { return false; }
-    bool commandInsertCellsMoveRestOfRowRight() { return false; }
-    bool commandInsertCellsMoveRestOfColumnDown() { return false; }
-    bool commandRemoveRows() { return false; }
-    bool commandRemoveColumns() { return false; }
-    bool commandRemoveDuplicateRows() { return false; }
-    bool commandRemoveDuplicateColumns() { return false; }
-    bool commandRemoveDuplicateRowsBasedOnSelectedColumnsOnly() { return false; }
-    bool commandRemoveDuplicateColumnsBasedOnSelectedRowsOnly() { return false; }
-    bool commandRemoveEmptyRows() { return false; }
-    bool commandRemoveEmptyColumns() { return false; }
-    bool commandRemoveEmptyRowsBasedOnSelectedColumnsOnly() { return false; }
-    bool commandRemoveEmptyColumnsBasedOnSelectedRowsOnly() { return false; }
-    bool commandRemoveSelectedCellsMoveRestOfRowLeft() { return false; }
-    bool commandRemoveSelectedCellsMoveRestOfColumnUp() { return false; }
-    bool commandRemoveSelectedCellsAndTheRestOfTheirRows() { return false; }
-    bool commandRemoveSelectedCellsAndTheRestOfTheirColumns() { return false; }
-    bool commandDuplicateCellContentsTo() { return false; }
-    bool commandDuplicateSelectedCellContentsUp() { return false; }
-    bool commandDuplicateSelectedCellContentsDown() { return false; }
-    bool commandDuplicateSelectedCellContentsLeft() { return false; }
-    bool commandDuplicateSelectedCellContentsRight() { return false; }
-    bool commandDuplicateRows() { return false; }
-    bool commandDuplicateColumns() { return false; }
-    bool commandDuplicateRowsMultipleTimes() { return false; }
-    bool commandDuplicateColumnsMultipleTimes() { return false; }
-    bool commandSortSelectedColumnAscending() { return false; }
-    bool commandSortSelectedColumnDescending() { return false; }
-    bool commandSortSelectedRowAscending() { return false; }
-    bool commandSortSelectedRowDescending() { return false; }
-    bool commandSortSelectedCellsHorizontallyAscending() { return false; }
-    bool commandSortSelectedCellsHorizontallyDescending() { return false; }
-    bool commandSortSelectedCellsVerticallyAscending() { return false; }
-    bool commandSortSelectedCellsVerticallyDescending() { return false; }
-    bool commandHideAllButSelectedRows() { return false; }
-    bool commandHideAllButSelectedColumns() { return false; }
-    bool commandHideEmptyRows() { return false; }
-    bool commandHideEmptyColumns() { return false; }
-    bool commandShowAllHiddenRows() { return false; }
-    bool commandShowAllHiddenColumns() { return false; }
-    bool commandShowHiddenRowsInSelection() { return false; }
-    bool commandShowHiddenColumnsInSelection() { return false; }
-    bool commandShowEmptyRows() { return false; }
-    bool commandShowEmptyColumns() { return false; }
-    bool commandTransposeTable() { return false; }
-    bool commandTransposeSelectedCells() { return false; }
-    bool commandRemoveExtraneousRowsAndColumns() { return false; }
-    bool commandRemoveHeaderRows() { return false; }
-    bool commandRemoveHeaderColumns() { return false; }
-    bool commandRemoveAllHeaders() { return false; }
-
     // Navigation and selection.
     bool commandEditSelectedCells() { return false; }
     bool commandStopEditing() { return false; }

@@ -7,7 +7,6 @@
 #include "panes/paneview.h"
 #include "platform/platformdesktop.h"
 #include "support/preferenceroot.h"
-#include "support/shownmainwindow.h"
 #include "ui/msgbox.h"
 
 #include <QLineEdit>
@@ -19,19 +18,20 @@
 
 // A shown main window with the built-in commands in a run root of its own, its message boxes,
 // file dialogs and desktop calls scripted, for driving command slots and answering their
-// prompts as a user would.
-class WindowHarness
+// prompts as a user would. A suite that watches the window from inside names its own window
+// class.
+template<class Window> class WindowHarnessOf
 {
 public:
-    explicit WindowHarness(int width = 1100, int height = 700)
+    explicit WindowHarnessOf(int width = 1100, int height = 700)
     {
         MsgBox::enableTestSeam({});
         FileDialogHelper::enableTestSeam({});
         PlatformDesktop::setTestHook([](const PlatformDesktop::Call &) { return true; });
-        shown = std::make_unique<ShownMainWindow>(width, height);
+        shown = std::make_unique<Shown>(width, height);
         shown->window.activateWindow();
     }
-    ~WindowHarness()
+    ~WindowHarnessOf()
     {
         shown.reset();
         PlatformDesktop::setTestHook({});
@@ -40,7 +40,7 @@ public:
     }
 
     bool ready() { return root.isValid() && QTest::qWaitForWindowActive(&shown->window); }
-    MainWindow &window() { return shown->window; }
+    Window &window() { return shown->window; }
     const PreferenceRoot &runRoot() const { return root; }
 
     // Calls the slot by name, with the path when one is given; whether the slot said it acted.
@@ -91,6 +91,18 @@ public:
     }
 
 private:
+    struct Shown
+    {
+        Window window;
+        Shown(int width, int height)
+        {
+            window.setAttribute(Qt::WA_DeleteOnClose, false);
+            window.resize(width, height);
+            window.show();
+        }
+    };
     PreferenceRoot root;
-    std::unique_ptr<ShownMainWindow> shown;
+    std::unique_ptr<Shown> shown;
 };
+
+using WindowHarness = WindowHarnessOf<MainWindow>;

@@ -102,7 +102,7 @@ bool MainWindow::saveFile(TableView *view)
     if (!checkDelimiterOnlyLineBreaks(view, saveToOwnPath, false, QString()))
         return false;
     if (settings.boolValue(REMOVE_EXTRA_ROWS_COLS_FILE_SAVE_SETTING))
-        view->removeExtraneousRowsAndColumns();
+        commandRemoveExtraneousRowsAndColumns(model->filePath());
     const bool saved = model->saveCurrentFile(!isPreferenceFile(model->filePath()), false);
     if (saved) {
         view->onSyncedWithFile();

@@ -38,6 +38,4 @@ void MainWindow::commandRemoveAllFilters() { }
 void MainWindow::commandFilterSelectedColumnsWithSelectedCellContents() { }
 void MainWindow::commandAddFilter() { }
 void MainWindow::commandShowAllHidden() { }
-void MainWindow::commandHideSelectedRows() { }
-void MainWindow::commandHideSelectedColumns() { }
 void MainWindow::commandAddHiddenRange() { }

@@ -172,9 +172,9 @@ void MainWindow::connectPanels()
     connect(utilitiesPanel, &U::editSavedFilterSignal, this, &MainWindow::onEditSavedFilter);
     connect(utilitiesPanel, &U::editSavedSqlFilterSignal, this, &MainWindow::onEditSavedSqlFilter);
     connect(utilitiesPanel, &U::showAllHiddenSignal, this, &MainWindow::commandShowAllHidden);
-    connect(utilitiesPanel, &U::hideSelectedRowsSignal, this, &MainWindow::commandHideSelectedRows);
+    connect(utilitiesPanel, &U::hideSelectedRowsSignal, this, [this] { commandHideSelectedRows(); });
     connect(utilitiesPanel, &U::hideSelectedColsSignal, this,
-            &MainWindow::commandHideSelectedColumns);
+            [this] { commandHideSelectedColumns(); });
     connect(utilitiesPanel, &U::addHiddenRangeSignal, this, &MainWindow::commandAddHiddenRange);
     connect(utilitiesPanel, &U::changeHiddenRangeSignal, this, &MainWindow::onChangeHiddenRange);
 }

@@ -201,8 +201,8 @@ public:
     bool insertColumnsDisplayOnly(int column, int count, const QModelIndex &parent = QModelIndex());
     bool duplicateRow(int row, int offset);
     void removeRowsAt(const std::vector<int> &rows);
-    void clipSelectionToColumns(bool &mainCellMoved);
-    void clipSelectionToRows(bool &mainCellMoved);
+    void dropSelectionBeyondColumns(bool &mainCellMoved);
+    void dropSelectionBeyondRows(bool &mainCellMoved);
     void enforceAutoFitAll();
     void enforceAutoFitRowHeightsAll();
     void enforceAutoFitColWidthsAll();

@@ -410,7 +410,7 @@ bool samePlace(const Range &a, const Range &b)
 // The ranges are clipped and the main cell placed before the size is enforced: the enforcement
 // grows the display to cover the selection and the main cell, and would bring back the very
 // columns they are clipped to.
-void TableModel::clipSelectionToColumns(bool &mainCellMoved)
+void TableModel::dropSelectionBeyondColumns(bool &mainCellMoved)
 {
     const Range before = mainCell;
     for (auto i = selection.size(); i-- > 0;) {
@@ -433,7 +433,7 @@ void TableModel::clipSelectionToColumns(bool &mainCellMoved)
     Q_EMIT selectionChangedSignal();
 }
 
-void TableModel::clipSelectionToRows(bool &mainCellMoved)
+void TableModel::dropSelectionBeyondRows(bool &mainCellMoved)
 {
     const Range before = mainCell;
     for (auto i = selection.size(); i-- > 0;) {

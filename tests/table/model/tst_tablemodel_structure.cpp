@@ -103,8 +103,8 @@ private Q_SLOTS:
     void duplicateToHiddenTargetsNotifiesNothing();
     void duplicateRowWritesAndNotifies();
     void removeRowsAtLastFirst();
-    void clipSelectionToRowsMovesMainCell();
-    void clipSelectionToColumnsDropsColumnRanges();
+    void dropSelectionBeyondRowsMovesMainCell();
+    void dropSelectionBeyondColumnsDropsColumnRanges();
     void clipOnEmptyReadOnlyTable();
     void autoFitForRanges_data();
     void autoFitForRanges();
@@ -617,7 +617,7 @@ void TestTableModelStructure::removeRowsAtLastFirst()
     QCOMPARE(grid.cell(2, 0), QStringLiteral("r5c0"));
 }
 
-void TestTableModelStructure::clipSelectionToRowsMovesMainCell()
+void TestTableModelStructure::dropSelectionBeyondRowsMovesMainCell()
 {
     GridModel grid(8, 4);
     Range main(6, 2, 1);
@@ -633,7 +633,7 @@ void TestTableModelStructure::clipSelectionToRowsMovesMainCell()
     QSignalSpy selectionChanged(&grid.model, &TableModel::selectionChangedSignal);
     QSignalSpy mainChanged(&grid.model, &TableModel::mainCellChangedSignal);
     bool moved = false;
-    grid.model.clipSelectionToRows(moved);
+    grid.model.dropSelectionBeyondRows(moved);
     QVERIFY(moved);
     QCOMPARE(grid.model.mainCell.startRow, 4);
     QCOMPARE(grid.model.mainCell.startCol, 2);
@@ -641,7 +641,7 @@ void TestTableModelStructure::clipSelectionToRowsMovesMainCell()
     QVERIFY(selectionChanged.count() >= 1);
 }
 
-void TestTableModelStructure::clipSelectionToColumnsDropsColumnRanges()
+void TestTableModelStructure::dropSelectionBeyondColumnsDropsColumnRanges()
 {
     GridModel grid(4, 6);
     Range main(0, 1, 1);
@@ -653,7 +653,7 @@ void TestTableModelStructure::clipSelectionToColumnsDropsColumnRanges()
     grid.model.removeColumns(4, 2);
     grid.model.sizeOnlyResize = false;
     bool moved = true;
-    grid.model.clipSelectionToColumns(moved);
+    grid.model.dropSelectionBeyondColumns(moved);
     QVERIFY(!moved);
     QCOMPARE(grid.model.mainCell.startCol, 1);
     QCOMPARE(grid.model.columnCount(), 4);
@@ -675,10 +675,10 @@ void TestTableModelStructure::clipOnEmptyReadOnlyTable()
     QCOMPARE(model.columnCount(), 0);
     QSignalSpy selectionChanged(&model, &TableModel::selectionChangedSignal);
     bool moved = true;
-    model.clipSelectionToColumns(moved);
+    model.dropSelectionBeyondColumns(moved);
     QVERIFY(!moved);
     moved = true;
-    model.clipSelectionToRows(moved);
+    model.dropSelectionBeyondRows(moved);
     QVERIFY(!moved);
     QCOMPARE(selectionChanged.count(), 2);
     QCOMPARE(model.rowCount(), 0);
