@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
+#include "support/fixtures.h"
 #include "support/windowharness.h"
 #include "table/model/tablemodel.h"
 #include "table/view/quickedit.h"
@@ -110,7 +111,7 @@ inline TableView *openTable(SlotWindow &window, const QTemporaryDir &dir, const 
 
 inline QByteArray fixtureBytes(const QString &name)
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/slots/") + name);
+    QFile file(fixturePath("/slots/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
