@@ -33,7 +33,7 @@ const QList<QPair<QChar, QString>> &styleLetters()
     return letters;
 }
 
-QString fixturePath(const QString &name)
+QString editorFixture(const QString &name)
 {
     return fixturePath("/texteditor/") + name;
 }
@@ -56,7 +56,7 @@ std::unique_ptr<StyleSyntaxHighlighter> makeHighlighter(const QString &kind,
         return std::make_unique<XMLHighlighter>();
     if (wordList.isEmpty())
         return std::make_unique<PythonHighlighter>();
-    return std::make_unique<PythonHighlighter>(fixturePath(wordList), nullptr);
+    return std::make_unique<PythonHighlighter>(editorFixture(wordList), nullptr);
 }
 
 // The style letter of every character of the block, from the formats the highlighter left in
@@ -113,7 +113,7 @@ private:
 
 void TestHighlighters::initTestCase()
 {
-    QVERIFY(m_scheme.load(readText(fixturePath(QStringLiteral("scheme-highlighting.xml")))));
+    QVERIFY(m_scheme.load(readText(editorFixture(QStringLiteral("scheme-highlighting.xml")))));
 }
 
 void TestHighlighters::highlight_data()
@@ -375,7 +375,7 @@ void TestHighlighters::completerOverWordList()
 
 void TestHighlighters::completerWithoutWordList()
 {
-    PythonCompleter completer(fixturePath(QStringLiteral("no-such-words.xml")), nullptr);
+    PythonCompleter completer(editorFixture(QStringLiteral("no-such-words.xml")), nullptr);
     QVERIFY(!completer.model());
 }
 

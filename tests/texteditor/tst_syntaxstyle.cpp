@@ -7,7 +7,7 @@
 
 namespace {
 
-QString fixturePath(const QString &name)
+QString editorFixture(const QString &name)
 {
     return fixturePath("/texteditor/") + name;
 }
@@ -148,7 +148,7 @@ void TestSyntaxStyle::attributesGiveFormats()
     QFETCH(QString, styleName);
     QFETCH(Expected, expected);
     SyntaxStyle style;
-    QVERIFY(style.load(readText(fixturePath(QStringLiteral("scheme-valid.xml")))));
+    QVERIFY(style.load(readText(editorFixture(QStringLiteral("scheme-valid.xml")))));
     QCOMPARE(style.name(), QStringLiteral("Fixture"));
     const QTextCharFormat format = style.getFormat(styleName);
     QCOMPARE(format, formatOf(expected));
@@ -190,7 +190,7 @@ void TestSyntaxStyle::underlineStyles()
 void TestSyntaxStyle::unlistedUnderlineStyleIsExplicitlyNone()
 {
     SyntaxStyle style;
-    QVERIFY(style.load(readText(fixturePath(QStringLiteral("scheme-underline-unknown.xml")))));
+    QVERIFY(style.load(readText(editorFixture(QStringLiteral("scheme-underline-unknown.xml")))));
     const QTextCharFormat odd = style.getFormat(QStringLiteral("Squiggle"));
     QVERIFY(odd.hasProperty(QTextFormat::TextUnderlineStyle));
     QCOMPARE(odd.underlineStyle(), QTextCharFormat::NoUnderline);
@@ -201,7 +201,7 @@ void TestSyntaxStyle::unlistedUnderlineStyleIsExplicitlyNone()
 void TestSyntaxStyle::laterDuplicateReplacesEarlier()
 {
     SyntaxStyle style;
-    QVERIFY(style.load(readText(fixturePath(QStringLiteral("scheme-two-numbers.xml")))));
+    QVERIFY(style.load(readText(editorFixture(QStringLiteral("scheme-two-numbers.xml")))));
     // The later entry replaces the earlier one whole: its missing bold is not inherited.
     QCOMPARE(style.getFormat(QStringLiteral("Number")),
              formatOf(Expected { QStringLiteral("#ff8000"), {} }));
@@ -212,7 +212,7 @@ void TestSyntaxStyle::laterDuplicateReplacesEarlier()
 void TestSyntaxStyle::truncatedTextKeepsStylesReadBefore()
 {
     SyntaxStyle style;
-    QVERIFY(!style.load(readText(fixturePath(QStringLiteral("scheme-truncated.xml")))));
+    QVERIFY(!style.load(readText(editorFixture(QStringLiteral("scheme-truncated.xml")))));
     QVERIFY(!style.isLoaded());
     QCOMPARE(style.name(), QStringLiteral("Cut"));
     QCOMPARE(style.getFormat(QStringLiteral("Keyword")).foreground().color(),
@@ -234,7 +234,7 @@ void TestSyntaxStyle::badTextReportsFailure()
 {
     QFETCH(QString, text);
     SyntaxStyle style;
-    QVERIFY(style.load(readText(fixturePath(QStringLiteral("scheme-two-numbers.xml")))));
+    QVERIFY(style.load(readText(editorFixture(QStringLiteral("scheme-two-numbers.xml")))));
     QVERIFY(!style.load(text));
     QVERIFY(!style.isLoaded());
     // What an earlier document gave stays usable.
