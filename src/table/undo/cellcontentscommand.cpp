@@ -5,6 +5,7 @@
 #include "table/undo/cellrunrecorder.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/tableundocommandscope.h"
+#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -311,4 +312,15 @@ QJsonObject CellContentsCommand::toJson() const
     record.insert(QStringLiteral("row_delta"), rowDelta);
     record.insert(QStringLiteral("col_delta"), colDelta);
     return record;
+}
+
+qint64 CellContentsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cellWrites);
+}
+
+void CellContentsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    cellWrites = {};
 }

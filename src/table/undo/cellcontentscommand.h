@@ -17,6 +17,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     Mode mode = MoveRelative;
     int rowDelta = 0;

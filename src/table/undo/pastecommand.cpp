@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
+#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -155,4 +156,16 @@ void PasteCommand::restore(bool rollingBack)
 QJsonObject PasteCommand::toJson() const
 {
     return cellsRecord(pasteRanges);
+}
+
+qint64 PasteCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells) + StoredDataSize::of(pasteRanges);
+}
+
+void PasteCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    cells = {};
+    pasteRanges = {};
 }

@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
+#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -391,4 +392,16 @@ void RemoveAllFilteredOutAndHiddenDataCommand::undo()
 QJsonObject RemoveAllFilteredOutAndHiddenDataCommand::toJson() const
 {
     return makeRecord(QStringLiteral("remove_filtered_and_hidden_data"), ranges);
+}
+
+qint64 RemoveAllFilteredOutAndHiddenDataCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows) + StoredDataSize::of(removedCols);
+}
+
+void RemoveAllFilteredOutAndHiddenDataCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    removedRows = {};
+    removedCols = {};
 }

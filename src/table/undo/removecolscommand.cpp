@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
+#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -371,4 +372,17 @@ QJsonObject RemoveColsCommand::toJson() const
     if (!visibleCols.empty())
         record.insert(QStringLiteral("cols"), intsToJson(visibleCols));
     return record;
+}
+
+qint64 RemoveColsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedCols) + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles);
+}
+
+void RemoveColsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    removedCols = {};
+    colProfiles = {};
+    workProfiles = {};
 }
