@@ -333,6 +333,13 @@ qint64 UndoPusher::defaultMemoryBudget()
     return std::max(quarter, minimumMemoryBudget);
 }
 
+qint64 UndoPusher::budgetForLimitMiB(int mib)
+{
+    if (mib <= 0)
+        return defaultMemoryBudget();
+    return std::max(qint64(mib) << 20, minimumMemoryBudget);
+}
+
 QString UndoPusher::olderStepsDroppedMessage()
 {
     return QCoreApplication::translate(

@@ -61,6 +61,8 @@ public:
     // A quarter of the physical memory, never below 256 MiB.
     static qint64 defaultMemoryBudget();
     static constexpr qint64 minimumMemoryBudget = qint64(256) << 20;
+    // The budget of the limit setting: 0 the default, any other at least the minimum.
+    static qint64 budgetForLimitMiB(int mib);
     static QString olderStepsDroppedMessage();
 
     QUndoStack &stack() { return undoStack; }
