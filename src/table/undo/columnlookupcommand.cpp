@@ -2,8 +2,8 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/insertcolscommand.h"
-#include "table/undo/tableundocommandscope.h"
 #include "table/undo/storeddatasize.h"
+#include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 
@@ -113,7 +113,9 @@ QJsonObject ColumnLookupCommand::toJson() const
 
 qint64 ColumnLookupCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + (insertCommand ? insertCommand->storedDataSize() : 0) + (setCommand ? setCommand->storedDataSize() : 0);
+    return TableUndoCommand::storedDataSize()
+        + (insertCommand ? insertCommand->storedDataSize() : 0)
+        + (setCommand ? setCommand->storedDataSize() : 0);
 }
 
 void ColumnLookupCommand::releaseStoredData()

@@ -1,9 +1,9 @@
 #include "table/undo/pastecommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
-#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -160,12 +160,13 @@ QJsonObject PasteCommand::toJson() const
 
 qint64 PasteCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells) + StoredDataSize::of(pasteRanges);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
+        + StoredDataSize::of(pasteRanges);
 }
 
 void PasteCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    cells = {};
-    pasteRanges = {};
+    cells = decltype(cells)();
+    pasteRanges = decltype(pasteRanges)();
 }

@@ -1,9 +1,9 @@
 #include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
-#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -396,12 +396,13 @@ QJsonObject RemoveAllFilteredOutAndHiddenDataCommand::toJson() const
 
 qint64 RemoveAllFilteredOutAndHiddenDataCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows) + StoredDataSize::of(removedCols);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows)
+        + StoredDataSize::of(removedCols);
 }
 
 void RemoveAllFilteredOutAndHiddenDataCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    removedRows = {};
-    removedCols = {};
+    removedRows = decltype(removedRows)();
+    removedCols = decltype(removedCols)();
 }

@@ -1,9 +1,9 @@
 #include "table/undo/removecolscommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
-#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -376,13 +376,14 @@ QJsonObject RemoveColsCommand::toJson() const
 
 qint64 RemoveColsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedCols) + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedCols)
+        + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles);
 }
 
 void RemoveColsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    removedCols = {};
-    colProfiles = {};
-    workProfiles = {};
+    removedCols = decltype(removedCols)();
+    colProfiles = decltype(colProfiles)();
+    workProfiles = decltype(workProfiles)();
 }

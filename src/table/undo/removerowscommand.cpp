@@ -2,9 +2,9 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/celloperationguard.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
-#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -285,5 +285,5 @@ qint64 RemoveRowsCommand::storedDataSize() const
 void RemoveRowsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    removedRows = {};
+    removedRows = decltype(removedRows)();
 }

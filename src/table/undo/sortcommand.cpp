@@ -2,9 +2,9 @@
 
 #include "core/utilities_references.h"
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
-#include "table/undo/storeddatasize.h"
 
 #include <QCoreApplication>
 
@@ -254,5 +254,5 @@ qint64 SortCommand::storedDataSize() const
 void SortCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    permutation = {};
+    permutation = decltype(permutation)();
 }

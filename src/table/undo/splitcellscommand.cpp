@@ -2,8 +2,8 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
-#include "table/undo/tableundocommandscope.h"
 #include "table/undo/storeddatasize.h"
+#include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
 #include <set>
@@ -286,12 +286,13 @@ QJsonObject SplitCellsCommand::toJson() const
 
 qint64 SplitCellsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells) + StoredDataSize::of(overwrittenCells);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
+        + StoredDataSize::of(overwrittenCells);
 }
 
 void SplitCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    cells = {};
-    overwrittenCells = {};
+    cells = decltype(cells)();
+    overwrittenCells = decltype(overwrittenCells)();
 }

@@ -3,8 +3,8 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
 #include "table/undo/cellrunrecorder.h"
-#include "table/undo/tableundocommandscope.h"
 #include "table/undo/storeddatasize.h"
+#include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -634,12 +634,13 @@ QJsonObject SplitJoinCellsCommand::toJson() const
 
 qint64 SplitJoinCellsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(beforeValues) + StoredDataSize::of(afterValues);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(beforeValues)
+        + StoredDataSize::of(afterValues);
 }
 
 void SplitJoinCellsCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    beforeValues = {};
-    afterValues = {};
+    beforeValues = decltype(beforeValues)();
+    afterValues = decltype(afterValues)();
 }

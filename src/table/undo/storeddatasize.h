@@ -3,6 +3,7 @@
 #include "core/charvec.h"
 #include "core/range.h"
 #include "table/document/tabledatarecords.h"
+#include "table/storage/celloverlay.h"
 
 #include <QtGlobal>
 
@@ -11,7 +12,7 @@
 
 // What the data an undo command keeps costs in memory, counted from the containers' own
 // capacities and the heap blocks of their texts, so that a history can be held to a budget.
-// Estimates: allocator overhead is left out.
+// Estimates: each heap block is counted as the allocator rounds it.
 class StoredDataSize
 {
 public:
@@ -25,10 +26,13 @@ public:
     static qint64 of(const RemovedColSegment &segment);
     static qint64 of(const std::vector<RemovedRowData> &rows);
     static qint64 of(const std::vector<RemovedColData> &cols);
+    static qint64 of(const OverlayJournal &journal);
 
-    template<typename T>
-    static qint64 ofPlain(const std::vector<T> &list)
+    // An allocation of bytes as the allocator holds it.
+    static qint64 heapBlock(qint64 bytes);
+
+    template<typename T> static qint64 ofPlain(const std::vector<T> &list)
     {
-        return qint64(sizeof(list)) + qint64(list.capacity() * sizeof(T));
+        return qint64(sizeof(list)) + heapBlock(qint64(list.capacity() * sizeof(T)));
     }
 };

@@ -74,7 +74,8 @@ void TableUndoCommand::initialise()
 qint64 TableUndoCommand::storedDataSize() const
 {
     return StoredDataSize::of(ranges) + StoredDataSize::of(selectionAfter)
-        + StoredDataSize::of(selectionBefore);
+        + StoredDataSize::of(selectionBefore) + StoredDataSize::of(slotLayoutBefore)
+        + StoredDataSize::of(slotLayoutAfter);
 }
 
 void TableUndoCommand::releaseStoredData()

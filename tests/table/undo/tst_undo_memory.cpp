@@ -66,7 +66,8 @@ void TestUndoMemory::oldestStepsGiveWay()
     QFETCH(int, edits);
     QFETCH(int, expectedDropped);
     UndoFixture fixture;
-    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
+    const QString path
+        = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
     const qint64 editSize = columnEditSize(path);
     QVERIFY(editSize > 0);
     TableModel model(true);
@@ -98,7 +99,8 @@ void TestUndoMemory::oldestStepsGiveWay()
 void TestUndoMemory::noticeOncePerTable()
 {
     UndoFixture fixture;
-    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
+    const QString path
+        = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
     const qint64 editSize = columnEditSize(path);
     TableModel first(true);
     TableModel second(true);
@@ -135,7 +137,8 @@ void TestUndoMemory::givenUpStepsStayInTheCleanState()
 {
     QFETCH(bool, bypassPusher);
     UndoFixture fixture;
-    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
+    const QString path
+        = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
     const qint64 editSize = columnEditSize(path);
     TableModel model(true);
     UndoFixture::load(model, path);
@@ -173,7 +176,8 @@ void TestUndoMemory::givenUpStepsStayInTheCleanState()
 void TestUndoMemory::structuralAndGroupedStepsCount()
 {
     UndoFixture fixture;
-    const QString path = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
+    const QString path
+        = fixture.write(QStringLiteral("g.csv"), UndoFixture::gridCsv(gridRows, gridCols));
     for (const FileHandlingModeType mode : { EDIT, STREAM_EDIT }) {
         TableModel model(true);
         UndoFixture::load(model, path, mode);
