@@ -284,6 +284,7 @@ std::vector<Mix> mixes()
         { "splits and joins", { K::EditCell, K::Split, K::Join } },
         { "trailing empty lines", { K::EditCell, K::RemoveTrailingEmpties } },
         { "hidden rows", { K::EditCell, K::HideRow } },
+        { "filters and cell edits", { K::EditCell, K::Filter } },
     };
 }
 

@@ -109,6 +109,29 @@ int availablePhysicalMemoryMiB()
 #endif
 }
 
+int totalPhysicalMemoryMiB()
+{
+#if defined(Q_OS_WIN)
+    MEMORYSTATUSEX status;
+    status.dwLength = sizeof(status);
+    if (!GlobalMemoryStatusEx(&status))
+        return -1;
+    return clampToInt(quint64(status.ullTotalPhys) >> 20);
+#elif defined(Q_OS_LINUX)
+    struct sysinfo info
+    {
+    };
+    if (sysinfo(&info) != 0)
+        return -1;
+    quint64 bytes = 0;
+    if (__builtin_mul_overflow(quint64(info.totalram), quint64(info.mem_unit), &bytes))
+        return INT_MAX;
+    return clampToInt(bytes >> 20);
+#else
+    return -1;
+#endif
+}
+
 void setTestOverrideMiB(int mib)
 {
     overrideMiB.store(mib == kNoOverride ? -1 : mib, std::memory_order_relaxed);

@@ -10,6 +10,10 @@ namespace PlatformMemory {
 // MemAvailable from /proc/meminfo, else sysinfo()'s free memory.
 int availablePhysicalMemoryMiB();
 
+// All physical memory in MiB, or -1 when the system query fails; the test override does not
+// reach it.
+int totalPhysicalMemoryMiB();
+
 // The MemAvailable figure (kB) of a meminfo text, or -1 when it is missing or unreadable.
 qint64 memAvailableKiB(QByteArrayView meminfoText);
 

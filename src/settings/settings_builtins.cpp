@@ -334,6 +334,9 @@ constexpr std::array<BuiltInRow, NO_SETTING> builtInRows = { {
     { TEXT_EDITOR_REFRESH_BEHAVIOR_SETTING,
       QT_TRANSLATE_NOOP("Settings", "Behavior When File Is Changed Externally"), SCOPE_GLOBAL,
       REFRESH_BEHAVIOR_TYPE, true, intDefault(0), NoTexts },
+    // 0: a quarter of the physical memory, at least 256 MiB.
+    { UNDO_MEMORY_LIMIT_SETTING, QT_TRANSLATE_NOOP("Settings", "Undo History Memory Limit (MiB)"),
+      SCOPE_GLOBAL, NON_NEGATIVE_INT_TYPE, true, intDefault(0), NoTexts },
 } };
 
 template<typename Enum> Setting::FromTextFunction enumFromText(Enum (*parse)(const QString &, Enum))

@@ -90,6 +90,7 @@ constexpr std::array<const char *, NO_SETTING> stableIds = {
     "TEXT_EDITOR_SHOW_SIDE_BAR_SETTING",
     "TEXT_EDITOR_SHOW_TAB_BAR_SETTING",
     "THEME_SETTING",
+    "UNDO_MEMORY_LIMIT_SETTING",
     "UUID_TYPE_SETTING",
     "WRITE_BOM_POLICY",
 };

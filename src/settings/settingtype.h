@@ -91,9 +91,10 @@ enum SettingType : int {
     TEXT_EDITOR_SHOW_SIDE_BAR_SETTING = 82,
     TEXT_EDITOR_SHOW_TAB_BAR_SETTING = 83,
     THEME_SETTING = 84,
-    UUID_TYPE_SETTING = 85,
-    WRITE_BOM_POLICY = 86,
-    NO_SETTING = 87 // every plug-in setting, and records bound to no setting
+    UNDO_MEMORY_LIMIT_SETTING = 85,
+    UUID_TYPE_SETTING = 86,
+    WRITE_BOM_POLICY = 87,
+    NO_SETTING = 88 // every plug-in setting, and records bound to no setting
 };
 
 // The enumerator name of a built-in id; empty for any other value.

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(c.shortcut.isEmpty());
         QVERIFY(c.defaultShortcut.isEmpty());
         QVERIFY(c.menuText.isEmpty());
-        QCOMPARE(int(c.settingId), 87);
+        QCOMPARE(int(c.settingId), int(NO_SETTING));
         QVERIFY(c.action.isNull());
         QVERIFY(!c.external);
         QCOMPARE(c.source, QStringLiteral("core"));

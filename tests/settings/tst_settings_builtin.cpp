@@ -27,10 +27,10 @@ private Q_SLOTS:
     void tableShapeOfTheBuiltIns()
     {
         const Settings settings;
-        const std::set<int> unlisted { 16, 17, 20, 21, 35, 48, 49, 86,
+        const std::set<int> unlisted { 16, 17, 20, 21, 35, 48, 49, 87,
                                        60, 62, 63, 65, 66, 67, 69, 70 };
         const std::set<int> perTable { 0,  1,  11, 16, 17, 20, 21, 24, 25, 26, 27, 28, 29,
-                                       30, 35, 36, 37, 38, 41, 42, 45, 46, 48, 49, 86 };
+                                       30, 35, 36, 37, 38, 41, 42, 45, 46, 48, 49, 87 };
         for (const auto &setting : settings.settings) {
             QVERIFY2(setting->listed != bool(unlisted.count(setting->id)),
                      qPrintable(setting->stableId));

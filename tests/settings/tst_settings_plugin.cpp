@@ -42,12 +42,12 @@ private Q_SLOTS:
         Settings settings;
         settings.setExternalSettings(
             { pluginSetting(QStringLiteral("plugin.a"), QStringLiteral("A")) });
-        QCOMPARE(int(settings.settings.size()), 88);
+        QCOMPARE(int(settings.settings.size()), 89);
         settings.setExternalSettings({});
-        QCOMPARE(int(settings.settings.size()), 87);
-        QCOMPARE(settings.builtInCount, 87);
-        QCOMPARE(int(settings.settingsByName.size()), 81);
-        QCOMPARE(int(settings.settingsById.size()), 87);
+        QCOMPARE(int(settings.settings.size()), 88);
+        QCOMPARE(settings.builtInCount, 88);
+        QCOMPARE(int(settings.settingsByName.size()), 82);
+        QCOMPARE(int(settings.settingsById.size()), 88);
         QCOMPARE(settings.settingsByName.at(QStringLiteral("Show Tab Bar"))->id,
                  TEXT_EDITOR_SHOW_TAB_BAR_SETTING);
     }
@@ -137,7 +137,7 @@ private Q_SLOTS:
         Settings settings;
         settings.setExternalSettings({ input });
 
-        QCOMPARE(int(settings.settings.size()), 88);
+        QCOMPARE(int(settings.settings.size()), 89);
         const Setting &stored = *settings.settings.back();
         QTEST(stored.source, "wantSource");
         QTEST(stored.name, "wantName");
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(settings.settingsByName.at(QStringLiteral("Delimiter"))->id,
                  DELIMITER_FILE_SAVE_SETTING);
         QCOMPARE(settings.settingsById.at(TABLE_FONT_SETTING)->source, QStringLiteral("core"));
-        QCOMPARE(int(settings.settingsById.size()), 87);
+        QCOMPARE(int(settings.settingsById.size()), 88);
     }
 
     void clashingNamesAreNumbered()
@@ -172,7 +172,7 @@ private Q_SLOTS:
         settings.setExternalSettings(
             { pluginSetting(QStringLiteral("plugin.a"), QStringLiteral("X")),
               pluginSetting(QStringLiteral("plugin.a"), QStringLiteral("X")) });
-        QCOMPARE(int(settings.settings.size()), 89);
+        QCOMPARE(int(settings.settings.size()), 90);
         QCOMPARE(settings.settingsByName.at(QStringLiteral("plugin.a|X")).get(),
                  settings.settings.back().get());
     }

@@ -103,9 +103,9 @@ private Q_SLOTS:
     void freshRegistryHoldsTheBuiltInsSortedByName()
     {
         const Settings settings;
-        QCOMPARE(int(settings.settings.size()), 87);
-        QCOMPARE(settings.builtInCount, 87);
-        QCOMPARE(int(settings.settingsById.size()), 87);
+        QCOMPARE(int(settings.settings.size()), 88);
+        QCOMPARE(settings.builtInCount, 88);
+        QCOMPARE(int(settings.settingsById.size()), 88);
         QCOMPARE(settings.settings.front()->name, QStringLiteral("Auto-Fit Column Width"));
         QVERIFY(indexOf(settings, BOM_POLICY_UTF8_SETTING)
                 < indexOf(settings, REFRESH_BEHAVIOR_SETTING));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QFETCH(SettingType, id);
         const Settings settings;
         QCOMPARE(settings.settingsByName.at(name)->id, id);
-        QCOMPARE(int(settings.settingsByName.size()), 81);
+        QCOMPARE(int(settings.settingsByName.size()), 82);
     }
 
     void stableIdsAndTypeNames()
@@ -263,7 +263,7 @@ private Q_SLOTS:
         }
         if (id != NO_SETTING)
             QCOMPARE(settings.settingsById.at(id)->value, stored);
-        QCOMPARE(int(settings.settings.size()), 87);
+        QCOMPARE(int(settings.settings.size()), 88);
     }
 
     void toggleReportsEachTime()
@@ -452,8 +452,8 @@ private Q_SLOTS:
 
         QCOMPARE(copy.boolValue(SHOW_TAB_BAR_SETTING), false);
         QCOMPARE(copy.settingsById.at(SHOW_TAB_BAR_SETTING)->userValueSet, true);
-        QCOMPARE(int(copy.settings.size()), 87);
-        QCOMPARE(copy.builtInCount, 87);
+        QCOMPARE(int(copy.settings.size()), 88);
+        QCOMPARE(copy.builtInCount, 88);
 
         copy.setIntValue(TABLE_FONT_SIZE_SETTING, 14);
         QCOMPARE(copy.intValue(TABLE_FONT_SIZE_SETTING), 14);

@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QVariantAnimation>
 
 // The constructor's connections, in the order it makes them; the side-button clicks and the
@@ -182,6 +183,8 @@ void MainWindow::connectTableView(TableView *view)
     connect(view, &TableView::saveFinishedSignal, this, &MainWindow::onSaveFinished);
     connect(view, &TableView::tableSizeChangedSignal, this, &MainWindow::onTableSizeChanged);
     connect(view, &TableView::updateStatusBarSignal, this, &MainWindow::updateStatusBar);
+    connect(view, &TableView::statusMessageSignal, this,
+            [this](const QString &message) { statusBar()->showMessage(message, 10000); });
     connect(view, &TableView::paneSyncPositionChangedSignal, this,
             &MainWindow::onPaneSyncPositionChanged, Qt::UniqueConnection);
     connect(view, &TableView::showCellEditorPanelSignal, this, &MainWindow::showCellEditorPanel);

@@ -214,6 +214,10 @@ void ApplyFiltersCommand::undo()
     }
     if (opened)
         model->closeCellOperation();
+    // The lines the filters hid before this command, not what they hide of the data now: rows an
+    // edit added while they were shown must show again, or that edit's undo cannot take them
+    // back and the table keeps lines it never had.
+    model->restoreFilterState(filtersBefore, filteredOutRowsBefore, filteredOutColsBefore, true);
     finish();
     restoreColumnSortIndicator();
     restoreRowSortIndicator();

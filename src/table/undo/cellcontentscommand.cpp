@@ -4,6 +4,7 @@
 #include "table/undo/cellmoves.h"
 #include "table/undo/cellrunrecorder.h"
 #include "table/undo/setmodeldatacommand.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,12 @@ CellContentsCommand::CellContentsCommand(TableModel *model, RangeVector ranges, 
     openOperation();
     valid = model->runTask(
         [this](const Worker::ProgressCallback &progress) { return computeWrites(progress); }, true);
-    if (!valid)
+    if (!valid) {
         model->closeCellOperation();
-    else
-        noteOperationLeftOpen();
+        return;
+    }
+    writeValues.take(cellWrites);
+    noteOperationLeftOpen();
 }
 
 void CellContentsCommand::openOperation()
@@ -254,7 +257,8 @@ void CellContentsCommand::redo()
     const bool grown = growTable();
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
-    const bool written = grown && model->setModelData(cellWrites, 0, false);
+    const bool written
+        = grown && model->setModelData(writeValues.withValues(cellWrites, 0), 0, false);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!written) {
@@ -286,8 +290,9 @@ void CellContentsCommand::undo()
     model->initCellOperation(label, undoSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(cellWrites, 1, false))
-        model->writeModelData(cellWrites, 1, Range(RangeType::None), false);
+    const RangeVector restored = writeValues.withValues(cellWrites, 1);
+    if (!model->setModelData(restored, 1, false))
+        model->writeModelData(restored, 1, Range(RangeType::None), false);
     removeAddedRowsAndCols();
     model->enforceTableSize();
     autoFitWrites();
@@ -301,7 +306,7 @@ void CellContentsCommand::undo()
 QJsonObject CellContentsCommand::toJson() const
 {
     if (mode == MoveTo)
-        return cellsRecord(cellWrites);
+        return cellsRecord(writeValues.withValues(cellWrites, 0));
     if (mode == Duplicate) {
         QJsonObject record = makeRecord(QStringLiteral("duplicate_cell_contents"), ranges);
         record.insert(QStringLiteral("direction"), directionName(duplicateDirection()));
@@ -311,4 +316,17 @@ QJsonObject CellContentsCommand::toJson() const
     record.insert(QStringLiteral("row_delta"), rowDelta);
     record.insert(QStringLiteral("col_delta"), colDelta);
     return record;
+}
+
+qint64 CellContentsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cellWrites)
+        + writeValues.byteSize();
+}
+
+void CellContentsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    cellWrites = decltype(cellWrites)();
+    writeValues.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/worker.h"
+#include "table/undo/rangevaluestore.h"
 #include "table/undo/tableundocommand.h"
 
 // The bulk form of the cell-content moves and duplicates, plus the absolute move: the whole
@@ -17,6 +18,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     Mode mode = MoveRelative;
     int rowDelta = 0;
@@ -35,4 +38,7 @@ private:
     void autoFitWrites();
     void openOperation();
     int duplicateDirection() const;
+
+    // The value lists of cellWrites, between the runs.
+    RangeValueStore writeValues;
 };

@@ -48,9 +48,9 @@ void CellRunRecorder::flushRun(Range &run)
     };
     // An empty list writes the range's single value, an empty text, into every row.
     if (allEmpty(run.values))
-        run.values = {};
+        run.values = decltype(run.values)();
     if (allEmpty(run.previousValues))
-        run.previousValues = {};
+        run.previousValues = decltype(run.previousValues)();
     run.value = QString();
     run.previousValue = QString();
     out.push_back(std::move(run));

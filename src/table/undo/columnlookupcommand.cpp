@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/insertcolscommand.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
@@ -108,4 +109,20 @@ QJsonObject ColumnLookupCommand::toJson() const
         list.append(operation);
     return { { QStringLiteral("op"), QStringLiteral("compound") },
              { QStringLiteral("operations"), list } };
+}
+
+qint64 ColumnLookupCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize()
+        + (insertCommand ? insertCommand->storedDataSize() : 0)
+        + (setCommand ? setCommand->storedDataSize() : 0);
+}
+
+void ColumnLookupCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    if (insertCommand)
+        insertCommand->releaseStoredData();
+    if (setCommand)
+        setCommand->releaseStoredData();
 }

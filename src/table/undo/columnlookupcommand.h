@@ -14,6 +14,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // Owned; inserts the block of columns the results go into.
     TableUndoCommand *insertCommand = nullptr;

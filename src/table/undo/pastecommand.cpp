@@ -1,6 +1,7 @@
 #include "table/undo/pastecommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
 
@@ -155,4 +156,17 @@ void PasteCommand::restore(bool rollingBack)
 QJsonObject PasteCommand::toJson() const
 {
     return cellsRecord(pasteRanges);
+}
+
+qint64 PasteCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
+        + StoredDataSize::of(pasteRanges);
+}
+
+void PasteCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    cells = decltype(cells)();
+    pasteRanges = decltype(pasteRanges)();
 }

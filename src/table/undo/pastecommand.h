@@ -23,6 +23,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     void setLarge(bool value) { large = value; }
     bool isLarge() const { return large; }

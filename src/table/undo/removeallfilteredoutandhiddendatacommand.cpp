@@ -1,6 +1,7 @@
 #include "table/undo/removeallfilteredoutandhiddendatacommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
 
@@ -391,4 +392,17 @@ void RemoveAllFilteredOutAndHiddenDataCommand::undo()
 QJsonObject RemoveAllFilteredOutAndHiddenDataCommand::toJson() const
 {
     return makeRecord(QStringLiteral("remove_filtered_and_hidden_data"), ranges);
+}
+
+qint64 RemoveAllFilteredOutAndHiddenDataCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows)
+        + StoredDataSize::of(removedCols);
+}
+
+void RemoveAllFilteredOutAndHiddenDataCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    removedRows = decltype(removedRows)();
+    removedCols = decltype(removedCols)();
 }

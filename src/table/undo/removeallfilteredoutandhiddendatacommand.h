@@ -18,6 +18,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     std::vector<int> hiddenRows;
     std::vector<int> hiddenCols;

@@ -1,6 +1,7 @@
 #include "table/undo/removecolscommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
 
@@ -371,4 +372,18 @@ QJsonObject RemoveColsCommand::toJson() const
     if (!visibleCols.empty())
         record.insert(QStringLiteral("cols"), intsToJson(visibleCols));
     return record;
+}
+
+qint64 RemoveColsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedCols)
+        + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles);
+}
+
+void RemoveColsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    removedCols = decltype(removedCols)();
+    colProfiles = decltype(colProfiles)();
+    workProfiles = decltype(workProfiles)();
 }

@@ -23,6 +23,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // The work counters of one column from its profile; no profile when hasProfile is false.
     static RemovedColWorkProfile workProfileOf(const EditableDataContainer::RemovedColProfile &profile,

@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/celloperationguard.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/structureundo.h"
 #include "table/undo/tableundocommandscope.h"
 
@@ -274,4 +275,15 @@ QJsonObject RemoveRowsCommand::toJson() const
     if (!visibleRows.empty())
         record.insert(QStringLiteral("rows"), intsToJson(visibleRows));
     return record;
+}
+
+qint64 RemoveRowsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows);
+}
+
+void RemoveRowsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    removedRows = decltype(removedRows)();
 }

@@ -24,6 +24,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     bool rowsGiven = false;
     bool blockCapture = false;

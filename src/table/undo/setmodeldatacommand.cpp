@@ -1,6 +1,7 @@
 #include "table/undo/setmodeldatacommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,32 @@ private:
 
 const std::vector<int> progressSteps { 90, 95 };
 
+qint64 storedValueCount(const RangeVector &list)
+{
+    qint64 count = 0;
+    for (const Range &range : list) {
+        count += qint64(range.values.size()) + qint64(range.previousValues.size());
+        for (const auto *grid : { &range.blockValues, &range.previousBlockValues }) {
+            for (const std::vector<QVariant> &line : *grid)
+                count += qint64(line.size());
+        }
+    }
+    return count;
+}
+
+// A selection needs the ranges' locations only; copied from value-carrying ranges it would
+// hold a second set of lists.
+void keepLocationsOnly(RangeVector &list)
+{
+    for (Range &range : list) {
+        Range location;
+        location.assignLocation(range);
+        location.value = range.value;
+        location.previousValue = range.previousValue;
+        range = std::move(location);
+    }
+}
+
 } // namespace
 
 SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
@@ -44,6 +71,7 @@ SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
         model->populateModelRanges(this->ranges, false, true);
         model->populateModelRanges(this->extraRanges, false, true);
     }
+    compactValues();
 }
 
 SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
@@ -56,6 +84,7 @@ SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
     makeRangesVisible(this->ranges);
     if (populateOld && model)
         model->populateModelRanges(this->ranges, false, true);
+    compactValues();
 }
 
 SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
@@ -66,6 +95,7 @@ SetModelDataCommand::SetModelDataCommand(TableModel *model, RangeVector ranges,
     makeRangesVisible(this->ranges);
     if (populateOld && model)
         model->populateModelRanges(this->ranges, false, true);
+    compactValues();
 }
 
 RangeVector SetModelDataCommand::autoFitRangeLocations(const RangeVector &list)
@@ -92,9 +122,35 @@ RangeVector SetModelDataCommand::withExtraRanges(bool includeExtra) const
     return locations;
 }
 
-void SetModelDataCommand::writeValues(const RangeVector &list, int valueSet)
+void SetModelDataCommand::compactValues()
 {
-    model->writeModelData(list, valueSet, Range(RangeType::None), false);
+    if (storedValueCount(ranges) + storedValueCount(extraRanges) < compactFromValues)
+        return;
+    keepLocationsOnly(selectionAfter);
+    keepLocationsOnly(selectionBefore);
+    rangeValues.take(ranges);
+    extraValues.take(extraRanges);
+}
+
+void SetModelDataCommand::writeValues(const RangeVector &list, const RangeValueStore &store,
+                                      int valueSet)
+{
+    model->writeModelData(store.isEmpty() ? list : store.withValues(list, valueSet), valueSet,
+                          Range(RangeType::None), false);
+}
+
+qint64 SetModelDataCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(extraRanges)
+        + rangeValues.byteSize() + extraValues.byteSize();
+}
+
+void SetModelDataCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    extraRanges = RangeVector();
+    rangeValues.clear();
+    extraValues.clear();
 }
 
 void SetModelDataCommand::redo()
@@ -116,8 +172,8 @@ void SetModelDataCommand::redo()
         [this] {
             // Sources first: where a move's targets overlap its sources, the targets win.
             if (writeExtraRanges)
-                writeValues(extraRanges, 0);
-            writeValues(ranges, 0);
+                writeValues(extraRanges, extraValues, 0);
+            writeValues(ranges, rangeValues, 0);
         },
         frame);
 }
@@ -140,9 +196,9 @@ void SetModelDataCommand::undo()
     runDataChange(
         true,
         [this, hasExtra] {
-            writeValues(ranges, 1);
+            writeValues(ranges, rangeValues, 1);
             if (hasExtra)
-                writeValues(extraRanges, 1);
+                writeValues(extraRanges, extraValues, 1);
         },
         frame);
 }
@@ -164,7 +220,7 @@ void SetModelDataCommand::redoWithProgress()
     if (ownsOperation)
         model->initCellOperation(progressLabel, progressSteps, false, true);
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(ranges, 0, false);
+    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, false);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!ok || model->isCellOperationCanceled()) {
@@ -198,8 +254,8 @@ void SetModelDataCommand::undoWithProgress()
     model->initCellOperation(label, progressSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(ranges, 1, false))
-        writeValues(ranges, 1);
+    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, false))
+        writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();
     model->enforceAutoFitForRanges(autoFitRangeLocations(ranges));
@@ -217,9 +273,10 @@ void SetModelDataCommand::undoWithProgress()
 
 QJsonObject SetModelDataCommand::toJson() const
 {
+    const RangeVector written = rangeValues.withValues(ranges, 0);
     if (!writeExtraRanges)
-        return cellsRecord(ranges);
-    RangeVector all = extraRanges;
-    all.insert(all.end(), ranges.begin(), ranges.end());
+        return cellsRecord(written);
+    RangeVector all = extraValues.withValues(extraRanges, 0);
+    all.insert(all.end(), written.begin(), written.end());
     return cellsRecord(all);
 }

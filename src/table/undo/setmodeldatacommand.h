@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/undo/rangevaluestore.h"
 #include "table/undo/tableundocommand.h"
 
 // Gives cells new values. The values to write and to restore travel in the ranges' value sets
@@ -19,6 +20,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // Copies that carry only the locations, for auto-fit requests of large edits.
     static RangeVector autoFitRangeLocations(const RangeVector &list);
@@ -27,9 +30,17 @@ public:
     bool writeExtraRanges = false;
     QString progressLabel;
 
+    // From this many stored values on, the lists are held as byte runs between the runs.
+    static constexpr qint64 compactFromValues = 1000;
+
 private:
     void redoWithProgress();
     void undoWithProgress();
-    void writeValues(const RangeVector &list, int valueSet);
+    void writeValues(const RangeVector &list, const RangeValueStore &store, int valueSet);
     RangeVector withExtraRanges(bool includeExtra) const;
+    void compactValues();
+
+    // The value lists taken out of ranges and extraRanges.
+    RangeValueStore rangeValues;
+    RangeValueStore extraValues;
 };

@@ -2,6 +2,7 @@
 
 #include "core/utilities_references.h"
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
 
@@ -243,4 +244,15 @@ QJsonObject SortCommand::toJson() const
     QJsonObject record = makeRecord(QStringLiteral("sort"), ranges);
     record.insert(QStringLiteral("sort_data"), sortDataToJson(sortData));
     return record;
+}
+
+qint64 SortCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::ofPlain(permutation);
+}
+
+void SortCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    permutation = decltype(permutation)();
 }

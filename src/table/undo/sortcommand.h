@@ -21,6 +21,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // The column tools have applied the sort already when they push the command.
     void setSkipNextRedo(bool skip = true) { skipNextRedo = skip; }

@@ -2,6 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <algorithm>
@@ -281,4 +282,17 @@ QJsonObject SplitCellsCommand::toJson() const
     else
         record.insert(QStringLiteral("indexes"), intsToJson(indexes));
     return record;
+}
+
+qint64 SplitCellsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
+        + StoredDataSize::of(overwrittenCells);
+}
+
+void SplitCellsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    cells = decltype(cells)();
+    overwrittenCells = decltype(overwrittenCells)();
 }

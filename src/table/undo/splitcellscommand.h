@@ -16,6 +16,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     QString delimiter;
     std::vector<int> indexes;

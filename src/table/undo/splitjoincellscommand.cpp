@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/cellmoves.h"
 #include "table/undo/cellrunrecorder.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 
 #include <QCoreApplication>
@@ -629,4 +630,17 @@ QJsonObject SplitJoinCellsCommand::toJson() const
     if (mode == SplitHorizontally)
         record.insert(QStringLiteral("insert_cols"), insertNewRowsOrCols);
     return record;
+}
+
+qint64 SplitJoinCellsCommand::storedDataSize() const
+{
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(beforeValues)
+        + StoredDataSize::of(afterValues);
+}
+
+void SplitJoinCellsCommand::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    beforeValues = decltype(beforeValues)();
+    afterValues = decltype(afterValues)();
 }

@@ -29,6 +29,8 @@ public:
     void redo() override;
     void undo() override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // Auto-fits the rows and columns the ranges cover, as far as the model's switches ask.
     static void autoFitWrittenRanges(TableModel *model, const RangeVector &ranges);

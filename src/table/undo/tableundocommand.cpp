@@ -1,6 +1,7 @@
 #include "table/undo/tableundocommand.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 #include "table/undo/tableundocommandscope.h"
 #include "ui/progressdialog.h"
 
@@ -68,6 +69,29 @@ void TableUndoCommand::initialise()
         columnSortBefore = model->colSortIndicator;
         rowSortBefore = model->rowSortIndicator;
     }
+}
+
+qint64 TableUndoCommand::storedDataSize() const
+{
+    return StoredDataSize::of(ranges) + StoredDataSize::of(selectionAfter)
+        + StoredDataSize::of(selectionBefore) + StoredDataSize::of(slotLayoutBefore)
+        + StoredDataSize::of(slotLayoutAfter);
+}
+
+void TableUndoCommand::releaseStoredData()
+{
+    if (model && operationLeftOpen && model->progressDialog == operationLeftOpen.data())
+        model->closeCellOperation();
+    operationLeftOpen.clear();
+    // Without its model every body returns at once: a given-up step changes nothing, also
+    // when something walks the stack past the point where the pusher stops.
+    model = nullptr;
+    valid = false;
+    ranges = RangeVector();
+    selectionAfter = RangeVector();
+    selectionBefore = RangeVector();
+    slotLayoutBefore = OverlayJournal();
+    slotLayoutAfter = OverlayJournal();
 }
 
 qint64 TableUndoCommand::peekSequenceCounter()

@@ -39,6 +39,11 @@ public:
     virtual QString stateId() const;
     // The operation record; an empty object records nothing.
     virtual QJsonObject toJson() const;
+    // The bytes this command keeps for its runs; the history's memory budget adds them up.
+    virtual qint64 storedDataSize() const;
+    // Frees what storedDataSize counts and leaves a command whose runs do nothing: the history
+    // calls it on the oldest steps it gives up, whose changes stay in the table.
+    virtual void releaseStoredData();
 
     void setSelection(const RangeVector &ranges);
     void setSelections(const RangeVector &after, const RangeVector &before);

@@ -92,3 +92,17 @@ QJsonObject TableUndoCommandGroup::toJson() const
 {
     return compoundRecord({ children.begin(), children.end() });
 }
+
+qint64 TableUndoCommandGroup::storedDataSize() const
+{
+    qint64 total = TableUndoCommand::storedDataSize();
+    for (const TableUndoCommand *command : children)
+        total += command->storedDataSize();
+    return total;
+}
+
+void TableUndoCommandGroup::releaseStoredData()
+{
+    TableUndoCommand::releaseStoredData();
+    clear();
+}

@@ -17,6 +17,8 @@ public:
     void redo() override;
     QString stateId() const override;
     QJsonObject toJson() const override;
+    qint64 storedDataSize() const override;
+    void releaseStoredData() override;
 
     // Takes ownership of a command that has already run.
     void addCommand(TableUndoCommand *command);

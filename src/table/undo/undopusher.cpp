@@ -1,9 +1,11 @@
 #include "table/undo/undopusher.h"
 
+#include "platform/platformmemory.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommand.h"
 #include "table/undo/tableundocommandgroup.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ QString joinNonEmpty(const QStringList &parts)
 UndoPusher::UndoPusher(TableModel *model, QObject *parent)
     : QObject(parent)
     , model(model)
+    , budget(defaultMemoryBudget())
 { }
 
 UndoPusher::~UndoPusher()
@@ -202,6 +205,8 @@ bool UndoPusher::pushNow(TableUndoCommand *command)
     }
     if (!openGroups.empty())
         openGroups.back()->addCommand(command);
+    else
+        enforceMemoryBudget();
     if (recordSink) {
         const QJsonObject record = command->toJson();
         if (!record.isEmpty())
@@ -217,6 +222,11 @@ void UndoPusher::undoNow(bool nested)
     StatusBarStatsInvalidationGuard guard(&model->tableData);
     if (!undoStack.canUndo())
         return;
+    const QUndoCommand *step = undoStack.command(undoStack.index() - 1);
+    // A given-up step keeps nothing to run.
+    if (step->isObsolete())
+        return;
+    stepSizes.erase(step);
     undoStack.undo();
     closeOperation();
     if (nested)
@@ -237,6 +247,7 @@ void UndoPusher::redoNow(bool nested)
     StatusBarStatsInvalidationGuard guard(&model->tableData);
     if (!undoStack.canRedo())
         return;
+    stepSizes.erase(undoStack.command(undoStack.index()));
     undoStack.redo();
     closeOperation();
     if (nested)
@@ -270,6 +281,7 @@ void UndoPusher::endGroupNow(bool rollback)
     }
     if (openGroups.empty()) {
         undoStack.push(group);
+        enforceMemoryBudget();
     } else {
         group->redo();
         openGroups.back()->addCommand(group);
@@ -292,9 +304,12 @@ QString UndoPusher::commandSignature(const QUndoCommand *command)
 
 QString UndoPusher::undoStackSignature() const
 {
-    QStringList parts;
-    for (int i = 0; i < undoStack.index(); ++i)
-        parts.append(commandSignature(undoStack.command(i)));
+    QStringList parts { droppedSignature };
+    for (int i = 0; i < undoStack.index(); ++i) {
+        const QUndoCommand *command = undoStack.command(i);
+        if (!command->isObsolete())
+            parts.append(commandSignature(command));
+    }
     for (const TableUndoCommandGroup *group : openGroups)
         parts.append(group->stateId());
     return joinNonEmpty(parts);
@@ -309,4 +324,110 @@ void UndoPusher::markSaved()
 bool UndoPusher::isClean() const
 {
     return undoStackSignature() == savedSignature;
+}
+
+qint64 UndoPusher::defaultMemoryBudget()
+{
+    const int physicalMiB = PlatformMemory::totalPhysicalMemoryMiB();
+    const qint64 quarter = physicalMiB > 0 ? (qint64(physicalMiB) << 20) / 4 : 0;
+    return std::max(quarter, minimumMemoryBudget);
+}
+
+qint64 UndoPusher::budgetForLimitMiB(int mib)
+{
+    if (mib <= 0)
+        return defaultMemoryBudget();
+    return std::max(qint64(mib) << 20, minimumMemoryBudget);
+}
+
+QString UndoPusher::olderStepsDroppedMessage()
+{
+    return QCoreApplication::translate(
+        "UndoCommands",
+        "The undo history reached its memory limit: older steps can no longer be undone.");
+}
+
+void UndoPusher::setMemoryBudget(qint64 bytes)
+{
+    budget = bytes > 0 ? bytes : defaultMemoryBudget();
+}
+
+qint64 UndoPusher::sizeOfCommand(const QUndoCommand *command)
+{
+    qint64 total = 0;
+    if (const auto *tableCommand = dynamic_cast<const TableUndoCommand *>(command))
+        total += tableCommand->storedDataSize();
+    for (int i = 0; i < command->childCount(); ++i)
+        total += sizeOfCommand(command->child(i));
+    return total;
+}
+
+void UndoPusher::releaseCommand(QUndoCommand *command)
+{
+    if (auto *tableCommand = dynamic_cast<TableUndoCommand *>(command))
+        tableCommand->releaseStoredData();
+    for (int i = 0; i < command->childCount(); ++i)
+        releaseCommand(const_cast<QUndoCommand *>(command->child(i)));
+}
+
+qint64 UndoPusher::sizeOfStep(const QUndoCommand *command)
+{
+    const auto found = stepSizes.find(command);
+    if (found != stepSizes.end())
+        return found->second;
+    const qint64 size = sizeOfCommand(command);
+    stepSizes.emplace(command, size);
+    return size;
+}
+
+qint64 UndoPusher::storedDataSize()
+{
+    std::unordered_map<const QUndoCommand *, qint64> live;
+    qint64 total = 0;
+    for (int i = 0; i < undoStack.count(); ++i) {
+        const QUndoCommand *command = undoStack.command(i);
+        if (command->isObsolete())
+            continue;
+        const qint64 size = sizeOfStep(command);
+        live.emplace(command, size);
+        total += size;
+    }
+    // Steps the stack deleted since drop out; their addresses may come back for new ones.
+    stepSizes = std::move(live);
+    return total;
+}
+
+void UndoPusher::enforceMemoryBudget()
+{
+    const int newest = undoStack.index() - 1;
+    if (newest < 0)
+        return;
+    // The step just pushed may sit where a deleted one was measured.
+    stepSizes.erase(undoStack.command(newest));
+    qint64 total = storedDataSize();
+    int givenUp = 0;
+    for (int i = 0; i < newest && total > budget; ++i) {
+        auto *command = const_cast<QUndoCommand *>(undoStack.command(i));
+        if (command->isObsolete())
+            continue;
+        // Every step below the index has run: its change stays in the table for good.
+        const QString signature = commandSignature(command);
+        if (!signature.isEmpty())
+            droppedSignature = droppedSignature.isEmpty()
+                ? signature
+                : droppedSignature + QLatin1Char('|') + signature;
+        total -= sizeOfStep(command);
+        stepSizes.erase(command);
+        releaseCommand(command);
+        // The stack runs an obsolete step no more: an undo that reaches it takes it out.
+        command->setObsolete(true);
+        ++givenUp;
+    }
+    if (givenUp == 0)
+        return;
+    droppedSteps += givenUp;
+    if (!droppedAnnounced) {
+        droppedAnnounced = true;
+        Q_EMIT olderStepsDroppedSignal(olderStepsDroppedMessage());
+    }
 }

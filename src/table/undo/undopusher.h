@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QUndoCommand;
@@ -50,13 +51,35 @@ public:
     void markSaved();
     bool isClean() const;
 
+    // The memory budget of the history: a push that takes the stored data of the steps past it
+    // gives up the oldest steps (never the one just pushed). 0 or less restores the default.
+    void setMemoryBudget(qint64 bytes);
+    qint64 memoryBudget() const { return budget; }
+    // What the steps that can still run keep, as their commands report it.
+    qint64 storedDataSize();
+    int droppedStepCount() const { return droppedSteps; }
+    // A quarter of the physical memory, never below 256 MiB.
+    static qint64 defaultMemoryBudget();
+    static constexpr qint64 minimumMemoryBudget = qint64(256) << 20;
+    // The budget of the limit setting: 0 the default, any other at least the minimum.
+    static qint64 budgetForLimitMiB(int mib);
+    static QString olderStepsDroppedMessage();
+
     QUndoStack &stack() { return undoStack; }
     int openGroupCount() const { return int(openGroups.size()); }
     bool groupCommandCancelled() const { return groupCancelled; }
     int waitingCount() const { return int(waiting.size()); }
 
+Q_SIGNALS:
+    // The first time this history gives up steps.
+    void olderStepsDroppedSignal(const QString &message);
+
 private:
     bool canRunNow() const;
+    void enforceMemoryBudget();
+    qint64 sizeOfStep(const QUndoCommand *command);
+    static qint64 sizeOfCommand(const QUndoCommand *command);
+    static void releaseCommand(QUndoCommand *command);
     void runLater(std::function<void()> action);
     void runWaiting();
     void waitForGate();
@@ -77,4 +100,11 @@ private:
     std::deque<std::function<void()>> waiting;
     // Commands handed in while running was not possible; owned until they run.
     std::vector<TableUndoCommand *> waitingCommands;
+    qint64 budget = 0;
+    // Sizes of the steps measured since they last ran, by step.
+    std::unordered_map<const QUndoCommand *, qint64> stepSizes;
+    // The signature the given-up steps add: they stay applied, so the state still holds them.
+    QString droppedSignature;
+    int droppedSteps = 0;
+    bool droppedAnnounced = false;
 };

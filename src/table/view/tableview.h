@@ -149,6 +149,7 @@ public:
     void setSynced();
     void setUnsaved();
     QUndoStack *undoHistory() const;
+    UndoPusher *undoPusher() const { return pusher; }
     int openUndoGroupCount() const;
     bool groupCommandCancelled() const;
     bool lastAnnouncedClean() const { return lastCleanState; }
@@ -297,6 +298,8 @@ Q_SIGNALS:
     void startOffCellEditSignal(bool clear, QKeyEvent *event);
     void tableSizeChangedSignal(int rawRows, int rawCols, int modelRows, int modelCols);
     void updateStatusBarSignal();
+    // A passing note for the window's status bar.
+    void statusMessageSignal(QString message);
     void noMatchSignal(QString text);
     void selectionSizeChangedSignal(RangeSize size);
     void renameFileSignal(QString from, QString to);
@@ -467,6 +470,7 @@ public:
     int minNumCols = 50;
     int numBufferRows = 2;
     int numBufferCols = 2;
+    int undoMemoryLimitMiB = 0;
     // False after a whole-table fit was cancelled.
     bool autoFitAccepted = true;
 

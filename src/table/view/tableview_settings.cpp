@@ -6,6 +6,7 @@
 #include "core/utilities_whitespace.h"
 #include "recovery/recoverymanager.h"
 #include "table/model/tablemodel.h"
+#include "table/undo/undopusher.h"
 #include "table/view/frozentableview.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -147,6 +148,11 @@ void TableView::propagateSettings(Settings s)
         setNumBufferRows(s.intValue(NUMBER_OF_BUFFER_ROWS_SETTING));
     if (changed(numBufferCols, NUMBER_OF_BUFFER_COLUMNS_SETTING))
         setNumBufferCols(s.intValue(NUMBER_OF_BUFFER_COLUMNS_SETTING));
+    if (changed(undoMemoryLimitMiB, UNDO_MEMORY_LIMIT_SETTING)) {
+        undoMemoryLimitMiB = s.intValue(UNDO_MEMORY_LIMIT_SETTING);
+        if (pusher)
+            pusher->setMemoryBudget(UndoPusher::budgetForLimitMiB(undoMemoryLimitMiB));
+    }
     if (applyBool(saveAfterEachEdit, SAVE_AFTER_EACH_EDIT_SETTING) && m)
         m->setSaveAfterEachEdit(saveAfterEachEdit);
     if (recoveryManager)

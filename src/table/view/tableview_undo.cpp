@@ -23,6 +23,8 @@ void TableView::makeUndoHistory(TableModel *model)
     if (!model)
         return;
     pusher = new UndoPusher(model, this);
+    pusher->setMemoryBudget(UndoPusher::budgetForLimitMiB(undoMemoryLimitMiB));
+    connect(pusher, &UndoPusher::olderStepsDroppedSignal, this, &TableView::statusMessageSignal);
     pusher->setRecordSink([this](const QJsonObject &record) { onPusherRecord(record); });
     connect(&pusher->stack(), &QUndoStack::indexChanged, this, &TableView::onUndoStackIndexChanged);
 }

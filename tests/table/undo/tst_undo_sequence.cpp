@@ -84,6 +84,13 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
     QTest::newRow("first filtered row duplicated before itself, edit")
         << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 9, 0, 1 } << 2;
+    // The filter hides every row; the edit of shown row 5 adds six shown rows. Undoing the
+    // clearing of the filters must show those rows again, not filter them anew, or the edit's
+    // undo cannot take them back.
+    QTest::newRow("rows added under a filter, filters cleared, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 0, 5, 0, 6, 18, 0 } << 3;
+    QTest::newRow("rows added under a filter, filters cleared, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 0, 5, 0, 6, 18, 0 } << 3;
     // Two columns after column 6 of six: they land at the end, where the undo must look.
     QTest::newRow("columns inserted past the data, edit")
         << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;

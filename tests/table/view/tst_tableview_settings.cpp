@@ -1,4 +1,6 @@
 #include "core/utilities_folders.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/undo/undopusher.h"
 #include "table/view/frozentableview.h"
 #include "ui/msgbox.h"
 #include "viewfixture.h"
@@ -206,6 +208,42 @@ private Q_SLOTS:
         QCOMPARE(s.stringValue(DELIMITER_RELOAD_SETTING), QStringLiteral("\t"));
         QCOMPARE(s.stringValue(DELIMITER_FILE_SAVE_SETTING), QStringLiteral(";"));
         QCOMPARE(s.intValue(NUMBER_OF_HEADER_COLUMNS_SETTING), 2);
+    }
+
+    void undoMemoryLimit_data()
+    {
+        QTest::addColumn<int>("limitMiB");
+        QTest::addColumn<qint64>("budget");
+        QTest::newRow("automatic") << 0 << UndoPusher::defaultMemoryBudget();
+        QTest::newRow("below the floor") << 10 << UndoPusher::minimumMemoryBudget;
+        QTest::newRow("given") << 3000 << (qint64(3000) << 20);
+    }
+
+    void undoMemoryLimit()
+    {
+        QFETCH(int, limitMiB);
+        QFETCH(qint64, budget);
+        ViewFixture f;
+        f.view.propagateSettings(settingsWith({ { UNDO_MEMORY_LIMIT_SETTING, limitMiB } }));
+        QVERIFY(f.view.undoPusher());
+        QCOMPARE(f.view.undoPusher()->memoryBudget(), budget);
+    }
+
+    // The history's note on steps it gave up reaches the window once.
+    void givenUpStepsAreReported()
+    {
+        ViewFixture f;
+        QSignalSpy messages(&f.view, &TableView::statusMessageSignal);
+        f.view.undoPusher()->setMemoryBudget(1);
+        for (const char *text : { "x", "y", "z" }) {
+            Range cell(0, 0, 1);
+            cell.value = QString::fromLatin1(text);
+            f.view.pushUndoCommand(
+                new SetModelDataCommand(f.model, RangeVector { cell }, false, true));
+        }
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), UndoPusher::olderStepsDroppedMessage());
+        QCOMPARE(cell(f.model, 0, 0), QStringLiteral("z"));
     }
 
     void setDelimiterForFileSaveAndItsUndo()

@@ -1,0 +1,208 @@
+#include "table/undo/rangevaluestore.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/undo/undopusher.h"
+#include "undofixture.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+// Texts a cell can hold that a byte form could get wrong.
+QStringList awkwardTexts()
+{
+    return { QString(),
+             QStringLiteral(""),
+             QStringLiteral("plain"),
+             QStringLiteral("comma, \"quoted\""),
+             QStringLiteral("line\nbreak\r\nand return"),
+             QStringLiteral("  spaced  "),
+             QString::fromUtf8("Gr\u00fc\u00dfe \u20ac \u4e2d\u6587"),
+             QString::fromUtf8("\xf0\x9f\x98\x80 emoji"),
+             QString(QChar(0)) + QStringLiteral("nul"),
+             QString(300, QLatin1Char('x')),
+             QString(20000, QLatin1Char('y')) };
+}
+
+std::vector<QVariant> variants(const QStringList &texts)
+{
+    return { texts.begin(), texts.end() };
+}
+
+QStringList textsOf(const std::vector<QVariant> &values)
+{
+    QStringList texts;
+    for (const QVariant &value : values)
+        texts.append(value.toString());
+    return texts;
+}
+
+} // namespace
+
+class TestUndoRangeValues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsComeBackAsTheyWere_data();
+    void listsComeBackAsTheyWere();
+    void bulkEditRoundTrip_data();
+    void bulkEditRoundTrip();
+};
+
+void TestUndoRangeValues::listsComeBackAsTheyWere_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QVariantList>("extra");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("column of texts") << false << QVariantList() << true;
+    QTest::newRow("grid of ragged lines") << true << QVariantList() << true;
+    QTest::newRow("a number among the texts stays") << false << QVariantList { 7 } << false;
+    QTest::newRow("an unset value stays") << false << QVariantList { QVariant() } << false;
+    QTest::newRow("a lone surrogate stays")
+        << false << QVariantList { QString(QString(QChar(0xd800)) + QStringLiteral("x")) } << false;
+    QTest::newRow("grid with a number stays") << true << QVariantList { 1.5 } << false;
+}
+
+// Both sets come back text for text, each from its own list; what cannot be held exactly is
+// left in the range untouched.
+void TestUndoRangeValues::listsComeBackAsTheyWere()
+{
+    QFETCH(bool, grid);
+    QFETCH(QVariantList, extra);
+    QFETCH(bool, held);
+    std::vector<QVariant> values = variants(awkwardTexts());
+    values.insert(values.end(), extra.begin(), extra.end());
+    std::vector<QVariant> previous = variants(awkwardTexts());
+    std::reverse(previous.begin(), previous.end());
+
+    Range cell(0, 0, 1);
+    cell.value = QStringLiteral("single");
+    Range range(0, 2, 40, 6, 1);
+    std::vector<std::vector<QVariant>> newGrid;
+    std::vector<std::vector<QVariant>> oldGrid;
+    if (grid) {
+        range.type = RangeType::Block;
+        newGrid = { values, { values.begin(), values.begin() + 3 }, {}, values };
+        oldGrid = { previous, previous };
+        range.blockValues = newGrid;
+        range.previousBlockValues = oldGrid;
+    } else {
+        range.type = RangeType::Column;
+        range.values = values;
+        range.previousValues = previous;
+    }
+    RangeVector ranges { cell, range };
+    const RangeVector original = ranges;
+    RangeValueStore store;
+    store.take(ranges);
+    QCOMPARE(store.isEmpty(), false);
+    // The previous set holds texts only, so it is always taken.
+    QVERIFY(ranges[1].previousValues.empty() && ranges[1].previousBlockValues.empty());
+    QCOMPARE(ranges[1].values.empty() && ranges[1].blockValues.empty(), held);
+    QCOMPARE(ranges[0].value, cell.value);
+
+    for (const int set : { 0, 1 }) {
+        const RangeVector back = store.withValues(ranges, set);
+        QCOMPARE(back.size(), original.size());
+        QCOMPARE(back[0].value, cell.value);
+        const Range &was = original[1];
+        const Range &is = back[1];
+        QCOMPARE(is.type, was.type);
+        QCOMPARE(is.startCol, was.startCol);
+        QCOMPARE(is.endRow, was.endRow);
+        const bool previousSet = set == 1;
+        if (grid) {
+            const auto &want = previousSet ? was.previousBlockValues : was.blockValues;
+            const auto &got = previousSet ? is.previousBlockValues : is.blockValues;
+            QCOMPARE(got.size(), want.size());
+            for (std::size_t line = 0; line < want.size(); ++line)
+                QCOMPARE(textsOf(got[line]), textsOf(want[line]));
+        } else {
+            const auto &want = previousSet ? was.previousValues : was.values;
+            const auto &got = previousSet ? is.previousValues : is.values;
+            QCOMPARE(textsOf(got), textsOf(want));
+            if (!held && !previousSet)
+                QCOMPARE(got, want);
+        }
+    }
+    store.clear();
+    QVERIFY(store.isEmpty());
+}
+
+void TestUndoRangeValues::bulkEditRoundTrip_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("edit") << int(EDIT) << false;
+    QTest::newRow("edit, worker path") << int(EDIT) << true;
+    QTest::newRow("stream edit, worker path") << int(STREAM_EDIT) << true;
+}
+
+// An edit of every cell of a 300 x 10 table with awkward texts, past the end of the data too:
+// redo, undo and redo again give exactly the cells of each state, the record lists every
+// new text, and the edit keeps far less than a text object per cell.
+void TestUndoRangeValues::bulkEditRoundTrip()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, progress);
+    UndoFixture fixture;
+    QByteArray csv;
+    const QStringList texts = awkwardTexts();
+    for (int r = 0; r < 300; ++r) {
+        for (int c = 0; c < 10; ++c)
+            csv += (c ? "," : "") + QByteArray("\"r") + QByteArray::number(r) + "\"\"c"
+                + QByteArray::number(c) + "\"";
+        csv += '\n';
+    }
+    TableModel model(true);
+    UndoFixture::load(model, fixture.write(QStringLiteral("t.csv"), csv),
+                      FileHandlingModeType(mode));
+    const TableSnapshot loaded = TableSnapshot::of(model);
+    Range block(0, 0, 304, 9, 1);
+    block.type = RangeType::Block;
+    qint64 textBytes = 0;
+    for (int r = 0; r < 305; ++r) {
+        std::vector<QVariant> line;
+        for (int c = 0; c < 10; ++c) {
+            const QString text = texts[(r + c) % texts.size()] + QString::number(r * 10 + c);
+            textBytes += text.toUtf8().size();
+            if (r < 300)
+                textBytes += UndoFixture::text(model, r, c).toUtf8().size();
+            line.emplace_back(text);
+        }
+        block.blockValues.push_back(std::move(line));
+    }
+    const qint64 cells = 305 * 10;
+    auto *command = new SetModelDataCommand(&model, RangeVector { block }, false, true);
+    if (progress)
+        command->progressLabel = QStringLiteral("Writing cells...");
+    QVERIFY(command->ranges.front().blockValues.empty());
+    QVERIFY(command->ranges.front().previousBlockValues.empty());
+    const QJsonObject record = command->toJson();
+    QCOMPARE(record.value(QStringLiteral("cells")).toArray().size(), cells);
+    UndoPusher pusher(&model);
+    QVERIFY(pusher.push(command));
+    // The bytes of the texts and a few dozen a cell, where a text object per cell would take
+    // twice the texts' characters and over a hundred bytes a cell.
+    QVERIFY2(pusher.storedDataSize() < textBytes + cells * 40,
+             qPrintable(QStringLiteral("%1 for %2 bytes of texts")
+                            .arg(pusher.storedDataSize())
+                            .arg(textBytes)));
+    const TableSnapshot edited = TableSnapshot::of(model);
+    QCOMPARE(model.getDataRowCount(), 305);
+    for (int r = 0; r < 305; r += 37) {
+        for (int c = 0; c < 10; c += 3)
+            QCOMPARE(UndoFixture::text(model, r, c),
+                     texts[(r + c) % texts.size()] + QString::number(r * 10 + c));
+    }
+    pusher.undo();
+    QCOMPARE(TableSnapshot::of(model).difference(loaded), QString());
+    pusher.redo();
+    QCOMPARE(TableSnapshot::of(model).difference(edited), QString());
+    pusher.undo();
+    QCOMPARE(TableSnapshot::of(model).difference(loaded), QString());
+}
+
+QTEST_MAIN(TestUndoRangeValues)
+#include "tst_undo_rangevalues.moc"
