@@ -1076,6 +1076,9 @@ Q_SIGNALS:
     void mainWindowFocusChangedSignal();
 
 private:
+    // The one reader and the one writer of the panels' visibility, sizes and window sizes.
+    void readPanelState(const MainWindowConfig &config);
+    void writePanelState(MainWindowConfig &snapshot) const;
     bool configFrozen = false;
     MainWindowConfig configAtClose;
     bool editorStateHeld = false;
@@ -1152,6 +1155,8 @@ private:
     // True when the window held the panel, which is then out of it; the window is hidden.
     static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
                                     QSize &rememberedSize);
+
+    void sharePanelPlacement(SettingType placementSetting);
 
     int sideBarWidth = 250;
     int textEditorPanelWidth = 0;
