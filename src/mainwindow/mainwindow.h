@@ -1440,9 +1440,13 @@ private:
     FileHandlingModeType confirmOpenMemory(const QString &path, FileHandlingModeType mode);
     // The binary screening shared by both open forms; paths already open stay unexamined.
     void screenBinaryFiles(QStringList &paths);
-    // Each path the active pane does not show yet gets its table from create (null: skipped).
+    // Each path the active pane does not show yet gets its table from create (null: skipped);
+    // their tabs follow one another in the order given.
     bool openEach(const QStringList &paths,
                   const std::function<TableView *(const QString &path)> &create);
+    // While openEach runs: the table it added last, whose tab the next one follows.
+    bool openingInOrder = false;
+    QPointer<TableView> lastOpenedInOrder;
     // The first table becomes the active one and an empty untitled first table goes.
     bool finishOpen(TableView *first, bool created);
     // Detection or the gzip rule for a delimiter that asks for it.

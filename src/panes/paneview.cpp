@@ -301,11 +301,19 @@ Launcher *PaneView::hostedLauncher() const
     return launcher;
 }
 
+// The tab strip's order is the one the user sees, so closing, the session and every walk over
+// the tables follow it; a table that has no tab yet comes last.
 QList<TableView *> PaneView::tableViews() const
 {
     QList<TableView *> views;
+    for (int i = 0; i < tabs->count(); ++i) {
+        TableView *view = tabs->tableViewAt(i);
+        if (view && tableStack->indexOf(view) >= 0)
+            views.append(view);
+    }
     for (int i = 0; i < tableStack->count(); ++i) {
-        if (auto *view = qobject_cast<TableView *>(tableStack->widget(i)))
+        auto *view = qobject_cast<TableView *>(tableStack->widget(i));
+        if (view && !views.contains(view))
             views.append(view);
     }
     return views;
