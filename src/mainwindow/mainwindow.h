@@ -1192,6 +1192,10 @@ private:
     bool isStaleStatusReport(bool checkTable) const;
     NumberFormatType statusNumberFormat() const;
     void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
+    // Every status text goes through here, so the labels are fitted to the bar again.
+    void setStatusText(QLabel *label, const QString &text);
+    // Cuts the longest texts first when they do not all fit, with the whole text as tool tip.
+    void fitStatusLabels();
     void showSelectionSize(const RangeSize &size);
     void showMainCellLength(int length);
     int lastCellLength = 0;

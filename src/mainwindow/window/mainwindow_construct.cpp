@@ -227,6 +227,7 @@ QLabel *MainWindow::createStatusLabel(int indent, Qt::Alignment alignment, bool 
     auto *label = new QLabel;
     label->setFont(QFont(uiFontFamily(), 10));
     label->setIndent(indent);
+    label->setProperty("statusIndent", indent);
     label->setAlignment(alignment);
     // Clicks on the labels reach the window's filter.
     label->installEventFilter(this);

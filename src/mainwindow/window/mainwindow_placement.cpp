@@ -746,6 +746,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
             results->setFixedHeight(PanelGeometry::findResultsHeight(paneContainer->height()));
     }
     fitTitleBar(event->size().width());
+    fitStatusLabels();
 }
 
 void MainWindow::fitTitleBar(int windowWidth)
