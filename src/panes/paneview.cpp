@@ -76,6 +76,10 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     contentSplitter->setHandleWidth(5);
     contentSplitter->setContentsMargins(0, 0, 0, 0);
     contentSplitter->setCollapsible(0, false);
+    // A resized pane gives and takes height from its tables: the cell editor keeps the height
+    // it opened at, as the remembered configuration says.
+    contentSplitter->setStretchFactor(0, 1);
+    contentSplitter->setStretchFactor(1, 0);
     if (QSplitterHandle *handle = contentSplitter->handle(1))
         handle->installEventFilter(this);
     contentSplitter->setSizes({ qMax(height() - tabBarHeight, 0), 0 });
