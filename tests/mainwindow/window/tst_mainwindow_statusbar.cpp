@@ -1,6 +1,7 @@
 #include "core/filterdata.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/statuslabelfit.h"
+#include "mainwindow/window/titlelabel.h"
 #include "panes/paneview.h"
 #include "support/preferenceroot.h"
 #include "support/shownmainwindow.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void stopRecordingCommand_data();
     void stopRecordingCommand();
     void titleFitsAfterEveryChangeOfActiveTable();
+    void aNarrowTitleEndsInAnEllipsis();
     void statusLabelShares_data();
     void statusLabelShares();
     void statusLabelsStayReadableAt900Pixels();
@@ -380,6 +382,32 @@ void TestMainWindowStatusBar::titleFitsAfterEveryChangeOfActiveTable()
         QCOMPARE(window.titleLabel->text(), names.at(index) + QStringLiteral(" - Zelbrix"));
         QCOMPARE(window.titleLabel->width(), window.titleLabel->sizeHint().width() + 5);
     }
+}
+
+// Without the room, the title keeps its start and says that it goes on, rather than showing
+// its middle only; the text and the width it asks for stay the whole title.
+void TestMainWindowStatusBar::aNarrowTitleEndsInAnEllipsis()
+{
+    ShownMainWindow shown(900, 600);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    const QString path = root->root() + QStringLiteral("/Tutorial (Fake Data).csv");
+    QVERIFY(writeFile(path, "a\n"));
+    QVERIFY(window.openFiles({ path }));
+    auto *title = qobject_cast<TitleLabel *>(window.titleLabel);
+    QVERIFY(title);
+    const QString whole = QStringLiteral("Tutorial (Fake Data).csv - Zelbrix");
+    QCOMPARE(title->text(), whole);
+    if (title->width() >= title->sizeHint().width()) {
+        QCOMPARE(title->shownText(), whole);
+        window.resize(700, 600);
+        QTRY_VERIFY(title->width() < title->sizeHint().width());
+    }
+    QVERIFY(title->shownText().startsWith(QStringLiteral("Tut")));
+    QVERIFY(title->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(title->text(), whole);
+    window.resize(1600, 600);
+    QTRY_COMPARE(title->shownText(), whole);
 }
 
 void TestMainWindowStatusBar::statusLabelShares_data()
