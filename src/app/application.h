@@ -228,10 +228,10 @@ public:
         QRect geometry;
         QRect available;
     };
-    // The rectangle moved onto the screen at the position (else at its centre, else the
-    // first, primary, screen) so that its top and at least minimumVisibleHeight of it stay in
-    // the available area; an invalid rectangle, or no screen, leaves it as it is.
-    static QRect clampToScreen(const QRect &rect, QPoint position, int minimumVisibleHeight,
+    // The rectangle moved, and shrunk where it is larger, into the available area of the
+    // screen at the position (else at its centre, else the first, primary, screen); an invalid
+    // rectangle, or no screen, leaves it as it is.
+    static QRect clampToScreen(const QRect &rect, QPoint position,
                                const QList<ScreenArea> &screens);
     static QList<ScreenArea> screenAreas();
     // The table goes to a new window placed so that its tab lies under the drop position; a

@@ -19,7 +19,7 @@ const QPoint parkingFallback(-10000, -10000);
 
 } // namespace
 
-QRect Application::clampToScreen(const QRect &rect, QPoint position, int minimumVisibleHeight,
+QRect Application::clampToScreen(const QRect &rect, QPoint position,
                                  const QList<ScreenArea> &screens)
 {
     if (!rect.isValid() || screens.isEmpty())
@@ -37,14 +37,14 @@ QRect Application::clampToScreen(const QRect &rect, QPoint position, int minimum
     if (!screen)
         screen = &screens.constFirst();
     const QRect area = screen->available;
-    const int x = rect.width() > area.width()
-        ? area.left()
-        : std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width());
-    const int visible = std::max(std::min(rect.height(), minimumVisibleHeight), 1);
-    const int lowestTop = area.bottom() + 1 - visible;
-    const int y = lowestTop >= area.top() ? std::clamp(rect.top(), area.top(), lowestTop)
-                                          : area.top();
-    return QRect(QPoint(x, y), rect.size());
+    if (!area.isValid())
+        return rect;
+    // A window partly below the screen's edge cannot be grabbed or resized there: all of it
+    // stays on the screen.
+    const QSize size = rect.size().boundedTo(area.size());
+    const int x = std::clamp(rect.left(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(rect.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 QList<Application::ScreenArea> Application::screenAreas()
@@ -93,13 +93,11 @@ MainWindow *Application::addMainWindowWithTable(MainWindow *source, TableView *v
         const QPoint tabPoint = pane ? pane->tabBar()->mapCurrentTabPointToGlobal(hotSpot)
                                      : globalPosition;
         const QPoint shift = globalPosition - tabPoint;
-        if (!shift.isNull()) {
-            const int titleHeight = window->titleBarWidget() ? window->titleBarWidget()->height()
-                                                             : 0;
-            const QRect placed = clampToScreen(frame->frameGeometry().translated(shift),
-                                               globalPosition, titleHeight, screenAreas());
-            frame->moveWindow(placed.x(), placed.y());
-        }
+        const QRect placed = clampToScreen(frame->frameGeometry().translated(shift),
+                                           globalPosition, screenAreas());
+        if (placed.size() != frame->frameGeometry().size())
+            frame->resize(frame->size() - (frame->frameGeometry().size() - placed.size()));
+        frame->moveWindow(placed.x(), placed.y());
     }
     if (tableCount == 1)
         closeMainWindowLater(source);

@@ -27,6 +27,13 @@ MainWindow *Application::createMainWindow(const QStringList &files, bool show, M
         return window;
     });
     frame->applySavedConfig(windowConfig);
+    // The remembered place may lie on a screen that is gone or smaller now.
+    if (!windowConfig.windowGeometry.isEmpty()) {
+        const QRect placed = clampToScreen(frame->geometry(), frame->geometry().center(),
+                                           screenAreas());
+        if (placed != frame->geometry())
+            frame->setGeometry(placed);
+    }
     currentWrapper = frame;
     wrappers.append(frame);
     currentMainWindow = window;

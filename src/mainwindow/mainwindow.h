@@ -1150,6 +1150,9 @@ Q_SIGNALS:
     void mainWindowFocusChangedSignal();
 
 private:
+    // The one reader and the one writer of the panels' visibility, sizes and window sizes.
+    void readPanelState(const MainWindowConfig &config);
+    void writePanelState(MainWindowConfig &snapshot) const;
     bool configFrozen = false;
     MainWindowConfig configAtClose;
     bool editorStateHeld = false;
@@ -1227,6 +1230,8 @@ private:
     static bool takePanelFromWindow(PanelHostWindow *window, QWidget *panel,
                                     QSize &rememberedSize);
 
+    void sharePanelPlacement(SettingType placementSetting);
+
     int sideBarWidth = 250;
     int textEditorPanelWidth = 0;
     int utilitiesPanelWidth = 450;
@@ -1261,6 +1266,10 @@ private:
     bool isStaleStatusReport(bool checkTable) const;
     NumberFormatType statusNumberFormat() const;
     void showTableSize(int dataRows, int dataCols, int visibleRows, int visibleCols);
+    // Every status text goes through here, so the labels are fitted to the bar again.
+    void setStatusText(QLabel *label, const QString &text);
+    // Cuts the longest texts first when they do not all fit, with the whole text as tool tip.
+    void fitStatusLabels();
     void showSelectionSize(const RangeSize &size);
     void showMainCellLength(int length);
     int lastCellLength = 0;
@@ -1509,9 +1518,13 @@ private:
     FileHandlingModeType confirmOpenMemory(const QString &path, FileHandlingModeType mode);
     // The binary screening shared by both open forms; paths already open stay unexamined.
     void screenBinaryFiles(QStringList &paths);
-    // Each path the active pane does not show yet gets its table from create (null: skipped).
+    // Each path the active pane does not show yet gets its table from create (null: skipped);
+    // their tabs follow one another in the order given.
     bool openEach(const QStringList &paths,
                   const std::function<TableView *(const QString &path)> &create);
+    // While openEach runs: the table it added last, whose tab the next one follows.
+    bool openingInOrder = false;
+    QPointer<TableView> lastOpenedInOrder;
     // The first table becomes the active one and an empty untitled first table goes.
     bool finishOpen(TableView *first, bool created);
     // Detection or the gzip rule for a delimiter that asks for it.

@@ -76,6 +76,10 @@ PaneView::PaneView(const CommandTable &commands, QWidget *parent)
     contentSplitter->setHandleWidth(5);
     contentSplitter->setContentsMargins(0, 0, 0, 0);
     contentSplitter->setCollapsible(0, false);
+    // A resized pane gives and takes height from its tables: the cell editor keeps the height
+    // it opened at, as the remembered configuration says.
+    contentSplitter->setStretchFactor(0, 1);
+    contentSplitter->setStretchFactor(1, 0);
     if (QSplitterHandle *handle = contentSplitter->handle(1))
         handle->installEventFilter(this);
     contentSplitter->setSizes({ qMax(height() - tabBarHeight, 0), 0 });
@@ -301,11 +305,19 @@ Launcher *PaneView::hostedLauncher() const
     return launcher;
 }
 
+// The tab strip's order is the one the user sees, so closing, the session and every walk over
+// the tables follow it; a table that has no tab yet comes last.
 QList<TableView *> PaneView::tableViews() const
 {
     QList<TableView *> views;
+    for (int i = 0; i < tabs->count(); ++i) {
+        TableView *view = tabs->tableViewAt(i);
+        if (view && tableStack->indexOf(view) >= 0)
+            views.append(view);
+    }
     for (int i = 0; i < tableStack->count(); ++i) {
-        if (auto *view = qobject_cast<TableView *>(tableStack->widget(i)))
+        auto *view = qobject_cast<TableView *>(tableStack->widget(i));
+        if (view && !views.contains(view))
             views.append(view);
     }
     return views;

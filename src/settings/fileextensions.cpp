@@ -67,6 +67,16 @@ bool hasExtension(const ExtensionDataVec &list, const QString &extension)
                        [&extension](const ExtensionData &e) { return e.extension == extension; });
 }
 
+// Earlier builds wrote the csv row with a fixed comma to save with, so a semicolon file was
+// rewritten with commas at its first save. Only that exact row is taken as the built-in one; a
+// row the user changed in any way keeps what it says.
+bool isFormerBuiltInCsvRow(const ExtensionData &data)
+{
+    return data.extension == QLatin1String("csv") && data.delimiter == autoWord
+        && data.saveDelimiter == QLatin1String(",") && data.lineEnding == WINDOWS
+        && data.encoding == AUTO && data.parsingStandard == RFC_4180;
+}
+
 // The rows of a table with a header, as the reader takes them; current turns false when the
 // file is not in the layout the writer gives (a missing column, a text the reader had to
 // mend). False when there is no header.
@@ -104,11 +114,8 @@ bool readExtensionRows(const TableModel &model, ExtensionDataVec &entries, bool 
                                                  : QStringLiteral(",");
         const QString saveText = cell(row, SaveDelimiterCol).toString();
         data.saveDelimiter = saveText.isEmpty() ? data.delimiter : delimiterFromCell(saveText);
-        // A file is saved with one delimiter: detection is for opening only. Older files held
-        // "(auto)" here, and the comma is what every table saves with unless told otherwise.
-        if (data.saveDelimiter == autoWord
-            || (!data.saveDelimiter.isEmpty()
-                && !Utilities::isValidDelimiterText(data.saveDelimiter))) {
+        // "(auto)" saves with the delimiter detected when the file was opened.
+        if (!data.saveDelimiter.isEmpty() && !Utilities::isValidDelimiterText(data.saveDelimiter)) {
             data.saveDelimiter = QStringLiteral(",");
             current = false;
         }
@@ -128,6 +135,10 @@ bool readExtensionRows(const TableModel &model, ExtensionDataVec &entries, bool 
             = Utilities::stringToParsingStandard(cell(row, StandardCol).toString());
         if (data.parsingStandard == NO_STANDARD) {
             data.parsingStandard = RFC_4180;
+            current = false;
+        }
+        if (isFormerBuiltInCsvRow(data)) {
+            data.saveDelimiter = autoWord;
             current = false;
         }
         entries.append(data);
@@ -150,7 +161,7 @@ ExtensionDataVec withFallbacks(ExtensionDataVec entries)
 
 ExtensionDataVec defaultExtensionDataVec()
 {
-    return { entry(QStringLiteral("csv"), autoWord, QStringLiteral(","), AUTO),
+    return { entry(QStringLiteral("csv"), autoWord, autoWord, AUTO),
              entry(QStringLiteral("tsv"), tab, tab, AUTO),
              entry(QStringLiteral("tab"), tab, tab, AUTO),
              entry(QStringLiteral("dsv"), QStringLiteral(";"), QStringLiteral(";"), AUTO),

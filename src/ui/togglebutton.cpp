@@ -48,15 +48,28 @@ void ToggleButtonBase::setCheckedWithoutAnimation(bool checked)
     update();
 }
 
+namespace {
+
+// A colour taken back (an invalid one) gives the palette's colour again.
+void storeBrush(QMap<bool, QBrush> &brushes, bool state, const QBrush &brush)
+{
+    if (brush.style() == Qt::NoBrush || !brush.color().isValid())
+        brushes.remove(state);
+    else
+        brushes.insert(state, brush);
+}
+
+} // namespace
+
 void ToggleButtonBase::setTrackBrush(bool state, const QBrush &brush)
 {
-    trackBrushes.insert(state, brush);
+    storeBrush(trackBrushes, state, brush);
     update();
 }
 
 void ToggleButtonBase::setThumbBrush(bool state, const QBrush &brush)
 {
-    thumbBrushes.insert(state, brush);
+    storeBrush(thumbBrushes, state, brush);
     update();
 }
 
@@ -90,8 +103,10 @@ void ToggleButtonBase::paintEvent(QPaintEvent *)
     QBrush thumbBrush;
     double trackOpacity = opacity;
     if (isEnabled()) {
-        trackBrush = trackBrushes.value(checked);
-        thumbBrush = thumbBrushes.value(checked);
+        // Colours no style sheet has given yet come from the palette, so the switch shows its
+        // state under any theme.
+        trackBrush = trackBrushes.value(checked, checked ? palette().highlight() : palette().mid());
+        thumbBrush = thumbBrushes.value(checked, checked ? palette().highlight() : palette().dark());
     } else {
         trackBrush = palette().shadow();
         thumbBrush = palette().mid();

@@ -316,7 +316,9 @@ void TestAppSession::unsavedTablesAreLeftOut()
              QStringLiteral("a.csv"));
     QCOMPARE(QFileInfo(files.at(1).toObject().value(QStringLiteral("path")).toString()).fileName(),
              QStringLiteral("b.csv"));
-    QCOMPARE(three.value(QStringLiteral("active_tab")).toInt(), 0);
+    // The tabs read a, b, untitled: b opened after the current a, the untitled table was added
+    // behind it. The current untitled tab is left out, and its left neighbour stands for it.
+    QCOMPARE(three.value(QStringLiteral("active_tab")).toInt(), 1);
 
     const QJsonObject unsaved = onlyPane(parsed(run.value(QStringLiteral("UNSAVED"))));
     QCOMPARE(unsaved.value(QStringLiteral("files")).toArray().size(), 0);

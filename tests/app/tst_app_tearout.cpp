@@ -78,33 +78,35 @@ void TestAppTearOut::clampToScreen_data()
     const QList<Application::ScreenArea> one { { QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 760) } };
     const QList<Application::ScreenArea> two { { QRect(0, 0, 1280, 800), QRect(0, 0, 1280, 760) },
                                                { QRect(1280, 0, 1000, 700), QRect(1280, 20, 1000, 680) } };
+    const QList<Application::ScreenArea> tall { { QRect(0, 0, 1600, 1000),
+                                                  QRect(0, 0, 1600, 1000) } };
     QTest::addColumn<QList<Application::ScreenArea>>("screens");
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<QPoint>("position");
-    QTest::addColumn<int>("minimumHeight");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("invalid rectangle") << one << QRect() << QPoint(10, 10) << 30 << QRect();
-    QTest::newRow("inside stays") << one << QRect(100, 100, 400, 300) << QPoint(200, 200) << 30
+    QTest::newRow("invalid rectangle") << one << QRect() << QPoint(10, 10) << QRect();
+    QTest::newRow("inside stays") << one << QRect(100, 100, 400, 300) << QPoint(200, 200)
                                   << QRect(100, 100, 400, 300);
-    QTest::newRow("near the bottom keeps the title bar")
-        << one << QRect(100, 750, 400, 300) << QPoint(200, 755) << 30 << QRect(100, 730, 400, 300);
-    QTest::newRow("above the top") << one << QRect(100, -50, 400, 300) << QPoint(200, 10) << 30
+    QTest::newRow("near the bottom comes up whole")
+        << one << QRect(100, 750, 400, 300) << QPoint(200, 755) << QRect(100, 460, 400, 300);
+    QTest::newRow("half below a 1000-px screen")
+        << tall << QRect(200, 702, 1100, 700) << QPoint(300, 710) << QRect(200, 300, 1100, 700);
+    QTest::newRow("above the top") << one << QRect(100, -50, 400, 300) << QPoint(200, 10)
                                    << QRect(100, 0, 400, 300);
-    QTest::newRow("wider than the screen") << one << QRect(200, 100, 1500, 300) << QPoint(300, 200)
-                                           << 30 << QRect(0, 100, 1500, 300);
+    QTest::newRow("wider than the screen shrinks to it")
+        << one << QRect(200, 100, 1500, 300) << QPoint(300, 200) << QRect(0, 100, 1280, 300);
+    QTest::newRow("taller than the available area shrinks to it")
+        << one << QRect(100, 50, 400, 900) << QPoint(200, 100) << QRect(100, 0, 400, 760);
     QTest::newRow("off the right edge") << one << QRect(1100, 100, 400, 300) << QPoint(1200, 200)
-                                        << 30 << QRect(880, 100, 400, 300);
+                                        << QRect(880, 100, 400, 300);
     QTest::newRow("point outside every screen, centre on the second")
-        << two << QRect(1500, 450, 400, 300) << QPoint(-500, -500) << 30
-        << QRect(1500, 450, 400, 300);
+        << two << QRect(1500, 450, 400, 300) << QPoint(-500, -500) << QRect(1500, 400, 400, 300);
     QTest::newRow("point on the second screen")
-        << two << QRect(2100, 690, 400, 300) << QPoint(2000, 695) << 30
-        << QRect(1880, 670, 400, 300);
+        << two << QRect(2100, 690, 400, 300) << QPoint(2000, 695) << QRect(1880, 400, 400, 300);
     QTest::newRow("point and centre outside: the primary")
-        << two << QRect(5000, 5000, 400, 300) << QPoint(-500, -500) << 30
-        << QRect(880, 730, 400, 300);
-    QTest::newRow("lower than the title bar") << one << QRect(10, 790, 400, 10) << QPoint(20, 795)
-                                              << 30 << QRect(10, 750, 400, 10);
+        << two << QRect(5000, 5000, 400, 300) << QPoint(-500, -500) << QRect(880, 460, 400, 300);
+    QTest::newRow("a thin window below the screen") << one << QRect(10, 790, 400, 10)
+                                                    << QPoint(20, 795) << QRect(10, 750, 400, 10);
 }
 
 void TestAppTearOut::clampToScreen()
@@ -112,9 +114,8 @@ void TestAppTearOut::clampToScreen()
     QFETCH(QList<Application::ScreenArea>, screens);
     QFETCH(QRect, rect);
     QFETCH(QPoint, position);
-    QFETCH(int, minimumHeight);
     QFETCH(QRect, expected);
-    QCOMPARE(Application::clampToScreen(rect, position, minimumHeight, screens), expected);
+    QCOMPARE(Application::clampToScreen(rect, position, screens), expected);
 }
 
 void TestAppTearOut::sourceWindow_data()

@@ -9,6 +9,8 @@
 #include "ui/msgbox.h"
 
 #include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QSettings>
 #include <QSplitter>
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void packageInCapitalsIsNotOpenedAsATable();
     void splitterHandleHover();
     void quitStopsAtTheWindowThatIsKept();
+    void aRememberedPlaceOffTheScreenComesBackOnIt();
 };
 
 namespace {
@@ -142,9 +145,35 @@ int quitTwice(Application &app)
     return 0;
 }
 
+// Most of the window below the screen's bottom edge, as a torn-off window was left, and the
+// program closed so that the place is remembered.
+int leaveBelowTheScreen(Application &app)
+{
+    MainWindowWrapper *frame = app.currentFrame();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frame->setGeometry(QRect(area.left() + 20, area.bottom() - 60, 400, 300));
+    loopFor(100);
+    say(QStringLiteral("BELOW %1").arg(frame->geometry().bottom() > area.bottom() ? 1 : 0));
+    frame->close();
+    say(QStringLiteral("ENDED %1").arg(loopFor(30000)));
+    return 0;
+}
+
+int reportPlacement(Application &app)
+{
+    const QRect placed = app.currentFrame()->geometry();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    say(QStringLiteral("INSIDE %1").arg(area.contains(placed) ? 1 : 0));
+    say(QStringLiteral("SIZE %1 %2").arg(placed.width()).arg(placed.height()));
+    return 0;
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
     return { { QStringLiteral("close"), closeWindows },
+             { QStringLiteral("below"), leaveBelowTheScreen },
+             { QStringLiteral("placement"), reportPlacement },
              { QStringLiteral("quit"), quitTwice },
              { QStringLiteral("fileopen"), fileOpenDuringStartup },
              { QStringLiteral("package"), packageInCapitals },
@@ -180,6 +209,20 @@ void TestAppWindows::closingWindowsRetiresFramesAndTheLastEndsTheProgram()
     QCOMPARE(run.value(QStringLiteral("ENDED")), QStringLiteral("0"));
     const QSettings ini(root + QStringLiteral("/config/Zelbrix.ini"), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("main/show_side_bar")).toBool(), false);
+}
+
+void TestAppWindows::aRememberedPlaceOffTheScreenComesBackOnIt()
+{
+    QTemporaryDir dir;
+    const QString root = preparedRoot(dir);
+    const ApplicationChild::Result left = ApplicationChild::run(QStringLiteral("below"), root);
+    QCOMPARE(left.exitCode, 0);
+    QCOMPARE(left.value(QStringLiteral("BELOW")), QStringLiteral("1"));
+    QCOMPARE(left.value(QStringLiteral("ENDED")), QStringLiteral("0"));
+    const ApplicationChild::Result run = ApplicationChild::run(QStringLiteral("placement"), root);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("INSIDE")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("SIZE")), QStringLiteral("400 300"));
 }
 
 void TestAppWindows::fileOpenDuringStartupWaitsForTheStart()

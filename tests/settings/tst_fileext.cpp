@@ -76,12 +76,18 @@ private Q_SLOTS:
         QTest::newRow("two csv rows both kept in order")
             << sixColumns + "csv,;,,Windows,UTF-8,RFC 4180\ncsv,|,,Windows,UTF-8,RFC 4180\n"
             << "csv ;/; 0 0 0; csv |/| 0 0 0; tsv tab/tab 0 44 0";
-        QTest::newRow("older auto save delimiter reads as comma")
+        QTest::newRow("auto save delimiter saves with the detected one")
             << sixColumns + "csv,(auto),(auto),Windows,(auto),RFC 4180\n"
-            << "csv (auto)/, 0 44 0; tsv tab/tab 0 44 0";
+            << "csv (auto)/(auto) 0 44 0; tsv tab/tab 0 44 0";
+        QTest::newRow("former built-in csv row saves with the detected delimiter")
+            << sixColumns + "csv,(auto),\",\",Windows,(auto),RFC 4180\n"
+            << "csv (auto)/(auto) 0 44 0; tsv tab/tab 0 44 0";
+        QTest::newRow("a changed csv row keeps its save comma")
+            << sixColumns + "csv,(auto),\",\",Windows,UTF-8,RFC 4180\n"
+            << "csv (auto)/, 0 0 0; tsv tab/tab 0 44 0";
         QTest::newRow("five columns without save delimiter")
             << fiveColumns + "csv,(auto),Windows,(auto),RFC 4180\ndsv,;,Unix,UTF-8,RFC 4180\n"
-            << "csv (auto)/, 0 44 0; dsv ;/; 1 0 0; tsv tab/tab 0 44 0";
+            << "csv (auto)/(auto) 0 44 0; dsv ;/; 1 0 0; tsv tab/tab 0 44 0";
         QTest::newRow("none, space and a lone quote")
             << sixColumns
                 + "a,(none),(none),Windows,UTF-8,RFC 4180\nb,\\s,space,Windows,UTF-8,"
@@ -128,9 +134,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<ExtensionDataVec>("list");
         QTest::addColumn<QString>("want");
-        QTest::newRow("built-in list keeps the csv save comma")
+        QTest::newRow("built-in list detects both csv delimiters")
             << defaultExtensionDataVec()
-            << "csv (auto)/, 0 44 0; tsv tab/tab 0 44 0; tab tab/tab 0 44 0; dsv ;/; 0 44 0; "
+            << "csv (auto)/(auto) 0 44 0; tsv tab/tab 0 44 0; tab tab/tab 0 44 0; dsv ;/; 0 44 0; "
                "psv |/| 0 44 0";
         QTest::newRow("no delimiter survives")
             << ExtensionDataVec { entry(QStringLiteral("txt"), QString(), QString()),
@@ -168,7 +174,7 @@ private Q_SLOTS:
                                           entry(QStringLiteral("txt"), QString(), QString()) }));
         QCOMPARE(readFile(Utilities::fileExtensionsFilePath()),
                  QByteArray("Extension,Delimiter,Delimiter (Save),Line Ending,Encoding,Parsing "
-                            "Standard\r\ncsv,(auto),\",\",Windows,(auto),RFC 4180\r\n"
+                            "Standard\r\ncsv,(auto),(auto),Windows,(auto),RFC 4180\r\n"
                             "txt,(none),(none),Windows,UTF-8,RFC 4180\r\n"));
     }
 
@@ -182,7 +188,10 @@ private Q_SLOTS:
             << "csv ;/; 1 0 0; txt none/none 0 0 0; tsv tab/tab 0 44 0";
         QTest::newRow("file without save delimiter column")
             << fiveColumns + "csv,(auto),Windows,(auto),RFC 4180\n,;,Windows,UTF-8,RFC 4180\n"
-            << "csv (auto)/, 0 44 0; tsv tab/tab 0 44 0";
+            << "csv (auto)/(auto) 0 44 0; tsv tab/tab 0 44 0";
+        QTest::newRow("former built-in csv row")
+            << sixColumns + "csv,(auto),\",\",Windows,(auto),RFC 4180\n"
+            << "csv (auto)/(auto) 0 44 0; tsv tab/tab 0 44 0";
         QTest::newRow("blank delimiter kept as none in a rewrite")
             << sixColumns + "TXT,,,Windows,UTF-8,RFC 4180\n"
             << "txt none/none 0 0 0; csv ,/, 0 44 0; tsv tab/tab 0 44 0";

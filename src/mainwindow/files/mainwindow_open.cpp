@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -117,6 +120,12 @@ bool MainWindow::openEach(const QStringList &paths,
         return false;
     TableView *first = nullptr;
     bool firstCreated = false;
+    const bool nested = std::exchange(openingInOrder, true);
+    const QPointer<TableView> anchor = std::exchange(lastOpenedInOrder, nullptr);
+    const auto restore = qScopeGuard([this, nested, anchor] {
+        openingInOrder = nested;
+        lastOpenedInOrder = anchor;
+    });
     for (const QString &path : paths) {
         TableView *view = activePane->tableViewForFilePath(path);
         const bool created = !view;
@@ -124,6 +133,7 @@ bool MainWindow::openEach(const QStringList &paths,
             view = create(path);
             if (!view)
                 continue;
+            lastOpenedInOrder = view;
             addRecentFile(path);
         }
         if (!first) {

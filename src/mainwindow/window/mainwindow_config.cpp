@@ -14,22 +14,6 @@
 #include <QFileInfo>
 #include <QSplitter>
 
-namespace {
-
-// A remembered window size counts only when both sides are positive.
-bool usableSize(const QSize &size)
-{
-    return size.isValid() && !size.isEmpty();
-}
-
-void resizeToRemembered(QWidget *window, const QSize &size)
-{
-    if (window && usableSize(size))
-        window->resize(size);
-}
-
-} // namespace
-
 void MainWindow::setConfig(const MainWindowConfig &remembered)
 {
     const MainWindowConfig &k = remembered;
@@ -48,72 +32,7 @@ void MainWindow::setConfig(const MainWindowConfig &remembered)
         rebuildRecentFilesMenu();
     }
 
-    settings.setBoolValue(SHOW_TEXT_EDITOR_PANEL_SETTING, k.showTextEditorPanel);
-    settings.setBoolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, k.showDataAnalysisPanel);
-    settings.setBoolValue(SHOW_CONSOLE_PANEL_SETTING, k.showConsolePanel);
-    sideBarWidth = k.sideBarShowWidth;
-    consolePanelHeight = k.consolePanelShowHeight;
-    textEditorPanelWidth = k.textEditorPanelShowWidth;
-    dataAnalysisPanelHeight = k.dataAnalysisPanelShowHeight;
-    if (usableSize(k.consoleWindowSize))
-        consoleWindowSize = k.consoleWindowSize;
-    if (usableSize(k.textEditorWindowSize))
-        textEditorWindowSize = k.textEditorWindowSize;
-    if (usableSize(k.dataAnalysisWindowSize))
-        fileAnalysisWindowSize = k.dataAnalysisWindowSize;
-
-    if (k.cellEditorPanelShowHeight > 0 && activePane)
-        activePane->setCellEditorPanelOpenHeight(k.cellEditorPanelShowHeight);
-    if (k.cellEditorPanelShowHeight > 0)
-        config.cellEditorPanelShowHeight = k.cellEditorPanelShowHeight;
-
-    const PanelPlacementType textEditorPlacement
-        = settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT);
-    const int sideWidth = k.showSideBar ? k.sideBarShowWidth : 0;
-    const int textEditorWidth
-        = k.showTextEditorPanel && textEditorPlacement != SEPARATE ? k.textEditorPanelShowWidth : 0;
-    const int utilitiesWidth = k.showUtilitiesPanel ? k.utilitiesPanelShowWidth : 0;
-    if (utilitiesWidth > 0)
-        boundFilePropertiesWidget();
-    setSidePanelWidths(sideWidth, textEditorWidth, utilitiesWidth);
-    if (utilitiesPanel)
-        utilitiesPanel->setVisible(utilitiesWidth > 0);
-
-    if (k.sideBarShowWidth > 0)
-        sideBarWidth = k.sideBarShowWidth;
-    if (k.utilitiesPanelShowWidth > 0)
-        utilitiesPanelWidth = k.utilitiesPanelShowWidth;
-    if (k.textEditorPanelShowWidth > 0)
-        textEditorPanelWidth = k.textEditorPanelShowWidth;
-    config.sideBarShowWidth = sideBarWidth;
-    config.utilitiesPanelShowWidth = utilitiesPanelWidth;
-    config.textEditorPanelShowWidth = textEditorPanelWidth;
-
-    setTextEditorPanelPlacement(textEditorPlacement, false, false);
-    if (textEditorPlacement == SEPARATE)
-        resizeToRemembered(textEditorWindow(), textEditorWindowSize);
-
-    const PanelPlacementType consolePlacement = settings.panelPlacement(CONSOLE_PANEL_PLACEMENT);
-    const int consoleHeight
-        = k.showConsolePanel && consolePlacement != SEPARATE ? k.consolePanelShowHeight : 0;
-    if (mainVerticalSplitter) {
-        setSplitterHandleVisible(mainVerticalSplitter, consoleHeight > 0);
-        mainVerticalSplitter->setSizes({ height() - consoleHeight, consoleHeight });
-    }
-    setConsolePanelPlacement(consolePlacement, false, false);
-    if (consolePlacement == SEPARATE)
-        resizeToRemembered(consoleWindow(), consoleWindowSize);
-
-    if (k.consolePanelShowHeight > 0)
-        consolePanelHeight = k.consolePanelShowHeight;
-    if (k.dataAnalysisPanelShowHeight > 0)
-        dataAnalysisPanelHeight = k.dataAnalysisPanelShowHeight;
-    config.consolePanelShowHeight = consolePanelHeight;
-    config.dataAnalysisPanelShowHeight = dataAnalysisPanelHeight;
-
-    showDataAnalysisPanel(k.showDataAnalysisPanel, false);
-    if (settings.panelPlacement(DATA_ANALYSIS_PANEL_PLACEMENT) == SEPARATE)
-        resizeToRemembered(fileAnalysisWindow(), fileAnalysisWindowSize);
+    readPanelState(k);
 
     showSideBarOpenFiles(k.showSideBarOpenFiles);
     showSideBarFolders(k.showSideBarFolders);
@@ -176,22 +95,7 @@ MainWindowConfig MainWindow::getMainWindowConfig() const
     snapshot.showConsolePanel = settings.boolValue(SHOW_CONSOLE_PANEL_SETTING);
     snapshot.showTextEditorPanel = settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING);
     snapshot.showDataAnalysisPanel = settings.boolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING);
-    snapshot.sideBarShowWidth = config.sideBarShowWidth;
-    snapshot.utilitiesPanelShowWidth = config.utilitiesPanelShowWidth;
-    if (horizontalSplitter && horizontalSplitter->count() > 0) {
-        const QList<int> sizes = horizontalSplitter->sizes();
-        if (sizes.constFirst() != 0)
-            snapshot.sideBarShowWidth = sizes.constFirst();
-        if (sizes.constLast() != 0)
-            snapshot.utilitiesPanelShowWidth = sizes.constLast();
-    }
-    snapshot.cellEditorPanelShowHeight = config.cellEditorPanelShowHeight;
-    snapshot.consolePanelShowHeight = config.consolePanelShowHeight;
-    snapshot.textEditorPanelShowWidth = config.textEditorPanelShowWidth;
-    snapshot.dataAnalysisPanelShowHeight = config.dataAnalysisPanelShowHeight;
-    snapshot.consoleWindowSize = config.consoleWindowSize;
-    snapshot.textEditorWindowSize = config.textEditorWindowSize;
-    snapshot.dataAnalysisWindowSize = config.dataAnalysisWindowSize;
+    writePanelState(snapshot);
     snapshot.useThousandsSeparator = config.useThousandsSeparator;
     snapshot.pivotTableGrandTotal = config.pivotTableGrandTotal;
     snapshot.hideColsWithNoData = config.hideColsWithNoData;

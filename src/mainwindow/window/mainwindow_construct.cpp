@@ -167,8 +167,8 @@ void MainWindow::buildShell()
     propagateSettings(false, false);
     sideBar->setFileExtensions(fileExtensions);
     sideBar->applyNameFilters();
-    // The side panels have no contents and no show operations yet: until they do, the panes
-    // keep the whole width.
+    // The remembered configuration shows the side panels it wants (setConfig); a window that
+    // never gets one keeps the whole width for its panes.
     sideBar->hide();
     textEditorPanel->hide();
     utilitiesPanel->hide();
@@ -227,6 +227,7 @@ QLabel *MainWindow::createStatusLabel(int indent, Qt::Alignment alignment, bool 
     auto *label = new QLabel;
     label->setFont(QFont(uiFontFamily(), 10));
     label->setIndent(indent);
+    label->setProperty("statusIndent", indent);
     label->setAlignment(alignment);
     // Clicks on the labels reach the window's filter.
     label->installEventFilter(this);

@@ -591,22 +591,36 @@ void MainWindow::onConsolePanelCloseButtonClicked()
     setConsolePanelPlacement(settings.panelPlacement(CONSOLE_PANEL_PLACEMENT), false, true);
 }
 
+// A placement chosen with the panel's own button is the user's: the application stores it
+// in "Settings.csv" and passes it to its other windows, as a changed preference.
+void MainWindow::sharePanelPlacement(SettingType placementSetting)
+{
+    const auto found = settings.settingsById.find(placementSetting);
+    if (found == settings.settingsById.end() || !found->second)
+        return;
+    found->second->userValueSet = true;
+    Q_EMIT settingUpdatedSignal(*found->second);
+}
+
 void MainWindow::onConsolePanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_CONSOLE_PANEL_SETTING, true);
     setConsolePanelPlacement(placement, true, false);
+    sharePanelPlacement(CONSOLE_PANEL_PLACEMENT);
 }
 
 void MainWindow::onTextEditorPanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_TEXT_EDITOR_PANEL_SETTING, true);
     setTextEditorPanelPlacement(placement, true, false);
+    sharePanelPlacement(TEXT_EDITOR_PANEL_PLACEMENT);
 }
 
 void MainWindow::onDataAnalysisPanelPlacementRequested(PanelPlacementType placement)
 {
     settings.setBoolValue(SHOW_DATA_ANALYSIS_PANEL_SETTING, true);
     setDataAnalysisPanelPlacement(placement, true);
+    sharePanelPlacement(DATA_ANALYSIS_PANEL_PLACEMENT);
 }
 
 // Also while the window closes: the docked panel is part of it.
@@ -732,6 +746,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
             results->setFixedHeight(PanelGeometry::findResultsHeight(paneContainer->height()));
     }
     fitTitleBar(event->size().width());
+    fitStatusLabels();
 }
 
 void MainWindow::fitTitleBar(int windowWidth)

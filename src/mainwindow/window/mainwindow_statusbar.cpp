@@ -8,12 +8,16 @@
 #include "core/utilities_references.h"
 #include "scripting/macrorecorder/macrorecorder.h"
 #include "table/model/tablemodel.h"
+#include "mainwindow/window/statuslabelfit.h"
 #include "panes/paneview.h"
 #include "table/view/tableview.h"
+#include "ui/sidebutton.h"
 
 #include <QLabel>
+#include <QStatusBar>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -22,10 +26,23 @@ QString delimiterName(const QString &delimiter)
     return Utilities::delimiterToDisplayName(Utilities::delimiterToDisplayString(delimiter));
 }
 
-void setLabelText(QLabel *label, const QString &text)
+// The text a label would show with room enough; what it shows may be cut to fit.
+constexpr char fullTextProperty[] = "fullStatusText";
+// The indent a label was built with; a tight bar lends most of it to the texts.
+constexpr char statusIndentProperty[] = "statusIndent";
+constexpr int tightIndent = 8;
+
+// Measured as the label measures its own text, which can be a pixel wider than the advance.
+int textWidth(const QLabel *label, const QString &text)
 {
-    label->setText(text);
-    label->adjustSize();
+    const int flags = Qt::TextSingleLine | int(label->alignment());
+    return QFontMetrics(label->font()).boundingRect(QRect(0, 0, 100000, 1000), flags, text).width();
+}
+
+QString fullTextOf(const QLabel *label)
+{
+    const QVariant full = label->property(fullTextProperty);
+    return full.isValid() ? full.toString() : label->text();
 }
 
 QString fileModeText(FileHandlingModeType mode)
@@ -93,27 +110,27 @@ void MainWindow::updateStatusBar()
         for (QLabel *label :
              { fileModeLabel, delimiterLabel, encodingLabel, lineEndingLabel, transposedLabel,
                filtersLabel, tableSizeLabel, selectionSizeLabel, mainCellLengthLabel, statsLabel })
-            label->clear();
+            setStatusText(label, QString());
         transposedLabel->hide();
         lastCellLengthValid = false;
         return;
     }
-    setLabelText(fileModeLabel, fileModeText(active->fileHandlingMode));
+    setStatusText(fileModeLabel, fileModeText(active->fileHandlingMode));
     const QString load = delimiterName(active->delimiter);
     const QString save = delimiterName(active->saveDelimiter);
-    setLabelText(delimiterLabel,
+    setStatusText(delimiterLabel,
                  load == save ? tr("Delimiter: %1").arg(load)
                               : tr("Delimiters (Load, Save): %1, %2").arg(load, save));
-    setLabelText(encodingLabel, Utilities::encodingTypeToString(active->encoding, true));
-    setLabelText(lineEndingLabel, Utilities::lineEndingTypeToName(active->lineEnding, true, true));
+    setStatusText(encodingLabel, Utilities::encodingTypeToString(active->encoding, true));
+    setStatusText(lineEndingLabel, Utilities::lineEndingTypeToName(active->lineEnding, true, true));
     if (model->tableData.transposed && settings.boolValue(IGNORE_TRANSPOSE_WHEN_SAVING_SETTING)) {
-        setLabelText(transposedLabel, tr("Transposed"));
+        setStatusText(transposedLabel, tr("Transposed"));
         transposedLabel->show();
     } else {
-        transposedLabel->clear();
+        setStatusText(transposedLabel, QString());
         transposedLabel->hide();
     }
-    setLabelText(
+    setStatusText(
         filtersLabel,
         filtersStatusText(*model, settings.boolValue(REPRESENT_COLUMNS_AS_LETTERS_SETTING)));
     showTableSize(model->getDataRowCount(), model->getDataColCount(), model->getVisibleRowCount(),
@@ -133,14 +150,14 @@ void MainWindow::refreshStatsLabel()
     if (!statsLabel)
         return;
     if (context & READ_ONLY_CONTEXT) {
-        setLabelText(statsLabel, tr("Sum: -      Mean: -"));
+        setStatusText(statsLabel, tr("Sum: -      Mean: -"));
         return;
     }
     if (!model)
         return;
     const bool worker = statsOnWorkerThread(model->numSelectedCells());
     if (worker)
-        setLabelText(statsLabel, tr("Sum: ...    Mean: ..."));
+        setStatusText(statsLabel, tr("Sum: ...    Mean: ..."));
     model->updateStatusBarStats(statsGeneration, worker);
 }
 
@@ -150,7 +167,7 @@ void MainWindow::onStatsLabelUpdated(const QString &text, qulonglong requestId)
     const TableModel *model = current ? current->tableModel() : nullptr;
     if (!statsLabel || !model || sender() != model || requestId != statsGeneration)
         return;
-    setLabelText(statsLabel, text);
+    setStatusText(statsLabel, text);
     statsLabel->show();
 }
 
@@ -204,8 +221,7 @@ void MainWindow::showTableSize(int dataRows, int dataCols, int visibleRows, int 
     if (visibleRows != dataRows || visibleCols != dataCols)
         text += QStringLiteral(" (%1)").arg(
             sizeText(number(visibleRows), visibleRows, number(visibleCols), visibleCols));
-    tableSizeLabel->setText(text);
-    tableSizeLabel->setFixedWidth(tableSizeLabel->minimumSizeHint().width());
+    setStatusText(tableSizeLabel, text);
 }
 
 void MainWindow::onSelectionSizeChanged(const RangeSize &size)
@@ -237,7 +253,7 @@ void MainWindow::showSelectionSize(const RangeSize &size)
                    .arg(number(size.wholeRowCount), rows, number(size.wholeColumnCount), cols);
     else if (size.rowCount > 0 && size.columnCount > 0)
         text = tr("Selected: %1 x %2").arg(number(size.rowCount), number(size.columnCount));
-    setLabelText(selectionSizeLabel, text);
+    setStatusText(selectionSizeLabel, text);
 }
 
 void MainWindow::onMainCellChanged(const Range &cell)
@@ -258,7 +274,7 @@ void MainWindow::showMainCellLength(int length)
     lastCellLength = length;
     lastCellLengthValid = true;
     if (mainCellLengthLabel)
-        setLabelText(mainCellLengthLabel,
+        setStatusText(mainCellLengthLabel,
                      tr("Cell Length: %1").arg(Utilities::formatInteger(length,
                                                                          statusNumberFormat())));
 }
@@ -321,11 +337,11 @@ void MainWindow::updateMacroRecordingIndicator()
     if (!macroRecordingLabel)
         return;
     if (MacroRecorder::instance().isRecording()) {
-        setLabelText(macroRecordingLabel, tr("Recording..."));
+        setStatusText(macroRecordingLabel, tr("Recording..."));
         macroRecordingLabel->setToolTip(tr("Stop macro recording"));
         macroRecordingLabel->show();
     } else {
-        macroRecordingLabel->clear();
+        setStatusText(macroRecordingLabel, QString());
         macroRecordingLabel->hide();
     }
 }
@@ -340,6 +356,86 @@ void MainWindow::updateWindowTitle()
     if (titleLabel) {
         titleLabel->setText(title);
         titleTextWidth = titleLabel->sizeHint().width() + 5;
+        // A longer name needs its room now, not at the next resize.
+        fitTitleBar(-1);
     }
     Q_EMIT setWindowTitleSignal(title);
+}
+
+void MainWindow::setStatusText(QLabel *label, const QString &text)
+{
+    label->setProperty(fullTextProperty, text);
+    label->setText(text);
+    if (label == tableSizeLabel)
+        label->setFixedWidth(label->minimumSizeHint().width());
+    else
+        label->adjustSize();
+    fitStatusLabels();
+}
+
+// Only a window on screen has the width its labels must share. Tight, the labels first give
+// up most of their indents, then the longest texts are cut.
+void MainWindow::fitStatusLabels()
+{
+    QStatusBar *bar = isVisible() ? statusBar() : nullptr;
+    if (!bar || !fileModeLabel)
+        return;
+    QList<QLabel *> labels;
+    for (QLabel *label :
+         { tableSizeLabel, selectionSizeLabel, mainCellLengthLabel, statsLabel, macroRecordingLabel,
+           transposedLabel, filtersLabel, delimiterLabel, encodingLabel, lineEndingLabel,
+           fileModeLabel }) {
+        if (label && !label->isHidden() && !fullTextOf(label).isEmpty())
+            labels.append(label);
+    }
+    // The bar's own layout puts 6 pixels between its items and 2 in front of the first.
+    constexpr int itemSpacing = 6;
+    const QMargins margins = bar->contentsMargins();
+    int buttons = 0;
+    for (const QWidget *button :
+         std::initializer_list<const QWidget *> { leftBarButton, rightBarButton })
+        buttons += button && !button->isHidden() ? button->width() + itemSpacing : 0;
+    const int available = width() - margins.left() - margins.right() - buttons
+        - itemSpacing * int(labels.size() + 1) - 2;
+
+    const auto indentOf = [](const QLabel *label, bool tight) {
+        const int own = label->property(statusIndentProperty).toInt();
+        return tight ? std::min(own, tightIndent) : own;
+    };
+    // What a label needs besides its text: its indent, margins and frame.
+    const auto aroundText = [&indentOf](const QLabel *label, bool tight) {
+        const QMargins own = label->contentsMargins();
+        return std::max(indentOf(label, tight), 0) + 2 * label->margin() + own.left()
+            + own.right();
+    };
+    const auto wantedWidths = [&](bool tight) {
+        QList<int> wanted;
+        for (const QLabel *label : std::as_const(labels))
+            wanted.append(textWidth(label, fullTextOf(label)) + aroundText(label, tight));
+        return wanted;
+    };
+    QList<int> wanted = wantedWidths(false);
+    const bool tight = std::accumulate(wanted.begin(), wanted.end(), 0) > available;
+    if (tight)
+        wanted = wantedWidths(true);
+    const QList<int> shares = StatusLabelFit::shares(wanted, available);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QLabel *label = labels.at(i);
+        const QString full = fullTextOf(label);
+        const bool whole = shares.at(i) >= wanted.at(i);
+        QString shown = full;
+        if (!whole) {
+            // The cut text is measured again: its "..." may take a pixel more than it was given.
+            const QFontMetrics metrics(label->font());
+            int room = std::max(shares.at(i) - aroundText(label, tight), 0);
+            shown = metrics.elidedText(full, Qt::ElideRight, room);
+            while (room > 0 && textWidth(label, shown) + aroundText(label, tight) > shares.at(i))
+                shown = metrics.elidedText(full, Qt::ElideRight, --room);
+        }
+        label->setIndent(indentOf(label, tight));
+        label->setText(shown);
+        if (label != macroRecordingLabel)
+            label->setToolTip(whole ? QString() : full);
+        label->setFixedWidth(shares.at(i));
+    }
 }

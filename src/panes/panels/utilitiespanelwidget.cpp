@@ -90,6 +90,7 @@ UtilitiesPanelWidget::UtilitiesPanelWidget(QWidget *parent)
     group->addButton(filePropertiesButton, FilePropertiesPage);
     group->addButton(filterManagerButton, FilterManagerPage);
     connect(group, &QButtonGroup::idClicked, this, &UtilitiesPanelWidget::switchToWidget);
+    updateIcons();
 }
 
 UtilitiesPanelWidget::~UtilitiesPanelWidget()
@@ -383,12 +384,17 @@ void UtilitiesPanelWidget::updateIcons()
     }
 }
 
+// Until a style sheet gives the colours, the palette's do: the buttons are never blank squares,
+// whatever the theme.
 void UtilitiesPanelWidget::applyButtonIcon(QToolButton *button, const QString &baseName)
 {
-    if (!button || !m_iconColor.isValid())
+    if (!button)
         return;
-    const QColor normal = m_iconColor;
-    const QColor selected = m_selectedIconColor.isValid() ? m_selectedIconColor : m_iconColor;
+    const QColor normal
+        = m_iconColor.isValid() ? m_iconColor : palette().color(QPalette::ButtonText);
+    const QColor selected = m_selectedIconColor.isValid() ? m_selectedIconColor
+        : m_iconColor.isValid()                           ? m_iconColor
+                                                          : palette().color(QPalette::Highlight);
     const QString normalPath = themedIconPath(baseName, colorText(normal));
     const QString selectedPath = themedIconPath(baseName, colorText(selected));
     QString baseImage;
@@ -427,6 +433,10 @@ void UtilitiesPanelWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+    const bool paletteColours = !m_iconColor.isValid() || !m_selectedIconColor.isValid();
+    if (paletteColours
+        && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        updateIcons();
     QWidget::changeEvent(event);
 }
 

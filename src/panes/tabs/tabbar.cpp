@@ -193,14 +193,15 @@ void TabBar::createActions(const CommandTable &commands)
     connect(this, &QWidget::customContextMenuRequested, this, &TabBar::onCustomContextMenu);
 }
 
-void TabBar::addTableView(TableView *view)
+void TabBar::addTableView(TableView *view, int at)
 {
     if (!view || indexOfTableView(view) >= 0)
         return;
     {
         const QSignalBlocker stripBlocker(tabStrip);
         const QSignalBlocker barBlocker(this);
-        const int at = tabStrip->count() == 0 ? 0 : tabStrip->currentIndex() + 1;
+        if (at < 0 || at > tabStrip->count())
+            at = tabStrip->count() == 0 ? 0 : tabStrip->currentIndex() + 1;
         const int index = tabStrip->insertTab(at, fileNameOf(view));
         tabStrip->setTabToolTip(index, filePathOf(view));
         views.insert(qMin(index, int(views.size())), view);

@@ -34,9 +34,10 @@ public:
     // The commands are read only here, for the texts of the context-menu entries.
     explicit TabBar(const CommandTable &commands, QWidget *parent = nullptr);
 
-    // Inserts a tab right after the current one without any index signal; the pane makes it
-    // current. Nothing for a table that has a tab already.
-    void addTableView(TableView *view);
+    // Inserts a tab at the index (right after the current one when negative or past the end)
+    // without any index signal; the pane makes it current. Nothing for a table that has a tab
+    // already.
+    void addTableView(TableView *view, int at = -1);
     void removeTableView(TableView *view);
     // The file name as the text, the path as the tool tip; nothing when the table has no tab.
     void updateTabText(TableView *view);

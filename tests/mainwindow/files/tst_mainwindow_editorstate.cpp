@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
+#include "panes/tabs/tabbar.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -41,6 +42,22 @@ QJsonObject windowObject(const QList<QJsonArray> &columnPanes, int activePane = 
              { QStringLiteral("active_pane"), activePane } };
 }
 
+QStringList fileNamesOf(const QList<TableView *> &views)
+{
+    QStringList names;
+    for (const TableView *view : views)
+        names.append(view->tableModel()->getFileName());
+    return names;
+}
+
+QStringList tabTextsOf(const PaneView *pane)
+{
+    QStringList texts;
+    for (int i = 0; i < pane->tabBar()->count(); ++i)
+        texts.append(pane->tabBar()->tabText(i));
+    return texts;
+}
+
 QJsonArray panesOf(const QJsonObject &window, int column)
 {
     return window.value(QStringLiteral("columns"))
@@ -73,6 +90,8 @@ private Q_SLOTS:
     void storedScrollsAndSizesAreClamped();
     void chosenTable_data();
     void chosenTable();
+    void oneOrderForTabsTablesAndSession_data();
+    void oneOrderForTabsTablesAndSession();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -296,6 +315,70 @@ void TestMainWindowEditorState::chosenTable()
     QCOMPARE(window->activeTable()->tableModel()->filePath(),
              root->root() + QLatin1Char('/') + shown);
     QCOMPARE(int(window->getAllTableViews().size()), firstMissing ? 2 : 3);
+}
+
+void TestMainWindowEditorState::oneOrderForTabsTablesAndSession_data()
+{
+    // Each step opens the files it names in one open, or with "select" makes one current.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("activeAfterClose");
+    QTest::newRow("three files in one open") << QStringList { "a.csv b.csv c.csv" }
+                                             << QStringList { "a.csv", "b.csv", "c.csv" }
+                                             << "b.csv";
+    QTest::newRow("one by one, back to the first before the third")
+        << QStringList { "a.csv", "b.csv", "select a.csv", "c.csv" }
+        << QStringList { "a.csv", "c.csv", "b.csv" } << "a.csv";
+    QTest::newRow("two in one open after the current tab")
+        << QStringList { "a.csv", "b.csv", "select a.csv", "c.csv d.csv" }
+        << QStringList { "a.csv", "c.csv", "d.csv", "b.csv" } << "a.csv";
+}
+
+void TestMainWindowEditorState::oneOrderForTabsTablesAndSession()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, order);
+    QFETCH(QString, activeAfterClose);
+    const auto window = makeWindow();
+    QHash<QString, TableView *> byName;
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("select "))) {
+            window->setActiveTable(byName.value(step.mid(7)));
+            continue;
+        }
+        QStringList paths;
+        for (const QString &name : step.split(QLatin1Char(' ')))
+            paths.append(file(name));
+        QVERIFY(window->openFiles(paths));
+        for (TableView *view : window->activePaneView()->tableViews())
+            byName.insert(view->tableModel()->getFileName(), view);
+    }
+    PaneView *pane = window->activePaneView();
+    QCOMPARE(tabTextsOf(pane), order);
+    QCOMPARE(fileNamesOf(pane->tableViews()), order);
+
+    const QJsonObject written = window->writeEditorSession();
+    const QJsonObject paneObject = panesOf(written, 0).at(0).toObject();
+    QStringList sessionOrder;
+    for (const QJsonValue &entry : paneObject.value(QStringLiteral("files")).toArray())
+        sessionOrder.append(QFileInfo(entry.toObject().value(QStringLiteral("path")).toString())
+                                .fileName());
+    QCOMPARE(sessionOrder, order);
+    const QString active = window->activeTable()->tableModel()->getFileName();
+    QCOMPARE(paneObject.value(QStringLiteral("active_tab")).toInt(), int(order.indexOf(active)));
+
+    const auto fresh = makeWindow();
+    fresh->restoreEditorSession(written);
+    QCOMPARE(tabTextsOf(fresh->activePaneView()), order);
+    QCOMPARE(fresh->activeTable()->tableModel()->getFileName(), active);
+
+    // Closing the current tab shows its left neighbour, the first tab's right one.
+    QVERIFY(window->closeFile(window->activeTable()));
+    QStringList left = order;
+    left.removeAll(active);
+    QCOMPARE(tabTextsOf(pane), left);
+    QCOMPARE(window->activeTable()->tableModel()->getFileName(), activeAfterClose);
+    QCOMPARE(pane->tabBar()->currentIndex(), int(left.indexOf(activeAfterClose)));
 }
 
 QTEST_MAIN(TestMainWindowEditorState)

@@ -4,6 +4,7 @@
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
 #include "panes/tabs/tabbar.h"
+#include "settings/fileextensions.h"
 #include "support/preferenceroot.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void cleanup();
     void dialogFilterAndPreselection_data();
     void dialogFilterAndPreselection();
+    void csvSaveKeepsTheFileDelimiter_data();
+    void csvSaveKeepsTheFileDelimiter();
     void saveAsTakesTheTargetProfile_data();
     void saveAsTakesTheTargetProfile();
     void saveMayDropEmptyRowsAndColumnsAtTheEnd_data();
@@ -83,6 +86,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
+    std::unique_ptr<MainWindow> makeWindow(const ExtensionDataVec &extensions);
     QString path(const QString &name) const { return root->root() + QLatin1Char('/') + name; }
     // A file of the run root opened as the window's active table.
     TableView *openTable(MainWindow &window, const QString &name, const QByteArray &bytes);
@@ -108,6 +112,12 @@ std::unique_ptr<MainWindow> TestMainWindowSaveFlows::makeWindow()
                                         profile(QStringLiteral("tsv"), QStringLiteral("\t"), UTF8),
                                         profile(QStringLiteral("(none)"), QStringLiteral(";"),
                                                 UTF8) };
+    return makeWindow(extensions);
+}
+
+std::unique_ptr<MainWindow>
+TestMainWindowSaveFlows::makeWindow(const ExtensionDataVec &extensions)
+{
     auto window = std::make_unique<MainWindow>(Settings(), CommandTable(), extensions,
                                                MainWindowConfig());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -153,6 +163,47 @@ void TestMainWindowSaveFlows::dialogFilterAndPreselection()
     // A cancelled dialog changes nothing.
     QVERIFY(view->tableModel()->filePath().isEmpty());
     QCOMPARE(view->extension, extension);
+}
+
+void TestMainWindowSaveFlows::csvSaveKeepsTheFileDelimiter_data()
+{
+    QTest::addColumn<QString>("saveDelimiter"); // the csv profile's when not the built-in one
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<QByteArray>("saved");
+    const QString detected; // the built-in profile, as written at the first start and read back
+    QTest::newRow("semicolon") << detected << QByteArray("a;b;c\n1;2;3\n")
+                               << QByteArray("a;b;c\nX;2;3\n");
+    QTest::newRow("tab") << detected << QByteArray("a\tb\tc\n1\t2\t3\n")
+                         << QByteArray("a\tb\tc\nX\t2\t3\n");
+    QTest::newRow("pipe") << detected << QByteArray("a|b|c\n1|2|3\n")
+                          << QByteArray("a|b|c\nX|2|3\n");
+    QTest::newRow("comma") << detected << QByteArray("a,b,c\n1,2,3\n")
+                           << QByteArray("a,b,c\nX,2,3\n");
+    QTest::newRow("one column saves with a comma")
+        << detected << QByteArray("a\n1\n") << QByteArray("a\nX\n");
+    QTest::newRow("a save delimiter the user fixed")
+        << QStringLiteral(";") << QByteArray("a,b,c\n1,2,3\n") << QByteArray("a;b;c\nX;2;3\n");
+}
+
+// The built-in csv profile detects the delimiter for opening and saving alike, so a semicolon
+// file edited once is not rewritten with commas that every other reader splits differently.
+void TestMainWindowSaveFlows::csvSaveKeepsTheFileDelimiter()
+{
+    QFETCH(QString, saveDelimiter);
+    QFETCH(QByteArray, loaded);
+    QFETCH(QByteArray, saved);
+    QVERIFY(writeDefaultFileExtensionsFile());
+    ExtensionDataVec extensions;
+    loadFileExtensionsFile(extensions);
+    QCOMPARE(extensions.first().extension, QStringLiteral("csv"));
+    if (!saveDelimiter.isEmpty())
+        extensions.first().saveDelimiter = saveDelimiter;
+    const auto window = makeWindow(extensions);
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), loaded);
+    QVERIFY(view);
+    editCell(view, 1, 0, QStringLiteral("X"));
+    QVERIFY(window->saveFile(view));
+    QCOMPARE(readFile(path(QStringLiteral("a.csv"))).replace("\r\n", "\n"), saved);
 }
 
 void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile_data()

@@ -10,7 +10,9 @@
 #include "panes/panecontainer.h"
 #include "panes/sidebar/sidebar.h"
 #include "panes/panels/utilitiespanelwidget.h"
+#include "support/emptycommandtable.h"
 #include "support/preferenceroot.h"
+#include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "texteditor/texteditorwindow.h"
 #include "ui/closebutton.h"
@@ -18,11 +20,13 @@
 #include "ui/framedwindowinterface.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVariantAnimation>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 // Where the window puts its panels and how big they open.
@@ -63,6 +67,11 @@ private Q_SLOTS:
     void hiddenHandleStyleSheet_data();
     void hiddenHandleStyleSheet();
     void theFrameRestoresSideWidthsOnceLaidOut();
+    void startShowsThePanelsTheConfigurationNames_data();
+    void startShowsThePanelsTheConfigurationNames();
+    void liveSizesComeBackAfterARestart();
+    void aPlacementChosenWithThePanelsButtonSurvivesARestart_data();
+    void aPlacementChosenWithThePanelsButtonSurvivesARestart();
 
 private:
     std::optional<PreferenceRoot> root;
@@ -92,6 +101,40 @@ public:
     void releaseWatchers() override { }
     void restoreSidePanelWidths() override { ++restores; }
 };
+
+// A window started as the application starts one: the frame builds it on the application's
+// settings, applies the remembered configuration, and is shown.
+struct StartedWindow
+{
+    MainWindow *window = nullptr;
+    std::unique_ptr<MainWindowWrapper> frame;
+
+    StartedWindow(const Settings &settings, const MainWindowConfig &config, QSize size)
+    {
+        frame = std::make_unique<MainWindowWrapper>([&]() -> FramedWindowInterface * {
+            window = new MainWindow(settings, emptyCommandTable(), ExtensionDataVec(), config);
+            return window;
+        });
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        frame->applySavedConfig(config);
+        frame->resize(size);
+        frame->show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(frame.get()); }
+};
+
+MainWindowConfig panelsConfig(bool sideBar, bool textEditor, bool utilities)
+{
+    MainWindowConfig config;
+    config.showSideBar = sideBar;
+    config.showTextEditorPanel = textEditor;
+    config.showUtilitiesPanel = utilities;
+    config.showConsolePanel = false;
+    config.sideBarShowWidth = 260;
+    config.textEditorPanelShowWidth = 400;
+    config.utilitiesPanelShowWidth = 420;
+    return config;
+}
 
 } // namespace
 
@@ -539,15 +582,12 @@ void TestMainWindowPanelPlacement::restoringPutsTheShownPanelsBack()
     ShownMainWindow shown(1500, 700);
     QVERIFY(shown.exposed());
     MainWindow &window = shown.window;
-    window.sideBar->show();
-    window.utilitiesPanel->show();
     window.utilitiesPanel->setMinimumWidth(300);
-    window.sideBarWidth = 240;
-    window.utilitiesPanelWidth = 310;
-    window.setSetting(SHOW_SIDE_BAR_SETTING, true);
-    window.setSetting(SHOW_UTILITIES_PANEL_SETTING, true);
-    window.setSetting(SHOW_TEXT_EDITOR_PANEL_SETTING, false);
     QVERIFY(!window.filePropertiesWidget);
+    MainWindowConfig remembered = panelsConfig(true, false, true);
+    remembered.sideBarShowWidth = 240;
+    remembered.utilitiesPanelShowWidth = 310;
+    window.setConfig(remembered);
     window.restoreSidePanelWidths();
     QSplitter *splitter = window.horizontalSplitter;
     QTRY_COMPARE(sectionOf(splitter, window.sideBar), 240);
@@ -672,6 +712,150 @@ void TestMainWindowPanelPlacement::theFrameRestoresSideWidthsOnceLaidOut()
     QTRY_COMPARE(frame.size(), QSize(700, 450));
     QCoreApplication::processEvents();
     QCOMPARE(inner->restores, 1);
+}
+
+void TestMainWindowPanelPlacement::startShowsThePanelsTheConfigurationNames_data()
+{
+    QTest::addColumn<bool>("sideBar");
+    QTest::addColumn<bool>("textEditor");
+    QTest::addColumn<bool>("utilities");
+    QTest::newRow("none") << false << false << false;
+    QTest::newRow("side bar alone") << true << false << false;
+    QTest::newRow("text editor alone") << false << true << false;
+    QTest::newRow("utilities panel alone") << false << false << true;
+    QTest::newRow("side bar and text editor") << true << true << false;
+    QTest::newRow("side bar and utilities panel") << true << false << true;
+    QTest::newRow("all three") << true << true << true;
+}
+
+void TestMainWindowPanelPlacement::startShowsThePanelsTheConfigurationNames()
+{
+    QFETCH(bool, sideBar);
+    QFETCH(bool, textEditor);
+    QFETCH(bool, utilities);
+    StartedWindow started(Settings(), panelsConfig(sideBar, textEditor, utilities),
+                          QSize(1500, 800));
+    QVERIFY(started.exposed());
+    MainWindow &window = *started.window;
+    QSplitter *splitter = window.horizontalSplitter;
+    const Settings &settings = window.windowSettings();
+    QCOMPARE(settings.boolValue(SHOW_SIDE_BAR_SETTING), sideBar);
+    QCOMPARE(settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING), textEditor);
+    QCOMPARE(settings.boolValue(SHOW_UTILITIES_PANEL_SETTING), utilities);
+    QTRY_COMPARE(window.sideBar->isVisible(), sideBar);
+    QTRY_COMPARE(window.textEditorPanel->isVisible(), textEditor);
+    QTRY_COMPARE(window.utilitiesPanel->isVisible(), utilities);
+    QTRY_COMPARE(sectionOf(splitter, window.sideBar), sideBar ? 260 : 0);
+    QTRY_COMPARE(sectionOf(splitter, window.textEditorPanel), textEditor ? 400 : 0);
+    QTRY_COMPARE(sectionOf(splitter, window.utilitiesPanel) > 0, utilities);
+    QVERIFY(sectionOf(splitter, window.paneContainer) > 0);
+}
+
+void TestMainWindowPanelPlacement::liveSizesComeBackAfterARestart()
+{
+    MainWindowConfig first = panelsConfig(true, true, true);
+    first.showConsolePanel = true;
+    first.consolePanelShowHeight = 250;
+    first.showDataAnalysisPanel = false;
+    Settings settings;
+    settings.setValue(DATA_ANALYSIS_PANEL_PLACEMENT, int(SEPARATE));
+    MainWindowConfig remembered;
+    {
+        StartedWindow started(settings, first, QSize(1600, 900));
+        QVERIFY(started.exposed());
+        MainWindow &window = *started.window;
+        QTRY_COMPARE(sectionOf(window.mainVerticalSplitter, window.consolePanel), 250);
+        // As the user drags the handles and resizes the analysis window.
+        window.setSidebarWidthSlot(300);
+        window.setTextEditorPanelWidthSlot(450);
+        window.setConsolePanelHeightSlot(180);
+        window.showDataAnalysisPanel(true, false);
+        FileAnalysisWindow *analysis = window.fileAnalysisWindow();
+        QVERIFY(analysis);
+        QTRY_VERIFY(analysis->isVisible());
+        analysis->resize(700, 300);
+        QTRY_COMPARE(analysis->size(), QSize(700, 300));
+        QTRY_COMPARE(sectionOf(window.horizontalSplitter, window.sideBar), 300);
+        QCOMPARE(sectionOf(window.horizontalSplitter, window.textEditorPanel), 450);
+        QCOMPARE(sectionOf(window.mainVerticalSplitter, window.consolePanel), 180);
+        window.prepareDockablePanelsForWindowClose();
+        remembered = window.getMainWindowConfig();
+    }
+    QCOMPARE(remembered.sideBarShowWidth, 300);
+    QCOMPARE(remembered.textEditorPanelShowWidth, 450);
+    QCOMPARE(remembered.consolePanelShowHeight, 180);
+    QCOMPARE(remembered.dataAnalysisWindowSize, QSize(700, 300));
+    QVERIFY(remembered.showDataAnalysisPanel);
+
+    StartedWindow again(settings, remembered, QSize(1600, 900));
+    QVERIFY(again.exposed());
+    MainWindow &window = *again.window;
+    QTRY_COMPARE(sectionOf(window.horizontalSplitter, window.sideBar), 300);
+    QTRY_COMPARE(sectionOf(window.horizontalSplitter, window.textEditorPanel), 450);
+    QTRY_COMPARE(sectionOf(window.mainVerticalSplitter, window.consolePanel), 180);
+    FileAnalysisWindow *analysis = window.fileAnalysisWindow();
+    QVERIFY(analysis);
+    QTRY_VERIFY(analysis->isVisible());
+    QCOMPARE(analysis->size(), QSize(700, 300));
+}
+
+void TestMainWindowPanelPlacement::aPlacementChosenWithThePanelsButtonSurvivesARestart_data()
+{
+    QTest::addColumn<int>("placementSetting");
+    QTest::newRow("console") << int(CONSOLE_PANEL_PLACEMENT);
+    QTest::newRow("text editor") << int(TEXT_EDITOR_PANEL_PLACEMENT);
+    QTest::newRow("data analysis") << int(DATA_ANALYSIS_PANEL_PLACEMENT);
+}
+
+void TestMainWindowPanelPlacement::aPlacementChosenWithThePanelsButtonSurvivesARestart()
+{
+    QFETCH(int, placementSetting);
+    const auto id = SettingType(placementSetting);
+    // The application's copy, which it writes to "Settings.csv" and starts the next window on.
+    Settings application;
+    MainWindowConfig remembered;
+    {
+        StartedWindow started(application, panelsConfig(false, false, false), QSize(1200, 900));
+        QVERIFY(started.exposed());
+        MainWindow &window = *started.window;
+        QSignalSpy shared(&window, &MainWindow::settingUpdatedSignal);
+        if (id == CONSOLE_PANEL_PLACEMENT) {
+            Q_EMIT window.consolePanel->panelPlacementChangeRequested(SEPARATE);
+        } else if (id == TEXT_EDITOR_PANEL_PLACEMENT) {
+            Q_EMIT window.textEditorPanel->panelPlacementChangeRequested(SEPARATE);
+        } else {
+            window.showDataAnalysisPanel(true, false);
+            Q_EMIT window.activeTable()->dataAnalysisPanel()->panelPlacementChangeRequested(
+                SEPARATE);
+        }
+        QCOMPARE(shared.count(), 1);
+        const auto setting = shared.constFirst().constFirst().value<Setting>();
+        QCOMPARE(setting.id, id);
+        QCOMPARE(setting.value.toInt(), int(SEPARATE));
+        QVERIFY(setting.userValueSet);
+        MainWindow::storeSettingChange(application, setting);
+        window.prepareDockablePanelsForWindowClose();
+        remembered = window.getMainWindowConfig();
+    }
+    QCOMPARE(application.panelPlacement(id), SEPARATE);
+
+    StartedWindow again(application, remembered, QSize(1200, 900));
+    QVERIFY(again.exposed());
+    MainWindow &window = *again.window;
+    if (id == CONSOLE_PANEL_PLACEMENT) {
+        QVERIFY(window.consoleWindow());
+        QCOMPARE(window.consoleWindow()->hostedPanel(), window.consolePanel);
+        QTRY_VERIFY(window.consoleWindow()->isVisible());
+    } else if (id == TEXT_EDITOR_PANEL_PLACEMENT) {
+        QVERIFY(window.textEditorWindow());
+        QCOMPARE(window.textEditorWindow()->hostedPanel(), window.textEditorPanel);
+        QTRY_VERIFY(window.textEditorWindow()->isVisible());
+    } else {
+        QVERIFY(window.fileAnalysisWindow());
+        QCOMPARE(window.fileAnalysisWindow()->dataAnalysisPanel(),
+                 window.activeTable()->dataAnalysisPanel());
+        QTRY_VERIFY(window.fileAnalysisWindow()->isVisible());
+    }
 }
 
 QTEST_MAIN(TestMainWindowPanelPlacement)

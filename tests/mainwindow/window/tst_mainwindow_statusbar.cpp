@@ -1,7 +1,10 @@
 #include "core/filterdata.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/statuslabelfit.h"
+#include "mainwindow/window/titlelabel.h"
 #include "panes/paneview.h"
 #include "support/preferenceroot.h"
+#include "support/shownmainwindow.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -9,9 +12,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <climits>
+#include <numeric>
 #include <memory>
 #include <optional>
 
@@ -41,6 +47,11 @@ private Q_SLOTS:
     void titleNamesTheActiveFile();
     void stopRecordingCommand_data();
     void stopRecordingCommand();
+    void titleFitsAfterEveryChangeOfActiveTable();
+    void aNarrowTitleEndsInAnEllipsis();
+    void statusLabelShares_data();
+    void statusLabelShares();
+    void statusLabelsStayReadableAt900Pixels();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const Settings &settings = Settings());
@@ -349,6 +360,145 @@ void TestMainWindowStatusBar::stopRecordingCommand()
     QCOMPARE(window->triggerStopMacroRecordingCommand(), found);
     QCOMPARE(triggered.count(), found ? 1 : 0);
     QCOMPARE(action->isEnabled(), found);
+}
+
+void TestMainWindowStatusBar::titleFitsAfterEveryChangeOfActiveTable()
+{
+    ShownMainWindow shown(1280, 700);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    const QStringList names { QStringLiteral("a.csv"), QStringLiteral("Tutorial (Fake Data).csv"),
+                              QStringLiteral("monthly figures of every branch, all years.csv") };
+    QList<TableView *> views;
+    for (const QString &name : names) {
+        const QString path = root->root() + QLatin1Char('/') + name;
+        QVERIFY(writeFile(path, "a\n"));
+        QVERIFY(window.openFiles({ path }));
+        views.append(window.activeTable());
+    }
+    // Short to long and back: each title gets the width it needs at once.
+    for (const int index : { 0, 1, 2, 0, 2, 1 }) {
+        window.setActiveTable(views.at(index));
+        QCOMPARE(window.titleLabel->text(), names.at(index) + QStringLiteral(" - Zelbrix"));
+        QCOMPARE(window.titleLabel->width(), window.titleLabel->sizeHint().width() + 5);
+    }
+}
+
+// Without the room, the title keeps its start and says that it goes on, rather than showing
+// its middle only; the text and the width it asks for stay the whole title.
+void TestMainWindowStatusBar::aNarrowTitleEndsInAnEllipsis()
+{
+    ShownMainWindow shown(900, 600);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    const QString path = root->root() + QStringLiteral("/Tutorial (Fake Data).csv");
+    QVERIFY(writeFile(path, "a\n"));
+    QVERIFY(window.openFiles({ path }));
+    auto *title = qobject_cast<TitleLabel *>(window.titleLabel);
+    QVERIFY(title);
+    const QString whole = QStringLiteral("Tutorial (Fake Data).csv - Zelbrix");
+    QCOMPARE(title->text(), whole);
+    if (title->width() >= title->sizeHint().width()) {
+        QCOMPARE(title->shownText(), whole);
+        window.resize(700, 600);
+        QTRY_VERIFY(title->width() < title->sizeHint().width());
+    }
+    QVERIFY(title->shownText().startsWith(QStringLiteral("Tut")));
+    QVERIFY(title->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(title->text(), whole);
+    window.resize(1600, 600);
+    QTRY_COMPARE(title->shownText(), whole);
+}
+
+void TestMainWindowStatusBar::statusLabelShares_data()
+{
+    QTest::addColumn<QList<int>>("wanted");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("all fit") << QList<int> { 100, 50, 30 } << 200 << QList<int> { 100, 50, 30 };
+    QTest::newRow("the longest is cut first")
+        << QList<int> { 50, 300, 30 } << 200 << QList<int> { 50, 120, 30 };
+    QTest::newRow("two long ones share what is left")
+        << QList<int> { 300, 30, 250 } << 300 << QList<int> { 135, 30, 135 };
+    QTest::newRow("every label cut evenly")
+        << QList<int> { 100, 90, 80 } << 150 << QList<int> { 50, 50, 50 };
+    QTest::newRow("no room at all") << QList<int> { 100, 100 } << -20 << QList<int> { 0, 0 };
+    QTest::newRow("no labels") << QList<int> {} << 100 << QList<int> {};
+}
+
+void TestMainWindowStatusBar::statusLabelShares()
+{
+    QFETCH(QList<int>, wanted);
+    QFETCH(int, available);
+    QFETCH(QList<int>, expected);
+    const QList<int> shares = StatusLabelFit::shares(wanted, available);
+    QCOMPARE(shares, expected);
+    if (!wanted.isEmpty() && available >= 0)
+        QVERIFY(std::accumulate(shares.begin(), shares.end(), 0) <= std::max(available,
+                std::accumulate(wanted.begin(), wanted.end(), 0)));
+}
+
+void TestMainWindowStatusBar::statusLabelsStayReadableAt900Pixels()
+{
+    ShownMainWindow shown(900, 600);
+    QVERIFY(shown.exposed());
+    MainWindow &window = shown.window;
+    const QString path = root->root() + QStringLiteral("/Tutorial (Fake Data).csv");
+    QVERIFY(writeFile(path, "a;b;c\n1;2;3\n"));
+    QVERIFY(window.openFiles({ path }));
+    TableView *table = window.activeTable();
+    table->setDelimiter(QStringLiteral(";"), QStringLiteral(","), false);
+    table->tableModel()->setFilters({ columnFilter(1) }, false, false);
+    window.updateStatusBar();
+    QCOMPARE(window.delimiterLabel->property("fullStatusText").toString(),
+             QStringLiteral("Delimiters (Load, Save): Semicolon (;), Comma (,)"));
+
+    QStatusBar *bar = window.statusBar();
+    const QList<QLabel *> labels { window.tableSizeLabel,   window.selectionSizeLabel,
+                                   window.mainCellLengthLabel, window.statsLabel,
+                                   window.filtersLabel,     window.delimiterLabel,
+                                   window.encodingLabel,    window.lineEndingLabel,
+                                   window.fileModeLabel };
+    const auto shownRects = [&labels, bar] {
+        QList<QRect> placed;
+        for (QLabel *label : labels) {
+            if (!label->isHidden() && !label->text().isEmpty())
+                placed.append(QRect(label->mapTo(bar, QPoint(0, 0)), label->size()));
+        }
+        std::sort(placed.begin(), placed.end(),
+                  [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+        return placed;
+    };
+    // Each label lies inside the bar, beside the next, once the bar has laid them out.
+    const auto sideBySide = [&shownRects, bar] {
+        const QList<QRect> placed = shownRects();
+        for (qsizetype i = 1; i < placed.size(); ++i) {
+            if (placed.at(i - 1).right() >= placed.at(i).left())
+                return false;
+        }
+        return !placed.isEmpty() && placed.constLast().right() <= bar->rect().right();
+    };
+    QTRY_VERIFY(sideBySide());
+    QCOMPARE(shownRects().size(), labels.size());
+    // With the room its text needs, and the whole text at hand where it is cut.
+    for (QLabel *label : labels) {
+        const QString full = label->property("fullStatusText").toString();
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(full));
+        if (label->text() != full) {
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), full);
+        }
+    }
+    // The short ones stay whole; the long delimiter text gives way first.
+    for (QLabel *label : { window.encodingLabel, window.lineEndingLabel, window.fileModeLabel,
+                           window.filtersLabel })
+        QCOMPARE(label->text(), label->property("fullStatusText").toString());
+
+    // With room again every text is whole.
+    window.resize(1600, 600);
+    QTRY_COMPARE(window.delimiterLabel->text(),
+                 QStringLiteral("Delimiters (Load, Save): Semicolon (;), Comma (,)"));
+    QVERIFY(window.delimiterLabel->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowStatusBar)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void dimensionsOfLastLoad();
     void freezeSwitchesFollowModel_data();
     void freezeSwitchesFollowModel();
+    void switchesDrawWithoutAStyleSheet_data();
+    void switchesDrawWithoutAStyleSheet();
     void missingFileHasNoSize();
     void typedDelimiterGivesWay();
     void longPathWrapsWithoutWidening();
@@ -326,6 +329,55 @@ void TestFileProperties::freezeSwitchesFollowModel()
     QVERIFY(!panel.headerRowsFrozenToggle->isChecked());
     QVERIFY(!panel.headerColsFrozenToggle->isChecked());
     QCOMPARE(emitted.order, QStringList());
+}
+
+void TestFileProperties::switchesDrawWithoutAStyleSheet_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("off, palette") << false << false;
+    QTest::newRow("on, palette") << true << false;
+    QTest::newRow("on, a theme's colours") << true << true;
+    QTest::newRow("off, a theme's colours") << false << true;
+}
+
+// A switch with no colours from a style sheet shows its state in the palette's colours; a
+// theme's colour, once given, wins, and taking it back brings the palette's again.
+void TestFileProperties::switchesDrawWithoutAStyleSheet()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, themed);
+    TableModel model(true);
+    model.freezeHeaderRows = checked;
+    FilePropertiesWidget panel;
+    panel.model = &model;
+    panel.updateFromModel();
+    ToggleButton *toggle = panel.headerRowsFrozenToggle;
+    const QColor themeThumb(0x12, 0xa0, 0x45);
+    if (themed) {
+        toggle->setThumbTrueColor(themeThumb);
+        toggle->setThumbFalseColor(themeThumb);
+    }
+    ToggleButtonBase *button = toggle->switchButton;
+    button->resize(button->sizeHint());
+    QImage image(button->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The thumb's centre, where it rests for the state.
+    const QColor thumb = image.pixelColor(button->offset(), button->height() / 2);
+    const QColor expected = themed ? themeThumb
+        : checked                  ? button->palette().color(QPalette::Highlight)
+                                   : button->palette().color(QPalette::Dark);
+    QCOMPARE(thumb.alpha(), 255);
+    QCOMPARE(thumb.rgb(), expected.rgb());
+    if (themed) {
+        toggle->setThumbTrueColor(QColor());
+        toggle->setThumbFalseColor(QColor());
+        image.fill(Qt::transparent);
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(button->offset(), button->height() / 2).rgb(),
+                 button->palette().color(checked ? QPalette::Highlight : QPalette::Dark).rgb());
+    }
 }
 
 void TestFileProperties::missingFileHasNoSize()

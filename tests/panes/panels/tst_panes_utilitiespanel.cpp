@@ -44,6 +44,20 @@ QRgb centreOf(const QIcon &icon, QIcon::State state)
     return icon.pixmap(QSize(24, 24), QIcon::Normal, state).toImage().pixel(12, 12);
 }
 
+// Some opaque pixel of the icon has the colour.
+bool drawsIn(const QIcon &icon, QIcon::State state, const QColor &color)
+{
+    const QImage image = icon.pixmap(QSize(24, 24), QIcon::Normal, state).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255 && pixel.rgb() == color.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // A plug-in page that takes the table view.
@@ -110,20 +124,35 @@ private Q_SLOTS:
         QVERIFY(!panel.showExternalTab(QStringLiteral("missing")));
     }
 
-    void noIconBeforeTheIconColour()
+    // Before any style sheet gives the icon colours the palette's draw the buttons, and follow
+    // it; the colours given then win.
+    void paletteIconsUntilTheIconColour()
     {
         UtilitiesPanelWidget panel;
         auto *properties = panel.findChild<QToolButton *>(QStringLiteral("properties_button"));
-        QVERIFY(properties->icon().isNull());
+        auto *filter = panel.findChild<QToolButton *>(QStringLiteral("filter_button"));
+        const QColor text = panel.palette().color(QPalette::ButtonText);
+        const QColor highlight = panel.palette().color(QPalette::Highlight);
+        for (QToolButton *button : { properties, filter }) {
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(drawsIn(button->icon(), QIcon::Off, text));
+            QVERIFY(drawsIn(button->icon(), QIcon::On, highlight));
+        }
+        QPalette changedPalette = panel.palette();
+        const QColor red(0xd0, 0x10, 0x10);
+        changedPalette.setColor(QPalette::ButtonText, red);
+        panel.setPalette(changedPalette);
+        QVERIFY(drawsIn(properties->icon(), QIcon::Off, red));
+
         panel.setSelectedIconColor(QColor(0x11, 0x22, 0x33));
-        QVERIFY(properties->icon().isNull());
+        QVERIFY(drawsIn(properties->icon(), QIcon::On, QColor(0x11, 0x22, 0x33)));
         QSignalSpy changed(&panel, &UtilitiesPanelWidget::iconColorChangedSignal);
         panel.setIconColor(QColor(Qt::white));
         panel.setIconColor(QColor(Qt::white));
         QCOMPARE(changed.count(), 1);
         // The built-in images come with the program.
-        QVERIFY(!properties->icon().isNull());
-        QVERIFY(!panel.findChild<QToolButton *>(QStringLiteral("filter_button"))->icon().isNull());
+        QVERIFY(drawsIn(properties->icon(), QIcon::Off, QColor(Qt::white)));
+        QVERIFY(drawsIn(filter->icon(), QIcon::Off, QColor(Qt::white)));
     }
 
     void iconLookup_data()
