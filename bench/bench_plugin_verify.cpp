@@ -47,11 +47,12 @@ int main(int argc, char *argv[])
         random.fillRange(reinterpret_cast<quint32 *>(data.data()), size / 4);
         return data;
     };
-    SignedPackageBuilder builder =
-        SignedPackageBuilder::plugin(key, QStringLiteral("plugin.bench"), bytes(fileBytes));
+    SignedPackageBuilder builder
+        = SignedPackageBuilder::plugin(key, QStringLiteral("plugin.bench"), bytes(fileBytes));
     // The builder's manifest, library and one payload file, and the rest to make up the count.
     for (int i = 3; i < fileCount; ++i)
-        builder.addFile(QStringLiteral("data/part%1/file%2.bin").arg(i % 10).arg(i), bytes(fileBytes));
+        builder.addFile(QStringLiteral("data/part%1/file%2.bin").arg(i % 10).arg(i),
+                        bytes(fileBytes));
     const QString folder = Utilities::pluginsLocation() + QStringLiteral("/bench");
     QString error;
     if (!builder.write(folder, &error)) {
@@ -83,7 +84,8 @@ int main(int argc, char *argv[])
                .arg(fileCount)
                .arg(megabytes, 0, 'f', 1)
                .arg(double(fileBytes) / (1024.0 * 1024.0), 0, 'f', 2)
-               .arg(Sha256::accelerated() ? QStringLiteral("accelerated") : QStringLiteral("portable"));
+               .arg(Sha256::accelerated() ? QStringLiteral("accelerated")
+                                          : QStringLiteral("portable"));
     out << QStringLiteral("full check (1 thread): %1 ms, %2 MB/s\n")
                .arg(fullMs, 0, 'f', 1)
                .arg(megabytes / (fullMs / 1000.0), 0, 'f', 0);

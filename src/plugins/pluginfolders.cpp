@@ -62,9 +62,9 @@ bool removeOne(const QFileInfo &info)
 bool removeTree(const QFileInfo &folder)
 {
     bool removed = true;
-    const QFileInfoList entries = QDir(folder.absoluteFilePath())
-                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                     | QDir::NoDotAndDotDot);
+    const QFileInfoList entries
+        = QDir(folder.absoluteFilePath())
+              .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             removed = removeTree(entry) && removed;
@@ -86,8 +86,8 @@ quint64 saturatingAdd(quint64 a, quint64 b, bool &overflow)
 quint64 folderSize(const QString &folder, bool &overflow)
 {
     quint64 sum = 0;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                             | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink())
             continue;
@@ -136,7 +136,8 @@ QString pluginConfigLocation(const QString &id)
 {
     const QString lowered = trimmedLower(id);
     const QString normalized = normalizedPluginId(lowered);
-    return configPath(QStringLiteral("plugins/%1").arg(normalized.isEmpty() ? lowered : normalized));
+    return configPath(
+        QStringLiteral("plugins/%1").arg(normalized.isEmpty() ? lowered : normalized));
 }
 
 QString uninstallMarkerLocation()

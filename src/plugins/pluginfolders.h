@@ -57,8 +57,7 @@ QJsonObject loadPluginValidationCache();
 bool writeUninstallMarkers(const QString &id, QString *error = nullptr);
 void clearUninstallMarkers(const QString &id);
 bool isPluginUninstallMarked(const QString &id);
-bool markPluginFolderForRemoval(const QString &folder, const QString &id,
-                                QString *error = nullptr);
+bool markPluginFolderForRemoval(const QString &folder, const QString &id, QString *error = nullptr);
 bool isPluginPendingRemoval(const QString &folder, const QString &fallbackId);
 
 // A missing path is removed already. A folder is removed with everything below it; links are

@@ -4,8 +4,8 @@
 #include "core/sha256.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_folders.h"
-#include "plugins/pluginfolders.h"
 #include "plugins/plugincompatibility.h"
+#include "plugins/pluginfolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,29 +150,31 @@ bool collectPackageFiles(const QString &folder, QSet<QString> &paths, QString *e
         const QFileInfo info = it.fileInfo();
         const QString relative = root.relativeFilePath(info.absoluteFilePath());
         if (info.isSymLink()) {
-            fail(error, pluginManagerText("Symbolic links are not allowed in plugin packages: ")
-                            + relative);
+            fail(error,
+                 pluginManagerText("Symbolic links are not allowed in plugin packages: ")
+                     + relative);
             return false;
         }
         if (info.isDir())
             continue;
         if (!info.isFile()) {
-            fail(error, pluginManagerText("Unsupported filesystem entry in plugin package: ")
-                            + relative);
+            fail(error,
+                 pluginManagerText("Unsupported filesystem entry in plugin package: ") + relative);
             return false;
         }
         // A name that only becomes a path on cleaning (a backslash is a plain character here)
         // would let a file stand for a signed one it is not.
         const QString path = normalizePackagePath(relative);
         if (path.isEmpty() || path != relative) {
-            fail(error, pluginManagerText("Unsafe file path in plugin package: ")
-                            + info.absoluteFilePath());
+            fail(error,
+                 pluginManagerText("Unsafe file path in plugin package: ")
+                     + info.absoluteFilePath());
             return false;
         }
         if (isPythonBytecodeCache(path)) {
             if (removeBytecode && !QFile::remove(info.absoluteFilePath())) {
-                fail(error, pluginManagerText("Failed to remove Python bytecode cache file: ")
-                                + path);
+                fail(error,
+                     pluginManagerText("Failed to remove Python bytecode cache file: ") + path);
                 return false;
             }
             continue;
@@ -217,7 +219,8 @@ bool checkPackageFileSet(const QString &folder, const QJsonObject &files, QStrin
 {
     QSet<QString> signedPaths;
     QSet<QString> present;
-    if (!collectSignedPaths(files, signedPaths, error) || !collectPackageFiles(folder, present, error))
+    if (!collectSignedPaths(files, signedPaths, error)
+        || !collectPackageFiles(folder, present, error))
         return false;
     for (const QString &path : std::as_const(signedPaths)) {
         if (!present.contains(path)) {
@@ -232,8 +235,9 @@ bool checkPackageFileSet(const QString &folder, const QJsonObject &files, QStrin
         }
     }
     if (requireLibrary && !signedPaths.contains(pluginLibraryRelativePath())) {
-        fail(error, pluginManagerText("Expected plugin library is not signed: ")
-                        + pluginLibraryRelativePath());
+        fail(error,
+             pluginManagerText("Expected plugin library is not signed: ")
+                 + pluginLibraryRelativePath());
         return false;
     }
     return computeMetadataFingerprint(folder, present, fingerprint, error);
@@ -279,8 +283,8 @@ bool verifyPluginPackageSignature(const QString &folder, QString *error, bool re
         fail(error, pluginManagerText("Invalid signature.json."));
         return false;
     }
-    const QString signature =
-        signatureDocument.object().value(QLatin1String("signature")).toString().trimmed();
+    const QString signature
+        = signatureDocument.object().value(QLatin1String("signature")).toString().trimmed();
     if (signature.isEmpty()) {
         fail(error, pluginManagerText("Missing signature field in signature.json."));
         removeValidationCacheEntry(folder);
@@ -301,10 +305,10 @@ bool verifyPluginPackageSignature(const QString &folder, QString *error, bool re
 
     const QByteArray signatureBytes = QByteArray::fromBase64(signature.toLatin1());
     const QList<QByteArray> keys = trustedPluginSigningKeys();
-    const bool signedByTrustedKey =
-        std::any_of(keys.begin(), keys.end(), [&](const QByteArray &key) {
-            return verifyEd25519Signature(hashesJson, signatureBytes, key);
-        });
+    const bool signedByTrustedKey
+        = std::any_of(keys.begin(), keys.end(), [&](const QByteArray &key) {
+              return verifyEd25519Signature(hashesJson, signatureBytes, key);
+          });
     if (!signedByTrustedKey)
         return failAndForget(pluginManagerText("Ed25519 signature verification failed."));
 
@@ -400,7 +404,7 @@ void storeValidationCache(const QString &folder, const QString &hashesDigest,
     QJsonObject root = loadPluginValidationCache();
     QJsonObject entries = root.value(QLatin1String("entries")).toObject();
     entries.insert(cacheKey(clean),
-                   QJsonObject{
+                   QJsonObject {
                        { QStringLiteral("plugin_dir"), clean },
                        { QStringLiteral("hashes_sha256"), hashesDigest },
                        { QStringLiteral("signature"), signature },
@@ -442,7 +446,8 @@ QString checkPluginManifestAndLibrary(const QString &folder)
     QJsonObject manifest;
     if (!readPluginJsonObject(root.filePath(QStringLiteral("manifest.json")), manifest))
         return pluginManagerText("Invalid plugin manifest.");
-    const QJsonObject metaData = QPluginLoader(root.filePath(pluginLibraryRelativePath())).metaData();
+    const QJsonObject metaData
+        = QPluginLoader(root.filePath(pluginLibraryRelativePath())).metaData();
     if (metaData.value(QLatin1String("IID")).toString()
         != QLatin1String("com.zelbrix.PluginInterface"))
         return pluginManagerText("Plugin does not implement the Zelbrix plugin interface.");

@@ -11,9 +11,12 @@ constexpr std::chrono::milliseconds reportInterval(100);
 
 } // namespace
 
-ProgressRange::ProgressRange(Callback callback, float start, float end, quint64 total,
-                             Clock clock)
-    : callback(std::move(callback)), start(start), end(end), total(total), clock(std::move(clock))
+ProgressRange::ProgressRange(Callback callback, float start, float end, quint64 total, Clock clock)
+    : callback(std::move(callback))
+    , start(start)
+    , end(end)
+    , total(total)
+    , clock(std::move(clock))
 {
     lastReport = now();
 }
@@ -32,9 +35,10 @@ bool ProgressRange::report(bool force)
     const std::chrono::nanoseconds current = now();
     if (!force && current - lastReport < reportInterval)
         return true;
-    const float fraction = total == 0 ? 1.0f
-                                      : static_cast<float>(static_cast<double>(std::min(done, total))
-                                                           / static_cast<double>(total));
+    const float fraction = total == 0
+        ? 1.0f
+        : static_cast<float>(static_cast<double>(std::min(done, total))
+                             / static_cast<double>(total));
     lastReport = current;
     return reportProgressRange(callback, start, end, fraction);
 }

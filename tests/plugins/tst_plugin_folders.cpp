@@ -84,7 +84,7 @@ QByteArray readAll(const QString &path)
 void writeManifest(const QString &folder, const QString &id)
 {
     writeFile(QDir(folder).filePath(QStringLiteral("manifest.json")),
-              QJsonDocument(QJsonObject{ { QStringLiteral("plugin_id"), id } }).toJson());
+              QJsonDocument(QJsonObject { { QStringLiteral("plugin_id"), id } }).toJson());
 }
 
 QJsonObject json(const QByteArray &text)
@@ -118,13 +118,20 @@ void TestPluginFolders::folders_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("validation cache") << "cache" << "data/plugin-validation-cache.json";
-    QTest::newRow("python runtime") << "python" << "data/python";
-    QTest::newRow("python manifest") << "python manifest" << "data/python/manifest.json";
-    QTest::newRow("config of a prefixed id") << "config  Plugin.Formulas " << "config/plugins/formulas";
-    QTest::newRow("config of a short id") << "config formulas" << "config/plugins/formulas";
-    QTest::newRow("config of the bare prefix") << "config plugin." << "config/plugins/plugin.";
-    QTest::newRow("marker folder") << "markers" << "config/plugins/.uninstalled";
+    QTest::newRow("validation cache") << "cache"
+                                      << "data/plugin-validation-cache.json";
+    QTest::newRow("python runtime") << "python"
+                                    << "data/python";
+    QTest::newRow("python manifest") << "python manifest"
+                                     << "data/python/manifest.json";
+    QTest::newRow("config of a prefixed id") << "config  Plugin.Formulas "
+                                             << "config/plugins/formulas";
+    QTest::newRow("config of a short id") << "config formulas"
+                                          << "config/plugins/formulas";
+    QTest::newRow("config of the bare prefix") << "config plugin."
+                                               << "config/plugins/plugin.";
+    QTest::newRow("marker folder") << "markers"
+                                   << "config/plugins/.uninstalled";
     QTest::newRow("marker file") << "marker formulas"
                                  << "config/plugins/.uninstalled/formulas.uninstalled";
 }
@@ -155,10 +162,10 @@ void TestPluginFolders::aliases_data()
     QTest::addColumn<QStringList>("aliases");
 
     QTest::newRow("prefixed, blanks and capitals")
-        << " Plugin.Formulas " << QStringList{ "plugin.formulas", "formulas" };
-    QTest::newRow("short id") << "Formulas" << QStringList{ "formulas" };
-    QTest::newRow("bare prefix") << "plugin." << QStringList{ "plugin." };
-    QTest::newRow("empty") << "   " << QStringList{};
+        << " Plugin.Formulas " << QStringList { "plugin.formulas", "formulas" };
+    QTest::newRow("short id") << "Formulas" << QStringList { "formulas" };
+    QTest::newRow("bare prefix") << "plugin." << QStringList { "plugin." };
+    QTest::newRow("empty") << "   " << QStringList {};
 }
 
 void TestPluginFolders::aliases()
@@ -174,11 +181,16 @@ void TestPluginFolders::sameId_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("prefixed and short in capitals") << "plugin.formulas" << "FORMULAS" << true;
-    QTest::newRow("short and prefixed") << "formulas" << " Plugin.Formulas " << true;
-    QTest::newRow("different plug-ins") << "plugin.formulas" << "plugin.scripts" << false;
-    QTest::newRow("prefix is no wildcard") << "plugin." << "plugin.formulas" << false;
-    QTest::newRow("both empty") << "" << "" << false;
+    QTest::newRow("prefixed and short in capitals") << "plugin.formulas"
+                                                    << "FORMULAS" << true;
+    QTest::newRow("short and prefixed") << "formulas"
+                                        << " Plugin.Formulas " << true;
+    QTest::newRow("different plug-ins") << "plugin.formulas"
+                                        << "plugin.scripts" << false;
+    QTest::newRow("prefix is no wildcard") << "plugin."
+                                           << "plugin.formulas" << false;
+    QTest::newRow("both empty") << ""
+                                << "" << false;
 }
 
 void TestPluginFolders::sameId()
@@ -222,12 +234,12 @@ void TestPluginFolders::pythonDependency_data()
                                  << true;
     QTest::newRow("short id") << QByteArray(R"({"plugin_id":"python-dependency"})") << true;
     QTest::newRow("python") << QByteArray(R"({"plugin_id":"PYTHON"})") << true;
-    QTest::newRow("package role")
-        << QByteArray(R"({"plugin_id":"runtime","custom":{"package_role":" Python-Dependency "}})")
-        << true;
-    QTest::newRow("other role")
-        << QByteArray(R"({"plugin_id":"plugin.scripts","custom":{"package_role":"helper"}})")
-        << false;
+    QTest::newRow("package role") << QByteArray(
+        R"({"plugin_id":"runtime","custom":{"package_role":" Python-Dependency "}})")
+                                  << true;
+    QTest::newRow("other role") << QByteArray(
+        R"({"plugin_id":"plugin.scripts","custom":{"package_role":"helper"}})")
+                                << false;
     QTest::newRow("plug-in") << QByteArray(R"({"plugin_id":"plugin.python"})") << false;
 }
 
@@ -267,10 +279,14 @@ void TestPluginFolders::idOfDirectory_data()
     QTest::addColumn<QString>("ofDirectory");
 
     QTest::newRow("manifest id") << QByteArray(R"({"plugin_id":" Plugin.Formulas "})")
-                                 << "plugin.formulas" << "plugin.formulas";
-    QTest::newRow("no id") << QByteArray(R"({"version":"1"})") << "" << "my_folder_name";
-    QTest::newRow("not an object") << QByteArray("[1]") << "" << "my_folder_name";
-    QTest::newRow("no manifest") << QByteArray() << "" << "my_folder_name";
+                                 << "plugin.formulas"
+                                 << "plugin.formulas";
+    QTest::newRow("no id") << QByteArray(R"({"version":"1"})") << ""
+                           << "my_folder_name";
+    QTest::newRow("not an object") << QByteArray("[1]") << ""
+                                   << "my_folder_name";
+    QTest::newRow("no manifest") << QByteArray() << ""
+                                 << "my_folder_name";
 }
 
 void TestPluginFolders::idOfDirectory()
@@ -300,11 +316,12 @@ void TestPluginFolders::markersForPrefixedId()
     QString error;
     QVERIFY(writeUninstallMarkers(QStringLiteral(" Plugin.Formulas "), &error));
     QVERIFY(error.isEmpty());
-    const QStringList files =
-        QDir(uninstallMarkerLocation()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(files, (QStringList{ "formulas.uninstalled", "plugin.formulas.uninstalled" }));
+    const QStringList files
+        = QDir(uninstallMarkerLocation()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(files, (QStringList { "formulas.uninstalled", "plugin.formulas.uninstalled" }));
     for (const QString &file : files)
-        QCOMPARE(readAll(uninstallMarkerLocation() + u'/' + file), QByteArray("plugin_id=plugin.formulas\n"));
+        QCOMPARE(readAll(uninstallMarkerLocation() + u'/' + file),
+                 QByteArray("plugin_id=plugin.formulas\n"));
     QVERIFY(isPluginUninstallMarked(QStringLiteral("FORMULAS")));
     QVERIFY(isPluginUninstallMarked(QStringLiteral("plugin.formulas")));
     QVERIFY(!isPluginUninstallMarked(QStringLiteral("plugin.scripts")));
@@ -325,15 +342,17 @@ void TestPluginFolders::markerFolderCannotBeMade()
     writeFile(root(QStringLiteral("config/plugins")), "not a folder");
     QString error;
     QVERIFY(!writeUninstallMarkers(QStringLiteral("plugin.formulas"), &error));
-    QCOMPARE(error, QStringLiteral("Failed to create plugin uninstall marker directory: %1")
-                        .arg(uninstallMarkerLocation()));
+    QCOMPARE(error,
+             QStringLiteral("Failed to create plugin uninstall marker directory: %1")
+                 .arg(uninstallMarkerLocation()));
 
     // A folder where one marker file belongs fails that marker; the one before it stays.
     QFile::remove(root(QStringLiteral("config/plugins")));
     QDir().mkpath(uninstallMarkerPath(QStringLiteral("formulas")));
     QVERIFY(!writeUninstallMarkers(QStringLiteral("plugin.formulas"), &error));
-    QCOMPARE(error, QStringLiteral("Failed to write plugin uninstall marker: %1")
-                        .arg(uninstallMarkerPath(QStringLiteral("formulas"))));
+    QCOMPARE(error,
+             QStringLiteral("Failed to write plugin uninstall marker: %1")
+                 .arg(uninstallMarkerPath(QStringLiteral("formulas"))));
     QVERIFY(QFileInfo(uninstallMarkerPath(QStringLiteral("plugin.formulas"))).isFile());
 }
 
@@ -345,11 +364,16 @@ void TestPluginFolders::pendingRemoval_data()
     QTest::addColumn<bool>("pending");
 
     QTest::newRow("short manifest id in capitals, prefixed marker")
-        << "FORMULAS" << "plugin.formulas" << false << true;
-    QTest::newRow("fallback name marked") << "plugin.other" << "folder" << false << true;
-    QTest::newRow("no manifest, fallback marked") << "" << "folder" << false << true;
-    QTest::newRow("nothing marked") << "plugin.formulas" << "plugin.scripts" << false << false;
-    QTest::newRow("flag file in the folder") << "plugin.formulas" << "" << true << true;
+        << "FORMULAS"
+        << "plugin.formulas" << false << true;
+    QTest::newRow("fallback name marked") << "plugin.other"
+                                          << "folder" << false << true;
+    QTest::newRow("no manifest, fallback marked") << ""
+                                                  << "folder" << false << true;
+    QTest::newRow("nothing marked") << "plugin.formulas"
+                                    << "plugin.scripts" << false << false;
+    QTest::newRow("flag file in the folder") << "plugin.formulas"
+                                             << "" << true << true;
 }
 
 void TestPluginFolders::pendingRemoval()
@@ -380,17 +404,19 @@ void TestPluginFolders::folderFlagCannotBeWritten()
 
     const QString blocked = root(QStringLiteral("data/file"));
     writeFile(blocked, "x");
-    QVERIFY(!markPluginFolderForRemoval(blocked + QStringLiteral("/sub"), QStringLiteral("x"),
-                                        &error));
-    QCOMPARE(error, QStringLiteral("Failed to mark plugin for removal: %1")
-                        .arg(blocked + QStringLiteral("/sub")));
+    QVERIFY(
+        !markPluginFolderForRemoval(blocked + QStringLiteral("/sub"), QStringLiteral("x"), &error));
+    QCOMPARE(error,
+             QStringLiteral("Failed to mark plugin for removal: %1")
+                 .arg(blocked + QStringLiteral("/sub")));
 
     // A folder where the flag file belongs.
     QVERIFY(QFile::remove(folder + QStringLiteral("/.pending-uninstall")));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/.pending-uninstall/x")));
     QVERIFY(!markPluginFolderForRemoval(folder, QStringLiteral("x"), &error));
-    QCOMPARE(error, QStringLiteral("Failed to mark plugin for removal: %1")
-                        .arg(QDir(folder).filePath(QStringLiteral(".pending-uninstall"))));
+    QCOMPARE(error,
+             QStringLiteral("Failed to mark plugin for removal: %1")
+                 .arg(QDir(folder).filePath(QStringLiteral(".pending-uninstall"))));
 }
 
 void TestPluginFolders::progressReports_data()
@@ -401,16 +427,16 @@ void TestPluginFolders::progressReports_data()
     QTest::addColumn<bool>("force");
     QTest::addColumn<QList<float>>("reported");
 
-    QTest::newRow("forced, nothing to do") << quint64(0) << quint64(0) << 0 << true
-                                           << QList<float>{ 0.8f };
-    QTest::newRow("forced at once") << quint64(10) << quint64(5) << 0 << true
-                                    << QList<float>{ 0.5f };
-    QTest::newRow("unforced too soon") << quint64(10) << quint64(5) << 99 << false
-                                       << QList<float>{};
+    QTest::newRow("forced, nothing to do")
+        << quint64(0) << quint64(0) << 0 << true << QList<float> { 0.8f };
+    QTest::newRow("forced at once")
+        << quint64(10) << quint64(5) << 0 << true << QList<float> { 0.5f };
+    QTest::newRow("unforced too soon")
+        << quint64(10) << quint64(5) << 99 << false << QList<float> {};
     QTest::newRow("unforced after the interval")
-        << quint64(10) << quint64(5) << 100 << false << QList<float>{ 0.5f };
-    QTest::newRow("done past total") << quint64(10) << quint64(25) << 0 << true
-                                     << QList<float>{ 0.8f };
+        << quint64(10) << quint64(5) << 100 << false << QList<float> { 0.5f };
+    QTest::newRow("done past total")
+        << quint64(10) << quint64(25) << 0 << true << QList<float> { 0.8f };
 }
 
 void TestPluginFolders::progressReports()
@@ -434,7 +460,8 @@ void TestPluginFolders::progressReports()
     QVERIFY(range.report(force));
     QCOMPARE(heard.size(), reported.size());
     for (qsizetype i = 0; i < heard.size(); ++i)
-        QVERIFY2(qFuzzyCompare(heard.at(i), reported.at(i)), qPrintable(QString::number(heard.at(i))));
+        QVERIFY2(qFuzzyCompare(heard.at(i), reported.at(i)),
+                 qPrintable(QString::number(heard.at(i))));
 
     // A report restarts the interval; an unforced one right after it stays silent.
     if (!heard.isEmpty()) {
@@ -489,7 +516,8 @@ void TestPluginFolders::sizeOfTree()
     writeFile(root(QStringLiteral("tree/sub/.hidden")), QByteArray(20, 'b'));
     writeFile(root(QStringLiteral("tree/sub/deeper/empty")), QByteArray());
     writeFile(root(QStringLiteral("outside/big.bin")), QByteArray(5000, 'c'));
-    QVERIFY(QFile::link(root(QStringLiteral("outside/big.bin")), root(QStringLiteral("tree/link.bin"))));
+    QVERIFY(QFile::link(root(QStringLiteral("outside/big.bin")),
+                        root(QStringLiteral("tree/link.bin"))));
     QVERIFY(QFile::link(root(QStringLiteral("outside")), root(QStringLiteral("tree/sub/linkdir"))));
     QCOMPARE(pathSizeBytes(root(QStringLiteral("tree"))), quint64(120));
 }
@@ -523,14 +551,21 @@ void TestPluginFolders::removePathWithUndeletableEntry_data()
     QTest::addColumn<QStringList>("left");
 
     QTest::newRow("file deep in a folder")
-        << "plugin" << "plugin/bin/lib.so" << "Failed to remove directory: %1"
-        << QStringList{ "plugin", "plugin/bin", "plugin/bin/lib.so" };
+        << "plugin"
+        << "plugin/bin/lib.so"
+        << "Failed to remove directory: %1"
+        << QStringList { "plugin", "plugin/bin", "plugin/bin/lib.so" };
     QTest::newRow("the folder itself")
-        << "plugin" << "plugin" << "Failed to remove directory: %1" << QStringList{ "plugin" };
-    QTest::newRow("one file") << "plugin/data/values.txt" << "plugin/data/values.txt"
+        << "plugin"
+        << "plugin"
+        << "Failed to remove directory: %1" << QStringList { "plugin" };
+    QTest::newRow("one file") << "plugin/data/values.txt"
+                              << "plugin/data/values.txt"
                               << "Failed to remove file: %1"
-                              << QStringList{ "plugin/data/values.txt", "plugin/bin/lib.so" };
-    QTest::newRow("missing path") << "plugin/none" << "plugin" << "" << QStringList{ "plugin" };
+                              << QStringList { "plugin/data/values.txt", "plugin/bin/lib.so" };
+    QTest::newRow("missing path") << "plugin/none"
+                                  << "plugin"
+                                  << "" << QStringList { "plugin" };
 }
 
 void TestPluginFolders::removePathWithUndeletableEntry()
@@ -580,9 +615,12 @@ void TestPluginFolders::agentDocsExport_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("scripts, prefixed") << " Plugin.Scripts" << "config/python-user/scripts";
-    QTest::newRow("formulas, short") << "formulas" << "config/python-user/formulas";
-    QTest::newRow("another plug-in") << "plugin.charts" << "";
+    QTest::newRow("scripts, prefixed") << " Plugin.Scripts"
+                                       << "config/python-user/scripts";
+    QTest::newRow("formulas, short") << "formulas"
+                                     << "config/python-user/formulas";
+    QTest::newRow("another plug-in") << "plugin.charts"
+                                     << "";
 }
 
 void TestPluginFolders::agentDocsExport()
@@ -604,15 +642,15 @@ void TestPluginFolders::pythonRuntime_data()
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<bool>("installed");
 
-    const QStringList all{ "runtime", "worker", "api" };
-    QTest::newRow("complete") << QStringList{ "VERSION.json" } << all << true;
-    QTest::newRow("no version file") << QStringList{} << all << false;
-    QTest::newRow("no worker") << QStringList{ "VERSION.json" } << QStringList{ "runtime", "api" }
+    const QStringList all { "runtime", "worker", "api" };
+    QTest::newRow("complete") << QStringList { "VERSION.json" } << all << true;
+    QTest::newRow("no version file") << QStringList {} << all << false;
+    QTest::newRow("no worker") << QStringList { "VERSION.json" } << QStringList { "runtime", "api" }
                                << false;
-    QTest::newRow("api is a file") << QStringList{ "VERSION.json", "api" }
-                                   << QStringList{ "runtime", "worker" } << false;
-    QTest::newRow("version is a folder") << QStringList{} << all + QStringList{ "VERSION.json" }
-                                         << false;
+    QTest::newRow("api is a file")
+        << QStringList { "VERSION.json", "api" } << QStringList { "runtime", "worker" } << false;
+    QTest::newRow("version is a folder")
+        << QStringList {} << all + QStringList { "VERSION.json" } << false;
 }
 
 void TestPluginFolders::pythonRuntime()

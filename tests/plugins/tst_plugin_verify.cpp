@@ -33,6 +33,7 @@ private Q_SLOTS:
     void packagePaths();
     void signatureCheck_data();
     void signatureCheck();
+    void shippedKeyTable();
     void packageChecks_data();
     void packageChecks();
     void bytecodeCacheIsDeleted();
@@ -124,10 +125,10 @@ QString TestPluginVerify::installed() const
 void TestPluginVerify::resign(const QString &folder, const QByteArray &hashes)
 {
     writeFile(folder + QStringLiteral("/hashes.json"), hashes);
-    const QString signature =
-        QString::fromLatin1(SignedPackageBuilder::sign(hashes, key).toBase64());
+    const QString signature
+        = QString::fromLatin1(SignedPackageBuilder::sign(hashes, key).toBase64());
     writeFile(folder + QStringLiteral("/signature.json"),
-              QJsonDocument(QJsonObject{ { QStringLiteral("signature"), signature } }).toJson());
+              QJsonDocument(QJsonObject { { QStringLiteral("signature"), signature } }).toJson());
 }
 
 QJsonObject TestPluginVerify::cacheEntries() const
@@ -142,25 +143,44 @@ void TestPluginVerify::packagePaths_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("bytecode");
 
-    QTest::newRow("plain path") << "data/values.txt" << "data/values.txt" << true << false;
-    QTest::newRow("nested hashes.json") << "sub/hashes.json" << "sub/hashes.json" << true << false;
-    QTest::newRow("leading dot segment") << "./a" << "a" << false << false;
-    QTest::newRow("doubled slash") << "a//b" << "a/b" << false << false;
-    QTest::newRow("backslash") << "a\\b" << "a/b" << false << false;
-    QTest::newRow("leading space") << " a" << "a" << false << false;
-    QTest::newRow("trailing slash") << "a/" << "a" << false << false;
-    QTest::newRow("folded dot dot") << "a/../b" << "b" << false << false;
-    QTest::newRow("climbs out") << "../x" << "" << false << false;
-    QTest::newRow("climbs out from inside") << "a/../../x" << "" << false << false;
-    QTest::newRow("dot") << "." << "" << false << false;
-    QTest::newRow("absolute") << "/x" << "" << false << false;
-    QTest::newRow("drive colon") << "C:x" << "" << false << false;
-    QTest::newRow("signature.json") << "signature.json" << "signature.json" << false << false;
-    QTest::newRow("hashes.json") << "hashes.json" << "hashes.json" << false << false;
-    QTest::newRow("bytecode cache") << "python/m/a.pyc" << "python/m/a.pyc" << true << true;
-    QTest::newRow("bytecode cache in capitals") << "python/a.PYO" << "python/a.PYO" << true << true;
-    QTest::newRow("bytecode name outside python") << "lib/a.pyc" << "lib/a.pyc" << true << false;
-    QTest::newRow("python folder in capitals") << "Python/a.pyc" << "Python/a.pyc" << true << false;
+    QTest::newRow("plain path") << "data/values.txt"
+                                << "data/values.txt" << true << false;
+    QTest::newRow("nested hashes.json") << "sub/hashes.json"
+                                        << "sub/hashes.json" << true << false;
+    QTest::newRow("leading dot segment") << "./a"
+                                         << "a" << false << false;
+    QTest::newRow("doubled slash") << "a//b"
+                                   << "a/b" << false << false;
+    QTest::newRow("backslash") << "a\\b"
+                               << "a/b" << false << false;
+    QTest::newRow("leading space") << " a"
+                                   << "a" << false << false;
+    QTest::newRow("trailing slash") << "a/"
+                                    << "a" << false << false;
+    QTest::newRow("folded dot dot") << "a/../b"
+                                    << "b" << false << false;
+    QTest::newRow("climbs out") << "../x"
+                                << "" << false << false;
+    QTest::newRow("climbs out from inside") << "a/../../x"
+                                            << "" << false << false;
+    QTest::newRow("dot") << "."
+                         << "" << false << false;
+    QTest::newRow("absolute") << "/x"
+                              << "" << false << false;
+    QTest::newRow("drive colon") << "C:x"
+                                 << "" << false << false;
+    QTest::newRow("signature.json") << "signature.json"
+                                    << "signature.json" << false << false;
+    QTest::newRow("hashes.json") << "hashes.json"
+                                 << "hashes.json" << false << false;
+    QTest::newRow("bytecode cache") << "python/m/a.pyc"
+                                    << "python/m/a.pyc" << true << true;
+    QTest::newRow("bytecode cache in capitals") << "python/a.PYO"
+                                                << "python/a.PYO" << true << true;
+    QTest::newRow("bytecode name outside python") << "lib/a.pyc"
+                                                  << "lib/a.pyc" << true << false;
+    QTest::newRow("python folder in capitals") << "Python/a.pyc"
+                                               << "Python/a.pyc" << true << false;
 }
 
 void TestPluginVerify::packagePaths()
@@ -174,8 +194,8 @@ void TestPluginVerify::packagePaths()
     QCOMPARE(isPythonBytecodeCache(normal), bytecode);
     QSet<QString> paths;
     QString error;
-    const QJsonObject files{ { QStringLiteral("manifest.json"), QStringLiteral("00") },
-                             { key, QStringLiteral("00") } };
+    const QJsonObject files { { QStringLiteral("manifest.json"), QStringLiteral("00") },
+                              { key, QStringLiteral("00") } };
     QCOMPARE(collectSignedPaths(files, paths, &error), accepted);
     if (accepted) {
         QVERIFY(paths.contains(QStringLiteral("manifest.json")));
@@ -198,16 +218,15 @@ void TestPluginVerify::signatureCheck_data()
     const QByteArray signature = SignedPackageBuilder::sign(message, pair);
     QTest::newRow("signed by the key") << message << signature << pair.publicKey << true;
     QTest::newRow("another key") << message << signature << other.publicKey << false;
-    QTest::newRow("changed message") << QByteArray(message + ' ') << signature << pair.publicKey
-                                     << false;
-    QTest::newRow("signature one byte short") << message << signature.left(63) << pair.publicKey
-                                              << false;
-    QTest::newRow("signature one byte long") << message << QByteArray(signature + '\0')
-                                             << pair.publicKey << false;
+    QTest::newRow("changed message")
+        << QByteArray(message + ' ') << signature << pair.publicKey << false;
+    QTest::newRow("signature one byte short")
+        << message << signature.left(63) << pair.publicKey << false;
+    QTest::newRow("signature one byte long")
+        << message << QByteArray(signature + '\0') << pair.publicKey << false;
     QTest::newRow("key one byte short") << message << signature << pair.publicKey.left(31) << false;
-    QTest::newRow("empty message signed") << QByteArray()
-                                          << SignedPackageBuilder::sign(QByteArray(), pair)
-                                          << pair.publicKey << true;
+    QTest::newRow("empty message signed")
+        << QByteArray() << SignedPackageBuilder::sign(QByteArray(), pair) << pair.publicKey << true;
 }
 
 void TestPluginVerify::signatureCheck()
@@ -217,6 +236,20 @@ void TestPluginVerify::signatureCheck()
     QFETCH(QByteArray, publicKey);
     QFETCH(bool, valid);
     QCOMPARE(verifyEd25519Signature(message, signature, publicKey), valid);
+}
+
+void TestPluginVerify::shippedKeyTable()
+{
+    const QString folder = root(QStringLiteral("package"));
+    QVERIFY(SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample")).write(folder));
+    restoreTrustedPluginSigningKeys();
+    const QList<QByteArray> keys = trustedPluginSigningKeys();
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(keys.first().size(), 32);
+    // A key made by this run is never one the program trusts by itself.
+    QString error;
+    QVERIFY(!verifyPluginPackageSignature(folder, &error));
+    QCOMPARE(error, QStringLiteral("Ed25519 signature verification failed."));
 }
 
 void TestPluginVerify::packageChecks_data()
@@ -234,8 +267,9 @@ void TestPluginVerify::packageChecks_data()
                                   << "Signed file missing from plugin package: data/values.txt";
     QTest::newRow("changed byte") << Mutation::ChangedByte << "" << true
                                   << QStringLiteral("Hash mismatch for: ") + library;
-    QTest::newRow("symbolic link") << Mutation::SymbolicLink << "" << true
-                                   << "Symbolic links are not allowed in plugin packages: data/link";
+    QTest::newRow("symbolic link")
+        << Mutation::SymbolicLink << "" << true
+        << "Symbolic links are not allowed in plugin packages: data/link";
     QTest::newRow("upper-case bytecode under python")
         << Mutation::UpperCaseBytecode << "" << true << "";
     QTest::newRow("library not listed")
@@ -252,28 +286,29 @@ void TestPluginVerify::packageChecks_data()
     QTest::newRow("signed by an untrusted key") << Mutation::None << "other key" << true << ed25519;
     QTest::newRow("hashes.json changed after signing")
         << Mutation::None << "append to hashes" << true << ed25519;
-    QTest::newRow("no signature.json") << Mutation::None << "remove signature" << true
-                                       << "Missing signature.json.";
-    QTest::newRow("signature.json not an object") << Mutation::None << "signature array" << true
-                                                  << "Invalid signature.json.";
+    QTest::newRow("no signature.json")
+        << Mutation::None << "remove signature" << true << "Missing signature.json.";
+    QTest::newRow("signature.json not an object")
+        << Mutation::None << "signature array" << true << "Invalid signature.json.";
     QTest::newRow("blank signature field") << Mutation::None << "blank signature" << true
                                            << "Missing signature field in signature.json.";
-    QTest::newRow("no hashes.json") << Mutation::None << "remove hashes" << true
-                                    << "Missing hashes.json.";
-    QTest::newRow("hashes.json not an object") << Mutation::None << "hashes array" << true
-                                               << "Invalid hashes.json.";
-    QTest::newRow("no files listed") << Mutation::None << "no files" << true
-                                     << "No files listed in hashes.json.";
+    QTest::newRow("no hashes.json")
+        << Mutation::None << "remove hashes" << true << "Missing hashes.json.";
+    QTest::newRow("hashes.json not an object")
+        << Mutation::None << "hashes array" << true << "Invalid hashes.json.";
+    QTest::newRow("no files listed")
+        << Mutation::None << "no files" << true << "No files listed in hashes.json.";
     QTest::newRow("key not in normal form, file present")
-        << Mutation::None << "doubled slash key" << true << "Unsafe path in hashes.json: data//values.txt";
+        << Mutation::None << "doubled slash key" << true
+        << "Unsafe path in hashes.json: data//values.txt";
     QTest::newRow("upper-case hex digests") << Mutation::None << "upper-case digests" << true << "";
-    QTest::newRow("nested hashes.json listed") << Mutation::None << "nested hashes listed" << true
-                                               << "";
+    QTest::newRow("nested hashes.json listed")
+        << Mutation::None << "nested hashes listed" << true << "";
     QTest::newRow("nested hashes.json unlisted")
         << Mutation::None << "nested hashes unlisted" << true
         << "Unsigned file present in plugin package: sub/hashes.json";
-    QTest::newRow("listed bytecode cache absent") << Mutation::None << "listed absent bytecode"
-                                                  << true << "";
+    QTest::newRow("listed bytecode cache absent")
+        << Mutation::None << "listed absent bytecode" << true << "";
     QTest::newRow("bytecode name outside python unlisted")
         << Mutation::None << "pyc outside python" << true
         << "Unsigned file present in plugin package: lib/cache.pyc";
@@ -292,7 +327,8 @@ void TestPluginVerify::packageChecks()
     QFETCH(QString, message);
 
     const QString folder = root(QStringLiteral("package"));
-    SignedPackageBuilder builder = SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample"));
+    SignedPackageBuilder builder
+        = SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample"));
     builder.setMutation(mutation);
     builder.setUpperCaseDigests(edit == QLatin1String("upper-case digests"));
     if (edit == QLatin1String("nested hashes listed"))
@@ -301,7 +337,8 @@ void TestPluginVerify::packageChecks()
     QVERIFY2(builder.write(folder, &error), qPrintable(error));
 
     const QByteArray hashes = readAll(folder + QStringLiteral("/hashes.json"));
-    QJsonObject files = QJsonDocument::fromJson(hashes).object().value(QLatin1String("files")).toObject();
+    QJsonObject files
+        = QJsonDocument::fromJson(hashes).object().value(QLatin1String("files")).toObject();
     const QString values = folder + QStringLiteral("/data/values.txt");
     if (edit == QLatin1String("other key")) {
         const SigningKeyPair trusted = key;
@@ -323,17 +360,20 @@ void TestPluginVerify::packageChecks()
     } else if (edit == QLatin1String("no files")) {
         resign(folder, "{\"files\":{}}");
     } else if (edit == QLatin1String("doubled slash key")) {
-        files.insert(QStringLiteral("data//values.txt"), files.take(QStringLiteral("data/values.txt")));
-        resign(folder, QJsonDocument(QJsonObject{ { QStringLiteral("files"), files } }).toJson());
+        files.insert(QStringLiteral("data//values.txt"),
+                     files.take(QStringLiteral("data/values.txt")));
+        resign(folder, QJsonDocument(QJsonObject { { QStringLiteral("files"), files } }).toJson());
     } else if (edit == QLatin1String("nested hashes unlisted")) {
         writeFile(folder + QStringLiteral("/sub/hashes.json"), "{}");
     } else if (edit == QLatin1String("listed absent bytecode")) {
         files.insert(QStringLiteral("python/mod/cache.pyc"), QStringLiteral("not a digest"));
-        resign(folder, QJsonDocument(QJsonObject{ { QStringLiteral("files"), files } }).toJson());
+        resign(folder, QJsonDocument(QJsonObject { { QStringLiteral("files"), files } }).toJson());
     } else if (edit == QLatin1String("pyc outside python")) {
         writeFile(folder + QStringLiteral("/lib/cache.pyc"), "bytecode");
     } else if (edit == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/data/pipe")).constData(), 0600), 0);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder + QStringLiteral("/data/pipe")).constData(), 0600),
+            0);
     } else if (edit == QLatin1String("backslash name")) {
         QVERIFY(QFile::rename(values, folder + QStringLiteral("/data\\values.txt")));
     }
@@ -346,7 +386,8 @@ void TestPluginVerify::packageChecks()
 void TestPluginVerify::bytecodeCacheIsDeleted()
 {
     const QString folder = root(QStringLiteral("package"));
-    SignedPackageBuilder builder = SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample"));
+    SignedPackageBuilder builder
+        = SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample"));
     builder.setMutation(Mutation::UpperCaseBytecode);
     QVERIFY(builder.write(folder));
     writeFile(folder + QStringLiteral("/python/deep/other.pyo"), "bytecode");
@@ -360,7 +401,8 @@ void TestPluginVerify::archiveVerifies()
 {
     const QString archive = root(QStringLiteral("sample.zbrx-plugin"));
     QString error;
-    QVERIFY2(SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample")).writeArchive(archive, &error),
+    QVERIFY2(SignedPackageBuilder::plugin(key, QStringLiteral("plugin.sample"))
+                 .writeArchive(archive, &error),
              qPrintable(error));
     const QString extracted = root(QStringLiteral("extracted"));
     QVERIFY2(ZipUtils::extractArchive(archive, extracted, &error), qPrintable(error));
@@ -391,14 +433,15 @@ void TestPluginVerify::cachedFolderHashesOnlyItsLibrary()
                  .value(QLatin1String("signature"))
                  .toString());
     QCOMPARE(entry.value(QLatin1String("metadata_fingerprint")).toString().size(), 64);
-    QVERIFY(QDateTime::fromString(entry.value(QLatin1String("validated_at")).toString(), Qt::ISODate)
-                .isValid());
+    QVERIFY(
+        QDateTime::fromString(entry.value(QLatin1String("validated_at")).toString(), Qt::ISODate)
+            .isValid());
     QVERIFY(entry.value(QLatin1String("validated_at")).toString().endsWith(u'Z'));
 
     hashed.clear();
     const QByteArray cacheBefore = readAll(pluginValidationCachePath());
     QVERIFY2(verifyPluginPackageSignature(folder, &error), qPrintable(error));
-    QCOMPARE(hashed, QStringList{ library });
+    QCOMPARE(hashed, QStringList { library });
     QCOMPARE(readAll(pluginValidationCachePath()), cacheBefore);
 }
 
@@ -421,8 +464,11 @@ void TestPluginVerify::changedTimeForcesFullCheck()
     QCOMPARE(sorted(hashed), sorted({ library, "data/values.txt", "manifest.json" }));
     const QJsonObject after = cacheEntries();
     QCOMPARE(after.keys(), before.keys());
-    QVERIFY(after.value(after.keys().first()).toObject().value(QLatin1String("metadata_fingerprint"))
-            != before.value(before.keys().first()).toObject().value(QLatin1String("metadata_fingerprint")));
+    QVERIFY(
+        after.value(after.keys().first()).toObject().value(QLatin1String("metadata_fingerprint"))
+        != before.value(before.keys().first())
+               .toObject()
+               .value(QLatin1String("metadata_fingerprint")));
 }
 
 void TestPluginVerify::otherCacheVersionReadsAsEmpty_data()
@@ -452,7 +498,8 @@ void TestPluginVerify::otherCacheVersionReadsAsEmpty()
     hashed.clear();
     QVERIFY(verifyPluginPackageSignature(folder));
     QCOMPARE(hashed.size(), 3);
-    const QJsonObject rewritten = QJsonDocument::fromJson(readAll(pluginValidationCachePath())).object();
+    const QJsonObject rewritten
+        = QJsonDocument::fromJson(readAll(pluginValidationCachePath())).object();
     QCOMPARE(rewritten.value(QLatin1String("version")), QJsonValue(1));
     QCOMPARE(rewritten.value(QLatin1String("entries")).toObject().size(), 1);
 }
@@ -469,11 +516,12 @@ void TestPluginVerify::changedLibraryFailsDespiteRewrittenEntry()
     QVERIFY(collectPackageFiles(folder, present));
     QString fingerprint;
     QVERIFY(computeMetadataFingerprint(folder, present, fingerprint));
-    const QString signature = QJsonDocument::fromJson(readAll(folder + QStringLiteral("/signature.json")))
-                                  .object()
-                                  .value(QLatin1String("signature"))
-                                  .toString()
-                                  .trimmed();
+    const QString signature
+        = QJsonDocument::fromJson(readAll(folder + QStringLiteral("/signature.json")))
+              .object()
+              .value(QLatin1String("signature"))
+              .toString()
+              .trimmed();
     const QString digest = sha256Hex(readAll(folder + QStringLiteral("/hashes.json")));
     storeValidationCache(folder, digest, signature, fingerprint);
     QString cached;
@@ -484,7 +532,7 @@ void TestPluginVerify::changedLibraryFailsDespiteRewrittenEntry()
     QString error;
     QVERIFY(!verifyPluginPackageSignature(folder, &error));
     QCOMPARE(error, QStringLiteral("Hash mismatch for: ") + library);
-    QCOMPARE(hashed, QStringList{ library });
+    QCOMPARE(hashed, QStringList { library });
     QVERIFY(!lookupValidationCache(folder, digest, signature, cached));
     QVERIFY(cacheEntries().isEmpty());
 }
@@ -500,7 +548,9 @@ void TestPluginVerify::failedCheckDropsEntry()
     QVERIFY(!verifyPluginPackageSignature(folder, &error));
     QCOMPARE(error, QStringLiteral("Unsigned file present in plugin package: data/extra.txt"));
     QVERIFY(cacheEntries().isEmpty());
-    QCOMPARE(QJsonDocument::fromJson(readAll(pluginValidationCachePath())).object().value(QLatin1String("version")),
+    QCOMPARE(QJsonDocument::fromJson(readAll(pluginValidationCachePath()))
+                 .object()
+                 .value(QLatin1String("version")),
              QJsonValue(1));
 }
 
@@ -542,15 +592,15 @@ void TestPluginVerify::packageRoot_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("manifest at the top") << QStringList{ "manifest.json", "inner/manifest.json" }
-                                         << ".";
+    QTest::newRow("manifest at the top")
+        << QStringList { "manifest.json", "inner/manifest.json" } << ".";
     QTest::newRow("one folder and a loose file")
-        << QStringList{ "inner/manifest.json", "README.txt" } << "inner";
+        << QStringList { "inner/manifest.json", "README.txt" } << "inner";
     QTest::newRow("hidden folder not counted")
-        << QStringList{ "inner/manifest.json", ".meta/x" } << "inner";
-    QTest::newRow("two folders") << QStringList{ "a/manifest.json", "b/manifest.json" } << "";
-    QTest::newRow("one folder without manifest") << QStringList{ "inner/readme" } << "";
-    QTest::newRow("manifest two levels down") << QStringList{ "a/b/manifest.json" } << "";
+        << QStringList { "inner/manifest.json", ".meta/x" } << "inner";
+    QTest::newRow("two folders") << QStringList { "a/manifest.json", "b/manifest.json" } << "";
+    QTest::newRow("one folder without manifest") << QStringList { "inner/readme" } << "";
+    QTest::newRow("manifest two levels down") << QStringList { "a/b/manifest.json" } << "";
 }
 
 void TestPluginVerify::packageRoot()
@@ -580,8 +630,8 @@ void TestPluginVerify::manifestAndLibrary_data()
         << ZBRX_BAD_PLUGIN << QByteArray() << "Plugin was built for a different operating system.";
     QTest::newRow("not a plug-in") << ZBRX_NOT_PLUGIN << QByteArray()
                                    << "Plugin does not implement the Zelbrix plugin interface.";
-    QTest::newRow("manifest not an object") << ZBRX_GOOD_PLUGIN << QByteArray("[]")
-                                            << "Invalid plugin manifest.";
+    QTest::newRow("manifest not an object")
+        << ZBRX_GOOD_PLUGIN << QByteArray("[]") << "Invalid plugin manifest.";
     QTest::newRow("no manifest") << ZBRX_GOOD_PLUGIN << QByteArray("none")
                                  << "Invalid plugin manifest.";
     QTest::newRow("manifest asks for a newer program")
@@ -610,12 +660,12 @@ void TestPluginVerify::packageProgram_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("intact folder") << QStringList{} << "";
-    QTest::newRow("intact archive") << QStringList{ "--zip" } << "";
-    QTest::newRow("changed byte") << QStringList{ "--mutation", "changed-byte" }
+    QTest::newRow("intact folder") << QStringList {} << "";
+    QTest::newRow("intact archive") << QStringList { "--zip" } << "";
+    QTest::newRow("changed byte") << QStringList { "--mutation", "changed-byte" }
                                   << QStringLiteral("Hash mismatch for: ") + library;
     QTest::newRow("unlisted file in an archive")
-        << QStringList{ "--zip", "--mutation", "unlisted-file" }
+        << QStringList { "--zip", "--mutation", "unlisted-file" }
         << "Unsigned file present in plugin package: data/extra.txt";
 }
 
@@ -624,7 +674,8 @@ void TestPluginVerify::packageProgram()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const bool zip = arguments.contains(QStringLiteral("--zip"));
-    const QString output = root(zip ? QStringLiteral("sample.zbrx-plugin") : QStringLiteral("package"));
+    const QString output
+        = root(zip ? QStringLiteral("sample.zbrx-plugin") : QStringLiteral("package"));
     const QString keyFile = root(QStringLiteral("signing.key"));
 
     // Two runs with one key file sign with the same key.
@@ -632,7 +683,8 @@ void TestPluginVerify::packageProgram()
     for (int run = 0; run < 2; ++run) {
         QProcess program;
         program.start(QStringLiteral(ZBRX_SIGNED_PACKAGE_BINARY),
-                      QStringList{ output, "--key", keyFile, "--id", "plugin.sample" } + arguments);
+                      QStringList { output, "--key", keyFile, "--id", "plugin.sample" }
+                          + arguments);
         QVERIFY(program.waitForFinished());
         QCOMPARE(program.exitCode(), 0);
         const QString printed = QString::fromLatin1(program.readAllStandardOutput()).trimmed();

@@ -59,8 +59,8 @@ int main(int argc, char *argv[])
         }
         library = file.readAll();
     }
-    SignedPackageBuilder builder =
-        SignedPackageBuilder::plugin(key, parser.value(idOption), library);
+    SignedPackageBuilder builder
+        = SignedPackageBuilder::plugin(key, parser.value(idOption), library);
     builder.setMutation(mutation);
     const QString output = parser.positionalArguments().first();
     const bool written = parser.isSet(zipOption) ? builder.writeArchive(output, &error)

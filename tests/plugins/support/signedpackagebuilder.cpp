@@ -87,8 +87,9 @@ SigningKeyPair SigningKeyPair::loadOrGenerate(const QString &path, QString *erro
         return {};
     }
     pair.publicKey.resize(crypto_sign_PUBLICKEYBYTES);
-    crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char *>(pair.publicKey.data()),
-                                 reinterpret_cast<const unsigned char *>(pair.secretKey.constData()));
+    crypto_sign_ed25519_sk_to_pk(
+        reinterpret_cast<unsigned char *>(pair.publicKey.data()),
+        reinterpret_cast<const unsigned char *>(pair.secretKey.constData()));
     return pair;
 }
 
@@ -97,16 +98,19 @@ bool SigningKeyPair::save(const QString &path, QString *error) const
     return writeBytes(path, secretKey.toBase64() + '\n', error);
 }
 
-SignedPackageBuilder::SignedPackageBuilder(SigningKeyPair key) : key(std::move(key)) {}
+SignedPackageBuilder::SignedPackageBuilder(SigningKeyPair key)
+    : key(std::move(key))
+{ }
 
 SignedPackageBuilder SignedPackageBuilder::plugin(const SigningKeyPair &key, const QString &id,
                                                   const QByteArray &library)
 {
     SignedPackageBuilder builder(key);
-    builder.addFile(QStringLiteral("manifest.json"),
-                    QJsonDocument(QJsonObject{ { QStringLiteral("plugin_id"), id },
-                                               { QStringLiteral("version"), QStringLiteral("1.0") } })
-                        .toJson());
+    builder.addFile(
+        QStringLiteral("manifest.json"),
+        QJsonDocument(QJsonObject { { QStringLiteral("plugin_id"), id },
+                                    { QStringLiteral("version"), QStringLiteral("1.0") } })
+            .toJson());
     builder.addFile(pluginLibraryRelativePath(), library);
     builder.addFile(payloadPath, QByteArrayLiteral("1,2,3\n"));
     return builder;
@@ -152,8 +156,8 @@ bool SignedPackageBuilder::write(const QString &folder, QString *error) const
         if (!writeBytes(root.filePath(it.key()), bytes, error))
             return false;
     }
-    const QByteArray hashes =
-        QJsonDocument(QJsonObject{ { QStringLiteral("files"), listed } }).toJson();
+    const QByteArray hashes
+        = QJsonDocument(QJsonObject { { QStringLiteral("files"), listed } }).toJson();
     if (!writeBytes(root.filePath(QStringLiteral("hashes.json")), hashes, error))
         return false;
 
@@ -162,10 +166,10 @@ bool SignedPackageBuilder::write(const QString &folder, QString *error) const
         signature.chop(1);
     QString text = QString::fromLatin1(signature.toBase64());
     if (mutation_ == Mutation::SpacedSignature)
-        text = QStringLiteral("  ") + text.left(20) + u'\n' + text.mid(20, 20) + QStringLiteral("\r\n")
-            + text.mid(40) + QStringLiteral(" \n");
-    const QByteArray signatureJson =
-        QJsonDocument(QJsonObject{ { QStringLiteral("signature"), text } }).toJson();
+        text = QStringLiteral("  ") + text.left(20) + u'\n' + text.mid(20, 20)
+            + QStringLiteral("\r\n") + text.mid(40) + QStringLiteral(" \n");
+    const QByteArray signatureJson
+        = QJsonDocument(QJsonObject { { QStringLiteral("signature"), text } }).toJson();
     if (!writeBytes(root.filePath(QStringLiteral("signature.json")), signatureJson, error))
         return false;
 
