@@ -2,7 +2,7 @@
 #include "app/externaleditor.h"
 #include "plugins/pluginmanager.h"
 
-#include "app/agentdocs.h"
+#include "plugins/agentdocs.h"
 #include "app/configini.h"
 #include "app/commandlinehandoff.h"
 #include "app/openeditoroptions.h"

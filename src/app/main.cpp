@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "app/commandlinehandoff.h"
 #include "app/commandlinetools.h"
-#include "app/plugincompatibility.h"
+#include "plugins/plugincompatibility.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,7 @@
 #include "core/filedigest.h"
 
-#include <QCryptographicHash>
+#include "core/sha256.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -22,7 +23,8 @@ bool fileSha256Digest(const QString &path, QByteArray &digest, QString *error,
     }
 
     const qint64 size = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // The processor's SHA instructions where it has them: plug-in folders are hashed whole.
+    Sha256 hash;
     QByteArray piece(pieceSize, Qt::Uninitialized);
     qint64 position = 0;
     for (;;) {
@@ -34,7 +36,7 @@ bool fileSha256Digest(const QString &path, QByteArray &digest, QString *error,
         }
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(piece.constData(), got));
+        hash.addData(piece.constData(), got);
         position += got;
         // A file that grew while it was read still reports no more than 100.
         if (progress)

@@ -17,9 +17,9 @@ class MainWindow;
 class QMenu;
 
 // Installs, loads, retries and removes plug-in packages and knows what each loaded plug-in
-// contributes. Packages are signed, and nothing can verify a signature yet, so this manager
-// loads nothing and installs nothing; every operation is virtual so that the loader that
-// verifies packages takes its place.
+// contributes. Packages are signed; until the loader that verifies them (pluginverification.h)
+// takes this manager's place, it loads nothing and installs nothing, and every operation is
+// virtual so that it can.
 class PluginManager : public QObject
 {
     Q_OBJECT

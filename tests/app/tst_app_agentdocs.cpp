@@ -1,4 +1,4 @@
-#include "app/agentdocs.h"
+#include "plugins/agentdocs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -287,6 +287,9 @@ void TestAppAgentDocs::compiledInGuidesExport_data()
 
 void TestAppAgentDocs::compiledInGuidesExport()
 {
+    // The guides live in the application library, which nothing else of this suite needs, so
+    // the linker would leave it out and its resources with it.
+    Q_INIT_RESOURCE(agentdocs);
     QFETCH(QString, resource);
     exportAgentDocs(resource, target());
     const QByteArray guide = readAll(target("AGENTS.md"));

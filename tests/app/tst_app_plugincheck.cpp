@@ -1,4 +1,4 @@
-#include "app/plugincompatibility.h"
+#include "plugins/plugincompatibility.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/agentdocs.h"
+#include "plugins/agentdocs.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
