@@ -134,6 +134,14 @@ int main(int argc, char *argv[])
             });
         std::printf("histogram: %d rows, 2 series, %lld values, 100 bins\n", rows,
                     2LL * rows);
+        // What the model's range fill alone costs: the part of a request no thread count
+        // changes.
+        QElapsedTimer fetch;
+        fetch.start();
+        const std::size_t fetched
+            = request.source->columnTexts(0).size() + request.source->columnTexts(1).size();
+        std::printf("column fetch alone: %.0f ms for %zu cells\n",
+                    double(fetch.nsecsElapsed()) / 1e6, fetched);
         if (!timeOnEveryCoreAndOne("histogram", repeats, [&] {
                 completed = false;
                 worker.computeHistogramData(request);

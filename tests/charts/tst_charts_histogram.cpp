@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -166,6 +168,7 @@ private Q_SLOTS:
     void unusableBinRangeGivesNoData();
     void cancelled_data();
     void cancelled();
+    void progressFollowsItsPlan();
     void oneAndSeveralThreadsAgree();
 };
 
@@ -668,6 +671,49 @@ void TestChartHistogram::cancelled()
     QVERIFY(!o.result.hasData);
     QVERIFY(o.result.configuration.title.isEmpty());
     QVERIFY(o.result.seriesTitles.isEmpty());
+}
+
+void TestChartHistogram::progressFollowsItsPlan()
+{
+    QStringList values;
+    for (int row = 0; row < 40000; ++row)
+        values.append(QString::number(row % 101));
+    // Every look at the clock finds a report due.
+    auto ticks = std::make_shared<std::atomic<qint64>>(0);
+    const Worker::ProgressClock clock
+        = [ticks] { return std::chrono::nanoseconds(ticks->fetch_add(200'000'000)); };
+    // On one thread every block runs where the reports are made, so each step reports.
+    struct OneThread
+    {
+        OneThread() { ThreadPool::setThreadLimit(1); }
+        ~OneThread() { ThreadPool::setThreadLimit(0); }
+    } oneThread;
+    ChartWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    worker.setProgressClock(clock);
+    QSignalSpy reports(&worker, &Worker::updateProgressSignal);
+    QSignalSpy finished(&worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal);
+    worker.computeHistogramData(histogramRequest({ values }));
+    QCOMPARE(finished.count(), 1);
+    QList<float> progress;
+    for (const QList<QVariant> &report : std::as_const(reports))
+        progress.append(report.at(0).toFloat());
+    QVERIFY(!progress.isEmpty());
+    bool reading = false;
+    bool firstCount = false;
+    bool finalCount = false;
+    for (qsizetype i = 0; i < progress.size(); ++i) {
+        const float p = progress[i];
+        QVERIFY2(p >= 0 && p <= 1, qPrintable(QString::number(p)));
+        if (i > 0)
+            QVERIFY(p >= progress[i - 1]);
+        reading = reading || p <= 0.35f;
+        firstCount = firstCount || (p >= 0.5f && p <= 0.75f);
+        finalCount = finalCount || (p > 0.75f && p < 1);
+    }
+    QVERIFY(reading);
+    QVERIFY(firstCount);
+    QVERIFY(finalCount);
+    QCOMPARE(progress.last(), 1.0f);
 }
 
 void TestChartHistogram::oneAndSeveralThreadsAgree()
