@@ -108,8 +108,9 @@ int main(int argc, char *argv[])
         else
             ok = false;
         if (!ok || rows < 1 || lineRows < 1 || repeats < 1) {
-            std::fprintf(stderr, "usage: zbrx_bench_chart_histogram [--rows N] [--line-rows N] "
-                                 "[--repeats N]\n");
+            std::fprintf(stderr,
+                         "usage: zbrx_bench_chart_histogram [--rows N] [--line-rows N] "
+                         "[--repeats N]\n");
             return 2;
         }
     }
@@ -127,13 +128,13 @@ int main(int argc, char *argv[])
         request.configuration.histogramColumns = { 0, 1 };
         request.configuration.binCount = 100;
         bool completed = false;
-        const auto connection = QObject::connect(
-            &worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal,
-            [&](bool done, const HistogramDataComputationResult &result) {
-                completed = done && result.hasData && result.binStarts.size() == 100;
-            });
-        std::printf("histogram: %d rows, 2 series, %lld values, 100 bins\n", rows,
-                    2LL * rows);
+        const auto connection
+            = QObject::connect(&worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal,
+                               [&](bool done, const HistogramDataComputationResult &result) {
+                                   completed
+                                       = done && result.hasData && result.binStarts.size() == 100;
+                               });
+        std::printf("histogram: %d rows, 2 series, %lld values, 100 bins\n", rows, 2LL * rows);
         // What the model's range fill alone costs: the part of a request no thread count
         // changes.
         QElapsedTimer fetch;

@@ -92,8 +92,7 @@ bool forEachRowInBlocks(Worker &worker, int n, CancelCheck check, const Body &bo
 
 template<typename Body> bool forEachRow(Worker &worker, int n, const Body &body)
 {
-    return forEachRowInBlocks(worker, n, CancelCheck::EveryLook,
-                              [&body](int, int j) { body(j); });
+    return forEachRowInBlocks(worker, n, CancelCheck::EveryLook, [&body](int, int j) { body(j); });
 }
 
 // Every column's rows firstRow .. firstRow + n - 1 as numbers in the table's format, one float

@@ -28,5 +28,8 @@ public:
     virtual std::vector<QString> columnTexts(int column) const = 0;
     // The same rows as the table shows them. Counting what lies in view goes by these, so
     // that it agrees with the cells the user reads.
-    virtual std::vector<QString> columnDisplayTexts(int column) const { return columnTexts(column); }
+    virtual std::vector<QString> columnDisplayTexts(int column) const
+    {
+        return columnTexts(column);
+    }
 };

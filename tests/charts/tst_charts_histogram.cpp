@@ -1,7 +1,7 @@
+#include "chartfixture.h"
 #include "charts/charthistogram.h"
 #include "charts/chartpainters.h"
 #include "charts/chartwidgetworker.h"
-#include "chartfixture.h"
 #include "memorychartsource.h"
 #include "support/threadcounts.h"
 
@@ -336,17 +336,16 @@ void TestChartHistogram::makeBins_data()
     QTest::newRow("by width rounds the count up")
         << 0.0 << 10.0 << false << 10 << 3.0 << true << 4 << 3.0 << false;
     QTest::newRow("empty range") << 5.0 << 5.0 << true << 10 << 1.0 << false << 0 << 0.0 << false;
-    QTest::newRow("reversed range") << 5.0 << 1.0 << true << 10 << 1.0 << false << 0 << 0.0
-                                    << false;
+    QTest::newRow("reversed range")
+        << 5.0 << 1.0 << true << 10 << 1.0 << false << 0 << 0.0 << false;
     QTest::newRow("NaN end") << 0.0 << nan << true << 10 << 1.0 << false << 0 << 0.0 << false;
-    QTest::newRow("infinite end") << 0.0 << inf << false << 10 << 1.0 << false << 0 << 0.0
-                                  << false;
-    QTest::newRow("span past a double") << -1e308 << 1e308 << true << 10 << 1.0 << false << 0
-                                        << 0.0 << false;
+    QTest::newRow("infinite end") << 0.0 << inf << false << 10 << 1.0 << false << 0 << 0.0 << false;
+    QTest::newRow("span past a double")
+        << -1e308 << 1e308 << true << 10 << 1.0 << false << 0 << 0.0 << false;
     QTest::newRow("no bins") << 0.0 << 10.0 << true << 0 << 1.0 << false << 0 << 0.0 << false;
     QTest::newRow("zero width") << 0.0 << 10.0 << false << 10 << 0.0 << false << 0 << 0.0 << false;
-    QTest::newRow("negative width") << 0.0 << 10.0 << false << 10 << -2.0 << false << 0 << 0.0
-                                    << false;
+    QTest::newRow("negative width")
+        << 0.0 << 10.0 << false << 10 << -2.0 << false << 0 << 0.0 << false;
     QTest::newRow("span too small for a float width")
         << 0.0 << 1e-300 << true << 10 << 1.0 << false << 0 << 0.0 << false;
     QTest::newRow("a narrow width over a wide range is widened")
@@ -416,12 +415,12 @@ void TestChartHistogram::binsAndCounts_data()
         << 0.0 << 5.0 << true << 5 << 1.0 << DoubleList { 0, 1, 2, 3, 4 }
         << IntLists { { 1, 1, 1, 0, 1 } } << 5 << 1.0;
     QTest::newRow("a hidden series is counted but spans nothing")
-        << Columns { { "0", "10" }, { "-100", "5" } } << IntList { 1 } << true << 0.0 << 0.0
-        << true << 2 << 1.0 << DoubleList { -0.5, 5 } << IntLists { { 1, 1 }, { 0, 1 } } << 2
-        << 5.5;
+        << Columns { { "0", "10" }, { "-100", "5" } } << IntList { 1 } << true << 0.0 << 0.0 << true
+        << 2 << 1.0 << DoubleList { -0.5, 5 } << IntLists { { 1, 1 }, { 0, 1 } } << 2 << 5.5;
     QTest::newRow("non-numbers and infinities never count")
         << Columns { { "1", "x", "", "1e999", "3" } } << IntList {} << true << 0.0 << 0.0 << true
-        << 2 << 1.0 << DoubleList { double(0.9f), double(float(0.9 + double(1.1f))) } << IntLists { { 1, 1 } } << 2 << 1.1;
+        << 2 << 1.0 << DoubleList { double(0.9f), double(float(0.9 + double(1.1f))) }
+        << IntLists { { 1, 1 } } << 2 << 1.1;
     QTest::newRow("width 0.01 over 0..1,000,000 is widened to 1,000 bins")
         << Columns { { "0", "999", "1000", "999999.5", "1000000" } } << IntList {} << false << 0.0
         << 1e6 << false << 10 << 0.01 << DoubleList {} << IntLists {} << 1000 << 1000.0;
@@ -500,8 +499,7 @@ void TestChartHistogram::fittedRanges_data()
         << Columns { { "0", "10" }, QStringList(50, QStringLiteral("500")) } << IntList { 1 }
         << false << -0.5 << 10.5 << 2.0;
     QTest::newRow("cumulative tops at the largest total")
-        << Columns { numbers(1, 10), { "1", "10" } } << IntList {} << true << 0.55 << 10.45
-        << 11.0;
+        << Columns { numbers(1, 10), { "1", "10" } } << IntList {} << true << 0.55 << 10.45 << 11.0;
     QTest::newRow("every series hidden: 0..100 exactly")
         << Columns { numbers(1, 10) } << IntList { 0 } << false << 0.0 << 100.0 << 10.0;
 }
@@ -723,7 +721,8 @@ void TestChartHistogram::oneAndSeveralThreadsAgree()
     QStringList one, two;
     for (int row = 0; row < 6000; ++row) {
         const int pick = int(random.bounded(25));
-        one.append(pick == 0 ? QStringLiteral("x") : QString::number(random.bounded(-500, 500) / 7.0));
+        one.append(pick == 0 ? QStringLiteral("x")
+                             : QString::number(random.bounded(-500, 500) / 7.0));
         two.append(pick == 1 ? QString() : QString::number(random.bounded(1000)));
     }
     const auto run = [&](bool cumulative, bool fit, bool byCount) {

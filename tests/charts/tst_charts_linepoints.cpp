@@ -1,6 +1,6 @@
 #include "charts/chartwidgetworker.h"
-#include "core/utilities_datetime.h"
 #include "charts/tablemodelchartsource.h"
+#include "core/utilities_datetime.h"
 #include "memorychartsource.h"
 #include "support/tabledatafixture.h"
 #include "support/threadcounts.h"
@@ -188,10 +188,8 @@ void TestChartLinePoints::countByIndex_data()
     QTest::addColumn<qint64>("points");
     QTest::newRow("-10 .. 99.5 over 1,000 rows") << 1000 << -10.0 << 99.5 << qint64(100);
     QTest::newRow("-1e12 .. 1e12 holds every row") << 1000 << -1e12 << 1e12 << qint64(1000);
-    QTest::newRow("past the int range on the right only")
-        << 1000 << 990.0 << 5e9 << qint64(10);
-    QTest::newRow("past the int range on the left only")
-        << 1000 << -5e9 << 9.0 << qint64(10);
+    QTest::newRow("past the int range on the right only") << 1000 << 990.0 << 5e9 << qint64(10);
+    QTest::newRow("past the int range on the left only") << 1000 << -5e9 << 9.0 << qint64(10);
     QTest::newRow("fractional bounds") << 1000 << 2.5 << 7.5 << qint64(5);
     QTest::newRow("one whole number") << 1000 << 3.0 << 3.0 << qint64(1);
     QTest::newRow("between two rows") << 1000 << 3.2 << 3.8 << qint64(0);
@@ -350,8 +348,8 @@ void TestChartLinePoints::staleCancelFlagStopsOnlyAtADueReport()
 void TestChartLinePoints::readsARealTableModel()
 {
     TableDataFixture files;
-    const QString path = files.write(QStringLiteral("line.csv"),
-                                     QByteArray("X,Y\n1,5\n2,6\nabc,7\n3,8\n40,9\n"));
+    const QString path
+        = files.write(QStringLiteral("line.csv"), QByteArray("X,Y\n1,5\n2,6\nabc,7\n3,8\n40,9\n"));
     QVERIFY(!path.isEmpty());
     TableModel model(true);
     model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
