@@ -89,6 +89,33 @@ quint64 countVisibleValues(const SeriesList &series, const std::vector<int> &hid
     return count;
 }
 
+bool finiteExtremes(const SeriesRefs &series, double &min, double &max)
+{
+    bool found = false;
+    for (const Series *values : series) {
+        double low = 0;
+        double high = 0;
+        if (!finiteExtremes(*values, low, high))
+            continue;
+        min = found ? std::min(min, low) : low;
+        max = found ? std::max(max, high) : high;
+        found = true;
+    }
+    return found;
+}
+
+void widenByTwentieth(double &min, double &max)
+{
+    const double span = max - min;
+    if (span != 0) {
+        min -= 0.05 * span;
+        max += 0.05 * span;
+    } else {
+        min -= 1;
+        max += 1;
+    }
+}
+
 void widenByMargin(double &min, double &max)
 {
     const double span = max - min;
@@ -116,17 +143,7 @@ AxisBounds fitNumericRanges(const Series &xValues, const SeriesRefs &series)
         bounds.xMin = 0;
         bounds.xMax = 100;
     }
-    bool anyY = false;
-    for (const Series *values : series) {
-        double min = 0;
-        double max = 0;
-        if (!finiteExtremes(*values, min, max))
-            continue;
-        bounds.yMin = anyY ? std::min(bounds.yMin, min) : min;
-        bounds.yMax = anyY ? std::max(bounds.yMax, max) : max;
-        anyY = true;
-    }
-    if (!anyY) {
+    if (!finiteExtremes(series, bounds.yMin, bounds.yMax)) {
         bounds.yMin = 0;
         bounds.yMax = 100;
     }

@@ -46,6 +46,11 @@ SeriesRefs visibleSeries(const SeriesList &series, const std::vector<int> &hidde
 // Total length of the series whose positions are not listed in hidden.
 quint64 countVisibleValues(const SeriesList &series, const std::vector<int> &hidden);
 
+// The smallest and largest finite value of all the series; false when there is none.
+bool finiteExtremes(const SeriesRefs &series, double &min, double &max);
+// Both ends move out by a twentieth of the span, or by 1 when the span is 0.
+void widenByTwentieth(double &min, double &max);
+
 // min - p and max + p, p being a fifth of the span, or for an empty or unusable span a fifth
 // of the larger magnitude but at least 1.
 void widenByMargin(double &min, double &max);

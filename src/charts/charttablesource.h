@@ -26,4 +26,10 @@ public:
     // The text of every visible row of a visible column, from row 0; empty for a column the
     // table does not have. A list shorter than the visible rows reads as empty cells.
     virtual std::vector<QString> columnTexts(int column) const = 0;
+    // The same rows as the table shows them. Counting what lies in view goes by these, so
+    // that it agrees with the cells the user reads.
+    virtual std::vector<QString> columnDisplayTexts(int column) const
+    {
+        return columnTexts(column);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include <QtDebug>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -47,19 +48,68 @@ void ChartWidgetWorker::computeChartData(ChartDataComputationRequest request)
     Q_EMIT chartDataComputationFinishedSignal(completed, result);
 }
 
-// Until the histogram computation arrives, a request completes with nothing computed.
 void ChartWidgetWorker::computeHistogramData(HistogramDataComputationRequest request)
 {
     HistogramDataComputationResult result;
     result.configuration = std::move(request.configuration);
     result.resetAxisTitles = request.resetAxisTitles;
-    Q_EMIT histogramDataComputationFinishedSignal(true, result);
+    const std::shared_ptr<const ChartTableSource> source = std::move(request.source);
+    bool completed = true;
+    if (source) {
+        try {
+            completed = computeHistogram(*source, request.refitFrequencyRange, result);
+        } catch (const std::exception &error) {
+            qWarning("Histogram data computation failed: %s", error.what());
+            completed = false;
+        }
+    }
+    if (!completed)
+        result = HistogramDataComputationResult();
+    Q_EMIT histogramDataComputationFinishedSignal(completed, result);
 }
 
-// Until the data-point decision arrives, a request completes undecided and unchanged.
 void ChartWidgetWorker::computeLineDataPointsState(LineDataPointsStateRequest request)
 {
     LineDataPointsStateResult result;
     result.configuration = std::move(request.configuration);
+    const std::shared_ptr<const ChartTableSource> source = std::move(request.source);
+    ChartConfiguration &config = result.configuration;
+    const ChartAxisRange &view = config.axisRanges[std::size_t(LineChart)];
+    if (!source || config.chartType != LineChart || !std::isfinite(view.min)
+        || !std::isfinite(view.max) || view.min > view.max || request.plotWidth <= 0) {
+        Q_EMIT lineDataPointsStateFinishedSignal(true, result);
+        return;
+    }
+    startProgressTimer();
+    progressPlan = ProgressPlan();
+    qint64 points = 0;
+    bool counted = false;
+    try {
+        counted = countLinePointsInView(*source, config, points);
+    } catch (const std::exception &error) {
+        qWarning("Line data points computation failed: %s", error.what());
+    }
+    if (!counted) {
+        Q_EMIT lineDataPointsStateFinishedSignal(false, LineDataPointsStateResult());
+        return;
+    }
+    // In 64 bits: twice a width near the int32 limit does not fit in one.
+    qint64 threshold = 2 * qint64(request.plotWidth) / 3;
+    if (threshold < 2)
+        threshold = 1;
+    const bool wasAllowed = config.lineDataPointsAllowed;
+    const bool wasShown = config.lineShowDataPoints;
+    if (points > threshold) {
+        if (config.lineDataPointsAllowed)
+            config.lineShowDataPointsChoice = config.lineShowDataPoints;
+        config.lineShowDataPoints = false;
+        config.lineDataPointsAllowed = false;
+    } else {
+        config.lineShowDataPoints = config.lineShowDataPointsChoice;
+        config.lineDataPointsAllowed = true;
+    }
+    result.decided = true;
+    result.changed
+        = config.lineDataPointsAllowed != wasAllowed || config.lineShowDataPoints != wasShown;
     Q_EMIT lineDataPointsStateFinishedSignal(true, result);
 }

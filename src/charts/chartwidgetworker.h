@@ -32,6 +32,12 @@ public Q_SLOTS:
 private:
     // The series of a chart into result; false when the job was cancelled.
     bool computeSeries(const ChartTableSource &source, ChartDataComputationResult &result);
+    // The bins and counts of a histogram into result; false when the job was cancelled.
+    bool computeHistogram(const ChartTableSource &source, bool refitFrequencyRange,
+                          HistogramDataComputationResult &result);
+    // The line chart's points inside its X range, into count; false when cancelled.
+    bool countLinePointsInView(const ChartTableSource &source, const ChartConfiguration &config,
+                               qint64 &count);
 };
 
 // Registers the six request and result names for queued connections; safe to call again.

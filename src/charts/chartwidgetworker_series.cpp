@@ -1,8 +1,6 @@
+#include "charts/chartrows.h"
 #include "charts/chartseries.h"
 #include "charts/chartwidgetworker.h"
-
-#include "core/blockprogress.h"
-#include "core/threadpool.h"
 
 #include <QCoreApplication>
 
@@ -10,51 +8,10 @@
 #include <cmath>
 #include <limits>
 
+using namespace ChartRows;
 using namespace ChartSeries;
 
 namespace {
-
-// Rows a pool block takes at least, and rows between two looks at cancel and progress.
-constexpr std::size_t smallestRowBlock = 16384;
-constexpr int rowsPerProgressCheck = 1024;
-
-using ColumnTexts = std::vector<QString>;
-
-QStringView cellText(const ColumnTexts &texts, int row)
-{
-    return row >= 0 && std::size_t(row) < texts.size() ? QStringView(texts[std::size_t(row)])
-                                                       : QStringView();
-}
-
-// Calls body(j) for every row position j in 0..n-1, spread over the pool, and reports the
-// share of rows done as the worker's progress in its current step. The body writes only
-// what belongs to its own row. False once the job was cancelled.
-template<typename Body> bool forEachRow(Worker &worker, int n, const Body &body)
-{
-    if (n <= 0)
-        return true;
-    BlockProgress progress(&worker, n);
-    const int blocks = ThreadPool::blockCount(std::size_t(n), smallestRowBlock);
-    ThreadPool::runBlocks(
-        blocks,
-        [&](int block) {
-            const int from = int(qint64(n) * block / blocks);
-            const int to = int(qint64(n) * (block + 1) / blocks);
-            int reported = from;
-            for (int j = from; j < to; ++j) {
-                if ((j - from) % rowsPerProgressCheck == 0) {
-                    if (!progress.advance(j - reported))
-                        return;
-                    reported = j;
-                }
-                body(j);
-            }
-            progress.advance(to - reported);
-        },
-        // Reports while the pool's threads hold every block.
-        [&progress] { progress.advance(0); });
-    return !progress.isStopped();
-}
 
 // What the X column holds, judged on its trimmed non-empty texts.
 struct XScan
@@ -156,24 +113,11 @@ void fitPieRanges(ChartConfiguration &config, qsizetype categoryCount, const Ser
 {
     double low = 0;
     double high = 100;
-    bool any = false;
-    for (const Series *values : shown) {
-        for (const float v : *values) {
-            if (!std::isfinite(v))
-                continue;
-            low = any ? std::min(low, double(v)) : double(v);
-            high = any ? std::max(high, double(v)) : double(v);
-            any = true;
-        }
+    if (!finiteExtremes(shown, low, high)) {
+        low = 0;
+        high = 100;
     }
-    const double span = high - low;
-    if (span != 0) {
-        low -= 0.05 * span;
-        high += 0.05 * span;
-    } else {
-        low -= 1;
-        high += 1;
-    }
+    widenByTwentieth(low, high);
     setAxisRanges(config, 0, double(categoryCount), low, high);
 }
 
@@ -208,11 +152,7 @@ bool ChartWidgetWorker::computeSeries(const ChartTableSource &source,
 
     progressPlan.nextProgressStep();
     SeriesList &series = result.seriesValues;
-    series.assign(yCount, Series(std::size_t(n)));
-    const bool parsed = forEachRow(*this, n, [&](int j) {
-        for (std::size_t c = 0; c < yCount; ++c)
-            series[c][std::size_t(j)] = float(parseNumber(cellText(yTexts[c], h + j), format));
-    });
+    const bool parsed = parseColumns(*this, yTexts, h, n, format, series);
     yTexts.clear();
     if (!parsed)
         return false;

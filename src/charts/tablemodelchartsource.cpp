@@ -44,3 +44,15 @@ std::vector<QString> TableModelChartSource::columnTexts(int column) const
         texts.push_back(value.toString());
     return texts;
 }
+
+std::vector<QString> TableModelChartSource::columnDisplayTexts(int column) const
+{
+    if (column < 0 || column >= model.getVisibleColCount())
+        return {};
+    const int rows = model.getVisibleRowCount();
+    std::vector<QString> texts;
+    texts.reserve(std::size_t(std::max(rows, 0)));
+    for (int row = 0; row < rows; ++row)
+        texts.push_back(model.data(model.index(row, column), Qt::DisplayRole).toString());
+    return texts;
+}

@@ -18,6 +18,7 @@ public:
     DateOrderingType dateOrdering() const override;
     QString columnName(int column) const override;
     std::vector<QString> columnTexts(int column) const override;
+    std::vector<QString> columnDisplayTexts(int column) const override;
 
 private:
     const TableModel &model;

@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // A table held as rows of texts behind the chart read seam, header rows included. It records
@@ -17,6 +18,21 @@ public:
         : rows(std::move(rows))
         , headerRows(headerRows)
     { }
+
+    // A table of one header row of names over the given columns, each as long as the first.
+    static std::shared_ptr<MemoryChartSource> fromColumns(const QStringList &names,
+                                                          const QList<QStringList> &columns)
+    {
+        std::vector<QStringList> rows { names };
+        const qsizetype length = columns.isEmpty() ? 0 : columns.first().size();
+        for (qsizetype r = 0; r < length; ++r) {
+            QStringList row;
+            for (const QStringList &column : columns)
+                row.append(column.value(r));
+            rows.push_back(row);
+        }
+        return std::make_shared<MemoryChartSource>(std::move(rows), 1);
+    }
 
     NumberFormatType format = DOT_DECIMAL;
     DateOrderingType order = YMD;

@@ -56,19 +56,10 @@ Outcome compute(const ChartDataComputationRequest &request, bool cancelled = fal
     return outcome;
 }
 
-// A table of a header row and the given columns, each as long as the first.
 std::shared_ptr<MemoryChartSource> table(const QStringList &names,
                                          const QList<QStringList> &columns)
 {
-    std::vector<QStringList> rows { names };
-    const qsizetype length = columns.isEmpty() ? 0 : columns.first().size();
-    for (qsizetype r = 0; r < length; ++r) {
-        QStringList row;
-        for (const QStringList &column : columns)
-            row.append(column.value(r));
-        rows.push_back(row);
-    }
-    return std::make_shared<MemoryChartSource>(std::move(rows), 1);
+    return MemoryChartSource::fromColumns(names, columns);
 }
 
 ChartDataComputationRequest request(std::shared_ptr<const ChartTableSource> source, ChartType kind,
