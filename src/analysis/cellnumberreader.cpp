@@ -28,6 +28,5 @@ double CellNumberReader::read(std::string_view bytes)
     data.decodeBytesInto(bytes, text);
     if (text.isEmpty())
         return std::numeric_limits<double>::quiet_NaN();
-    return Utilities::parseNumberChars(QStringView(text), true, char16_t(decimal),
-                                       char16_t(group));
+    return Utilities::parseNumberChars(QStringView(text), true, char16_t(decimal), char16_t(group));
 }

@@ -10,8 +10,9 @@ void PivotTableConfig::clear()
 std::vector<PivotTableDataType> PivotTableConfig::selectedMeasures() const
 {
     const std::pair<bool, PivotTableDataType> flags[] = {
-        { showSum, PivotTableDataType::Sum },           { showMean, PivotTableDataType::Mean },         { showMedian, PivotTableDataType::Median },
-        { showCount, PivotTableDataType::Count },       { showVariance, PivotTableDataType::Variance }, { showStdDev, PivotTableDataType::StdDev },
+        { showSum, PivotTableDataType::Sum },           { showMean, PivotTableDataType::Mean },
+        { showMedian, PivotTableDataType::Median },     { showCount, PivotTableDataType::Count },
+        { showVariance, PivotTableDataType::Variance }, { showStdDev, PivotTableDataType::StdDev },
     };
     std::vector<PivotTableDataType> measures;
     for (const auto &[set, type] : flags) {
@@ -46,9 +47,11 @@ PivotTableDisplayType PivotTableConfig::displayType() const
     if (left && top)
         return PivotTableDisplayType::LeftAndTop;
     if (left)
-        return measures == 1 ? PivotTableDisplayType::LeftOneMeasure : PivotTableDisplayType::LeftManyMeasures;
+        return measures == 1 ? PivotTableDisplayType::LeftOneMeasure
+                             : PivotTableDisplayType::LeftManyMeasures;
     if (top)
-        return measures == 1 ? PivotTableDisplayType::TopOneMeasure : PivotTableDisplayType::TopManyMeasures;
+        return measures == 1 ? PivotTableDisplayType::TopOneMeasure
+                             : PivotTableDisplayType::TopManyMeasures;
     return PivotTableDisplayType::NoHeaders;
 }
 

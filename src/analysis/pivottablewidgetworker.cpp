@@ -126,8 +126,7 @@ template<typename Call> void runOnThreadOf(QObject *target, Call call)
 } // namespace
 
 PivotTableWidgetWorker::PivotTableWidgetWorker(std::shared_ptr<bool> cancelFlag,
-                                               std::shared_ptr<QMutex> cancelMutex,
-                                               QObject *parent)
+                                               std::shared_ptr<QMutex> cancelMutex, QObject *parent)
     : Worker(std::move(cancelFlag), std::move(cancelMutex), parent)
 {
     PivotRecords::registerMetaTypes();
@@ -219,8 +218,8 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
         }
         for (std::size_t j = 0; j < D; ++j) {
             const int col = rawColumn(K + j);
-            rowValues[j] = col < 0 ? std::nan("")
-                                   : numbers.read(data.readRawCellSpan(rawRow, col, reader));
+            rowValues[j]
+                = col < 0 ? std::nan("") : numbers.read(data.readRawCellSpan(rawRow, col, reader));
         }
         addToGroup(fullTable, key, rowValues);
         if (L > 0) {

@@ -2,8 +2,8 @@
 
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
-#include "analysis/cellnumberreader.h"
 #include "analysis/analysisworkerthread.h"
+#include "analysis/cellnumberreader.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/userinputblocker.h"
 #include "core/utilities_fonts.h"
