@@ -59,6 +59,13 @@ void addToGroup(GroupTable &table, const QStringList &key, const std::vector<dou
     it->second.add(rowValues);
 }
 
+// A copy of the characters rather than a shared text, so that the next row's text goes into
+// the buffers of both keys again.
+void copyText(const QString &from, QString &to)
+{
+    to.setUnicode(from.constData(), from.size());
+}
+
 // The 50th percentile by rank 0.5 * (m - 1) over ascending values.
 double median(std::vector<double> &values)
 {
@@ -197,7 +204,6 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     QStringList leftKey(static_cast<qsizetype>(L));
     QStringList topKey(static_cast<qsizetype>(T));
     std::vector<double> rowValues(D);
-    QString text;
     bool leftEarly = false;
     startProgressTimer();
     for (int r = first; r < rows; ++r) {
@@ -213,8 +219,8 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
                 key[qsizetype(c)].clear();
                 continue;
             }
-            data.decodeBytesInto(data.readRawCellSpan(rawRow, col, reader), text);
-            key[qsizetype(c)] = text;
+            // Into the key's own text: its buffer is reused until a new group shares it.
+            data.decodeBytesInto(data.readRawCellSpan(rawRow, col, reader), key[qsizetype(c)]);
         }
         for (std::size_t j = 0; j < D; ++j) {
             const int col = rawColumn(K + j);
@@ -224,12 +230,12 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
         addToGroup(fullTable, key, rowValues);
         if (L > 0) {
             for (std::size_t c = 0; c < L; ++c)
-                leftKey[qsizetype(c)] = key[qsizetype(c)];
+                copyText(key[qsizetype(c)], leftKey[qsizetype(c)]);
             addToGroup(leftTable, leftKey, rowValues);
         }
         if (T > 0) {
             for (std::size_t c = 0; c < T; ++c)
-                topKey[qsizetype(c)] = key[qsizetype(L + c)];
+                copyText(key[qsizetype(L + c)], topKey[qsizetype(c)]);
             addToGroup(topTable, topKey, rowValues);
         }
         grand.add(rowValues);

@@ -4,10 +4,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -90,38 +93,41 @@ struct PivotRun
     }
 };
 
-// Sets the flag when the GUI thread delivers a queued call to the models of one request in
-// a given order, told apart by their widths: each model job ends with such a call to the
-// model it ran on, and a copy's cell writes post some to the copy.
-class CancelAtModelCalls : public QObject
+// Sets the flag as the GUI thread delivers the nth queued call to a model of the request
+// that is `width` columns wide: the copy into it ends with one, each of its own jobs with
+// another.
+class CancelAtModelCall : public QObject
 {
 public:
-    CancelAtModelCalls(const TableModel *source, QList<int> widths, AnalysisWorkerThread &thread)
+    CancelAtModelCall(const TableModel *source, int width, int nth, AnalysisWorkerThread &thread)
         : source(source)
-        , widths(std::move(widths))
+        , width(width)
+        , nth(nth)
         , thread(thread)
     {
         qApp->installEventFilter(this);
     }
-    ~CancelAtModelCalls() override { qApp->removeEventFilter(this); }
-    bool fired() const { return matched == widths.size(); }
+    ~CancelAtModelCall() override { qApp->removeEventFilter(this); }
+    bool fired() const { return seen >= nth; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const auto *model = qobject_cast<const TableModel *>(watched);
-        if (fired() || event->type() != QEvent::MetaCall || !model || model == source)
+        if (fired() || event->type() != QEvent::MetaCall || !model || model == source
+            || model->columnCount() != width)
             return false;
-        if (model->columnCount() == widths.at(matched) && ++matched == widths.size())
+        if (++seen == nth)
             thread.setCanceled(true);
         return false;
     }
 
 private:
     const TableModel *source;
-    QList<int> widths;
+    int width;
+    int nth;
     AnalysisWorkerThread &thread;
-    qsizetype matched = 0;
+    int seen = 0;
 };
 
 } // namespace
@@ -140,6 +146,7 @@ private Q_SLOTS:
     void emptyTableGivesEmptyGrandTotals();
     void numbersReadInTheTablesFormat_data();
     void numbersReadInTheTablesFormat();
+    void progressFollowsThePlan();
     void cancelDuringTheRowPass();
     void cancelDuringTheHeaderSetJob_data();
     void cancelDuringTheHeaderSetJob();
@@ -371,6 +378,36 @@ void TestPivotWorker::numbersReadInTheTablesFormat()
     QTEST(answer.totals.grandTotals.front().sum, "sum");
 }
 
+void TestPivotWorker::progressFollowsThePlan()
+{
+    LoadedTable table;
+    QVERIFY(table.load(fixture()));
+    PivotRun run(table.model, true);
+    QList<float> reports;
+    QMutex reportsMutex;
+    connect(
+        run.worker, &Worker::updateProgressSignal, run.worker,
+        [&](float proportion) {
+            QMutexLocker locker(&reportsMutex);
+            reports.append(proportion);
+        },
+        Qt::DirectConnection);
+    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    run.send(&table.model, request({ region }, { year }, { sales }));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(answerOf(finished).completed);
+    run.thread.stop();
+    const auto within = [&reports](float from, float to) {
+        return std::any_of(reports.begin(), reports.end(),
+                           [=](float p) { return p >= from - 1e-6f && p < to; });
+    };
+    QVERIFY(within(0.05f, 0.30f));
+    QVERIFY(within(0.30f, 0.70f));
+    // The last range of the plan, 95 to 100 %, is never entered.
+    for (const float p : std::as_const(reports))
+        QVERIFY2(p >= 0.0f && p <= 0.95f + 1e-6f, qPrintable(QString::number(p)));
+}
+
 void TestPivotWorker::cancelDuringTheRowPass()
 {
     LoadedTable table;
@@ -401,21 +438,20 @@ void TestPivotWorker::cancelDuringTheRowPass()
 
 void TestPivotWorker::cancelDuringTheHeaderSetJob_data()
 {
-    // The subset model is four columns wide, the header-set model three.
-    QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("while the header-set model is filled") << QList<int> { 3 };
-    // The end of the copy reaches the subset model; the collapse's jobs end at the header-set
-    // model, and a cancelled collapse leaves one row per data row.
-    QTest::newRow("during the collapse") << QList<int> { 3, 4, 3 };
+    // The header-set model is three columns wide, the subset model four.
+    QTest::addColumn<int>("nth");
+    QTest::newRow("as the header-set copy ends") << 1;
+    // A cancelled collapse leaves one row per data row, which is no header set.
+    QTest::newRow("during the collapse") << 2;
 }
 
 void TestPivotWorker::cancelDuringTheHeaderSetJob()
 {
-    QFETCH(QList<int>, widths);
+    QFETCH(int, nth);
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    CancelAtModelCalls cancel(&table.model, widths, run.thread);
+    CancelAtModelCall cancel(&table.model, 3, nth, run.thread);
     QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
     run.send(&table.model, request({ region, city }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
@@ -424,6 +460,7 @@ void TestPivotWorker::cancelDuringTheHeaderSetJob()
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QVERIFY(answer.headerSet);
+    QCOMPARE(answer.headerSet->rowCount(), table.model.rowCount());
     // The maps were complete before the header-set step.
     QCOMPARE(answer.map.size(), std::size_t(7));
     QCOMPARE(answer.totals.grandTotals.front().count, 11);
