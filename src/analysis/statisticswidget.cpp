@@ -3,6 +3,7 @@
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
 #include "analysis/analysisworkerthread.h"
+#include "analysis/cellnumberreader.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/userinputblocker.h"
 #include "core/utilities_fonts.h"
@@ -303,9 +304,7 @@ void StatisticsWidget::setColumnLabels(const std::vector<int> &columns)
 
 void StatisticsWidget::numberCharacters(char &decimal, char &group) const
 {
-    const bool commaDecimal = model && model->numberFormat != DOT_DECIMAL;
-    decimal = commaDecimal ? ',' : '.';
-    group = commaDecimal ? '.' : ',';
+    CellNumberReader::numberCharacters(model ? model->numberFormat : DOT_DECIMAL, decimal, group);
 }
 
 void StatisticsWidget::refreshColumns(std::vector<int> columns)

@@ -1,5 +1,6 @@
 #include "analysis/statisticswidgetworker.h"
 
+#include "analysis/cellnumberreader.h"
 #include "analysis/statsselectioncanceledexception.h"
 #include "core/utilities_numbers.h"
 #include "table/document/tabledata.h"
@@ -16,39 +17,6 @@
 namespace {
 
 constexpr std::size_t checkInterval = 65536;
-
-// Turns a cell's bytes into a number the way the request reads them; NaN when the text is
-// none. ASCII cells of an ASCII-compatible encoding are read straight from their bytes, so
-// a column of plain numbers allocates nothing per cell.
-class CellNumberReader
-{
-public:
-    CellNumberReader(const TableData &data, char decimalPoint, char groupSeparator)
-        : data(data), ascii(data.asciiTransparent()), decimal(decimalPoint),
-          group(groupSeparator)
-    {
-    }
-
-    double read(std::string_view bytes)
-    {
-        if (bytes.empty())
-            return std::numeric_limits<double>::quiet_NaN();
-        if (ascii && Utilities::isAscii(bytes))
-            return Utilities::parseNumberChars(bytes, true, decimal, group);
-        data.decodeBytesInto(bytes, text);
-        if (text.isEmpty())
-            return std::numeric_limits<double>::quiet_NaN();
-        return Utilities::parseNumberChars(QStringView(text), true, char16_t(decimal),
-                                           char16_t(group));
-    }
-
-private:
-    const TableData &data;
-    bool ascii;
-    char decimal;
-    char group;
-    QString text;
-};
 
 // Ascending less-than that counts its calls, reports progress every 65,536th of them and
 // stops the selection by throwing once the job is cancelled.

@@ -46,6 +46,8 @@ TableModel *TableModel::getModelWithColModelSubset(const std::vector<int> &colum
     subset->insertRows(0, rows);
     subset->insertColumns(0, cols);
     subset->setNumHeaderRows(visibleHeaderRows);
+    // Whoever reads numbers from the copy reads them as this table writes them.
+    subset->numberFormat = numberFormat;
 
     clearCancelFlag();
     jobCompleted = false;

@@ -486,6 +486,9 @@ void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData 
     const int rows = std::clamp(rowCount, 0, int(visibleRows.size()));
     const int cols = std::clamp(columnCount, 0, int(columns->size()));
     TableData &targetData = target->tableData;
+    // One modification for the whole copy: each cell's own would post a notice to the copy's
+    // thread, millions of them for a large table.
+    const StatusBarStatsInvalidationGuard modification(&targetData);
     CharVec bytes;
     QString text;
     for (int row = 0; row < rows; ++row) {

@@ -1,0 +1,141 @@
+// The pivot tab's request over a generated table: two left header columns with 1,000
+// combinations, one top header column with 10 values and two numeric data columns. The whole
+// request on the worker's thread, as the tab sends it, and of it the subset copy and the
+// header-set model (its copy and collapse) run alone; the pass over the rows with the
+// conversion into the ordered maps is what remains. With the pool's every thread and with one.
+// Usage: zbrx_bench_pivot [--rows N] (1,000,000 rows by default)
+
+#include "analysis/analysisworkerthread.h"
+#include "analysis/pivottablewidgetworker.h"
+#include "benchsupport.h"
+#include "core/threadpool.h"
+#include "table/model/tablemodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+bool writeTable(const QString &path, int rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::mt19937_64 random(20261229);
+    std::uniform_int_distribution<int> region(0, 99);
+    std::uniform_int_distribution<int> city(0, 9);
+    std::uniform_int_distribution<int> year(2015, 2024);
+    std::uniform_int_distribution<int> cents(0, 1000000);
+    std::uniform_int_distribution<int> units(0, 500);
+    QByteArray block("Region,City,Year,Sales,Units\n");
+    for (int row = 0; row < rows; ++row) {
+        block += "Region " + QByteArray::number(region(random)) + ",City "
+            + QByteArray::number(city(random)) + ',' + QByteArray::number(year(random)) + ','
+            + QByteArray::number(cents(random) / 100.0, 'f', 2) + ','
+            + QByteArray::number(units(random)) + '\n';
+        if (block.size() > (1 << 20)) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return file.write(block) == block.size();
+}
+
+PivotTableConfig request()
+{
+    PivotTableConfig config;
+    config.leftHeaderCols = { 0, 1 };
+    config.topHeaderCols = { 2 };
+    config.dataCols = { 3, 4 };
+    config.showSum = config.showMean = config.showMedian = true;
+    return config;
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void benchRequest(TableModel &model, int threads)
+{
+    ThreadPool::setThreadLimit(threads);
+    const PivotTableConfig config = request();
+
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<TableModel> subset(model.getModelWithColModelSubset({ 0, 1, 2, 3, 4 }));
+    const double copy = seconds(timer);
+    timer.restart();
+    std::unique_ptr<TableModel> headerSet(subset->getModelWithColModelSubset({ 0, 1, 2 }));
+    headerSet->collapseSortedGroups({});
+    const double headers = seconds(timer);
+    const int headerRows = headerSet->rowCount();
+    headerSet.reset();
+    subset.reset();
+
+    AnalysisWorkerThread thread;
+    auto *worker = new PivotTableWidgetWorker(thread.cancelFlag(), thread.cancelMutex());
+    model.setCancelFlag(thread.cancelFlag(), thread.cancelMutex());
+    QEventLoop loop;
+    bool completed = false;
+    std::size_t groups = 0;
+    QObject::connect(worker, &PivotTableWidgetWorker::finishedSignal, &loop,
+                     [&](bool done, TableModel *relevant, TableModel *header,
+                         PivotTableStatsMap map, PivotTableTotals, PivotTableConfig) {
+                         completed = done;
+                         groups = map.size();
+                         delete relevant;
+                         delete header;
+                         loop.quit();
+                     });
+    thread.start(worker);
+    timer.restart();
+    QMetaObject::invokeMethod(
+        worker, [worker, &model, config] { worker->computePivotTableData(&model, config); },
+        Qt::QueuedConnection);
+    loop.exec();
+    const double whole = seconds(timer);
+    std::printf("threads %s: whole request %.3f s (completed %d, %zu groups, header-set rows %d)\n"
+                "  subset copy %.3f s, header-set copy and collapse %.3f s, pass and maps %.3f s\n",
+                threads == 0 ? "all" : "1", whole, int(completed), groups, headerRows, copy,
+                headers, whole - copy - headers);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int rows = 1000000;
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--rows"));
+    if (at >= 0 && at + 1 < args.size())
+        rows = args.at(at + 1).toInt();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pivot.csv"));
+    if (!dir.isValid() || !writeTable(path, rows)) {
+        std::fprintf(stderr, "cannot write the table\n");
+        return 1;
+    }
+    TableModel model(false);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.setNumHeaderRows(1);
+    std::printf("pivot request, rows %d\n", model.getVisibleRowCount() - 1);
+    BenchSupport::resetPeakResident();
+    const qint64 before = BenchSupport::peakResidentBytes();
+    for (const int threads : { 0, 1 })
+        benchRequest(model, threads);
+    std::printf("peak resident %.1f MiB (%.1f MiB with the table loaded)\n",
+                double(BenchSupport::peakResidentBytes()) / 1048576.0, double(before) / 1048576.0);
+    return 0;
+}
