@@ -337,12 +337,24 @@ bool editAtEachCursor(QPlainTextEdit *editor, QList<QTextCursor> cursors, LineEd
 
 // --- Edits of the whole text --------------------------------------------------------------
 
+// Lines [first, end) of the text before the command give way to lines.
+struct LineHunk
+{
+    int first = 0;
+    int end = 0;
+    QStringList lines;
+};
+
+// The text as lines and what the command made of them. The hunks say the same in terms of
+// the lines before the command, so only the lines that change are written back: replacing a
+// large text as a whole costs far more than the change, and more still with many cursors.
 struct LinesAtCursors
 {
     QStringList lines;
     std::vector<CursorRecord> records;
     std::vector<int> covered;
     std::vector<LineRange> ranges;
+    std::vector<LineHunk> hunks;
 };
 
 LinesAtCursors linesAtCursors(const QPlainTextEdit *editor, const QList<QTextCursor> &cursors)
@@ -396,9 +408,11 @@ void insertEmptyLines(LinesAtCursors &state, bool below)
         const int count = int(state.lines.size());
         if (below && range->end >= 0 && range->end < count) {
             state.lines.insert(range->end + 1, QString());
+            state.hunks.push_back({ range->end + 1, range->end + 1, { QString() } });
             shiftLinesAfter(state.records, range->end, 1);
         } else if (!below && range->start >= 0 && range->start <= count) {
             state.lines.insert(range->start, QString());
+            state.hunks.push_back({ range->start, range->start, { QString() } });
             shiftLinesAfter(state.records, range->start - 1, 1);
         }
     }
@@ -413,6 +427,7 @@ void deleteLines(LinesAtCursors &state)
             continue;
         const int removed = high - low + 1;
         state.lines.remove(low, removed);
+        state.hunks.push_back({ low, high + 1, {} });
         forEachRecordLine(state.records, [&](int &line, int &column) {
             if (line > high) {
                 line -= removed;
@@ -436,6 +451,7 @@ void duplicateLines(LinesAtCursors &state)
         const QStringList copies = state.lines.mid(low, high - low + 1);
         for (qsizetype index = 0; index < copies.size(); ++index)
             state.lines.insert(high + 1 + index, copies.at(index));
+        state.hunks.push_back({ high + 1, high + 1, copies });
         shiftLinesAfter(state.records, high, int(copies.size()));
     }
 }
@@ -453,10 +469,13 @@ bool moveLines(LinesAtCursors &state, bool up)
             continue;
         moved = true;
         const auto begin = state.lines.begin();
+        const int first = up ? range.start - 1 : range.start;
+        const int end = up ? range.end + 1 : range.end + 2;
         if (up)
-            std::rotate(begin + range.start - 1, begin + range.start, begin + range.end + 1);
+            std::rotate(begin + first, begin + range.start, begin + end);
         else
-            std::rotate(begin + range.start, begin + range.end + 1, begin + range.end + 2);
+            std::rotate(begin + first, begin + range.end + 1, begin + end);
+        state.hunks.push_back({ first, end, state.lines.mid(first, end - first) });
         for (CursorRecord &record : state.records) {
             if (record.positionLine >= range.start && record.positionLine <= range.end)
                 record.positionLine += up ? -1 : 1;
@@ -471,8 +490,11 @@ bool moveLines(LinesAtCursors &state, bool up)
     return true;
 }
 
+// The lines that shifted are the lines that changed.
 void shiftColumns(LinesAtCursors &state, const QMap<int, int> &shifts)
 {
+    for (auto shift = shifts.cbegin(); shift != shifts.cend(); ++shift)
+        state.hunks.push_back({ shift.key(), shift.key() + 1, { state.lines.at(shift.key()) } });
     if (shifts.isEmpty())
         return;
     forEachRecordLine(state.records, [&](int &line, int &column) {
@@ -548,6 +570,43 @@ void outdentLines(LinesAtCursors &state)
     shiftColumns(state, shifts);
 }
 
+void replaceLines(QTextCursor &edit, const LineHunk &hunk)
+{
+    const QTextDocument *document = edit.document();
+    const int count = document->blockCount();
+    const QString text = hunk.lines.join(QLatin1Char('\n'));
+    const auto startOf = [&](int line) { return document->findBlockByNumber(line).position(); };
+    const auto endOf = [&](int line) {
+        const QTextBlock block = document->findBlockByNumber(line);
+        return block.position() + block.length() - 1;
+    };
+    if (hunk.first == hunk.end) {
+        if (hunk.first < count) {
+            edit.setPosition(startOf(hunk.first));
+            edit.insertText(text + QLatin1Char('\n'));
+        } else {
+            edit.setPosition(endOf(count - 1));
+            edit.insertText(QLatin1Char('\n') + text);
+        }
+        return;
+    }
+    if (!hunk.lines.isEmpty()) {
+        edit.setPosition(startOf(hunk.first));
+        edit.setPosition(endOf(hunk.end - 1), QTextCursor::KeepAnchor);
+        edit.insertText(text);
+        return;
+    }
+    // Lines taken away go with one line break: the one after them, or before the last line.
+    if (hunk.end < count) {
+        edit.setPosition(startOf(hunk.first));
+        edit.setPosition(startOf(hunk.end), QTextCursor::KeepAnchor);
+    } else {
+        edit.setPosition(hunk.first > 0 ? endOf(hunk.first - 1) : 0);
+        edit.setPosition(endOf(count - 1), QTextCursor::KeepAnchor);
+    }
+    edit.removeSelectedText();
+}
+
 void writeBack(QPlainTextEdit *editor, const LinesAtCursors &state)
 {
     QTextDocument *document = editor->document();
@@ -555,11 +614,23 @@ void writeBack(QPlainTextEdit *editor, const LinesAtCursors &state)
     // Writing an empty text over an empty document leaves no undo step to record cursors for.
     if (!document->isEmpty() || !text.isEmpty())
         recordCursorsForUndo(editor);
-    QTextCursor whole(document);
-    whole.beginEditBlock();
-    whole.select(QTextCursor::Document);
-    whole.insertText(text);
-    whole.endEditBlock();
+    // Every live cursor on the document is moved along with each line written; the editor's
+    // own are rebuilt below anyway.
+    if (auto *codeEditor = qobject_cast<CodeEditor *>(editor))
+        codeEditor->clearExtraCursors();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    if (state.hunks.empty()) {
+        edit.select(QTextCursor::Document);
+        edit.insertText(text);
+    }
+    // Later hunks first, so the line numbers of the earlier ones still hold.
+    std::vector<LineHunk> hunks = state.hunks;
+    std::sort(hunks.begin(), hunks.end(),
+              [](const LineHunk &a, const LineHunk &b) { return a.first > b.first; });
+    for (const LineHunk &hunk : hunks)
+        replaceLines(edit, hunk);
+    edit.endEditBlock();
 
     const int lastLine = document->blockCount() - 1;
     const auto placeOf = [&](int line, int column) {
@@ -590,9 +661,10 @@ enum class WholeTextEdit {
     Outdent,
 };
 
-bool editWholeText(QPlainTextEdit *editor, const QList<QTextCursor> &cursors, WholeTextEdit edit)
+bool editWholeText(QPlainTextEdit *editor, QList<QTextCursor> cursors, WholeTextEdit edit)
 {
     LinesAtCursors state = linesAtCursors(editor, cursors);
+    cursors.clear();
     if (edit == WholeTextEdit::MoveUp || edit == WholeTextEdit::MoveDown) {
         if (!moveLines(state, edit == WholeTextEdit::MoveUp))
             return false;
@@ -663,7 +735,7 @@ bool textEditorCommand(QPlainTextEdit *editor, const QString &id)
     if (id == QLatin1String("select_all_words"))
         return selectAllWords(editor);
 
-    const QList<QTextCursor> cursors = cursorsOf(editor);
+    QList<QTextCursor> cursors = cursorsOf(editor);
     const bool spansLines = someCursorSpansLines(cursors);
     if (id == QLatin1String("select_current_line"))
         return selectCurrentLine(editor, cursors);
@@ -689,12 +761,12 @@ bool textEditorCommand(QPlainTextEdit *editor, const QString &id)
         { QStringLiteral("outdent_line"), WholeTextEdit::Outdent },
     };
     if (const auto either = eitherWay.constFind(id); either != eitherWay.cend()) {
-        return spansLines ? editWholeText(editor, cursors, either->second)
+        return spansLines ? editWholeText(editor, std::move(cursors), either->second)
                           : editAtEachCursor(editor, cursors, either->first);
     }
     if (const auto edit = perCursor.constFind(id); edit != perCursor.cend())
         return editAtEachCursor(editor, cursors, *edit);
     if (const auto edit = wholeText.constFind(id); edit != wholeText.cend())
-        return editWholeText(editor, cursors, *edit);
+        return editWholeText(editor, std::move(cursors), *edit);
     return false;
 }

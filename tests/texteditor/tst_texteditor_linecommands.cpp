@@ -126,6 +126,12 @@ void TestTextEditorLineCommands::command_data()
     QTest::newRow("delete_line selection over two lines deletes both")
         << "delete_line" << four << "0:1-1:2" << false << "three\nfour"
         << "0:0" << true << 1;
+    QTest::newRow("delete_line selection over the last two lines")
+        << "delete_line" << four << "2:1-3:2" << false << "one\ntwo"
+        << "1:0" << true << 1;
+    QTest::newRow("delete_line selection over every line")
+        << "delete_line" << four << "0:0-3:4" << false << ""
+        << "0:0" << true << 1;
     QTest::newRow("delete_line read-only")
         << "delete_line" << four << "1:1" << true << four << "1:1" << false << 0;
 
@@ -144,6 +150,9 @@ void TestTextEditorLineCommands::command_data()
     QTest::newRow("duplicate_line selection over two lines copies both below")
         << "duplicate_line" << four << "0:1-1:2" << false << "one\ntwo\none\ntwo\nthree\nfour"
         << "0:1-1:2" << true << 1;
+    QTest::newRow("duplicate_line selection over the last two lines")
+        << "duplicate_line" << four << "2:1-3:2" << false << "one\ntwo\nthree\nfour\nthree\nfour"
+        << "2:1-3:2" << true << 1;
     QTest::newRow("duplicate_line read-only")
         << "duplicate_line" << four << "1:1" << true << four << "1:1" << false << 0;
 
@@ -187,6 +196,9 @@ void TestTextEditorLineCommands::command_data()
     QTest::newRow("insert_line_below selection over two lines")
         << "insert_line_below" << four << "0:1-1:2" << false << "one\ntwo\n\nthree\nfour"
         << "0:1-1:2" << true << 1;
+    QTest::newRow("insert_line_below selection over the last two lines")
+        << "insert_line_below" << four << "2:1-3:2" << false << "one\ntwo\nthree\nfour\n"
+        << "2:1-3:2" << true << 1;
     QTest::newRow("insert_line_below read-only")
         << "insert_line_below" << four << "1:1" << true << four << "1:1" << false << 0;
 
@@ -200,6 +212,9 @@ void TestTextEditorLineCommands::command_data()
     QTest::newRow("insert_line_above selection over two lines moves it down")
         << "insert_line_above" << four << "1:1-2:2" << false << "one\n\ntwo\nthree\nfour"
         << "2:1-3:2" << true << 1;
+    QTest::newRow("insert_line_above selection from the first line")
+        << "insert_line_above" << four << "0:1-1:1" << false << "\none\ntwo\nthree\nfour"
+        << "1:1-2:1" << true << 1;
     QTest::newRow("insert_line_above read-only")
         << "insert_line_above" << four << "1:1" << true << four << "1:1" << false << 0;
 
