@@ -30,8 +30,8 @@ QString lineColumnOf(const QTextDocument *document, int position)
 void setCursorsText(CodeEditor &editor, const QString &cursors)
 {
     QList<QTextCursor> list;
-    for (const QString &spec : cursors.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList ends = spec.split(QLatin1Char('-'));
+    for (const QString &place : cursors.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList ends = place.split(QLatin1Char('-'));
         QTextCursor cursor(editor.document());
         cursor.setPosition(placeOf(editor.document(), ends.first()));
         cursor.setPosition(placeOf(editor.document(), ends.last()), QTextCursor::KeepAnchor);
@@ -520,24 +520,24 @@ void TestTextEditorLineCommands::plainTextEdit()
 }
 
 // Any sequence of editing commands at any cursors comes back to the starting text when every
-// step is undone.
+// step is undone, and to the text it reached when every step is redone.
 void TestTextEditorLineCommands::randomCommandsUndoneInFull()
 {
     const quint32 seed = 117;
     QRandomGenerator random(seed);
-    const QStringList pieces = { QStringLiteral("alpha"),
-                                 QStringLiteral("# beta"),
-                                 QStringLiteral("    gamma"),
-                                 QStringLiteral("\tdelta"),
-                                 QStringLiteral("#x"),
-                                 QStringLiteral("   "),
-                                 QString(),
-                                 QStringLiteral("  -- e f") };
+    const QStringList lineTexts = { QStringLiteral("alpha"),
+                                    QStringLiteral("# beta"),
+                                    QStringLiteral("    gamma"),
+                                    QStringLiteral("\tdelta"),
+                                    QStringLiteral("#x"),
+                                    QStringLiteral("   "),
+                                    QString(),
+                                    QStringLiteral("  -- e f") };
     for (int round = 0; round < 60; ++round) {
         QStringList lines;
         const int lineCount = 1 + random.bounded(8);
         for (int line = 0; line < lineCount; ++line)
-            lines.append(pieces.at(random.bounded(pieces.size())));
+            lines.append(lineTexts.at(random.bounded(lineTexts.size())));
         const QString start = lines.join(QLatin1Char('\n'));
 
         CodeEditor editor;
@@ -559,10 +559,15 @@ void TestTextEditorLineCommands::randomCommandsUndoneInFull()
             const QString id = editingIds.at(random.bounded(editingIds.size()));
             textEditorCommand(&editor, id);
         }
+        const QString end = editor.toPlainText();
         while (editor.document()->isUndoAvailable())
             editor.undo();
         QVERIFY2(editor.toPlainText() == start,
                  qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
+        while (editor.document()->isRedoAvailable())
+            editor.redo();
+        QVERIFY2(editor.toPlainText() == end,
+                 qPrintable(QStringLiteral("seed %1 round %2, redone").arg(seed).arg(round)));
     }
 }
 
