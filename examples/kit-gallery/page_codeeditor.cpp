@@ -1,9 +1,11 @@
 // The code editor with several cursors, one per line, after "ab" was typed at all of them:
-// each cursor shows its own caret, and the typing landed at every one.
-//   kit-gallery --page codeeditor [--cursors N] --screenshot OUT.png
+// each cursor shows its own caret, and the typing landed at every one. A line command given
+// runs at all the cursors afterwards.
+//   kit-gallery --page codeeditor [--cursors N] [--run-command ID] --screenshot OUT.png
 #include "gallerypage.h"
 
 #include "texteditor/codeeditor.h"
+#include "texteditor/texteditorcommands.h"
 #include "ui/theme.h"
 #include "ui/toolwindowtheme.h"
 
@@ -14,6 +16,7 @@
 namespace {
 
 const QString cursorsOption = QStringLiteral("cursors");
+const QString commandOption = QStringLiteral("run-command");
 
 GalleryShot codeEditorPage(const Theme &theme)
 {
@@ -57,6 +60,16 @@ GalleryShot codeEditorPage(const Theme &theme)
     for (int added = 1; added < wanted; ++added)
         editor->addCursorsBelow();
     QTest::keyClicks(editor, QStringLiteral("ab"));
+    const QString command = GalleryPage::optionValue(commandOption);
+    QString commandOutcome;
+    if (!command.isEmpty()) {
+        const int linesBefore = editor->document()->blockCount();
+        const bool acted = textEditorCommand(editor, command);
+        commandOutcome = QStringLiteral("; \"%1\" answered %2 and left %3 lines (was %4)")
+                             .arg(command, acted ? QStringLiteral("true") : QStringLiteral("false"))
+                             .arg(editor->document()->blockCount())
+                             .arg(linesBefore);
+    }
     QTest::qWait(50);
 
     QStringList places;
@@ -69,16 +82,21 @@ GalleryShot codeEditorPage(const Theme &theme)
         typedLines += block.text().endsWith(QLatin1String("ab")) ? 1 : 0;
     shot.image = window.grab().toImage();
     shot.description = QStringLiteral("a code editor with %1 cursors at line:column %2; "
-                                      "%3 lines end in the typed \"ab\"")
+                                      "%3 lines end in the typed \"ab\"%4")
                            .arg(editor->allCursors().size())
                            .arg(places.join(QStringLiteral(", ")))
-                           .arg(typedLines);
+                           .arg(typedLines)
+                           .arg(commandOutcome);
     return shot;
 }
 
 const GalleryPage page(QStringLiteral("codeeditor"), &codeEditorPage,
                        { QCommandLineOption(cursorsOption,
                                             QStringLiteral("Cursors, one a line (1 to 12)."),
-                                            QStringLiteral("count"), QStringLiteral("3")) });
+                                            QStringLiteral("count"), QStringLiteral("3")),
+                         QCommandLineOption(commandOption,
+                                            QStringLiteral("A line command to run at the cursors "
+                                                           "once they are placed."),
+                                            QStringLiteral("id")) });
 
 } // namespace

@@ -34,6 +34,11 @@ CodeEditor::CodeEditor(QWidget *parent)
 
 CodeEditor::~CodeEditor() = default;
 
+void CodeEditor::setCommentPrefix(const QString &prefix)
+{
+    lineCommentPrefix = prefix.trimmed().isEmpty() ? defaultCommentPrefix() : prefix;
+}
+
 void CodeEditor::updateLineNumberAreaWidth(int) { }
 
 void CodeEditor::updateLineNumberArea(const QRect &) { }

@@ -67,6 +67,13 @@ public:
     int minimumPrefixLength() const { return minimumCompletionPrefixLength; }
     void setMinimumCompletionPrefixLength(int length);
     QString indentText() const { return tabReplacement; }
+    // What Comment Line puts before a line; the prefix without its trailing spaces is what it
+    // takes away again. Editors of a language whose comments start otherwise set their own.
+    QString commentPrefix() const { return lineCommentPrefix; }
+    // A prefix that is empty or only spaces would make Comment Line strip indentation, so it
+    // puts the default back instead.
+    void setCommentPrefix(const QString &prefix);
+    static QString defaultCommentPrefix() { return QStringLiteral("# "); }
 
 public Q_SLOTS:
     void undo();
@@ -134,6 +141,7 @@ private:
     bool autoPairs = true;
     bool tabToSpaces = true;
     QString tabReplacement = QStringLiteral("    ");
+    QString lineCommentPrefix = defaultCommentPrefix();
     bool multiCursorEnabled = false;
     int caretWidth = 1;
     int lastEditKind = NoEdit;
