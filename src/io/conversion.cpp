@@ -59,7 +59,8 @@ bool Conversion::progressStep()
     progressDone = std::min(progressTotal, progressDone + 1);
     if (!progressWorker || !progressWorker->isProgressDue())
         return true;
-    const float fraction = progressTotal < 1 ? 1.0f : float(double(progressDone) / double(progressTotal));
+    const float fraction
+        = progressTotal < 1 ? 1.0f : float(double(progressDone) / double(progressTotal));
     return reportWorkerProgress(progressBase + progressSpan * fraction, true);
 }
 
@@ -91,6 +92,19 @@ bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
     if (!flushed || file.error() != QFileDevice::NoError) {
         lastError = failed;
         return false;
+    }
+    return true;
+}
+
+bool Conversion::headerLevelsBounded(const QStringList &headers)
+{
+    for (const QString &header : headers) {
+        if (header.count(QLatin1Char('/')) >= maxHeaderLevels) {
+            lastError = tr("The column header '%1...' has more than %2 levels.")
+                            .arg(header.left(40))
+                            .arg(maxHeaderLevels);
+            return false;
+        }
     }
     return true;
 }

@@ -71,6 +71,8 @@ public:
     bool tableToXml(TableModel *model, const QString &target, LineEndingType lineEnding,
                     Worker *worker);
     QString errorString() const { return lastError; }
+    // The builders recurse once per header level; deeper headers are refused, not followed.
+    static constexpr qsizetype maxHeaderLevels = 1000;
 
     // Reports through the export's worker at most once per 100 ms unless forced; true
     // without a worker, false when the job was cancelled.
@@ -118,6 +120,8 @@ private:
     bool progressStep();
     void clearProgress();
     bool writeExport(const QString &target, const QByteArray &bytes);
+    // False, with the reason in lastError, when a header has more levels than the builders follow.
+    bool headerLevelsBounded(const QStringList &headers);
 
     TableLimits limits;
     Worker *progressWorker = nullptr;

@@ -62,6 +62,8 @@ bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndin
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
+    if (!headerLevelsBounded(snapshot.headers))
+        return false;
     const int columns = snapshot.columnCount;
     const float columnDivisor = float(std::max(1, columns));
 
@@ -222,8 +224,8 @@ bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<Json
                 for (const JsonGroup *run : runs)
                     merged.insert(merged.end(), order.begin() + run->first,
                                   order.begin() + run->end);
-                mergedGroups.push_back(JsonGroup { runs.front()->name, start,
-                                                   first + qint64(merged.size()) });
+                mergedGroups.push_back(
+                    JsonGroup { runs.front()->name, start, first + qint64(merged.size()) });
             }
             // The dropped entries go after the groups; no group reaches them.
             std::vector<bool> used(size_t(end - first), false);

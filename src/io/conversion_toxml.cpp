@@ -61,8 +61,7 @@ void fileAttribute(Conversion::XmlAttributeMap &attributes, const QStringList &e
     attributes[key].append({ name, value });
 }
 
-void addAttributes(XmlNode *node, const Conversion::XmlAttributeMap &attributes,
-                   const QString &key)
+void addAttributes(XmlNode *node, const Conversion::XmlAttributeMap &attributes, const QString &key)
 {
     const auto found = attributes.constFind(key);
     if (found == attributes.constEnd())
@@ -116,8 +115,8 @@ QStringList Conversion::normalizeElementPath(const QStringList &parts, bool fold
 }
 
 QStringList Conversion::buildElementPath(const QStringList &containerParts,
-                                         const QStringList &columnParts,
-                                         const QString &recordKey, bool keyIsNumeric)
+                                         const QStringList &columnParts, const QString &recordKey,
+                                         bool keyIsNumeric)
 {
     QStringList parts = containerParts;
     if (recordKey.isEmpty()) {
@@ -144,6 +143,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
     if (!model)
         return false;
     const TableSnapshot snapshot(model);
+    if (!headerLevelsBounded(snapshot.headers))
+        return false;
     const int columns = snapshot.columnCount;
     const float columnDivisor = float(std::max(1, columns));
 
@@ -213,8 +214,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
                     continue;
                 const QString text = snapshot.cellText(1, a);
                 if (!text.isEmpty())
-                    fileAttribute(attributes, attributePaths[size_t(a)],
-                                  attributeNames[size_t(a)], text);
+                    fileAttribute(attributes, attributePaths[size_t(a)], attributeNames[size_t(a)],
+                                  text);
             }
         }
     }
@@ -239,7 +240,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         }
         for (int c = 0; c < columns; ++c) {
             const ColumnKind kind = kinds[size_t(c)];
-            const bool used = kind == ColumnKind::Element || (kind == ColumnKind::Attribute && c > p);
+            const bool used
+                = kind == ColumnKind::Element || (kind == ColumnKind::Attribute && c > p);
             if (used) {
                 QString text = snapshot.cellText(row, c);
                 if (!text.isEmpty()) {
@@ -273,8 +275,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         return false;
     if (document.nodes.size() == 1) {
         // A document needs an element even when the table has no records.
-        const QString key = containerParts.isEmpty() ? QStringLiteral("root")
-                                                     : containerParts.constFirst();
+        const QString key
+            = containerParts.isEmpty() ? QStringLiteral("root") : containerParts.constFirst();
         auto *node = new XmlNode(XmlNode::EmptyElement, nullptr);
         node->name = xmlNameFromText(key);
         addAttributes(node, attributes, key);
@@ -293,9 +295,8 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
 
 bool Conversion::buildXmlElements(QList<XmlNode *> &nodes, const std::vector<QStringList> &paths,
                                   const XmlAttributeMap &attributes,
-                                  const std::vector<QString> &values, qsizetype level,
-                                  qint64 first, qint64 end, XmlNode *parent,
-                                  const QString &parentKey)
+                                  const std::vector<QString> &values, qsizetype level, qint64 first,
+                                  qint64 end, XmlNode *parent, const QString &parentKey)
 {
     struct Group
     {
@@ -324,13 +325,18 @@ bool Conversion::buildXmlElements(QList<XmlNode *> &nodes, const std::vector<QSt
         const bool leaf = paths[size_t(e)].size() == level + 1;
         if (leaf && values[size_t(e)].isEmpty())
             continue;
-        const QString key = parentKey.isEmpty() ? part : parentKey + QLatin1Char('/') + part;
+        // Keys only find attributes; a table without attribute columns spares building them.
+        const QString key = attributes.isEmpty() ? QString()
+            : parentKey.isEmpty()                ? part
+                                                 : parentKey + QLatin1Char('/') + part;
         const QString name = part.section(QLatin1Char('&'), 0, 0);
         if (parent && leaf && groups.size() == 1 && readsAsWholeNumber(name)) {
             parent->text = values[size_t(e)];
-            addAttributes(parent, attributes, key);
-            // Attribute keys carry this occurrence folded into the parent's name.
-            addAttributes(parent, attributes, parentKey + QLatin1Char('&') + name);
+            if (!attributes.isEmpty()) {
+                addAttributes(parent, attributes, key);
+                // Attribute keys carry this occurrence folded into the parent's name.
+                addAttributes(parent, attributes, parentKey + QLatin1Char('&') + name);
+            }
             return progressStep();
         }
         auto *node = new XmlNode(XmlNode::Element, parent);

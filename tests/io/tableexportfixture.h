@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/worker.h"
-#include "table/model/tablemodel.h"
 #include "support/testfiles.h"
+#include "table/model/tablemodel.h"
 
 #include <QMutex>
 #include <QTemporaryDir>

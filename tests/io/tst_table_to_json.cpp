@@ -1,7 +1,7 @@
+#include "conversionfixture.h"
 #include "core/extensiondata.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
-#include "conversionfixture.h"
 #include "tableexportfixture.h"
 
 #include <QFileInfo>
@@ -78,6 +78,7 @@ private Q_SLOTS:
     void writeFailure_data();
     void writeFailure();
     void cancelWritesNothing();
+    void deepHeaderRefused();
     void progressEndsAtOne();
     void structureRoundTrip();
 
@@ -109,21 +110,21 @@ void TestTableToJson::document_data()
         << QByteArray(R"([{"a":{"x":1,"y":2},"tags":["p","q"]}])");
     QTest::newRow("record-path column") << QByteArray("data/,a,b\n0,1,2\n1,3,4\n")
                                         << QByteArray(R"({"data":[{"a":1,"b":2},{"a":3,"b":4}]})");
-    QTest::newRow("single element collapses") << QByteArray("name/0\nAnn\n")
-                                              << QByteArray(R"([{"name":"Ann"}])");
+    QTest::newRow("single element collapses")
+        << QByteArray("name/0\nAnn\n") << QByteArray(R"([{"name":"Ann"}])");
     QTest::newRow("header only") << QByteArray("name,age\n") << QByteArray("[]");
-    QTest::newRow("all-empty row leaves no gap") << QByteArray("a,b\n1,2\n,\n3,4\n")
-                                                 << QByteArray(R"([{"a":1,"b":2},{"a":3,"b":4}])");
-    QTest::newRow("lone slash is no record path") << QByteArray("/,a\nx,1\n")
-                                                  << QByteArray(R"([{"a":1}])");
-    QTest::newRow("doubled and trailing slash") << QByteArray("a//b,c/,d\n1,2,3\n")
-                                                << QByteArray(R"([{"a":[],"c":[],"d":3}])");
+    QTest::newRow("all-empty row leaves no gap")
+        << QByteArray("a,b\n1,2\n,\n3,4\n") << QByteArray(R"([{"a":1,"b":2},{"a":3,"b":4}])");
+    QTest::newRow("lone slash is no record path")
+        << QByteArray("/,a\nx,1\n") << QByteArray(R"([{"a":1}])");
+    QTest::newRow("doubled and trailing slash")
+        << QByteArray("a//b,c/,d\n1,2,3\n") << QByteArray(R"([{"a":[],"c":[],"d":3}])");
     QTest::newRow("empty header") << QByteArray(",a\nx,1\n") << QByteArray(R"([{"a":1}])");
     QTest::newRow("numeric record keys set the counter")
         << QByteArray("data/,a\n5,x\n,y\n,z\n")
         << QByteArray(R"({"data":{"5":{"a":"x"},"6":{"a":"y"},"7":{"a":"z"}}})");
-    QTest::newRow("empty record keys count from 0") << QByteArray("data/,a\n,x\n,y\n")
-                                                    << QByteArray(R"({"data":[{"a":"x"},{"a":"y"}]})");
+    QTest::newRow("empty record keys count from 0")
+        << QByteArray("data/,a\n,x\n,y\n") << QByteArray(R"({"data":[{"a":"x"},{"a":"y"}]})");
     QTest::newRow("word record keys make an object")
         << QByteArray("data/,v\nmeta,1\nitems,2\n")
         << QByteArray(R"({"data":{"meta":{"v":1},"items":{"v":2}}})");
@@ -142,10 +143,10 @@ void TestTableToJson::document_data()
     QTest::newRow("repeated word record keys merge")
         << QByteArray("data/,v,w\nmeta,1,\nitems,2,\nmeta,,3\n")
         << QByteArray(R"({"data":{"meta":{"v":1,"w":3},"items":{"v":2}}})");
-    QTest::newRow("doubled header takes the first value") << QByteArray("a,a\n1,2\n")
-                                                          << QByteArray(R"([{"a":1}])");
-    QTest::newRow("doubled header skips an empty first value") << QByteArray("a,a\n,2\n")
-                                                               << QByteArray(R"([{"a":2}])");
+    QTest::newRow("doubled header takes the first value")
+        << QByteArray("a,a\n1,2\n") << QByteArray(R"([{"a":1}])");
+    QTest::newRow("doubled header skips an empty first value")
+        << QByteArray("a,a\n,2\n") << QByteArray(R"([{"a":2}])");
 }
 
 void TestTableToJson::document()
@@ -199,6 +200,23 @@ void TestTableToJson::cancelWritesNothing()
     QVERIFY(conversion.errorString().isEmpty());
     QVERIFY(!conversion.tableToJson(nullptr, target(), UNIX, nullptr));
     QVERIFY(!QFileInfo::exists(target()));
+}
+
+void TestTableToJson::deepHeaderRefused()
+{
+    const QByteArray header = QByteArray("a/").repeated(int(Conversion::maxHeaderLevels)) + "b";
+    auto model = tableFromCsv(*tempDir, "x," + header + "\n1,2\n");
+    Conversion conversion;
+    QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    QVERIFY(conversion.errorString().contains(u"a/a/a/"));
+    QVERIFY(!conversion.tableToXml(model.get(), target(), UNIX, nullptr));
+    QVERIFY(conversion.errorString().contains(u"a/a/a/"));
+    QVERIFY(!QFileInfo::exists(target()));
+
+    auto deepest = tableFromCsv(
+        *tempDir, QByteArray("a/").repeated(int(Conversion::maxHeaderLevels) - 1) + "b\n1\n");
+    QVERIFY(conversion.tableToJson(deepest.get(), target(), UNIX, nullptr));
+    QVERIFY(conversion.tableToXml(deepest.get(), target(), UNIX, nullptr));
 }
 
 void TestTableToJson::progressEndsAtOne()

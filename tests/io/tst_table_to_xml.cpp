@@ -1,7 +1,7 @@
+#include "conversionfixture.h"
 #include "core/extensiondata.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
-#include "conversionfixture.h"
 #include "tableexportfixture.h"
 
 #include <QFileInfo>
@@ -92,8 +92,8 @@ void TestTableToXml::document_data()
     </book>
 </catalog>
 )");
-    QTest::newRow("names sanitised") << QByteArray("first name,a&b,-x,2024,é\n1,2,3,4,5\n")
-                                     << xmlDocument(R"(<root>
+    QTest::newRow("names sanitised")
+        << QByteArray("first name,a&b,-x,2024,é\n1,2,3,4,5\n") << xmlDocument(R"(<root>
     <record>
         <first-name>1</first-name>
         <a-b>2</a-b>
@@ -103,8 +103,8 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
-    QTest::newRow("record keys sanitised") << QByteArray("items/,v\nx><evil/,1\n2x,2\n7,3\n")
-                                           << xmlDocument(R"(<items>
+    QTest::newRow("record keys sanitised")
+        << QByteArray("items/,v\nx><evil/,1\n2x,2\n7,3\n") << xmlDocument(R"(<items>
     <x--evil->
         <v>1</v>
     </x--evil->
@@ -115,10 +115,10 @@ void TestTableToXml::document_data()
 </items>
 )");
     QTest::newRow("header only") << QByteArray("a,b\n") << xmlDocument("<root/>\n");
-    QTest::newRow("container without records")
-        << QByteArray("catalog/version_,catalog/\n2,\n") << xmlDocument("<catalog version=\"2\"/>\n");
-    QTest::newRow("empty row makes no record") << QByteArray("a,b\n1,\n,\n,2\n")
-                                               << xmlDocument(R"(<root>
+    QTest::newRow("container without records") << QByteArray("catalog/version_,catalog/\n2,\n")
+                                               << xmlDocument("<catalog version=\"2\"/>\n");
+    QTest::newRow("empty row makes no record")
+        << QByteArray("a,b\n1,\n,\n,2\n") << xmlDocument(R"(<root>
     <record>
         <a>1</a>
     </record>
@@ -127,8 +127,8 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
-    QTest::newRow("record attributes") << QByteArray("id_,name\n1,Ann\n2,Bob\n")
-                                       << xmlDocument(R"(<root>
+    QTest::newRow("record attributes")
+        << QByteArray("id_,name\n1,Ann\n2,Bob\n") << xmlDocument(R"(<root>
     <record id="1">
         <name>Ann</name>
     </record>
@@ -144,8 +144,8 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
-    QTest::newRow("adjacent equal paths") << QByteArray("a,a,b,a\n1,2,3,4\n")
-                                          << xmlDocument(R"(<root>
+    QTest::newRow("adjacent equal paths")
+        << QByteArray("a,a,b,a\n1,2,3,4\n") << xmlDocument(R"(<root>
     <record>
         <a>1</a>
         <b>3</b>
@@ -153,8 +153,8 @@ void TestTableToXml::document_data()
     </record>
 </root>
 )");
-    QTest::newRow("unnamed and repeated attributes") << QByteArray("_,id_,id_,v\nx,1,2,3\n")
-                                                     << xmlDocument(R"(<root>
+    QTest::newRow("unnamed and repeated attributes")
+        << QByteArray("_,id_,id_,v\nx,1,2,3\n") << xmlDocument(R"(<root>
     <record id="1">
         <v>3</v>
     </record>
