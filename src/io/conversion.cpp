@@ -108,3 +108,12 @@ bool Conversion::headerLevelsBounded(const QStringList &headers)
     }
     return true;
 }
+
+bool Conversion::readsAsWholeNumber(const QString &text, qint64 *number)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok && number)
+        *number = value;
+    return ok;
+}

@@ -101,6 +101,9 @@ public:
     // Attributes per element key, each key's attributes in the order they were filed.
     using XmlAttributeMap = QHash<QString, QList<XmlAttribute>>;
 
+    // Record keys and occurrence parts: a decimal whole number, optionally signed.
+    static bool readsAsWholeNumber(const QString &text, qint64 *number = nullptr);
+
     static void sanitizeXmlPath(QString &text);
     // A name usable as an XML name: sanitised, and "_" in front of a leading digit, "-" or
     // ".", or in place of nothing.

@@ -21,15 +21,6 @@ struct JsonGroup
     qint64 end = 0;
 };
 
-bool readsAsWholeNumber(const QString &text, qint64 *number = nullptr)
-{
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (ok && number)
-        *number = value;
-    return ok;
-}
-
 // Array positions as the headers number them: 0, 1, ... with repeats but without gaps.
 bool namesFormArray(const std::vector<JsonGroup> &groups)
 {
@@ -37,7 +28,7 @@ bool namesFormArray(const std::vector<JsonGroup> &groups)
     numbers.reserve(groups.size());
     for (const JsonGroup &group : groups) {
         qint64 number = 0;
-        if (!readsAsWholeNumber(group.name, &number))
+        if (!Conversion::readsAsWholeNumber(group.name, &number))
             return false;
         numbers.push_back(number);
     }

@@ -11,15 +11,6 @@ namespace {
 
 enum class ColumnKind { None, RecordPath, Attribute, Element };
 
-bool readsAsWholeNumber(const QString &text, qint64 *number = nullptr)
-{
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (ok && number)
-        *number = value;
-    return ok;
-}
-
 // Every character outside letters, digits and the allowed marks becomes "-", and a leading
 // "-" becomes "_".
 void replaceOutsideName(QString &part, QStringView allowedMarks, bool numbersAsDigits)

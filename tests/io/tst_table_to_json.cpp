@@ -2,6 +2,7 @@
 #include "core/extensiondata.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
+#include "support/filesizelimit.h"
 #include "tableexportfixture.h"
 
 #include <QFileInfo>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void hiddenColumnsStayOut();
     void writeFailure_data();
     void writeFailure();
+    void shortWriteFails();
     void cancelWritesNothing();
     void deepHeaderRefused();
     void progressEndsAtOne();
@@ -188,6 +190,16 @@ void TestTableToJson::writeFailure()
     Conversion conversion;
     QVERIFY(!conversion.tableToJson(model.get(), path, UNIX, nullptr));
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(path));
+}
+
+void TestTableToJson::shortWriteFails()
+{
+    auto model = tableFromCsv(*tempDir, "a\n" + QByteArray("12345678\n").repeated(200));
+    Conversion conversion;
+    const FileSizeLimit limit(100);
+    QVERIFY(limit.isActive());
+    QVERIFY(!conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(target()));
 }
 
 void TestTableToJson::cancelWritesNothing()

@@ -2,6 +2,7 @@
 #include "core/extensiondata.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
+#include "support/filesizelimit.h"
 #include "tableexportfixture.h"
 
 #include <QFileInfo>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void document();
     void writeFailure_data();
     void writeFailure();
+    void shortWriteFails();
     void cancelWritesNothing();
     void structureRoundTrip_data();
     void structureRoundTrip();
@@ -192,6 +194,16 @@ void TestTableToXml::writeFailure()
     Conversion conversion;
     QVERIFY(!conversion.tableToXml(model.get(), path, UNIX, nullptr));
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(path));
+}
+
+void TestTableToXml::shortWriteFails()
+{
+    auto model = tableFromCsv(*tempDir, "a\n" + QByteArray("12345678\n").repeated(200));
+    Conversion conversion;
+    const FileSizeLimit limit(100);
+    QVERIFY(limit.isActive());
+    QVERIFY(!conversion.tableToXml(model.get(), target(), UNIX, nullptr));
+    QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(target()));
 }
 
 void TestTableToXml::cancelWritesNothing()
