@@ -173,6 +173,9 @@ bool Conversion::tableToXml(TableModel *model, const QString &target, LineEnding
         if (!reportWorkerProgress(0.05f * float(i + 1) / columnDivisor, false))
             return false;
     }
+    // Records side by side without a container would make several document elements.
+    if (recordPathColumn >= 0 && containerParts.isEmpty())
+        containerParts = QStringList { QStringLiteral("root") };
     if (recordPathColumn < 0) {
         containerParts = QStringList { QStringLiteral("root") };
         for (int i = 0; i < columns; ++i) {

@@ -116,6 +116,26 @@ void TestTableToXml::document_data()
     <v>3</v>
 </items>
 )");
+    QTest::newRow("record path without a name")
+        << QByteArray("-/,v\na,1\nb,2\n") << xmlDocument(R"(<_>
+    <a>
+        <v>1</v>
+    </a>
+    <b>
+        <v>2</v>
+    </b>
+</_>
+)");
+    QTest::newRow("record path of slashes only")
+        << QByteArray("//,v\na,1\nb,2\n") << xmlDocument(R"(<root>
+    <a>
+        <v>1</v>
+    </a>
+    <b>
+        <v>2</v>
+    </b>
+</root>
+)");
     QTest::newRow("header only") << QByteArray("a,b\n") << xmlDocument("<root/>\n");
     QTest::newRow("container without records") << QByteArray("catalog/version_,catalog/\n2,\n")
                                                << xmlDocument("<catalog version=\"2\"/>\n");
