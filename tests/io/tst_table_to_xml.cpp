@@ -106,7 +106,7 @@ void TestTableToXml::document_data()
 </root>
 )");
     QTest::newRow("record keys sanitised")
-        << QByteArray("items/,v\nx><evil/,1\n2x,2\n7,3\n") << xmlDocument(R"(<items>
+        << QByteArray("items/,v\nx><evil/,1\n2x,2\n7,3\na&b,4\n") << xmlDocument(R"(<items>
     <x--evil->
         <v>1</v>
     </x--evil->
@@ -114,6 +114,9 @@ void TestTableToXml::document_data()
         <v>2</v>
     </_2x>
     <v>3</v>
+    <a-b>
+        <v>4</v>
+    </a-b>
 </items>
 )");
     QTest::newRow("record path without a name")
