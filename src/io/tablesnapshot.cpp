@@ -2,6 +2,8 @@
 
 #include "table/model/tablemodel.h"
 
+#include <QTextCodec>
+
 #include <algorithm>
 
 TableSnapshot::TableSnapshot(TableModel *model)
@@ -10,6 +12,7 @@ TableSnapshot::TableSnapshot(TableModel *model)
     if (!model)
         return;
     tableData = &model->tableData;
+    codec = tableData->codec;
     rowCount = std::max(0, model->getVisibleRowCount());
     columnCount = std::max(0, model->getVisibleColCount());
     rawRows.reserve(size_t(rowCount));
@@ -29,8 +32,7 @@ QString TableSnapshot::cellText(int row, int column) const
         return QString();
     const CharVec bytes
         = tableData->getRawCellBytes(rawRows[size_t(row)], rawColumns[size_t(column)]);
-    // A table that never had an encoding set has no codec; its bytes are UTF-8.
-    if (!tableData->codec)
+    if (!codec)
         return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-    return tableData->decodeBytes(bytes);
+    return codec->toUnicode(bytes.data(), int(bytes.size()));
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QTextCodec;
 class TableData;
 class TableModel;
 
@@ -22,6 +23,8 @@ public:
 
     TableModel *model = nullptr;
     const TableData *tableData = nullptr;
+    // None for a table that never had an encoding set: its bytes are UTF-8.
+    QTextCodec *codec = nullptr;
     int rowCount = 0;
     int columnCount = 0;
     std::vector<int> rawRows;

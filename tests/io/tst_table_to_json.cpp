@@ -76,6 +76,7 @@ private Q_SLOTS:
     void document_data();
     void document();
     void hiddenColumnsStayOut();
+    void cellsDecodedWithTableEncoding();
     void writeFailure_data();
     void writeFailure();
     void shortWriteFails();
@@ -171,6 +172,16 @@ void TestTableToJson::hiddenColumnsStayOut()
     Conversion conversion;
     QVERIFY(conversion.tableToJson(model.get(), target(), UNIX, nullptr));
     QCOMPARE(readFile(target()), indented(R"([{"a":1,"b":2}])"));
+}
+
+void TestTableToJson::cellsDecodedWithTableEncoding()
+{
+    auto model = std::make_unique<TableModel>(true);
+    model->loadFile(writeFileIn(*tempDir, QStringLiteral("latin1.csv"), "name\ncaf\xe9\n"), false,
+                    EDIT, QStringLiteral(","), QStringLiteral(","), ISO8859_1, RFC_4180, INT_MAX);
+    Conversion conversion;
+    QVERIFY(conversion.tableToJson(model.get(), target(), UNIX, nullptr));
+    QCOMPARE(readFile(target()), indented(R"([{"name":"café"}])"));
 }
 
 void TestTableToJson::writeFailure_data()
