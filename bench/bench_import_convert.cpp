@@ -1,15 +1,18 @@
-// JSON and XML documents of generated records turned into CSV files, as the import does.
+// JSON and XML documents of generated records turned into CSV files, as the import does, and
+// the resulting table (records x 10 columns) written back as JSON and XML, as the export does.
 // Run by hand: zbrx_bench_import_convert [--rows N] [--threads N]. The conversions run on one
 // thread whatever the pool holds; the thread count is printed with the figures.
 #include "benchsupport.h"
 #include "core/extensiondata.h"
 #include "io/conversion.h"
 #include "io/nontablefile.h"
+#include "table/model/tablemodel.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -120,6 +123,28 @@ int main(int argc, char **argv)
     std::printf("XML %lld records, %.1f MiB text, %.1f MiB CSV\n", records,
                 BenchSupport::mib(double(xml.contents.size()) * 2),
                 BenchSupport::mib(double(QFileInfo(xmlTarget).size())));
+    xml.contents.clear();
+    xml.contents.squeeze();
+
+    TableModel table(true);
+    BenchSupport::timedStep(
+        "load table",
+        [&] {
+            table.loadFile(xmlTarget, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                           RFC_4180, INT_MAX);
+        },
+        peak);
+    const QString jsonExport = dir.filePath(QStringLiteral("table.json"));
+    BenchSupport::timedStep(
+        "table to JSON",
+        [&] { ok = Conversion().tableToJson(&table, jsonExport, UNIX, nullptr) && ok; }, peak);
+    const QString xmlExport = dir.filePath(QStringLiteral("table.xml"));
+    BenchSupport::timedStep(
+        "table to XML",
+        [&] { ok = Conversion().tableToXml(&table, xmlExport, UNIX, nullptr) && ok; }, peak);
+    std::printf("table %d x %d, %.1f MiB JSON, %.1f MiB XML\n", table.getVisibleRowCount() - 1,
+                table.getVisibleColCount(), BenchSupport::mib(double(QFileInfo(jsonExport).size())),
+                BenchSupport::mib(double(QFileInfo(xmlExport).size())));
     std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(peak)));
     return ok ? 0 : 1;
 }

@@ -1,6 +1,10 @@
 #include "io/conversion.h"
 
+#include "core/worker.h"
+
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -39,4 +43,77 @@ QString Conversion::indexedElementPath(const QStringList &names, const std::vect
         path += QString::number(indexes[size_t(depth)]);
     }
     return path;
+}
+
+bool Conversion::reportWorkerProgress(float fraction, bool forced)
+{
+    if (!progressWorker)
+        return true;
+    if (!forced && !progressWorker->isProgressDue())
+        return true;
+    return progressWorker->updateProgress(std::clamp(fraction, 0.0f, 1.0f));
+}
+
+bool Conversion::progressStep()
+{
+    progressDone = std::min(progressTotal, progressDone + 1);
+    if (!progressWorker || !progressWorker->isProgressDue())
+        return true;
+    const float fraction
+        = progressTotal < 1 ? 1.0f : float(double(progressDone) / double(progressTotal));
+    return reportWorkerProgress(progressBase + progressSpan * fraction, true);
+}
+
+void Conversion::clearProgress()
+{
+    progressTotal = 0;
+    progressDone = 0;
+    progressBase = 0;
+    progressSpan = 0;
+}
+
+bool Conversion::writeExport(const QString &target, const QByteArray &bytes)
+{
+    const QString failed = tr("Could not write '%1'.").arg(target);
+    // Devices and pipes would take the bytes somewhere else than a document the user can open.
+    const QFileInfo info(target);
+    if (info.exists() && !info.isFile()) {
+        lastError = failed;
+        return false;
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        lastError = failed;
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size();
+    const bool flushed = written && file.flush();
+    file.close();
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        lastError = failed;
+        return false;
+    }
+    return true;
+}
+
+bool Conversion::headerLevelsBounded(const QStringList &headers)
+{
+    for (const QString &header : headers) {
+        if (header.count(QLatin1Char('/')) >= maxHeaderLevels) {
+            lastError = tr("The column header '%1...' has more than %2 levels.")
+                            .arg(header.left(40))
+                            .arg(maxHeaderLevels);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Conversion::readsAsWholeNumber(const QString &text, qint64 *number)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok && number)
+        *number = value;
+    return ok;
 }

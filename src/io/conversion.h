@@ -1,18 +1,28 @@
 #pragma once
 
+#include "core/fileparams.h"
+
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class JsonItem;
 class QElapsedTimer;
+class TableModel;
+class Worker;
+class XmlNode;
 struct ExtensionData;
 struct NonTableFile;
 
-// Turns JSON and XML documents into delimited table files. Each call runs synchronously on
-// the caller's thread and keeps nothing between calls.
+// Turns JSON and XML documents into delimited table files and tables into JSON and XML
+// documents. Each call runs synchronously on the caller's thread; only the progress fields of
+// the running table export and the last export's error text live between calls.
 class Conversion
 {
     Q_DECLARE_TR_FUNCTIONS(Conversion)
@@ -53,6 +63,74 @@ public:
     static QString indexedElementPath(const QStringList &names, const std::vector<int> &indexes,
                                       int firstDepth, int lastDepth);
 
+    // The exports of a table's visible cells, visible row 0 being the header row. True when
+    // the file was written; false on cancel (nothing written), without a model, or when the
+    // file could not be written (errorString() then says why).
+    bool tableToJson(TableModel *model, const QString &target, LineEndingType lineEnding,
+                     Worker *worker);
+    bool tableToXml(TableModel *model, const QString &target, LineEndingType lineEnding,
+                    Worker *worker);
+    QString errorString() const { return lastError; }
+    // The builders recurse once per header level; deeper headers are refused, not followed.
+    static constexpr qsizetype maxHeaderLevels = 1000;
+
+    // Reports through the export's worker at most once per 100 ms unless forced; true
+    // without a worker, false when the job was cancelled.
+    bool reportWorkerProgress(float fraction, bool forced);
+
+    // One JSON entry: a key path made of a shared head (record keys) and a column's parts.
+    struct JsonEntry
+    {
+        const QStringList *head = nullptr;
+        const QStringList *tail = nullptr;
+        QString value;
+
+        qsizetype size() const { return head->size() + tail->size(); }
+        const QString &part(qsizetype level) const
+        {
+            return level < head->size() ? head->at(level) : tail->at(level - head->size());
+        }
+    };
+    // Entries order[first..end) at one level under parent (none for the root). Reorders that
+    // range so that equal member names of one object become one member.
+    bool buildJsonItems(QList<JsonItem *> &items, const std::vector<JsonEntry> &entries,
+                        std::vector<qint64> &order, qsizetype level, qint64 first, qint64 end,
+                        JsonItem *parent);
+
+    using XmlAttribute = std::pair<QString, QString>;
+    // Attributes per element key, each key's attributes in the order they were filed.
+    using XmlAttributeMap = QHash<QString, QList<XmlAttribute>>;
+
+    // Record keys and occurrence parts: a decimal whole number, optionally signed.
+    static bool readsAsWholeNumber(const QString &text, qint64 *number = nullptr);
+
+    static void sanitizeXmlPath(QString &text);
+    // A name usable as an XML name: sanitised, and "_" in front of a leading digit, "-" or
+    // ".", or in place of nothing.
+    static QString xmlNameFromText(const QString &text);
+    static QStringList buildElementPath(const QStringList &containerParts,
+                                        const QStringList &columnParts, const QString &recordKey,
+                                        bool keyIsNumeric);
+    // With foldTrailing the last part's occurrence index is folded too, as attribute keys
+    // name the element that carries the index.
+    static QStringList normalizeElementPath(const QStringList &parts, bool foldTrailing = false);
+    bool buildXmlElements(QList<XmlNode *> &nodes, const std::vector<QStringList> &paths,
+                          const XmlAttributeMap &attributes, const std::vector<QString> &values,
+                          qsizetype level, qint64 first, qint64 end, XmlNode *parent,
+                          const QString &parentKey);
+
 private:
+    bool progressStep();
+    void clearProgress();
+    bool writeExport(const QString &target, const QByteArray &bytes);
+    // False, with the reason in lastError, when a header has more levels than the builders follow.
+    bool headerLevelsBounded(const QStringList &headers);
+
     TableLimits limits;
+    Worker *progressWorker = nullptr;
+    qint64 progressTotal = 0;
+    qint64 progressDone = 0;
+    float progressBase = 0;
+    float progressSpan = 0;
+    QString lastError;
 };

@@ -1,0 +1,284 @@
+#include "io/conversion.h"
+
+#include "core/jsonitem.h"
+#include "core/jsonitemtree.h"
+#include "core/worker.h"
+#include "io/tablesnapshot.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// One run of entries under one member name (or array position) at a level, over a range of
+// the builder's entry order.
+struct JsonGroup
+{
+    QString name;
+    qint64 first = 0;
+    qint64 end = 0;
+};
+
+// Array positions as the headers number them: 0, 1, ... with repeats but without gaps.
+bool namesFormArray(const std::vector<JsonGroup> &groups)
+{
+    std::vector<qint64> numbers;
+    numbers.reserve(groups.size());
+    for (const JsonGroup &group : groups) {
+        qint64 number = 0;
+        if (!Conversion::readsAsWholeNumber(group.name, &number))
+            return false;
+        numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    qint64 previous = -1;
+    for (const qint64 number : numbers) {
+        if (number != previous && number != previous + 1)
+            return false;
+        previous = number;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Conversion::tableToJson(TableModel *model, const QString &target, LineEndingType lineEnding,
+                             Worker *worker)
+{
+    progressWorker = worker;
+    clearProgress();
+    lastError.clear();
+    if (!model)
+        return false;
+    const TableSnapshot snapshot(model);
+    if (!headerLevelsBounded(snapshot.headers))
+        return false;
+    const int columns = snapshot.columnCount;
+    const float columnDivisor = float(std::max(1, columns));
+
+    int recordPathColumn = -1;
+    std::vector<int> attributeColumns;
+    bool looking = true;
+    for (int i = 0; i < columns; ++i) {
+        const QString &header = snapshot.headers.at(i);
+        if (header.isEmpty())
+            continue;
+        const bool attribute = header.endsWith(QLatin1Char('_'));
+        if (looking) {
+            if (!attribute && !header.endsWith(QLatin1Char('/'))) {
+                looking = false;
+            } else if (header.endsWith(QLatin1Char('/')) && header.size() >= 2) {
+                recordPathColumn = i;
+                break;
+            }
+        }
+        if (attribute)
+            attributeColumns.push_back(i);
+        if (!reportWorkerProgress(0.05f * float(i + 1) / columnDivisor, false))
+            return false;
+    }
+
+    std::vector<QStringList> keptParts(static_cast<size_t>(columns));
+    std::vector<QStringList> skippedParts(static_cast<size_t>(columns));
+    std::vector<QStringList> attributeParts(static_cast<size_t>(columns));
+    for (int i = 0; i < columns; ++i) {
+        const QString &header = snapshot.headers.at(i);
+        keptParts[size_t(i)] = header.split(QLatin1Char('/'));
+        skippedParts[size_t(i)] = header.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (header.endsWith(QLatin1Char('_')))
+            attributeParts[size_t(i)] = header.chopped(1).split(QLatin1Char('/'));
+    }
+
+    // Key heads are shared by every entry of a row; a deque keeps their addresses.
+    std::deque<QStringList> heads;
+    const QStringList noHead;
+    std::vector<JsonEntry> entries;
+    const qint64 total
+        = std::max<qint64>(1, qint64(std::max(1, snapshot.rowCount - 1)) * std::max(1, columns));
+    auto addEntry = [&](const QStringList *head, const QStringList *tail, QString value) {
+        entries.push_back(JsonEntry { head, tail, std::move(value) });
+        if (!progressWorker || !progressWorker->isProgressDue())
+            return true;
+        return reportWorkerProgress(0.05f + 0.7f * float(double(entries.size()) / double(total)),
+                                    true);
+    };
+    if (recordPathColumn >= 0) {
+        const int p = recordPathColumn;
+        const QStringList containerParts
+            = snapshot.headers.at(p).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        qint64 counter = 0;
+        for (int row = 1; row < snapshot.rowCount; ++row) {
+            if (row == 1) {
+                for (const int a : attributeColumns) {
+                    if (a <= p
+                        && !addEntry(&noHead, &attributeParts[size_t(a)], snapshot.cellText(1, a)))
+                        return false;
+                }
+            }
+            QString key = snapshot.cellText(row, p);
+            qint64 number = 0;
+            if (key.isEmpty())
+                key = QString::number(counter++);
+            else if (readsAsWholeNumber(key, &number))
+                counter = number + 1;
+            heads.push_back(containerParts);
+            heads.back().append(key);
+            for (int c = p + 1; c < columns; ++c) {
+                if (!addEntry(&heads.back(), &skippedParts[size_t(c)], snapshot.cellText(row, c)))
+                    return false;
+            }
+        }
+    } else {
+        for (int row = 1; row < snapshot.rowCount; ++row) {
+            heads.push_back(QStringList { QString::number(row - 1) });
+            for (int c = 0; c < columns; ++c) {
+                if (!addEntry(&heads.back(), &keptParts[size_t(c)], snapshot.cellText(row, c)))
+                    return false;
+            }
+        }
+    }
+
+    std::vector<qint64> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = qint64(i);
+    QList<JsonItem *> items;
+    progressTotal = std::max<qint64>(1, qint64(entries.size()));
+    progressDone = 0;
+    progressBase = 0.75f;
+    progressSpan = 0.2f;
+    const bool built = buildJsonItems(items, entries, order, 0, 0, qint64(order.size()), nullptr);
+    clearProgress();
+    JsonItemTree tree;
+    for (JsonItem *item : std::as_const(items))
+        tree.appendItem(item);
+    if (!built || (worker && worker->isCanceled()))
+        return false;
+
+    QByteArray bytes;
+    tree.writeJson(bytes, true, lineEnding != WINDOWS);
+    if (!reportWorkerProgress(0.97f, true) || (worker && worker->isCanceled()))
+        return false;
+    if (!writeExport(target, bytes))
+        return false;
+    reportWorkerProgress(1.0f, true);
+    return true;
+}
+
+bool Conversion::buildJsonItems(QList<JsonItem *> &items, const std::vector<JsonEntry> &entries,
+                                std::vector<qint64> &order, qsizetype level, qint64 first,
+                                qint64 end, JsonItem *parent)
+{
+    const auto entryAt = [&](qint64 position) -> const JsonEntry & {
+        return entries[size_t(order[size_t(position)])];
+    };
+    std::vector<JsonGroup> groups;
+    bool open = false;
+    for (qint64 i = first; i < end; ++i) {
+        const JsonEntry &entry = entryAt(i);
+        if (entry.size() <= level) {
+            open = false;
+            continue;
+        }
+        const QString &part = entry.part(level);
+        if (open && part == groups.back().name) {
+            groups.back().end = i + 1;
+            continue;
+        }
+        open = !part.isEmpty();
+        if (open)
+            groups.push_back(JsonGroup { part, i, i + 1 });
+    }
+    const bool isArray = namesFormArray(groups);
+
+    // Readers keep one of two members with the same name, so the runs of one name become one
+    // member with their entries in table order.
+    if (!isArray) {
+        QHash<QString, qsizetype> firstGroup;
+        bool repeated = false;
+        for (const JsonGroup &group : groups) {
+            if (firstGroup.contains(group.name))
+                repeated = true;
+            else
+                firstGroup.insert(group.name, qsizetype(firstGroup.size()));
+        }
+        if (repeated) {
+            std::vector<std::vector<const JsonGroup *>> byName(size_t(firstGroup.size()));
+            for (const JsonGroup &group : groups)
+                byName[size_t(firstGroup.value(group.name))].push_back(&group);
+            std::vector<qint64> merged;
+            merged.reserve(size_t(end - first));
+            std::vector<JsonGroup> mergedGroups;
+            for (const auto &runs : byName) {
+                const qint64 start = first + qint64(merged.size());
+                for (const JsonGroup *run : runs)
+                    merged.insert(merged.end(), order.begin() + run->first,
+                                  order.begin() + run->end);
+                mergedGroups.push_back(
+                    JsonGroup { runs.front()->name, start, first + qint64(merged.size()) });
+            }
+            // The dropped entries go after the groups; no group reaches them.
+            std::vector<bool> used(size_t(end - first), false);
+            for (const JsonGroup &group : groups)
+                std::fill(used.begin() + (group.first - first), used.begin() + (group.end - first),
+                          true);
+            for (qint64 i = first; i < end; ++i) {
+                if (!used[size_t(i - first)])
+                    merged.push_back(order[size_t(i)]);
+            }
+            std::copy(merged.begin(), merged.end(), order.begin() + first);
+            groups = std::move(mergedGroups);
+        }
+    }
+
+    // Of the entries that end at this level under one name, the first with a value counts.
+    const auto leafValue = [&](const JsonGroup &group) -> const QString * {
+        const QString *value = nullptr;
+        for (qint64 i = group.first; i < group.end; ++i) {
+            const JsonEntry &entry = entryAt(i);
+            if (entry.size() != level + 1)
+                continue;
+            if (!value)
+                value = &entry.value;
+            if (!entry.value.isEmpty())
+                return &entry.value;
+        }
+        return value;
+    };
+
+    if (!parent) {
+        parent = new JsonItem(isArray ? JsonArray : JsonObject, nullptr);
+        parent->setDepth(0);
+        items.append(parent);
+    } else if (isArray && groups.size() == 1 && groups.front().name.toLongLong() == 0
+               && entryAt(groups.front().first).size() == level + 1) {
+        const QString *value = leafValue(groups.front());
+        parent->setValue(value ? *value : QString(), true);
+        return progressStep();
+    } else {
+        parent->setKind(isArray ? JsonArray : JsonObject);
+    }
+
+    for (const JsonGroup &group : groups) {
+        bool hasValue = false;
+        for (qint64 i = group.first; i < group.end && !hasValue; ++i)
+            hasValue = !entryAt(i).value.isEmpty();
+        if (!hasValue)
+            continue;
+        auto *child = new JsonItem(parent);
+        items.append(child);
+        if (!isArray)
+            child->setKey(group.name);
+        if (entryAt(group.first).size() == level + 1) {
+            const QString *value = leafValue(group);
+            child->setValue(value ? *value : QString(), true);
+            if (!progressStep())
+                return false;
+        } else if (!buildJsonItems(items, entries, order, level + 1, group.first, group.end,
+                                   child)) {
+            return false;
+        }
+    }
+    return true;
+}
