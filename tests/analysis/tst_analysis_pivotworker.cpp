@@ -1,6 +1,7 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/pivottablewidgetworker.h"
 #include "loadedtable.h"
+#include "support/fixtures.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -28,7 +29,7 @@ constexpr int units = 4;
 
 QByteArray fixture()
 {
-    QFile file(QStringLiteral(ZBRX_FIXTURES_DIR "/analysis/pivot.csv"));
+    QFile file(fixturePath("/analysis/pivot.csv"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
