@@ -4,13 +4,13 @@
 #include "analysis/analysistableview.h"
 #include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysiswidgetworker.h"
-#include "analysis/titlefontgroupbox.h"
 #include "analysis/userinputblocker.h"
 #include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
 #include "ui/progressdialog.h"
 #include "ui/textfit.h"
+#include "ui/titlefontgroupbox.h"
 #include "ui/togglebutton.h"
 
 #include <QCloseEvent>
