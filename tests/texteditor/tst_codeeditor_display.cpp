@@ -9,6 +9,7 @@
 #include "texteditor/xmlhighlighter.h"
 #include "ui/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -502,6 +503,94 @@ private Q_SLOTS:
         QFETCH(QColor, second);
         QFETCH(QColor, expected);
         QCOMPARE(Utilities::selectionHighlightColor(first, second), expected);
+    }
+
+    void caretBlinks()
+    {
+        QApplication::setCursorFlashTime(100);
+        ShownCodeEditor shown;
+        QVERIFY(shown.show());
+        CodeEditor *editor = shown.editor;
+        QTRY_VERIFY(!editor->isCaretVisible());
+        QTRY_VERIFY(editor->isCaretVisible());
+        // Moving the cursor shows the carets at once.
+        QTRY_VERIFY(!editor->isCaretVisible());
+        editor->setPlainText(QStringLiteral("ab"));
+        editor->moveCursor(QTextCursor::End);
+        QVERIFY(editor->isCaretVisible());
+        editor->clearFocus();
+        QVERIFY(!editor->isCaretVisible());
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void gutterColoursFromTheme()
+    {
+        Theme theme;
+        theme.setTheme(QStringLiteral("Solarized Light"));
+        CodeEditor editor;
+        editor.applyTheme(theme);
+        LineNumberArea *gutter = editor.lineNumberArea();
+        QCOMPARE(gutter->backgroundColor(), theme.color(QStringLiteral("Background1Color")));
+        QCOMPARE(gutter->currentLineColor(), theme.accentColor());
+        QCOMPARE(gutter->lineColor(), theme.color(QStringLiteral("StaticTextColor")));
+    }
+
+    void gutterColoursFromApplication_data()
+    {
+        QTest::addColumn<QStringList>("properties");
+        QTest::addColumn<QString>("currentLine");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the gutter's own")
+            << QStringList { "zbrx_code_editor_current_line_number_color",
+                             "#110000",
+                             "zbrx_selected_item_color",
+                             "#220000",
+                             "zbrx_static_text_color",
+                             "#330000",
+                             "zbrx_text_color",
+                             "#440000" }
+            << "#110000"
+            << "#330000";
+        QTest::newRow("selected item, then text")
+            << QStringList { "zbrx_selected_item_color", "#220000", "zbrx_text_color", "#440000",
+                             "zbrx_disabled_text_color", "#550000" }
+            << "#220000"
+            << "#440000";
+        QTest::newRow("text colour for both")
+            << QStringList { "zbrx_text_color", "#440000" } << "#440000"
+            << "#440000";
+        QTest::newRow("disabled text for the line only")
+            << QStringList { "zbrx_disabled_text_color", "#550000" } << "#654321"
+            << "#550000";
+    }
+    void gutterColoursFromApplication()
+    {
+        QFETCH(QStringList, properties);
+        QFETCH(QString, currentLine);
+        QFETCH(QString, line);
+        for (qsizetype at = 0; at + 1 < properties.size(); at += 2)
+            qApp->setProperty(properties.at(at).toLatin1().constData(),
+                              QColor(properties.at(at + 1)));
+        SyntaxStyle style;
+        style.load(QStringLiteral(
+            "<?xml version=\"1.0\"?><style-scheme version=\"1.0\" name=\"Inline\">"
+            "<style name=\"LineNumber\" foreground=\"#123456\"/>"
+            "<style name=\"CurrentLineNumber\" foreground=\"#654321\"/></style-scheme>"));
+        CodeEditor editor;
+        editor.setSyntaxStyle(&style);
+        QCOMPARE(editor.lineNumberArea()->currentLineColor().name(), currentLine);
+        QCOMPARE(editor.lineNumberArea()->lineColor().name(), line);
+        QVERIFY(!editor.lineNumberArea()->backgroundColor().isValid());
+    }
+
+    void framedTextHandlerRegistered()
+    {
+        CodeEditor editor;
+        QTextObjectInterface *handler = editor.document()->documentLayout()->handlerForObject(101);
+        QVERIFY(handler);
+        QTextCharFormat format;
+        format.setObjectType(101);
+        QCOMPARE(handler->intrinsicSize(editor.document(), 0, format), QSizeF(0, 0));
     }
 
     void showWhitespaceFromSettings()
