@@ -68,7 +68,6 @@ CodeEditor::CodeEditor(QWidget *parent)
     setEditorFont(makeEditorFont(monospaceFontFamily(), 11));
     // Every caret, the main one included, is the editor's own, so all of them blink together.
     setCursorWidth(0);
-    caretWidth = 1;
     setSyntaxStyle(nullptr);
 }
 
