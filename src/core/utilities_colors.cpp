@@ -202,6 +202,18 @@ float normalizeHue(float hue)
     return std::fmod(hue, 1.0f);
 }
 
+QColor selectionHighlightColor(const QColor &first, const QColor &second)
+{
+    const QColor text = first.isValid() ? first : QColor(128, 128, 128, 255);
+    if (second.isValid()) {
+        return QColor((text.red() + second.red()) / 2, (text.green() + second.green()) / 2,
+                      (text.blue() + second.blue()) / 2, 190);
+    }
+    QColor result = text;
+    result.setAlpha(160);
+    return result;
+}
+
 QColor shadeColor(const QColor &color, int lighterFactor, int darkerFactor)
 {
     return color.lightness() <= 128 ? color.lighter(lighterFactor) : color.darker(darkerFactor);

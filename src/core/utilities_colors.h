@@ -23,6 +23,10 @@ QList<QColor> rangePlotColors(const QColor &first, int count, const QColor &seco
 QColor blendColorsHsl(const QColor &a, const QColor &b, float t);
 float normalizeHue(float hue);
 
+// A faint colour between a text colour and its background (an invalid text colour counts as
+// mid grey): their average, or the text colour alone when there is no background.
+QColor selectionHighlightColor(const QColor &first, const QColor &second);
+
 QColor shadeColor(const QColor &color, int lighterFactor, int darkerFactor);
 // "Black" or "White": the icon set that reads on a text of this colour.
 QString blackOrWhiteName(const QColor &color);

@@ -1,5 +1,7 @@
 #include "core/utilities_whitespace.h"
 
+#include "core/utilities_colors.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -85,15 +87,7 @@ namespace Utilities {
 
 QColor whitespaceMarkerColor(const QColor &textColor, const QColor &backgroundColor)
 {
-    const QColor text = textColor.isValid() ? textColor : QColor(128, 128, 128, 255);
-    if (backgroundColor.isValid()) {
-        return QColor((text.red() + backgroundColor.red()) / 2,
-                      (text.green() + backgroundColor.green()) / 2,
-                      (text.blue() + backgroundColor.blue()) / 2, 190);
-    }
-    QColor result = text;
-    result.setAlpha(160);
-    return result;
+    return selectionHighlightColor(textColor, backgroundColor);
 }
 
 QString normalizeLineBreaks(const QString &text)

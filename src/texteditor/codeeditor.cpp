@@ -1,15 +1,37 @@
 #include "texteditor/codeeditor.h"
 
+#include "core/utilities_fonts.h"
+#include "settings/settings.h"
+#include "texteditor/framedtextattribute.h"
+#include "texteditor/jsonhighlighter.h"
+#include "texteditor/linenumberarea.h"
+#include "texteditor/pythonhighlighter.h"
+#include "texteditor/xmlhighlighter.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace {
+
+// The content types of files whose text has a highlighter of its own.
+constexpr int jsonContentType = 4;
+constexpr int xmlContentType = 8;
+constexpr int pythonContentType = 64;
+
+} // namespace
+
 CodeEditor::CodeEditor(QWidget *parent)
     : QPlainTextEdit(parent)
+    , gutter(new LineNumberArea(this))
+    , framedAttribute(new FramedTextAttribute(this))
 {
+    document()->documentLayout()->registerHandler(FramedTextAttribute::frameObjectType,
+                                                  framedAttribute);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFixedPitch(true);
     font.setPointSize(10);
@@ -17,7 +39,19 @@ CodeEditor::CodeEditor(QWidget *parent)
 
     connect(document(), &QTextDocument::blockCountChanged, this,
             &CodeEditor::updateLineNumberAreaWidth);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &CodeEditor::updateExtraSelection);
+    connect(this, &QPlainTextEdit::updateRequest, this, &CodeEditor::updateLineNumberArea);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        gutter->update();
+        if (!occurrenceSelections.isEmpty()) {
+            updateOccurrences();
+            updateExtraSelection();
+        }
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        updateExtraSelection();
+        if (hasFocus() && !isReadOnly())
+            restartCaretBlink();
+    });
     connect(this, &QPlainTextEdit::selectionChanged, this, &CodeEditor::onSelectionChanged);
     // The records describe steps of this document's stack; once a side of the stack is gone
     // they describe nothing. The editor's own undo and redo pass through an empty side on the
@@ -30,6 +64,31 @@ CodeEditor::CodeEditor(QWidget *parent)
         if (!available && !inUndoRedo)
             redoCursorRecords.clear();
     });
+
+    setEditorFont(makeEditorFont(monospaceFontFamily(), 11));
+    // Every caret, the main one included, is the editor's own, so all of them blink together.
+    setCursorWidth(0);
+    setSyntaxStyle(nullptr);
+}
+
+CodeEditor::CodeEditor(const Settings &settings, int contentType, QWidget *parent)
+    : CodeEditor(parent)
+{
+    applyTheme(settings.theme());
+    setEditorFont(makeEditorFont(editorFontFamily(settings),
+                                 settings.intValue(TEXT_EDITOR_FONT_SIZE_SETTING)));
+    setShowWhitespace(settings.boolValue(SHOW_WHITE_SPACE_SETTING));
+    StyleSyntaxHighlighter *created = nullptr;
+    if (contentType == jsonContentType)
+        created = new JSONHighlighter;
+    else if (contentType == xmlContentType)
+        created = new XMLHighlighter;
+    else if (contentType == pythonContentType)
+        created = new PythonHighlighter;
+    if (created) {
+        created->setParent(this);
+        setHighlighter(created);
+    }
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -37,22 +96,6 @@ CodeEditor::~CodeEditor() = default;
 void CodeEditor::setCommentPrefix(const QString &prefix)
 {
     lineCommentPrefix = prefix.trimmed().isEmpty() ? defaultCommentPrefix() : prefix;
-}
-
-void CodeEditor::updateLineNumberAreaWidth(int) { }
-
-void CodeEditor::updateLineNumberArea(const QRect &) { }
-
-void CodeEditor::updateExtraSelection() { }
-
-void CodeEditor::updateStyle()
-{
-    updateExtraSelection();
-}
-
-void CodeEditor::onSelectionChanged()
-{
-    updateExtraSelection();
 }
 
 bool CodeEditor::event(QEvent *event)
@@ -70,29 +113,13 @@ bool CodeEditor::event(QEvent *event)
             return true;
         }
     }
-    return QPlainTextEdit::event(event);
-}
-
-void CodeEditor::focusOutEvent(QFocusEvent *event)
-{
-    resetEditGroup();
-    QPlainTextEdit::focusOutEvent(event);
-}
-
-void CodeEditor::paintEvent(QPaintEvent *event)
-{
-    QPlainTextEdit::paintEvent(event);
-    // The platform draws the main caret; the extra ones are the editor's.
-    if (extraCursors.isEmpty() || !hasFocus() || isReadOnly())
-        return;
-    QPainter painter(viewport());
-    const QColor colour
-        = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-    const int width = qMax(1, caretWidth);
-    const QRect visible = viewport()->rect();
-    for (const QTextCursor &cursor : extraCursors) {
-        const QRect caret = cursorRect(cursor);
-        if (visible.intersects(caret.adjusted(-width, 0, width, 0)))
-            painter.fillRect(QRect(caret.left(), caret.top(), width, caret.height()), colour);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Polish || type == QEvent::FontChange || type == QEvent::StyleChange)
+        && fontExplicit && !inFontUpdate) {
+        // A style sheet sets its font during these; the editor font wins afterwards.
+        const bool result = QPlainTextEdit::event(event);
+        reapplyEditorFont();
+        return result;
     }
+    return QPlainTextEdit::event(event);
 }

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
+class FramedTextAttribute;
+class LineNumberArea;
 class QCompleter;
 class QKeyEvent;
 class QMimeData;
+class Settings;
+class StyleSyntaxHighlighter;
+class SyntaxStyle;
+class Theme;
 
 // The plain-text editing widget of every text editor: a QPlainTextEdit with several
 // simultaneous cursors, typing aids for brackets, quotes and indentation, a completion popup
@@ -41,8 +52,53 @@ public:
         QList<CursorSpan> cursors;
     };
 
+    struct BracketPair
+    {
+        QString opening;
+        QString closing;
+    };
+    // The pairs typing completes and the display matches, in the order they are tried.
+    static const QList<BracketPair> &bracketPairTable();
+
     explicit CodeEditor(QWidget *parent = nullptr);
+    // Content type 4 gives a JSON, 8 an XML and 64 a Python highlighter; any other none.
+    CodeEditor(const Settings &settings, int contentType, QWidget *parent = nullptr);
     ~CodeEditor() override;
+
+    // Theme, font and visible whitespace from the settings.
+    void applySettings(const Settings &settings);
+    void applyTheme(Theme theme);
+    // None stands for the default scheme. The scheme is not owned.
+    void setSyntaxStyle(SyntaxStyle *style);
+    SyntaxStyle *syntaxStyle() const { return currentSyntaxStyle; }
+    // The editor never deletes the highlighter.
+    void setHighlighter(StyleSyntaxHighlighter *highlighter);
+    StyleSyntaxHighlighter *highlighter() const { return currentHighlighter; }
+    // Marks of other tools (find results), drawn over the occurrences.
+    void setExternalSelections(const QList<QTextEdit::ExtraSelection> &selections);
+    // Makes the editor font the widget's font again after something else changed it.
+    void reapplyEditorFont();
+
+    // The scheme file under ":/themes/" for a theme name (exact comparison); empty otherwise.
+    static QString styleFileForTheme(const QString &themeName);
+    // "Light" or "Dark" by the colour's luminance; empty for an invalid colour.
+    static QString themeVariantForColor(const QColor &color);
+    // "Light" or "Dark" from the application's colour properties, palette, else "Dark".
+    static QString fallbackThemeVariant();
+
+    QFont editorFont() const { return currentEditorFont; }
+    // The font the text is laid out in, which the gutter numbers follow.
+    QFont editorTextFont() const { return document()->defaultFont(); }
+    bool showsWhitespace() const { return showWhitespace; }
+    QColor whitespaceMarkColor() const { return whitespaceColor; }
+    QList<QTextEdit::ExtraSelection> occurrences() const { return occurrenceSelections; }
+    bool isCaretVisible() const { return caretVisible; }
+    LineNumberArea *lineNumberArea() const { return gutter; }
+
+    int firstLineNumber() const { return lineNumberStart; }
+    void setFirstLineNumber(int number);
+    QTextBlock firstVisibleTextBlock() const;
+    QRectF visibleBlockRect(const QTextBlock &block) const;
 
     // The cursor list with identical cursors removed (the later one kept).
     QList<QTextCursor> allCursors() const;
@@ -94,12 +150,29 @@ protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    // The look, codeeditor_display.cpp.
+    static QFont makeEditorFont(const QString &family, int pointSize);
+    static QString editorFontFamily(const Settings &settings);
+    void setEditorFont(const QFont &font);
+    void setShowWhitespace(bool show);
+    void loadSyntaxStyleForTheme(const QString &name);
+    void highlightMatchingBrackets(QList<QTextEdit::ExtraSelection> &selections) const;
+    void updateOccurrences();
+    void placeLineNumberArea();
+    void repaintLineNumberArea(const QRect &rect);
+    QRect caretRegion() const;
+    void restartCaretBlink();
+    void setCaretVisible(bool visible);
+
     // Typing aids and the key handling of codeeditor_editing.cpp.
     void applyKeyAtMainCursor(QKeyEvent *event, bool handleCompletion);
     // The typing aids for one key at the cursor; the key itself goes to the widget's own
@@ -133,6 +206,21 @@ private:
     // starts one character before its position.
     static QList<int> endToStartOrder(const QList<QTextCursor> &cursors, bool backspace = false);
     static QString selectedPlainText(const QTextCursor &cursor);
+
+    LineNumberArea *gutter = nullptr;
+    FramedTextAttribute *framedAttribute = nullptr;
+    SyntaxStyle *currentSyntaxStyle = nullptr;
+    StyleSyntaxHighlighter *currentHighlighter = nullptr;
+    QFont currentEditorFont;
+    bool fontExplicit = false;
+    bool inFontUpdate = false;
+    bool showWhitespace = false;
+    QColor whitespaceColor;
+    int lineNumberStart = 1;
+    QList<QTextEdit::ExtraSelection> occurrenceSelections;
+    QList<QTextEdit::ExtraSelection> externalSelections;
+    QBasicTimer caretBlinkTimer;
+    bool caretVisible = true;
 
     QPointer<QCompleter> currentCompleter;
     QString extraWordCharacters;

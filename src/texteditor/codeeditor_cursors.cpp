@@ -92,7 +92,10 @@ void CodeEditor::clearExtraCursors()
 
 void CodeEditor::onCursorsReplaced()
 {
+    updateOccurrences();
     updateExtraSelection();
+    if (hasFocus() && !isReadOnly())
+        restartCaretBlink();
     viewport()->update();
 }
 

@@ -11,28 +11,11 @@
 
 namespace {
 
-struct BracketPair
-{
-    QString opening;
-    QString closing;
-};
-
-// The order matters: the first pair whose opening or closing is the typed text decides.
-const QList<BracketPair> &bracketPairTable()
-{
-    static const QList<BracketPair> table = {
-        { QStringLiteral("("), QStringLiteral(")") },
-        { QStringLiteral("{"), QStringLiteral("}") },
-        { QStringLiteral("["), QStringLiteral("]") },
-        { QStringLiteral("\""), QStringLiteral("\"") },
-        { QStringLiteral("'"), QStringLiteral("'") },
-    };
-    return table;
-}
+using BracketPair = CodeEditor::BracketPair;
 
 bool isClosingCharacter(QChar character)
 {
-    for (const BracketPair &pair : bracketPairTable()) {
+    for (const BracketPair &pair : CodeEditor::bracketPairTable()) {
         if (pair.closing.size() == 1 && pair.closing.at(0) == character)
             return true;
     }
@@ -42,7 +25,7 @@ bool isClosingCharacter(QChar character)
 // The closing quote for a typed quote; empty for anything that is not a quote.
 QString quoteCounterpart(const QString &text)
 {
-    for (const BracketPair &pair : bracketPairTable()) {
+    for (const BracketPair &pair : CodeEditor::bracketPairTable()) {
         if (pair.opening == pair.closing && pair.opening == text)
             return pair.closing;
     }
@@ -70,6 +53,19 @@ constexpr Qt::KeyboardModifiers commandModifiers
     = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 } // namespace
+
+// The order matters: the first pair whose opening or closing is the typed text decides.
+const QList<CodeEditor::BracketPair> &CodeEditor::bracketPairTable()
+{
+    static const QList<BracketPair> table = {
+        { QStringLiteral("("), QStringLiteral(")") },
+        { QStringLiteral("{"), QStringLiteral("}") },
+        { QStringLiteral("["), QStringLiteral("]") },
+        { QStringLiteral("\""), QStringLiteral("\"") },
+        { QStringLiteral("'"), QStringLiteral("'") },
+    };
+    return table;
+}
 
 void CodeEditor::resetEditGroup()
 {
@@ -268,7 +264,7 @@ bool CodeEditor::applyKeyAt(QTextCursor &cursor, QKeyEvent *event, bool atMainCu
 
     if (autoPairs && !text.isEmpty() && inserted(int(text.size()))
         && characterAtCursor(cursor, -1) == text.back()) {
-        for (const BracketPair &pair : bracketPairTable()) {
+        for (const BracketPair &pair : CodeEditor::bracketPairTable()) {
             if (pair.opening == text) {
                 const QChar now = characterAtCursor(cursor, 0);
                 if (now.isNull() || isClosingCharacter(before)) {
