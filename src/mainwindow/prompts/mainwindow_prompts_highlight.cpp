@@ -149,27 +149,37 @@ bool MainWindow::parseLauncherColumnListInput(QString response_str, TableView *t
 
 Range MainWindow::stringToCellData(QString text)
 {
+    const TableModel *model = modelOf(activeTable());
+    // A whole row or column in user numbers starts the other axis at its first user number,
+    // as the user form of a data range does.
+    auto whole = [model](int index, RangeType type) {
+        Range range(index, type, 2);
+        if (type == RangeType::Row)
+            range.startCol = model ? model->colNumberOffset : 0;
+        else
+            range.startRow = model ? model->rowNumberOffset : 0;
+        return range;
+    };
     const QString rowWord = tr("Row %1").arg(QString());
     const QString colWord = tr("Column %1").arg(QString());
     bool ok = false;
     if (text.startsWith(rowWord)) {
         const int row = text.mid(rowWord.size()).trimmed().toInt(&ok);
-        return ok ? Range(row, RangeType::Row, 2) : Range(RangeType::None);
+        return ok ? whole(row, RangeType::Row) : Range(RangeType::None);
     }
     if (!text.startsWith(colWord))
         return Range(RangeType::None);
     const QString label = text.mid(colWord.size()).trimmed();
     if (!columnsAsLetters()) {
         const int col = label.toInt(&ok);
-        return ok ? Range(col, RangeType::Column, 2) : Range(RangeType::None);
+        return ok ? whole(col, RangeType::Column) : Range(RangeType::None);
     }
     // The letters cellDataToString writes name the visible column.
     const int visible = Utilities::columnLettersToNumber(label);
-    const TableModel *model = modelOf(activeTable());
     if (visible < 0 || !model)
         return Range(RangeType::None);
     const int raw = model->tableData.getRawColIndex(visible);
-    return raw < 0 ? Range(RangeType::None) : Range(raw, RangeType::Column, 2);
+    return raw < 0 ? Range(RangeType::None) : whole(raw, RangeType::Column);
 }
 
 int MainWindow::getColUserFromGoToColResponseStr(QString response)
