@@ -640,6 +640,8 @@ public Q_SLOTS:
     // Navigation and selection.
     bool commandSelectEntireTable(const QString &filepath = QString());
     bool commandGoToBottom(const QString &filepath = QString());
+    bool commandGoToCell(const QString &filepath = QString());
+    bool commandSelectFromMainCellTo(const QString &filepath = QString());
     bool commandStopEditing(const QString &filepath = QString());
     bool commandAutoSuggest(const QString &filepath = QString());
     bool commandSelectUpToTopOfColumnHeaderExcluded(const QString &filepath = QString());
@@ -825,7 +827,6 @@ public Q_SLOTS:
     // Navigation and selection.
     bool commandEditSelectedCells() { return false; }
     bool commandSelectRange() { return false; }
-    bool commandSelectFromMainCellTo() { return false; }
     bool commandSelectUp() { return false; }
     bool commandSelectDown() { return false; }
     bool commandSelectLeft() { return false; }
@@ -837,7 +838,6 @@ public Q_SLOTS:
     bool commandInvertSelectionByRowsHeaderExcluded() { return false; }
     bool commandInvertSelectionByColumnsHeaderExcluded() { return false; }
     bool commandGoToColumnByName() { return false; }
-    bool commandGoToCell() { return false; }
 
     // Files and folders.
     bool commandOpenRecentFile() { return false; }
@@ -1945,6 +1945,15 @@ public Q_SLOTS:
     bool highlightColLineFromUserResponse(QString text);
     bool highlightRowLineFromUserResponse(QString text);
     void highlightRangeFromFilterString(QString response);
+
+    // The navigation prompts over the active table.
+    void onGoToCellPrompt();
+    void onSelectFromMainCellToPrompt();
+    bool onSelectFromMainCellToPromptReceived(QString response);
+
+public:
+    // Puts the view's scroll positions back when the launcher closes without an answer.
+    void restoreScrollPositionOnCancel(Launcher *launcher, TableView *view);
 
 private:
     bool columnsAsLetters() const;

@@ -310,3 +310,13 @@ bool MainWindow::commandScrollToFarRight(const QString &filepath)
         return true;
     });
 }
+
+bool MainWindow::commandGoToCell(const QString &filepath)
+{
+    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onGoToCellPrompt);
+}
+
+bool MainWindow::commandSelectFromMainCellTo(const QString &filepath)
+{
+    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onSelectFromMainCellToPrompt);
+}
