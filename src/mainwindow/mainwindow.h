@@ -637,6 +637,49 @@ public Q_SLOTS:
     bool commandWebSearchForSelectedTerms(const QString &filepath = QString());
     bool commandWebSearchForSelectedPlacesInMap(const QString &filepath = QString());
 
+    // Navigation and selection.
+    bool commandSelectEntireTable(const QString &filepath = QString());
+    bool commandGoToBottom(const QString &filepath = QString());
+    bool commandGoToCell(const QString &filepath = QString());
+    bool commandSelectFromMainCellTo(const QString &filepath = QString());
+    bool commandStopEditing(const QString &filepath = QString());
+    bool commandAutoSuggest(const QString &filepath = QString());
+    bool commandSelectUpToTopOfColumnHeaderExcluded(const QString &filepath = QString());
+    bool commandSelectDownToBottomOfColumn(const QString &filepath = QString());
+    bool commandSelectLeftToStartOfRowHeaderExcluded(const QString &filepath = QString());
+    bool commandSelectRightToEndOfRow(const QString &filepath = QString());
+    bool commandSelectEntireRows(const QString &filepath = QString());
+    bool commandSelectEntireRowsHeaderExcluded(const QString &filepath = QString());
+    bool commandSelectEntireColumns(const QString &filepath = QString());
+    bool commandSelectEntireColumnsHeaderExcluded(const QString &filepath = QString());
+    bool commandSelectDuplicateRows(const QString &filepath = QString());
+    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly(const QString &filepath = QString());
+    bool commandSelectDuplicateColumns(const QString &filepath = QString());
+    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly(const QString &filepath = QString());
+    bool commandMoveSelectionUp(const QString &filepath = QString());
+    bool commandMoveSelectionDown(const QString &filepath = QString());
+    bool commandMoveSelectionLeft(const QString &filepath = QString());
+    bool commandMoveSelectionRight(const QString &filepath = QString());
+    bool commandMoveSelectionUpByABlock(const QString &filepath = QString());
+    bool commandMoveSelectionDownByABlock(const QString &filepath = QString());
+    bool commandMoveSelectionLeftByABlock(const QString &filepath = QString());
+    bool commandMoveSelectionRightByABlock(const QString &filepath = QString());
+    bool commandGoUpOneScreen(const QString &filepath = QString());
+    bool commandGoDownOneScreen(const QString &filepath = QString());
+    bool commandGoLeftOneScreen(const QString &filepath = QString());
+    bool commandGoRightOneScreen(const QString &filepath = QString());
+    bool commandGoToTop(const QString &filepath = QString());
+    bool commandGoToFarLeft(const QString &filepath = QString());
+    bool commandGoToFarRight(const QString &filepath = QString());
+    bool commandScrollUpOneScreen(const QString &filepath = QString());
+    bool commandScrollDownOneScreen(const QString &filepath = QString());
+    bool commandScrollLeftOneScreen(const QString &filepath = QString());
+    bool commandScrollRightOneScreen(const QString &filepath = QString());
+    bool commandScrollToTop(const QString &filepath = QString());
+    bool commandScrollToBottom(const QString &filepath = QString());
+    bool commandScrollToFarLeft(const QString &filepath = QString());
+    bool commandScrollToFarRight(const QString &filepath = QString());
+
     // Rows, columns and structure: move, insert, remove, duplicate, sort, hide, transpose.
     bool commandHideSelectedRows(const QString &filepath = QString());
     bool commandHideSelectedColumns(const QString &filepath = QString());
@@ -783,10 +826,7 @@ private:
 public Q_SLOTS:
     // Navigation and selection.
     bool commandEditSelectedCells() { return false; }
-    bool commandStopEditing() { return false; }
-    bool commandAutoSuggest() { return false; }
     bool commandSelectRange() { return false; }
-    bool commandSelectFromMainCellTo() { return false; }
     bool commandSelectUp() { return false; }
     bool commandSelectDown() { return false; }
     bool commandSelectLeft() { return false; }
@@ -795,47 +835,9 @@ public Q_SLOTS:
     bool commandSelectDownByABlock() { return false; }
     bool commandSelectLeftByABlock() { return false; }
     bool commandSelectRightByABlock() { return false; }
-    bool commandSelectUpToTopOfColumnHeaderExcluded() { return false; }
-    bool commandSelectDownToBottomOfColumn() { return false; }
-    bool commandSelectLeftToStartOfRowHeaderExcluded() { return false; }
-    bool commandSelectRightToEndOfRow() { return false; }
-    bool commandSelectEntireColumns() { return false; }
-    bool commandSelectEntireColumnsHeaderExcluded() { return false; }
-    bool commandSelectEntireRows() { return false; }
-    bool commandSelectEntireRowsHeaderExcluded() { return false; }
-    bool commandSelectEntireTable() { return false; }
-    bool commandMoveSelectionUp() { return false; }
-    bool commandMoveSelectionDown() { return false; }
-    bool commandMoveSelectionLeft() { return false; }
-    bool commandMoveSelectionRight() { return false; }
-    bool commandMoveSelectionUpByABlock() { return false; }
-    bool commandMoveSelectionDownByABlock() { return false; }
-    bool commandMoveSelectionLeftByABlock() { return false; }
-    bool commandMoveSelectionRightByABlock() { return false; }
     bool commandInvertSelectionByRowsHeaderExcluded() { return false; }
     bool commandInvertSelectionByColumnsHeaderExcluded() { return false; }
-    bool commandSelectDuplicateRows() { return false; }
-    bool commandSelectDuplicateColumns() { return false; }
-    bool commandSelectDuplicateRowsBasedOnSelectedColumnsOnly() { return false; }
-    bool commandSelectDuplicateColumnsBasedOnSelectedRowsOnly() { return false; }
     bool commandGoToColumnByName() { return false; }
-    bool commandGoToCell() { return false; }
-    bool commandScrollUpOneScreen() { return false; }
-    bool commandScrollDownOneScreen() { return false; }
-    bool commandScrollLeftOneScreen() { return false; }
-    bool commandScrollRightOneScreen() { return false; }
-    bool commandScrollToTop() { return false; }
-    bool commandScrollToBottom() { return false; }
-    bool commandScrollToFarLeft() { return false; }
-    bool commandScrollToFarRight() { return false; }
-    bool commandGoUpOneScreen() { return false; }
-    bool commandGoDownOneScreen() { return false; }
-    bool commandGoLeftOneScreen() { return false; }
-    bool commandGoRightOneScreen() { return false; }
-    bool commandGoToTop() { return false; }
-    bool commandGoToBottom() { return false; }
-    bool commandGoToFarLeft() { return false; }
-    bool commandGoToFarRight() { return false; }
 
     // Files and folders.
     bool commandOpenRecentFile() { return false; }
@@ -1927,6 +1929,51 @@ private:
     QPointer<Launcher> presentedLauncher;
     QPointer<Launcher> hostedLauncher;
     int hostPresentations = 0;
+
+    // Places typed into prompts: the examples under the question, the readers over a table
+    // (visible indexes out, user numbers where named so), and the live highlights that show
+    // what an answer will hit while it is typed.
+public Q_SLOTS:
+    QString getCellInputInstructions();
+    QString getSelectRangeInputInstructions();
+    QString getSingleColumnInputInstructions(bool allow_multiple = false);
+    bool parseLauncherSingleCellInput(QString response_str, TableView *target_table_view,
+                                      int &row_model, int &col_model, QString &feedback_string,
+                                      QString &error_string);
+    bool parseLauncherSingleColumnInput(QString response_str, TableView *target_table_view,
+                                        int &col_user, int &col_model, QString &feedback_string,
+                                        QString &error_string);
+    bool parseLauncherColumnListInput(QString response_str, TableView *target_table_view,
+                                      std::vector<int> &cols_user, QString &feedback,
+                                      QString &error);
+    // Reads back the "Row %1" and "Column %1" texts of cellDataToString, in user numbers.
+    Range stringToCellData(QString text);
+    // The user column a go-to-column option ("label: name") or a typed label names; INT_MIN
+    // when none.
+    int getColUserFromGoToColResponseStr(QString response);
+    bool highlightRangeFromUserResponse(QString text);
+    bool highlightFromMainCellToUserResponse(QString text);
+    bool highlightSelectRangeFromUserResponse(QString text);
+    bool highlightColFromUserResponse(QString response);
+    bool highlightColLineFromUserResponse(QString text);
+    bool highlightRowLineFromUserResponse(QString text);
+    void highlightRangeFromFilterString(QString response);
+
+    // The navigation prompts over the active table.
+    void onGoToCellPrompt();
+    void onSelectFromMainCellToPrompt();
+    bool onSelectFromMainCellToPromptReceived(QString response);
+
+public:
+    // Puts the view's scroll positions back when the launcher closes without an answer.
+    void restoreScrollPositionOnCancel(Launcher *launcher, TableView *view);
+
+private:
+    bool columnsAsLetters() const;
+    void setPresentedFeedback(const QString &text);
+    // Feedback of a parse: the description, nothing for an empty answer, else the reason.
+    void showParseFeedback(const QString &text, bool ok, const QString &description,
+                           const QString &error);
 
     // The command launcher and the launchers of the status-bar fields.
 public Q_SLOTS:

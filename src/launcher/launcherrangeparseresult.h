@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/range.h"
+
+#include <QString>
+
+// What a typed range list names: the ranges in visible indexes, the cell the selection is
+// anchored at, and the text the prompt shows for it.
+struct LauncherRangeParseResult
+{
+    bool ok = false;
+    QString error;
+    QString description;
+    RangeVector ranges;
+    Range anchor { RangeType::None };
+};

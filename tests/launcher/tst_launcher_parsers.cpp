@@ -1,0 +1,482 @@
+#include "launcher/launcherinput.h"
+#include "support/tabledatafixture.h"
+#include "table/model/tablemodel.h"
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <QtTest>
+
+#include <climits>
+
+namespace {
+
+// "kind:startRow,startCol-endRow,endCol" per range, visible indexes, "max" for an open end.
+QString rangesText(const std::vector<Range> &ranges)
+{
+    auto end = [](int v) { return v == INT_MAX ? QStringLiteral("max") : QString::number(v); };
+    QStringList parts;
+    for (const Range &r : ranges) {
+        const char kind = r.type == RangeType::Row  ? 'R'
+            : r.type == RangeType::Column           ? 'K'
+            : r.type == RangeType::Cell             ? 'C'
+                                                    : 'B';
+        parts.append(QStringLiteral("%1:%2,%3-%4,%5")
+                         .arg(QChar::fromLatin1(kind), end(r.startRow), end(r.startCol),
+                              end(r.endRow), end(r.endCol)));
+    }
+    return parts.join(u' ');
+}
+
+} // namespace
+
+class TestLauncherParsers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init();
+    void cleanup();
+
+    void singleCell_data();
+    void singleCell();
+    void singleCellWithoutTable();
+    void singleColumn_data();
+    void singleColumn();
+    void columnList_data();
+    void columnList();
+    void rangeList_data();
+    void rangeList();
+    void numberedLabelWithCommaDecimalFormat();
+    void quoteAwareSearch_data();
+    void quoteAwareSearch();
+    void spanText_data();
+    void spanText();
+    void sqlFilterResponse_data();
+    void sqlFilterResponse();
+    void fontFamiliesAnswerWithTheirNames();
+
+private:
+    // Letters name columns from A with no offset; numbers count rows and columns from 1.
+    void useVariant(bool letters);
+
+    std::unique_ptr<TableDataFixture> files;
+    std::unique_ptr<TableModel> model;
+};
+
+void TestLauncherParsers::init()
+{
+    files = std::make_unique<TableDataFixture>();
+    // Header texts that hold a comma, a hyphen and a doubled quote; two columns share a text
+    // that differs only in case; the last column is hidden.
+    QByteArray csv = "Name,\"last, name\",first-name,\"say \"\"hi\"\"\",Dup,dup,Hidden\n";
+    for (int row = 1; row <= 12; ++row)
+        csv += QByteArray::number(row) + ",b,c,d,e,f,g\n";
+    const QString path = files->write(QStringLiteral("names.csv"), csv);
+    model = std::make_unique<TableModel>(true);
+    model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                    INT_MAX);
+    QCOMPARE(model->tableData.getVisibleRowCount(), 13);
+    // Data row 9 (user row 10) and data column 6 hidden.
+    model->tableData.hiddenRows = { 9 };
+    model->tableData.hiddenCols = { 6 };
+    model->setMainCell(Range(2, 1, 1));
+}
+
+void TestLauncherParsers::cleanup()
+{
+    model.reset();
+    files.reset();
+}
+
+void TestLauncherParsers::useVariant(bool letters)
+{
+    model->rowNumberOffset = 1;
+    model->colNumberOffset = letters ? 0 : 1;
+}
+
+void TestLauncherParsers::singleCell_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("error");
+
+    // The main cell is visible (2, 1): user row 3, column B or 2. Column 8 is visible 6, past
+    // the hidden column.
+    QTest::newRow("letters: row then column") << true << " 8a " << 7 << 0 << "Cell A8" << "";
+    QTest::newRow("letters: column then row") << true << "A8" << 7 << 0 << "Cell A8" << "";
+    QTest::newRow("letters: row alone keeps the column") << true << "5" << 4 << 1 << "Cell B5" << "";
+    QTest::newRow("letters: column alone keeps the row") << true << "d" << 2 << 3 << "Cell D3" << "";
+    QTest::newRow("letters: main cell") << true << "M" << 2 << 1 << "Cell B3" << "";
+    QTest::newRow("letters: quoted name with comma, row after")
+        << true << "\"last, name\"5" << 4 << 1 << "Cell B5" << "";
+    QTest::newRow("letters: row before a single-quoted name")
+        << true << "6'first-name'" << 5 << 2 << "Cell C6" << "";
+    QTest::newRow("letters: doubled quote inside the name")
+        << true << "\"SAY \"\"hi\"\"\"" << 2 << 3 << "Cell D3" << "";
+    QTest::newRow("letters: other quote is plain text")
+        << true << "'say \"hi\"'4" << 3 << 3 << "Cell D4" << "";
+    QTest::newRow("letters: below the hidden row")
+        << true << "11a" << 9 << 0 << "Cell A11" << "";
+    QTest::newRow("letters: hidden row") << true << "10a" << -1 << -1 << ""
+                                         << "Row 10 is not valid.";
+    QTest::newRow("letters: hidden column") << true << "G2" << -1 << -1 << ""
+                                            << "Column G is not valid.";
+    QTest::newRow("letters: two columns of one header text")
+        << true << "'dup'" << -1 << -1 << "" << "More than one column is named \"dup\".";
+    QTest::newRow("letters: unknown name") << true << "'nobody'" << -1 << -1 << ""
+                                           << "No column is named \"nobody\".";
+    QTest::newRow("letters: open quote") << true << "'last, name" << -1 << -1 << ""
+                                         << "The quoted column name is incomplete.";
+    QTest::newRow("letters: infinity") << true << "inf" << -1 << -1 << ""
+                                       << "Enter one cell, not an infinity range.";
+    QTest::newRow("letters: row infinity") << true << "RINF" << -1 << -1 << ""
+                                           << "Enter one cell, not an infinity range.";
+    QTest::newRow("letters: empty") << true << "  " << -1 << -1 << "" << "Enter a cell.";
+    QTest::newRow("letters: the numbers reading is not tried")
+        << true << "25 8" << -1 << -1 << ""
+        << "Could not parse \"25 8\" as a cell, row, or column.";
+
+    QTest::newRow("numbers: row and column by space") << false << "25 8" << 23 << 6
+                                                      << "Row 25, Column 8" << "";
+    QTest::newRow("numbers: r25c8") << false << "r25c8" << 23 << 6 << "Row 25, Column 8" << "";
+    QTest::newRow("numbers: column first") << false << "c8 25" << 23 << 6 << "Row 25, Column 8"
+                                           << "";
+    QTest::newRow("numbers: row word keeps the column")
+        << false << "row25" << 23 << 1 << "Row 25, Column 2" << "";
+    QTest::newRow("numbers: bare number is a row") << false << "4" << 3 << 1
+                                                   << "Row 4, Column 2" << "";
+    QTest::newRow("numbers: column keeps the row") << false << "COL3" << 2 << 2
+                                                   << "Row 3, Column 3" << "";
+    QTest::newRow("numbers: thousands separators in feedback")
+        << false << "r1234c2" << 1232 << 1 << "Row 1,234, Column 2" << "";
+    QTest::newRow("numbers: quoted name") << false << "5\"first-name\"" << 4 << 2
+                                          << "Row 5, Column 3" << "";
+    QTest::newRow("numbers: hidden row") << false << "r10" << -1 << -1 << ""
+                                         << "Row 10 is not valid.";
+    QTest::newRow("numbers: hidden column") << false << "r2c7" << -1 << -1 << ""
+                                            << "Column 7 is not valid.";
+    QTest::newRow("numbers: column zero is before the first") << false << "c0" << -1 << -1
+                                                              << "" << "Column 0 is not valid.";
+    QTest::newRow("numbers: infinity") << false << "inf" << -1 << -1 << ""
+                                       << "Enter one cell, not an infinity range.";
+    QTest::newRow("numbers: letters are no cell")
+        << false << "A8" << -1 << -1 << ""
+        << "Could not parse \"A8\" as a cell, row, or column.";
+}
+
+void TestLauncherParsers::singleCell()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    useVariant(letters);
+    int row = 99;
+    int col = 99;
+    QString feedback = QStringLiteral("old");
+    QString error = QStringLiteral("old");
+    const bool ok
+        = parseLauncherSingleCellInput(text, model.get(), letters, row, col, feedback, error);
+    QTEST(error, "error");
+    QCOMPARE(ok, error.isEmpty());
+    QTEST(row, "row");
+    QTEST(col, "col");
+    QTEST(feedback, "feedback");
+}
+
+void TestLauncherParsers::singleCellWithoutTable()
+{
+    int row = 5;
+    int col = 5;
+    QString feedback;
+    QString error;
+    QVERIFY(!parseLauncherSingleCellInput(QStringLiteral("A1"), nullptr, true, row, col,
+                                          feedback, error));
+    QCOMPARE(error, QStringLiteral("No table is active."));
+    QCOMPARE(row, -1);
+    QCOMPARE(col, -1);
+}
+
+void TestLauncherParsers::singleColumn_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("colUser");
+    QTest::addColumn<int>("colVisible");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("letters: lower case") << true << "a" << 0 << 0 << "Column A" << "";
+    QTest::newRow("letters: hyphen in a quoted name")
+        << true << "\"First-Name\"" << 2 << 2 << "Column C" << "";
+    QTest::newRow("letters: range") << true << "A-C" << INT_MIN << -1 << ""
+                                    << "Enter one column, not a range.";
+    QTest::newRow("letters: cell is no column") << true << "a1" << INT_MIN << -1 << ""
+                                                << "Enter a column letter or a quoted column name.";
+    QTest::newRow("letters: two quoted names") << true << "'Name' 'Dup'" << INT_MIN << -1 << ""
+                                               << "Use one quoted column name.";
+    QTest::newRow("letters: hidden column") << true << "G" << INT_MIN << -1 << ""
+                                            << "Column G is not valid.";
+    QTest::newRow("letters: duplicate header") << true << "'DUP'" << INT_MIN << -1 << ""
+                                               << "More than one column is named \"DUP\".";
+    QTest::newRow("letters: empty") << true << "" << INT_MIN << -1 << "" << "Enter a column.";
+    QTest::newRow("numbers: bare number") << false << "3" << 3 << 2 << "Column 3" << "";
+    QTest::newRow("numbers: prefix") << false << "col2" << 2 << 1 << "Column 2" << "";
+    QTest::newRow("numbers: quoted name") << false << "'last, name'" << 2 << 1 << "Column 2"
+                                          << "";
+    QTest::newRow("numbers: hidden column") << false << "c7" << INT_MIN << -1 << ""
+                                            << "Column 7 is not valid.";
+    QTest::newRow("numbers: range") << false << "3-5" << INT_MIN << -1 << ""
+                                    << "Enter one column, not a range.";
+    QTest::newRow("numbers: word") << false << "abc" << INT_MIN << -1 << ""
+                                   << "Enter a column number or a quoted column name.";
+}
+
+void TestLauncherParsers::singleColumn()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    useVariant(letters);
+    int colUser = 99;
+    int colVisible = 99;
+    QString feedback = QStringLiteral("old");
+    QString error = QStringLiteral("old");
+    const bool ok = parseLauncherSingleColumnInput(text, model.get(), letters, colUser,
+                                                   colVisible, feedback, error);
+    QTEST(error, "error");
+    QCOMPARE(ok, error.isEmpty());
+    QTEST(colUser, "colUser");
+    QTEST(colVisible, "colVisible");
+    QTEST(feedback, "feedback");
+}
+
+void TestLauncherParsers::columnList_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::vector<int>>("cols");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("letters: span and single") << true << "A-C, E" << std::vector<int> { 0, 1, 2, 4 }
+                                              << "Columns A-C, E" << "";
+    QTest::newRow("letters: reversed span from a quoted name")
+        << true << "D-'last, name'" << std::vector<int> { 1, 2, 3 } << "Columns B-D" << "";
+    QTest::newRow("letters: plain integer is a column number")
+        << true << "2" << std::vector<int> { 2 } << "Column C" << "";
+    QTest::newRow("letters: plain integer of a hidden column")
+        << true << "6" << std::vector<int> {} << "" << "Column 6 is not valid.";
+    QTest::newRow("letters: empty item") << true << "A,,B" << std::vector<int> {} << ""
+                                         << "There is an empty column between commas.";
+    QTest::newRow("letters: open quote") << true << "'Name, A" << std::vector<int> {} << ""
+                                         << "The quoted column name is incomplete.";
+    QTest::newRow("letters: empty") << true << " " << std::vector<int> {} << ""
+                                    << "Enter one or more columns.";
+    QTest::newRow("numbers: span and single") << false << "1-3, 5" << std::vector<int> { 1, 2, 3, 5 }
+                                              << "Columns 1-3, 5" << "";
+    QTest::newRow("numbers: names with commas")
+        << false << "\"last, name\", 'Name'" << std::vector<int> { 2, 1 } << "Columns 1-2" << "";
+    QTest::newRow("numbers: no table") << false << "1" << std::vector<int> {} << ""
+                                       << "No table is active.";
+}
+
+void TestLauncherParsers::columnList()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    useVariant(letters);
+    const TableModel *table = error == QStringLiteral("No table is active.") ? nullptr
+                                                                             : model.get();
+    std::vector<int> cols { 42 };
+    QString feedback = QStringLiteral("old");
+    QString actualError;
+    const bool ok
+        = parseLauncherColumnListInput(text, table, letters, cols, feedback, actualError);
+    QCOMPARE(actualError, error);
+    QCOMPARE(ok, error.isEmpty());
+    QTEST(cols, "cols");
+    QTEST(feedback, "feedback");
+}
+
+void TestLauncherParsers::rangeList_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("error");
+
+    // Main cell (2, 1). User row n is visible row n - 1 up to row 9, n - 2 below the hidden
+    // row 10.
+    QTest::newRow("letters: two numbers are rows")
+        << true << "7 25" << "R:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
+    QTest::newRow("letters: row word") << true << "row 7" << "R:6,0-6,max" << "C:6,0-6,0"
+                                       << "Row 7" << "";
+    QTest::newRow("letters: r7 is the cell of column R")
+        << true << "r7" << "" << "" << "" << "Invalid range \"r7\": Column R is not valid.";
+    QTest::newRow("letters: cell block from its corners")
+        << true << "A7-C9" << "B:6,0-8,2" << "C:6,0-6,0" << "Rows 7-9, Columns A-C" << "";
+    QTest::newRow("letters: corners in any order keep the first as anchor")
+        << true << "B5 - D2" << "B:1,1-4,3" << "C:4,1-4,1" << "Rows 2-5, Columns B-D" << "";
+    QTest::newRow("letters: row span and column span")
+        << true << "3-7 B-E" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns B-E" << "";
+    QTest::newRow("letters: several items")
+        << true << "A7, 12, C-E" << "C:6,0-6,0 R:10,0-10,max K:0,2-max,4" << "C:6,0-6,0"
+        << "Cell A7; Row 12; Columns C-E" << "";
+    QTest::newRow("letters: main cell to infinity")
+        << true << "m-inf" << "B:2,1-max,max" << "C:2,1-2,1" << "Rows 3-inf, Columns B-inf" << "";
+    QTest::newRow("letters: rows to infinity") << true << "5-inf" << "R:4,0-max,max"
+                                               << "C:4,0-4,0" << "Rows 5-inf" << "";
+    QTest::newRow("letters: columns to infinity") << true << "A-cinf" << "K:0,0-max,max"
+                                                  << "C:0,0-0,0" << "Columns A-inf" << "";
+    QTest::newRow("letters: lone infinity") << true << "INF" << "B:2,1-max,max" << "C:2,1-2,1"
+                                            << "Rows 3-inf, Columns B-inf" << "";
+    QTest::newRow("letters: lone row infinity") << true << "rinf" << "B:2,1-max,1"
+                                                << "C:2,1-2,1" << "Rows 3-inf, Column B" << "";
+    QTest::newRow("letters: quoted name with a comma")
+        << true << "'last, name'5" << "C:4,1-4,1" << "C:4,1-4,1" << "Cell B5" << "";
+    QTest::newRow("letters: empty") << true << "" << "" << "" << "" << "Enter a range.";
+    QTest::newRow("letters: empty item") << true << "A7,,B" << "" << "" << ""
+                                         << "There is an empty range between commas.";
+    QTest::newRow("letters: infinite start") << true << "inf-5" << "" << "" << ""
+                                             << "Invalid range \"inf-5\": A range needs a finite start.";
+    QTest::newRow("letters: row to column") << true << "7-B" << "" << "" << ""
+                                            << "Invalid range \"7-B\": Row-to-column ranges are not supported.";
+    QTest::newRow("letters: cell to row") << true << "A7-3" << "" << "" << ""
+                                          << "Invalid range \"A7-3\": That range is not supported.";
+    QTest::newRow("letters: two row spans") << true << "3-7 5-9" << "" << "" << ""
+                                            << "Invalid range \"3-7 5-9\": Use one row range and one column range.";
+    QTest::newRow("letters: open end") << true << "3-" << "" << "" << ""
+                                       << "Invalid range \"3-\": The range is incomplete.";
+    QTest::newRow("letters: three parts") << true << "A1 B2 C3" << "" << "" << ""
+                                          << "Invalid range \"A1 B2 C3\": Use one cell, row, or column, or two of them separated by a space or '-'.";
+    QTest::newRow("letters: hidden row") << true << "10" << "" << "" << ""
+                                         << "Invalid range \"10\": Row 10 is not valid.";
+    QTest::newRow("numbers: two numbers are rows")
+        << false << "7 25" << "R:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
+    QTest::newRow("numbers: r7 is a row") << false << "r7" << "R:6,0-6,max" << "C:6,0-6,0"
+                                          << "Row 7" << "";
+    QTest::newRow("numbers: columns") << false << "c3-c5" << "K:0,2-max,4" << "C:0,2-0,2"
+                                      << "Columns 3-5" << "";
+    QTest::newRow("numbers: column span with a bare end")
+        << false << "3-7 c2-5" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns 2-5" << "";
+    QTest::newRow("numbers: block") << false << "r7c3-r9c5" << "B:6,2-8,4" << "C:6,2-6,2"
+                                    << "Rows 7-9, Columns 3-5" << "";
+    QTest::newRow("numbers: columns to infinity") << false << "c3-cinf" << "K:0,2-max,max"
+                                                  << "C:0,2-0,2" << "Columns 3-inf" << "";
+}
+
+void TestLauncherParsers::rangeList()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    useVariant(letters);
+    const LauncherRangeParseResult result
+        = parseLauncherRangeListInput(text, letters, model.get(), model->mainCell);
+    QTEST(result.error, "error");
+    QCOMPARE(result.ok, result.error.isEmpty());
+    QTEST(rangesText(result.ranges), "ranges");
+    QTEST(result.ok ? rangesText({ result.anchor }) : QString(), "anchor");
+    QTEST(result.description, "description");
+}
+
+void TestLauncherParsers::numberedLabelWithCommaDecimalFormat()
+{
+    useVariant(false);
+    model->numberFormat = COMMA_DECIMAL;
+    QString feedback;
+    QString error;
+    int row = -1;
+    int col = -1;
+    QVERIFY(parseLauncherSingleCellInput(QStringLiteral("r1234 c2"), model.get(), false, row, col,
+                                         feedback, error));
+    QCOMPARE(feedback, QStringLiteral("Row 1.234, Column 2"));
+    QCOMPARE(spanToText(1232, INT_MAX, true, false, model.get()), QStringLiteral("1.234-inf"));
+}
+
+void TestLauncherParsers::quoteAwareSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("ch");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("plain") << "a,b" << QChar(u',') << 1;
+    QTest::newRow("inside double quotes") << "\"a,b\",c" << QChar(u',') << 5;
+    QTest::newRow("doubled quote stays inside") << "\"a\"\",b\",c" << QChar(u',') << 7;
+    QTest::newRow("other quote is text") << "\"it's,\"-x" << QChar(u'-') << 7;
+    QTest::newRow("single quotes") << "'a-b'-c" << QChar(u'-') << 5;
+    QTest::newRow("open run hides the rest") << "'a,b" << QChar(u',') << -1;
+    QTest::newRow("absent") << "abc" << QChar(u',') << -1;
+}
+
+void TestLauncherParsers::quoteAwareSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, ch);
+    QTEST(indexOfOutsideQuotes(text, ch), "index");
+}
+
+void TestLauncherParsers::spanText_data()
+{
+    QTest::addColumn<bool>("isRow");
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("rows skip the hidden one") << true << true << 8 << 9 << "9-11";
+    QTest::newRow("row to infinity") << true << false << 4 << INT_MAX << "5-inf";
+    QTest::newRow("one letter column") << false << true << 2 << 2 << "C";
+    QTest::newRow("letter columns to infinity") << false << true << 0 << INT_MAX << "A-inf";
+    QTest::newRow("numbered columns") << false << false << 0 << 3 << "1-4";
+    QTest::newRow("thousands") << true << false << 1232 << 1232 << "1,234";
+}
+
+void TestLauncherParsers::spanText()
+{
+    QFETCH(bool, isRow);
+    QFETCH(bool, letters);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    useVariant(letters);
+    QTEST(spanToText(first, last, isRow, letters, model.get()), "text");
+}
+
+void TestLauncherParsers::sqlFilterResponse_data()
+{
+    QTest::addColumn<QString>("response");
+    QTest::addColumn<bool>("isSql");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("negative start column") << "__SQL_FILTER__|-1" << true << -1;
+    QTest::newRow("positive") << "__SQL_FILTER__|12" << true << 12;
+    QTest::newRow("lower case prefix") << "__sql_filter__|-1" << false << 7;
+    QTest::newRow("no number") << "__SQL_FILTER__|x" << false << 7;
+    QTest::newRow("location text") << "Column 3|abc" << false << 7;
+}
+
+void TestLauncherParsers::sqlFilterResponse()
+{
+    QFETCH(QString, response);
+    int number = 7;
+    QTEST(isSqlFilterResponse(response, &number), "isSql");
+    QTEST(number, "number");
+}
+
+void TestLauncherParsers::fontFamiliesAnswerWithTheirNames()
+{
+    const std::vector<OptionData> options = fontFamilyOptions();
+    const QStringList families = QFontDatabase::families();
+    QCOMPARE(qsizetype(options.size()), families.size());
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        QCOMPARE(options[i].text, families.at(qsizetype(i)));
+        QVERIFY(options[i].response.isEmpty());
+    }
+}
+
+QTEST_MAIN(TestLauncherParsers)
+#include "tst_launcher_parsers.moc"
