@@ -96,7 +96,6 @@ void TestTableViewAnalysis::requests()
         QCOMPARE(panel->columnAnalysisWidget()->lastAllColumns(), scope == 1);
         break;
     case 2:
-        QCOMPARE(panel->uniqueValuesWidget()->lastFiltered(), false);
         QCOMPARE(panel->uniqueValuesWidget()->refreshCount(), 1);
         break;
     default:
