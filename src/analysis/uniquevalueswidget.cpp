@@ -431,7 +431,9 @@ void UniqueValuesWidget::fitResultView()
     QHeaderView *vertical = resultView->verticalHeader();
     const int rows = resultModel->rowCount();
     const int columnTotal = resultModel->columnCount();
-    int contentHeight = horizontal->height() + 1;
+    // The frame is drawn inside the view's height too; without it the last row scrolls.
+    const int frame = 2 * resultView->frameWidth();
+    int contentHeight = horizontal->height() + frame + 1;
     if (rows > 0)
         contentHeight += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
     else
@@ -439,7 +441,7 @@ void UniqueValuesWidget::fitResultView()
     const int cap = int(0.95 * double(availableScreenHeight()));
     const int height = std::min(cap, contentHeight);
     resultView->setMaximumHeight(height);
-    int width = vertical->width() + 10;
+    int width = vertical->width() + frame + 10;
     if (columnTotal > 0)
         width += horizontal->sectionPosition(columnTotal - 1)
             + horizontal->sectionSize(columnTotal - 1);
