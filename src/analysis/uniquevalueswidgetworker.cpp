@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -28,6 +32,82 @@ struct TupleHash
 };
 
 using CountMap = std::unordered_map<Tuple, int, TupleHash>;
+
+// Counts tuples by their stored bytes in one open-addressed table over a byte arena, so a row
+// whose tuple was met before is neither decoded nor allocated. Equal bytes decode to equal
+// texts; texts that differing bytes decode alike are merged once the keys are decoded.
+class ByteTupleCounter
+{
+public:
+    struct Entry
+    {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::size_t hash = 0;
+        qint64 count = 0;
+    };
+
+    ByteTupleCounter()
+        : slots(1024, empty)
+    { }
+
+    void add(std::string_view key)
+    {
+        const std::size_t hash = std::hash<std::string_view>()(key);
+        std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const quint32 slot = slots[i];
+            if (slot == empty) {
+                slots[i] = quint32(entries.size());
+                entries.push_back({ arena.size(), key.size(), hash, 1 });
+                arena.insert(arena.end(), key.begin(), key.end());
+                if (entries.size() * 2 > slots.size())
+                    grow();
+                return;
+            }
+            Entry &entry = entries[slot];
+            if (entry.hash == hash && entry.length == key.size()
+                && std::memcmp(arena.data() + entry.offset, key.data(), key.size()) == 0) {
+                ++entry.count;
+                return;
+            }
+        }
+    }
+
+    const std::vector<Entry> &keys() const { return entries; }
+    std::string_view bytesOf(const Entry &entry) const
+    {
+        return { arena.data() + entry.offset, entry.length };
+    }
+
+private:
+    static constexpr quint32 empty = 0xFFFFFFFFu;
+
+    void grow()
+    {
+        std::vector<quint32> wider(slots.size() * 2, empty);
+        const std::size_t mask = wider.size() - 1;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            std::size_t i = entries[index].hash & mask;
+            while (wider[i] != empty)
+                i = (i + 1) & mask;
+            wider[i] = quint32(index);
+        }
+        slots = std::move(wider);
+    }
+
+    std::vector<quint32> slots;
+    std::vector<Entry> entries;
+    std::vector<char> arena;
+};
+
+// Several columns' bytes as one key: each field behind its length, so no two tuples share one.
+void appendField(std::string &key, std::string_view field)
+{
+    const auto length = quint32(field.size());
+    key.append(reinterpret_cast<const char *>(&length), sizeof length);
+    key.append(field);
+}
 
 } // namespace
 
@@ -87,16 +167,11 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     // Hidden header rows lie before the walk; the cursor starts at the first hidden row it can
     // meet, so every later hidden row is still left out.
     auto hidden = std::lower_bound(hiddenRows.begin(), hiddenRows.end(), first);
-    const auto hiddenDataRows = int(hiddenRows.end() - hidden);
-
-    CountMap counts;
-    counts.max_load_factor(1.0f);
-    counts.reserve(std::size_t(std::max(dataRows - hiddenDataRows, 0)));
 
     CellSpanReader reader(data.container);
     const std::size_t width = params.columns.size();
-    Tuple tuple(width);
-    qint64 counted = 0;
+    ByteTupleCounter byteCounts;
+    std::string key;
     for (int row = first; row < rowCount; ++row) {
         while (hidden != hiddenRows.end() && *hidden < row)
             ++hidden;
@@ -104,19 +179,44 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
             ++hidden;
             continue;
         }
-        bool allEmpty = true;
-        for (std::size_t j = 0; j < width; ++j) {
-            data.decodeBytesInto(data.readRawCellSpan(row, params.columns[j], reader), tuple[j]);
-            allEmpty = allEmpty && tuple[j].isEmpty();
+        if (width == 1) {
+            byteCounts.add(data.readRawCellSpan(row, params.columns.front(), reader));
+        } else {
+            key.clear();
+            for (const int column : params.columns)
+                appendField(key, data.readRawCellSpan(row, column, reader));
+            byteCounts.add(key);
         }
         if (isProgressDue() && !updateProgress(float(row - first) / float(dataRows))) {
             Q_EMIT finishedSignal(false, {}, 0);
             return;
         }
+    }
+
+    // Decoded, the tuples meet the exclusion of empty ones and the texts' own equality.
+    CountMap counts;
+    counts.max_load_factor(1.0f);
+    counts.reserve(byteCounts.keys().size());
+    Tuple tuple(width);
+    qint64 counted = 0;
+    for (const ByteTupleCounter::Entry &entry : byteCounts.keys()) {
+        std::string_view bytes = byteCounts.bytesOf(entry);
+        bool allEmpty = true;
+        for (std::size_t j = 0; j < width; ++j) {
+            std::string_view field = bytes;
+            if (width > 1) {
+                quint32 length = 0;
+                std::memcpy(&length, bytes.data(), sizeof length);
+                field = bytes.substr(sizeof length, length);
+                bytes.remove_prefix(sizeof length + length);
+            }
+            data.decodeBytesInto(field, tuple[j]);
+            allEmpty = allEmpty && tuple[j].isEmpty();
+        }
         if (params.excludeEmptyCells && allEmpty)
             continue;
-        ++counts[tuple];
-        ++counted;
+        counts[tuple] += int(entry.count);
+        counted += entry.count;
     }
 
     if (counts.empty()) {

@@ -108,6 +108,13 @@ void TestUniqueValuesWorker::counts_data()
     QTest::newRow("a hidden header row leaves the later hidden rows out")
         << QByteArray("h1\nh2\na\nhid\nb\nhid\n") << 2 << IntVector { 0, 3, 5 } << false
         << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
+    // Two byte sequences that are no UTF-8 decode to the same replacement character.
+    QTest::newRow("bytes decoding alike are one value")
+        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 }
+        << false << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
+    QTest::newRow("three-column tuples split at the right places")
+        << QByteArray("p,q,r\nab,c,\na,bc,\nab,c,\n") << 1 << IntVector {} << false
+        << IntVector { 0, 1, 2 } << false << Rows { "ab|c| 2 66.6667", "a|bc| 1 33.3333" } << 2;
     QTest::newRow("only header rows") << QByteArray("v\n") << 1 << IntVector {} << false
                                       << IntVector { 0 } << false << Rows {} << 0;
     QTest::newRow("no columns") << abEmpty << 1 << IntVector {} << false << IntVector {} << false
