@@ -3,11 +3,16 @@
 // selection of the ranks. The column holds seeded random numbers with a few repeats.
 // Then the column analysis tab's job over one generated column of mixed words and numbers, in
 // Edit and in Stream Edit storage, with the pool's every thread and with one.
+// Then the unique values tab's job (counting and the default-order sort, on the worker's one
+// thread) over one column of seeded random words with 100,000 distinct values, and over one
+// with 1,000,000, where filling the tab's result table on the GUI thread is timed on its own.
 // Usage: zbrx_bench_analysis_panels [--rows N] [--threads N] (10,000,000 rows by default;
 // --threads limits the pool the loads use; the statistics job always runs on one thread)
 
 #include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/statisticswidgetworker.h"
+#include "analysis/uniquevalueswidget.h"
+#include "analysis/uniquevalueswidgetworker.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/model/tablemodel.h"
@@ -18,6 +23,7 @@
 #include <QMutex>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -90,6 +96,63 @@ void benchColumnAnalysis(const QString &path, FileHandlingModeType mode, const c
     }
 }
 
+bool writeWords(const QString &path, int rows, int distinct)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<int> pick(0, distinct - 1);
+    QByteArray block("word\n");
+    for (int row = 0; row < rows; ++row) {
+        // Every value appears at least once, the rest at random.
+        block += 'w';
+        block += QByteArray::number(row < distinct ? row : pick(random));
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return file.write(block) == block.size();
+}
+
+void benchUniqueValues(const QString &path, int rows, int distinct, bool fill)
+{
+    if (!writeWords(path, rows, distinct)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return;
+    }
+    TableModel model(false);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    std::vector<UniqueValueResult> results;
+    int maxCount = 0;
+    QObject::connect(&worker, &UniqueValuesWidgetWorker::finishedSignal,
+                     [&](bool, std::vector<UniqueValueResult> found, int largest) {
+                         results = std::move(found);
+                         maxCount = largest;
+                     });
+    UniqueValuesParams params;
+    params.tableData = &model.tableData;
+    params.columns = { 0 };
+    params.headerRowCount = 1;
+    QElapsedTimer timer;
+    timer.start();
+    worker.computeUniqueValues(params);
+    std::printf("unique values, rows %d, distinct %zu, largest count %d\n",
+                model.getVisibleRowCount(), results.size(), maxCount);
+    std::printf("  count and sort, one thread: %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
+    if (!fill)
+        return;
+    UniqueValuesWidget panel(&model, Settings());
+    timer.restart();
+    panel.onComputeValuesFinished(true, results, maxCount);
+    std::printf("  filling the result table:   %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,5 +223,11 @@ int main(int argc, char *argv[])
     }
     benchColumnAnalysis(mixedPath, EDIT, "Edit", threads);
     benchColumnAnalysis(mixedPath, STREAM_EDIT, "Stream Edit", threads);
+    QFile::remove(path);
+    QFile::remove(mixedPath);
+
+    const QString wordsPath = dir.filePath(QStringLiteral("words.csv"));
+    benchUniqueValues(wordsPath, rows, std::min(rows, 100000), false);
+    benchUniqueValues(wordsPath, rows, std::min(rows, 1000000), true);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "analysis/analysistableview.h"
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/statisticswidget.h"
+#include "analysis/uniquevalueswidget.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "ui/theme.h"
@@ -141,6 +142,26 @@ Page columnAnalysisPage(QWidget *frame, const QString &csvPath)
                         .arg(columns.join(QStringLiteral(", "))) };
 }
 
+// The Unique Values tab over the table's city column (the third, else the first).
+Page uniqueValuesPage(QWidget *frame, const QString &csvPath)
+{
+    DataAnalysisPanelWidget *panel
+        = panelOnTab(frame, csvPath, DataAnalysisPanelWidget::UniqueValuesTab);
+    UniqueValuesWidget *tab = panel->uniqueValuesWidget();
+    const int columns = tab->tableModel() ? tab->tableModel()->getVisibleColCount() : 0;
+    tab->refreshColumns({ columns > 2 ? 2 : 0 });
+    const AnalysisTableModel *result = tab->resultTableModel();
+    QStringList rows;
+    for (int row = 0; row < result->rowCount(); ++row)
+        rows.append(QStringLiteral("%1 (%2, %3%)")
+                        .arg(result->data(result->index(row, 0)).toString(),
+                             result->data(result->index(row, 1)).toString(),
+                             result->data(result->index(row, 2)).toString()));
+    return { frame, QStringLiteral("uniquevalues: %1 values: %2")
+                        .arg(result->rowCount())
+                        .arg(rows.join(QStringLiteral(", "))) };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -162,6 +183,7 @@ int main(int argc, char **argv)
         { QStringLiteral("resulttable"), resultTablePage },
         { QStringLiteral("statistics"), statisticsPage },
         { QStringLiteral("columnanalysis"), columnAnalysisPage },
+        { QStringLiteral("uniquevalues"), uniqueValuesPage },
     };
     const auto page = pages.find(parser.value(pageOption));
     if (page == pages.end() || !parser.isSet(shotOption)) {

@@ -1,23 +1,647 @@
 #include "analysis/uniquevalueswidget.h"
 
-#include <QCheckBox>
+#include "analysis/analysistablemodel.h"
+#include "analysis/analysistableview.h"
+#include "analysis/titlefontgroupbox.h"
+#include "analysis/uniquevalueswidgetworker.h"
+#include "analysis/userinputblocker.h"
+#include "core/utilities_filters.h"
+#include "core/utilities_fonts.h"
+#include "core/utilities_numbers.h"
+#include "core/utilities_ordering.h"
+#include "table/model/tablemodel.h"
+#include "ui/progressdialog.h"
+#include "ui/textfit.h"
+#include "ui/togglebutton.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t ascendingArrow = u'\u2BC5';
+constexpr char16_t descendingArrow = u'\u2BC6';
+
+QFont scaledFont(const QFont &base, float points)
+{
+    QFont font = base;
+    font.setPointSize(int(points / Utilities::screenScaleFactor()));
+    return font;
+}
+
+int firstScreenAvailableHeight()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? QWIDGETSIZE_MAX : screens.front()->availableGeometry().height();
+}
+
+bool hasOuterBlanks(const QString &value)
+{
+    return value.isEmpty() || value.front().isSpace() || value.back().isSpace();
+}
+
+// The pattern that keeps (or, with keep false, hides) the rows whose cell is one of values.
+// The plain form reads an option prefix with the blanks behind it and trims each alternative,
+// so a value with outer blanks, or the empty value, would match other cells than its own:
+// such a selection is written as an anchored expression of the literal texts instead.
+QString valueFilterPattern(const QStringList &values, bool keep)
+{
+    if (std::none_of(values.begin(), values.end(), hasOuterBlanks)) {
+        QStringList escaped;
+        for (const QString &value : values)
+            escaped.append(keep ? Utilities::escapeFilterPattern(value)
+                                : QStringLiteral("!") + Utilities::escapeFilterPattern(value));
+        return QStringLiteral("/c %1").arg(escaped.join(keep ? u'|' : u'&'));
+    }
+    QStringList literals;
+    for (const QString &value : values)
+        literals.append(QRegularExpression::escape(value));
+    const QString any = QStringLiteral("(?:%1)\\z").arg(literals.join(u'|'));
+    return keep ? QStringLiteral("/cr \\A%1").arg(any) : QStringLiteral("/cr \\A(?!%1)").arg(any);
+}
+
+} // namespace
 
 UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings,
                                        QWidget *parent)
-    : AnalysisToolWidget(model, settings, parent)
-    , excludeEmptyCells(addOptionToggle(tr("Exclude Empty Cells")))
+    : QWidget(parent)
+    , model(model)
+    , settings(settings)
+    , availableScreenHeight(firstScreenAvailableHeight)
 {
-    connect(excludeEmptyCells, &QCheckBox::toggled, this,
+    setupUi();
+}
+
+UniqueValuesWidget::~UniqueValuesWidget()
+{
+    jobs.stop();
+    // A request still waiting returns; it no longer touches this panel.
+    Q_EMIT endComputeValuesLoopSignal();
+}
+
+void UniqueValuesWidget::setupUi()
+{
+    setAttribute(Qt::WA_StyledBackground);
+    resultView = new AnalysisTableView(false, false, this);
+    resultModel = new AnalysisTableModel(resultView);
+    resultView->setModel(resultModel);
+    resultView->setFocusPolicy(Qt::NoFocus);
+    resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultView->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setVerticalStretch(255);
+    resultView->setSizePolicy(policy);
+    resultModel->setRowCount(1);
+    resultModel->setColumnCount(4);
+
+    auto *tableHolder = new QWidget(this);
+    auto *holderLayout = new QHBoxLayout(tableHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *columnLayout = new QVBoxLayout;
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(resultView);
+    columnLayout->addStretch();
+    holderLayout->addLayout(columnLayout);
+    holderLayout->addStretch();
+
+    const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);
+    resultView->horizontalHeader()->setFont(headerFont);
+    resultView->verticalHeader()->setFont(headerFont);
+    resultModel->font = scaledFont(resultView->font(), 10.0f);
+
+    createButtons();
+
+    buttonBar = new QWidget(this);
+    auto *barLayout = new QHBoxLayout(buttonBar);
+    barLayout->setSpacing(12);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addSpacing(10);
+    const auto makeBox = [this](QVBoxLayout *&layout) {
+        auto *box = new TitleFontGroupBox(buttonBar);
+        box->setFlat(true);
+        box->setAlignment(Qt::AlignHCenter);
+        layout = new QVBoxLayout(box);
+        layout->setSpacing(6);
+        return box;
+    };
+    QVBoxLayout *copyLayout = nullptr;
+    QVBoxLayout *refreshLayout = nullptr;
+    QVBoxLayout *filterLayout = nullptr;
+    QVBoxLayout *optionsLayout = nullptr;
+    copyGroupBox = makeBox(copyLayout);
+    copyLayout->addWidget(wholeTableButton);
+    copyLayout->addWidget(selectedValuesButton);
+    refreshGroupBox = makeBox(refreshLayout);
+    refreshLayout->addWidget(sameColumnButton);
+    refreshLayout->addWidget(selectedColumnButton);
+    filterGroupBox = makeBox(filterLayout);
+    filterLayout->addWidget(filterInButton);
+    filterLayout->addWidget(filterOutButton);
+    filterLayout->addWidget(removeFilterButton);
+    optionsGroupBox = makeBox(optionsLayout);
+    thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
+    thousandsSeparatorsButton->setFixedHeight(25);
+    excludeEmptyCellsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
+    excludeEmptyCellsButton->setFixedHeight(25);
+    optionsLayout->addWidget(thousandsSeparatorsButton);
+    optionsLayout->addWidget(excludeEmptyCellsButton);
+    optionsLayout->addStretch();
+    barLayout->addWidget(copyGroupBox);
+    barLayout->addWidget(refreshGroupBox);
+    barLayout->addWidget(filterGroupBox);
+    barLayout->addWidget(optionsGroupBox);
+    barLayout->addStretch();
+    if (isEnglishUiLanguage()) {
+        buttonBar->setFixedSize(850, 125);
+    } else {
+        buttonBar->setMinimumWidth(850);
+        buttonBar->setFixedHeight(125);
+        buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    auto *mainLayout = new QVBoxLayout(this);
+    mainLayout->setSpacing(12);
+    mainLayout->setContentsMargins(3, 3, 3, 3);
+    mainLayout->addWidget(buttonBar, 0);
+    mainLayout->addWidget(tableHolder, 1);
+
+    retranslateUi();
+    fitGroupBoxWidthToButtons(copyGroupBox, copyLayout, { wholeTableButton, selectedValuesButton });
+    fitGroupBoxWidthToButtons(refreshGroupBox, refreshLayout,
+                              { sameColumnButton, selectedColumnButton });
+    fitGroupBoxWidthToButtons(filterGroupBox, filterLayout,
+                              { filterInButton, filterOutButton, removeFilterButton });
+
+    UniqueValuesWidgetWorker::registerMetaTypes();
+    worker = new UniqueValuesWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
+    connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, worker,
+            &UniqueValuesWidgetWorker::computeUniqueValues);
+    connect(worker, &UniqueValuesWidgetWorker::finishedSignal, this,
+            &UniqueValuesWidget::onComputeValuesFinished);
+    connect(worker, &Worker::updateProgressSignal, this, &UniqueValuesWidget::updateProgress);
+    jobs.start(worker);
+
+    connect(resultView->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &UniqueValuesWidget::onHorizontalSectionDoubleClicked);
+    connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
+            &UniqueValuesWidget::thousandsSeparatorsToggledSignal);
+    // The tab's own flip takes effect here too; the frame's call blocks the signal instead.
+    connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
+            [this] { formatCountCells(); });
+    connect(excludeEmptyCellsButton, &ToggleButton::toggledSignal, this,
             &UniqueValuesWidget::excludeEmptyCellsToggledSignal);
+
+    updateSettings(settings);
+    resultView->hide();
 }
 
-void UniqueValuesWidget::refreshValues(bool filtered)
+void UniqueValuesWidget::createButtons()
 {
-    requested = filtered;
+    const QFont font = scaledFont(QFont(uiFontFamily()), 9.0f);
+    const auto make = [this, &font](auto slot) {
+        auto *button = new QPushButton(this);
+        button->setFixedSize(130, 24);
+        button->setFont(font);
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFlat(true);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    wholeTableButton = make(&UniqueValuesWidget::onCopyAllButtonClicked);
+    selectedValuesButton = make(&UniqueValuesWidget::onCopySelectedButtonClicked);
+    sameColumnButton = make(&UniqueValuesWidget::onRefreshSameColsButtonClicked);
+    selectedColumnButton = make(&UniqueValuesWidget::onRefreshSelColsButtonClicked);
+    filterInButton = make(&UniqueValuesWidget::onFilterInSelValsButtonClicked);
+    filterOutButton = make(&UniqueValuesWidget::onFilterOutSelValsButtonClicked);
+    removeFilterButton = make(&UniqueValuesWidget::onRemoveFilterButtonClicked);
+}
+
+QStringList UniqueValuesWidget::headerLabels() const
+{
+    QStringList labels(columnTitles.begin(), columnTitles.end());
+    labels << tr("Count") << tr("Percent") << tr("Histogram");
+    return labels;
+}
+
+void UniqueValuesWidget::retranslateUi()
+{
+    copyGroupBox->setTitle(tr("Copy to Clipboard"));
+    refreshGroupBox->setTitle(tr("Refresh Data"));
+    filterGroupBox->setTitle(tr("Filter"));
+    optionsGroupBox->setTitle(tr("Options"));
+    thousandsSeparatorsButton->setText(tr("Use Thousands Separators"));
+    excludeEmptyCellsButton->setText(tr("Exclude Empty Cells"));
+    wholeTableButton->setText(tr("Whole Table"));
+    selectedValuesButton->setText(tr("Selected Values"));
+    sameColumnButton->setText(tr("Same Column"));
+    selectedColumnButton->setText(tr("Selected Column"));
+    filterInButton->setText(tr("Selected Values In"));
+    filterOutButton->setText(tr("Selected Values Out"));
+    removeFilterButton->setText(tr("Remove Filter"));
+
+    fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnButton,
+                            selectedColumnButton, filterInButton, filterOutButton,
+                            removeFilterButton });
+    for (QGroupBox *box : { static_cast<QGroupBox *>(copyGroupBox),
+                            static_cast<QGroupBox *>(refreshGroupBox),
+                            static_cast<QGroupBox *>(filterGroupBox),
+                            static_cast<QGroupBox *>(optionsGroupBox) }) {
+        box->setMaximumWidth(QWIDGETSIZE_MAX);
+        box->setMinimumWidth(box->minimumSizeHint().width());
+    }
+
+    // The sorted fixed column keeps its arrow.
+    const int fixed[] = { columnCount, columnCount + 1, columnCount + 2 };
+    const QString names[] = { tr("Count"), tr("Percent"), tr("Histogram") };
+    for (int i = 0; i < 3; ++i) {
+        if (fixed[i] >= resultModel->columnCount())
+            continue;
+        QString label = names[i];
+        const QString current
+            = resultModel->headerData(fixed[i], Qt::Horizontal, Qt::DisplayRole).toString();
+        if (fixed[i] == sortColumn && current.size() > 1 && current[current.size() - 2] == u' ')
+            label += current.right(2);
+        resultModel->setHeaderData(fixed[i], Qt::Horizontal, label);
+    }
+}
+
+void UniqueValuesWidget::refreshSelectedColumns()
+{
+    if (!model)
+        return;
+    std::vector<int> selected = model->getSelectedCols(1, false);
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+    if (selected.empty() && model->mainCell.startCol >= 0)
+        selected.push_back(model->mainCell.startCol);
+    refreshColumns(selected);
+}
+
+void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
+{
     ++refreshes;
+    resultModel->clear();
+    results.clear();
+    maxCount = 0;
+    columns = requested;
+    columnTitles.clear();
+    columnCount = int(requested.size());
+    std::vector<int> raw;
+    if (model) {
+        raw = model->getRawCols(requested);
+        const QStringList titles = model->getColumnNames(requested);
+        columnTitles.assign(titles.begin(), titles.end());
+    }
+    // A title row can be missing; the values are still counted under empty titles.
+    columnTitles.resize(requested.size());
+
+    const QStringList labels = headerLabels();
+    resultModel->setColumnCount(int(labels.size()));
+    resultModel->setColumnSelectable(columnCount + 2, false);
+    resultModel->setHeaderLabels(Qt::Horizontal, labels);
+    if (!model || requested.empty())
+        return;
+
+    UniqueValuesParams params;
+    params.tableData = &model->tableData;
+    params.columnTitles = columnTitles;
+    params.columns = raw;
+    params.headerRowCount = model->numHeaderRows;
+    params.excludeEmptyCells = excludeEmptyCellsButton->isChecked();
+    waitForResult(params);
 }
 
-void UniqueValuesWidget::setExcludeEmptyCells(bool value, bool refresh)
+void UniqueValuesWidget::waitForResult(const UniqueValuesParams &params)
 {
-    setToggle(excludeEmptyCells, value, refresh);
+    jobs.setCanceled(false);
+    progressDialog = new ProgressDialog(tr("Computing unique values..."), tr("Cancel"), 0, 100,
+                                        false, this);
+    connect(progressDialog, &ProgressDialog::canceled, this,
+            &UniqueValuesWidget::onProgressUpdateCanceled);
+    // From the request on, not only once the delayed dialog shows: the worker reads the
+    // table's storage without a lock, so the table must not change or close meanwhile.
+    UserInputBlocker blocker;
+    blocker.setAllowedWidget(progressDialog);
+    QEventLoop loop;
+    connect(this, &UniqueValuesWidget::endComputeValuesLoopSignal, &loop, &QEventLoop::quit);
+    Q_EMIT computeUniqueValuesSignal(params);
+    // A panel destroyed during the wait quits the loop from its destructor; nothing of it is
+    // touched after this.
+    loop.exec();
+}
+
+void UniqueValuesWidget::closeProgressDialog()
+{
+    if (progressDialog) {
+        progressDialog->close();
+        progressDialog->deleteLater();
+        progressDialog = nullptr;
+    }
+}
+
+void UniqueValuesWidget::onComputeValuesFinished(bool completed,
+                                                 std::vector<UniqueValueResult> newResults,
+                                                 int newMaxCount)
+{
+    closeProgressDialog();
+    if (completed) {
+        results = std::move(newResults);
+        maxCount = newMaxCount;
+        fillRows(false);
+        resultView->show();
+        QHeaderView *header = resultView->horizontalHeader();
+        const QAbstractItemView *view = resultView;
+        for (int column = 0; column < columnCount; ++column)
+            header->resizeSection(column,
+                                  std::max(view->sizeHintForColumn(column) + 50, 80));
+        header->resizeSection(columnCount,
+                              std::max(view->sizeHintForColumn(columnCount) + 30, 70));
+        header->resizeSection(columnCount + 1,
+                              std::max(view->sizeHintForColumn(columnCount + 1) + 30, 80));
+        header->resizeSection(columnCount + 2, 250);
+        formatCountCells();
+        resultView->show();
+    }
+    Q_EMIT endComputeValuesLoopSignal();
+}
+
+QChar UniqueValuesWidget::decimalChar() const
+{
+    return settings.numberFormat() == DOT_DECIMAL ? u'.' : u',';
+}
+
+QChar UniqueValuesWidget::groupChar() const
+{
+    return settings.numberFormat() == DOT_DECIMAL ? u',' : u'.';
+}
+
+void UniqueValuesWidget::fillRows(bool afterSort)
+{
+    const int n = columnCount;
+    resultModel->setRowCount(int(results.size()));
+    for (int row = 0; row < int(results.size()); ++row) {
+        const UniqueValueResult &result = results[std::size_t(row)];
+        for (int j = 0; j < n && j < int(result.values.size()); ++j)
+            resultModel->setData(resultModel->index(row, j), result.values[std::size_t(j)],
+                                 Qt::EditRole);
+        resultModel->setData(resultModel->index(row, n), QString::number(result.count),
+                             Qt::EditRole);
+        const QString percent = afterSort
+            ? QString::number(result.percent, 'g', 6)
+            : Utilities::doubleToLocaleString(result.percent, false, decimalChar(), groupChar());
+        resultModel->setData(resultModel->index(row, n + 1), percent, Qt::EditRole);
+        const float fraction = maxCount > 0 ? float(result.count) / float(maxCount) : 0.0f;
+        resultModel->setData(resultModel->index(row, n + 2), fraction,
+                             AnalysisTableModel::PercentRole);
+    }
+}
+
+void UniqueValuesWidget::formatCountCells()
+{
+    if (resultModel->rowCount() < int(results.size()) || resultModel->columnCount() <= columnCount)
+        return;
+    const bool thousands = thousandsSeparatorsButton->isChecked();
+    for (int row = 0; row < int(results.size()); ++row)
+        resultModel->setData(resultModel->index(row, columnCount),
+                             Utilities::intToLocaleString(results[std::size_t(row)].count,
+                                                          thousands, decimalChar(), groupChar()),
+                             Qt::EditRole);
+    resultModel->notifyAllDataChanged();
+    fitResultView();
+    fitResultView();
+}
+
+void UniqueValuesWidget::fitResultView()
+{
+    QHeaderView *horizontal = resultView->horizontalHeader();
+    QHeaderView *vertical = resultView->verticalHeader();
+    const int rows = resultModel->rowCount();
+    const int columnTotal = resultModel->columnCount();
+    // The frame is drawn inside the view's height too; without it the last row scrolls.
+    const int frame = 2 * resultView->frameWidth();
+    int contentHeight = horizontal->height() + frame + 1;
+    if (rows > 0)
+        contentHeight += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
+    else
+        contentHeight += 2;
+    const int cap = int(0.95 * double(availableScreenHeight()));
+    const int height = std::min(cap, contentHeight);
+    resultView->setMaximumHeight(height);
+    int width = vertical->width() + frame + 10;
+    if (columnTotal > 0)
+        width += horizontal->sectionPosition(columnTotal - 1)
+            + horizontal->sectionSize(columnTotal - 1);
+    // A capped view shows its vertical scroll bar, which must not push the columns under a
+    // horizontal one.
+    if (contentHeight > cap)
+        width += resultView->verticalScrollBar()->sizeHint().width();
+    resultView->setFixedWidth(width);
+}
+
+void UniqueValuesWidget::setAvailableScreenHeightSource(std::function<int()> source)
+{
+    availableScreenHeight = source ? std::move(source) : firstScreenAvailableHeight;
+}
+
+void UniqueValuesWidget::sortByColumn(int column)
+{
+    if (results.empty() || column < 0 || column > columnCount + 2)
+        return;
+    const bool descending = column == sortColumn && sortDescending == 0;
+    sortColumn = column;
+    sortDescending = descending ? 1 : 0;
+    QStringList labels = headerLabels();
+    resultModel->setHeaderLabels(Qt::Horizontal, labels);
+
+    if (column < columnCount) {
+        const bool caseSensitive = settings.boolValue(CASE_SENSITIVE_SORTING_SETTING);
+        const auto j = std::size_t(column);
+        std::sort(results.begin(), results.end(),
+                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
+                      if (caseSensitive)
+                          return Utilities::valueLessThan(a.values[j], b.values[j], descending);
+                      return Utilities::valueLessThan(a.values[j].toLower(), b.values[j].toLower(),
+                                                      descending);
+                  });
+    } else if (column == columnCount) {
+        std::sort(results.begin(), results.end(),
+                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
+                      return descending ? a.count > b.count : a.count < b.count;
+                  });
+    } else {
+        std::sort(results.begin(), results.end(),
+                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
+                      return descending ? a.percent > b.percent : a.percent < b.percent;
+                  });
+    }
+    labels[column] = tr("%1 %2").arg(labels[column],
+                                     QChar(descending ? descendingArrow : ascendingArrow));
+    resultModel->setHeaderLabels(Qt::Horizontal, labels);
+    fillRows(true);
+    formatCountCells();
+}
+
+void UniqueValuesWidget::sendValueFilters(bool keep)
+{
+    const QList<int> rows = resultView->selectedRows();
+    if (rows.isEmpty() || columns.empty() || !model)
+        return;
+    const std::vector<int> raw = model->getRawCols(columns);
+    for (int i = 0; i < columnCount && std::size_t(i) < raw.size(); ++i) {
+        QStringList values;
+        for (const int row : rows) {
+            if (row >= 0 && row < int(results.size()))
+                values.append(results[std::size_t(row)].values[std::size_t(i)]);
+        }
+        if (values.isEmpty())
+            continue;
+        FilterData filter;
+        filter.kind = FilterData::Pattern;
+        filter.location = Range(raw[std::size_t(i)], RangeType::Column, 0);
+        filter.pattern = valueFilterPattern(values, keep);
+        filter.enabled = true;
+        filter.compile();
+        Q_EMIT includeFilterInListSignal(filter);
+    }
+}
+
+void UniqueValuesWidget::setExcludeEmptyCells(bool on, bool refresh)
+{
+    {
+        const QSignalBlocker blocker(excludeEmptyCellsButton);
+        const QSignalBlocker blockPanel(this);
+        excludeEmptyCellsButton->switchButton->setCheckedWithoutAnimation(on);
+    }
+    if (refresh)
+        refreshColumns(std::vector<int>(columns));
+}
+
+void UniqueValuesWidget::setUseThousandsSeparators(bool on, bool reformat)
+{
+    {
+        const QSignalBlocker blocker(thousandsSeparatorsButton);
+        const QSignalBlocker blockPanel(this);
+        thousandsSeparatorsButton->switchButton->setCheckedWithoutAnimation(on);
+    }
+    if (reformat)
+        formatCountCells();
+}
+
+void UniqueValuesWidget::updateSettings(const Settings &newSettings)
+{
+    if (&newSettings != &settings)
+        settings = newSettings;
+    QFont font = settings.tableFont();
+    font.setPointSize(8);
+    resultView->setFont(font);
+}
+
+void UniqueValuesWidget::setPercentBackgroundColor(const QColor &color)
+{
+    if (color == backgroundColor)
+        return;
+    backgroundColor = color;
+    update();
+}
+
+void UniqueValuesWidget::setPercentChunkColor(const QColor &color)
+{
+    if (color == chunkColor)
+        return;
+    chunkColor = color;
+    update();
+}
+
+TableModel *UniqueValuesWidget::tableModel() const
+{
+    return model;
+}
+
+void UniqueValuesWidget::copySelection()
+{
+    resultView->onCopy();
+}
+
+void UniqueValuesWidget::selectAll()
+{
+    resultView->onSelectAll();
+}
+
+void UniqueValuesWidget::onCopyAllButtonClicked()
+{
+    resultView->copyAll(false);
+}
+
+void UniqueValuesWidget::onCopySelectedButtonClicked()
+{
+    resultView->copySelection();
+}
+
+void UniqueValuesWidget::onRefreshSameColsButtonClicked()
+{
+    refreshColumns(std::vector<int>(columns));
+}
+
+void UniqueValuesWidget::onRefreshSelColsButtonClicked()
+{
+    refreshSelectedColumns();
+}
+
+void UniqueValuesWidget::onFilterInSelValsButtonClicked()
+{
+    sendValueFilters(true);
+}
+
+void UniqueValuesWidget::onFilterOutSelValsButtonClicked()
+{
+    sendValueFilters(false);
+}
+
+void UniqueValuesWidget::onRemoveFilterButtonClicked()
+{
+    for (const int column : columns)
+        Q_EMIT removeFilterSignal(Range(column, RangeType::Column, 1));
+}
+
+void UniqueValuesWidget::onHorizontalSectionDoubleClicked(int section)
+{
+    sortByColumn(section);
+}
+
+void UniqueValuesWidget::updateProgress(float fraction)
+{
+    if (progressDialog)
+        progressDialog->setValue(int(fraction * 100));
+}
+
+void UniqueValuesWidget::onProgressUpdateCanceled()
+{
+    jobs.setCanceled(true);
+}
+
+void UniqueValuesWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void UniqueValuesWidget::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT destroyedSignal();
+    event->accept();
 }

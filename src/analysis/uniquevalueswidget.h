@@ -1,33 +1,148 @@
 #pragma once
 
-#include "analysis/analysistoolwidget.h"
+#include "analysis/analysisworkerthread.h"
+#include "analysis/uniquevalueresult.h"
+#include "analysis/uniquevaluesparams.h"
 #include "core/filterdata.h"
 #include "core/range.h"
+#include "settings/settings.h"
 
-// The unique values tab of the data-analysis panel.
-class UniqueValuesWidget : public AnalysisToolWidget
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class AnalysisTableModel;
+class AnalysisTableView;
+class ProgressDialog;
+class QPushButton;
+class TableModel;
+class TitleFontGroupBox;
+class ToggleButton;
+class UniqueValuesWidgetWorker;
+
+// The Unique Values tab of a table's data-analysis panel: the distinct values (or value tuples)
+// of chosen columns with their count, their share of the counted rows and a bar scaled to the
+// most frequent one. The selected values become row filters of the table. The computation runs
+// on the tab's own thread while the requesting call waits in a local event loop, with the
+// user's input to the table held back.
+class UniqueValuesWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor percentBackgroundColor READ percentBackgroundColor WRITE
+                   setPercentBackgroundColor)
+    Q_PROPERTY(QColor percentChunkColor READ percentChunkColor WRITE setPercentChunkColor)
 
 public:
     UniqueValuesWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
+    ~UniqueValuesWidget() override;
 
-    void refreshValues(bool filtered);
-    // The last request, kept for the computation that replaces this stand-in.
-    bool lastFiltered() const { return requested; }
+    // Visible column indexes; returns once the result is shown or the computation was
+    // cancelled.
+    void refreshColumns(std::vector<int> columns);
+    // The selected columns, else the main cell's column.
+    void refreshSelectedColumns();
+
+    // The panel frame's calls: neither emits its toggled signal.
+    void setExcludeEmptyCells(bool on, bool refresh);
+    void setUseThousandsSeparators(bool on, bool reformat);
+    void updateSettings(const Settings &newSettings);
+
+    void copySelection();
+    void selectAll();
+
+    QColor percentBackgroundColor() const { return backgroundColor; }
+    void setPercentBackgroundColor(const QColor &color);
+    QColor percentChunkColor() const { return chunkColor; }
+    void setPercentChunkColor(const QColor &color);
+
+    // The available height of the screen the result view is capped to; tests stand in a
+    // screen of their own.
+    void setAvailableScreenHeightSource(std::function<int()> source);
+
+    TableModel *tableModel() const;
     int refreshCount() const { return refreshes; }
-
-    // With refresh the values are computed again.
-    void setExcludeEmptyCells(bool value, bool refresh);
-    QCheckBox *excludeEmptyCellsToggle() const { return excludeEmptyCells; }
+    const std::vector<int> &lastColumns() const { return columns; }
+    const std::vector<UniqueValueResult> &shownResults() const { return results; }
+    ToggleButton *thousandsSeparatorsToggle() const { return thousandsSeparatorsButton; }
+    ToggleButton *excludeEmptyCellsToggle() const { return excludeEmptyCellsButton; }
+    AnalysisTableView *resultTableView() const { return resultView; }
+    AnalysisTableModel *resultTableModel() const { return resultModel; }
 
 Q_SIGNALS:
-    void excludeEmptyCellsToggledSignal(bool on);
+    void destroyedSignal();
     void includeFilterInListSignal(FilterData filter);
     void removeFilterSignal(Range range);
+    void thousandsSeparatorsToggledSignal(bool on);
+    void excludeEmptyCellsToggledSignal(bool on);
+    void computeUniqueValuesSignal(UniqueValuesParams params);
+    void endComputeValuesLoopSignal();
+
+public Q_SLOTS:
+    void updateProgress(float fraction);
+    void onProgressUpdateCanceled();
+    void onCopyAllButtonClicked();
+    void onCopySelectedButtonClicked();
+    void onRefreshSameColsButtonClicked();
+    void onRefreshSelColsButtonClicked();
+    void onFilterInSelValsButtonClicked();
+    void onFilterOutSelValsButtonClicked();
+    void onRemoveFilterButtonClicked();
+    void onComputeValuesFinished(bool completed, std::vector<UniqueValueResult> newResults,
+                                 int newMaxCount);
+    void onHorizontalSectionDoubleClicked(int section);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    QCheckBox *excludeEmptyCells = nullptr;
-    bool requested {};
+    void setupUi();
+    void createButtons();
+    void retranslateUi();
+    QStringList headerLabels() const;
+    void waitForResult(const UniqueValuesParams &params);
+    void closeProgressDialog();
+    void fillRows(bool afterSort);
+    void formatCountCells();
+    void fitResultView();
+    void sortByColumn(int column);
+    void sendValueFilters(bool keep);
+    QChar decimalChar() const;
+    QChar groupChar() const;
+
+    TitleFontGroupBox *copyGroupBox = nullptr;
+    TitleFontGroupBox *refreshGroupBox = nullptr;
+    TitleFontGroupBox *filterGroupBox = nullptr;
+    TitleFontGroupBox *optionsGroupBox = nullptr;
+    AnalysisTableView *resultView = nullptr;
+    AnalysisTableModel *resultModel = nullptr;
+    QPointer<TableModel> model;
+    QPushButton *wholeTableButton = nullptr;
+    QPushButton *selectedValuesButton = nullptr;
+    QPushButton *sameColumnButton = nullptr;
+    QPushButton *selectedColumnButton = nullptr;
+    QPushButton *filterInButton = nullptr;
+    QPushButton *filterOutButton = nullptr;
+    QPushButton *removeFilterButton = nullptr;
+    ToggleButton *excludeEmptyCellsButton = nullptr;
+    ToggleButton *thousandsSeparatorsButton = nullptr;
+    QWidget *buttonBar = nullptr;
+    std::vector<int> columns;
+    std::vector<QString> columnTitles;
+    int columnCount = 1;
+    std::vector<UniqueValueResult> results;
+    int sortColumn = -1;
+    int sortDescending = 2;
+    QColor backgroundColor;
+    QColor chunkColor;
+    int maxCount = 0;
+    Settings settings;
+    AnalysisWorkerThread jobs;
+    UniqueValuesWidgetWorker *worker = nullptr; // owned by jobs
+    QPointer<ProgressDialog> progressDialog;
+    std::function<int()> availableScreenHeight;
     int refreshes = 0;
 };

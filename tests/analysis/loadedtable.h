@@ -1,9 +1,12 @@
 #pragma once
 
 #include "analysis/analysistablemodel.h"
+#include "settings/settings.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
 
+#include <QList>
+#include <QPoint>
 #include <QStringList>
 
 #include <climits>
@@ -25,6 +28,23 @@ struct LoadedTable
         return model.rowCount() > 0;
     }
 };
+
+// The first cell carries the main cell, so the table adds no cell of its own.
+inline void selectCells(TableModel &model, const QList<QPoint> &cells)
+{
+    RangeVector ranges;
+    for (const QPoint &cell : cells)
+        ranges.push_back(Range(cell.y(), cell.x(), 1));
+    ranges.front().hasMainCell = true;
+    model.setSelection(ranges, true, false);
+}
+
+inline Settings withNumberFormat(int format)
+{
+    Settings settings;
+    settings.setIntValue(NUMBER_FORMAT_SETTING, format);
+    return settings;
+}
 
 // The shown text of a result cell of an analysis tab, and of one whole result column.
 template<typename Panel> QString text(Panel &panel, int row, int column)

@@ -51,22 +51,6 @@ QByteArray rowsOf(const QByteArray &title, int rows, const QByteArray &field)
     return csv;
 }
 
-// The first cell carries the main cell, so the table adds no cell of its own.
-void selectCells(TableModel &model, const QList<QPoint> &cells)
-{
-    RangeVector ranges;
-    for (const QPoint &cell : cells)
-        ranges.push_back(Range(cell.y(), cell.x(), 1));
-    ranges.front().hasMainCell = true;
-    model.setSelection(ranges, true, false);
-}
-
-Settings withNumberFormat(int format)
-{
-    Settings settings;
-    settings.setIntValue(NUMBER_FORMAT_SETTING, format);
-    return settings;
-}
 
 const QStringList englishRowLabels { "Column Title",
                                      "Number of Fields",

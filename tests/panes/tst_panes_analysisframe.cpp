@@ -133,7 +133,8 @@ private Q_SLOTS:
         QAbstractButton *toggle = option == 0
             ? static_cast<QAbstractButton *>(
                 panel.statisticsWidget()->hideColsWithNoDataToggle()->switchButton)
-            : option == 1 ? panel.uniqueValuesWidget()->excludeEmptyCellsToggle()
+            : option == 1 ? static_cast<QAbstractButton *>(
+                  panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->switchButton)
                           : panel.pivotTableWidget()->grandTotalToggle();
         QSignalSpy relayed(&panel, option == 0 ? &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal
                                    : option == 1 ? &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal
@@ -152,7 +153,7 @@ private Q_SLOTS:
                              &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal,
                              &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal })
             spies << std::make_shared<QSignalSpy>(&panel, signal);
-        const int renders = panel.uniqueValuesWidget()->renderCount();
+        const int renders = panel.pivotTableWidget()->renderCount();
         panel.setUseThousandsSeparators(true, false, false);
         panel.setPivotTableGrandTotal(true, false, false);
         panel.setHideColsWithNoData(true, false, false);
@@ -163,11 +164,11 @@ private Q_SLOTS:
         QVERIFY(panel.pivotTableWidget()->grandTotalToggle()->isChecked());
         QVERIFY(panel.statisticsWidget()->hideColsWithNoDataToggle()->isChecked());
         QVERIFY(panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->isChecked());
-        QCOMPARE(panel.uniqueValuesWidget()->renderCount(), renders);
+        QCOMPARE(panel.pivotTableWidget()->renderCount(), renders);
         // With emitSignal the panel announces the value once.
         panel.setUseThousandsSeparators(false, true, true);
         QCOMPARE(spies.front()->count(), 1);
-        QCOMPARE(panel.uniqueValuesWidget()->renderCount(), renders + 1);
+        QCOMPARE(panel.pivotTableWidget()->renderCount(), renders + 1);
     }
 
     void setCurrentTabIgnoresFive()
@@ -200,7 +201,9 @@ private Q_SLOTS:
         AnalysisTableModel *columns = panel.columnAnalysisWidget()->resultTableModel();
         columns->setColumnCount(1);
         columns->setData(columns->index(0, 0), QStringLiteral("column"));
-        fillResult(panel.uniqueValuesWidget(), QStringLiteral("unique"));
+        AnalysisTableModel *unique = panel.uniqueValuesWidget()->resultTableModel();
+        unique->setColumnCount(1);
+        unique->setData(unique->index(0, 0), QStringLiteral("unique"));
         fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
         fillResult(panel.chartWidget(), QStringLiteral("chart"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));

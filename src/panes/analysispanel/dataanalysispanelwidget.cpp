@@ -148,12 +148,7 @@ int DataAnalysisPanelWidget::currentTab() const
 ResultTableWidget *DataAnalysisPanelWidget::currentResult() const
 {
     // The chart and the pivot table show no result table of their own to copy from.
-    switch (currentTab()) {
-    case UniqueValuesTab:
-        return uniqueValues;
-    default:
-        return nullptr;
-    }
+    return nullptr;
 }
 
 void DataAnalysisPanelWidget::copySelection()
@@ -162,6 +157,8 @@ void DataAnalysisPanelWidget::copySelection()
         statistics->copySelection();
     else if (currentTab() == ColumnAnalysisTab)
         columnAnalysis->copy();
+    else if (currentTab() == UniqueValuesTab)
+        uniqueValues->copySelection();
     else if (ResultTableWidget *result = currentResult())
         result->copySelection();
 }
@@ -172,6 +169,8 @@ void DataAnalysisPanelWidget::selectAll()
         statistics->selectAll();
     else if (currentTab() == ColumnAnalysisTab)
         columnAnalysis->selectAll();
+    else if (currentTab() == UniqueValuesTab)
+        uniqueValues->selectAll();
     else if (ResultTableWidget *result = currentResult())
         result->selectAll();
 }

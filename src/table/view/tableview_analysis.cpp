@@ -27,6 +27,10 @@ void TableView::ensureAnalysisPanel()
             &TableView::hideColsWithNoDataToggledSignal);
     connect(analysisPanel, &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal, this,
             &TableView::excludeEmptyCellsToggledSignal);
+    connect(analysisPanel->uniqueValuesWidget(), &UniqueValuesWidget::includeFilterInListSignal,
+            this, &TableView::includeFilterInListSlot);
+    connect(analysisPanel->uniqueValuesWidget(), &UniqueValuesWidget::removeFilterSignal, this,
+            &TableView::removeFilterSlot);
 }
 
 void TableView::closeAnalysisPanel()
@@ -91,7 +95,7 @@ void TableView::columnAnalysisSelectedColumns()
 void TableView::uniqueValuesSelectedColumn()
 {
     if (showAnalysisTab(DataAnalysisPanelWidget::UniqueValuesTab))
-        analysisPanel->uniqueValuesWidget()->refreshValues(false);
+        analysisPanel->uniqueValuesWidget()->refreshSelectedColumns();
 }
 
 void TableView::pivotTable()

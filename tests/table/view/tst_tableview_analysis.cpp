@@ -1,3 +1,4 @@
+#include "analysis/analysistablemodel.h"
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/pivottablewidget.h"
 #include "analysis/analysistableview.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -96,7 +98,6 @@ void TestTableViewAnalysis::requests()
         QCOMPARE(panel->columnAnalysisWidget()->lastAllColumns(), scope == 1);
         break;
     case 2:
-        QCOMPARE(panel->uniqueValuesWidget()->lastFiltered(), false);
         QCOMPARE(panel->uniqueValuesWidget()->refreshCount(), 1);
         break;
     default:
@@ -135,12 +136,13 @@ void TestTableViewAnalysis::cornerButtonSelectsThePanel()
     ViewFixture f(3, 3);
     f.view.ensureAnalysisPanel();
     f.view.dataAnalysisPanel()->setCurrentTab(DataAnalysisPanelWidget::UniqueValuesTab);
-    QTableWidget *result = f.view.dataAnalysisPanel()->currentResult()->resultTable();
-    result->setRowCount(2);
-    result->setColumnCount(2);
+    UniqueValuesWidget *tab = f.view.dataAnalysisPanel()->uniqueValuesWidget();
+    AnalysisTableModel *cells = tab->resultTableModel();
+    cells->setRowCount(2);
+    cells->setColumnCount(2);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c)
-            result->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1%2").arg(r).arg(c)));
+            cells->setData(cells->index(r, c), QStringLiteral("%1%2").arg(r).arg(c));
     }
     QLineEdit elsewhere;
     elsewhere.show();
@@ -148,13 +150,13 @@ void TestTableViewAnalysis::cornerButtonSelectsThePanel()
     QVERIFY(!f.view.hasFocus());
     select(f, RangeVector { Range(1, 1, 1) });
     f.view.onTopLeftCornerButtonClicked();
-    QCOMPARE(result->selectedItems().size(), 4);
+    QCOMPARE(tab->resultTableView()->selectionModel()->selectedIndexes().size(), 4);
     QCOMPARE(f.model->selection.size(), std::size_t(1));
     QCOMPARE(f.model->selection.front().type, RangeType::Cell);
 
-    // Copy takes the panel's selection, not the grid's.
+    // Copy takes the panel's selection, not the grid's, in the result view's line endings.
     f.view.copyCells(false);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("00\t01\n10\t11"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("00\t01\r\n10\t11"));
 }
 
 void TestTableViewAnalysis::cornerButtonSelectsTheGridWithFocus()

@@ -1,5 +1,7 @@
 #include "opsfixture.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
+#include "analysis/analysistablemodel.h"
+#include "analysis/uniquevalueswidget.h"
 #include "ui/resulttablewidget.h"
 
 #include <QClipboard>
@@ -198,11 +200,12 @@ void TestTableViewClipboard::cutWithThePanelsSelectionKeepsTheGrid()
     OpsFixture f(OpsFixture::grid(3, 3));
     f.view.ensureAnalysisPanel();
     f.view.dataAnalysisPanel()->setCurrentTab(DataAnalysisPanelWidget::UniqueValuesTab);
-    QTableWidget *result = f.view.dataAnalysisPanel()->currentResult()->resultTable();
-    result->setRowCount(1);
-    result->setColumnCount(1);
-    result->setItem(0, 0, new QTableWidgetItem(QStringLiteral("result")));
-    result->selectAll();
+    UniqueValuesWidget *tab = f.view.dataAnalysisPanel()->uniqueValuesWidget();
+    AnalysisTableModel *cells = tab->resultTableModel();
+    cells->setRowCount(1);
+    cells->setColumnCount(1);
+    cells->setData(cells->index(0, 0), QStringLiteral("result"));
+    tab->selectAll();
     QLineEdit elsewhere;
     elsewhere.show();
     elsewhere.setFocus();

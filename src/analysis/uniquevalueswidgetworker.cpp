@@ -1,0 +1,271 @@
+#include "analysis/uniquevalueswidgetworker.h"
+
+#include "analysis/uniquevaluessortcanceledexception.h"
+#include "table/document/tabledata.h"
+#include "table/storage/cellspanreader.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+using Tuple = std::vector<QString>;
+
+struct TupleHash
+{
+    std::size_t operator()(const Tuple &tuple) const noexcept
+    {
+        quint64 seed = tuple.size();
+        for (const QString &value : tuple)
+            seed ^= quint64(qHash(value, 0)) + 2654435769ull + (seed << 6) + (seed >> 2);
+        return std::size_t(seed);
+    }
+};
+
+using CountMap = std::unordered_map<Tuple, int, TupleHash>;
+
+// Counts tuples by their stored bytes in one open-addressed table over a byte arena, so a row
+// whose tuple was met before is neither decoded nor allocated. Equal bytes decode to equal
+// texts; texts that differing bytes decode alike are merged once the keys are decoded.
+class ByteTupleCounter
+{
+public:
+    struct Entry
+    {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::size_t hash = 0;
+        qint64 count = 0;
+    };
+
+    ByteTupleCounter()
+        : slots(1024, empty)
+    { }
+
+    void add(std::string_view key)
+    {
+        const std::size_t hash = std::hash<std::string_view>()(key);
+        std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const quint32 slot = slots[i];
+            if (slot == empty) {
+                slots[i] = quint32(entries.size());
+                entries.push_back({ arena.size(), key.size(), hash, 1 });
+                arena.insert(arena.end(), key.begin(), key.end());
+                if (entries.size() * 2 > slots.size())
+                    grow();
+                return;
+            }
+            Entry &entry = entries[slot];
+            if (entry.hash == hash && entry.length == key.size()
+                && std::memcmp(arena.data() + entry.offset, key.data(), key.size()) == 0) {
+                ++entry.count;
+                return;
+            }
+        }
+    }
+
+    const std::vector<Entry> &keys() const { return entries; }
+    std::string_view bytesOf(const Entry &entry) const
+    {
+        return { arena.data() + entry.offset, entry.length };
+    }
+
+private:
+    static constexpr quint32 empty = 0xFFFFFFFFu;
+
+    void grow()
+    {
+        std::vector<quint32> wider(slots.size() * 2, empty);
+        const std::size_t mask = wider.size() - 1;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            std::size_t i = entries[index].hash & mask;
+            while (wider[i] != empty)
+                i = (i + 1) & mask;
+            wider[i] = quint32(index);
+        }
+        slots = std::move(wider);
+    }
+
+    std::vector<quint32> slots;
+    std::vector<Entry> entries;
+    std::vector<char> arena;
+};
+
+// Several columns' bytes as one key: each field behind its length, so no two tuples share one.
+void appendField(std::string &key, std::string_view field)
+{
+    const auto length = quint32(field.size());
+    key.append(reinterpret_cast<const char *>(&length), sizeof length);
+    key.append(field);
+}
+
+} // namespace
+
+UniqueValuesWidgetWorker::UniqueValuesWidgetWorker(std::shared_ptr<bool> cancelFlag,
+                                                   std::shared_ptr<QMutex> cancelMutex,
+                                                   QObject *parent)
+    : Worker(std::move(cancelFlag), std::move(cancelMutex), parent)
+{
+    registerMetaTypes();
+}
+
+void UniqueValuesWidgetWorker::registerMetaTypes()
+{
+    qRegisterMetaType<UniqueValueResult>("UniqueValueResult");
+    qRegisterMetaType<std::vector<UniqueValueResult>>("std::vector<UniqueValueResult>");
+    qRegisterMetaType<UniqueValuesParams>("UniqueValuesParams");
+}
+
+bool UniqueValuesWidgetWorker::defaultOrderLess(const UniqueValueResult &a,
+                                                const UniqueValueResult &b)
+{
+    const std::size_t n = std::min(a.values.size(), b.values.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a.values[i] != b.values[i])
+            return QString::compare(b.values[i], a.values[i], Qt::CaseSensitive) < 0;
+    }
+    return false;
+}
+
+void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
+{
+    startProgressTimer();
+    progressPlan = ProgressPlan();
+    progressPlan.stepBoundaries = { 90, 95 };
+    progressPlan.stepIndex = -1;
+
+    if (!params.tableData) {
+        Q_EMIT finishedSignal(false, {}, 0);
+        return;
+    }
+    const TableData &data = *params.tableData;
+    // The document's row count and cell reads follow a transposed table, as its hidden rows
+    // and raw columns do; the storage's own rows would describe another line of the file.
+    const int rowCount = data.getDataRowCount();
+    const int first = std::max(params.headerRowCount, 0);
+    const int dataRows = rowCount - first;
+    if (dataRows <= 0 || params.columns.empty()) {
+        Q_EMIT finishedSignal(true, {}, 0);
+        return;
+    }
+
+    std::vector<int> hiddenRows;
+    data.getHiddenRows(hiddenRows);
+    std::sort(hiddenRows.begin(), hiddenRows.end());
+    progressPlan.nextProgressStep();
+
+    // Hidden header rows lie before the walk; the cursor starts at the first hidden row it can
+    // meet, so every later hidden row is still left out.
+    auto hidden = std::lower_bound(hiddenRows.begin(), hiddenRows.end(), first);
+
+    CellSpanReader reader(data.container);
+    const std::size_t width = params.columns.size();
+    ByteTupleCounter byteCounts;
+    std::string key;
+    for (int row = first; row < rowCount; ++row) {
+        while (hidden != hiddenRows.end() && *hidden < row)
+            ++hidden;
+        if (hidden != hiddenRows.end() && *hidden == row) {
+            ++hidden;
+            continue;
+        }
+        if (width == 1) {
+            byteCounts.add(data.readRawCellSpan(row, params.columns.front(), reader));
+        } else {
+            key.clear();
+            for (const int column : params.columns)
+                appendField(key, data.readRawCellSpan(row, column, reader));
+            byteCounts.add(key);
+        }
+        if (isProgressDue() && !updateProgress(float(row - first) / float(dataRows))) {
+            Q_EMIT finishedSignal(false, {}, 0);
+            return;
+        }
+    }
+
+    // Decoded, the tuples meet the exclusion of empty ones and the texts' own equality.
+    CountMap counts;
+    counts.max_load_factor(1.0f);
+    counts.reserve(byteCounts.keys().size());
+    Tuple tuple(width);
+    qint64 counted = 0;
+    for (const ByteTupleCounter::Entry &entry : byteCounts.keys()) {
+        std::string_view bytes = byteCounts.bytesOf(entry);
+        bool allEmpty = true;
+        for (std::size_t j = 0; j < width; ++j) {
+            std::string_view field = bytes;
+            if (width > 1) {
+                quint32 length = 0;
+                std::memcpy(&length, bytes.data(), sizeof length);
+                field = bytes.substr(sizeof length, length);
+                bytes.remove_prefix(sizeof length + length);
+            }
+            data.decodeBytesInto(field, tuple[j]);
+            allEmpty = allEmpty && tuple[j].isEmpty();
+        }
+        if (params.excludeEmptyCells && allEmpty)
+            continue;
+        counts[tuple] += int(entry.count);
+        counted += entry.count;
+    }
+
+    if (counts.empty()) {
+        Q_EMIT finishedSignal(true, {}, 0);
+        return;
+    }
+    if (isCanceled()) {
+        Q_EMIT finishedSignal(false, {}, 0);
+        return;
+    }
+
+    progressPlan.nextProgressStep();
+    std::vector<UniqueValueResult> results;
+    results.reserve(counts.size());
+    int maxCount = 0;
+    const auto distinct = float(counts.size());
+    int i = 0;
+    // The keys are moved out: the map is only walked and destroyed after this, never searched.
+    for (auto &entry : counts) {
+        maxCount = std::max(maxCount, entry.second);
+        const double percent = entry.second * 100.0 / double(counted);
+        results.push_back({ std::move(const_cast<Tuple &>(entry.first)), entry.second, percent });
+        if (isProgressDue() && !updateProgress(float(i) / distinct)) {
+            Q_EMIT finishedSignal(false, results, maxCount);
+            return;
+        }
+        ++i;
+    }
+    if (isCanceled()) {
+        Q_EMIT finishedSignal(false, results, maxCount);
+        return;
+    }
+
+    progressPlan.nextProgressStep();
+    const double m = double(results.size());
+    const auto estimate = std::max<quint64>(1, quint64(std::log2(m + 1) * (m * 1.4)));
+    quint64 comparisons = 0;
+    try {
+        std::sort(results.begin(), results.end(),
+                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
+                      if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
+                          && !updateProgress(
+                              std::min(float(comparisons) / float(estimate), 1.0f)))
+                          throw UniqueValuesSortCanceledException();
+                      return defaultOrderLess(a, b);
+                  });
+    } catch (const UniqueValuesSortCanceledException &) {
+        Q_EMIT finishedSignal(false, results, maxCount);
+        return;
+    }
+    Q_EMIT finishedSignal(true, results, maxCount);
+}

@@ -1,0 +1,178 @@
+#include "analysis/analysistablemodel.h"
+#include "analysis/analysistableview.h"
+#include "analysis/uniquevalueswidget.h"
+#include "loadedtable.h"
+#include "ui/togglebutton.h"
+
+#include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QStringList headerTexts(UniqueValuesWidget &panel)
+{
+    QStringList labels;
+    AnalysisTableModel *result = panel.resultTableModel();
+    for (int column = 0; column < result->columnCount(); ++column)
+        labels.append(result->headerData(column, Qt::Horizontal).toString());
+    return labels;
+}
+
+} // namespace
+
+class TestUniqueValuesWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sameColumnBeforeAnyComputation();
+    void freshResult();
+    void excludeEmptyCellsRecomputes();
+    void selectedColumnsSortedWithoutRepeats();
+    void thousandsSeparators_data();
+    void thousandsSeparators();
+    void histogramIsNeverCopied();
+    void heightIsCappedToTheScreen();
+};
+
+void TestUniqueValuesWidget::sameColumnBeforeAnyComputation()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\na\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    QAbstractItemModelTester tester(panel.resultTableModel());
+    panel.onRefreshSameColsButtonClicked();
+    QCOMPARE(headerTexts(panel), QStringList({ "Count", "Percent", "Histogram" }));
+    QCOMPARE(panel.resultTableModel()->rowCount(), 0);
+}
+
+void TestUniqueValuesWidget::freshResult()
+{
+    LoadedTable table;
+    QVERIFY(table.load("city,n\nb,1\na,2\na,3\n\"\",4\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    QAbstractItemModelTester tester(panel.resultTableModel());
+    panel.refreshColumns({ 0 });
+    QCOMPARE(headerTexts(panel), QStringList({ "city", "Count", "Percent", "Histogram" }));
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "a", "" }));
+    QCOMPARE(columnTexts(panel, 1), QStringList({ "1", "2", "1" }));
+    QCOMPARE(columnTexts(panel, 2), QStringList({ "25", "50", "25" }));
+    AnalysisTableModel *result = panel.resultTableModel();
+    QCOMPARE(result->data(result->index(0, 3), AnalysisTableModel::PercentRole).toFloat(), 0.5f);
+    QCOMPARE(result->data(result->index(1, 3), AnalysisTableModel::PercentRole).toFloat(), 1.0f);
+    QVERIFY(text(panel, 0, 3).isEmpty());
+    QVERIFY(panel.resultTableView()->isVisibleTo(&panel));
+}
+
+void TestUniqueValuesWidget::excludeEmptyCellsRecomputes()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\na\na\nb\n\"\"\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    QSignalSpy toggled(&panel, &UniqueValuesWidget::excludeEmptyCellsToggledSignal);
+    panel.refreshColumns({ 0 });
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "a", "" }));
+    panel.setExcludeEmptyCells(true, true);
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "a" }));
+    QCOMPARE(panel.shownResults().at(1).percent, 200.0 / 3.0);
+    QCOMPARE(toggled.count(), 0);
+    // The user's own flip is announced for the panel frame, which recomputes.
+    panel.excludeEmptyCellsToggle()->switchButton->click();
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), false);
+}
+
+void TestUniqueValuesWidget::selectedColumnsSortedWithoutRepeats()
+{
+    LoadedTable table;
+    QVERIFY(table.load("p,q,r\n1,x,u\n2,y,u\n"));
+    selectCells(table.model, { QPoint(2, 1), QPoint(0, 2), QPoint(2, 2) });
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.refreshSelectedColumns();
+    QCOMPARE(panel.lastColumns(), std::vector<int>({ 0, 2 }));
+    QCOMPARE(headerTexts(panel), QStringList({ "p", "r", "Count", "Percent", "Histogram" }));
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "2", "1" }));
+    QCOMPARE(columnTexts(panel, 1), QStringList({ "u", "u" }));
+}
+
+void TestUniqueValuesWidget::thousandsSeparators_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("separators");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("decimal point, separators") << int(DOT_DECIMAL) << true << "1,234,567";
+    QTest::newRow("decimal point, none") << int(DOT_DECIMAL) << false << "1234567";
+    QTest::newRow("decimal comma, separators") << int(COMMA_DECIMAL) << true << "1.234.567";
+}
+
+void TestUniqueValuesWidget::thousandsSeparators()
+{
+    QFETCH(int, format);
+    QFETCH(bool, separators);
+    QFETCH(QString, expected);
+    LoadedTable table;
+    QVERIFY(table.load("v\nx\n"));
+    UniqueValuesWidget panel(&table.model, withNumberFormat(format));
+    panel.refreshColumns({ 0 });
+    // A count no small fixture reaches, delivered as the worker would.
+    panel.onComputeValuesFinished(true, { { { QStringLiteral("x") }, 1234567, 100.0 } }, 1234567);
+    QCOMPARE(text(panel, 0, 1), QStringLiteral("1234567"));
+    QSignalSpy toggled(&panel, &UniqueValuesWidget::thousandsSeparatorsToggledSignal);
+    panel.setUseThousandsSeparators(separators, true);
+    QCOMPARE(text(panel, 0, 1), expected);
+    QCOMPARE(text(panel, 0, 0), QStringLiteral("x"));
+    QCOMPARE(text(panel, 0, 2), QStringLiteral("100"));
+    QCOMPARE(toggled.count(), 0);
+}
+
+void TestUniqueValuesWidget::histogramIsNeverCopied()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\na\nb\nb\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.refreshColumns({ 0 });
+    AnalysisTableModel *result = panel.resultTableModel();
+    QVERIFY(!(result->flags(result->index(0, 3)) & Qt::ItemIsSelectable));
+    QVERIFY(result->flags(result->index(0, 2)) & Qt::ItemIsSelectable);
+    panel.selectAll();
+    panel.copySelection();
+    const QStringList lines
+        = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString &line : lines)
+        QCOMPARE(line.split(u'\t').size(), 3);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("b\t2\t")));
+}
+
+void TestUniqueValuesWidget::heightIsCappedToTheScreen()
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < 200; ++i)
+        csv += "value" + QByteArray::number(i) + '\n';
+    LoadedTable table;
+    QVERIFY(table.load(csv));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.setAvailableScreenHeightSource([] { return 400; });
+    panel.resize(1000, 800);
+    panel.show();
+    panel.refreshColumns({ 0 });
+    AnalysisTableView *view = panel.resultTableView();
+    QCOMPARE(view->maximumHeight(), 380);
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A short result takes only its own height.
+    panel.setAvailableScreenHeightSource([] { return 100000; });
+    LoadedTable small;
+    QVERIFY(small.load("v\na\n"));
+    UniqueValuesWidget shortPanel(&small.model, Settings());
+    shortPanel.setAvailableScreenHeightSource([] { return 100000; });
+    shortPanel.refreshColumns({ 0 });
+    QVERIFY(shortPanel.resultTableView()->maximumHeight() < 200);
+}
+
+QTEST_MAIN(TestUniqueValuesWidget)
+#include "tst_analysis_uniquevalueswidget.moc"

@@ -1,0 +1,246 @@
+#include "analysis/uniquevalueswidgetworker.h"
+#include "support/tabledatafixture.h"
+#include "table/document/tabledata.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+using IntVector = std::vector<int>;
+// Each row: the tuple's texts joined by '|', then the count and the percent.
+using Rows = QStringList;
+
+Q_DECLARE_METATYPE(IntVector)
+
+namespace {
+
+struct Table
+{
+    TableDataFixture fixture;
+    TableData data;
+    bool load(const QByteArray &csv)
+    {
+        const QString path = fixture.write(QStringLiteral("table.csv"), csv);
+        if (path.isEmpty())
+            return false;
+        TableDataFixture::loadSync(data, path, EDIT, UTF8);
+        return true;
+    }
+};
+
+std::vector<UniqueValueResult> resultsOf(const QSignalSpy &spy)
+{
+    return spy.at(0).at(1).value<std::vector<UniqueValueResult>>();
+}
+
+Rows rowsOf(const std::vector<UniqueValueResult> &results)
+{
+    Rows rows;
+    for (const UniqueValueResult &result : results) {
+        QStringList values(result.values.begin(), result.values.end());
+        rows.append(QStringLiteral("%1 %2 %3")
+                        .arg(values.join(u'|'))
+                        .arg(result.count)
+                        .arg(QString::number(result.percent, 'f', 4)));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestUniqueValuesWorker : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void counts_data();
+    void counts();
+    void noTableIsNotCompleted();
+    void cancelDuringTheSort();
+    void cancelDuringTheCount();
+};
+
+void TestUniqueValuesWorker::initTestCase()
+{
+    UniqueValuesWidgetWorker::registerMetaTypes();
+}
+
+void TestUniqueValuesWorker::counts_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("headerRows");
+    QTest::addColumn<IntVector>("hidden");
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<IntVector>("columns");
+    QTest::addColumn<bool>("excludeEmpty");
+    QTest::addColumn<Rows>("expected");
+    QTest::addColumn<int>("maxCount");
+
+    const QByteArray abEmpty("v\na\na\nb\n\"\"\n");
+    QTest::newRow("descending text, empty value last")
+        << abEmpty << 1 << IntVector {} << false << IntVector { 0 } << false
+        << Rows { "b 1 25.0000", "a 2 50.0000", " 1 25.0000" } << 2;
+    QTest::newRow("excluded empty cells leave the denominator")
+        << abEmpty << 1 << IntVector {} << false << IntVector { 0 } << true
+        << Rows { "b 1 33.3333", "a 2 66.6667" } << 2;
+    QTest::newRow("case and leading blanks make distinct values")
+        << QByteArray("v\nA\na\n\" a\"\na\n") << 1 << IntVector {} << false << IntVector { 0 }
+        << false << Rows { "a 2 50.0000", "A 1 25.0000", " a 1 25.0000" } << 2;
+    QTest::newRow("numbers order as text")
+        << QByteArray("v\n1\n10\n9\n") << 1 << IntVector {} << false << IntVector { 0 } << false
+        << Rows { "9 1 33.3333", "10 1 33.3333", "1 1 33.3333" } << 1;
+    QTest::newRow("two-column tuples keep partly empty rows")
+        << QByteArray("p,q\nx,\n,\nx,\n") << 1 << IntVector {} << false << IntVector { 0, 1 }
+        << false << Rows { "x| 2 66.6667", "| 1 33.3333" } << 2;
+    QTest::newRow("two-column tuples skip only all-empty rows")
+        << QByteArray("p,q\nx,\n,\nx,\n") << 1 << IntVector {} << false << IntVector { 0, 1 }
+        << true << Rows { "x| 2 100.0000" } << 2;
+    QTest::newRow("columns in request order")
+        << QByteArray("p,q\n1,2\n") << 1 << IntVector {} << false << IntVector { 1, 0 } << false
+        << Rows { "2|1 1 100.0000" } << 1;
+    QTest::newRow("hidden rows stay out of the denominator")
+        << QByteArray("v\na\nhid\nb\nhid\n") << 1 << IntVector { 2, 4 } << false
+        << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
+    QTest::newRow("a hidden header row leaves the later hidden rows out")
+        << QByteArray("h1\nh2\na\nhid\nb\nhid\n") << 2 << IntVector { 0, 3, 5 } << false
+        << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
+    // Two byte sequences that are no UTF-8 decode to the same replacement character.
+    QTest::newRow("bytes decoding alike are one value")
+        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 }
+        << false << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
+    QTest::newRow("three-column tuples split at the right places")
+        << QByteArray("p,q,r\nab,c,\na,bc,\nab,c,\n") << 1 << IntVector {} << false
+        << IntVector { 0, 1, 2 } << false << Rows { "ab|c| 2 66.6667", "a|bc| 1 33.3333" } << 2;
+    QTest::newRow("only header rows") << QByteArray("v\n") << 1 << IntVector {} << false
+                                      << IntVector { 0 } << false << Rows {} << 0;
+    QTest::newRow("no columns") << abEmpty << 1 << IntVector {} << false << IntVector {} << false
+                                << Rows {} << 0;
+    QTest::newRow("every row hidden") << QByteArray("v\na\n") << 1 << IntVector { 1 } << false
+                                      << IntVector { 0 } << false << Rows {} << 0;
+    // Transposed, column 1 is the file's second line and its rows are the file's columns.
+    QTest::newRow("transposed table reads the column the user sees")
+        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector {} << true << IntVector { 1 }
+        << false << Rows { "2 1 33.3333", "1 2 66.6667" } << 2;
+    QTest::newRow("transposed table leaves its hidden rows out")
+        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector { 3 } << true << IntVector { 1 }
+        << false << Rows { "1 2 100.0000" } << 2;
+}
+
+void TestUniqueValuesWorker::counts()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(int, headerRows);
+    QFETCH(IntVector, hidden);
+    QFETCH(bool, transposed);
+    QFETCH(IntVector, columns);
+    QFETCH(bool, excludeEmpty);
+    QFETCH(Rows, expected);
+    QFETCH(int, maxCount);
+    Table table;
+    QVERIFY(table.load(csv));
+    if (transposed)
+        table.data.toggleTranspose();
+    if (!hidden.empty())
+        table.data.hideRows(hidden);
+
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
+    UniqueValuesParams params;
+    params.tableData = &table.data;
+    params.columns = columns;
+    params.headerRowCount = headerRows;
+    params.excludeEmptyCells = excludeEmpty;
+    worker.computeUniqueValues(params);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(rowsOf(resultsOf(finished)), expected);
+    QCOMPARE(finished.at(0).at(2).toInt(), maxCount);
+}
+
+void TestUniqueValuesWorker::noTableIsNotCompleted()
+{
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
+    UniqueValuesParams params;
+    params.columns = { 0 };
+    worker.computeUniqueValues(params);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(resultsOf(finished).empty());
+}
+
+// Enough distinct values for the sort to reach its clock checks; the cancel comes with the
+// first report past the counting and building steps, so every row was counted.
+void TestUniqueValuesWorker::cancelDuringTheSort()
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < 20000; ++i)
+        csv += QByteArray::number((i * 7919) % 20000) + '\n';
+    Table table;
+    QVERIFY(table.load(csv));
+    auto flag = std::make_shared<bool>(false);
+    auto mutex = std::make_shared<QMutex>();
+    UniqueValuesWidgetWorker worker(flag, mutex);
+    std::chrono::nanoseconds now {};
+    worker.setProgressClock([&now] { return now += std::chrono::seconds(1); });
+    float cancelledAt = -1;
+    connect(&worker, &Worker::updateProgressSignal, this, [&](float proportion) {
+        if (proportion > 0.95f && cancelledAt < 0) {
+            const QMutexLocker locker(mutex.get());
+            *flag = true;
+            cancelledAt = proportion;
+        }
+    });
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
+    UniqueValuesParams params;
+    params.tableData = &table.data;
+    params.columns = { 0 };
+    params.headerRowCount = 1;
+    worker.computeUniqueValues(params);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(cancelledAt > 0.95f);
+    // Every distinct value was counted and built before the sort stopped.
+    QCOMPARE(resultsOf(finished).size(), std::size_t(20000));
+    QCOMPARE(finished.at(0).at(2).toInt(), 1);
+}
+
+void TestUniqueValuesWorker::cancelDuringTheCount()
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < 100; ++i)
+        csv += QByteArray::number(i) + '\n';
+    Table table;
+    QVERIFY(table.load(csv));
+    auto flag = std::make_shared<bool>(false);
+    auto mutex = std::make_shared<QMutex>();
+    UniqueValuesWidgetWorker worker(flag, mutex);
+    std::chrono::nanoseconds now {};
+    worker.setProgressClock([&now] { return now += std::chrono::seconds(1); });
+    connect(&worker, &Worker::updateProgressSignal, this, [&](float proportion) {
+        if (proportion > 0.4f) {
+            const QMutexLocker locker(mutex.get());
+            *flag = true;
+        }
+    });
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
+    UniqueValuesParams params;
+    params.tableData = &table.data;
+    params.columns = { 0 };
+    params.headerRowCount = 1;
+    worker.computeUniqueValues(params);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(resultsOf(finished).empty());
+    QCOMPARE(finished.at(0).at(2).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestUniqueValuesWorker)
+#include "tst_analysis_uniquevaluesworker.moc"
