@@ -2,7 +2,6 @@
 
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
-#include "analysis/titlefontgroupbox.h"
 #include "analysis/uniquevalueswidgetworker.h"
 #include "analysis/userinputblocker.h"
 #include "core/utilities_filters.h"
@@ -12,6 +11,7 @@
 #include "table/model/tablemodel.h"
 #include "ui/progressdialog.h"
 #include "ui/textfit.h"
+#include "ui/titlefontgroupbox.h"
 #include "ui/togglebutton.h"
 
 #include <QCloseEvent>
