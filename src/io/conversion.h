@@ -72,7 +72,9 @@ public:
                     Worker *worker);
     QString errorString() const { return lastError; }
     // The builders recurse once per header level; deeper headers are refused, not followed.
-    static constexpr qsizetype maxHeaderLevels = 1000;
+    // The bound leaves room on the stack even where frames are large (sanitized builds, small
+    // worker stacks): a thousand levels overflowed an address-sanitizer build.
+    static constexpr qsizetype maxHeaderLevels = 256;
 
     // Reports through the export's worker at most once per 100 ms unless forced; true
     // without a worker, false when the job was cancelled.

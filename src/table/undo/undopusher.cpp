@@ -32,6 +32,10 @@ UndoPusher::UndoPusher(TableModel *model, QObject *parent)
 
 UndoPusher::~UndoPusher()
 {
+    // The stack's own destructor clears it and signals the view, which then asks for the
+    // signature: by then the members it reads are gone. Cleared here, silently, they are not.
+    undoStack.blockSignals(true);
+    undoStack.clear();
     waiting.clear();
     for (TableUndoCommand *command : waitingCommands)
         delete command;
