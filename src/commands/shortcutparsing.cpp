@@ -1,17 +1,12 @@
 #include "commands/shortcutparsing.h"
 
 #include "commands/command.h"
+#include "core/shortcutstrokes.h"
 
 #include <QAction>
 #include <QStringList>
 
 namespace {
-
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt
-        || key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
 
 // A stroke with an unknown key name reads as Qt::Key_unknown, which no key press matches, so
 // "ctrl+k,bogus" counts as no key sequence even though its text is not empty.
@@ -22,7 +17,7 @@ bool isUsable(const QKeySequence &sequence)
     // A stroke of modifiers alone ("ctrl+shift") is no key press: it could never be pressed,
     // yet it would take the place of the default.
     for (int i = 0; i < sequence.count(); ++i) {
-        if (sequence[i].key() == Qt::Key_unknown || isModifierKey(sequence[i].key()))
+        if (sequence[i].key() == Qt::Key_unknown || ShortcutStrokes::isModifierKey(sequence[i].key()))
             return false;
     }
     return true;
@@ -33,42 +28,18 @@ QKeySequence sequenceOf(const QString &text)
     return QKeySequence::fromString(text, QKeySequence::NativeText);
 }
 
-// A key sequence holds at most four strokes; a longer chord would lose its end unseen.
-constexpr int maxStrokes = 4;
-
-// The strokes of a chord. A "," starting a stroke or following a "+" is the comma key itself
-// (",", "ctrl+,"); any other separates two strokes.
-QStringList splitStrokes(const QString &part)
-{
-    QStringList strokes;
-    QString stroke;
-    for (const QChar c : part) {
-        const QString sofar = stroke.trimmed();
-        if (c == QLatin1Char(',') && !sofar.isEmpty() && !sofar.endsWith(QLatin1Char('+'))) {
-            strokes.append(stroke);
-            stroke.clear();
-        } else {
-            stroke.append(c);
-        }
-    }
-    strokes.append(stroke);
-    return strokes;
-}
-
 // One alternative in the form the key sequence reader takes: strokes separated by ", " with
 // the blanks around them dropped ("ctrl+k ,ctrl+b" reads as nothing otherwise), and the page
 // down name users write ("pgdn") in Qt's spelling. Empty when a stroke is empty, or when there
 // are more strokes than a key sequence holds.
 QString normalizedAlternative(const QString &part)
 {
-    QStringList strokes = splitStrokes(part);
-    if (strokes.size() > maxStrokes)
+    const QStringList strokes = ShortcutStrokes::split(part);
+    if (strokes.size() > ShortcutStrokes::maxStrokes)
         return QString();
-    for (QString &stroke : strokes) {
-        stroke = stroke.trimmed();
+    for (const QString &stroke : strokes) {
         if (stroke.isEmpty())
             return QString();
-        stroke.replace(QLatin1String("pgdn"), QLatin1String("pgdown"));
     }
     return strokes.join(QLatin1String(", "));
 }

@@ -1,5 +1,7 @@
 #include "ui/shortcutkeys.h"
 
+#include "core/shortcutstrokes.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -96,44 +98,6 @@ const std::array<ModifierName, 4> &modifierNames()
           { QStringLiteral("meta"), QStringLiteral("win"), QStringLiteral("super") } },
     } };
     return names;
-}
-
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift
-        || key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
-
-constexpr int maxStrokes = 4;
-
-// A "," is the comma key when nothing of its stroke precedes it but modifiers ("ctrl+,", ","),
-// else it ends the stroke; blanks around a separator belong to neither stroke.
-QStringList splitStrokes(const QString &alternative)
-{
-    QStringList strokes;
-    QString current;
-    for (const QChar c : alternative) {
-        if (c == u',') {
-            const QString trimmed = current.trimmed();
-            if (!trimmed.isEmpty() && !trimmed.endsWith(u'+')) {
-                strokes.append(trimmed);
-                current.clear();
-                continue;
-            }
-        }
-        current += c;
-    }
-    strokes.append(current.trimmed());
-    return strokes;
-}
-
-// Qt knows Page Down as "pgdown" only, while shortcut texts have always stored "pgdn".
-QString withQtKeyWord(const QString &stroke)
-{
-    const QLatin1String stored("pgdn");
-    if (stroke == stored || stroke.endsWith(QLatin1String("+pgdn")))
-        return stroke.left(stroke.size() - stored.size()) + QLatin1String("pgdown");
-    return stroke;
 }
 
 int keyCapWidth(const QList<ShortcutKeyPart> &parts, const QFontMetrics &metrics)
@@ -262,21 +226,21 @@ QKeySequence shortcutAlternativeSequence(const QString &alternative)
     const QString text = alternative.trimmed().toLower();
     if (text.isEmpty())
         return {};
-    const QStringList strokes = splitStrokes(text);
-    if (strokes.size() > maxStrokes)
+    const QStringList strokes = ShortcutStrokes::split(text);
+    if (strokes.size() > ShortcutStrokes::maxStrokes)
         return {};
     // A default QKeyCombination is Key_unknown, which QKeySequence would count as a stroke.
-    std::array<QKeyCombination, maxStrokes> combinations;
+    std::array<QKeyCombination, ShortcutStrokes::maxStrokes> combinations;
     combinations.fill(QKeyCombination::fromCombined(0));
     for (qsizetype i = 0; i < strokes.size(); ++i) {
         if (strokes[i].isEmpty())
             return {};
         const QKeySequence one
-            = QKeySequence::fromString(withQtKeyWord(strokes[i]), QKeySequence::NativeText);
+            = QKeySequence::fromString(strokes[i], QKeySequence::NativeText);
         if (one.count() != 1)
             return {};
         const int key = one[0].key();
-        if (key == Qt::Key_unknown || key == 0 || isModifierKey(key))
+        if (key == Qt::Key_unknown || key == 0 || ShortcutStrokes::isModifierKey(key))
             return {};
         combinations[size_t(i)] = one[0];
     }
