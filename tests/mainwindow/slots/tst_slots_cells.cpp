@@ -55,10 +55,8 @@ private Q_SLOTS:
     void copyRows();
     void idColumnIsFoundByItsName_data();
     void idColumnIsFoundByItsName();
-    void htmlHeaderTest_data();
-    void htmlHeaderTest();
-    void markdownHeaderTest_data();
-    void markdownHeaderTest();
+    void headerRowsDecideBetweenPromptAndCopy_data();
+    void headerRowsDecideBetweenPromptAndCopy();
     void joinsNeedTwoCellsOnTheirAxis_data();
     void joinsNeedTwoCellsOnTheirAxis();
     void dateTimePromptsGetTheTimeJustBefore_data();
@@ -319,66 +317,46 @@ void TestSlotsCells::idColumnIsFoundByItsName()
     }
 }
 
-void TestSlotsCells::htmlHeaderTest_data()
+void TestSlotsCells::headerRowsDecideBetweenPromptAndCopy_data()
 {
+    QTest::addColumn<QString>("slot");
     QTest::addColumn<int>("headerRows");
     QTest::addColumn<int>("topRow");
-    QTest::addColumn<bool>("prompts");
-    QTest::newRow("one header row, selection from row 4") << 1 << 4 << true;
-    QTest::newRow("one header row, selection from row 0") << 1 << 0 << false;
-    QTest::newRow("no header rows, selection from row 4") << 0 << 4 << false;
-}
-
-void TestSlotsCells::htmlHeaderTest()
-{
-    QFETCH(int, headerRows);
-    QFETCH(int, topRow);
-    QFETCH(bool, prompts);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(harness, dir);
-    QVERIFY(view);
-    view->setNumberOfHeaderRows(headerRows, false);
-    selectRanges(view, { block(topRow, 1, 4, 1) });
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    // A prompt that opened is a command carried out.
-    QVERIFY(harness.invoke("commandCopyCellsToHtml"));
-    if (prompts) {
-        QCOMPARE(window.promptNames(), QStringList({ "onCopyCellsToHtmlHeaderPrompt" }));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    } else {
-        QVERIFY(window.opened.empty());
-        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
-        QVERIFY(copied);
-        QVERIFY(copied->text().contains(QStringLiteral("<table>")));
-        QVERIFY(copied->text().contains(QStringLiteral("dana eve")));
-    }
-}
-
-void TestSlotsCells::markdownHeaderTest_data()
-{
-    QTest::addColumn<int>("headerRows");
-    QTest::addColumn<int>("topRow");
+    QTest::addColumn<int>("blockRows");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QStringList>("copiedParts");
+    const QString html = QStringLiteral("commandCopyCellsToHtml");
+    const QString markdown = QStringLiteral("commandCopyCellsToMarkdown");
+    const QStringList htmlParts { QStringLiteral("<table>"), QStringLiteral("dana eve") };
+    const QStringList markdownParts { QStringLiteral("bob ray") };
+    QTest::newRow("html: one header row, selection from row 4")
+        << html << 1 << 4 << 4 << "onCopyCellsToHtmlHeaderPrompt" << QString() << QStringList();
+    QTest::newRow("html: one header row, selection from row 0")
+        << html << 1 << 0 << 4 << QString() << QString() << htmlParts;
+    QTest::newRow("html: no header rows, selection from row 4")
+        << html << 0 << 4 << 4 << QString() << QString() << htmlParts;
     // Copied at once: with (false, true) the one covered header row heads the table; with
     // (false, false) it has an empty head.
-    QTest::newRow("two header rows, from row 0")
-        << 2 << 0 << "onCopyCellsToMarkdownMultipleHeadersPrompt" << QString();
-    QTest::newRow("two header rows, from row 1") << 2 << 1 << QString() << "|alicesmith|";
-    QTest::newRow("one header row, from row 2")
-        << 1 << 2 << "onCopyCellsToMarkdownHeaderPrompt" << QString();
-    QTest::newRow("no header rows, from row 2") << 0 << 2 << QString() << "||";
+    QTest::newRow("markdown: two header rows, from row 0") << markdown << 2 << 0 << 3
+        << "onCopyCellsToMarkdownMultipleHeadersPrompt" << QString() << QStringList();
+    QTest::newRow("markdown: two header rows, from row 1")
+        << markdown << 2 << 1 << 3 << QString() << "|alicesmith|" << markdownParts;
+    QTest::newRow("markdown: one header row, from row 2") << markdown << 1 << 2 << 3
+        << "onCopyCellsToMarkdownHeaderPrompt" << QString() << QStringList();
+    QTest::newRow("markdown: no header rows, from row 2")
+        << markdown << 0 << 2 << 3 << QString() << "||" << markdownParts;
 }
 
-void TestSlotsCells::markdownHeaderTest()
+void TestSlotsCells::headerRowsDecideBetweenPromptAndCopy()
 {
+    QFETCH(QString, slot);
     QFETCH(int, headerRows);
     QFETCH(int, topRow);
+    QFETCH(int, blockRows);
     QFETCH(QString, prompt);
     QFETCH(QString, firstLine);
+    QFETCH(QStringList, copiedParts);
     SlotHarness harness;
     QVERIFY(harness.ready());
     SlotWindow &window = harness.window();
@@ -386,9 +364,10 @@ void TestSlotsCells::markdownHeaderTest()
     TableView *view = openGrid(harness, dir);
     QVERIFY(view);
     view->setNumberOfHeaderRows(headerRows, false);
-    selectRanges(view, { block(topRow, 1, 3, 1) });
+    selectRanges(view, { block(topRow, 1, blockRows, 1) });
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QVERIFY(harness.invoke("commandCopyCellsToMarkdown"));
+    // A prompt that opened is a command carried out.
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
     if (!prompt.isEmpty()) {
         QCOMPARE(window.promptNames(), QStringList({ prompt }));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
@@ -396,9 +375,12 @@ void TestSlotsCells::markdownHeaderTest()
     }
     QVERIFY(window.opened.empty());
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0).simplified().remove(QLatin1Char(' ')),
-             firstLine);
-    QVERIFY(copied.contains(QStringLiteral("bob ray")));
+    if (!firstLine.isNull()) {
+        QCOMPARE(copied.section(QLatin1Char('\n'), 0, 0).simplified().remove(QLatin1Char(' ')),
+                 firstLine);
+    }
+    for (const QString &part : std::as_const(copiedParts))
+        QVERIFY2(copied.contains(part), qPrintable(part));
 }
 
 void TestSlotsCells::joinsNeedTwoCellsOnTheirAxis_data()
