@@ -117,10 +117,35 @@ endfunction()
 # a worker thread; other suites that start threads name it. NO_THREADS marks a suite that links
 # such a library but provably starts no thread. The libraries a suite links are defined before
 # the tests, so their links are known here.
+# One precompiled set of Qt's headers serves every suite: each of some four hundred suites would
+# otherwise parse them again, which is most of a test object's compile time. A precompiled
+# header only serves a compile with the same macros that its headers test, so every suite links
+# the same Qt modules (QtTest reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB).
+set(ZBRX_TEST_QT_MODULES Qt6::Test Qt6::Widgets Qt6::Network)
+
+function(zbrx_add_test_precompiled_headers)
+  if(NOT ZBRX_TEST_PCH)
+    return()
+  endif()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/zbrx_test_pch.cpp)
+  file(WRITE ${source} "int main() { return 0; }\n")
+  # An executable like the suites, so position-independence and every other flag match theirs.
+  add_executable(zbrx_test_pch ${source})
+  target_link_libraries(zbrx_test_pch PRIVATE ${ZBRX_TEST_QT_MODULES})
+  zbrx_target_defaults(zbrx_test_pch)
+  target_precompile_headers(zbrx_test_pch PRIVATE
+      <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
+      <QAction> <QApplication> <QLabel> <QLineEdit> <QPushButton> <QScrollBar>
+      <algorithm> <functional> <memory> <optional> <string> <utility> <vector>)
+endfunction()
+
 function(zbrx_add_test name)
   cmake_parse_arguments(ARG "NO_THREADS" "" "LIBS;SOURCES;LABELS" ${ARGN})
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS})
+  if(TARGET zbrx_test_pch)
+    target_precompile_headers(${name} REUSE_FROM zbrx_test_pch)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   zbrx_target_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
