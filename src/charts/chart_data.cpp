@@ -295,6 +295,8 @@ void Chart::setPlotColorMode(const QString &mode)
         return;
     m_plotColorMode = normalised;
     recomputePlotColors();
+    // A large plot's picture carries the old colours.
+    resetRenderState(true);
     update();
     Q_EMIT plotColorModeChangedSignal();
 }
@@ -305,6 +307,8 @@ void Chart::setPlotColorEndColor(const QColor &color)
         return;
     m_plotColorEndColor = color;
     recomputePlotColors();
+    // A large plot's picture carries the old colours.
+    resetRenderState(true);
     update();
     Q_EMIT plotColorEndColorChangedSignal();
 }

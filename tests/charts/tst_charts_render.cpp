@@ -92,6 +92,8 @@ private Q_SLOTS:
     void answersAreCheckedAgainstVersionAndId();
     void resizesCoalesceIntoOneRequest();
     void newDataCancelsTheRunningRender();
+    void colourChangesDrawThePictureAgain_data();
+    void colourChangesDrawThePictureAgain();
     void minimiseCancelsAndRestoreRendersAgain();
     void quickAnswerNeverShowsTheOverlay();
     void slowRenderShowsTheOverlayOverThePlot();
@@ -246,6 +248,36 @@ void TestChartRender::newDataCancelsTheRunningRender()
     QVERIFY(!chart->hasCurrentPlotImage());
     FakeRenderWorker::answer(*chart, fake.requests.back(), true);
     QVERIFY(chart->hasCurrentPlotImage());
+}
+
+void TestChartRender::colourChangesDrawThePictureAgain_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("first colour") << QByteArray("initialPlotColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("colour mode") << QByteArray("plotColorMode") << QVariant("lightness");
+    QTest::newRow("end colour") << QByteArray("plotColorEndColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("text colour") << QByteArray("textColor") << QVariant(QColor(Qt::red));
+}
+
+void TestChartRender::colourChangesDrawThePictureAgain()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    FakeRenderWorker fake;
+    std::unique_ptr<Chart> chart = largeScatter(&fake);
+    QVERIFY(chart);
+    // The end colour shows only in range mode.
+    if (property == "plotColorEndColor")
+        chart->setPlotColorMode(QStringLiteral("range"));
+    fake.settle(*chart);
+    FakeRenderWorker::answer(*chart, fake.requests.back());
+    QVERIFY(chart->hasCurrentPlotImage());
+    chart->setProperty(property.constData(), value);
+    QVERIFY(!chart->hasCurrentPlotImage());
+    QVERIFY(chart->isRenderInFlight());
+    QCOMPARE(fake.requests.size(), size_t(2));
+    QCOMPARE(fake.requests.back().plotColors, chart->plotColorList());
 }
 
 void TestChartRender::minimiseCancelsAndRestoreRendersAgain()
