@@ -12,12 +12,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <cstdio>

@@ -55,8 +55,8 @@ int main(int argc, char **argv)
         hover = QPoint(xy.value(0).toInt(&xOk), xy.value(1).toInt(&yOk));
         hoverOk = xy.size() == 2 && xOk && yOk;
     }
-    if (type < 0 || !hoverOk || !pointsOk || points < 1 || points > 10000000 || w < 1 || h < 1 || w > 8000
-        || h > 8000 || !parser.isSet("screenshot")) {
+    if (type < 0 || !hoverOk || !pointsOk || points < 1 || points > 10000000 || w < 1 || h < 1
+        || w > 8000 || h > 8000 || !parser.isSet("screenshot")) {
         std::fprintf(stderr,
                      "usage: chart-shot --type scatter|line|histogram|bar|pie [--points N] "
                      "[--size WxH] [--legend] [--regression] [--stacked] [--hover X,Y] "

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "charts/chartconfiguration.h"
-#include "charts/hoveritem.h"
 #include "charts/chartlegend.h"
 #include "charts/chartpainters.h"
 #include "charts/chartrenderrequest.h"
 #include "charts/chartticks.h"
+#include "charts/hoveritem.h"
 #include "core/settingenums.h"
 
 #include <QColor>

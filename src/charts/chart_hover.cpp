@@ -75,11 +75,11 @@ QString Chart::scatterHoverText(const QPoint &pos, std::vector<HoverItem> &items
             [](const Candidate &a, const Candidate &b) { return a.distance < b.distance; });
         for (size_t k = 0; k < kept; ++k) {
             const size_t j = candidates[k].row;
-            items.push_back({ seriesColor(plotColors, i, m_textColor),
-                              QStringLiteral("(%1, %2)")
-                                  .arg(formatXTickLabel(xValues[j]),
-                                       Utilities::doubleToLocaleString(ys[j], true, decimal,
-                                                                       group)) });
+            items.push_back(
+                { seriesColor(plotColors, i, m_textColor),
+                  QStringLiteral("(%1, %2)")
+                      .arg(formatXTickLabel(xValues[j]),
+                           Utilities::doubleToLocaleString(ys[j], true, decimal, group)) });
             added = true;
         }
     }
@@ -105,11 +105,12 @@ QString Chart::lineHoverText(const QPoint &pos, std::vector<HoverItem> &items) c
     const QChar group = groupCharacter();
     bool listed = false;
     for (size_t i = 0; i < seriesValues.size(); ++i) {
-        if (ChartStatistics::isHiddenSeries(config.hiddenYSeries, int(i)) || c >= seriesValues[i].size())
+        if (ChartStatistics::isHiddenSeries(config.hiddenYSeries, int(i))
+            || c >= seriesValues[i].size())
             continue;
-        items.push_back({ seriesColor(plotColors, i, m_textColor),
-                          Utilities::doubleToLocaleString(seriesValues[i][c], true, decimal,
-                                                          group) });
+        items.push_back(
+            { seriesColor(plotColors, i, m_textColor),
+              Utilities::doubleToLocaleString(seriesValues[i][c], true, decimal, group) });
         listed = true;
     }
     if (!listed)
@@ -210,7 +211,8 @@ QString Chart::pieHoverText(const QPoint &pos, std::vector<HoverItem> &items) co
         if (angle < 0)
             angle += 360;
         double start = 0;
-        for (const auto &[category, value] : ChartPainters::pieSlices(values, config.pieSortBySize)) {
+        for (const auto &[category, value] :
+             ChartPainters::pieSlices(values, config.pieSortBySize)) {
             const double sweep = value / sum * 360;
             if (angle >= start && angle < start + sweep) {
                 const QColor color = seriesColor(plotColors, size_t(category), m_textColor);
@@ -264,14 +266,13 @@ void Chart::drawHoverReadout(QPainter *painter)
     const int textOffset = h / 8 < 5 ? 30 : h / 8 + 26;
     int width = header.isEmpty() ? 0 : fm.horizontalAdvance(header);
     for (const HoverItem &item : items)
-        width = std::max(width, fm.horizontalAdvance(item.text)
-                                    + (item.color.isValid() ? textOffset : 0));
+        width = std::max(width,
+                         fm.horizontalAdvance(item.text) + (item.color.isValid() ? textOffset : 0));
     const int rows = int(items.size());
     int height = header.isEmpty() ? 0 : h + (rows > 0 ? 4 : 0);
     if (rows > 0)
         height += rows * h + (rows - 1) * 4;
-    const QRect box
-        = ChartHover::placeHoverBox(inspectPos, QSize(width + 20, height + 20), size());
+    const QRect box = ChartHover::placeHoverBox(inspectPos, QSize(width + 20, height + 20), size());
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(40, 40, 40, 178));
     painter->drawRoundedRect(box, 4.0, 4.0, Qt::AbsoluteSize);

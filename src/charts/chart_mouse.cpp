@@ -272,8 +272,7 @@ void Chart::contextMenuEvent(QContextMenuEvent *event)
     xGrid->setEnabled(config.chartType == ChartAxes::Scatter || config.chartType == ChartAxes::Line
                       || int(config.chartType) > int(ChartAxes::Pie));
     event->accept();
-    QAction *chosen
-        = contextMenuSeam() ? contextMenuSeam()(&menu) : menu.exec(event->globalPos());
+    QAction *chosen = contextMenuSeam() ? contextMenuSeam()(&menu) : menu.exec(event->globalPos());
     if (!chosen)
         return;
     if (chosen == reset) {

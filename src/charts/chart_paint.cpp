@@ -167,16 +167,16 @@ void Chart::drawSeries(QPainter *painter)
     switch (config.chartType) {
     case ChartAxes::Scatter:
         ensurePlotColors(seriesValues.size());
-        ChartPainters::drawScatterChart(
-            painter, frame, xValues, seriesValues, plotColors, config.hiddenYSeries,
-            config.scatterShowLine, { inspecting && !frame.exporting, inspectPos });
+        ChartPainters::drawScatterChart(painter, frame, xValues, seriesValues, plotColors,
+                                        config.hiddenYSeries, config.scatterShowLine,
+                                        { inspecting && !frame.exporting, inspectPos });
         break;
     case ChartAxes::Line:
         ensurePlotColors(seriesValues.size());
-        ChartPainters::drawLineChart(painter, frame, xValues, seriesValues, plotColors,
-                                     config.hiddenYSeries, config.lineShowLine,
-                                     config.lineShowDataPoints && config.lineDataPointsAllowed,
-                                     { inspecting && !frame.exporting, pixelToData(inspectPos).x() });
+        ChartPainters::drawLineChart(
+            painter, frame, xValues, seriesValues, plotColors, config.hiddenYSeries,
+            config.lineShowLine, config.lineShowDataPoints && config.lineDataPointsAllowed,
+            { inspecting && !frame.exporting, pixelToData(inspectPos).x() });
         break;
     case ChartAxes::Histogram:
         ensurePlotColors(frequencies.size());

@@ -40,8 +40,8 @@ inline ChartAxisRange axisRange(double min, double max)
 
 // A configuration of the kind with the given shown ranges. The defaults stay at 0..100, and the
 // layout measures its labels for those, so the plot area does not move with the ranges.
-inline ChartConfiguration rangedConfiguration(ChartType type, double xMin, double xMax,
-                                              double yMin, double yMax)
+inline ChartConfiguration rangedConfiguration(ChartType type, double xMin, double xMax, double yMin,
+                                              double yMax)
 {
     ChartConfiguration c;
     c.chartType = type;

@@ -66,8 +66,8 @@ void TestChartHover::scatterReach_data()
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("header");
-    QTest::newRow("15 right and 15 above") << QPoint(15, -15) << QStringList { "(50, 40)" }
-                                           << QString();
+    QTest::newRow("15 right and 15 above")
+        << QPoint(15, -15) << QStringList { "(50, 40)" } << QString();
     QTest::newRow("16 right") << QPoint(16, 0) << QStringList() << "No nearby points.";
     QTest::newRow("16 below") << QPoint(0, 16) << QStringList() << "No nearby points.";
     QTest::newRow("on the point") << QPoint(0, 0) << QStringList { "(50, 40)" } << QString();
@@ -100,9 +100,9 @@ void TestChartHover::scatterListsThreePerSeriesInOrder()
         c.hiddenYSeries = { 2 };
         return c;
     }());
-    chart.setData({ "A", "B", "C" }, x,
-                  { { 100, 100, 100, 100, 100 }, { 200, 102, 200, 100, 200 },
-                    { 100, 100, 100, 100, 100 } });
+    chart.setData(
+        { "A", "B", "C" }, x,
+        { { 100, 100, 100, 100, 100 }, { 200, 102, 200, 100, 200 }, { 100, 100, 100, 100, 100 } });
     std::vector<HoverItem> items;
     QCOMPARE(chart.scatterHoverText(pixelOf(chart, 100, 100), items), QString());
     QCOMPARE(texts(items),
@@ -120,8 +120,7 @@ void TestChartHover::lineNearestX_data()
         << 15.0 << "X: 20" << QStringList { "2", "20" };
     QTest::newRow("nearer the left one") << 14.0 << "X: 10" << QStringList { "1", "10" };
     QTest::newRow("on the last value") << 30.0 << "X: 30" << QStringList { "3", "30" };
-    QTest::newRow("left of the first value")
-        << 5.0 << "X: 5" << QStringList { "No nearby plots." };
+    QTest::newRow("left of the first value") << 5.0 << "X: 5" << QStringList { "No nearby plots." };
     QTest::newRow("right of the last value")
         << 31.0 << "X: 31" << QStringList { "No nearby plots." };
 }
@@ -207,8 +206,8 @@ void TestChartHover::pieSlice_data()
     QTest::newRow("inside A") << QPoint(10, -5) << QStringList { "A", "1", "33%" } << QString();
     QTest::newRow("inside B, below the centre")
         << QPoint(0, 10) << QStringList { "B", "2", "66%" } << QString();
-    QTest::newRow("beyond the pie, within 30 px") << QPoint(29, 0)
-                                                  << QStringList { "A", "1", "33%" } << QString();
+    QTest::newRow("beyond the pie, within 30 px")
+        << QPoint(29, 0) << QStringList { "A", "1", "33%" } << QString();
     QTest::newRow("31 px away") << QPoint(31, 0) << QStringList() << "No slice.";
 }
 

@@ -26,8 +26,7 @@ void send(Chart &chart, QEvent::Type type, const QPoint &pos, Qt::MouseButton bu
           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-    QMouseEvent event(type, QPointF(pos), QPointF(chart.mapToGlobal(pos)), button, held,
-                      modifiers);
+    QMouseEvent event(type, QPointF(pos), QPointF(chart.mapToGlobal(pos)), button, held, modifiers);
     QApplication::sendEvent(&chart, &event);
 }
 
@@ -40,10 +39,10 @@ void drag(Chart &chart, const QPoint &from, const QPoint &to,
 }
 
 bool turnWheel(Chart &chart, const QPoint &pos, const QPoint &angle,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QPoint &pixels = QPoint())
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QPoint &pixels = QPoint())
 {
-    QWheelEvent event(QPointF(pos), QPointF(chart.mapToGlobal(pos)), pixels, angle,
-                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(pos), QPointF(chart.mapToGlobal(pos)), pixels, angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
     event.setAccepted(false);
     QApplication::sendEvent(&chart, &event);
     return event.isAccepted();
@@ -137,8 +136,8 @@ void TestChartInteraction::panFollowsTheMouse_data()
     QTest::newRow("both axes") << int(Qt::NoModifier) << true << true;
     QTest::newRow("Alt: X only") << int(Qt::AltModifier) << true << false;
     QTest::newRow("Shift: Y only") << int(Qt::ShiftModifier) << false << true;
-    QTest::newRow("Shift and Alt: both") << int(Qt::ShiftModifier | Qt::AltModifier) << true
-                                         << true;
+    QTest::newRow("Shift and Alt: both")
+        << int(Qt::ShiftModifier | Qt::AltModifier) << true << true;
 }
 
 void TestChartInteraction::panFollowsTheMouse()
@@ -242,16 +241,16 @@ void TestChartInteraction::wheel_data()
     QTest::addColumn<double>("factor");
     QTest::newRow("up zooms in") << int(Qt::NoModifier) << QPoint(0, 120) << QPoint() << true
                                  << true << 0.9;
-    QTest::newRow("down zooms out") << int(Qt::NoModifier) << QPoint(0, -120) << QPoint() << true
-                                    << true << 1.1;
-    QTest::newRow("pixel delta without angle") << int(Qt::NoModifier) << QPoint() << QPoint(0, 3)
-                                               << true << true << 0.9;
-    QTest::newRow("Shift: Y only") << int(Qt::ShiftModifier) << QPoint(120, 0) << QPoint()
-                                   << false << true << 0.9;
+    QTest::newRow("down zooms out")
+        << int(Qt::NoModifier) << QPoint(0, -120) << QPoint() << true << true << 1.1;
+    QTest::newRow("pixel delta without angle")
+        << int(Qt::NoModifier) << QPoint() << QPoint(0, 3) << true << true << 0.9;
+    QTest::newRow("Shift: Y only")
+        << int(Qt::ShiftModifier) << QPoint(120, 0) << QPoint() << false << true << 0.9;
     QTest::newRow("Alt: X only") << int(Qt::AltModifier) << QPoint(0, -120) << QPoint() << true
                                  << false << 1.1;
-    QTest::newRow("Shift+Meta: both") << int(Qt::ShiftModifier | Qt::MetaModifier)
-                                      << QPoint(0, 120) << QPoint() << true << true << 0.9;
+    QTest::newRow("Shift+Meta: both") << int(Qt::ShiftModifier | Qt::MetaModifier) << QPoint(0, 120)
+                                      << QPoint() << true << true << 0.9;
     QTest::newRow("no delta") << int(Qt::NoModifier) << QPoint() << QPoint() << false << false
                               << 1.0;
 }
@@ -366,18 +365,18 @@ void TestChartInteraction::defaultRanges_data()
     QTest::addColumn<std::vector<double>>("expected");
     const std::vector<double> none { noValue, noValue, noValue, noValue };
     const float fnan = std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("no data, no defaults") << std::vector<float>() << QStringList()
-                                          << std::vector<float>() << none
-                                          << std::vector<double> { 0, 10, 0, 10 };
+    QTest::newRow("no data, no defaults")
+        << std::vector<float>() << QStringList() << std::vector<float>() << none
+        << std::vector<double> { 0, 10, 0, 10 };
     QTest::newRow("X 2, 4, NaN") << std::vector<float> { 2, 4, fnan } << QStringList()
                                  << std::vector<float>() << none
                                  << std::vector<double> { 1.9, 4.1, 0, 10 };
     QTest::newRow("one X value is padded by 1")
         << std::vector<float> { 3 } << QStringList() << std::vector<float>() << none
         << std::vector<double> { 2, 4, 0, 10 };
-    QTest::newRow("labels count from 0") << std::vector<float>() << QStringList { "a", "b", "c" }
-                                         << std::vector<float>() << none
-                                         << std::vector<double> { -0.1, 2.1, 0, 10 };
+    QTest::newRow("labels count from 0")
+        << std::vector<float>() << QStringList { "a", "b", "c" } << std::vector<float>() << none
+        << std::vector<double> { -0.1, 2.1, 0, 10 };
     QTest::newRow("bins end one bin width past the last")
         << std::vector<float>() << QStringList() << std::vector<float> { 0, 5, 10 } << none
         << std::vector<double> { -0.75, 15.75, 0, 10 };
@@ -401,8 +400,9 @@ void TestChartInteraction::defaultRanges()
     const ChartZoom::AxisRanges r = ChartZoom::computeDefaultAxisRanges(c, x, labels, bins, {}, {});
     const std::vector<double> got { r.xMin, r.xMax, r.yMin, r.yMax };
     for (size_t i = 0; i < 4; ++i)
-        QVERIFY2(std::abs(got[i] - expected[i]) < 1e-6,
-                 qPrintable(QStringLiteral("%1: %2 instead of %3").arg(i).arg(got[i]).arg(expected[i])));
+        QVERIFY2(
+            std::abs(got[i] - expected[i]) < 1e-6,
+            qPrintable(QStringLiteral("%1: %2 instead of %3").arg(i).arg(got[i]).arg(expected[i])));
 }
 
 void TestChartInteraction::wheelZoomByValue_data()
@@ -415,18 +415,18 @@ void TestChartInteraction::wheelZoomByValue_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<double>("expectedMin");
     QTest::addColumn<double>("expectedMax");
-    QTest::newRow("cursor at min keeps min") << 0.0 << 100.0 << 0.0 << 100.0 << 0.0 << 0.9 << 0.0
-                                             << 90.0;
-    QTest::newRow("cursor at max keeps max") << 0.0 << 100.0 << 0.0 << 100.0 << 100.0 << 0.9
-                                             << 10.0 << 100.0;
-    QTest::newRow("cursor in the middle") << 0.0 << 100.0 << 0.0 << 100.0 << 50.0 << 1.1 << -5.0
-                                          << 105.0;
+    QTest::newRow("cursor at min keeps min")
+        << 0.0 << 100.0 << 0.0 << 100.0 << 0.0 << 0.9 << 0.0 << 90.0;
+    QTest::newRow("cursor at max keeps max")
+        << 0.0 << 100.0 << 0.0 << 100.0 << 100.0 << 0.9 << 10.0 << 100.0;
+    QTest::newRow("cursor in the middle")
+        << 0.0 << 100.0 << 0.0 << 100.0 << 50.0 << 1.1 << -5.0 << 105.0;
     QTest::newRow("length 0 takes the default length")
         << 5.0 << 5.0 << 0.0 << 20.0 << 5.0 << 0.9 << -4.0 << 14.0;
     QTest::newRow("length 0 without a default takes 1")
         << 5.0 << 5.0 << noValue << noValue << 5.0 << 0.9 << 4.55 << 5.45;
-    QTest::newRow("cursor outside is clamped") << 0.0 << 100.0 << 0.0 << 100.0 << 150.0 << 0.5
-                                               << 100.0 << 150.0;
+    QTest::newRow("cursor outside is clamped")
+        << 0.0 << 100.0 << 0.0 << 100.0 << 150.0 << 0.5 << 100.0 << 150.0;
 }
 
 void TestChartInteraction::wheelZoomByValue()

@@ -11,10 +11,10 @@
 
 namespace {
 
-const QString darkCanvas = QStringLiteral(
-    "Chart { background: black; qproperty-initialPlotColor: #4c9be8;"
-    " qproperty-textColor: #ff0000; qproperty-gridColor: #00ff00;"
-    " qproperty-tickColor: #00ff00; qproperty-axisColor: #00ff00; }");
+const QString darkCanvas
+    = QStringLiteral("Chart { background: black; qproperty-initialPlotColor: #4c9be8;"
+                     " qproperty-textColor: #ff0000; qproperty-gridColor: #00ff00;"
+                     " qproperty-tickColor: #00ff00; qproperty-axisColor: #00ff00; }");
 
 int countColor(const QImage &image, const QRect &area, QRgb color)
 {

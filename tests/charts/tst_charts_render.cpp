@@ -110,12 +110,11 @@ void TestChartRender::threshold_data()
     QTest::addColumn<int>("perSeries");
     QTest::addColumn<bool>("hideSecond");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("199,999 reported") << int(ScatterChart) << qint64(199999) << 10 << false
-                                      << false;
-    QTest::newRow("200,000 reported") << int(ScatterChart) << qint64(200000) << 10 << false
-                                      << true;
-    QTest::newRow("line, 200,000 reported") << int(LineChart) << qint64(200000) << 10 << false
-                                            << true;
+    QTest::newRow("199,999 reported")
+        << int(ScatterChart) << qint64(199999) << 10 << false << false;
+    QTest::newRow("200,000 reported") << int(ScatterChart) << qint64(200000) << 10 << false << true;
+    QTest::newRow("line, 200,000 reported")
+        << int(LineChart) << qint64(200000) << 10 << false << true;
     QTest::newRow("bar never") << int(BarChart) << qint64(5000000) << 10 << false << false;
     QTest::newRow("none reported, both series counted")
         << int(ScatterChart) << qint64(0) << 100000 << false << true;
