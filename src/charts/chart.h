@@ -147,6 +147,8 @@ public:
     bool isRenderDeferred() const { return renderDeferred; }
     bool renderCancelRequested() const;
     quint64 lastRenderRequestId() const { return requestCounter; }
+    // The running render's last progress report, 0 to 1.
+    float plotRenderProgress() const { return renderProgress; }
     const QImage &currentPlotImage() const { return renderedImage; }
     // Tests answer the context menu instead of the user: the seam receives the built menu and
     // returns the chosen action (or null) in place of running it.

@@ -415,7 +415,13 @@ void TestChartRender::destroyingDuringARenderReturnsPromptly()
         y[i] = float((i * 7919) % 1000) / 10;
     }
     chart->setConfiguration(rangedConfiguration(ScatterChart, 0, 100, 0, 100));
-    chart->setData({ "A", "B", "C" }, x, { y, y, y });
+    // Eight series: the worker reports after each, so the first report comes while it still
+    // has most of the picture to draw.
+    QStringList titles;
+    for (int s = 0; s < 8; ++s)
+        titles.append(QStringLiteral("S%1").arg(s));
+    chart->setData(titles, x, std::vector<std::vector<float>>(8, y));
+    QTRY_VERIFY(chart->plotRenderProgress() > 0);
     QVERIFY(chart->isRenderInFlight());
     QElapsedTimer timer;
     timer.start();
