@@ -38,6 +38,9 @@ void Chart::setupRenderThread()
     // An embedded child over the plot rather than a window: it must neither block input nor
     // take the focus while the user goes on zooming.
     progressOverlay->setWindowFlags(Qt::FramelessWindowHint);
+    // As a window it had its background painted by the window system; as a child it paints
+    // its own, so the plot's lines do not run through the label.
+    progressOverlay->setAutoFillBackground(true);
     progressOverlay->setModal(false);
     progressOverlay->setWindowModality(Qt::NonModal);
     progressOverlay->setAutoClose(false);
