@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -228,11 +230,18 @@ void wheelToImage()
     chart.setDataPointCount(1000000);
     chart.setConfiguration(config);
     chart.setData({ QStringLiteral("A") }, x, { y });
+    // Polled from the event loop every millisecond, so the GUI thread idles meanwhile.
     const auto waitForImage = [&chart]() {
         QElapsedTimer limit;
         limit.start();
-        while (!chart.hasCurrentPlotImage() && limit.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (chart.hasCurrentPlotImage() || limit.elapsed() > 30000)
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
         return chart.hasCurrentPlotImage();
     };
     if (!waitForImage()) {

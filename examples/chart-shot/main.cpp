@@ -10,9 +10,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -86,14 +87,20 @@ int main(int argc, char **argv)
     chart.ensurePolished();
     owner.showGenerated(config, points);
     // The render thread works only for a chart on screen; wait for its picture.
-    QElapsedTimer waited;
-    waited.start();
-    while (chart.shouldUseRenderThread() && !chart.hasCurrentPlotImage()
-           && waited.elapsed() < 20000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
+    if (chart.shouldUseRenderThread()) {
+        QElapsedTimer waited;
+        waited.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (chart.hasCurrentPlotImage() || waited.elapsed() > 20000)
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
     }
-    if (chart.hasCurrentPlotImage())
+    // While the middle button inspects, the series are drawn directly instead.
+    if (chart.hasCurrentPlotImage() && hover.x() < 0)
         std::printf("chart-shot: series drawn from the render thread's %d x %d image\n",
                     chart.currentPlotImage().width(), chart.currentPlotImage().height());
     if (hover.x() >= 0) {
