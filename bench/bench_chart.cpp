@@ -1,19 +1,25 @@
 // Chart canvas costs per paint: the tick choice of both axes (as the layout and the axis
-// painters make it), the legend of 20 series with their fits, and the series painters on large
-// data.
+// painters make it), the legend of 20 series with their fits, the series painters on large
+// data, the render thread's picture of a large plot, the wait from the last wheel event to the
+// new picture, and an export of a large plot.
 //   zbrx_bench_chart [--points N]   points per legend series, default 100000
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "charts/chartaxisrange.h"
 #include "charts/chartpainters.h"
+#include "charts/chartrenderworker.h"
 #include "charts/chartticks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <cstdio>
@@ -173,6 +179,120 @@ void seriesPainters()
                 double(bytes) / (1 << 20), double(timer.nsecsElapsed()) / 1e6 / rounds);
 }
 
+// The render thread's job for one picture: a million scatter points into 1600 x 900.
+void renderWorkerPicture()
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    makeSeries(1000000, x, y);
+    ChartRenderWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    ChartRenderRequest request;
+    request.chartType = ChartAxes::Scatter;
+    request.size = QSize(1600, 900);
+    ChartAxes::xAxis(request.config).min = 0;
+    ChartAxes::xAxis(request.config).max = 1;
+    ChartAxes::yAxis(request.config).min = 0;
+    ChartAxes::yAxis(request.config).max = 1;
+    request.xValues = x;
+    request.seriesValues = { y };
+    request.plotColors = { QColor(76, 155, 232) };
+    double best = 1e300;
+    for (int r = 0; r < 5; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = worker.renderImage(request);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        consume(image.width());
+    }
+    std::printf("render worker, 1,000,000 scatter points into 1600 x 900: %.1f ms (one thread, "
+                "the render thread; target under 250 ms)\n",
+                best);
+}
+
+// A shown canvas of a million points whose owner passes every proposal straight back: the time
+// from the last of a burst of wheel events until the new picture has arrived.
+void wheelToImage()
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    makeSeries(1000000, x, y);
+    Chart chart;
+    chart.resize(1600, 900);
+    chart.show();
+    QObject::connect(&chart, &Chart::configurationChangedSignal, &chart,
+                     [&chart](ChartConfiguration c) { chart.setConfiguration(c); });
+    ChartConfiguration config;
+    config.chartType = ChartAxes::Scatter;
+    ChartAxes::xAxis(config).min = ChartAxes::xAxis(config).defaultMin = 0;
+    ChartAxes::xAxis(config).max = ChartAxes::xAxis(config).defaultMax = 1;
+    ChartAxes::yAxis(config).min = ChartAxes::yAxis(config).defaultMin = 0;
+    ChartAxes::yAxis(config).max = ChartAxes::yAxis(config).defaultMax = 1;
+    chart.setDataPointCount(1000000);
+    chart.setConfiguration(config);
+    chart.setData({ QStringLiteral("A") }, x, { y });
+    // Polled from the event loop every millisecond, so the GUI thread idles meanwhile.
+    const auto waitForImage = [&chart]() {
+        QElapsedTimer limit;
+        limit.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (chart.hasCurrentPlotImage() || limit.elapsed() > 30000)
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
+        return chart.hasCurrentPlotImage();
+    };
+    if (!waitForImage()) {
+        std::printf("wheel to picture: no picture arrived\n");
+        return;
+    }
+    const QPoint at = chart.plotArea().center();
+    double total = 0;
+    const int bursts = 5;
+    for (int b = 0; b < bursts; ++b) {
+        for (int i = 0; i < 5; ++i) {
+            QWheelEvent wheel(QPointF(at), QPointF(chart.mapToGlobal(at)), QPoint(),
+                              QPoint(0, b % 2 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&chart, &wheel);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (!waitForImage()) {
+            std::printf("wheel to picture: no picture arrived\n");
+            return;
+        }
+        total += double(timer.nsecsElapsed()) / 1e6;
+    }
+    std::printf("last wheel event to the new picture, 1,000,000 scatter points at 1600 x 900: "
+                "%.1f ms (the 150 ms quiet time included; the render thread)\n",
+                total / bursts);
+}
+
+void exportLargePlot()
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    makeSeries(1000000, x, y);
+    Chart chart;
+    chart.resize(1600, 900);
+    ChartConfiguration config;
+    config.chartType = ChartAxes::Scatter;
+    ChartAxes::xAxis(config).min = 0;
+    ChartAxes::xAxis(config).max = 1;
+    ChartAxes::yAxis(config).min = 0;
+    ChartAxes::yAxis(config).max = 1;
+    chart.setConfiguration(config);
+    chart.setData({ QStringLiteral("A") }, x, { y });
+    std::printf("paintForExport, 1,000,000 scatter points at 3000 x 2000: %.1f ms (one thread, "
+                "the GUI thread)\n",
+                paintMilliseconds(3000, 2000, 3, [&](QPainter &p) {
+                    chart.paintForExport(&p, Qt::white, Qt::black, QSize(3000, 2000));
+                }));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,5 +320,8 @@ int main(int argc, char **argv)
                 "entry)\n",
                 points, legend, lines);
     seriesPainters();
+    renderWorkerPicture();
+    wheelToImage();
+    exportLargePlot();
     return 0;
 }

@@ -1,13 +1,19 @@
 // Pictures the chart canvas with generated data:
 //   chart-shot --type scatter|line|histogram|bar|pie [--points N] [--size WxH] [--legend]
-//              [--regression] [--stacked] --screenshot OUT.png
+//              [--regression] [--stacked] [--hover X,Y] --screenshot OUT.png
+// A large scatter or line chart is pictured from its render thread's image; --hover holds the
+// middle button at X,Y so that the read-out box shows.
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "shotowner.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -31,6 +37,7 @@ int main(int argc, char **argv)
     parser.addOption({ "legend", "Show the legend." });
     parser.addOption({ "regression", "Fitted line with its equation and R²." });
     parser.addOption({ "stacked", "Stack the bars." });
+    parser.addOption({ "hover", "Hold the middle button at this point.", "X,Y" });
     parser.addOption({ "screenshot", "Where to write the picture.", "png" });
     parser.process(app);
 
@@ -40,11 +47,20 @@ int main(int argc, char **argv)
     const int points = parser.value("points").toInt(&pointsOk);
     const int w = size.value(0).toInt();
     const int h = size.value(1).toInt();
-    if (type < 0 || !pointsOk || points < 1 || points > 10000000 || w < 1 || h < 1 || w > 8000
-        || h > 8000 || !parser.isSet("screenshot")) {
+    QPoint hover(-1, -1);
+    bool hoverOk = true;
+    if (parser.isSet("hover")) {
+        const QStringList xy = parser.value("hover").split(QLatin1Char(','));
+        bool xOk = false;
+        bool yOk = false;
+        hover = QPoint(xy.value(0).toInt(&xOk), xy.value(1).toInt(&yOk));
+        hoverOk = xy.size() == 2 && xOk && yOk;
+    }
+    if (type < 0 || !hoverOk || !pointsOk || points < 1 || points > 10000000 || w < 1 || h < 1
+        || w > 8000 || h > 8000 || !parser.isSet("screenshot")) {
         std::fprintf(stderr,
                      "usage: chart-shot --type scatter|line|histogram|bar|pie [--points N] "
-                     "[--size WxH] [--legend] [--regression] [--stacked] "
+                     "[--size WxH] [--legend] [--regression] [--stacked] [--hover X,Y] "
                      "--screenshot OUT.png\n");
         return 2;
     }
@@ -67,8 +83,32 @@ int main(int argc, char **argv)
         config.scatterShowLine = config.lineShowLine = true;
         config.scatterShowEquation = config.lineShowEquation = true;
     }
-    owner.showGenerated(config, points);
+    chart.show();
     chart.ensurePolished();
+    owner.showGenerated(config, points);
+    // The render thread works only for a chart on screen; wait for its picture.
+    if (chart.shouldUseRenderThread()) {
+        QElapsedTimer waited;
+        waited.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (chart.hasCurrentPlotImage() || waited.elapsed() > 20000)
+                loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
+    }
+    // While the middle button inspects, the series are drawn directly instead.
+    if (chart.hasCurrentPlotImage() && hover.x() < 0)
+        std::printf("chart-shot: series drawn from the render thread's %d x %d image\n",
+                    chart.currentPlotImage().width(), chart.currentPlotImage().height());
+    if (hover.x() >= 0) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(hover),
+                          QPointF(chart.mapToGlobal(hover)), Qt::MiddleButton, Qt::MiddleButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&chart, &press);
+    }
     const bool saved = chart.grab().save(parser.value("screenshot"));
     if (!saved)
         std::fprintf(stderr, "chart-shot: could not write %s\n",

@@ -5,20 +5,34 @@
 #include "charts/chartpainters.h"
 #include "charts/chartrenderrequest.h"
 #include "charts/chartticks.h"
+#include "charts/hoveritem.h"
 #include "core/settingenums.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class ChartRenderWorker;
+class QAction;
+class QMenu;
+class ProgressDialog;
+class QMutex;
 class QPaintDevice;
 class QPainter;
+class QRubberBand;
+class QTimer;
 
 // The plotting canvas of the chart tab. It shows what its owner hands it (data through the
 // three setters, the view through setConfiguration) and never changes its configuration on its
@@ -40,6 +54,7 @@ class Chart : public QWidget
 
 public:
     explicit Chart(QWidget *parent = nullptr);
+    ~Chart() override;
 
     // Bar and pie data: one label per row; neighbouring equal labels become one category.
     void setData(const QStringList &yTitles, const QStringList &xLabels,
@@ -112,6 +127,38 @@ public:
     // The plot area, ranges and export scales the series painters read.
     PlotFrame plotFrame() const;
 
+    // The read-out of each chart kind under the cursor: a header and the rows below it.
+    QString scatterHoverText(const QPoint &pos, std::vector<HoverItem> &items) const;
+    QString lineHoverText(const QPoint &pos, std::vector<HoverItem> &items) const;
+    QString histogramHoverText(const QPoint &pos, std::vector<HoverItem> &items) const;
+    QString barHoverText(const QPoint &pos, std::vector<HoverItem> &items) const;
+    QString pieHoverText(const QPoint &pos, std::vector<HoverItem> &items) const;
+    bool isInspecting() const { return inspecting; }
+    bool isDragging() const { return dragging; }
+
+    // Large scatter and line plots are drawn on the render thread into an image.
+    bool shouldUseRenderThread() const;
+    bool shouldUseRenderThreadNow() const;
+    bool shouldDeferRender() const;
+    bool hasCurrentPlotImage() const;
+    bool isRenderInFlight() const { return renderInFlight; }
+    bool isRenderPending() const { return requestPending; }
+    bool isWaitingForRender() const { return waitingForRender; }
+    bool isRenderDeferred() const { return renderDeferred; }
+    bool renderCancelRequested() const;
+    quint64 lastRenderRequestId() const { return requestCounter; }
+    // The running render's last progress report, 0 to 1.
+    float plotRenderProgress() const { return renderProgress; }
+    const QImage &currentPlotImage() const { return renderedImage; }
+    // Tests answer the context menu instead of the user: the seam receives the built menu and
+    // returns the chosen action (or null) in place of running it.
+    using ContextMenuSeam = std::function<QAction *(QMenu *menu)>;
+    static void setContextMenuSeam(ContextMenuSeam seam);
+
+    // How the next view change is to be shown while a large plot renders again; the mouse and
+    // menu set these before they propose a change.
+    void prepareViewChange(int delay, bool keepImage, bool progress, bool snapshot);
+
     LegendContent buildLegendContent() const;
     int legendWidth() const;
     // The legend box drawLegend would use for this layout, for the layout's own tests.
@@ -127,11 +174,44 @@ Q_SIGNALS:
     void requestCopyToClipboardSignal();
     void startPlotRenderSignal(ChartRenderRequest request);
 
+public Q_SLOTS:
+    void onPlotRenderFinished(quint64 version, quint64 requestId, QImage image, bool ok);
+    void onPlotRenderProgress(float progress);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void setupRenderThread();
+    void setDataChangeHints();
+    void schedulePlotRender(int delay, bool keepImage, bool progress, bool snapshot);
+    void buildRenderRequest();
+    void dispatchRenderRequest();
+    void cancelActiveRender();
+    void showRenderProgressOverlay();
+    void hideRenderProgressOverlay();
+    void updateProgressOverlayGeometry();
+    void resumeDeferredRender();
+    void onWindowStateChanged();
+    void watchTopLevelWindow();
+    void deferRender();
+    bool drawCachedPlotImage(QPainter *painter);
+    void drawHoverReadout(QPainter *painter);
+
+    void resetAxesToDefaults();
+    void updatePan(const QPoint &pos);
+    void updateZoomFromRubberBand();
+    void applyWheelZoom(double factor, const QPoint &pos, bool zoomX, bool zoomY);
+
     void finishDataChange();
     void recomputePlotColors();
     void resetRenderState(bool rerender);
@@ -192,4 +272,47 @@ private:
 
     ChartTicks::TickCache xTickCache;
     ChartTicks::TickCache yTickCache;
+
+    // Mouse state.
+    QRubberBand *rubberBand = nullptr;
+    QPoint dragAnchor;
+    QPoint dragPos;
+    bool dragging = false;
+    bool rubberBandMode = false;
+    Qt::KeyboardModifiers dragModifiers;
+    bool inspecting = false;
+    QPoint inspectPos;
+
+    // Render state of large plots.
+    QThread renderThread;
+    ChartRenderWorker *renderWorker = nullptr;
+    QTimer *renderDelayTimer = nullptr;
+    QTimer *overlayDelayTimer = nullptr;
+    ProgressDialog *progressOverlay = nullptr;
+    std::shared_ptr<bool> cancelFlag;
+    std::shared_ptr<QMutex> cancelMutex;
+    QImage renderedImage;
+    quint64 renderedVersion = 0;
+    QImage staleImage;
+    QImage snapshotImage;
+    quint64 requestCounter = 0;
+    quint64 inFlightRequestId = 0;
+    ChartRenderRequest pendingRequest;
+    bool requestPending = false;
+    bool renderInFlight = false;
+    bool waitingForRender = false;
+    bool keepImagePending = false;
+    bool keepImageInFlight = false;
+    bool snapshotPending = false;
+    bool snapshotInFlight = false;
+    bool progressPending = false;
+    bool progressInFlight = false;
+    bool overlayVisible = false;
+    float renderProgress = 0;
+    int hintDelay = -1;
+    bool hintKeepImage = false;
+    bool hintProgress = false;
+    bool hintSnapshot = false;
+    QPointer<QObject> watchedWindow;
+    bool renderDeferred = false;
 };

@@ -59,6 +59,7 @@ Chart::Chart(QWidget *parent)
     Q_UNUSED(chartRenderRequestMetaTypeId);
     registerChartConfigurationMetaType();
     updatePlotLayout();
+    setupRenderThread();
 }
 
 void Chart::setData(const QStringList &yTitles, const QStringList &labels,
@@ -158,6 +159,7 @@ void Chart::setHistogramData(const QStringList &yTitles, const std::vector<float
 void Chart::finishDataChange()
 {
     recomputePlotColors();
+    setDataChangeHints();
     resetRenderState(true);
     update();
 }
@@ -214,6 +216,8 @@ void Chart::setConfiguration(ChartConfiguration newConfig)
     if (legendChanged || titleChanged || axesChanged)
         updatePlotLayout();
     if (legendChanged || plotOptionChanged || typeChanged || axesChanged || titleChanged) {
+        if (typeChanged && hintDelay < 0)
+            setDataChangeHints();
         resetRenderState(true);
         update();
     }
@@ -237,15 +241,10 @@ void Chart::setDataPointCount(qint64 count)
     if (count == dataPointCount)
         return;
     dataPointCount = count;
-    resetRenderState(false);
-}
-
-void Chart::resetRenderState(bool rerender)
-{
-    // The background renderer of large plots keys its pictures on this version; until it
-    // exists, every picture is drawn directly and a new version is all a change needs.
-    Q_UNUSED(rerender);
-    ++dataVersion;
+    if (shouldUseRenderThreadNow())
+        schedulePlotRender(0, false, false, false);
+    else
+        resetRenderState(false);
 }
 
 void Chart::recomputePlotColors()
@@ -296,6 +295,8 @@ void Chart::setPlotColorMode(const QString &mode)
         return;
     m_plotColorMode = normalised;
     recomputePlotColors();
+    // A large plot's picture carries the old colours.
+    resetRenderState(true);
     update();
     Q_EMIT plotColorModeChangedSignal();
 }
@@ -306,6 +307,8 @@ void Chart::setPlotColorEndColor(const QColor &color)
         return;
     m_plotColorEndColor = color;
     recomputePlotColors();
+    // A large plot's picture carries the old colours.
+    resetRenderState(true);
     update();
     Q_EMIT plotColorEndColorChangedSignal();
 }

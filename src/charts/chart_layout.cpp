@@ -120,12 +120,6 @@ bool Chart::exportingThroughDevice() const
     return exportSize.isValid() && exportDevice;
 }
 
-void Chart::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    updatePlotLayout();
-}
-
 void Chart::updatePlotLayout()
 {
     const QRect area = exportSize.isValid() ? QRect(QPoint(0, 0), exportSize) : rect();

@@ -16,13 +16,51 @@ void Chart::paintEvent(QPaintEvent *)
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     updatePlotLayout();
+
+    bool waiting = false;
+    if (!inspecting && !dragging && shouldUseRenderThread() && !plotRect.isEmpty()
+        && (waitingForRender || progressInFlight)) {
+        if (!snapshotImage.isNull() && (snapshotPending || snapshotInFlight)) {
+            painter.drawImage(rect(), snapshotImage);
+            return;
+        }
+        waiting = true;
+    }
+
     drawTitle(&painter);
     drawAxes(&painter);
     drawGrid(&painter);
     drawTicks(&painter);
     if (ChartAxes::legendVisible(config))
         drawLegend(&painter);
-    drawSeries(&painter);
+
+    const bool canUseImage
+        = !inspecting && !dragging && shouldUseRenderThreadNow() && hasCurrentPlotImage();
+    const bool keepWanted = !waiting || keepImagePending || keepImageInFlight;
+    if (canUseImage && keepWanted) {
+        if (!drawCachedPlotImage(&painter) && !waiting)
+            drawSeries(&painter);
+    } else if (!waiting) {
+        drawSeries(&painter);
+    } else if (keepWanted && !staleImage.isNull()) {
+        drawCachedPlotImage(&painter);
+    }
+    if (inspecting)
+        drawHoverReadout(&painter);
+}
+
+bool Chart::drawCachedPlotImage(QPainter *painter)
+{
+    if (!shouldUseRenderThread() || plotRect.isEmpty())
+        return false;
+    const QImage &image = hasCurrentPlotImage() ? renderedImage : staleImage;
+    if (image.isNull())
+        return false;
+    painter->save();
+    painter->setClipRect(plotRect, Qt::ReplaceClip);
+    painter->drawImage(plotRect, image);
+    painter->restore();
+    return true;
 }
 
 void Chart::paintForExport(QPainter *painter, const QColor &background, const QColor &foreground)
@@ -130,13 +168,15 @@ void Chart::drawSeries(QPainter *painter)
     case ChartAxes::Scatter:
         ensurePlotColors(seriesValues.size());
         ChartPainters::drawScatterChart(painter, frame, xValues, seriesValues, plotColors,
-                                        config.hiddenYSeries, config.scatterShowLine, {});
+                                        config.hiddenYSeries, config.scatterShowLine,
+                                        { inspecting && !frame.exporting, inspectPos });
         break;
     case ChartAxes::Line:
         ensurePlotColors(seriesValues.size());
-        ChartPainters::drawLineChart(painter, frame, xValues, seriesValues, plotColors,
-                                     config.hiddenYSeries, config.lineShowLine,
-                                     config.lineShowDataPoints && config.lineDataPointsAllowed, {});
+        ChartPainters::drawLineChart(
+            painter, frame, xValues, seriesValues, plotColors, config.hiddenYSeries,
+            config.lineShowLine, config.lineShowDataPoints && config.lineDataPointsAllowed,
+            { inspecting && !frame.exporting, pixelToData(inspectPos).x() });
         break;
     case ChartAxes::Histogram:
         ensurePlotColors(frequencies.size());

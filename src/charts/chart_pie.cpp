@@ -167,22 +167,12 @@ void spreadPieLabels(std::vector<PieSliceLabel *> &side, int limitTop, int limit
     }
 }
 
-void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &categories,
-                  const std::vector<std::vector<float>> &values, const QStringList &seriesTitles,
-                  const std::vector<QColor> &colors, const std::vector<int> &hidden,
-                  const PieOptions &options)
+PieLayout pieLayout(const QFont &font, const QStringList &categories, int visibleSeries,
+                    const PieOptions &options)
 {
-    if (categories.isEmpty() || values.empty() || colors.empty())
-        return;
-    std::vector<size_t> visible;
-    for (size_t s = 0; s < values.size(); ++s)
-        if (!ChartStatistics::isHiddenSeries(hidden, int(s)))
-            visible.push_back(s);
-    if (visible.empty() || options.area.width() < 1 || options.area.height() < 1)
-        return;
-    const PieSizes sizes = pieSizes(options);
-    const QFont labelFont = sizedFont(painter->font(), 9);
-    const QFontMetrics labelMetrics = metricsFor(labelFont, options);
+    PieLayout layout;
+    layout.sizes = pieSizes(options);
+    const QFontMetrics labelMetrics = metricsFor(sizedFont(font, 9), options);
     const int lineHeight = labelMetrics.height();
     int labelW = 0;
     int labelH = 0;
@@ -200,24 +190,56 @@ void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &
             labelW = std::max(labelW, w);
             labelH = std::max(labelH, h);
         }
-        labelW += sizes.labelMargin;
-        labelH += sizes.labelMargin;
+        labelW += layout.sizes.labelMargin;
+        labelH += layout.sizes.labelMargin;
     }
+    const QFontMetrics titleMetrics = metricsFor(sizedFont(font, 10, true), options);
+    const int titleBand = layout.sizes.titleGap + titleMetrics.height();
+    layout.grid = pieGrid(visibleSeries, options, labelW, labelH, titleBand);
+    return layout;
+}
+
+QPoint pieCentre(const PieLayout &layout, int k)
+{
+    const PieGrid &g = layout.grid;
+    if (g.columns <= 0)
+        return {};
+    const PieSizes &s = layout.sizes;
+    const int cellX = s.margin + (k % g.columns) * (g.cellW + s.gap);
+    const int cellY = s.margin + (k / g.columns) * (g.cellH + s.gap) + s.chartTitleOffset;
+    return QPoint(cellX + g.cellW / 2, cellY + (g.cellH - g.titleBand) / 2 + g.titleBand);
+}
+
+void drawPieChart(QPainter *painter, const PlotFrame &frame, const QStringList &categories,
+                  const std::vector<std::vector<float>> &values, const QStringList &seriesTitles,
+                  const std::vector<QColor> &colors, const std::vector<int> &hidden,
+                  const PieOptions &options)
+{
+    if (categories.isEmpty() || values.empty() || colors.empty())
+        return;
+    std::vector<size_t> visible;
+    for (size_t s = 0; s < values.size(); ++s)
+        if (!ChartStatistics::isHiddenSeries(hidden, int(s)))
+            visible.push_back(s);
+    if (visible.empty() || options.area.width() < 1 || options.area.height() < 1)
+        return;
+    const QFont labelFont = sizedFont(painter->font(), 9);
     const QFont titleFont = sizedFont(painter->font(), 10, true);
-    const QFontMetrics titleMetrics = metricsFor(titleFont, options);
-    const int titleBand = sizes.titleGap + titleMetrics.height();
-    const PieGrid grid = pieGrid(int(visible.size()), options, labelW, labelH, titleBand);
+    const PieLayout layout = pieLayout(painter->font(), categories, int(visible.size()), options);
+    const PieSizes &sizes = layout.sizes;
+    const PieGrid &grid = layout.grid;
+    const int titleBand = grid.titleBand;
     const int radius = grid.radius;
     const double penScale = options.exporting ? 0.25 * options.scale : 1.0;
 
     for (size_t k = 0; k < visible.size(); ++k) {
         const size_t s = visible[k];
-        const int column = int(k) % grid.columns;
-        const int row = int(k) / grid.columns;
-        const int cellX = sizes.margin + column * (grid.cellW + sizes.gap);
-        const int cellY = sizes.margin + row * (grid.cellH + sizes.gap) + sizes.chartTitleOffset;
-        const int cx = cellX + grid.cellW / 2;
-        const int cy = cellY + (grid.cellH - titleBand) / 2 + titleBand;
+        const QPoint centre = pieCentre(layout, int(k));
+        const int cx = centre.x();
+        const int cy = centre.y();
+        const int cellX = cx - grid.cellW / 2;
+        const int cellY = sizes.margin + (int(k) / grid.columns) * (grid.cellH + sizes.gap)
+            + sizes.chartTitleOffset;
         painter->save();
         painter->setClipRect(QRect(cellX - sizes.clipMargin, cellY - sizes.clipMargin,
                                    grid.cellW + 2 * sizes.clipMargin,

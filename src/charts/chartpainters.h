@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+class QFont;
 class QPaintDevice;
 class QPainter;
 
@@ -237,7 +238,19 @@ struct PieSliceLabel
     int anchorY = 0;
 };
 
+struct PieLayout
+{
+    PieSizes sizes;
+    PieGrid grid;
+};
+
 PieSizes pieSizes(const PieOptions &options);
+// The grid of pies as drawPieChart lays it out, its label room measured with font's sizes; the
+// hover read-out repeats it to find the pie under the cursor.
+PieLayout pieLayout(const QFont &font, const QStringList &categories, int visibleSeries,
+                    const PieOptions &options);
+// The centre of the k-th visible pie.
+QPoint pieCentre(const PieLayout &layout, int k);
 // Up to three columns, fewer while a pie would be smaller than the least radius.
 PieGrid pieGrid(int visibleSeries, const PieOptions &options, int labelW, int labelH,
                 int titleBand);

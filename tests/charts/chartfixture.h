@@ -35,3 +35,19 @@ inline ChartAxisRange axisRange(double min, double max)
     r.max = max;
     return r;
 }
+
+#include "charts/chartconfiguration.h"
+
+// A configuration of the kind with the given shown ranges. The defaults stay at 0..100, and the
+// layout measures its labels for those, so the plot area does not move with the ranges.
+inline ChartConfiguration rangedConfiguration(ChartType type, double xMin, double xMax, double yMin,
+                                              double yMax)
+{
+    ChartConfiguration c;
+    c.chartType = type;
+    activeXRange(c).min = xMin;
+    activeXRange(c).max = xMax;
+    activeYRange(c).min = yMin;
+    activeYRange(c).max = yMax;
+    return c;
+}

@@ -377,9 +377,9 @@ void TestChartData::dataPointCountIsNeverNegative()
     chart.setDataPointCount(-5);
     QCOMPARE(chart.reportedDataPointCount(), 0);
     const quint64 version = chart.currentDataVersion();
-    chart.setDataPointCount(250000);
-    chart.setDataPointCount(250000);
-    QCOMPARE(chart.reportedDataPointCount(), 250000);
+    chart.setDataPointCount(1000);
+    chart.setDataPointCount(1000);
+    QCOMPARE(chart.reportedDataPointCount(), 1000);
     QCOMPARE(chart.currentDataVersion(), version + 1);
 }
 
