@@ -316,6 +316,16 @@ Range colSpan(int first, int last)
     return range;
 }
 
+// A row or column range holds one line; a span of several becomes the block of those lines,
+// or selecting it would keep its first line only.
+Range lineSpanAsBlock(Range range)
+{
+    if ((range.type == RangeType::Row && range.startRow != range.endRow)
+        || (range.type == RangeType::Column && range.startCol != range.endCol))
+        range.type = RangeType::Block;
+    return range;
+}
+
 QString describeRange(const Range &range, bool letters, const TableModel *model)
 {
     const QString rows = spanToText(range.startRow, range.endRow, true, letters, model);
@@ -779,8 +789,8 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
         }
         if (result.ranges.empty())
             result.anchor = anchor;
-        result.ranges.push_back(range);
         descriptions.append(describeRange(range, letters, model));
+        result.ranges.push_back(lineSpanAsBlock(std::move(range)));
     }
     result.ok = !result.ranges.empty();
     result.description = descriptions.join(QStringLiteral("; "));
