@@ -58,6 +58,9 @@ private Q_SLOTS:
     void scrollSlotsLeaveTheSelection();
     void shortcutsInTheShownWindow_data();
     void shortcutsInTheShownWindow();
+    void selectDuplicates_data();
+    void selectDuplicates();
+    void oneScreenMovesKeepTheColumn();
     void selectDownAtTheLastRowRecordsNoStep();
     void stepsBackShrinkAndScrollToTheMovedEdge();
     void selectLeftInTheFirstColumnDoesNotScroll();
@@ -278,6 +281,64 @@ void TestSlotsNavigation::shortcutsInTheShownWindow()
     QFETCH(QString, selection);
     QTRY_COMPARE(describeRanges(view->tableModel()->selection), selection);
     QTEST(mainCellText(view), "mainCell");
+}
+
+void TestSlotsNavigation::selectDuplicates_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<RangeVector>("before");
+    QTest::addColumn<QString>("probes");
+    QTest::addColumn<QString>("selected");
+    // Row 2 repeats row 1 and column 2 repeats column 0; row 3 repeats row 1 in column 0 only.
+    const RangeVector cell { Range(1, 1, 1) };
+    QTest::newRow("Select Duplicate Row(s)")
+        << "commandSelectDuplicateRows" << cell << "1,0 2,0 3,0" << "-+-";
+    QTest::newRow("Select Duplicate Rows (Based on Selected Columns Only)")
+        << "commandSelectDuplicateRowsBasedOnSelectedColumnsOnly"
+        << RangeVector { Range(0, 0, 4, 0, 1) } << "2,0 3,0 1,0" << "++-";
+    QTest::newRow("Select Duplicate Column(s)")
+        << "commandSelectDuplicateColumns" << cell << "0,0 0,2 0,1 0,3" << "-+--";
+    QTest::newRow("Select Duplicate Columns (Based on Selected Rows Only)")
+        << "commandSelectDuplicateColumnsBasedOnSelectedRowsOnly"
+        << RangeVector { Range(0, 0, 0, 3, 1) } << "0,2 0,0 0,3" << "+--";
+}
+
+void TestSlotsNavigation::selectDuplicates()
+{
+    QFETCH(QString, slot);
+    QFETCH(RangeVector, before);
+    QFETCH(QString, probes);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("dups.csv"),
+                                "a,b,a,c\n1,2,1,x\n1,2,1,x\n1,5,1,y\n");
+    QVERIFY(view);
+    selectRanges(view, before);
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
+    QTEST(selectedProbes(view, probes), "selected");
+}
+
+void TestSlotsNavigation::oneScreenMovesKeepTheColumn()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
+    QVERIFY(view);
+    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+    selectRanges(view, { Range(0, 1, 1) });
+    QVERIFY(harness.invoke("commandGoDownOneScreen"));
+    const Range &main = view->tableModel()->mainCell;
+    QVERIFY2(main.startRow > 5, qPrintable(mainCellText(view)));
+    QCOMPARE(main.startCol, 1);
+    QTRY_VERIFY(rowIsShown(view, main.startRow));
+    const int down = main.startRow;
+    QVERIFY(harness.invoke("commandGoUpOneScreen"));
+    QVERIFY2(main.startRow < down, qPrintable(mainCellText(view)));
+    QCOMPARE(main.startCol, 1);
 }
 
 void TestSlotsNavigation::selectDownAtTheLastRowRecordsNoStep()
