@@ -423,11 +423,12 @@ bool MainWindow::commandSelectRange(const QString &filepath)
 bool MainWindow::commandEditSelectedCells(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
-        addContext(CELL_EDITING_CONTEXT);
+        // The commands an edit allows are enabled before the editor opens and takes the keys.
+        addContext(CELL_EDITING_CONTEXT, false);
         if (hasMultiCellSelection(view->tableModel()))
-            addContext(MULTI_CELL_SELECTION_CONTEXT);
+            addContext(MULTI_CELL_SELECTION_CONTEXT, false);
         else
-            removeContext(MULTI_CELL_SELECTION_CONTEXT);
+            removeContext(MULTI_CELL_SELECTION_CONTEXT, false);
         setContext();
         view->editSelectedCells();
         return true;

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void cellPromptsFollowTheTypedCell_data();
     void cellPromptsFollowTheTypedCell();
     void cancelRestoresBothScrollBars();
+    void goToCellScrollsOnlyWhenTheCellIsOutside();
     void eachPromptOpensFromItsSlot_data();
     void eachPromptOpensFromItsSlot();
     void moveCellContentsLandsTheMainCellOnTheTypedCell();
@@ -220,6 +221,27 @@ void TestPromptsNavigation::cancelRestoresBothScrollBars()
     QTest::keyClick(launcher->promptEditor(), Qt::Key_Escape);
     QTRY_COMPARE(vertical->value(), 40);
     QCOMPARE(mainCellText(view), QStringLiteral("0,0"));
+}
+
+void TestPromptsNavigation::goToCellScrollsOnlyWhenTheCellIsOutside()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openGrid(window, dir, true);
+    QVERIFY(view);
+    QScrollBar *vertical = view->verticalScrollBar();
+    QTRY_VERIFY(vertical->maximum() > 100);
+    vertical->setValue(0);
+    QVERIFY(window.onGoToCellPromptResponseReceived(QStringLiteral("C3")));
+    QCOMPARE(mainCellText(view), QStringLiteral("2,2"));
+    QCOMPARE(vertical->value(), 0);
+    QVERIFY(window.onGoToCellPromptResponseReceived(QStringLiteral(" c250 ")));
+    QCOMPARE(mainCellText(view), QStringLiteral("249,2"));
+    QTRY_VERIFY(vertical->value() > 0);
+    const QRect cell = view->visualRect(view->model()->index(249, 2));
+    QVERIFY(view->viewport()->rect().contains(cell.center()));
 }
 
 void TestPromptsNavigation::eachPromptOpensFromItsSlot_data()
