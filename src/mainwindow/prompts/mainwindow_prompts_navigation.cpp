@@ -138,8 +138,8 @@ void MainWindow::onGoToColumnByNamePrompt()
 
 bool MainWindow::onSelectRangePrompt(QString text)
 {
-    Launcher *launcher = navigationPrompt(*this, settings, tr("Select Range:"),
-                                          getSelectRangeInputInstructions());
+    Launcher *launcher
+        = navigationPrompt(*this, settings, tr("Select Range:"), getSelectRangeInputInstructions());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onSelectRangePromptResponseReceived);
     launcher->setEditorText(text);
@@ -252,9 +252,8 @@ bool MainWindow::onMoveRowContentsToPromptReceived(QString response)
         return false;
     const TableModel *model = view->tableModel();
     const qint64 data = qint64(user) - model->rowNumberOffset;
-    const int visible = data >= 0 && data <= INT_MAX
-        ? model->tableData.getVisibleRowIndex(int(data), false)
-        : -1;
+    const int visible
+        = data >= 0 && data <= INT_MAX ? model->tableData.getVisibleRowIndex(int(data), false) : -1;
     if (visible < 0)
         return false;
     view->moveRowsAbsolute(visible);
@@ -277,9 +276,8 @@ bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString response)
         return false;
     const TableModel *model = current->tableModel();
     const qint64 data = qint64(user) - (columnsAsLetters() ? 0 : model->colNumberOffset);
-    const int visible = data >= 0 && data <= INT_MAX
-        ? model->tableData.getVisibleColIndex(int(data), false)
-        : -1;
+    const int visible
+        = data >= 0 && data <= INT_MAX ? model->tableData.getVisibleColIndex(int(data), false) : -1;
     if (visible < 0)
         return false;
     view->moveSelection(view->tableModel()->mainCell.startRow, visible);
@@ -312,8 +310,7 @@ bool MainWindow::onSelectRangePromptResponseReceived(QString response)
         return true;
     }
     bool reopened = false;
-    rejectLauncherAnswer(result.error, [this, answer, &reopened] {
-        reopened = onSelectRangePrompt(answer);
-    });
+    rejectLauncherAnswer(result.error,
+                         [this, answer, &reopened] { reopened = onSelectRangePrompt(answer); });
     return reopened;
 }
