@@ -1,5 +1,6 @@
 #include "launcher/launcherinput.h"
 
+#include "core/sortkeytypes.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_references.h"
 #include "table/model/tablemodel.h"
@@ -144,33 +145,22 @@ bool resolveColumnName(const QString &name, const TableModel *model, int &visibl
     return true;
 }
 
-bool userRowToVisible(const QString &digits, const TableModel *model, int &visibleRow,
-                      QString &error)
+// A typed user number of either axis as a visible index; a hidden or out-of-table number is
+// refused with the axis's own text.
+bool userToVisible(const QString &digits, const TableModel *model, Axis axis, int &visible,
+                   QString &error)
 {
+    const bool row = axis == Axis::Row;
     bool ok = false;
     const int user = digits.toInt(&ok);
-    const qint64 data = qint64(user) - model->rowNumberOffset;
-    visibleRow = ok && data >= 0 && data <= INT_MAX
-        ? model->tableData.getVisibleRowIndex(int(data), false)
-        : -1;
-    if (visibleRow < 0) {
-        error = tr("Row %1 is not valid.").arg(digits);
-        return false;
+    const qint64 data = qint64(user) - (row ? model->rowNumberOffset : model->colNumberOffset);
+    visible = -1;
+    if (ok && data >= 0 && data <= INT_MAX) {
+        visible = row ? model->tableData.getVisibleRowIndex(int(data), false)
+                      : model->tableData.getVisibleColIndex(int(data), false);
     }
-    return true;
-}
-
-bool userColToVisible(const QString &digits, const TableModel *model, int &visibleCol,
-                      QString &error)
-{
-    bool ok = false;
-    const int user = digits.toInt(&ok);
-    const qint64 data = qint64(user) - model->colNumberOffset;
-    visibleCol = ok && data >= 0 && data <= INT_MAX
-        ? model->tableData.getVisibleColIndex(int(data), false)
-        : -1;
-    if (visibleCol < 0) {
-        error = tr("Column %1 is not valid.").arg(digits);
+    if (visible < 0) {
+        error = (row ? tr("Row %1 is not valid.") : tr("Column %1 is not valid.")).arg(digits);
         return false;
     }
     return true;
@@ -228,7 +218,7 @@ bool readQuotedToken(const QString &text, const TableModel *model, LocationToken
     if (!resolveColumnName(name, model, token.col, error))
         return false;
     const QString rowDigits = before.isEmpty() ? after : before;
-    return rowDigits.isEmpty() || userRowToVisible(rowDigits, model, token.row, error);
+    return rowDigits.isEmpty() || userToVisible(rowDigits, model, Axis::Row, token.row, error);
 }
 
 // bareIsColumn reads a lone number as a column, as the second end of "c2-5" does.
@@ -254,8 +244,8 @@ bool readToken(QString text, const TableModel *model, bool letters, bool bareIsC
     static const QRegularExpression number = pattern("^(\\d+)$");
     QRegularExpressionMatch m = number.match(text);
     if (m.hasMatch()) {
-        return bareIsColumn ? userColToVisible(m.captured(1), model, token.col, error)
-                            : userRowToVisible(m.captured(1), model, token.row, error);
+        return bareIsColumn ? userToVisible(m.captured(1), model, Axis::Column, token.col, error)
+                            : userToVisible(m.captured(1), model, Axis::Row, token.row, error);
     }
     if (letters) {
         static const QRegularExpression row = pattern("^(?:r|row)\\s+(\\d+)$");
@@ -263,15 +253,15 @@ bool readToken(QString text, const TableModel *model, bool letters, bool bareIsC
         static const QRegularExpression colRow = pattern("^([a-z]+)\\s*(\\d+)$");
         static const QRegularExpression rowCol = pattern("^(\\d+)\\s*([a-z]+)$");
         if ((m = row.match(text)).hasMatch())
-            return userRowToVisible(m.captured(1), model, token.row, error);
+            return userToVisible(m.captured(1), model, Axis::Row, token.row, error);
         if ((m = column.match(text)).hasMatch())
             return lettersToVisible(m.captured(1), model, token.col, error);
         if ((m = colRow.match(text)).hasMatch()) {
             return lettersToVisible(m.captured(1), model, token.col, error)
-                && userRowToVisible(m.captured(2), model, token.row, error);
+                && userToVisible(m.captured(2), model, Axis::Row, token.row, error);
         }
         if ((m = rowCol.match(text)).hasMatch()) {
-            return userRowToVisible(m.captured(1), model, token.row, error)
+            return userToVisible(m.captured(1), model, Axis::Row, token.row, error)
                 && lettersToVisible(m.captured(2), model, token.col, error);
         }
     } else {
@@ -282,16 +272,16 @@ bool readToken(QString text, const TableModel *model, bool letters, bool bareIsC
         static const QRegularExpression colRow
             = pattern("^c(?:ol)?\\s*(\\d+)\\s*r(?:ow)?\\s*(\\d+)$");
         if ((m = row.match(text)).hasMatch())
-            return userRowToVisible(m.captured(1), model, token.row, error);
+            return userToVisible(m.captured(1), model, Axis::Row, token.row, error);
         if ((m = column.match(text)).hasMatch())
-            return userColToVisible(m.captured(1), model, token.col, error);
+            return userToVisible(m.captured(1), model, Axis::Column, token.col, error);
         if ((m = rowCol.match(text)).hasMatch()) {
-            return userRowToVisible(m.captured(1), model, token.row, error)
-                && userColToVisible(m.captured(2), model, token.col, error);
+            return userToVisible(m.captured(1), model, Axis::Row, token.row, error)
+                && userToVisible(m.captured(2), model, Axis::Column, token.col, error);
         }
         if ((m = colRow.match(text)).hasMatch()) {
-            return userColToVisible(m.captured(1), model, token.col, error)
-                && userRowToVisible(m.captured(2), model, token.row, error);
+            return userToVisible(m.captured(1), model, Axis::Column, token.col, error)
+                && userToVisible(m.captured(2), model, Axis::Row, token.row, error);
         }
     }
     error = unparsable(text);
@@ -323,6 +313,16 @@ Range colSpan(int first, int last)
     range.endCol = last;
     range.startRow = 0;
     range.endRow = INT_MAX;
+    return range;
+}
+
+// A row or column range holds one line; a span of several becomes the block of those lines,
+// or selecting it would keep its first line only.
+Range lineSpanAsBlock(Range range)
+{
+    if ((range.type == RangeType::Row && range.startRow != range.endRow)
+        || (range.type == RangeType::Column && range.startCol != range.endCol))
+        range.type = RangeType::Block;
     return range;
 }
 
@@ -601,9 +601,9 @@ bool parseLauncherSingleCellInput(const QString &text, const TableModel *model, 
             return false;
         error.clear();
         if ((userRow != INT_MIN
-             && !userRowToVisible(QString::number(userRow), model, token.row, error))
+             && !userToVisible(QString::number(userRow), model, Axis::Row, token.row, error))
             || (userCol != INT_MIN
-                && !userColToVisible(QString::number(userCol), model, token.col, error)))
+                && !userToVisible(QString::number(userCol), model, Axis::Column, token.col, error)))
             return false;
     }
     if (token.isInfinity()) {
@@ -670,7 +670,7 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
             error = tr("Enter a column number or a quoted column name.");
             return false;
         }
-        if (!userColToVisible(QString::number(user), model, visible, error))
+        if (!userToVisible(QString::number(user), model, Axis::Column, visible, error))
             return false;
     }
     colVisible = visible;
@@ -685,7 +685,7 @@ bool resolveColumnListItem(const QString &item, const TableModel *model, bool le
 {
     if (letters && isPlainInteger(item)) {
         QString feedback;
-        const bool ok = userColToVisible(item.trimmed(), model, colVisible, error);
+        const bool ok = userToVisible(item.trimmed(), model, Axis::Column, colVisible, error);
         colUser = ok ? item.trimmed().toInt() : INT_MIN;
         return ok;
     }
@@ -789,8 +789,8 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
         }
         if (result.ranges.empty())
             result.anchor = anchor;
-        result.ranges.push_back(range);
         descriptions.append(describeRange(range, letters, model));
+        result.ranges.push_back(lineSpanAsBlock(std::move(range)));
     }
     result.ok = !result.ranges.empty();
     result.description = descriptions.join(QStringLiteral("; "));

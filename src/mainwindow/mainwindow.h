@@ -642,6 +642,19 @@ public Q_SLOTS:
     bool commandGoToBottom(const QString &filepath = QString());
     bool commandGoToCell(const QString &filepath = QString());
     bool commandSelectFromMainCellTo(const QString &filepath = QString());
+    bool commandEditSelectedCells(const QString &filepath = QString());
+    bool commandSelectRange(const QString &filepath = QString());
+    bool commandSelectUp(const QString &filepath = QString());
+    bool commandSelectDown(const QString &filepath = QString());
+    bool commandSelectLeft(const QString &filepath = QString());
+    bool commandSelectRight(const QString &filepath = QString());
+    bool commandSelectUpByABlock(const QString &filepath = QString());
+    bool commandSelectDownByABlock(const QString &filepath = QString());
+    bool commandSelectLeftByABlock(const QString &filepath = QString());
+    bool commandSelectRightByABlock(const QString &filepath = QString());
+    bool commandInvertSelectionByRowsHeaderExcluded(const QString &filepath = QString());
+    bool commandInvertSelectionByColumnsHeaderExcluded(const QString &filepath = QString());
+    bool commandGoToColumnByName(const QString &filepath = QString());
     bool commandStopEditing(const QString &filepath = QString());
     bool commandAutoSuggest(const QString &filepath = QString());
     bool commandSelectUpToTopOfColumnHeaderExcluded(const QString &filepath = QString());
@@ -786,9 +799,9 @@ public Q_SLOTS:
     virtual void onDuplicateRowsMultipleTimesPrompt() { }
     virtual void onDuplicateColsMultipleTimesPrompt() { }
     virtual void onDuplicateCellContentsToPrompt() { }
-    virtual void onMoveRowContentsToPrompt() { }
-    virtual void onMoveColContentsToPrompt() { }
-    virtual void onMoveCellContentsToPrompt() { }
+    virtual void onMoveRowContentsToPrompt();
+    virtual void onMoveColContentsToPrompt();
+    virtual void onMoveCellContentsToPrompt();
 
 public:
     // Read by the date and time prompts and by the horizontal join and split prompts.
@@ -812,6 +825,7 @@ private:
     // A prompt acts on the active table, so the target becomes the active one before it opens.
     void openPromptFor(TableView *view, void (MainWindow::*prompt)());
     bool openPromptFor(TableView *view, bool (MainWindow::*prompt)());
+    bool openPromptFor(TableView *view, const std::function<bool()> &prompt);
     bool copyCellsToHtmlOrPrompt(TableView *view);
     bool copyCellsToMarkdownOrPrompt(TableView *view);
     bool joinOrPrompt(TableView *view, int axis, std::optional<bool> restOfRow);
@@ -824,21 +838,6 @@ private:
     // Each of the following does nothing yet and reports that it did not run; a slot that gets
     // its work moves out of this list.
 public Q_SLOTS:
-    // Navigation and selection.
-    bool commandEditSelectedCells() { return false; }
-    bool commandSelectRange() { return false; }
-    bool commandSelectUp() { return false; }
-    bool commandSelectDown() { return false; }
-    bool commandSelectLeft() { return false; }
-    bool commandSelectRight() { return false; }
-    bool commandSelectUpByABlock() { return false; }
-    bool commandSelectDownByABlock() { return false; }
-    bool commandSelectLeftByABlock() { return false; }
-    bool commandSelectRightByABlock() { return false; }
-    bool commandInvertSelectionByRowsHeaderExcluded() { return false; }
-    bool commandInvertSelectionByColumnsHeaderExcluded() { return false; }
-    bool commandGoToColumnByName() { return false; }
-
     // Files and folders.
     bool commandOpenRecentFile() { return false; }
     bool commandSaveFile() { return false; }
@@ -1963,6 +1962,15 @@ public Q_SLOTS:
     void onGoToCellPrompt();
     void onSelectFromMainCellToPrompt();
     bool onSelectFromMainCellToPromptReceived(QString response);
+    void onGoToColumnByNamePrompt();
+    bool onGoToColumnByNamePromptResponseReceived(QString response);
+    bool onGoToColumnByNamePromptCancelled();
+    bool onMoveCellContentsToPromptReceived(QString response);
+    bool onMoveColContentsToPromptReceived(QString response);
+    bool onMoveRowContentsToPromptReceived(QString response);
+    // Opened again with the refused answer as its text, as often as the answer is refused.
+    bool onSelectRangePrompt(QString text = QString());
+    bool onSelectRangePromptResponseReceived(QString response);
 
 public:
     // Puts the view's scroll positions back when the launcher closes without an answer.

@@ -200,8 +200,10 @@ void TestAppFirstWindow::gotoWaitsForTheEventLoop()
     for (int r = 0; r < 30; ++r)
         bytes += "a,b,c,d\n";
     const QString path = writeFileIn(dir, QStringLiteral("goto.csv"), bytes);
+    // The cell is read as the go-to-cell prompt reads it; columns are numbered here, so it is
+    // named by row and column number.
     app()->processArguments(
-        { QStringLiteral("zelbrix"), QStringLiteral("--goto"), QStringLiteral("B7"), path });
+        { QStringLiteral("zelbrix"), QStringLiteral("--goto"), QStringLiteral("r7c1"), path });
     TableModel *model = window->activeTable()->tableModel();
     const Range before = model->mainCell;
     QCOMPARE(before.startRow, 0);

@@ -311,9 +311,10 @@ void TestLauncherParsers::rangeList_data()
     QTest::addColumn<QString>("error");
 
     // Main cell (2, 1). User row n is visible row n - 1 up to row 9, n - 2 below the hidden
-    // row 10.
+    // row 10. A row or column range holds one line, so a span of several comes back as the
+    // block of those lines (B), which a selection keeps whole.
     QTest::newRow("letters: two numbers are rows")
-        << true << "7 25" << "R:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
+        << true << "7 25" << "B:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
     QTest::newRow("letters: row word") << true << "row 7" << "R:6,0-6,max" << "C:6,0-6,0"
                                        << "Row 7" << "";
     QTest::newRow("letters: r7 is the cell of column R")
@@ -325,13 +326,13 @@ void TestLauncherParsers::rangeList_data()
     QTest::newRow("letters: row span and column span")
         << true << "3-7 B-E" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns B-E" << "";
     QTest::newRow("letters: several items")
-        << true << "A7, 12, C-E" << "C:6,0-6,0 R:10,0-10,max K:0,2-max,4" << "C:6,0-6,0"
+        << true << "A7, 12, C-E" << "C:6,0-6,0 R:10,0-10,max B:0,2-max,4" << "C:6,0-6,0"
         << "Cell A7; Row 12; Columns C-E" << "";
     QTest::newRow("letters: main cell to infinity")
         << true << "m-inf" << "B:2,1-max,max" << "C:2,1-2,1" << "Rows 3-inf, Columns B-inf" << "";
-    QTest::newRow("letters: rows to infinity") << true << "5-inf" << "R:4,0-max,max"
+    QTest::newRow("letters: rows to infinity") << true << "5-inf" << "B:4,0-max,max"
                                                << "C:4,0-4,0" << "Rows 5-inf" << "";
-    QTest::newRow("letters: columns to infinity") << true << "A-cinf" << "K:0,0-max,max"
+    QTest::newRow("letters: columns to infinity") << true << "A-cinf" << "B:0,0-max,max"
                                                   << "C:0,0-0,0" << "Columns A-inf" << "";
     QTest::newRow("letters: lone infinity") << true << "INF" << "B:2,1-max,max" << "C:2,1-2,1"
                                             << "Rows 3-inf, Columns B-inf" << "";
@@ -357,16 +358,16 @@ void TestLauncherParsers::rangeList_data()
     QTest::newRow("letters: hidden row") << true << "10" << "" << "" << ""
                                          << "Invalid range \"10\": Row 10 is not valid.";
     QTest::newRow("numbers: two numbers are rows")
-        << false << "7 25" << "R:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
+        << false << "7 25" << "B:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
     QTest::newRow("numbers: r7 is a row") << false << "r7" << "R:6,0-6,max" << "C:6,0-6,0"
                                           << "Row 7" << "";
-    QTest::newRow("numbers: columns") << false << "c3-c5" << "K:0,2-max,4" << "C:0,2-0,2"
+    QTest::newRow("numbers: columns") << false << "c3-c5" << "B:0,2-max,4" << "C:0,2-0,2"
                                       << "Columns 3-5" << "";
     QTest::newRow("numbers: column span with a bare end")
         << false << "3-7 c2-5" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns 2-5" << "";
     QTest::newRow("numbers: block") << false << "r7c3-r9c5" << "B:6,2-8,4" << "C:6,2-6,2"
                                     << "Rows 7-9, Columns 3-5" << "";
-    QTest::newRow("numbers: columns to infinity") << false << "c3-cinf" << "K:0,2-max,max"
+    QTest::newRow("numbers: columns to infinity") << false << "c3-cinf" << "B:0,2-max,max"
                                                   << "C:0,2-0,2" << "Columns 3-inf" << "";
 }
 

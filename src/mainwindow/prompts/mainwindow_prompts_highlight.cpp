@@ -16,6 +16,18 @@ TableModel *modelOf(const TableView *view)
     return view ? view->tableModel() : nullptr;
 }
 
+// A whole row or column in user numbers starts the other axis at its first user number, as
+// the user form of a data range does; from 0 it would begin before the table.
+Range wholeUserLine(const TableModel *model, int index, RangeType type)
+{
+    Range range(index, type, 2);
+    if (type == RangeType::Row)
+        range.startCol = model ? model->colNumberOffset : 0;
+    else
+        range.startRow = model ? model->rowNumberOffset : 0;
+    return range;
+}
+
 } // namespace
 
 bool MainWindow::columnsAsLetters() const
@@ -150,16 +162,7 @@ bool MainWindow::parseLauncherColumnListInput(QString response_str, TableView *t
 Range MainWindow::stringToCellData(QString text)
 {
     const TableModel *model = modelOf(activeTable());
-    // A whole row or column in user numbers starts the other axis at its first user number,
-    // as the user form of a data range does.
-    auto whole = [model](int index, RangeType type) {
-        Range range(index, type, 2);
-        if (type == RangeType::Row)
-            range.startCol = model ? model->colNumberOffset : 0;
-        else
-            range.startRow = model ? model->rowNumberOffset : 0;
-        return range;
-    };
+    auto whole = [model](int index, RangeType type) { return wholeUserLine(model, index, type); };
     const QString rowWord = tr("Row %1").arg(QString());
     const QString colWord = tr("Column %1").arg(QString());
     bool ok = false;
@@ -276,7 +279,7 @@ bool MainWindow::highlightColFromUserResponse(QString response)
     const int user = getColUserFromGoToColResponseStr(response);
     const int offset = columnsAsLetters() ? 0 : model->colNumberOffset;
     const int raw = user == INT_MIN ? 0 : user - offset;
-    view->setHighlightRange(Range(user, RangeType::Column, 2));
+    view->setHighlightRange(wholeUserLine(model, user, RangeType::Column));
     view->scrollToCell(-1, model->tableData.getVisibleColIndex(raw, false), true, false,
                        Axis::Column);
     return true;

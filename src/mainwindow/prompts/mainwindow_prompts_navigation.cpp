@@ -1,46 +1,51 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/utilities_references.h"
 #include "launcher/launcher.h"
+#include "launcher/launcherinput.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
-#include <QPointer>
-#include <QScrollBar>
-
-#include <memory>
+#include <climits>
 
 void MainWindow::restoreScrollPositionOnCancel(Launcher *launcher, TableView *view)
 {
-    if (!launcher || !view)
-        return;
-    const int horizontal = view->horizontalScrollBar()->value();
-    const int vertical = view->verticalScrollBar()->value();
-    auto answered = std::make_shared<bool>(false);
-    connect(launcher, &Launcher::launcherResponseSignal, view, [answered] { *answered = true; });
-    QPointer<TableView> target(view);
-    connect(launcher, &Launcher::launcherClosedSignal, view, [answered, target, horizontal,
-                                                             vertical] {
-        if (*answered || !target)
-            return;
-        target->horizontalScrollBar()->setValue(horizontal);
-        target->verticalScrollBar()->setValue(vertical);
-    });
+    restoreScrollOnLauncherCancel(launcher, view);
 }
 
 namespace {
 
-// The steps every one-cell prompt shares: question, examples, scroll restore, feedback.
-Launcher *cellPrompt(MainWindow &window, const Settings &settings, const QString &question,
-                     const QString &description)
+// The steps every navigation prompt shares: question, examples, scroll restore, feedback. The
+// caller adds its own connections, then reapplies the height once its content is complete.
+Launcher *navigationPrompt(MainWindow &window, const Settings &settings, const QString &question,
+                           const QString &description)
 {
     auto *launcher = new Launcher(settings.clone());
     launcher->setPromptText(question);
-    launcher->setPromptDescription(description);
+    if (!description.isEmpty())
+        launcher->setPromptDescription(description);
     window.restoreScrollPositionOnCancel(launcher, window.activeTable());
     launcher->setUseEntryFeedback();
-    launcher->reapplyHeight();
     return launcher;
+}
+
+// One choice per visible column, "label: name" as both text and answer, so that the answer
+// reads back through its label; none when the table has no row to take names from.
+std::vector<OptionData> goToColumnOptions(const TableModel *model)
+{
+    std::vector<OptionData> options;
+    if (!model)
+        return options;
+    const QStringList names = model->getAllColumnNames();
+    const QStringList labels = model->getColumnLabels();
+    const qsizetype count = std::min(names.size(), labels.size());
+    options.reserve(std::size_t(count));
+    for (qsizetype col = 0; col < count; ++col) {
+        const QString text = QStringLiteral("%1: %2").arg(labels.at(col), names.at(col));
+        options.emplace_back(text, QString(), text);
+    }
+    return options;
 }
 
 } // namespace
@@ -48,9 +53,10 @@ Launcher *cellPrompt(MainWindow &window, const Settings &settings, const QString
 void MainWindow::onGoToCellPrompt()
 {
     Launcher *launcher
-        = cellPrompt(*this, settings, tr("Go to Cell:"), getCellInputInstructions());
+        = navigationPrompt(*this, settings, tr("Go to Cell:"), getCellInputInstructions());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onGoToCellPromptResponseReceived);
+    launcher->reapplyHeight();
     connect(launcher, &Launcher::promptEditedSignal, this,
             &MainWindow::highlightRangeFromUserResponse);
     presentLauncher(launcher);
@@ -60,13 +66,132 @@ void MainWindow::onGoToCellPrompt()
 void MainWindow::onSelectFromMainCellToPrompt()
 {
     Launcher *launcher
-        = cellPrompt(*this, settings, tr("Select to Cell:"), getCellInputInstructions());
+        = navigationPrompt(*this, settings, tr("Select to Cell:"), getCellInputInstructions());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onSelectFromMainCellToPromptReceived);
+    launcher->reapplyHeight();
     connect(launcher, &Launcher::promptEditedSignal, this,
             &MainWindow::highlightFromMainCellToUserResponse);
     presentLauncher(launcher);
     highlightFromMainCellToUserResponse(QString());
+}
+
+void MainWindow::onMoveCellContentsToPrompt()
+{
+    Launcher *launcher = navigationPrompt(
+        *this, settings, tr("Move to Cell:"),
+        getCellInputInstructions()
+            + tr("<br>Alternatively, shift+left-click and drag the cells to a different "
+                 "location."));
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onMoveCellContentsToPromptReceived);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::highlightRangeFromUserResponse);
+    presentLauncher(launcher);
+    highlightRangeFromUserResponse(QString());
+}
+
+void MainWindow::onMoveColContentsToPrompt()
+{
+    Launcher *launcher = navigationPrompt(*this, settings, tr("Move to the Left of Column:"),
+                                          getSingleColumnInputInstructions(false));
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onMoveColContentsToPromptReceived);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::highlightColLineFromUserResponse);
+    presentLauncher(launcher);
+    highlightColLineFromUserResponse(QString());
+}
+
+void MainWindow::onMoveRowContentsToPrompt()
+{
+    Launcher *launcher = navigationPrompt(*this, settings, tr("Move Above Row:"), QString());
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onMoveRowContentsToPromptReceived);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::highlightRowLineFromUserResponse);
+    presentLauncher(launcher);
+    highlightRowLineFromUserResponse(QString());
+}
+
+void MainWindow::onGoToColumnByNamePrompt()
+{
+    PaneView *pane = activePaneView();
+    const TableView *current = pane ? pane->currentTableView() : activeTable();
+    Launcher *launcher = navigationPrompt(*this, settings, tr("Go to Column:"),
+                                          tr("Type the name of the column:"));
+    launcher->setOptions(goToColumnOptions(current ? current->tableModel() : nullptr));
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onGoToColumnByNamePromptResponseReceived);
+    launcher->setUseImmediateSelectionFeedback();
+    connect(launcher, &Launcher::launcherClosedSignal, this,
+            &MainWindow::onGoToColumnByNamePromptCancelled);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::selectionChangedSignal, this,
+            &MainWindow::highlightColFromUserResponse);
+    presentLauncher(launcher);
+    highlightColFromUserResponse(launcher->getCurrentOptionResponseString());
+}
+
+bool MainWindow::onSelectRangePrompt(QString text)
+{
+    Launcher *launcher
+        = navigationPrompt(*this, settings, tr("Select Range:"), getSelectRangeInputInstructions());
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onSelectRangePromptResponseReceived);
+    launcher->setEditorText(text);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::highlightSelectRangeFromUserResponse);
+    presentLauncher(launcher);
+    highlightSelectRangeFromUserResponse(text);
+    return true;
+}
+
+bool MainWindow::onGoToCellPromptResponseReceived(const QString &text)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    int row = -1;
+    int col = -1;
+    QString feedback;
+    QString error;
+    const bool ok = parseLauncherSingleCellInput(text.trimmed(), view, row, col, feedback, error);
+    if (!view)
+        return false;
+    view->clearHighlights();
+    if (!ok)
+        return false;
+    view->moveSelection(row, col);
+    view->enforceTableSize();
+    view->scrollToMainCell(true, false);
+    return true;
+}
+
+bool MainWindow::onMoveCellContentsToPromptReceived(QString response)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    int row = -1;
+    int col = -1;
+    QString feedback;
+    QString error;
+    const bool ok
+        = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
+    if (!view)
+        return false;
+    view->clearHighlights();
+    if (!ok)
+        return false;
+    view->moveCellContentsTo(row, col);
+    view->tableModel()->enforceTableSize();
+    view->scrollToMainCell(true, false);
+    return true;
 }
 
 bool MainWindow::onSelectFromMainCellToPromptReceived(QString response)
@@ -87,6 +212,105 @@ bool MainWindow::onSelectFromMainCellToPromptReceived(QString response)
         return false;
     view->selectFromMainCellTo(row, col);
     view->enforceTableSize();
-    view->scrollToMainCell(true, true);
+    view->scrollToMainCell(true, false);
     return true;
+}
+
+bool MainWindow::onMoveColContentsToPromptReceived(QString response)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    int colUser = INT_MIN;
+    int colVisible = -1;
+    QString feedback;
+    QString error;
+    const bool ok = parseLauncherSingleColumnInput(response.trimmed(), view, colUser, colVisible,
+                                                   feedback, error);
+    if (!view)
+        return false;
+    view->clearHighlightedColumns();
+    if (!ok)
+        return false;
+    view->moveColsAbsolute(colVisible);
+    return true;
+}
+
+bool MainWindow::onMoveRowContentsToPromptReceived(QString response)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    if (!view)
+        return false;
+    view->clearHighlightedRows();
+    int user = INT_MIN;
+    Utilities::parseRowNumber(user, response.trimmed());
+    // An answer without a row number, or with one of a hidden row, names no place to move to;
+    // it is refused as the column prompt refuses a column it cannot read.
+    if (user == INT_MIN)
+        return false;
+    const TableModel *model = view->tableModel();
+    const qint64 data = qint64(user) - model->rowNumberOffset;
+    const int visible
+        = data >= 0 && data <= INT_MAX ? model->tableData.getVisibleRowIndex(int(data), false) : -1;
+    if (visible < 0)
+        return false;
+    view->moveRowsAbsolute(visible);
+    return true;
+}
+
+bool MainWindow::onGoToColumnByNamePromptResponseReceived(QString response)
+{
+    PaneView *pane = activePaneView();
+    if (pane)
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    const TableView *current = pane ? pane->currentTableView() : view;
+    if (!view || !current)
+        return false;
+    view->clearHighlights();
+    // A response without a label names no column; it is refused rather than read as the first.
+    const int user = getColUserFromGoToColResponseStr(response.trimmed());
+    if (user == INT_MIN)
+        return false;
+    const TableModel *model = current->tableModel();
+    const qint64 data = qint64(user) - (columnsAsLetters() ? 0 : model->colNumberOffset);
+    const int visible
+        = data >= 0 && data <= INT_MAX ? model->tableData.getVisibleColIndex(int(data), false) : -1;
+    if (visible < 0)
+        return false;
+    view->moveSelection(view->tableModel()->mainCell.startRow, visible);
+    view->enforceTableSize();
+    view->scrollToCol(visible, false, false);
+    return true;
+}
+
+bool MainWindow::onGoToColumnByNamePromptCancelled()
+{
+    if (TableView *view = activeTable())
+        view->clearHighlights();
+    return true;
+}
+
+bool MainWindow::onSelectRangePromptResponseReceived(QString response)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    const QString answer = response.trimmed();
+    TableView *view = activeTable();
+    TableModel *model = view ? view->tableModel() : nullptr;
+    LauncherRangeParseResult result = parseLauncherRangeListInput(
+        answer, columnsAsLetters(), model, model ? model->mainCell : Range(RangeType::None));
+    if (result.ok) {
+        view->clearHighlights();
+        model->setMainRangeAndSelection(result.anchor, std::move(result.ranges), true);
+        view->enforceTableSize();
+        view->scrollToMainCell(true, false);
+        return true;
+    }
+    bool reopened = false;
+    rejectLauncherAnswer(result.error,
+                         [this, answer, &reopened] { reopened = onSelectRangePrompt(answer); });
+    return reopened;
 }

@@ -48,10 +48,15 @@ void MainWindow::openPromptFor(TableView *view, void (MainWindow::*prompt)())
 
 bool MainWindow::openPromptFor(TableView *view, bool (MainWindow::*prompt)())
 {
+    return openPromptFor(view, std::function<bool()>([this, prompt] { return (this->*prompt)(); }));
+}
+
+bool MainWindow::openPromptFor(TableView *view, const std::function<bool()> &prompt)
+{
     promptOpenedByCommand = true;
     if (view != active)
         setActiveTable(view, false);
-    return (this->*prompt)();
+    return prompt();
 }
 
 bool MainWindow::runPromptCommand(const QString &filepath, SlotEdit edit,

@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/context.h"
+#include "table/model/multicellselection.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -19,6 +21,91 @@ void blockMove(TableView *view, Direction direction)
     else
         view->moveSelectionByABlock(direction);
     view->scrollToMainCell(true, false);
+}
+
+bool isVertical(Direction direction)
+{
+    return direction == Direction::Up || direction == Direction::Down;
+}
+
+bool isForward(Direction direction)
+{
+    return direction == Direction::Down || direction == Direction::Right;
+}
+
+// The range holding the main cell; the main cell alone when no selected range claims it.
+Range mainRangeOf(const TableModel *model)
+{
+    for (const Range &range : model->selection) {
+        if (range.hasMainCell)
+            return range;
+    }
+    return model->mainCell;
+}
+
+// Whether the main range already begins in the first row (or column) of the step's axis,
+// which is where a step back has to stop.
+bool mainRangeAtStart(const TableModel *model, Direction direction)
+{
+    const Range main = mainRangeOf(model);
+    return (isVertical(direction) ? main.startRow : main.startCol) == 0;
+}
+
+bool selectStep(TableModel *model, Direction direction, bool byBlock, bool *popped)
+{
+    const bool atStart = mainRangeAtStart(model, direction);
+    return isVertical(direction)
+        ? model->selectVertically(int(direction), atStart, byBlock, popped)
+        : model->selectHorizontally(int(direction), atStart, byBlock, popped);
+}
+
+// The near or the far edge of the selection along the step's axis.
+int selectionEdge(const TableModel *model, Direction along, bool far)
+{
+    const RangeVector &ranges = model->selection;
+    if (isVertical(along))
+        return far ? model->findBottomRow(ranges, false) : model->findTopRow(ranges);
+    return far ? model->findRightCol(ranges, false) : model->findLeftCol(ranges);
+}
+
+void scrollAlong(TableView *view, Direction along, int index)
+{
+    if (isVertical(along))
+        view->scrollToRow(index, true, true);
+    else
+        view->scrollToCol(index, true, true);
+}
+
+// One step of the keyboard selection. A step forward from the last shown line and a step back
+// from the first one that undoes nothing change nothing and report false. The view follows
+// the edge that moved: the far one when the selection grew, the near one when it shrank.
+bool directionalSelect(TableView *view, Direction direction)
+{
+    TableModel *model = view->tableModel();
+    const bool forward = isForward(direction);
+    if (forward) {
+        const int shown = isVertical(direction) ? model->rowCount() : model->columnCount();
+        if (selectionEdge(model, direction, true) >= shown - 1)
+            return false;
+    }
+    const bool startedAtZero = !forward && selectionEdge(model, direction, false) == 0;
+    bool popped = false;
+    selectStep(model, direction, false, &popped);
+    if (startedAtZero && !popped)
+        return false;
+    scrollAlong(view, direction, selectionEdge(model, direction, forward != popped));
+    view->refresh();
+    return true;
+}
+
+// A jump to the edge of the data block; the view follows the edge in the jump's direction.
+bool blockSelect(TableView *view, Direction direction)
+{
+    TableModel *model = view->tableModel();
+    selectStep(model, direction, true, nullptr);
+    scrollAlong(view, direction, selectionEdge(model, direction, isForward(direction)));
+    view->refresh();
+    return true;
 }
 
 } // namespace
@@ -319,4 +406,100 @@ bool MainWindow::commandGoToCell(const QString &filepath)
 bool MainWindow::commandSelectFromMainCellTo(const QString &filepath)
 {
     return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onSelectFromMainCellToPrompt);
+}
+
+bool MainWindow::commandGoToColumnByName(const QString &filepath)
+{
+    return runPromptCommand(filepath, SlotEdit::Leave, &MainWindow::onGoToColumnByNamePrompt);
+}
+
+bool MainWindow::commandSelectRange(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
+        return openPromptFor(view, [this] { return onSelectRangePrompt(QString()); });
+    });
+}
+
+bool MainWindow::commandEditSelectedCells(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
+        // The commands an edit allows are enabled before the editor opens and takes the keys.
+        addContext(CELL_EDITING_CONTEXT, false);
+        if (hasMultiCellSelection(view->tableModel()))
+            addContext(MULTI_CELL_SELECTION_CONTEXT, false);
+        else
+            removeContext(MULTI_CELL_SELECTION_CONTEXT, false);
+        setContext();
+        view->editSelectedCells();
+        return true;
+    });
+}
+
+bool MainWindow::commandSelectUp(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [](TableView *view) { return directionalSelect(view, Direction::Up); });
+}
+
+bool MainWindow::commandSelectDown(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
+        return directionalSelect(view, Direction::Down);
+    });
+}
+
+bool MainWindow::commandSelectLeft(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
+        return directionalSelect(view, Direction::Left);
+    });
+}
+
+bool MainWindow::commandSelectRight(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
+        return directionalSelect(view, Direction::Right);
+    });
+}
+
+bool MainWindow::commandSelectUpByABlock(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [](TableView *view) { return blockSelect(view, Direction::Up); });
+}
+
+bool MainWindow::commandSelectDownByABlock(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [](TableView *view) { return blockSelect(view, Direction::Down); });
+}
+
+bool MainWindow::commandSelectLeftByABlock(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [](TableView *view) { return blockSelect(view, Direction::Left); });
+}
+
+bool MainWindow::commandSelectRightByABlock(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           [](TableView *view) { return blockSelect(view, Direction::Right); });
+}
+
+bool MainWindow::commandInvertSelectionByRowsHeaderExcluded(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
+        view->tableModel()->invertSelectionByRowsHeaderExcluded();
+        view->refresh();
+        return true;
+    });
+}
+
+bool MainWindow::commandInvertSelectionByColumnsHeaderExcluded(const QString &filepath)
+{
+    return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
+        view->tableModel()->invertSelectionByColumnsHeaderExcluded();
+        view->refresh();
+        return true;
+    });
 }

@@ -1,4 +1,6 @@
+#include "core/context.h"
 #include "core/fileopenoptions.h"
+#include "panes/panecontainer.h"
 #include "slotwindow.h"
 #include "support/rangetext.h"
 
@@ -22,6 +24,25 @@ QByteArray tallGrid()
     return csv;
 }
 
+// "+" or "-" for each "row,col" of the probes, as the cell is selected or not.
+QString selectedProbes(const TableView *view, const QString &probes)
+{
+    QString out;
+    for (const QString &probe : probes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int row = probe.section(QLatin1Char(','), 0, 0).toInt();
+        const int col = probe.section(QLatin1Char(','), 1, 1).toInt();
+        out += view->tableModel()->checkIsSelected(Range(row, col, 1)) ? u'+' : u'-';
+    }
+    return out;
+}
+
+// Whether any part of the visible row lies inside the viewport.
+bool rowIsShown(const TableView *view, int row)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    return cell.isValid() && cell.intersects(view->viewport()->rect());
+}
+
 } // namespace
 
 class TestSlotsNavigation : public QObject
@@ -37,6 +58,17 @@ private Q_SLOTS:
     void scrollSlotsLeaveTheSelection();
     void shortcutsInTheShownWindow_data();
     void shortcutsInTheShownWindow();
+    void selectDuplicates_data();
+    void selectDuplicates();
+    void oneScreenMovesKeepTheColumn();
+    void selectDownAtTheLastRowRecordsNoStep();
+    void stepsBackShrinkAndScrollToTheMovedEdge();
+    void selectLeftInTheFirstColumnDoesNotScroll();
+    void scrollToBottomOverHiddenLastRows();
+    void editSelectedCellsSetsTheContext_data();
+    void editSelectedCellsSetsTheContext();
+    void invertSelectionOfATableInAnInactivePane_data();
+    void invertSelectionOfATableInAnInactivePane();
 };
 
 void TestSlotsNavigation::mainCellAndSelection_data()
@@ -71,6 +103,42 @@ void TestSlotsNavigation::mainCellAndSelection_data()
         << "commandSelectDownToBottomOfColumn" << cell << "2,1" << "K(2-4,1)*";
     QTest::newRow("Select Right to End of Row") << "commandSelectRightToEndOfRow" << cell << "2,1"
                                                 << "R(2,1-3)*";
+    QTest::newRow("Select Up to Top of Column (Header Excluded)")
+        << "commandSelectUpToTopOfColumnHeaderExcluded" << RangeVector { Range(3, 1, 1) } << "3,1"
+        << "K(1-3,1)*";
+    QTest::newRow("Select Left To Start of Row (Header Excluded)")
+        << "commandSelectLeftToStartOfRowHeaderExcluded" << RangeVector { Range(2, 3, 1) } << "2,3"
+        << "R(2,0-3)*";
+    QTest::newRow("Select Entire Row(s) (Header Excluded)")
+        << "commandSelectEntireRowsHeaderExcluded" << cell << "2,1" << "R(2,0-49)*";
+    QTest::newRow("Select Entire Column(s) (Header Excluded)")
+        << "commandSelectEntireColumnsHeaderExcluded" << cell << "2,1" << "K(1-49,1)*";
+    QTest::newRow("Move Selection Down by a Block")
+        << "commandMoveSelectionDownByABlock" << RangeVector { Range(1, 1, 1) } << "4,1"
+        << "C(4,1)*";
+    QTest::newRow("Move Selection Right by a Block") << "commandMoveSelectionRightByABlock" << cell
+                                                     << "2,3" << "C(2,3)*";
+    QTest::newRow("Move Selection Left by a Block")
+        << "commandMoveSelectionLeftByABlock" << RangeVector { Range(2, 3, 1) } << "2,0"
+        << "C(2,0)*";
+    QTest::newRow("Select Down") << "commandSelectDown" << cell << "2,1" << "K(2-3,1)*";
+    QTest::newRow("Select Up") << "commandSelectUp" << cell << "2,1" << "K(1-2,1)*";
+    QTest::newRow("Select Left") << "commandSelectLeft" << cell << "2,1" << "R(2,0-1)*";
+    QTest::newRow("Select Right") << "commandSelectRight" << cell << "2,1" << "R(2,1-2)*";
+    QTest::newRow("Select Down by a Block") << "commandSelectDownByABlock" << cell << "2,1"
+                                            << "K(2-4,1)*";
+    QTest::newRow("Select Up by a Block") << "commandSelectUpByABlock" << cell << "2,1"
+                                          << "K(0-2,1)*";
+    QTest::newRow("Select Left by a Block") << "commandSelectLeftByABlock"
+                                            << RangeVector { Range(2, 2, 1) } << "2,2"
+                                            << "R(2,0-2)*";
+    QTest::newRow("Select Right by a Block") << "commandSelectRightByABlock" << cell << "2,1"
+                                             << "R(2,1-3)*";
+    QTest::newRow("Invert Selection by Rows (Header Excluded)")
+        << "commandInvertSelectionByRowsHeaderExcluded" << cell << "1,1" << "C(1,1)* K(3-4,1)";
+    QTest::newRow("Invert Selection by Columns (Header Excluded)")
+        << "commandInvertSelectionByColumnsHeaderExcluded" << cell << "2,0" << "C(2,0)* R(2,2-3)";
+    QTest::newRow("Stop Editing") << "commandStopEditing" << cell << "2,1" << "C(2,1)*";
 }
 
 void TestSlotsNavigation::mainCellAndSelection()
@@ -213,6 +281,234 @@ void TestSlotsNavigation::shortcutsInTheShownWindow()
     QFETCH(QString, selection);
     QTRY_COMPARE(describeRanges(view->tableModel()->selection), selection);
     QTEST(mainCellText(view), "mainCell");
+}
+
+void TestSlotsNavigation::selectDuplicates_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<RangeVector>("before");
+    QTest::addColumn<QString>("probes");
+    QTest::addColumn<QString>("selected");
+    // Row 2 repeats row 1 and column 2 repeats column 0; row 3 repeats row 1 in column 0 only.
+    const RangeVector cell { Range(1, 1, 1) };
+    QTest::newRow("Select Duplicate Row(s)")
+        << "commandSelectDuplicateRows" << cell << "1,0 2,0 3,0" << "-+-";
+    QTest::newRow("Select Duplicate Rows (Based on Selected Columns Only)")
+        << "commandSelectDuplicateRowsBasedOnSelectedColumnsOnly"
+        << RangeVector { Range(0, 0, 4, 0, 1) } << "2,0 3,0 1,0" << "++-";
+    QTest::newRow("Select Duplicate Column(s)")
+        << "commandSelectDuplicateColumns" << cell << "0,0 0,2 0,1 0,3" << "-+--";
+    QTest::newRow("Select Duplicate Columns (Based on Selected Rows Only)")
+        << "commandSelectDuplicateColumnsBasedOnSelectedRowsOnly"
+        << RangeVector { Range(0, 0, 0, 3, 1) } << "0,2 0,0 0,3" << "+--";
+}
+
+void TestSlotsNavigation::selectDuplicates()
+{
+    QFETCH(QString, slot);
+    QFETCH(RangeVector, before);
+    QFETCH(QString, probes);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("dups.csv"),
+                                "a,b,a,c\n1,2,1,x\n1,2,1,x\n1,5,1,y\n");
+    QVERIFY(view);
+    selectRanges(view, before);
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
+    QTEST(selectedProbes(view, probes), "selected");
+}
+
+void TestSlotsNavigation::oneScreenMovesKeepTheColumn()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
+    QVERIFY(view);
+    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+    selectRanges(view, { Range(0, 1, 1) });
+    QVERIFY(harness.invoke("commandGoDownOneScreen"));
+    const Range &main = view->tableModel()->mainCell;
+    QVERIFY2(main.startRow > 5, qPrintable(mainCellText(view)));
+    QCOMPARE(main.startCol, 1);
+    QTRY_VERIFY(rowIsShown(view, main.startRow));
+    const int down = main.startRow;
+    QVERIFY(harness.invoke("commandGoUpOneScreen"));
+    QVERIFY2(main.startRow < down, qPrintable(mainCellText(view)));
+    QCOMPARE(main.startCol, 1);
+}
+
+void TestSlotsNavigation::selectDownAtTheLastRowRecordsNoStep()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv")));
+    QVERIFY(view);
+    // The table is kept at 50 rows; the last shown row is 49.
+    const int last = view->tableModel()->rowCount() - 1;
+    selectRanges(view, { Range(last, 1, 1) });
+    QVERIFY(!harness.invoke("commandSelectDown"));
+    QCOMPARE(describeRanges(view->tableModel()->selection),
+             QStringLiteral("C(%1,1)*").arg(last));
+    // Had the refused step been recorded, this step up would undo it instead of growing.
+    QVERIFY(harness.invoke("commandSelectUp"));
+    QCOMPARE(selectedProbes(view, QStringLiteral("%1,1 %2,1").arg(last - 1).arg(last)),
+             QStringLiteral("++"));
+}
+
+void TestSlotsNavigation::stepsBackShrinkAndScrollToTheMovedEdge()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
+    QVERIFY(view);
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    selectRanges(view, { Range(200, 1, 1) });
+    QVERIFY(harness.invoke("commandSelectDown"));
+    QVERIFY(harness.invoke("commandSelectDown"));
+    QVERIFY(rowIsShown(view, 202));
+    bar->setValue(0);
+    QVERIFY(!rowIsShown(view, 201));
+    QVERIFY(harness.invoke("commandSelectUp"));
+    QCOMPARE(selectedProbes(view, QStringLiteral("199,1 200,1 201,1 202,1")),
+             QStringLiteral("-++-"));
+    QCOMPARE(mainCellText(view), QStringLiteral("200,1"));
+    QVERIFY(rowIsShown(view, 201));
+}
+
+void TestSlotsNavigation::selectLeftInTheFirstColumnDoesNotScroll()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
+    QVERIFY(view);
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    selectRanges(view, { Range(5, 0, 1) });
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    QVERIFY(!harness.invoke("commandSelectLeft"));
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(describeRanges(view->tableModel()->selection), QStringLiteral("C(5,0)*"));
+    // A step right and back is undone, and that is no edge.
+    QVERIFY(harness.invoke("commandSelectRight"));
+    QVERIFY(harness.invoke("commandSelectLeft"));
+    QCOMPARE(describeRanges(view->tableModel()->selection), QStringLiteral("C(5,0)*"));
+}
+
+void TestSlotsNavigation::scrollToBottomOverHiddenLastRows()
+{
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    const int dataRows = model->getDataRowCount();
+    model->setHiddenRows({ dataRows - 3, dataRows - 2, dataRows - 1 }, true);
+    QCOMPARE(model->getVisibleRowCount(), dataRows - 3);
+    selectRanges(view, { Range(2, 1, 1) });
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY(harness.invoke("commandScrollToBottom"));
+    QTRY_VERIFY(rowIsShown(view, model->getVisibleRowCount() - 1));
+    QCOMPARE(mainCellText(view), QStringLiteral("2,1"));
+    QCOMPARE(describeRanges(model->selection), QStringLiteral("C(2,1)*"));
+}
+
+void TestSlotsNavigation::editSelectedCellsSetsTheContext_data()
+{
+    QTest::addColumn<RangeVector>("selection");
+    QTest::addColumn<bool>("several");
+    QTest::newRow("one cell") << RangeVector { Range(1, 1, 1) } << false;
+    QTest::newRow("two cells") << RangeVector { Range(1, 1, 1, 2, 1) } << true;
+}
+
+void TestSlotsNavigation::editSelectedCellsSetsTheContext()
+{
+    QFETCH(RangeVector, selection);
+    QFETCH(bool, several);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv")));
+    QVERIFY(view);
+    selectRanges(view, selection);
+    // A stale bit of the other kind, which the slot must put right.
+    if (several)
+        window.removeContext(MULTI_CELL_SELECTION_CONTEXT);
+    else
+        window.addContext(MULTI_CELL_SELECTION_CONTEXT);
+    QVERIFY(harness.invoke("commandEditSelectedCells"));
+    QVERIFY(view->isEditing());
+    const Context context = window.contextWord();
+    QVERIFY(context & CELL_EDITING_CONTEXT);
+    QCOMPARE(bool(context & MULTI_CELL_SELECTION_CONTEXT), several);
+    view->stopEditing(true);
+}
+
+void TestSlotsNavigation::invertSelectionOfATableInAnInactivePane_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("probes");
+    QTest::addColumn<QString>("selected");
+    // Row 2 or column 1 selected. The header row stays out of an inversion by rows; the table
+    // has no header column, so one by columns covers every row.
+    QTest::newRow("by rows") << "commandInvertSelectionByRowsHeaderExcluded"
+                             << "0,0 1,0 2,0 3,3 4,1" << "-+-++";
+    QTest::newRow("by columns") << "commandInvertSelectionByColumnsHeaderExcluded"
+                                << "0,0 1,0 2,1 3,3 1,2" << "++-++";
+}
+
+void TestSlotsNavigation::invertSelectionOfATableInAnInactivePane()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, probes);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    SlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    PaneView *first = window.activePaneView();
+    TableView *active = openTable(window, dir, QStringLiteral("a.csv"),
+                                  fixtureBytes(QStringLiteral("grid.csv")));
+    QVERIFY(active);
+    PaneView *second = window.createPane();
+    auto *container = window.findChild<PaneContainer *>();
+    QVERIFY(container && container->addPane(second));
+    window.setActivePane(second);
+    TableView *inactive = openTable(window, dir, QStringLiteral("b.csv"),
+                                    fixtureBytes(QStringLiteral("grid.csv")));
+    QVERIFY(inactive);
+    const bool byRows = slot.contains(QLatin1String("Rows"));
+    for (TableView *view : { active, inactive }) {
+        view->moveSelection(2, 1);
+        if (byRows)
+            view->selectEntireRows(false);
+        else
+            view->selectEntireColumns(false);
+    }
+    window.setActiveTable(active);
+    QCOMPARE(window.activePaneView(), first);
+    QCOMPARE(window.activeTable(), active);
+    const QString activeBefore = describeRanges(active->tableModel()->selection);
+    QVERIFY(harness.invoke(slot.toLatin1().constData(), inactive->tableModel()->filePath()));
+    QTEST(selectedProbes(inactive, probes), "selected");
+    QCOMPARE(describeRanges(active->tableModel()->selection), activeBefore);
+    QCOMPARE(window.activeTable(), active);
 }
 
 QTEST_MAIN(TestSlotsNavigation)
