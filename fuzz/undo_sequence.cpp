@@ -285,6 +285,7 @@ std::vector<Mix> mixes()
         { "trailing empty lines", { K::EditCell, K::RemoveTrailingEmpties } },
         { "hidden rows", { K::EditCell, K::HideRow } },
         { "filters and cell edits", { K::EditCell, K::Filter } },
+        { "filters and duplicates", { K::EditCell, K::Filter, K::DuplicateRow, K::DuplicateCol } },
     };
 }
 

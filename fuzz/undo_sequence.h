@@ -50,8 +50,8 @@ struct Mix
 };
 
 // The sets the randomised test and the fuzz target run: their sequences all hold. Other
-// combinations (filters with duplicates, row and column removals with transposition, and
-// kinds across the sets) still lose or add cells and are not among them yet.
+// combinations (row and column removals with transposition, and kinds across the sets) still
+// lose or add cells and are not among them yet.
 std::vector<Mix> mixes();
 
 struct Options

@@ -180,11 +180,17 @@ int TableModel::insertSections(Axis axis, int position, int count)
     count = int(std::min<qint64>(count, room));
     if (count <= 0)
         return -1;
+    // The view can only take lines at its end, but the document takes them where they were
+    // asked for: past the data that is nowhere, as the removal of the same place on undo
+    // expects. Moving them to the end of a filtered display would add lines of data in front
+    // of the filtered-out ones that no undo takes back.
+    const int dataPosition = position;
     position = std::min(position, display);
     const int last = position + count - 1;
     rows ? beginInsertRows({}, position, last) : beginInsertColumns({}, position, last);
     const bool changed = !withData
-        || (rows ? tableData.insertRows(position, count) : tableData.insertCols(position, count));
+        || (rows ? tableData.insertRows(dataPosition, count)
+                 : tableData.insertCols(dataPosition, count));
     display += count;
     rows ? endInsertRows() : endInsertColumns();
     if (!changed) {

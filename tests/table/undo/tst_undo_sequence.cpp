@@ -91,6 +91,11 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(EDIT) << -1 << QList<quint32> { 18, 1, 2, 0, 5, 0, 6, 18, 0 } << 3;
     QTest::newRow("rows added under a filter, filters cleared, stream edit")
         << int(STREAM_EDIT) << -1 << QList<quint32> { 18, 1, 2, 0, 5, 0, 6, 18, 0 } << 3;
+    // The filter shows fewer rows than twelve, so shown row 12 lies past them: its copy must
+    // land nowhere in the data, as its undo removes nothing there (the empty row was moved to
+    // the end of the shown rows, in front of the filtered-out ones, and stayed after the undo).
+    QTest::newRow("row past the shown rows duplicated under a filter, edit")
+        << int(EDIT) << -1 << QList<quint32> { 9, 13, 0, 18, 1, 4, 0, 3, 7, 3, 9, 12, 1 } << 4;
     // Two columns after column 6 of six: they land at the end, where the undo must look.
     QTest::newRow("columns inserted past the data, edit")
         << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
