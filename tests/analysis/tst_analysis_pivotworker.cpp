@@ -1,5 +1,6 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/pivottablewidgetworker.h"
+#include "core/threadhandoff.h"
 #include "loadedtable.h"
 #include "support/fixtures.h"
 
@@ -8,7 +9,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -55,18 +55,38 @@ struct Answer
     PivotTableConfig config;
 };
 
-Answer answerOf(const QSignalSpy &spy)
+// The finished signal as it arrives on the test's thread. QSignalSpy would record it on the
+// worker's thread while the test reads it on its own; this takes it queued, with the hand-off
+// marked on both sides as the worker's callers mark theirs.
+class FinishedSpy : public QObject
 {
-    Answer answer;
-    const QList<QVariant> &args = spy.at(0);
-    answer.completed = args.at(0).toBool();
-    answer.relevant.reset(args.at(1).value<TableModel *>());
-    answer.headerSet.reset(args.at(2).value<TableModel *>());
-    answer.map = args.at(3).value<PivotTableStatsMap>();
-    answer.totals = args.at(4).value<PivotTableTotals>();
-    answer.config = args.at(5).value<PivotTableConfig>();
-    return answer;
-}
+public:
+    explicit FinishedSpy(const PivotTableWidgetWorker *worker)
+    {
+        ThreadHandoff::connectQueued(
+            worker, &PivotTableWidgetWorker::finishedSignal, this,
+            [this](bool completed, TableModel *relevant, TableModel *headerSet,
+                   const PivotTableStatsMap &map, const PivotTableTotals &totals,
+                   const PivotTableConfig &config) {
+                ThreadHandoff::receive();
+                Answer answer;
+                answer.completed = completed;
+                answer.relevant.reset(relevant);
+                answer.headerSet.reset(headerSet);
+                answer.map = map;
+                answer.totals = totals;
+                answer.config = config;
+                answers.push_back(std::move(answer));
+            });
+    }
+
+    int count() const { return int(answers.size()); }
+    // The first answer, moved out: its models become the caller's.
+    Answer take() { return std::move(answers.front()); }
+
+private:
+    std::vector<Answer> answers;
+};
 
 // The pivot tab's side of a request: its thread and cancel flag, the flag installed in the
 // table's model as the tab installs it.
@@ -88,9 +108,8 @@ struct PivotRun
     void send(TableModel *model, const PivotTableConfig &config)
     {
         PivotTableWidgetWorker *target = worker;
-        QMetaObject::invokeMethod(
-            target, [target, model, config] { target->computePivotTableData(model, config); },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(target,
+                            [target, model, config] { target->computePivotTableData(model, config); });
     }
 };
 
@@ -207,10 +226,10 @@ void TestPivotWorker::measures()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales, units }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
 
     const PivotTableStatsMap *map = where == "group" ? &answer.map
@@ -239,10 +258,10 @@ void TestPivotWorker::handsOverTheModelsAndTheRequest()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales, units }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
 
     QVERIFY(answer.config.leftHeaderModelCols == std::vector<std::int32_t>({ 0, 1 }));
@@ -287,10 +306,10 @@ void TestPivotWorker::hiddenRowsAreNotCounted()
     table.model.setHiddenRows({ rows - 1 }, true);
     QCOMPARE(table.model.rowCount(), rows - 1);
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(answer.map.find({ "East", "Kyiv", "2021" }) == answer.map.end());
     QVERIFY(answer.totals.leftTotals.find({ "East", "Kyiv" }) == answer.totals.leftTotals.end());
@@ -307,10 +326,10 @@ void TestPivotWorker::noHeaderColumns()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({}, {}, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(!answer.headerSet);
     QVERIFY(answer.relevant);
@@ -329,10 +348,10 @@ void TestPivotWorker::emptyTableGivesEmptyGrandTotals()
     LoadedTable table;
     QVERIFY(table.load("Region,Sales,Units\n"));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ 0 }, {}, { 1, 2 }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(answer.map.empty());
     QVERIFY(answer.totals.leftTotals.empty());
@@ -366,10 +385,10 @@ void TestPivotWorker::numbersReadInTheTablesFormat()
         table.model.tableData.setCellData(3, 1, QStringLiteral("\u20AC2.000,25"));
     table.model.numberFormat = NumberFormatType(format);
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ 0 }, {}, { 1 }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     const auto it = answer.map.find({ "A" });
     QVERIFY(it != answer.map.end());
@@ -393,10 +412,10 @@ void TestPivotWorker::progressFollowsThePlan()
             reports.append(proportion);
         },
         Qt::DirectConnection);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(answerOf(finished).completed);
+    QVERIFY(finished.take().completed);
     run.thread.stop();
     const auto within = [&reports](float from, float to) {
         return std::any_of(reports.begin(), reports.end(),
@@ -423,10 +442,10 @@ void TestPivotWorker::cancelDuringTheRowPass()
                 thread.setCanceled(true);
         },
         Qt::DirectConnection);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QCOMPARE(answer.relevant->rowCount(), table.model.rowCount());
@@ -453,11 +472,11 @@ void TestPivotWorker::cancelDuringTheHeaderSetJob()
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
     CancelAtModelCall cancel(&table.model, 3, nth, run.thread);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(cancel.fired());
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QVERIFY(answer.headerSet);
