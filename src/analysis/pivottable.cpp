@@ -248,8 +248,11 @@ bool PivotTable::build(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex
                     leftStrip->addSpan(edges[i] - headerRows, level, edges[i + 1] - edges[i]);
             }
         }
-        if (grandRow)
+        if (grandRow) {
             setStripText(leftStrip, bodyRows, 0, tr("Grand Total"), false);
+            // Fitted again: a first column narrower than its label would cut it short.
+            leftStrip->scaleColumnWidths(stripScale);
+        }
     }
 
     if (reportProgress(0.3f))
