@@ -275,8 +275,8 @@ std::unique_ptr<TableModel> PivotTable::keyModel(int first, int count) const
     return subset;
 }
 
-void PivotTable::setStripText(AnalysisHeaderWidget *strip, int row, int column,
-                              const QString &text, bool centred)
+void PivotTable::setStripText(AnalysisHeaderWidget *strip, int row, int column, const QString &text,
+                              bool centred)
 {
     if (row < 0 || column < 0 || row >= strip->rowCount() || column >= strip->columnCount())
         return;
@@ -360,9 +360,8 @@ bool PivotTable::fillTopHeaderAndBody(TableModel *leftKeyModel, int bodyRows, in
         }
     };
     const int leftHeaderRows = leftKeyModel ? leftKeyModel->headerRowBound() : 0;
-    const auto topKeyOf = [&](int c) {
-        return rowTexts(topKeys.get(), topHeaderRows + c, topCount);
-    };
+    const auto topKeyOf
+        = [&](int c) { return rowTexts(topKeys.get(), topHeaderRows + c, topCount); };
 
     for (int g = 0; g < bodyRows; ++g) {
         if (reportProgress(0.5f + 0.5f * float(g) / float(std::max(1, bodyRows))))
@@ -436,8 +435,7 @@ void PivotTable::setCellFrom(int row, int column, const std::vector<StatParams> 
         setCellValue(row, column, stats[std::size_t(dataIndex)], type);
 }
 
-void PivotTable::setCellValue(int row, int column, const StatParams &stats,
-                              PivotTableDataType type)
+void PivotTable::setCellValue(int row, int column, const StatParams &stats, PivotTableDataType type)
 {
     const QVariant value = stats.value(type);
     if (!value.isValid())
@@ -512,9 +510,8 @@ void PivotTable::updateLayout(bool firstLayout)
     const int lastCol = body->columnCount() - 1;
     view->setFixedSize(edge(view->horizontalHeader(), lastCol) + 1,
                        edge(view->verticalHeader(), lastRow) + 1);
-    leftStrip->setFixedSize(
-        edge(leftStrip->horizontalHeader(), leftStrip->columnCount() - 1) + 1,
-        edge(leftStrip->verticalHeader(), lastRow) + 1);
+    leftStrip->setFixedSize(edge(leftStrip->horizontalHeader(), leftStrip->columnCount() - 1) + 1,
+                            edge(leftStrip->verticalHeader(), lastRow) + 1);
     topStrip->setFixedSize(edge(topStrip->horizontalHeader(), lastCol) + 1,
                            edge(topStrip->verticalHeader(), topStrip->rowCount() - 1) + 1);
     const int leftWidth = leftStrip->width() - 1;
@@ -609,9 +606,9 @@ void PivotTable::onLeftHeaderSelectionChanged(const QList<QTableWidgetSelectionR
     for (const QTableWidgetSelectionRange &range : ranges) {
         if (lastCol < 0)
             break;
-        view->selectionModel()->select(QItemSelection(body->index(range.topRow(), 0),
-                                                      body->index(range.bottomRow(), lastCol)),
-                                       QItemSelectionModel::Select);
+        view->selectionModel()->select(
+            QItemSelection(body->index(range.topRow(), 0), body->index(range.bottomRow(), lastCol)),
+            QItemSelectionModel::Select);
     }
 }
 

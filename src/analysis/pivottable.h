@@ -32,10 +32,9 @@ public:
     explicit PivotTable(QWidget *parent = nullptr);
     // The header-set model is not owned; it must outlive the block's build and its copies.
     PivotTable(const PivotTableConfig &configuration, PivotTableDataType measure,
-               const QStringList &dataColumnNames, int dataColumnIndex,
-               bool useThousandsSeparators, TableModel *headerSetModel,
-               const PivotTableStatsMap &statsMap, const PivotTableTotals &totals,
-               QWidget *parent = nullptr);
+               const QStringList &dataColumnNames, int dataColumnIndex, bool useThousandsSeparators,
+               TableModel *headerSetModel, const PivotTableStatsMap &statsMap,
+               const PivotTableTotals &totals, QWidget *parent = nullptr);
     ~PivotTable() override;
 
     // Creates the widgets and fills the block; false as soon as it sees the flag set, and the
@@ -62,8 +61,7 @@ public Q_SLOTS:
     void onCopyTable();
     void onCustomContextMenu(const QPoint &position);
     void onClearHeaderSelection();
-    void onLeftHeaderSelectionChanged(const QList<QTableWidgetSelectionRange> &ranges,
-                                      bool isNew);
+    void onLeftHeaderSelectionChanged(const QList<QTableWidgetSelectionRange> &ranges, bool isNew);
     void onTopHeaderSelectionChanged(const QList<QTableWidgetSelectionRange> &ranges, bool isNew);
 
 protected:

@@ -31,21 +31,21 @@ class FinishedSpy : public QObject
 public:
     explicit FinishedSpy(const PivotTableWidgetWorker *worker)
     {
-        ThreadHandoff::connectQueued(
-            worker, &PivotTableWidgetWorker::finishedSignal, this,
-            [this](bool completed, TableModel *relevant, TableModel *headerSet,
-                   const PivotTableStatsMap &map, const PivotTableTotals &totals,
-                   const PivotTableConfig &config) {
-                ThreadHandoff::receive();
-                Answer answer;
-                answer.completed = completed;
-                answer.relevant.reset(relevant);
-                answer.headerSet.reset(headerSet);
-                answer.map = map;
-                answer.totals = totals;
-                answer.config = config;
-                answers.push_back(std::move(answer));
-            });
+        ThreadHandoff::connectQueued(worker, &PivotTableWidgetWorker::finishedSignal, this,
+                                     [this](bool completed, TableModel *relevant,
+                                            TableModel *headerSet, const PivotTableStatsMap &map,
+                                            const PivotTableTotals &totals,
+                                            const PivotTableConfig &config) {
+                                         ThreadHandoff::receive();
+                                         Answer answer;
+                                         answer.completed = completed;
+                                         answer.relevant.reset(relevant);
+                                         answer.headerSet.reset(headerSet);
+                                         answer.map = map;
+                                         answer.totals = totals;
+                                         answer.config = config;
+                                         answers.push_back(std::move(answer));
+                                     });
     }
 
     int count() const { return int(answers.size()); }
@@ -76,8 +76,7 @@ struct PivotRun
     void send(TableModel *model, const PivotTableConfig &config)
     {
         PivotTableWidgetWorker *target = worker;
-        ThreadHandoff::post(target,
-                            [target, model, config] { target->computePivotTableData(model, config); });
+        ThreadHandoff::post(
+            target, [target, model, config] { target->computePivotTableData(model, config); });
     }
 };
-

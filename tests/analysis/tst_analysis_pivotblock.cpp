@@ -193,7 +193,8 @@ void TestPivotBlock::numberTexts()
     block->setSettings(withNumberFormat(format));
     const QModelIndex cell = block->bodyModel()->index(0, 0);
     QTEST(cell.data().toString(), "text");
-    QCOMPARE(cell.data(AnalysisTableModel::IntegerFlagRole).toBool(), measure == int(Measure::Count));
+    QCOMPARE(cell.data(AnalysisTableModel::IntegerFlagRole).toBool(),
+             measure == int(Measure::Count));
 }
 
 void TestPivotBlock::newSettingsReformatAtOnce()
@@ -243,7 +244,8 @@ void TestPivotBlock::cancelDuringTheFill()
     // The body is left as far as it was filled: its rows were never reached.
     QVERIFY(block->bodyModel());
     for (int column = 0; column < block->bodyModel()->columnCount(); ++column)
-        QVERIFY(!block->bodyModel()->index(0, column).data(AnalysisTableModel::NumberRole).isValid());
+        QVERIFY(
+            !block->bodyModel()->index(0, column).data(AnalysisTableModel::NumberRole).isValid());
 }
 
 QTEST_MAIN(TestPivotBlock)

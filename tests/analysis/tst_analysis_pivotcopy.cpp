@@ -23,9 +23,9 @@ const QByteArray regionsAndCities
 QStringList csvLines()
 {
     const QMimeData *mime = QApplication::clipboard()->mimeData();
-    return mime ? QString::fromUtf8(mime->data(QStringLiteral("text/csv")))
-                      .split(QStringLiteral("\r\n"))
-                : QStringList();
+    return mime
+        ? QString::fromUtf8(mime->data(QStringLiteral("text/csv"))).split(QStringLiteral("\r\n"))
+        : QStringList();
 }
 
 QStringList plainLines()
@@ -79,11 +79,13 @@ void TestPivotCopy::leftOneMeasureCopy()
 {
     BuiltBlock built;
     QVERIFY(built.build(regionsAndCities,
-                        pivotRequest({ 0, 1 }, {}, { 3, 4 }, { Measure::Sum }, true), Measure::Sum));
+                        pivotRequest({ 0, 1 }, {}, { 3, 4 }, { Measure::Sum }, true),
+                        Measure::Sum));
     built.block->onCopyTable();
     const QStringList lines = csvLines();
-    QCOMPARE(lines.mid(0, 6), QStringList({ "Sum,,,", "Region,City,Sales,Units", "East,A,3,30",
-                                            ",B,2,20", "West,A,1,10", "Grand Total,,6,60" }));
+    QCOMPARE(lines.mid(0, 6),
+             QStringList({ "Sum,,,", "Region,City,Sales,Units", "East,A,3,30", ",B,2,20",
+                           "West,A,1,10", "Grand Total,,6,60" }));
     // Every line ends with CR LF, the last one too.
     QCOMPARE(lines.size(), 7);
     QVERIFY(lines.back().isEmpty());
@@ -123,7 +125,8 @@ void TestPivotCopy::titleWithADelimiterStaysOneField()
     QFETCH(int, measure);
     BuiltBlock built;
     const QByteArray csv = "Region,Year,\"Sales, EUR\"\nEast,2020,1\nWest,2021,2\n";
-    PivotTableConfig config = pivotRequest(left, top, { 2 }, { Measure::Sum, Measure::Count }, false);
+    PivotTableConfig config
+        = pivotRequest(left, top, { 2 }, { Measure::Sum, Measure::Count }, false);
     if (measure != int(Measure::None))
         config.showCount = false;
     QVERIFY(built.build(csv, config, Measure(measure)));
@@ -158,7 +161,8 @@ void TestPivotCopy::leftLabelSelectsTheGroupsBodyRows()
 {
     BuiltBlock built;
     QVERIFY(built.build(regionsAndCities,
-                        pivotRequest({ 0, 1 }, {}, { 3, 4 }, { Measure::Sum }, true), Measure::Sum));
+                        pivotRequest({ 0, 1 }, {}, { 3, 4 }, { Measure::Sum }, true),
+                        Measure::Sum));
     PivotTable &block = *built.block;
     block.show();
     QVERIFY(QTest::qWaitForWindowExposed(&block));
@@ -182,8 +186,8 @@ void TestPivotCopy::leftLabelSelectsTheGroupsBodyRows()
 void TestPivotCopy::onlyCtrlCCopies()
 {
     BuiltBlock built;
-    QVERIFY(built.build(regionsAndCities,
-                        pivotRequest({ 0 }, {}, { 3 }, { Measure::Sum }, false), Measure::Sum));
+    QVERIFY(built.build(regionsAndCities, pivotRequest({ 0 }, {}, { 3 }, { Measure::Sum }, false),
+                        Measure::Sum));
     PivotTable &block = *built.block;
     AnalysisTableView *body = block.bodyView();
     body->selectionModel()->select(body->model()->index(0, 0), QItemSelectionModel::Select);
