@@ -56,11 +56,20 @@ QStringList rowTexts(TableModel *model, int row, int count)
     return texts;
 }
 
-// The edge rows (with the end index) of model over its first count columns; empty when the
-// sort was cancelled.
+// The edge rows (with the end index) of model over the columns; empty when the sort was
+// cancelled. A model without data rows reports a start at the end index, a run of no rows,
+// which would become an empty label and body row: only starts before the end are kept.
+std::vector<int> edgesOf(TableModel &model, const std::vector<int> &columns)
+{
+    std::vector<int> edges = model.getEdgeIndexesOfSortedColumns(columns, true);
+    if (edges.size() > 1)
+        edges.erase(std::remove(edges.begin(), edges.end() - 1, edges.back()), edges.end() - 1);
+    return edges;
+}
+
 std::vector<int> edgesOf(TableModel &model, int count)
 {
-    return model.getEdgeIndexesOfSortedColumns(firstColumns(count), true);
+    return edgesOf(model, firstColumns(count));
 }
 
 } // namespace
@@ -181,7 +190,7 @@ bool PivotTable::build(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex
     if (leftHeaders) {
         const std::vector<int> left(configuration.leftHeaderModelCols.begin(),
                                     configuration.leftHeaderModelCols.end());
-        const std::vector<int> edges = headerSetModel->getEdgeIndexesOfSortedColumns(left, true);
+        const std::vector<int> edges = edgesOf(*headerSetModel, left);
         if (edges.empty())
             return false;
         bodyRows = int(edges.size()) - 1;
@@ -190,7 +199,7 @@ bool PivotTable::build(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex
     if (topHeaders) {
         const std::vector<int> top(configuration.topHeaderModelCols.begin(),
                                    configuration.topHeaderModelCols.end());
-        const std::vector<int> edges = headerSetModel->getEdgeIndexesOfSortedColumns(top, true);
+        const std::vector<int> edges = edgesOf(*headerSetModel, top);
         if (edges.empty())
             return false;
         bodyCols = int(edges.size()) - 1;

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void nestedLeftLabelsInAscendingOrder();
     void layouts_data();
     void layouts();
+    void tableWithoutDataRows();
     void numberTexts_data();
     void numberTexts();
     void newSettingsReformatAtOnce();
@@ -156,6 +157,19 @@ void TestPivotBlock::layouts()
     // The strips line up with the body: one strip row per body row, one column per column.
     QCOMPARE(block->leftHeader()->rowCount(), block->bodyModel()->rowCount());
     QCOMPARE(block->topHeader()->columnCount(), block->bodyModel()->columnCount());
+}
+
+// The header-set model's edge query reports a run of no rows there; it must not become an
+// empty label and body row above the grand total.
+void TestPivotBlock::tableWithoutDataRows()
+{
+    PivotResult result;
+    QVERIFY(result.compute("Region,Sales\n",
+                           pivotRequest({ 0 }, {}, { 1 }, { Measure::Sum, Measure::Count }, true)));
+    const auto block = result.block(Measure::None, 0);
+    QVERIFY(block->build(result.cancelFlag, result.cancelMutex));
+    QCOMPARE(stripRows(*block->leftHeader()), QStringList({ "Grand Total" }));
+    QCOMPARE(bodyRows(*block->bodyModel()), QStringList({ "-|0" }));
 }
 
 void TestPivotBlock::numberTexts_data()

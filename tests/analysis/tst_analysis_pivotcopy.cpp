@@ -61,6 +61,7 @@ private Q_SLOTS:
     void init();
     void leftOneMeasureCopy();
     void cornerOfLeftAndTop();
+    void spannedTopColumnsKeepTheirFields();
     void titleWithADelimiterStaysOneField_data();
     void titleWithADelimiterStaysOneField();
     void groupedNumberQuotedInBothTexts();
@@ -101,6 +102,19 @@ void TestPivotCopy::cornerOfLeftAndTop()
     const QStringList lines = csvLines();
     QCOMPARE(lines.mid(0, 4),
              QStringList({ "Sales - Sum,,", "Region\\Year,2020,2021", "East,2,3", "West,,1" }));
+}
+
+void TestPivotCopy::spannedTopColumnsKeepTheirFields()
+{
+    BuiltBlock built;
+    // Year over Region and City: 2021 spans (West, A) and (East, A), so its second column
+    // has no item of its own.
+    QVERIFY(built.build(regionsAndCities,
+                        pivotRequest({}, { 2, 0 }, { 3 }, { Measure::Sum }, false), Measure::Sum));
+    built.block->onCopyTable();
+    const QStringList lines = csvLines();
+    QCOMPARE(lines.mid(0, 4),
+             QStringList({ "Sum,,,", "Year,2020,2021,", "Region,East,East,West", "Sales,2,3,1" }));
 }
 
 void TestPivotCopy::titleWithADelimiterStaysOneField_data()
