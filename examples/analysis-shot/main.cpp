@@ -4,9 +4,13 @@
 #include "analysis/analysisheaderwidget.h"
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
+#include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysiswidget.h"
+#include "analysis/pivottable.h"
+#include "analysis/pivottablewidgetworker.h"
 #include "analysis/statisticswidget.h"
 #include "analysis/uniquevalueswidget.h"
+#include "core/threadhandoff.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "ui/theme.h"
@@ -15,9 +19,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMutex>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
@@ -162,6 +169,73 @@ Page uniqueValuesPage(QWidget *frame, const QString &csvPath)
                         .arg(rows.join(QStringLiteral(", "))) };
 }
 
+// One LeftAndTop block of the table: Region (the first column) down the left, Year (the third)
+// across the top, the Sum of Sales (the fourth) in the cells, with grand totals.
+Page pivotBlockPage(QWidget *frame, const QString &csvPath)
+{
+    auto *model = new TableModel(true, frame);
+    model->loadFile(csvPath, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                    RFC_4180, INT_MAX);
+    model->setNumHeaderRows(1);
+    PivotTableConfig config;
+    config.leftHeaderCols = { 0 };
+    config.topHeaderCols = { 2 };
+    config.dataCols = { 3 };
+    config.showSum = true;
+    config.showGrandTotal = true;
+
+    AnalysisWorkerThread jobs;
+    auto *worker = new PivotTableWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
+    model->setCancelFlag(jobs.cancelFlag(), jobs.cancelMutex());
+    bool done = false;
+    TableModel *headerSet = nullptr;
+    PivotTableStatsMap map;
+    PivotTableTotals totals;
+    ThreadHandoff::connectQueued(
+        worker, &PivotTableWidgetWorker::finishedSignal, frame,
+        [&](bool, TableModel *relevant, TableModel *headers, const PivotTableStatsMap &stats,
+            const PivotTableTotals &groupTotals, const PivotTableConfig &answered) {
+            ThreadHandoff::receive();
+            delete relevant;
+            headerSet = headers;
+            map = stats;
+            totals = groupTotals;
+            config = answered;
+            done = true;
+        });
+    jobs.start(worker);
+    ThreadHandoff::post(worker, [worker, model, config] {
+        worker->computePivotTableData(model, config);
+    });
+    const bool answered = QTest::qWaitFor([&done] { return done; }, 60000);
+    jobs.stop();
+    if (headerSet)
+        headerSet->setParent(frame);
+
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(12, 12, 12, 12);
+    const QString sales = model->data(model->index(0, 3)).toString();
+    auto *block = new PivotTable(config, PivotTableDataType::Sum, { sales }, 0, true, headerSet,
+                                 map, totals, frame);
+    // The worker's flag is set once its thread stops; the block gets one of its own.
+    const bool built = answered
+        && block->build(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    layout->addWidget(block, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+    frame->resize(std::max(360, block->width() + 24), std::max(200, block->height() + 24));
+    const AnalysisTableModel *body = block->bodyModel();
+    return { frame, QStringLiteral("pivotblock: %1, \"%2\", %3 x %4 body, grand total %5")
+                        .arg(built ? QStringLiteral("built") : QStringLiteral("not built"),
+                             block->titleLabel() ? block->titleLabel()->text() : QString())
+                        .arg(body ? body->rowCount() : 0)
+                        .arg(body ? body->columnCount() : 0)
+                        .arg(body && body->rowCount() > 0
+                                 ? body->data(body->index(body->rowCount() - 1,
+                                                          body->columnCount() - 1))
+                                       .toString()
+                                 : QString()) };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -184,6 +258,7 @@ int main(int argc, char **argv)
         { QStringLiteral("statistics"), statisticsPage },
         { QStringLiteral("columnanalysis"), columnAnalysisPage },
         { QStringLiteral("uniquevalues"), uniqueValuesPage },
+        { QStringLiteral("pivotblock"), pivotBlockPage },
     };
     const auto page = pages.find(parser.value(pageOption));
     if (page == pages.end() || !parser.isSet(shotOption)) {

@@ -4,19 +4,13 @@
 #include "analysis/analysistableview.h"
 #include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysiswidgetworker.h"
-#include "analysis/userinputblocker.h"
-#include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
-#include "ui/progressdialog.h"
 #include "ui/textfit.h"
-#include "ui/titlefontgroupbox.h"
 #include "ui/togglebutton.h"
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -45,13 +39,6 @@ QString translatedName(int type)
     return ColumnAnalysisWidget::tr(templateNames[std::size_t(type)], "ColumnAnalysisWidget");
 }
 
-QFont scaledFont(const QFont &base, float points)
-{
-    QFont font = base;
-    font.setPointSize(int(points / Utilities::screenScaleFactor()));
-    return font;
-}
-
 // One decimal and always a point: the share reads the same under either number format.
 QString percentText(double percent)
 {
@@ -67,7 +54,7 @@ bool holdsRecord(const QVariant &value)
 
 ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &settings,
                                            QWidget *parent)
-    : QWidget(parent)
+    : AnalysisTab(parent)
     , model(model)
     , settings(settings)
 {
@@ -80,16 +67,8 @@ ColumnAnalysisWidget::ColumnAnalysisWidget(TableModel *model, const Settings &se
     setupUi();
 }
 
-ColumnAnalysisWidget::~ColumnAnalysisWidget()
-{
-    jobs.stop();
-    // A request still waiting returns; it no longer touches this panel.
-    Q_EMIT endComputeAnalysisLoopSignal();
-}
-
 void ColumnAnalysisWidget::setupUi()
 {
-    setAttribute(Qt::WA_StyledBackground);
     resultModel = new AnalysisTableModel(this);
     resultView = new AnalysisTableView(this);
     resultView->setModel(resultModel);
@@ -110,66 +89,32 @@ void ColumnAnalysisWidget::setupUi()
     holderLayout->addWidget(resultView);
     tableHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-    const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);
-    resultView->horizontalHeader()->setFont(headerFont);
-    resultView->verticalHeader()->setFont(headerFont);
-    resultModel->font = scaledFont(resultView->font(), 10.0f);
+    setResultFonts(resultView, resultModel);
 
     createButtons();
 
-    buttonBar = new QWidget(this);
-    auto *barLayout = new QHBoxLayout(buttonBar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addSpacing(10);
-
-    const auto makeBox = [this](QLayout *&layout) {
-        auto *box = new TitleFontGroupBox(buttonBar);
-        box->setFlat(true);
-        box->setAlignment(Qt::AlignHCenter);
-        auto *boxLayout = new QVBoxLayout(box);
-        boxLayout->setSpacing(6);
-        layout = boxLayout;
-        return box;
-    };
-    QLayout *copyLayout = nullptr;
-    QLayout *refreshLayout = nullptr;
-    QLayout *optionsLayout = nullptr;
-    copyGroupBox = makeBox(copyLayout);
+    QVBoxLayout *copyLayout = nullptr;
+    QVBoxLayout *refreshLayout = nullptr;
+    QVBoxLayout *optionsLayout = nullptr;
+    copyGroupBox = createGroupBox(copyLayout);
     copyLayout->addWidget(wholeTableButton);
     copyLayout->addWidget(selectedValuesButton);
-    refreshGroupBox = makeBox(refreshLayout);
+    refreshGroupBox = createGroupBox(refreshLayout);
     refreshLayout->addWidget(sameColumnsButton);
     refreshLayout->addWidget(selectedColumnsButton);
     refreshLayout->addWidget(allColumnsButton);
-    optionsGroupBox = makeBox(optionsLayout);
+    optionsGroupBox = createGroupBox(optionsLayout);
     thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
     thousandsSeparatorsButton->setFixedHeight(25);
     optionsLayout->addWidget(thousandsSeparatorsButton);
-    static_cast<QVBoxLayout *>(optionsLayout)->addStretch();
+    optionsLayout->addStretch();
     connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
             &ColumnAnalysisWidget::thousandsSeparatorsToggledSignal);
     // The tab's own flip takes effect here too; the frame's call blocks the signal instead.
     connect(thousandsSeparatorsButton, &ToggleButton::toggledSignal, this,
             [this] { formatResultCells(); });
 
-    barLayout->addWidget(copyGroupBox);
-    barLayout->addWidget(refreshGroupBox);
-    barLayout->addWidget(optionsGroupBox);
-    barLayout->addStretch();
-    if (isEnglishUiLanguage()) {
-        buttonBar->setFixedSize(800, 125);
-    } else {
-        buttonBar->setMinimumWidth(800);
-        buttonBar->setFixedHeight(125);
-        buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    auto *mainLayout = new QVBoxLayout(this);
-    mainLayout->setSpacing(12);
-    mainLayout->setContentsMargins(3, 3, 3, 3);
-    mainLayout->addWidget(buttonBar, 0);
-    mainLayout->addWidget(tableHolder, 1);
+    setTabLayout({ copyGroupBox, refreshGroupBox, optionsGroupBox }, 800, tableHolder);
 
     retranslateUi();
     fitGroupBoxWidthToButtons(copyGroupBox, copyLayout, { wholeTableButton, selectedValuesButton });
@@ -184,8 +129,7 @@ void ColumnAnalysisWidget::setupUi()
             &ColumnAnalysisWidgetWorker::computeAnalysis);
     connect(worker, &ColumnAnalysisWidgetWorker::finishedSignal, this,
             &ColumnAnalysisWidget::onComputeAnalysisFinished);
-    connect(worker, &Worker::updateProgressSignal, this, &ColumnAnalysisWidget::updateProgress);
-    jobs.start(worker);
+    startWorker(worker);
 
     updateSettings(settings);
     resultView->hide();
@@ -193,16 +137,7 @@ void ColumnAnalysisWidget::setupUi()
 
 void ColumnAnalysisWidget::createButtons()
 {
-    const QFont font = scaledFont(QFont(uiFontFamily()), 9.0f);
-    const auto make = [this, &font](auto slot) {
-        auto *button = new QPushButton(this);
-        button->setFixedSize(130, 24);
-        button->setFont(font);
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, slot);
-        return button;
-    };
+    const auto make = [this](void (ColumnAnalysisWidget::*slot)()) { return createButton(slot); };
     wholeTableButton = make(&ColumnAnalysisWidget::onCopyAllButtonClicked);
     selectedValuesButton = make(&ColumnAnalysisWidget::onCopySelectedButtonClicked);
     sameColumnsButton = make(&ColumnAnalysisWidget::onRefreshSameColsButtonClicked);
@@ -300,39 +235,11 @@ void ColumnAnalysisWidget::refreshColumns(std::vector<int> requested)
     waitForResult(params);
 }
 
-void ColumnAnalysisWidget::showProgressDialog()
-{
-    jobs.setCanceled(false);
-    if (!progressDialog) {
-        progressDialog
-            = new ProgressDialog(tr("Computing analysis..."), tr("Cancel"), 0, 100, false, this);
-        connect(progressDialog, &ProgressDialog::canceled, this,
-                &ColumnAnalysisWidget::onProgressUpdateCanceled, Qt::UniqueConnection);
-    }
-}
-
-void ColumnAnalysisWidget::closeProgressDialog()
-{
-    if (progressDialog) {
-        progressDialog->close();
-        progressDialog->deleteLater();
-        progressDialog = nullptr;
-    }
-}
-
 void ColumnAnalysisWidget::waitForResult(const ColumnAnalysisParams &params)
 {
-    showProgressDialog();
-    // From the request on, not only once the delayed dialog shows: the worker reads the
-    // table's storage without a lock, so the table must not change or close meanwhile.
-    UserInputBlocker blocker;
-    blocker.setAllowedWidget(progressDialog);
-    QEventLoop loop;
-    connect(this, &ColumnAnalysisWidget::endComputeAnalysisLoopSignal, &loop, &QEventLoop::quit);
-    Q_EMIT computeAnalysisSignal(params);
-    // A panel destroyed during the wait quits the loop from its destructor; nothing of it is
-    // touched after this.
-    loop.exec();
+    AnalysisTab::waitForResult(tr("Computing analysis..."), tr("Cancel"),
+                               &ColumnAnalysisWidget::endComputeAnalysisLoopSignal,
+                               [this, &params] { Q_EMIT computeAnalysisSignal(params); });
 }
 
 void ColumnAnalysisWidget::onComputeAnalysisFinished(bool completed,
@@ -493,17 +400,6 @@ void ColumnAnalysisWidget::onRefreshSelColsButtonClicked()
 void ColumnAnalysisWidget::onRefreshAllColsButtonClicked()
 {
     refreshAnalysis(1);
-}
-
-void ColumnAnalysisWidget::updateProgress(float fraction)
-{
-    if (progressDialog)
-        progressDialog->setValue(int(fraction * 100));
-}
-
-void ColumnAnalysisWidget::onProgressUpdateCanceled()
-{
-    jobs.setCanceled(true);
 }
 
 void ColumnAnalysisWidget::changeEvent(QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/analysisworkerthread.h"
+#include "analysis/analysistab.h"
 #include "analysis/columnanalysis.h"
 #include "analysis/columnanalysisparams.h"
 #include "analysis/columnanalysisresult.h"
@@ -14,10 +14,9 @@
 class AnalysisTableModel;
 class AnalysisTableView;
 class ColumnAnalysisWidgetWorker;
-class ProgressDialog;
+class QGroupBox;
 class QPushButton;
 class TableModel;
-class TitleFontGroupBox;
 class ToggleButton;
 
 // The Column Analysis tab of a table's data-analysis panel: per analysed column the number of
@@ -25,13 +24,12 @@ class ToggleButton;
 // longest field and the kinds of value found. The analysis runs on the tab's own thread while
 // the requesting call waits in a local event loop, with the user's input to the table held
 // back.
-class ColumnAnalysisWidget : public QWidget
+class ColumnAnalysisWidget : public AnalysisTab
 {
     Q_OBJECT
 
 public:
     ColumnAnalysisWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
-    ~ColumnAnalysisWidget() override;
 
     // 0 the selected columns, 1 every visible column; returns once the result is shown or the
     // analysis was cancelled. Other values do nothing.
@@ -63,8 +61,6 @@ Q_SIGNALS:
     void endComputeAnalysisLoopSignal();
 
 public Q_SLOTS:
-    void updateProgress(float fraction);
-    void onProgressUpdateCanceled();
     void onCopyAllButtonClicked();
     void onCopySelectedButtonClicked();
     void onRefreshSameColsButtonClicked();
@@ -85,15 +81,13 @@ private:
     void retranslateUi();
     QStringList rowLabels() const;
     void waitForResult(const ColumnAnalysisParams &params);
-    void showProgressDialog();
-    void closeProgressDialog();
     void fillResultColumn(const ColumnAnalysisResult &result);
     void formatResultCells();
     void fitResultView();
 
-    TitleFontGroupBox *copyGroupBox = nullptr;
-    TitleFontGroupBox *refreshGroupBox = nullptr;
-    TitleFontGroupBox *optionsGroupBox = nullptr;
+    QGroupBox *copyGroupBox = nullptr;
+    QGroupBox *refreshGroupBox = nullptr;
+    QGroupBox *optionsGroupBox = nullptr;
     AnalysisTableView *resultView = nullptr;
     AnalysisTableModel *resultModel = nullptr;
     QPointer<TableModel> model;
@@ -103,12 +97,9 @@ private:
     QPushButton *selectedColumnsButton = nullptr;
     QPushButton *allColumnsButton = nullptr;
     ToggleButton *thousandsSeparatorsButton = nullptr;
-    QWidget *buttonBar = nullptr;
     std::vector<int> columns;
     Settings settings;
-    AnalysisWorkerThread jobs;
     ColumnAnalysisWidgetWorker *worker = nullptr; // owned by jobs
-    QPointer<ProgressDialog> progressDialog;
     std::vector<ColumnAnalysis> analysisTemplates;
     int scope = -1;
     int refreshes = 0;

@@ -5,20 +5,14 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/cellnumberreader.h"
 #include "analysis/statisticswidgetworker.h"
-#include "analysis/userinputblocker.h"
-#include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "table/model/tablemodel.h"
-#include "ui/progressdialog.h"
 #include "ui/textfit.h"
 #include "ui/togglebutton.h"
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,17 +44,10 @@ QString translatedName(int type)
     return StatisticsWidget::tr(templateNames[std::size_t(type)], "StatisticsWidget");
 }
 
-QFont scaledFont(const QFont &base, float points)
-{
-    QFont font = base;
-    font.setPointSize(int(points / Utilities::screenScaleFactor()));
-    return font;
-}
-
 } // namespace
 
 StatisticsWidget::StatisticsWidget(TableModel *model, const Settings &settings, QWidget *parent)
-    : QWidget(parent), model(model), settings(settings)
+    : AnalysisTab(parent), model(model), settings(settings)
 {
     for (int type = 0; type < int(templateNames.size()); ++type) {
         Statistic statistic;
@@ -71,16 +58,8 @@ StatisticsWidget::StatisticsWidget(TableModel *model, const Settings &settings, 
     setupUi();
 }
 
-StatisticsWidget::~StatisticsWidget()
-{
-    jobs.stop();
-    // A request still waiting returns; it no longer touches this panel.
-    Q_EMIT endComputeStatisticsLoopSignal();
-}
-
 void StatisticsWidget::setupUi()
 {
-    setAttribute(Qt::WA_StyledBackground);
     resultModel = new AnalysisTableModel(this);
     resultView = new AnalysisTableView(this);
     resultView->setModel(resultModel);
@@ -101,43 +80,25 @@ void StatisticsWidget::setupUi()
     holderLayout->addWidget(resultView);
     tableHolder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-    const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);
-    resultView->horizontalHeader()->setFont(headerFont);
-    resultView->verticalHeader()->setFont(headerFont);
-    resultModel->font = scaledFont(resultView->font(), 10.0f);
+    setResultFonts(resultView, resultModel);
 
     createButtons();
 
-    buttonBar = new QWidget(this);
-    auto *barLayout = new QHBoxLayout(buttonBar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addSpacing(10);
-
-    copyGroupBox = new QGroupBox(buttonBar);
-    copyGroupBox->setFlat(true);
-    copyGroupBox->setAlignment(Qt::AlignHCenter);
-    auto *copyLayout = new QVBoxLayout(copyGroupBox);
-    copyLayout->setSpacing(6);
+    QVBoxLayout *copyLayout = nullptr;
+    copyGroupBox = createGroupBox(copyLayout);
     copyLayout->addWidget(wholeTableButton);
     copyLayout->addWidget(selectedValuesButton);
 
-    refreshGroupBox = new QGroupBox(buttonBar);
-    refreshGroupBox->setFlat(true);
-    refreshGroupBox->setAlignment(Qt::AlignHCenter);
-    auto *refreshLayout = new QGridLayout(refreshGroupBox);
-    refreshLayout->setSpacing(6);
+    QGridLayout *refreshLayout = nullptr;
+    refreshGroupBox = createGroupBox(refreshLayout);
     refreshLayout->addWidget(sameColumnsButton, 0, 0);
     refreshLayout->addWidget(selectedColumnsButton, 1, 0);
     refreshLayout->addWidget(allColumnsButton, 2, 0);
     refreshLayout->addWidget(selectedCellsButton, 0, 1);
     refreshLayout->addWidget(selectionByColumnsButton, 1, 1);
 
-    optionsGroupBox = new QGroupBox(buttonBar);
-    optionsGroupBox->setFlat(true);
-    optionsGroupBox->setAlignment(Qt::AlignLeft);
-    auto *optionsLayout = new QVBoxLayout(optionsGroupBox);
-    optionsLayout->setSpacing(6);
+    QVBoxLayout *optionsLayout = nullptr;
+    optionsGroupBox = createGroupBox(optionsLayout, Qt::AlignLeft);
     thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
     hideColumnsWithNoDataButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
     for (ToggleButton *toggle : { thousandsSeparatorsButton, hideColumnsWithNoDataButton }) {
@@ -155,23 +116,7 @@ void StatisticsWidget::setupUi()
     connect(hideColumnsWithNoDataButton, &ToggleButton::toggledSignal, this,
             [this] { applyHideColumnsWithNoData(); });
 
-    barLayout->addWidget(copyGroupBox);
-    barLayout->addWidget(refreshGroupBox);
-    barLayout->addWidget(optionsGroupBox);
-    barLayout->addStretch();
-    if (isEnglishUiLanguage()) {
-        buttonBar->setFixedSize(800, 125);
-    } else {
-        buttonBar->setMinimumWidth(800);
-        buttonBar->setFixedHeight(125);
-        buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    auto *mainLayout = new QVBoxLayout(this);
-    mainLayout->setSpacing(12);
-    mainLayout->setContentsMargins(3, 3, 3, 3);
-    mainLayout->addWidget(buttonBar, 0);
-    mainLayout->addWidget(tableHolder, 1);
+    setTabLayout({ copyGroupBox, refreshGroupBox, optionsGroupBox }, 800, tableHolder);
 
     retranslateUi();
     fitGroupBoxWidthToButtons(copyGroupBox, copyLayout,
@@ -189,24 +134,14 @@ void StatisticsWidget::setupUi()
             &StatisticsWidgetWorker::computeStatistics);
     connect(worker, &StatisticsWidgetWorker::finishedSignal, this,
             &StatisticsWidget::onComputeStatisticsFinished);
-    connect(worker, &Worker::updateProgressSignal, this, &StatisticsWidget::updateProgress);
-    jobs.start(worker);
+    startWorker(worker);
 
     resultView->hide();
 }
 
 void StatisticsWidget::createButtons()
 {
-    const QFont font = scaledFont(QFont(uiFontFamily()), 9.0f);
-    const auto make = [this, &font](auto slot) {
-        auto *button = new QPushButton(this);
-        button->setFixedSize(130, 24);
-        button->setFont(font);
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, slot);
-        return button;
-    };
+    const auto make = [this](void (StatisticsWidget::*slot)()) { return createButton(slot); };
     wholeTableButton = make(&StatisticsWidget::onCopyAllButtonClicked);
     selectedValuesButton = make(&StatisticsWidget::onCopySelectedButtonClicked);
     sameColumnsButton = make(&StatisticsWidget::onRefreshSameColsButtonClicked);
@@ -372,41 +307,11 @@ void StatisticsWidget::refreshCells(bool byColumns)
     waitForResult(params);
 }
 
-void StatisticsWidget::showProgressDialog()
-{
-    jobs.setCanceled(false);
-    if (!progressDialog) {
-        progressDialog = new ProgressDialog(tr("Computing statistics..."), tr("Cancel"), 0, 100,
-                                            false, this);
-        connect(progressDialog, &ProgressDialog::canceled, this,
-                &StatisticsWidget::onProgressUpdateCanceled, Qt::UniqueConnection);
-    }
-}
-
-void StatisticsWidget::closeProgressDialog()
-{
-    if (progressDialog) {
-        progressDialog->close();
-        progressDialog->deleteLater();
-        progressDialog = nullptr;
-    }
-}
-
 void StatisticsWidget::waitForResult(const StatisticsParams &params)
 {
-    showProgressDialog();
-    // From the request on, not only once the delayed dialog shows: the worker reads the
-    // table's storage without a lock.
-    UserInputBlocker blocker;
-    blocker.setAllowedWidget(progressDialog);
-    const QPointer<StatisticsWidget> self(this);
-    QEventLoop loop;
-    connect(this, &StatisticsWidget::endComputeStatisticsLoopSignal, &loop, &QEventLoop::quit);
-    Q_EMIT computeStatisticsSignal(params);
-    loop.exec();
-    // A panel destroyed during the wait has quit the loop from its destructor.
-    if (!self)
-        return;
+    AnalysisTab::waitForResult(tr("Computing statistics..."), tr("Cancel"),
+                               &StatisticsWidget::endComputeStatisticsLoopSignal,
+                               [this, &params] { Q_EMIT computeStatisticsSignal(params); });
 }
 
 void StatisticsWidget::onComputeStatisticsFinished(bool completed,
@@ -589,17 +494,6 @@ void StatisticsWidget::onRefreshSelectedCellsButtonClicked()
 void StatisticsWidget::onRefreshSelectedCellsByColsButtonClicked()
 {
     refreshStatistics(3);
-}
-
-void StatisticsWidget::updateProgress(float fraction)
-{
-    if (progressDialog)
-        progressDialog->setValue(int(fraction * 100));
-}
-
-void StatisticsWidget::onProgressUpdateCanceled()
-{
-    jobs.setCanceled(true);
 }
 
 void StatisticsWidget::onProgressUpdateComplete() { }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/analysisworkerthread.h"
+#include "analysis/analysistab.h"
 #include "analysis/columnstatistics.h"
 #include "analysis/statistic.h"
 #include "analysis/statisticsparams.h"
@@ -14,7 +14,6 @@
 
 class AnalysisTableModel;
 class AnalysisTableView;
-class ProgressDialog;
 class QGroupBox;
 class QPushButton;
 class StatisticsWidgetWorker;
@@ -25,13 +24,12 @@ class ToggleButton;
 // deviation, median, minimum, maximum and four percentiles of the numbers in table columns or
 // in selected cells, one result column per analysed column. The numbers are computed on the
 // tab's own thread while the requesting call waits in a local event loop.
-class StatisticsWidget : public QWidget
+class StatisticsWidget : public AnalysisTab
 {
     Q_OBJECT
 
 public:
     StatisticsWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
-    ~StatisticsWidget() override;
 
     // 0 selected columns, 1 all columns, 2 selected cells, 3 selected cells by column. Returns
     // once the result is shown or the computation was cancelled.
@@ -70,8 +68,6 @@ public Q_SLOTS:
     void onRefreshAllColsButtonClicked();
     void onRefreshSelectedCellsButtonClicked();
     void onRefreshSelectedCellsByColsButtonClicked();
-    void updateProgress(float fraction);
-    void onProgressUpdateCanceled();
     void onComputeStatisticsFinished(bool completed, std::vector<ColumnStatistics> results);
     void onProgressUpdateComplete();
 
@@ -91,8 +87,6 @@ private:
     // The request's characters from the table's number format.
     void numberCharacters(char &decimal, char &group) const;
     void waitForResult(const StatisticsParams &params);
-    void showProgressDialog();
-    void closeProgressDialog();
     void fillResultColumn(const ColumnStatistics &result);
     void formatResultCells();
     void applyHideColumnsWithNoData();
@@ -113,14 +107,11 @@ private:
     QPushButton *selectionByColumnsButton = nullptr;
     ToggleButton *thousandsSeparatorsButton = nullptr;
     ToggleButton *hideColumnsWithNoDataButton = nullptr;
-    QWidget *buttonBar = nullptr;
     std::vector<int> lastColumns;
     RangeVector lastSelection;
     int scope = 4;
     Settings settings;
-    AnalysisWorkerThread jobs;
     StatisticsWidgetWorker *worker = nullptr; // owned by jobs
-    QPointer<ProgressDialog> progressDialog;
     bool showTitleRow = true;
     std::vector<Statistic> statisticTemplates;
 };

@@ -3,20 +3,15 @@
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
 #include "analysis/uniquevalueswidgetworker.h"
-#include "analysis/userinputblocker.h"
 #include "core/utilities_filters.h"
-#include "core/utilities_fonts.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_ordering.h"
 #include "table/model/tablemodel.h"
-#include "ui/progressdialog.h"
 #include "ui/textfit.h"
-#include "ui/titlefontgroupbox.h"
 #include "ui/togglebutton.h"
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,13 +28,6 @@ namespace {
 
 constexpr char16_t ascendingArrow = u'\u2BC5';
 constexpr char16_t descendingArrow = u'\u2BC6';
-
-QFont scaledFont(const QFont &base, float points)
-{
-    QFont font = base;
-    font.setPointSize(int(points / Utilities::screenScaleFactor()));
-    return font;
-}
 
 int firstScreenAvailableHeight()
 {
@@ -76,7 +64,7 @@ QString valueFilterPattern(const QStringList &values, bool keep)
 
 UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings,
                                        QWidget *parent)
-    : QWidget(parent)
+    : AnalysisTab(parent)
     , model(model)
     , settings(settings)
     , availableScreenHeight(firstScreenAvailableHeight)
@@ -84,16 +72,8 @@ UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settin
     setupUi();
 }
 
-UniqueValuesWidget::~UniqueValuesWidget()
-{
-    jobs.stop();
-    // A request still waiting returns; it no longer touches this panel.
-    Q_EMIT endComputeValuesLoopSignal();
-}
-
 void UniqueValuesWidget::setupUi()
 {
-    setAttribute(Qt::WA_StyledBackground);
     resultView = new AnalysisTableView(false, false, this);
     resultModel = new AnalysisTableModel(resultView);
     resultView->setModel(resultModel);
@@ -118,41 +98,25 @@ void UniqueValuesWidget::setupUi()
     holderLayout->addLayout(columnLayout);
     holderLayout->addStretch();
 
-    const QFont headerFont = scaledFont(QFont(uiFontFamily()), 10.0f);
-    resultView->horizontalHeader()->setFont(headerFont);
-    resultView->verticalHeader()->setFont(headerFont);
-    resultModel->font = scaledFont(resultView->font(), 10.0f);
+    setResultFonts(resultView, resultModel);
 
     createButtons();
 
-    buttonBar = new QWidget(this);
-    auto *barLayout = new QHBoxLayout(buttonBar);
-    barLayout->setSpacing(12);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->addSpacing(10);
-    const auto makeBox = [this](QVBoxLayout *&layout) {
-        auto *box = new TitleFontGroupBox(buttonBar);
-        box->setFlat(true);
-        box->setAlignment(Qt::AlignHCenter);
-        layout = new QVBoxLayout(box);
-        layout->setSpacing(6);
-        return box;
-    };
     QVBoxLayout *copyLayout = nullptr;
     QVBoxLayout *refreshLayout = nullptr;
     QVBoxLayout *filterLayout = nullptr;
     QVBoxLayout *optionsLayout = nullptr;
-    copyGroupBox = makeBox(copyLayout);
+    copyGroupBox = createGroupBox(copyLayout);
     copyLayout->addWidget(wholeTableButton);
     copyLayout->addWidget(selectedValuesButton);
-    refreshGroupBox = makeBox(refreshLayout);
+    refreshGroupBox = createGroupBox(refreshLayout);
     refreshLayout->addWidget(sameColumnButton);
     refreshLayout->addWidget(selectedColumnButton);
-    filterGroupBox = makeBox(filterLayout);
+    filterGroupBox = createGroupBox(filterLayout);
     filterLayout->addWidget(filterInButton);
     filterLayout->addWidget(filterOutButton);
     filterLayout->addWidget(removeFilterButton);
-    optionsGroupBox = makeBox(optionsLayout);
+    optionsGroupBox = createGroupBox(optionsLayout);
     thousandsSeparatorsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
     thousandsSeparatorsButton->setFixedHeight(25);
     excludeEmptyCellsButton = new ToggleButton(QStringLiteral(" "), optionsGroupBox);
@@ -160,24 +124,8 @@ void UniqueValuesWidget::setupUi()
     optionsLayout->addWidget(thousandsSeparatorsButton);
     optionsLayout->addWidget(excludeEmptyCellsButton);
     optionsLayout->addStretch();
-    barLayout->addWidget(copyGroupBox);
-    barLayout->addWidget(refreshGroupBox);
-    barLayout->addWidget(filterGroupBox);
-    barLayout->addWidget(optionsGroupBox);
-    barLayout->addStretch();
-    if (isEnglishUiLanguage()) {
-        buttonBar->setFixedSize(850, 125);
-    } else {
-        buttonBar->setMinimumWidth(850);
-        buttonBar->setFixedHeight(125);
-        buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    auto *mainLayout = new QVBoxLayout(this);
-    mainLayout->setSpacing(12);
-    mainLayout->setContentsMargins(3, 3, 3, 3);
-    mainLayout->addWidget(buttonBar, 0);
-    mainLayout->addWidget(tableHolder, 1);
+    setTabLayout({ copyGroupBox, refreshGroupBox, filterGroupBox, optionsGroupBox }, 850,
+                 tableHolder);
 
     retranslateUi();
     fitGroupBoxWidthToButtons(copyGroupBox, copyLayout, { wholeTableButton, selectedValuesButton });
@@ -192,8 +140,7 @@ void UniqueValuesWidget::setupUi()
             &UniqueValuesWidgetWorker::computeUniqueValues);
     connect(worker, &UniqueValuesWidgetWorker::finishedSignal, this,
             &UniqueValuesWidget::onComputeValuesFinished);
-    connect(worker, &Worker::updateProgressSignal, this, &UniqueValuesWidget::updateProgress);
-    jobs.start(worker);
+    startWorker(worker);
 
     connect(resultView->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             &UniqueValuesWidget::onHorizontalSectionDoubleClicked);
@@ -211,16 +158,7 @@ void UniqueValuesWidget::setupUi()
 
 void UniqueValuesWidget::createButtons()
 {
-    const QFont font = scaledFont(QFont(uiFontFamily()), 9.0f);
-    const auto make = [this, &font](auto slot) {
-        auto *button = new QPushButton(this);
-        button->setFixedSize(130, 24);
-        button->setFont(font);
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->setFlat(true);
-        connect(button, &QPushButton::clicked, this, slot);
-        return button;
-    };
+    const auto make = [this](void (UniqueValuesWidget::*slot)()) { return createButton(slot); };
     wholeTableButton = make(&UniqueValuesWidget::onCopyAllButtonClicked);
     selectedValuesButton = make(&UniqueValuesWidget::onCopySelectedButtonClicked);
     sameColumnButton = make(&UniqueValuesWidget::onRefreshSameColsButtonClicked);
@@ -327,30 +265,9 @@ void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
 
 void UniqueValuesWidget::waitForResult(const UniqueValuesParams &params)
 {
-    jobs.setCanceled(false);
-    progressDialog = new ProgressDialog(tr("Computing unique values..."), tr("Cancel"), 0, 100,
-                                        false, this);
-    connect(progressDialog, &ProgressDialog::canceled, this,
-            &UniqueValuesWidget::onProgressUpdateCanceled);
-    // From the request on, not only once the delayed dialog shows: the worker reads the
-    // table's storage without a lock, so the table must not change or close meanwhile.
-    UserInputBlocker blocker;
-    blocker.setAllowedWidget(progressDialog);
-    QEventLoop loop;
-    connect(this, &UniqueValuesWidget::endComputeValuesLoopSignal, &loop, &QEventLoop::quit);
-    Q_EMIT computeUniqueValuesSignal(params);
-    // A panel destroyed during the wait quits the loop from its destructor; nothing of it is
-    // touched after this.
-    loop.exec();
-}
-
-void UniqueValuesWidget::closeProgressDialog()
-{
-    if (progressDialog) {
-        progressDialog->close();
-        progressDialog->deleteLater();
-        progressDialog = nullptr;
-    }
+    AnalysisTab::waitForResult(tr("Computing unique values..."), tr("Cancel"),
+                               &UniqueValuesWidget::endComputeValuesLoopSignal,
+                               [this, &params] { Q_EMIT computeUniqueValuesSignal(params); });
 }
 
 void UniqueValuesWidget::onComputeValuesFinished(bool completed,
@@ -620,17 +537,6 @@ void UniqueValuesWidget::onRemoveFilterButtonClicked()
 void UniqueValuesWidget::onHorizontalSectionDoubleClicked(int section)
 {
     sortByColumn(section);
-}
-
-void UniqueValuesWidget::updateProgress(float fraction)
-{
-    if (progressDialog)
-        progressDialog->setValue(int(fraction * 100));
-}
-
-void UniqueValuesWidget::onProgressUpdateCanceled()
-{
-    jobs.setCanceled(true);
 }
 
 void UniqueValuesWidget::changeEvent(QEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/analysisworkerthread.h"
+#include "analysis/analysistab.h"
 #include "analysis/uniquevalueresult.h"
 #include "analysis/uniquevaluesparams.h"
 #include "core/filterdata.h"
@@ -16,10 +16,9 @@
 
 class AnalysisTableModel;
 class AnalysisTableView;
-class ProgressDialog;
+class QGroupBox;
 class QPushButton;
 class TableModel;
-class TitleFontGroupBox;
 class ToggleButton;
 class UniqueValuesWidgetWorker;
 
@@ -28,7 +27,7 @@ class UniqueValuesWidgetWorker;
 // most frequent one. The selected values become row filters of the table. The computation runs
 // on the tab's own thread while the requesting call waits in a local event loop, with the
 // user's input to the table held back.
-class UniqueValuesWidget : public QWidget
+class UniqueValuesWidget : public AnalysisTab
 {
     Q_OBJECT
     Q_PROPERTY(QColor percentBackgroundColor READ percentBackgroundColor WRITE
@@ -37,7 +36,6 @@ class UniqueValuesWidget : public QWidget
 
 public:
     UniqueValuesWidget(TableModel *model, const Settings &settings, QWidget *parent = nullptr);
-    ~UniqueValuesWidget() override;
 
     // Visible column indexes; returns once the result is shown or the computation was
     // cancelled.
@@ -81,8 +79,6 @@ Q_SIGNALS:
     void endComputeValuesLoopSignal();
 
 public Q_SLOTS:
-    void updateProgress(float fraction);
-    void onProgressUpdateCanceled();
     void onCopyAllButtonClicked();
     void onCopySelectedButtonClicked();
     void onRefreshSameColsButtonClicked();
@@ -104,7 +100,6 @@ private:
     void retranslateUi();
     QStringList headerLabels() const;
     void waitForResult(const UniqueValuesParams &params);
-    void closeProgressDialog();
     void fillRows(bool afterSort);
     void formatCountCells();
     void fitResultView();
@@ -113,10 +108,10 @@ private:
     QChar decimalChar() const;
     QChar groupChar() const;
 
-    TitleFontGroupBox *copyGroupBox = nullptr;
-    TitleFontGroupBox *refreshGroupBox = nullptr;
-    TitleFontGroupBox *filterGroupBox = nullptr;
-    TitleFontGroupBox *optionsGroupBox = nullptr;
+    QGroupBox *copyGroupBox = nullptr;
+    QGroupBox *refreshGroupBox = nullptr;
+    QGroupBox *filterGroupBox = nullptr;
+    QGroupBox *optionsGroupBox = nullptr;
     AnalysisTableView *resultView = nullptr;
     AnalysisTableModel *resultModel = nullptr;
     QPointer<TableModel> model;
@@ -129,7 +124,6 @@ private:
     QPushButton *removeFilterButton = nullptr;
     ToggleButton *excludeEmptyCellsButton = nullptr;
     ToggleButton *thousandsSeparatorsButton = nullptr;
-    QWidget *buttonBar = nullptr;
     std::vector<int> columns;
     std::vector<QString> columnTitles;
     int columnCount = 1;
@@ -140,9 +134,7 @@ private:
     QColor chunkColor;
     int maxCount = 0;
     Settings settings;
-    AnalysisWorkerThread jobs;
     UniqueValuesWidgetWorker *worker = nullptr; // owned by jobs
-    QPointer<ProgressDialog> progressDialog;
     std::function<int()> availableScreenHeight;
     int refreshes = 0;
 };

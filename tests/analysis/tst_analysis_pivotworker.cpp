@@ -1,6 +1,8 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/pivottablewidgetworker.h"
+#include "core/threadhandoff.h"
 #include "loadedtable.h"
+#include "pivotrun.h"
 #include "support/fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -8,7 +10,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -43,56 +44,6 @@ PivotTableConfig request(std::vector<std::int32_t> left, std::vector<std::int32_
     config.showSum = true;
     return config;
 }
-
-// What one request handed over; the models are the test's to delete.
-struct Answer
-{
-    bool completed = false;
-    std::unique_ptr<TableModel> relevant;
-    std::unique_ptr<TableModel> headerSet;
-    PivotTableStatsMap map;
-    PivotTableTotals totals;
-    PivotTableConfig config;
-};
-
-Answer answerOf(const QSignalSpy &spy)
-{
-    Answer answer;
-    const QList<QVariant> &args = spy.at(0);
-    answer.completed = args.at(0).toBool();
-    answer.relevant.reset(args.at(1).value<TableModel *>());
-    answer.headerSet.reset(args.at(2).value<TableModel *>());
-    answer.map = args.at(3).value<PivotTableStatsMap>();
-    answer.totals = args.at(4).value<PivotTableTotals>();
-    answer.config = args.at(5).value<PivotTableConfig>();
-    return answer;
-}
-
-// The pivot tab's side of a request: its thread and cancel flag, the flag installed in the
-// table's model as the tab installs it.
-struct PivotRun
-{
-    AnalysisWorkerThread thread;
-    PivotTableWidgetWorker *worker;
-    std::chrono::nanoseconds now {};
-
-    explicit PivotRun(TableModel &model, bool reportAtEveryCheck = false)
-        : worker(new PivotTableWidgetWorker(thread.cancelFlag(), thread.cancelMutex()))
-    {
-        model.setCancelFlag(thread.cancelFlag(), thread.cancelMutex());
-        if (reportAtEveryCheck)
-            worker->setProgressClock([this] { return now += std::chrono::seconds(1); });
-        thread.start(worker);
-    }
-
-    void send(TableModel *model, const PivotTableConfig &config)
-    {
-        PivotTableWidgetWorker *target = worker;
-        QMetaObject::invokeMethod(
-            target, [target, model, config] { target->computePivotTableData(model, config); },
-            Qt::QueuedConnection);
-    }
-};
 
 // Sets the flag as the GUI thread delivers the nth queued call to a model of the request
 // that is `width` columns wide: the copy into it ends with one, each of its own jobs with
@@ -207,10 +158,10 @@ void TestPivotWorker::measures()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales, units }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
 
     const PivotTableStatsMap *map = where == "group" ? &answer.map
@@ -239,10 +190,10 @@ void TestPivotWorker::handsOverTheModelsAndTheRequest()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales, units }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
 
     QVERIFY(answer.config.leftHeaderModelCols == std::vector<std::int32_t>({ 0, 1 }));
@@ -287,10 +238,10 @@ void TestPivotWorker::hiddenRowsAreNotCounted()
     table.model.setHiddenRows({ rows - 1 }, true);
     QCOMPARE(table.model.rowCount(), rows - 1);
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(answer.map.find({ "East", "Kyiv", "2021" }) == answer.map.end());
     QVERIFY(answer.totals.leftTotals.find({ "East", "Kyiv" }) == answer.totals.leftTotals.end());
@@ -307,10 +258,10 @@ void TestPivotWorker::noHeaderColumns()
     LoadedTable table;
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({}, {}, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(!answer.headerSet);
     QVERIFY(answer.relevant);
@@ -329,10 +280,10 @@ void TestPivotWorker::emptyTableGivesEmptyGrandTotals()
     LoadedTable table;
     QVERIFY(table.load("Region,Sales,Units\n"));
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ 0 }, {}, { 1, 2 }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     QVERIFY(answer.map.empty());
     QVERIFY(answer.totals.leftTotals.empty());
@@ -366,10 +317,10 @@ void TestPivotWorker::numbersReadInTheTablesFormat()
         table.model.tableData.setCellData(3, 1, QStringLiteral("\u20AC2.000,25"));
     table.model.numberFormat = NumberFormatType(format);
     PivotRun run(table.model);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ 0 }, {}, { 1 }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(answer.completed);
     const auto it = answer.map.find({ "A" });
     QVERIFY(it != answer.map.end());
@@ -393,10 +344,10 @@ void TestPivotWorker::progressFollowsThePlan()
             reports.append(proportion);
         },
         Qt::DirectConnection);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(answerOf(finished).completed);
+    QVERIFY(finished.take().completed);
     run.thread.stop();
     const auto within = [&reports](float from, float to) {
         return std::any_of(reports.begin(), reports.end(),
@@ -423,10 +374,10 @@ void TestPivotWorker::cancelDuringTheRowPass()
                 thread.setCanceled(true);
         },
         Qt::DirectConnection);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QCOMPARE(answer.relevant->rowCount(), table.model.rowCount());
@@ -453,11 +404,11 @@ void TestPivotWorker::cancelDuringTheHeaderSetJob()
     QVERIFY(table.load(fixture()));
     PivotRun run(table.model);
     CancelAtModelCall cancel(&table.model, 3, nth, run.thread);
-    QSignalSpy finished(run.worker, &PivotTableWidgetWorker::finishedSignal);
+    FinishedSpy finished(run.worker);
     run.send(&table.model, request({ region, city }, { year }, { sales }));
     QTRY_COMPARE(finished.count(), 1);
     QVERIFY(cancel.fired());
-    const Answer answer = answerOf(finished);
+    const Answer answer = finished.take();
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QVERIFY(answer.headerSet);
