@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -123,77 +121,6 @@ std::vector<StatParams> measuresOf(GroupAccumulator &group)
     return out;
 }
 
-// The end of a call run on another thread, waited for on a standard condition. A blocking
-// queued call would do, but Qt reads the waiting thread's stack once such a call has returned,
-// past every mark the call can set, so the thread sanitizer (Qt is not instrumented) takes this
-// thread's next frame for a race with it.
-class CallEnd
-{
-public:
-    void mark()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        ended = true;
-        condition.notify_all();
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        condition.wait(lock, [this] { return ended; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable condition;
-    bool ended = false;
-};
-
-// The posted side: marks the end once the call has run, or when its last copy goes unrun
-// because the receiver dropped it, so the waiter never waits for a call that will not come.
-template<typename Call> class EndingCall
-{
-public:
-    EndingCall(Call &call, CallEnd &end)
-        : call(&call)
-        , end(&end)
-    { }
-    EndingCall(EndingCall &&other) noexcept
-        : call(other.call)
-        , end(std::exchange(other.end, nullptr))
-    { }
-    EndingCall(const EndingCall &) = delete;
-    EndingCall &operator=(const EndingCall &) = delete;
-    EndingCall &operator=(EndingCall &&) = delete;
-    ~EndingCall()
-    {
-        if (end)
-            end->mark();
-    }
-
-    void operator()()
-    {
-        (*call)();
-        std::exchange(end, nullptr)->mark();
-    }
-
-private:
-    Call *call;
-    CallEnd *end;
-};
-
-// A model's jobs assert that they run on the model's thread; from another thread the call is
-// handed there and this thread waits for it.
-template<typename Call> void runOnThreadOf(QObject *target, Call call)
-{
-    if (target->thread() == QThread::currentThread()) {
-        call();
-        return;
-    }
-    CallEnd end;
-    ThreadHandoff::post(target, EndingCall<Call>(call, end));
-    end.wait();
-}
-
 } // namespace
 
 PivotTableWidgetWorker::PivotTableWidgetWorker(std::shared_ptr<bool> cancelFlag,
@@ -229,7 +156,8 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
 
     progressPlan.nextProgressStep();
     if (model)
-        runOnThreadOf(model, [&] { relevant = model->getModelWithColModelSubset(allCols); });
+        ThreadHandoff::invokeBlocking(
+            model, [&] { relevant = model->getModelWithColModelSubset(allCols); });
     // No table: an empty subset model keeps the promise of one on every path.
     if (!relevant)
         relevant = new TableModel(false);
@@ -334,14 +262,15 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     const std::vector<std::int32_t> headerCols = config.headerModelCols();
     if (!headerCols.empty()) {
         const std::vector<int> cols(headerCols.begin(), headerCols.end());
-        runOnThreadOf(relevant, [&] { headerSet = relevant->getModelWithColModelSubset(cols); });
+        ThreadHandoff::invokeBlocking(
+            relevant, [&] { headerSet = relevant->getModelWithColModelSubset(cols); });
         connectProgressChild(true, headerSet);
         if (isCanceled()) {
             finish(false);
             return;
         }
         progressPlan.nextProgressStep();
-        runOnThreadOf(headerSet, [&] { headerSet->collapseSortedGroups({}); });
+        ThreadHandoff::invokeBlocking(headerSet, [&] { headerSet->collapseSortedGroups({}); });
         // A cancelled collapse leaves the copy as it was, one row per data row: no result.
         if (isCanceled()) {
             finish(false);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 // A thread sanitizer sees Qt's posted-event queue only when Qt itself is instrumented, so it
@@ -80,19 +82,79 @@ bool post(QObject *target, Call call, Qt::ConnectionType type = Qt::QueuedConnec
                                      type);
 }
 
-// Runs call on target's thread and returns once it has run; what either side did before
-// happens before what the other does after.
+namespace Detail {
+
+// The end of a call run on another thread, waited for on a standard condition. A blocking
+// queued call would do, but Qt reads the waiting thread's stack once such a call has returned,
+// past every mark the call can set, so the thread sanitizer (Qt is not instrumented) takes this
+// thread's next frame for a race with it.
+class CallEnd
+{
+public:
+    void mark()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+        condition.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        condition.wait(lock, [this] { return ended; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool ended = false;
+};
+
+// The posted side: marks the end once the call has run, or when its last copy goes unrun
+// because the receiver dropped it, so the waiter never waits for a call that will not come.
+template<typename Call> class EndingCall
+{
+public:
+    EndingCall(Call &call, CallEnd &end)
+        : call(&call)
+        , end(&end)
+    { }
+    EndingCall(EndingCall &&other) noexcept
+        : call(other.call)
+        , end(std::exchange(other.end, nullptr))
+    { }
+    EndingCall(const EndingCall &) = delete;
+    EndingCall &operator=(const EndingCall &) = delete;
+    EndingCall &operator=(EndingCall &&) = delete;
+    ~EndingCall()
+    {
+        if (end)
+            end->mark();
+    }
+
+    void operator()()
+    {
+        (*call)();
+        std::exchange(end, nullptr)->mark();
+    }
+
+private:
+    Call *call;
+    CallEnd *end;
+};
+
+} // namespace Detail
+
+// Runs call on target's thread and returns once it has run (at once when that is this
+// thread); what either side did before happens before what the other does after.
 template<typename Call> void invokeBlocking(QObject *target, Call call)
 {
-    const QThread *caller = QThread::currentThread();
-    post(
-        target,
-        [&call, caller] {
-            call();
-            publishTo(caller);
-        },
-        Qt::BlockingQueuedConnection);
-    receive();
+    if (target->thread() == QThread::currentThread()) {
+        call();
+        return;
+    }
+    Detail::CallEnd end;
+    post(target, Detail::EndingCall<Call>(call, end));
+    end.wait();
 }
 
 // A queued connection whose every emission is published before Qt posts it; the receiver
