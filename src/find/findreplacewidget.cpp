@@ -336,6 +336,12 @@ void FindReplaceWidget::setQuery(const FindReplaceQuery &query)
     findTexts.prepend(query.findText);
     replaceTexts.prepend(query.replaceText);
     fileFilterTexts.prepend(query.fileFilter);
+    setOptionStates(query);
+}
+
+void FindReplaceWidget::setOptionStates(const FindReplaceQuery &query)
+{
+    // Each button that changes emits toggled, and so one query of its own.
     optionButtons.at(CaseSensitiveOption)->setChecked(query.caseSensitive);
     optionButtons.at(RegexOption)->setChecked(query.regex);
     optionButtons.at(WholeWordOption)->setChecked(query.wholeWord);
@@ -349,13 +355,7 @@ void FindReplaceWidget::setFieldQuery(const FindReplaceQuery &query)
 {
     findEdit->setPlainText(query.findText);
     replaceEdit->setPlainText(query.replaceText);
-    optionButtons.at(CaseSensitiveOption)->setChecked(query.caseSensitive);
-    optionButtons.at(RegexOption)->setChecked(query.regex);
-    optionButtons.at(WholeWordOption)->setChecked(query.wholeWord);
-    optionButtons.at(WholeCellOption)->setChecked(query.wholeCell);
-    optionButtons.at(InSelectedCellsOption)->setChecked(query.inSelectedCells);
-    optionButtons.at(HighlightMatchesOption)->setChecked(query.highlightMatches);
-    optionButtons.at(PreviewReplaceOption)->setChecked(query.previewReplace);
+    setOptionStates(query);
 }
 
 void FindReplaceWidget::addToHistory(QStringList &history, const QString &text)

@@ -108,6 +108,7 @@ public:
 
 private:
     static void addToHistory(QStringList &history, const QString &text);
+    void setOptionStates(const FindReplaceQuery &query);
     void emitFieldQuery();
 
     FindReplaceMode currentMode = FindReplaceMode::Inactive;
