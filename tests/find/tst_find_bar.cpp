@@ -124,6 +124,9 @@ private Q_SLOTS:
     void actionButtonsEmitTheirSignal();
     void returnInAFieldPerMode_data();
     void returnInAFieldPerMode();
+    void keysOnTheBarItself_data();
+    void keysOnTheBarItself();
+    void focusOnTheBarGoesToTheFindField();
     void shiftReturnGrowsFieldAndBar();
     void editsInOneTurnShareOneHeightUpdate();
     void optionShortcutsToggleTheirButton_data();
@@ -334,6 +337,64 @@ void TestFindBar::returnInAFieldPerMode()
              QStringLiteral("needle"));
     // The key submitted; it typed nothing.
     QCOMPARE(field->blockCount(), 1);
+}
+
+void TestFindBar::keysOnTheBarItself_data()
+{
+    QTest::addColumn<FindReplaceMode>("mode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Return finds the next match")
+        << FindReplaceMode::Replace << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+        << QStringList { "findNext" };
+    QTest::newRow("keypad Enter finds the next match")
+        << FindReplaceMode::Find << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << QStringList { "findNext" };
+    QTest::newRow("Return in all files finds in all files")
+        << FindReplaceMode::AllOpenFiles << int(Qt::Key_Return) << Qt::KeyboardModifiers()
+        << QStringList { "findAllFiles" };
+    QTest::newRow("Ctrl+Return does nothing")
+        << FindReplaceMode::Find << int(Qt::Key_Return)
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << QStringList();
+    QTest::newRow("Escape closes") << FindReplaceMode::Find << int(Qt::Key_Escape)
+                                   << Qt::KeyboardModifiers() << QStringList { "closeClicked" };
+}
+
+void TestFindBar::keysOnTheBarItself()
+{
+    QFETCH(FindReplaceMode, mode);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, expected);
+    Shown shown = showBar(mode);
+    QVERIFY(shown.bar);
+    FindReplaceWidget &bar = *shown.bar;
+    bar.findField()->setPlainText(QStringLiteral("needle"));
+    // A button takes the focus from a click; the key then reaches the bar.
+    QPushButton *option = bar.optionButton(FindReplaceWidget::WholeCellOption);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QTRY_VERIFY(option->hasFocus());
+    BarSpies spies(&bar);
+    QTest::keyClick(option, Qt::Key(key), modifiers);
+    QCOMPARE(spies.firedActions(), expected);
+    if (expected.value(0).startsWith(QLatin1String("find"))) {
+        QVERIFY(bar.findField()->hasFocus());
+        QCOMPARE(bar.findHistory(), QStringList { "needle" });
+    }
+}
+
+void TestFindBar::focusOnTheBarGoesToTheFindField()
+{
+    Shown shown = showBar(FindReplaceMode::Replace);
+    QVERIFY(shown.bar);
+    FindReplaceWidget &bar = *shown.bar;
+    bar.findField()->setPlainText(QStringLiteral("needle"));
+    bar.replaceField()->setFocus();
+    QTRY_VERIFY(bar.replaceField()->hasFocus());
+    bar.setFocus();
+    QTRY_VERIFY(bar.findField()->hasFocus());
+    QCOMPARE(bar.findField()->textCursor().selectedText(), QStringLiteral("needle"));
 }
 
 void TestFindBar::shiftReturnGrowsFieldAndBar()
