@@ -4,7 +4,11 @@
 // resident memory it added above the matches themselves. The fill runs on the GUI thread only,
 // so there is no thread count to vary.
 //
-// Usage: zbrx_bench_find_results [--max N]   (N: the largest count to run, 10000000 by default)
+// Memory a fill frees stays with the process, so a later fill in the same run can show less;
+// --fill single or --fill all runs one kind alone for clean memory figures.
+//
+// Usage: zbrx_bench_find_results [--max N] [--fill single|all]
+//   N: the largest count to run, 10000000 by default
 
 #include "benchsupport.h"
 #include "find/findresultsmodel.h"
@@ -70,13 +74,23 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     qint64 maxCount = 10000000;
+    bool runSingle = true;
+    bool runAll = true;
     const QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 2 && args.at(0) == QLatin1String("--max"))
-        maxCount = args.at(1).toLongLong();
-    else if (!args.isEmpty()) {
-        std::fprintf(stderr, "usage: zbrx_bench_find_results [--max N]\n");
-        return 2;
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        const QString value = args.value(i + 1);
+        if (args.at(i) == QLatin1String("--max") && value.toLongLong() > 0) {
+            maxCount = value.toLongLong();
+        } else if (args.at(i) == QLatin1String("--fill")
+                   && (value == QLatin1String("single") || value == QLatin1String("all"))) {
+            runSingle = value == QLatin1String("single");
+            runAll = !runSingle;
+        } else {
+            std::fprintf(stderr, "usage: zbrx_bench_find_results [--max N] [--fill single|all]\n");
+            return 2;
+        }
     }
+    std::printf("one match: %zu bytes before its text\n", sizeof(FindResult));
 
     FindResultsWidget list;
     list.resize(800, 200);
@@ -84,9 +98,13 @@ int main(int argc, char *argv[])
     for (const qint64 count : { qint64(10000), qint64(1000000), qint64(10000000) }) {
         if (count > maxCount)
             break;
-        FindResultVector single = generatedMatches(count);
-        print("setResults", count, measure(list, [&] { list.setResults(std::move(single)); }));
-        list.setResults({});
+        if (runSingle) {
+            FindResultVector single = generatedMatches(count);
+            print("setResults", count, measure(list, [&] { list.setResults(std::move(single)); }));
+            list.setResults({});
+        }
+        if (!runAll)
+            continue;
 
         OpenFileFindResults files(3);
         FindResultVector all = generatedMatches(count);
