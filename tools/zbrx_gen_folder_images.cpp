@@ -1,7 +1,9 @@
 // Draws the images that come in one file per theme colour: for each colour word given,
 // "<name> - <word>.png" in <output folder>/images. Without --image the names are the side bar's
 // "Folder Opened" and "Folder Closed"; each --image NAME draws that image instead ("Run", the
-// run button of the widget kit). A word is six hexadecimal digits or a colour name Qt knows
+// run button of the widget kit; "Case Sensitive", "Regex", "Whole Word", "Whole Cell", "In Selected
+// Cells", "Highlight Matches" and "Preview Replace", the option buttons of the find bar). A word is
+// six hexadecimal digits or a colour name Qt knows
 // ("white").
 //
 // Usage: zbrx-gen-folder-images [--image NAME]... <output folder> <word>...
@@ -11,9 +13,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QStringList>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -82,8 +86,126 @@ QImage runImage(const QColor &colour)
     return image;
 }
 
+// The find bar's option images: 46 by 36, twice the largest size the bar shows them at.
+constexpr int optionWidth = 46;
+constexpr int optionHeight = 36;
+
+QImage drawOption(const QColor &colour, void (*draw)(QPainter &, const QColor &))
+{
+    QImage image(optionWidth, optionHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    draw(painter, colour);
+    painter.end();
+    return image;
+}
+
+QColor translucent(QColor colour)
+{
+    colour.setAlpha(90);
+    return colour;
+}
+
+// A capital and a small a.
+void drawCaseSensitive(QPainter &painter, const QColor &)
+{
+    painter.drawPolyline(QPolygonF({ QPointF(3, 31), QPointF(11.5, 5), QPointF(20, 31) }));
+    painter.drawLine(QPointF(6.5, 21), QPointF(16.5, 21));
+    painter.drawEllipse(QPointF(31, 24.5), 6.5, 6.5);
+    painter.drawLine(QPointF(37.5, 15), QPointF(37.5, 31));
+}
+
+// A dot and an asterisk: any run of characters.
+void drawRegex(QPainter &painter, const QColor &colour)
+{
+    painter.save();
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(9, 28), 3.5, 3.5);
+    painter.restore();
+    painter.drawLine(QPointF(30, 4), QPointF(30, 22));
+    painter.drawLine(QPointF(22.2, 8.5), QPointF(37.8, 17.5));
+    painter.drawLine(QPointF(22.2, 17.5), QPointF(37.8, 8.5));
+}
+
+// "ab" standing on a bracket that closes at both ends of the word.
+void drawWholeWord(QPainter &painter, const QColor &)
+{
+    painter.drawPolyline(
+        QPolygonF({ QPointF(3, 22), QPointF(3, 32), QPointF(43, 32), QPointF(43, 22) }));
+    painter.drawEllipse(QPointF(14, 20), 5, 5);
+    painter.drawLine(QPointF(19, 14), QPointF(19, 25));
+    painter.drawLine(QPointF(26, 6), QPointF(26, 25));
+    painter.drawEllipse(QPointF(31, 20), 5, 5);
+}
+
+// A cell filled from edge to edge.
+void drawWholeCell(QPainter &painter, const QColor &colour)
+{
+    painter.drawRoundedRect(QRectF(3, 5, 40, 26), 3, 3);
+    painter.fillRect(QRectF(9, 12, 28, 12), translucent(colour));
+    painter.drawLine(QPointF(9, 18), QPointF(37, 18));
+}
+
+// A grid whose marked block of cells is filled and outlined.
+void drawInSelectedCells(QPainter &painter, const QColor &colour)
+{
+    const QRectF grid(3, 4, 40, 28);
+    painter.save();
+    painter.setPen(QPen(colour, 1.5));
+    for (int i = 1; i < 4; ++i)
+        painter.drawLine(QPointF(grid.left() + i * 10, grid.top()),
+                         QPointF(grid.left() + i * 10, grid.bottom()));
+    painter.drawLine(QPointF(grid.left(), grid.center().y()),
+                     QPointF(grid.right(), grid.center().y()));
+    painter.drawRect(grid);
+    painter.restore();
+    const QRectF block(grid.left() + 10, grid.top(), 20, grid.height());
+    painter.fillRect(block, translucent(colour));
+    painter.drawRect(block);
+}
+
+// Three lines of text, the middle one marked.
+void drawHighlightMatches(QPainter &painter, const QColor &colour)
+{
+    painter.fillRect(QRectF(2, 12, 42, 12), translucent(colour));
+    painter.drawLine(QPointF(5, 6), QPointF(41, 6));
+    painter.drawLine(QPointF(9, 18), QPointF(37, 18));
+    painter.drawLine(QPointF(5, 30), QPointF(33, 30));
+}
+
+// An eye: the replacements shown before they are made.
+void drawPreviewReplace(QPainter &painter, const QColor &colour)
+{
+    QPainterPath eye;
+    eye.moveTo(3, 18);
+    eye.quadTo(23, -2, 43, 18);
+    eye.quadTo(23, 38, 3, 18);
+    eye.closeSubpath();
+    painter.drawPath(eye);
+    painter.save();
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(23, 18), 5, 5);
+    painter.restore();
+}
+
 QImage imageOf(const QString &name, const QColor &colour)
 {
+    static const std::pair<const char *, void (*)(QPainter &, const QColor &)> options[] = {
+        { "Case Sensitive", drawCaseSensitive },
+        { "Regex", drawRegex },
+        { "Whole Word", drawWholeWord },
+        { "Whole Cell", drawWholeCell },
+        { "In Selected Cells", drawInSelectedCells },
+        { "Highlight Matches", drawHighlightMatches },
+        { "Preview Replace", drawPreviewReplace },
+    };
+    for (const auto &[optionName, draw] : options) {
+        if (name == QLatin1String(optionName))
+            return drawOption(colour, draw);
+    }
     if (name == QLatin1String("Folder Opened"))
         return folderImage(colour, true);
     if (name == QLatin1String("Folder Closed"))

@@ -3,10 +3,20 @@
 #include <QMetaType>
 #include <QString>
 
-// One find or replace request. A reset query has mode 3, empty texts and every flag false.
+// The bar mode a query was built in. Queries keep it as a plain int, so stored records and the
+// worker's queued signals carry the same value whichever way it is spelt.
+enum class FindReplaceMode : int {
+    Find = 0,         // in the active table
+    Replace = 1,      // find and replace in the active table
+    AllOpenFiles = 2, // find or replace across every open table
+    Inactive = 3,     // no search is active
+};
+
+// One find or replace request. A default query (Inactive, empty texts, every flag false) means
+// that no search is active.
 struct FindReplaceQuery
 {
-    int mode = 3; // 0 find, 1 replace, 2 in all open files, 3 initial
+    int mode = int(FindReplaceMode::Inactive);
     QString findText;
     QString replaceText;
     QString fileFilter;

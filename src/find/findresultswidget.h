@@ -3,44 +3,57 @@
 #include "core/range.h"
 #include "find/openfilefindresult.h"
 #include "settings/settings.h"
-#include "table/view/tableview.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
-// The list of every match a find-all found, below a pane container's panes; hidden until
-// there are results.
-class FindResultsWidget : public QWidget
+class FindResultsModel;
+class QTableView;
+class TableView;
+
+// The list of every match a find-all found, below the find bar. It searches nothing: the
+// window fills it and selects a clicked match in its table.
+class FindResultsWidget : public QScrollArea
 {
     Q_OBJECT
 
 public:
     explicit FindResultsWidget(QWidget *parent = nullptr);
 
-    void setSettings(const Settings &newSettings) { settings = newSettings; }
+    // Builds the table on first use; later calls do nothing.
+    void initializeTable();
+    bool isInitialized() const { return initialized; }
+    void setSettings(const Settings &newSettings);
+
+    // The matches of the active table.
+    void setResults(FindResultVector results);
+    // One record per table with matches, in the window's table order. Taken over, not copied:
+    // a search over large tables hands over a great many matches.
+    void setAllOpenFilesResults(OpenFileFindResults results);
+    void showResults(OpenFileFindResults results, bool allFiles);
+
+    const OpenFileFindResults &allOpenFilesResults() const;
+    // The list's first line, counting the matches and the files they are in.
+    QString summaryText() const;
+    int selectedRow() const { return selected; }
+    // Null until the table is built.
+    QTableView *table() const { return view; }
+    FindResultsModel *resultsModel() const { return model; }
 
 Q_SIGNALS:
     void findAllResultSelectedSignal(Range range);
     void findAllFileResultSelectedSignal(TableView *view, Range range);
 
+public Q_SLOTS:
+    void onCellClicked(int row, int column);
+
 private:
+    void applyTableFont();
+    void fitHeights();
+
     Settings settings;
-
-    // Results of a find in every open file
-public:
-    // Prepares the list before its first fill; later calls do nothing.
-    void initializeTable() { initialized = true; }
-    bool isInitialized() const { return initialized; }
-    // One record per table with matches, in the window's table order. Taken over, not copied:
-    // a search over large tables hands over a great many matches.
-    void setAllOpenFilesResults(OpenFileFindResults results);
-    const OpenFileFindResults &allOpenFilesResults() const { return fileResults; }
-    // The list's first line, counting the matches and the files they are in.
-    QString summaryText() const { return summary; }
-    static QString allFilesSummary(int total, int files);
-
-private:
+    QFont font;
     bool initialized = false;
-    OpenFileFindResults fileResults;
-    QString summary;
-    // End of results of a find in every open file
+    int selected = -1;
+    FindResultsModel *model = nullptr;
+    QTableView *view = nullptr;
 };

@@ -8,14 +8,18 @@
 
 #include <vector>
 
-// The matches one open table gave to a find in every open file. The table is guarded: a table
-// closed since the search leaves it null, and its results then lead nowhere.
+// The matches one table gave to a find-all. The table is guarded: a table closed since the
+// search leaves it null. A single-table search leaves it null from the start, and its matches
+// then belong to the active table.
 struct OpenFileFindResult
 {
     QPointer<TableView> table;
+    // Shown in the table's header line of the results list; its tooltip is the path.
     QString fileName;
     QString filePath;
     FindResultVector matches;
 };
 
+// The results list's input record, one per searched table.
+using FileFindResults = OpenFileFindResult;
 using OpenFileFindResults = std::vector<OpenFileFindResult>;

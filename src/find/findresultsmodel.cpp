@@ -1,0 +1,207 @@
+#include "find/findresultsmodel.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("FindResultsWidget", text);
+}
+
+} // namespace
+
+FindResultsModel::FindResultsModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{ }
+
+QString FindResultsModel::summaryText(qint64 total, qint64 files, bool allFiles)
+{
+    if (total == 0)
+        return translated("0 matches found.");
+    if (allFiles) {
+        if (total == 1)
+            return translated("1 match found in 1 file:");
+        if (files == 1)
+            return translated("%1 matches found in 1 file:").arg(total);
+        return translated("%1 matches found in %2 files:").arg(total).arg(files);
+    }
+    if (total == 1)
+        return translated("%1 match found:").arg(total);
+    return translated("%1 matches found:").arg(total);
+}
+
+QString FindResultsModel::headerText(const FileFindResults &record) const
+{
+    const QString name = record.fileName.isEmpty() ? translated("Untitled") : record.fileName;
+    const qsizetype count = qsizetype(record.matches.size());
+    return name + (count == 1 ? translated(" - 1 match") : translated(" - %1 matches").arg(count));
+}
+
+QString FindResultsModel::matchLabel(const Range &cell)
+{
+    return translated("r%1 c%2:").arg(cell.startRow).arg(cell.startCol);
+}
+
+void FindResultsModel::setRecords(OpenFileFindResults newRecords, bool allFiles)
+{
+    beginResetModel();
+    stored = std::move(newRecords);
+    allFilesFill = allFiles;
+    blocks.clear();
+    disabled.assign(stored.size(), false);
+    qint64 total = 0;
+    qint64 files = 0;
+    for (const FileFindResults &record : stored) {
+        total += qint64(record.matches.size());
+        files += record.matches.empty() ? 0 : 1;
+    }
+    summaryLine = summaryText(total, files, allFiles);
+
+    // A view counts its rows in an int: matches beyond that stay in the records and in the
+    // summary's count but get no row.
+    constexpr qint64 rowLimit = std::numeric_limits<int>::max();
+    qint64 next = 1;
+    for (int i = 0; i < int(stored.size()) && next < rowLimit; ++i) {
+        const qint64 count = qint64(stored.at(i).matches.size());
+        if (count == 0)
+            continue;
+        Block block;
+        block.record = i;
+        if (allFiles) {
+            block.headerRow = int(next);
+            ++next;
+        }
+        block.firstMatchRow = int(next);
+        block.count = int(std::min(count, rowLimit - next));
+        next += block.count;
+        blocks.push_back(block);
+    }
+    rows = int(next);
+    endResetModel();
+}
+
+const FindResultsModel::Block *FindResultsModel::blockOfRow(int row) const
+{
+    auto after = std::upper_bound(blocks.begin(), blocks.end(), row,
+                                  [](int r, const Block &block) { return r < block.firstRow(); });
+    if (after == blocks.begin())
+        return nullptr;
+    return &*(after - 1);
+}
+
+FindResultsModel::RowEntry FindResultsModel::rowEntry(int row) const
+{
+    if (row <= 0 || row >= rows)
+        return {};
+    const Block *block = blockOfRow(row);
+    if (!block || row < block->firstMatchRow || row >= block->firstMatchRow + block->count)
+        return {};
+    return { block->record, qsizetype(row - block->firstMatchRow) };
+}
+
+std::vector<int> FindResultsModel::spannedRows() const
+{
+    std::vector<int> spanned;
+    if (rows == 0)
+        return spanned;
+    spanned.push_back(0);
+    for (const Block &block : blocks) {
+        if (block.headerRow >= 0)
+            spanned.push_back(block.headerRow);
+    }
+    return spanned;
+}
+
+std::pair<int, int> FindResultsModel::recordRows(int record) const
+{
+    for (const Block &block : blocks) {
+        if (block.record == record)
+            return { block.firstRow(), block.firstMatchRow + block.count - 1 };
+    }
+    return { 0, -1 };
+}
+
+void FindResultsModel::disableRecord(int record)
+{
+    if (record < 0 || record >= int(disabled.size()) || disabled.at(record))
+        return;
+    disabled.at(record) = true;
+    const auto [first, last] = recordRows(record);
+    if (first <= last)
+        Q_EMIT dataChanged(index(first, 0), index(last, 1));
+}
+
+bool FindResultsModel::isRecordDisabled(int record) const
+{
+    return record >= 0 && record < int(disabled.size()) && disabled.at(record);
+}
+
+void FindResultsModel::setTableFont(const QFont &newFont)
+{
+    font = newFont;
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows - 1, 1), { Qt::FontRole });
+}
+
+int FindResultsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows;
+}
+
+int FindResultsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FindResultsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    const Block *block = row > 0 ? blockOfRow(row) : nullptr;
+    const bool header = block && row == block->headerRow;
+    if (row == 0 || header) {
+        // The text of a spanning line sits in its first column only.
+        switch (role) {
+        case Qt::DisplayRole:
+            if (index.column() != 0)
+                return {};
+            return row == 0 ? summaryLine : headerText(stored.at(block->record));
+        case Qt::FontRole:
+            if (header) {
+                QFont bold = font;
+                bold.setWeight(QFont::Bold);
+                return bold;
+            }
+            return font;
+        case Qt::ToolTipRole:
+            return header ? QVariant(stored.at(block->record).filePath) : QVariant();
+        default:
+            return {};
+        }
+    }
+    const RowEntry entry = rowEntry(row);
+    if (entry.record < 0)
+        return {};
+    const Range &cell = stored.at(entry.record).matches.at(size_t(entry.match)).range;
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == 0 ? QVariant(matchLabel(cell)) : QVariant(cell.value.toString());
+    case Qt::FontRole:
+        return font;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FindResultsModel::flags(const QModelIndex &index) const
+{
+    const RowEntry entry = index.isValid() ? rowEntry(index.row()) : RowEntry();
+    if (entry.record < 0 || isRecordDisabled(entry.record))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}
