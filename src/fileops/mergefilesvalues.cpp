@@ -1,0 +1,141 @@
+#include "fileops/mergefilesexecutor.h"
+
+#include "core/utilities_numbers.h"
+#include "table/model/tablemodel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString printNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+QStringList MergeFilesExecutor::keyValuesFor(const QString &key) const
+{
+    return keyValuesByKey.value(key);
+}
+
+QString MergeFilesExecutor::sourceCellText(const MergeLoadedSource &loaded, const QString &key,
+                                           int column)
+{
+    const auto found = loaded.rowByKey.constFind(key);
+    if (found == loaded.rowByKey.cend())
+        return QString();
+    const TableModel &model = *loaded.model;
+    const int row = found.value();
+    if (row < 0 || row >= model.getVisibleRowCount() || column < 0
+        || column >= model.getVisibleColCount())
+        return QString();
+    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+QStringList MergeFilesExecutor::buildOutputRow(const QString &key) const
+{
+    const QStringList stored = keyValuesFor(key);
+    QStringList row;
+    row.reserve(qsizetype(columns.size()));
+    for (int k = 0; k < keyColumnCount; ++k)
+        row.append(stored.value(k));
+    ValuePairs pairs;
+    for (std::size_t c = std::size_t(keyColumnCount); c < columns.size(); ++c) {
+        const MergeOutputColumn &column = columns[c];
+        if (!column.resolveValues) {
+            const auto &[source, index] = column.sourceColumns.front();
+            row.append(sourceCellText(sources[std::size_t(source)], key, index));
+            continue;
+        }
+        pairs.clear();
+        for (const auto &[source, index] : column.sourceColumns)
+            pairs.emplace_back(source, sourceCellText(sources[std::size_t(source)], key, index));
+        row.append(resolveConflictValues(pairs, config, preferredSource));
+    }
+    return row;
+}
+
+QString MergeFilesExecutor::resolveConflictValues(const ValuePairs &pairs,
+                                                  const MergeFilesConfig &config,
+                                                  int preferredSource)
+{
+    std::vector<const std::pair<int, QString> *> present;
+    present.reserve(pairs.size());
+    for (const auto &pair : pairs) {
+        if (!pair.second.trimmed().isEmpty())
+            present.push_back(&pair);
+    }
+
+    // A lone value is not a conflict: it stays as stored, so that zip codes, account numbers
+    // and other digit texts of a plain append keep their leading zeros and every digit.
+    if (present.size() >= 2 && mergeHandlesNumbers(config)) {
+        std::vector<double> numbers;
+        numbers.reserve(present.size());
+        for (const auto *pair : present) {
+            const double number = Utilities::parseNumberChars(pair->second, true, u'.', u',');
+            if (std::isnan(number))
+                break;
+            numbers.push_back(number);
+        }
+        if (numbers.size() == present.size())
+            return computeNumericCalculation(std::move(numbers), config.numericCalculation);
+    }
+
+    if (mergeColumnConflictMode(config) == MergeColumnConflictMode::Combine) {
+        const QString separator
+            = config.combineSeparator.isEmpty() ? QStringLiteral(",") : config.combineSeparator;
+        QStringList distinct;
+        for (const auto *pair : present) {
+            if (!distinct.contains(pair->second))
+                distinct.append(pair->second);
+        }
+        return distinct.join(separator);
+    }
+
+    if (mergePickOneRule(config) == MergePickOneRule::PreferredFile && preferredSource >= 0) {
+        for (const auto *pair : present) {
+            if (pair->first == preferredSource)
+                return pair->second;
+        }
+    }
+    return present.empty() ? QString() : present.front()->second;
+}
+
+QString MergeFilesExecutor::computeNumericCalculation(std::vector<double> numbers, int calculation)
+{
+    if (numbers.empty())
+        return QString();
+    const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+    switch (MergeNumericCalculation(calculation)) {
+    case MergeNumericCalculation::Sum: {
+        double sum = 0.0;
+        for (const double n : numbers)
+            sum += n;
+        return printNumber(sum);
+    }
+    case MergeNumericCalculation::Mean: {
+        double sum = 0.0;
+        for (const double n : numbers)
+            sum += n;
+        return printNumber(sum / double(numbers.size()));
+    }
+    case MergeNumericCalculation::Range:
+        // Adding 0.0 turns a negative zero into a plain one, so "-0" never shows.
+        return QStringLiteral("%1 - %2").arg(printNumber(*low + 0.0), printNumber(*high + 0.0));
+    case MergeNumericCalculation::Min:
+        return printNumber(*low);
+    case MergeNumericCalculation::Max:
+        return printNumber(*high);
+    case MergeNumericCalculation::Median: {
+        std::sort(numbers.begin(), numbers.end());
+        const std::size_t count = numbers.size();
+        const double middle = count % 2 == 1
+            ? numbers[count / 2]
+            : (numbers[count / 2 - 1] + numbers[count / 2]) / 2.0;
+        return printNumber(middle);
+    }
+    }
+    return QString();
+}
