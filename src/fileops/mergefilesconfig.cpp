@@ -2,7 +2,7 @@
 
 #include "fileops/mergefilesresult.h"
 
-void MergeFilesConfig::registerMetaTypes()
+void registerMergeMetaTypes()
 {
     qRegisterMetaType<MergeFilesConfig>("MergeFilesConfig");
     qRegisterMetaType<MergeFilesResult>("MergeFilesResult");

@@ -49,10 +49,10 @@ struct MergeFilesConfig
     int numericCalculation = int(MergeNumericCalculation::Sum);
     QStringList keyColumns;
     QList<MergeFilesSource> sources;
-
-    // Registers this record and MergeFilesResult for queued connections.
-    static void registerMetaTypes();
 };
+
+// Registers MergeFilesConfig and MergeFilesResult for queued connections.
+void registerMergeMetaTypes();
 
 // How the engine reads each option, whatever number the record holds.
 MergeRecordSelection mergeRecordSelection(const MergeFilesConfig &config);

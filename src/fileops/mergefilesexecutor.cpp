@@ -180,6 +180,8 @@ bool MergeFilesExecutor::loadSource(int position, int entries)
     if (preview && model.getVisibleRowCount() >= previewRowLimit)
         truncated = true;
 
+    loaded.rowCount = model.getVisibleRowCount();
+    loaded.columnCount = model.getVisibleColCount();
     loaded.headerNames = model.getAllColumnNames();
     for (int column = 0; column < loaded.headerNames.size(); ++column) {
         const QString name = normalizedName(loaded.headerNames.at(column));
@@ -198,10 +200,8 @@ bool MergeFilesExecutor::loadSource(int position, int entries)
 
 bool MergeFilesExecutor::collectKeys(MergeLoadedSource &loaded, int position, int entries)
 {
-    const TableModel &model = *loaded.model;
     const int start = std::max(0, loaded.source.headerRows);
-    const int rows = model.getVisibleRowCount();
-    const int columns = model.getVisibleColCount();
+    const int rows = loaded.rowCount;
     const int span = std::max(1, rows - start);
     const bool keyed = !config.keyColumns.isEmpty();
     QStringList values;
@@ -217,11 +217,7 @@ bool MergeFilesExecutor::collectKeys(MergeLoadedSource &loaded, int position, in
         bool allEmpty = true;
         if (keyed) {
             for (const int column : loaded.keyColumnIndexes) {
-                QString value;
-                if (column >= 0 && column < columns)
-                    value = model.data(model.index(row, column), Qt::DisplayRole)
-                                .toString()
-                                .trimmed();
+                const QString value = loaded.cellText(row, column).trimmed();
                 allEmpty = allEmpty && value.isEmpty();
                 values.append(value);
             }
@@ -344,13 +340,13 @@ bool MergeFilesExecutor::buildOutputColumns()
     const bool keyed = !config.keyColumns.isEmpty();
     qint64 totalColumns = 0;
     for (const MergeLoadedSource &loaded : sources)
-        totalColumns += loaded.model->getVisibleColCount();
+        totalColumns += loaded.columnCount;
     const float columnSpan = float(std::max<qint64>(1, totalColumns));
 
     qint64 walked = 0;
     for (int j = 0; j < int(sources.size()); ++j) {
         const MergeLoadedSource &loaded = sources.at(std::size_t(j));
-        const int count = loaded.model->getVisibleColCount();
+        const int count = loaded.columnCount;
         for (int i = 0; i < count; ++i, ++walked) {
             if (walked % columnCheckInterval == 0
                 && !cancelCheckInRange(columnsStart, columnsEnd, float(walked) / columnSpan))

@@ -70,7 +70,6 @@ private:
     void produceSpillFile();
     QStringList buildOutputRow(const QString &key) const;
     QStringList keyValuesFor(const QString &key) const;
-    static QString sourceCellText(const MergeLoadedSource &loaded, const QString &key, int column);
 
     MergeFilesConfig config;
     const bool preview;

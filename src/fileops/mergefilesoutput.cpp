@@ -58,20 +58,30 @@ bool MergeFilesExecutor::shouldSpillMergeOutput(bool preview, qint64 totalInputB
 bool MergeFilesExecutor::writeMergeCsvRow(QIODevice &device, const QStringList &texts,
                                           QString &error)
 {
-    QByteArray bytes;
+    // The row is put together as text and encoded once, rather than field by field.
+    qsizetype length = texts.size() + 1;
+    for (const QString &text : texts)
+        length += text.size() + 2;
+    QString line;
+    line.reserve(length);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (i > 0)
-            bytes.append(',');
+            line += u',';
         const QString &text = texts.at(i);
-        if (needsQuotes(text)) {
-            bytes.append('"');
-            bytes.append(text.toUtf8().replace('"', "\"\""));
-            bytes.append('"');
-        } else {
-            bytes.append(text.toUtf8());
+        if (!needsQuotes(text)) {
+            line += text;
+            continue;
         }
+        line += u'"';
+        for (const QChar c : text) {
+            if (c == u'"')
+                line += u'"';
+            line += c;
+        }
+        line += u'"';
     }
-    bytes.append('\n');
+    line += u'\n';
+    const QByteArray bytes = line.toUtf8();
     if (device.write(bytes) != bytes.size()) {
         error = QObject::tr("Failed to write merge output: %1").arg(device.errorString());
         return false;

@@ -1,7 +1,6 @@
 #include "fileops/mergefilesexecutor.h"
 
 #include "core/utilities_numbers.h"
-#include "table/model/tablemodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,22 +19,17 @@ QStringList MergeFilesExecutor::keyValuesFor(const QString &key) const
     return keyValuesByKey.value(key);
 }
 
-QString MergeFilesExecutor::sourceCellText(const MergeLoadedSource &loaded, const QString &key,
-                                           int column)
-{
-    const auto found = loaded.rowByKey.constFind(key);
-    if (found == loaded.rowByKey.cend())
-        return QString();
-    const TableModel &model = *loaded.model;
-    const int row = found.value();
-    if (row < 0 || row >= model.getVisibleRowCount() || column < 0
-        || column >= model.getVisibleColCount())
-        return QString();
-    return model.data(model.index(row, column), Qt::DisplayRole).toString();
-}
-
 QStringList MergeFilesExecutor::buildOutputRow(const QString &key) const
 {
+    // Each source's row is looked up once per key rather than once per cell.
+    std::vector<int> rows(sources.size());
+    for (std::size_t j = 0; j < sources.size(); ++j)
+        rows[j] = sources[j].rowByKey.value(key, -1);
+    const auto cell = [this, &rows](const std::pair<int, int> &from) {
+        const std::size_t source = std::size_t(from.first);
+        return sources[source].cellText(rows[source], from.second);
+    };
+
     const QStringList stored = keyValuesFor(key);
     QStringList row;
     row.reserve(qsizetype(columns.size()));
@@ -45,13 +39,12 @@ QStringList MergeFilesExecutor::buildOutputRow(const QString &key) const
     for (std::size_t c = std::size_t(keyColumnCount); c < columns.size(); ++c) {
         const MergeOutputColumn &column = columns[c];
         if (!column.resolveValues) {
-            const auto &[source, index] = column.sourceColumns.front();
-            row.append(sourceCellText(sources[std::size_t(source)], key, index));
+            row.append(cell(column.sourceColumns.front()));
             continue;
         }
         pairs.clear();
-        for (const auto &[source, index] : column.sourceColumns)
-            pairs.emplace_back(source, sourceCellText(sources[std::size_t(source)], key, index));
+        for (const auto &from : column.sourceColumns)
+            pairs.emplace_back(from.first, cell(from));
         row.append(resolveConflictValues(pairs, config, preferredSource));
     }
     return row;

@@ -10,7 +10,7 @@ MergeFilesWorker::MergeFilesWorker(std::shared_ptr<bool> cancelFlag,
                                    std::shared_ptr<QMutex> cancelMutex)
     : Worker(std::move(cancelFlag), std::move(cancelMutex), nullptr)
 {
-    MergeFilesConfig::registerMetaTypes();
+    registerMergeMetaTypes();
 }
 
 void MergeFilesWorker::executeMerge(MergeFilesConfig config)

@@ -29,4 +29,10 @@ struct MergeLoadedSource
     std::vector<int> keyColumnIndexes;
     // Key to the model row of the first data row that had it.
     QHash<QString, int> rowByKey;
+    // The model's visible size, read once after the load.
+    int rowCount = 0;
+    int columnCount = 0;
+
+    // The stored text of a cell, in full; empty outside the visible rows and columns.
+    QString cellText(int row, int column) const;
 };

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void failures();
     void unreadableSourceFailsTheRun();
     void emptyReadableSourceMergesAsEmpty();
+    void longCellsKeepEveryCharacter();
     void numericCalculation_data();
     void numericCalculation();
     void preferredFile_data();
@@ -58,7 +59,7 @@ private:
 
 void TestMergeEngine::initTestCase()
 {
-    MergeFilesConfig::registerMetaTypes();
+    registerMergeMetaTypes();
 }
 
 TestMergeEngine::Run TestMergeEngine::runMerge(const MergeFilesConfig &config, bool preview,
@@ -359,6 +360,23 @@ void TestMergeEngine::emptyReadableSourceMergesAsEmpty()
     Run run = runMerge(config);
     QVERIFY2(run.model, qPrintable(run.result.errorText));
     QCOMPARE(tableText(*run.model), QStringLiteral("ID|a.X\n1|p"));
+}
+
+void TestMergeEngine::longCellsKeepEveryCharacter()
+{
+    // Longer than the table shows in a cell, as key and as value.
+    const QByteArray key = "K" + QByteArray(5000, 'k');
+    const QByteArray value = QByteArray(6000, 'v') + "end";
+    MergeFilesConfig config = twoFiles("ID,X\n" + key + ',' + value + '\n', "ID,Y\n" + key + ",y\n");
+    Run run = runMerge(config);
+    QVERIFY(run.model);
+    QCOMPARE(run.model->getVisibleRowCount(), 2);
+    QCOMPARE(run.model->data(run.model->index(1, 0), Qt::EditRole).toString(),
+             QString::fromLatin1(key));
+    QCOMPARE(run.model->data(run.model->index(1, 1), Qt::EditRole).toString(),
+             QString::fromLatin1(value));
+    QCOMPARE(run.model->data(run.model->index(1, 2), Qt::EditRole).toString(),
+             QStringLiteral("y"));
 }
 
 void TestMergeEngine::numericCalculation_data()

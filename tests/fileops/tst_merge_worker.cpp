@@ -61,7 +61,7 @@ private:
 
 void TestMergeWorker::initTestCase()
 {
-    MergeFilesConfig::registerMetaTypes();
+    registerMergeMetaTypes();
 }
 
 void TestMergeWorker::init()
