@@ -84,12 +84,11 @@ Timed timedMerge(const MergeFilesConfig &config)
     QElapsedTimer timer;
     timer.start();
     qint64 outputStart = -1;
-    const MergeFilesResult result
-        = MergeFilesExecutor::execute(config, false, [&](float fraction) {
-              if (fraction >= 0.72f && outputStart < 0)
-                  outputStart = timer.nsecsElapsed();
-              return true;
-          });
+    const MergeFilesResult result = MergeFilesExecutor::execute(config, false, [&](float fraction) {
+        if (fraction >= 0.72f && outputStart < 0)
+            outputStart = timer.nsecsElapsed();
+        return true;
+    });
     Timed timed;
     const qint64 end = timer.nsecsElapsed();
     timed.total = double(end) / 1e9;

@@ -17,7 +17,14 @@ enum class MergeFileLabelStyle : int {
     PostfixNumber = 3
 };
 enum class MergePickOneRule : int { PreferredFile = 0, FirstNonEmpty = 1 };
-enum class MergeNumericCalculation : int { Sum = 0, Mean = 1, Range = 2, Min = 3, Max = 4, Median = 5 };
+enum class MergeNumericCalculation : int {
+    Sum = 0,
+    Mean = 1,
+    Range = 2,
+    Min = 3,
+    Max = 4,
+    Median = 5
+};
 
 // One file to merge and how to read it.
 struct MergeFilesSource

@@ -20,8 +20,7 @@ constexpr float outputStart = 0.72f;
 
 qint64 spillThreshold()
 {
-    const QString text
-        = QString::fromUtf8(qgetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB")).trimmed();
+    const QString text = QString::fromUtf8(qgetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB")).trimmed();
     if (text.isEmpty())
         return defaultSpillThreshold;
     for (const QChar c : text) {
@@ -50,8 +49,7 @@ bool MergeFilesExecutor::shouldSpillMergeOutput(bool preview, qint64 totalInputB
 {
     if (preview || totalInputBytes <= 0)
         return false;
-    const qint64 estimate
-        = totalInputBytes > LLONG_MAX / 8 ? LLONG_MAX : totalInputBytes * 8;
+    const qint64 estimate = totalInputBytes > LLONG_MAX / 8 ? LLONG_MAX : totalInputBytes * 8;
     return estimate >= spillThreshold();
 }
 

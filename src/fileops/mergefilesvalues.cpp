@@ -124,9 +124,8 @@ QString MergeFilesExecutor::computeNumericCalculation(std::vector<double> number
     case MergeNumericCalculation::Median: {
         std::sort(numbers.begin(), numbers.end());
         const std::size_t count = numbers.size();
-        const double middle = count % 2 == 1
-            ? numbers[count / 2]
-            : (numbers[count / 2 - 1] + numbers[count / 2]) / 2.0;
+        const double middle = count % 2 == 1 ? numbers[count / 2]
+                                             : (numbers[count / 2 - 1] + numbers[count / 2]) / 2.0;
         return printNumber(middle);
     }
     }

@@ -22,9 +22,8 @@ void MergeFilesWorker::executeMerge(MergeFilesConfig config)
         return !isCanceled();
     };
     MergeFilesResult result = MergeFilesExecutor::execute(config, false, forward);
-    QThread *const mainThread = QCoreApplication::instance()
-        ? QCoreApplication::instance()->thread()
-        : nullptr;
+    QThread *const mainThread
+        = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
     // The window adopts the table on the GUI thread, so it must live there before it leaves.
     if (result.model && mainThread && result.model->thread() != mainThread)
         result.model->moveToThread(mainThread);

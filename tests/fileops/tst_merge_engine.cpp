@@ -1,6 +1,6 @@
 #include "fileops/mergefilesexecutor.h"
-#include "fileops/modelcountprobe.h"
 #include "fileops/mergefixture.h"
+#include "fileops/modelcountprobe.h"
 #include "support/unprivilegedrun.h"
 
 #include <QAbstractItemModelTester>
@@ -91,9 +91,9 @@ void TestMergeEngine::defaultsOfTheRecords()
     QCOMPARE(config.fileLabelSeparator, QStringLiteral("."));
     QCOMPARE(config.combineSeparator, QStringLiteral(","));
     QVERIFY(config.treatNumbersDifferently);
-    for (const int option : { config.recordSelection, config.rowOrder, config.columnConflictMode,
-                              config.fileLabelStyle, config.pickOneRule,
-                              config.numericCalculation })
+    for (const int option :
+         { config.recordSelection, config.rowOrder, config.columnConflictMode,
+           config.fileLabelStyle, config.pickOneRule, config.numericCalculation })
         QCOMPARE(option, 0);
     const MergeFilesResult result;
     QVERIFY(!result.model && !result.canceled && !result.truncated && !result.finished);
@@ -135,8 +135,8 @@ void TestMergeEngine::merge_data()
         << "ID|a.Name|b.City\n1|Ann|\n2|Bob|Rome\n3||Oslo" << qint64(0);
     QTest::newRow("intersection keeps the keys of every file")
         << ab << QStringList { "ID,Name\n1,Ann\n2,Bob\n", "ID,City\n3,Oslo\n2,Rome\n" }
-        << QStringList() << id << intersect << asListed << all << 1 << "ID|a.Name|b.City\n2|Bob|Rome"
-        << qint64(0);
+        << QStringList() << id << intersect << asListed << all << 1
+        << "ID|a.Name|b.City\n2|Bob|Rome" << qint64(0);
     QTest::newRow("header names match trimmed and case-folded")
         << ab << QStringList { " Customer ID ,X\n7,p\n", "customer id,Y\n7,q\n" } << QStringList()
         << QStringList { "Customer ID" } << unite << asListed << all << 1
@@ -164,11 +164,11 @@ void TestMergeEngine::merge_data()
         << "ID|Sub|a.X|b.Y\n1||p|q\n1|s||t" << qint64(0);
     QTest::newRow("a source lacking one key column gives it empty values")
         << ab << QStringList { "ID,Sub,X\n1,,p\n", "ID,Y\n1,q\n" } << QStringList()
-        << QStringList { "ID", "Sub" } << unite << asListed << all << 1
-        << "ID|Sub|a.X|b.Y\n1||p|q" << qint64(0);
+        << QStringList { "ID", "Sub" } << unite << asListed << all << 1 << "ID|Sub|a.X|b.Y\n1||p|q"
+        << qint64(0);
     QTest::newRow("a source lacking every key column gives placeholder rows")
-        << ab << QStringList { "ID,X\n1,p\n", "Y\nq\n" } << QStringList() << id << unite
-        << asListed << all << 1 << "ID|a.X|b.Y\n1|p|\nrow-1-0||q" << qint64(0);
+        << ab << QStringList { "ID,X\n1,p\n", "Y\nq\n" } << QStringList() << id << unite << asListed
+        << all << 1 << "ID|a.X|b.Y\n1|p|\nrow-1-0||q" << qint64(0);
     QTest::newRow("no key columns append rows and share same-named columns")
         << ab << QStringList { "Name,X\nAnn,1\nAnn,1\n", "name,Y\nBob,2\n" } << QStringList()
         << QStringList() << intersect << int(MergeRowOrder::Descending) << all << 1
@@ -195,8 +195,8 @@ void TestMergeEngine::merge_data()
         << qint64(0);
     QTest::newRow("an empty key entry is named Key")
         << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList() << QStringList { "" }
-        << unite << asListed << all << 1
-        << "Key|a.ID|a.X|b.ID|b.Y\nrow-0-0|1|p||\nrow-1-0|||1|q" << qint64(0);
+        << unite << asListed << all << 1 << "Key|a.ID|a.X|b.ID|b.Y\nrow-0-0|1|p||\nrow-1-0|||1|q"
+        << qint64(0);
     QTest::newRow("equal key entries get unique names")
         << ab << QStringList { "X,A\n1,p\n", "X,B\n1,q\n" } << QStringList()
         << QStringList { "X", " X " } << unite << asListed << all << 1 << "X|X (2)|a.A|b.B\n1|1|p|q"
@@ -225,11 +225,11 @@ void TestMergeEngine::merge_data()
         << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList() << id << unite
         << asListed << all << -1 << "ID|a.X|b.Y\nID|X|Y\n1|p|q" << qint64(0);
     QTest::newRow("(auto) and an empty delimiter are detected")
-        << ab << QStringList { "ID;X\n1;p\n", "ID;Y\n1;q\n" } << QStringList { "(auto)", "" }
-        << id << unite << asListed << all << 1 << "ID|a.X|b.Y\n1|p|q" << qint64(0);
+        << ab << QStringList { "ID;X\n1;p\n", "ID;Y\n1;q\n" } << QStringList { "(auto)", "" } << id
+        << unite << asListed << all << 1 << "ID|a.X|b.Y\n1|p|q" << qint64(0);
     QTest::newRow("(AUTO) is a delimiter text like any other")
-        << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList { "(AUTO)", "," }
-        << id << unite << asListed << all << 1 << "ID|a.ID,X|b.Y\nrow-0-0|1,p|\n1||q" << qint64(0);
+        << ab << QStringList { "ID,X\n1,p\n", "ID,Y\n1,q\n" } << QStringList { "(AUTO)", "," } << id
+        << unite << asListed << all << 1 << "ID|a.ID,X|b.Y\nrow-0-0|1,p|\n1||q" << qint64(0);
 }
 
 void TestMergeEngine::merge()
@@ -252,9 +252,8 @@ void TestMergeEngine::merge()
     config.rowOrder = order;
     config.columnConflictMode = mode;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString path = names[i].isEmpty()
-            ? QString()
-            : writeFile(folder, names[i], contents[i].toUtf8());
+        const QString path
+            = names[i].isEmpty() ? QString() : writeFile(folder, names[i], contents[i].toUtf8());
         config.sources.append(source(path, headerRows, delimiters.value(i, QStringLiteral(","))));
     }
     Run run = runMerge(config);
@@ -367,7 +366,8 @@ void TestMergeEngine::longCellsKeepEveryCharacter()
     // Longer than the table shows in a cell, as key and as value.
     const QByteArray key = "K" + QByteArray(5000, 'k');
     const QByteArray value = QByteArray(6000, 'v') + "end";
-    MergeFilesConfig config = twoFiles("ID,X\n" + key + ',' + value + '\n', "ID,Y\n" + key + ",y\n");
+    MergeFilesConfig config
+        = twoFiles("ID,X\n" + key + ',' + value + '\n', "ID,Y\n" + key + ",y\n");
     Run run = runMerge(config);
     QVERIFY(run.model);
     QCOMPARE(run.model->getVisibleRowCount(), 2);
@@ -375,8 +375,7 @@ void TestMergeEngine::longCellsKeepEveryCharacter()
              QString::fromLatin1(key));
     QCOMPARE(run.model->data(run.model->index(1, 1), Qt::EditRole).toString(),
              QString::fromLatin1(value));
-    QCOMPARE(run.model->data(run.model->index(1, 2), Qt::EditRole).toString(),
-             QStringLiteral("y"));
+    QCOMPARE(run.model->data(run.model->index(1, 2), Qt::EditRole).toString(), QStringLiteral("y"));
 }
 
 void TestMergeEngine::numericCalculation_data()
@@ -446,11 +445,16 @@ void TestMergeEngine::fileLabels_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("prefix file name") << 0 << "." << "ID|sales.2024.Amount|2.%1";
-    QTest::newRow("prefix number") << 1 << "." << "ID|1.Amount|2.%1";
-    QTest::newRow("postfix file name") << 2 << "_" << "ID|Amount_sales.2024|%1_2";
-    QTest::newRow("postfix number") << 3 << "_" << "ID|Amount_1|%1_2";
-    QTest::newRow("unknown style puts the number last") << 7 << "-" << "ID|Amount-1|%1-2";
+    QTest::newRow("prefix file name") << 0 << "."
+                                      << "ID|sales.2024.Amount|2.%1";
+    QTest::newRow("prefix number") << 1 << "."
+                                   << "ID|1.Amount|2.%1";
+    QTest::newRow("postfix file name") << 2 << "_"
+                                       << "ID|Amount_sales.2024|%1_2";
+    QTest::newRow("postfix number") << 3 << "_"
+                                    << "ID|Amount_1|%1_2";
+    QTest::newRow("unknown style puts the number last") << 7 << "-"
+                                                        << "ID|Amount-1|%1-2";
 }
 
 void TestMergeEngine::fileLabels()
@@ -521,8 +525,8 @@ void TestMergeEngine::progressPlan()
     QVERIFY(run.model);
     // The probe sees the sources while they are loaded, so their release is real.
     QVERIFY(mostModels >= 2);
-    const std::vector<float> expected = { 0.0f,   0.0f,   0.225f, 0.225f, 0.45f, 0.45f, 0.45f,
-                                          0.555f, 0.6f,   0.6f,   0.72f,  0.72f, 1.0f };
+    const std::vector<float> expected = { 0.0f,   0.0f, 0.225f, 0.225f, 0.45f, 0.45f, 0.45f,
+                                          0.555f, 0.6f, 0.6f,   0.72f,  0.72f, 1.0f };
     QCOMPARE(seen.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         QVERIFY2(qAbs(seen[i] - expected[i]) < 1e-6f,

@@ -148,7 +148,7 @@ MergeFilesConfig TestMergeSpill::spillSources()
 QString TestMergeSpill::expectedCsv() const
 {
     QList<QStringList> rows = {
-        { "ID", "a.Text", "b.Oth,er" },   { "1", "a,b", "x" },       { "2", "say \"hi\"", "" },
+        { "ID", "a.Text", "b.Oth,er" }, { "1", "a,b", "x" }, { "2", "say \"hi\"", "" },
         { "3", "line\nbreak", "r\rs" }, { "4", "   ", "" },
     };
     for (int r = 0; r < fillerRows; ++r) {
@@ -238,10 +238,10 @@ void TestMergeSpill::failedWriteRemovesTheFile()
         QVERIFY(limit.isActive());
         result = MergeFilesExecutor::execute(config, false, {});
     }
-    QVERIFY2(result.errorText.startsWith(QLatin1String("Failed to write merge output: "))
-                 || result.errorText.startsWith(
-                     QLatin1String("Failed to finalize merge output file: ")),
-             qPrintable(result.errorText));
+    QVERIFY2(
+        result.errorText.startsWith(QLatin1String("Failed to write merge output: "))
+            || result.errorText.startsWith(QLatin1String("Failed to finalize merge output file: ")),
+        qPrintable(result.errorText));
     QVERIFY(!result.canceled && !result.model && result.outputFilePath.isEmpty());
     QCOMPARE(tempListing(), before);
 }
@@ -251,8 +251,8 @@ void TestMergeSpill::shortWriteIsReported()
     QFile full(QStringLiteral("/dev/full"));
     QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     QString error;
-    QVERIFY(!MergeFilesExecutor::writeMergeCsvRow(full, { QStringLiteral("a"), QStringLiteral("b") },
-                                                  error));
+    QVERIFY(!MergeFilesExecutor::writeMergeCsvRow(
+        full, { QStringLiteral("a"), QStringLiteral("b") }, error));
     QVERIFY2(error.startsWith(QLatin1String("Failed to write merge output: ")), qPrintable(error));
     QVERIFY(error.size() > int(qstrlen("Failed to write merge output: ")));
 

@@ -43,18 +43,18 @@ void TestMergeValues::resolveConflictValues_data()
     const int pickOne = int(MergeColumnConflictMode::PickOne);
     const QString comma = QStringLiteral(",");
 
-    QTest::newRow("repeated values kept once") << QStringList { "a", "b", "a" } << combine << true
-                                               << comma << 0 << -1 << "a,b";
+    QTest::newRow("repeated values kept once")
+        << QStringList { "a", "b", "a" } << combine << true << comma << 0 << -1 << "a,b";
     QTest::newRow("an empty separator joins with a comma")
         << QStringList { "a", "b", "a" } << combine << true << "" << 0 << -1 << "a,b";
-    QTest::newRow("another separator") << QStringList { "a", "b" } << combine << true << " | " << 0
-                                       << -1 << "a | b";
+    QTest::newRow("another separator")
+        << QStringList { "a", "b" } << combine << true << " | " << 0 << -1 << "a | b";
     QTest::newRow("a trailing space makes another value")
         << QStringList { "x", "x " } << combine << true << comma << 0 << -1 << "x,x ";
     QTest::newRow("blank values are left out")
         << QStringList { "", "  ", "b", "" } << combine << true << comma << 0 << -1 << "b";
-    QTest::newRow("nothing at all") << QStringList { "", " " } << combine << true << comma << 0
-                                    << -1 << "";
+    QTest::newRow("nothing at all")
+        << QStringList { "", " " } << combine << true << comma << 0 << -1 << "";
     QTest::newRow("thousands and decimals add up")
         << QStringList { "1,000", "2.5" } << combine << true << comma << 0 << -1 << "1002.5";
     QTest::newRow("a currency amount is a number")
@@ -66,8 +66,8 @@ void TestMergeValues::resolveConflictValues_data()
     QTest::newRow("numbers not handled are combined")
         << QStringList { "5", "7" } << combine << false << comma << 0 << -1 << "5,7";
     // A single value is not a conflict, so its digits stay as they were written.
-    QTest::newRow("a lone 007 stays") << QStringList { "", "007" } << combine << true << comma << 0
-                                      << -1 << "007";
+    QTest::newRow("a lone 007 stays")
+        << QStringList { "", "007" } << combine << true << comma << 0 << -1 << "007";
     QTest::newRow("a lone 1.50 stays")
         << QStringList { "1.50", "" } << combine << true << comma << 0 << -1 << "1.50";
     QTest::newRow("a lone 1,000 stays")
@@ -87,8 +87,8 @@ void TestMergeValues::resolveConflictValues_data()
         << QStringList { "", "y", "z" } << pickOne << true << comma << 0 << -1 << "y";
     QTest::newRow("first non-empty ignores the preferred file")
         << QStringList { "", "y", "z" } << pickOne << true << comma << 1 << 2 << "y";
-    QTest::newRow("values stay untrimmed") << QStringList { " y ", "z" } << pickOne << true << comma
-                                           << 0 << -1 << " y ";
+    QTest::newRow("values stay untrimmed")
+        << QStringList { " y ", "z" } << pickOne << true << comma << 0 << -1 << " y ";
 }
 
 void TestMergeValues::resolveConflictValues()
@@ -126,8 +126,8 @@ void TestMergeValues::computeNumericCalculation_data()
     QTest::newRow("max") << QList<double> { 3, -1.5, 2 } << 4 << "3";
     QTest::newRow("median of an even count") << QList<double> { 1, 3, 2, 10 } << 5 << "2.5";
     QTest::newRow("median of an odd count") << QList<double> { 9, 1, 3 } << 5 << "3";
-    QTest::newRow("large sums in the exponent form") << QList<double> { 1e20, 1e20 } << 0
-                                                     << "2e+20";
+    QTest::newRow("large sums in the exponent form")
+        << QList<double> { 1e20, 1e20 } << 0 << "2e+20";
     QTest::newRow("fifteen significant digits")
         << QList<double> { 1234567890123456789.0, 0 } << 0 << "1.23456789012346e+18";
     QTest::newRow("an unknown calculation") << QList<double> { 1, 2 } << 6 << "";

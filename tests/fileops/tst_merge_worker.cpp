@@ -1,6 +1,7 @@
 #include "fileops/mergefilesworker.h"
 #include "fileops/mergefixture.h"
 #include "fileops/modelcountprobe.h"
+#include "table/document/sortkey.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void mergesOnItsThread();
+    void mergedTableWorksAfterTheThreadEnded();
     void progressWaitsForItsInterval();
     void everyDueCheckIsForwarded();
     void cancelBeforeTheRun();
@@ -145,6 +147,26 @@ void TestMergeWorker::mergesOnItsThread()
     QCOMPARE(progress->last().value(0).toFloat(), 1.0f);
     model.reset();
     QCOMPARE(ModelCountProbe::liveModels(), 0);
+}
+
+void TestMergeWorker::mergedTableWorksAfterTheThreadEnded()
+{
+    // The window ends its merge thread when it closes; the adopted table must not depend on it.
+    start({});
+    const MergeFilesResult result = runAndWait(threeFiles());
+    std::unique_ptr<TableModel> model(result.model);
+    QVERIFY(model);
+    thread->quit();
+    thread->wait();
+    SortKey key;
+    key.order = SortType::Descending;
+    key.axis = Axis::Row;
+    key.index = 0;
+    // A job of the table's document: its end arrives on the document's thread.
+    QVERIFY(model->sortRowsByKey(key, true));
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("ID"));
+    QVERIFY(model->data(model->index(1, 0)).toString() != QLatin1String("0"));
+    QCOMPARE(model->getVisibleRowCount(), 1 + 1500);
 }
 
 void TestMergeWorker::progressWaitsForItsInterval()
