@@ -1,3 +1,4 @@
+#include "core/threadhandoff.h"
 #include "fileops/mergefilesworker.h"
 #include "fileops/mergefixture.h"
 #include "fileops/modelcountprobe.h"
@@ -78,6 +79,7 @@ void TestMergeWorker::cleanup()
     if (thread) {
         thread->quit();
         thread->wait();
+        ThreadHandoff::receive();
     }
     delete worker;
     worker = nullptr;
@@ -111,17 +113,27 @@ void TestMergeWorker::start(Worker::ProgressClock clock)
     thread = std::make_unique<QThread>();
     worker->moveToThread(thread.get());
     relay = std::make_unique<MergeWorkerRelay>();
-    connect(worker, &MergeFilesWorker::finishedSignal, relay.get(),
-            &MergeWorkerRelay::finishedSignal, Qt::QueuedConnection);
-    connect(worker, &Worker::updateProgressSignal, relay.get(), &MergeWorkerRelay::progressSignal,
-            Qt::QueuedConnection);
-    finished = std::make_unique<QSignalSpy>(relay.get(), &MergeWorkerRelay::finishedSignal);
-    progress = std::make_unique<QSignalSpy>(relay.get(), &MergeWorkerRelay::progressSignal);
+    MergeWorkerRelay *const target = relay.get();
+    // Marked hand-offs, so that a thread sanitizer sees what the queue orders.
+    ThreadHandoff::connectQueued(worker, &MergeFilesWorker::finishedSignal, target,
+                                 [target](const MergeFilesResult &result) {
+                                     ThreadHandoff::receive();
+                                     Q_EMIT target->finishedSignal(result);
+                                 });
+    ThreadHandoff::connectQueued(worker, &Worker::updateProgressSignal, target,
+                                 [target](float fraction) {
+                                     ThreadHandoff::receive();
+                                     Q_EMIT target->progressSignal(fraction);
+                                 });
+    finished = std::make_unique<QSignalSpy>(target, &MergeWorkerRelay::finishedSignal);
+    progress = std::make_unique<QSignalSpy>(target, &MergeWorkerRelay::progressSignal);
+    ThreadHandoff::publishAtEnd(*thread);
     thread->start();
 }
 
 MergeFilesResult TestMergeWorker::runAndWait(const MergeFilesConfig &config)
 {
+    ThreadHandoff::publish(worker);
     QMetaObject::invokeMethod(worker, "executeMerge", Qt::QueuedConnection,
                               Q_ARG(MergeFilesConfig, config));
     [&] { QTRY_COMPARE(finished->count(), 1); }();
@@ -158,6 +170,7 @@ void TestMergeWorker::mergedTableWorksAfterTheThreadEnded()
     QVERIFY(model);
     thread->quit();
     thread->wait();
+    ThreadHandoff::receive();
     SortKey key;
     key.order = SortType::Descending;
     key.axis = Axis::Row;
