@@ -27,6 +27,8 @@ TableData::TableData(QObject *parent)
     , container(new EditableDataContainer())
     , wordSeparators(defaultWordSeparators())
 {
+    // Children, so that they move to another thread with the document.
+    gate.setParent(this);
     qRegisterMetaType<FindReplaceQuery>("FindReplaceQuery");
 
     extension = QStringLiteral("csv");
@@ -45,7 +47,7 @@ TableData::TableData(QObject *parent)
     worker = new TableDataWorker();
     setCancelFlag(cancelFlag, cancelMutex);
     worker->moveToThread(&workerThread);
-    syncWorker = new TableDataWorker();
+    syncWorker = new TableDataWorker(this);
 
     connectJobFrame();
     ThreadHandoff::publishAtEnd(workerThread);

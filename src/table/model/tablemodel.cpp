@@ -28,6 +28,9 @@ TableModel::TableModel(bool createdForView, QObject *parent)
     : QAbstractTableModel(parent)
     , createdForView(createdForView)
 {
+    // A child, so that a model made on a worker's thread and moved to the GUI thread takes its
+    // document along: the document's job results arrive on its own thread.
+    tableData.setParent(this);
     connect(&tableData, &TableData::startProgressUpdateSignal, this,
             &TableModel::startProgressUpdateSignal);
     connect(&tableData, &TableData::loadProgressUpdateSignal, this,

@@ -1,6 +1,7 @@
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/pivottablewidget.h"
 #include "charts/chartwidget.h"
+#include "fileops/mergefilesexecutor.h"
 #include "fileops/mergefileswindow.h"
 #include "io/excelexportwindow.h"
 #include "io/importwindow.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void spilledMergeEndsUntitledWithoutItsFile();
     void spilledMergeStillLoadingEndsUntitledOnceLoaded();
     void inMemoryMergeShowsOneFrozenHeaderRow();
+    void engineResultsOpenAsTables_data();
+    void engineResultsOpenAsTables();
     void excelExportKeepsItsFirstTables();
     void failedEditorStartSaysSo();
     void importTogglesTravelThroughTheConfiguration_data();
@@ -193,6 +196,65 @@ void TestMainWindowTools::inMemoryMergeShowsOneFrozenHeaderRow()
     QCOMPARE(tableSettings.intValue(NUMBER_OF_HEADER_ROWS_SETTING), 1);
     // The window's own settings stay as they were.
     QCOMPARE(window.windowSettings().intValue(NUMBER_OF_HEADER_ROWS_SETTING), 3);
+}
+
+void TestMainWindowTools::engineResultsOpenAsTables_data()
+{
+    QTest::addColumn<bool>("spill");
+
+    QTest::newRow("in memory") << false;
+    QTest::newRow("spilled to a file") << true;
+}
+
+void TestMainWindowTools::engineResultsOpenAsTables()
+{
+    QFETCH(bool, spill);
+
+    MergeFilesConfig config;
+    config.keyColumns = { QStringLiteral("ID") };
+    for (const char *name : { "/merge-a.csv", "/merge-b.csv" }) {
+        MergeFilesSource source;
+        source.path = root->root() + QLatin1String(name);
+        source.delimiter = QStringLiteral(",");
+        source.headerRows = 1;
+        config.sources.append(source);
+    }
+    QVERIFY(writeFile(config.sources[0].path, "ID,Name\n1,Ann\n2,Bob\n"));
+    QVERIFY(writeFile(config.sources[1].path, "ID,City\n2,Rome\n3,Oslo\n"));
+    if (spill)
+        qputenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB", "1");
+    // Eight times these few bytes stay below one MiB: the spilled run's inputs are padded.
+    if (spill) {
+        QFile padded(config.sources[1].path);
+        QVERIFY(padded.open(QIODevice::Append));
+        for (int i = 4; padded.size() < 140 * 1024; ++i)
+            padded.write(QByteArray::number(i) + ',' + QByteArray(60, 'x') + '\n');
+    }
+    const MergeFilesResult result = MergeFilesExecutor::execute(config, false, {});
+    qunsetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB");
+    QVERIFY2(result.errorText.isEmpty(), qPrintable(result.errorText));
+    QCOMPARE(result.outputFilePath.isEmpty(), !spill);
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.openMergeFilesWindow();
+    window.currentMergeFilesWindow()->finishMerge(result);
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QTRY_VERIFY(!table->isBusy());
+    TableModel *model = table->tableModel();
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("ID"));
+    QCOMPARE(model->data(model->index(2, 2)).toString(), QStringLiteral("Rome"));
+    QVERIFY(model->filePath().isEmpty());
+    if (spill) {
+        QVERIFY(!QFile::exists(result.outputFilePath));
+        QVERIFY(!table->property("_merge_temp_filepath").isValid());
+    } else {
+        QCOMPARE(model, result.model);
+        QCOMPARE(model->getVisibleRowCount(), 4);
+        QVERIFY(table->getSettings().boolValue(FREEZE_HEADER_ROWS_SETTING));
+        QCOMPARE(table->getSettings().intValue(NUMBER_OF_HEADER_ROWS_SETTING), 1);
+    }
 }
 
 void TestMainWindowTools::excelExportKeepsItsFirstTables()
