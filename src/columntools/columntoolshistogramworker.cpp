@@ -105,8 +105,8 @@ int ColumnToolsHistogramWorker::binIndex(double v, double viewMin, double viewMa
     if (!std::isfinite(v) || v < viewMin || v > viewMax)
         return -1;
     const double at = (v - viewMin) / width;
-    return std::clamp(int(std::min(at, double(ColumnToolsHistogramResult::histogramBinCount))),
-                      0, ColumnToolsHistogramResult::histogramBinCount - 1);
+    return std::clamp(int(std::min(at, double(ColumnToolsHistogramResult::histogramBinCount))), 0,
+                      ColumnToolsHistogramResult::histogramBinCount - 1);
 }
 
 void ColumnToolsHistogramWorker::binNumbers(const std::vector<double> &numbers, double viewMin,
@@ -165,8 +165,7 @@ void ColumnToolsHistogramWorker::computeHistogram(ColumnToolsHistogramRequest re
         part.numbers.reserve(std::size_t(to - from));
         bool blank = false;
         for (int row = from; row < to; ++row) {
-            if ((row - from) % checkInterval == 0 && row > from
-                && !reading.advance(checkInterval))
+            if ((row - from) % checkInterval == 0 && row > from && !reading.advance(checkInterval))
                 return;
             const double v = numbers.read(data.readRawCellSpan(row, column, reader), blank);
             if (std::isnan(v))
@@ -228,8 +227,7 @@ void ColumnToolsHistogramWorker::computeHistogram(ColumnToolsHistogramRequest re
             for (int j = 0; j < bins; ++j)
                 result.binCounts[std::size_t(j)] += own[std::size_t(j)];
         }
-        result.maxBinCount
-            = *std::max_element(result.binCounts.begin(), result.binCounts.end());
+        result.maxBinCount = *std::max_element(result.binCounts.begin(), result.binCounts.end());
     }
     if (isCanceled()) {
         Q_EMIT histogramComputed(false, result);

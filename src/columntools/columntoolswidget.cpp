@@ -110,9 +110,8 @@ void ColumnToolsWidget::readColumnNumbers()
     const TableModel *m = model();
     const int rows = std::max(m->getDataRowCount() - m->headerRowBound(), 0);
     sampled = rows >= sampledRowCount;
-    NumericColumnScan scan
-        = sampled ? scanNumericColumn(m, dataColumn, sampleRowLimit, false)
-                  : scanNumericColumn(m, dataColumn, std::nullopt, true);
+    NumericColumnScan scan = sampled ? scanNumericColumn(m, dataColumn, sampleRowLimit, false)
+                                     : scanNumericColumn(m, dataColumn, std::nullopt, true);
     if (!scan.hasNumbers) {
         resetNumericState();
         return;

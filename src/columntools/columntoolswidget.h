@@ -44,8 +44,8 @@ class ColumnToolsWidget : public QWidget
     Q_OBJECT
 
 public:
-    ColumnToolsWidget(ColumnToolsHost *host, TableView *tableView, int column,
-                      bool quickFilterMode, QWidget *parent);
+    ColumnToolsWidget(ColumnToolsHost *host, TableView *tableView, int column, bool quickFilterMode,
+                      QWidget *parent);
     ~ColumnToolsWidget() override;
 
     void showPopup();

@@ -55,9 +55,8 @@ void ColumnToolsWidget::buildLayout()
 
     QStringList labels;
     if (!quickFilterMode)
-        labels = { tr("Pattern Filter"), tr("SQL Filter"),    tr("Statistics"),
-                   tr("Column Analysis"), tr("Unique Values"), tr("Histogram"),
-                   tr("Ascending"),       tr("Descending") };
+        labels = { tr("Pattern Filter"), tr("SQL Filter"), tr("Statistics"), tr("Column Analysis"),
+                   tr("Unique Values"),  tr("Histogram"),  tr("Ascending"),  tr("Descending") };
     else if (isNumeric)
         labels = { tr("Values List"), tr("Histogram") };
     buttonWidth = widestLabel(fontMetrics(), labels, smallestButtonWidth);
@@ -65,9 +64,9 @@ void ColumnToolsWidget::buildLayout()
     layout->addWidget(makeTitle());
     if (!quickFilterMode) {
         QList<QPushButton *> analysis;
-        QWidget *analysisGrid = makeButtonGrid({ tr("Statistics"), tr("Column Analysis"),
-                                                 tr("Unique Values"), tr("Histogram") },
-                                               2, buttonWidth, &analysis);
+        QWidget *analysisGrid = makeButtonGrid(
+            { tr("Statistics"), tr("Column Analysis"), tr("Unique Values"), tr("Histogram") }, 2,
+            buttonWidth, &analysis);
         using Slot = bool (ColumnToolsHost::*)(const QString &);
         const Slot analysisSlots[] = { &ColumnToolsHost::statisticsSelectedColumns,
                                        &ColumnToolsHost::columnAnalysisSelectedColumns,
@@ -118,7 +117,8 @@ QWidget *ColumnToolsWidget::makeSection(const QString &title, QWidget *content)
     auto *layout = new QHBoxLayout(section);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(0);
-    QGroupBox *box = title.isEmpty() ? new TitlelessGroupBox(section) : new QGroupBox(title, section);
+    QGroupBox *box
+        = title.isEmpty() ? new TitlelessGroupBox(section) : new QGroupBox(title, section);
     box->setFlat(false);
     markTransparentContainer(content);
     auto *boxLayout = new QVBoxLayout(box);
@@ -129,8 +129,8 @@ QWidget *ColumnToolsWidget::makeSection(const QString &title, QWidget *content)
     return section;
 }
 
-QWidget *ColumnToolsWidget::makeButtonGrid(const QStringList &labels, int columns,
-                                           int minimumWidth, QList<QPushButton *> *buttons)
+QWidget *ColumnToolsWidget::makeButtonGrid(const QStringList &labels, int columns, int minimumWidth,
+                                           QList<QPushButton *> *buttons)
 {
     auto *grid = new QWidget;
     markTransparentContainer(grid);

@@ -124,8 +124,10 @@ private Q_SLOTS:
         QVERIFY(run.result.isNumeric);
         QFETCH(double, viewMin);
         QFETCH(double, viewMax);
-        QVERIFY2(qAbs(run.result.viewMin - viewMin) < 1e-12, qPrintable(QString::number(run.result.viewMin)));
-        QVERIFY2(qAbs(run.result.viewMax - viewMax) < 1e-12, qPrintable(QString::number(run.result.viewMax)));
+        QVERIFY2(qAbs(run.result.viewMin - viewMin) < 1e-12,
+                 qPrintable(QString::number(run.result.viewMin)));
+        QVERIFY2(qAbs(run.result.viewMax - viewMax) < 1e-12,
+                 qPrintable(QString::number(run.result.viewMax)));
     }
 
     void zeroToTenBins()
@@ -198,8 +200,8 @@ private Q_SLOTS:
             << int(DOT_DECIMAL) << QStringList { "\"1,234.5\"", "\"1.234,5\"", "\"12,34\"", "7" }
             << 2 << 7.0 << 1234.5;
         QTest::newRow("comma decimal")
-            << int(COMMA_DECIMAL) << QStringList { "\"1,234.5\"", "\"1.234,5\"", "12.34", "7" }
-            << 2 << 7.0 << 1234.5;
+            << int(COMMA_DECIMAL) << QStringList { "\"1,234.5\"", "\"1.234,5\"", "12.34", "7" } << 2
+            << 7.0 << 1234.5;
         QTest::newRow("bad groups in both")
             << int(DOT_DECIMAL) << QStringList { "\"12,34\"", "\"1,2345\"", " 3 " } << 1 << 3.0
             << 3.0;

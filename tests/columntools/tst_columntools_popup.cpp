@@ -27,7 +27,10 @@ class RecordingHost : public QObject, public ColumnToolsHost
 public:
     QStringList calls;
 
-    bool statisticsSelectedColumns(const QString &path) override { return note("Statistics", path); }
+    bool statisticsSelectedColumns(const QString &path) override
+    {
+        return note("Statistics", path);
+    }
     bool columnAnalysisSelectedColumns(const QString &path) override
     {
         return note("ColumnAnalysis", path);
@@ -65,8 +68,8 @@ struct ShownTable
         path = writeFileIn(dir, name, csv);
         view = std::make_unique<TableView>();
         model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         model->setNumHeaderRows(1);
         view->setModel(model);
         view->resize(700, 400);
@@ -134,7 +137,8 @@ private Q_SLOTS:
         QTest::newRow("trimmed header") << QByteArray("\"  Price \"") << false << "Column 3: Price";
         QTest::newRow("letters") << QByteArray() << true << "Column C";
         QTest::newRow("letters with header") << QByteArray("Price") << true << "Column C: Price";
-        QTest::newRow("markup stays text") << QByteArray("<b>x</b>") << false << "Column 3: <b>x</b>";
+        QTest::newRow("markup stays text")
+            << QByteArray("<b>x</b>") << false << "Column 3: <b>x</b>";
     }
     void titles()
     {
@@ -323,7 +327,8 @@ private Q_SLOTS:
         const QPoint global = header->viewport()->mapToGlobal(tools.center());
         QSignalSpy requests(header, &HeaderView::columnToolsRequestedSignal);
 
-        QPointer<ColumnToolsWidget> popup = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
+        QPointer<ColumnToolsWidget> popup
+            = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
         popup->showPopup();
         QVERIFY(!popup->rect().contains(popup->mapFromGlobal(global)));
         QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(global));
@@ -338,7 +343,8 @@ private Q_SLOTS:
         popup->showPopup();
         QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(global));
         QTRY_VERIFY(!popup);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->toolsButtonRect(1).center());
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          header->toolsButtonRect(1).center());
         QCOMPARE(requests.count(), 2);
         QCOMPARE(requests.last().at(0).toInt(), 1);
     }
@@ -346,7 +352,8 @@ private Q_SLOTS:
     void escapeClosesKeepingChanges()
     {
         ShownTable table(valuesColumn(3));
-        QPointer<ColumnToolsWidget> popup = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
+        QPointer<ColumnToolsWidget> popup
+            = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
         popup->showPopup();
         QTest::keyClick(popup, Qt::Key_A);
         QVERIFY(popup && popup->isVisible());
@@ -358,12 +365,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("call");
-        QTest::newRow("statistics") << "Statistics" << "Statistics";
-        QTest::newRow("column analysis") << "Column Analysis" << "ColumnAnalysis";
-        QTest::newRow("unique values") << "Unique Values" << "UniqueValues";
-        QTest::newRow("histogram chart") << "Histogram" << "HistogramChart";
-        QTest::newRow("pattern filter") << "Pattern Filter" << "PatternFilter";
-        QTest::newRow("sql filter") << "SQL Filter" << "SqlFilter";
+        QTest::newRow("statistics") << "Statistics"
+                                    << "Statistics";
+        QTest::newRow("column analysis") << "Column Analysis"
+                                         << "ColumnAnalysis";
+        QTest::newRow("unique values") << "Unique Values"
+                                       << "UniqueValues";
+        QTest::newRow("histogram chart") << "Histogram"
+                                         << "HistogramChart";
+        QTest::newRow("pattern filter") << "Pattern Filter"
+                                        << "PatternFilter";
+        QTest::newRow("sql filter") << "SQL Filter"
+                                    << "SqlFilter";
     }
     void actionButtons()
     {
