@@ -6,9 +6,9 @@
 #include "columntools/numericcolumnscan.h"
 #include "core/utilities_ordering.h"
 #include "core/utilities_references.h"
+#include "table/document/filterevaluation.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
-#include "table/storage/cellspanreader.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/undo/sortcommand.h"
 #include "table/view/headerview.h"
@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,8 +35,6 @@ namespace {
 // A column at least this long is read whole only by the background histogram.
 constexpr int sampledRowCount = 200000;
 constexpr int sampleRowLimit = 100000;
-// The values list shows the distinct texts of this many data rows.
-constexpr int valueListRowLimit = 10000;
 
 } // namespace
 
@@ -55,6 +52,7 @@ ColumnToolsWidget::ColumnToolsWidget(ColumnToolsHost *host, TableView *view, int
     ColumnToolsHistogramWorker::registerMetaTypes();
     applyTimer = new QTimer(this);
     applyTimer->setSingleShot(true);
+    connect(applyTimer, &QTimer::timeout, this, &ColumnToolsWidget::applyRangeFilter);
 
     if (view) {
         // The worker reads the table's storage from its thread; it must have stopped before
@@ -93,6 +91,8 @@ ColumnToolsWidget::~ColumnToolsWidget()
     filterCommand = nullptr;
     delete sortCommand;
     sortCommand = nullptr;
+    if (undoGroupOpen)
+        finishUndoGroup(false);
 }
 
 TableView *ColumnToolsWidget::table() const
@@ -126,6 +126,7 @@ void ColumnToolsWidget::readColumnNumbers()
     rangeHigh = dataMax;
     noLowBound = true;
     noHighBound = true;
+    restoreRangeFromFilter();
 }
 
 void ColumnToolsWidget::resetNumericState()
@@ -146,34 +147,29 @@ void ColumnToolsWidget::resetNumericState()
 
 void ColumnToolsWidget::populateValueList()
 {
-    const TableModel *m = model();
-    if (!m || column < 0 || !valueList)
+    if (!tableView || !model() || column < 0 || !valueList)
         return;
-    const TableData &data = m->tableData;
-    const int first = m->headerRowBound();
-    const int end = std::min(m->getDataRowCount(), first + valueListRowLimit);
-    QSet<QString> seen;
-    values.clear();
-    if (data.container && dataColumn >= 0) {
-        CellSpanReader reader(data.container);
-        QString text;
-        for (int row = first; row < end; ++row) {
-            data.decodeBytesInto(data.readRawCellSpan(row, dataColumn, reader), text);
-            if (!seen.contains(text)) {
-                seen.insert(text);
-                values.append(text);
-            }
-        }
-    }
+    values = tableView->getColumnValues(column, true);
     std::sort(values.begin(), values.end(), [](const QString &a, const QString &b) {
         return Utilities::valueLessThan(a, b, false);
     });
+    const FilterData filter = tableView->getFilterForLocation(Range(column, RangeType::Column, 1));
+    const bool active = filter.enabled && filter.location.isValid();
+    const QSignalBlocker quiet(valueList);
+    suppressValueListChanges = true;
     valueList->clear();
     for (const QString &value : std::as_const(values)) {
         auto *item = new QListWidgetItem(value.isEmpty() ? tr("(empty)") : value, valueList);
         item->setData(Qt::UserRole, value);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Checked);
+        item->setCheckState(!active || FilterEvaluation::filterAcceptsText(filter, value)
+                                ? Qt::Checked
+                                : Qt::Unchecked);
+    }
+    suppressValueListChanges = false;
+    for (QPushButton *button : { selectAllButton, deselectAllButton, invertButton }) {
+        if (button)
+            button->setEnabled(valueList->count() > 0);
     }
 }
 
@@ -315,10 +311,15 @@ void ColumnToolsWidget::closeAsOk()
 void ColumnToolsWidget::onCancel()
 {
     cancelled = true;
-    if (applyingFilter || sorting)
-        closeRequested = true;
-    else
+    applyTimer->stop();
+    pendingApply = false;
+    pendingFilters.clear();
+    if (!applyingFilter && !sorting) {
         close();
+        return;
+    }
+    closeRequested = true;
+    cancelRunningFilter(true);
 }
 
 void ColumnToolsWidget::keyPressEvent(QKeyEvent *event)
@@ -341,10 +342,53 @@ void ColumnToolsWidget::mousePressEvent(QMouseEvent *event)
 
 void ColumnToolsWidget::closeEvent(QCloseEvent *event)
 {
+    if (applyingFilter || sorting) {
+        if (cancelled) {
+            closeRequested = true;
+            cancelRunningFilter(true);
+        }
+        event->ignore();
+        return;
+    }
+    ++histogramRequestId;
+    histogramPending = false;
+    sampled = false;
     stopHistogramWorker();
+    if (cancelled) {
+        applyTimer->stop();
+        pendingApply = false;
+        pendingFilters.clear();
+        revertPendingCommands();
+    } else {
+        hide();
+        // A range change made just before closing is applied, not lost.
+        if (applyTimer->isActive()) {
+            applyTimer->stop();
+            applyRangeFilter();
+        } else if (pendingApply && !applyingFilter) {
+            std::vector<FilterData> filters = std::move(pendingFilters);
+            pendingFilters.clear();
+            pendingApply = false;
+            applyFilters(std::move(filters));
+        }
+        if (filterCommand || sortCommand) {
+            if (!undoGroupOpen && tableView && tableView->undoHistory()) {
+                tableView->beginUndoGroup(tr("Column Tools"));
+                undoGroupOpen = true;
+            }
+            if (filterCommand && sortCommand && lastCommand != 1) {
+                pushFilterCommand();
+                pushSortCommand();
+            } else {
+                pushSortCommand();
+                pushFilterCommand();
+            }
+            lastCommand = 0;
+        }
+    }
+    finishUndoGroup(cancelled);
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        deleteLater();
+    deleteLater();
 }
 
 void ColumnToolsWidget::startHistogramRequest()
@@ -404,6 +448,7 @@ void ColumnToolsWidget::onHistogramComputed(bool completed, ColumnToolsHistogram
         rangeHigh = dataMax;
         noLowBound = true;
         noHighBound = true;
+        restoreRangeFromFilter();
         histogramResult = std::move(result);
         return;
     }

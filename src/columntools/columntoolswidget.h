@@ -58,6 +58,20 @@ public:
     QPushButton *makeFlatButton(const QString &text, int width);
     static void markTransparentContainer(QWidget *widget);
 
+    // Filters and sorts applied live, held until the popup closes.
+    void applyValuesFilter();
+    void applyRangeFilter();
+    // After one bound changed (the lower one when lowBoundChanged), the other follows it when
+    // the two are out of order.
+    void enforceRangeOrder(bool lowBoundChanged);
+    // The histogram page's range controls set the selected range here; it is applied 150 ms
+    // after the last change.
+    void setSelectedRange(double low, double high, bool noLow, bool noHigh);
+    void applyFilters(std::vector<FilterData> filters);
+    // order 0 ascending, 1 descending.
+    void sortColumn(int order);
+    void restoreRangeFromFilter();
+
     void startHistogramRequest();
     void onHistogramComputed(bool completed, ColumnToolsHistogramResult result);
     void stopHistogramWorker();
@@ -79,6 +93,13 @@ public:
     ColumnToolsValueList *valuesList() const { return valueList; }
     QStackedWidget *pageStack() const { return pages; }
     TableView *table() const;
+    double selectedLow() const { return rangeLow; }
+    double selectedHigh() const { return rangeHigh; }
+    bool lowBoundOpen() const { return noLowBound; }
+    bool highBoundOpen() const { return noHighBound; }
+    bool isApplyingFilter() const { return applyingFilter; }
+    bool isSorting() const { return sorting; }
+    const QStringList &columnValues() const { return values; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -100,6 +121,18 @@ private:
     void populateValueList();
     void sizeValueList();
     void runMainWindowCommand(bool (ColumnToolsHost::*slot)(const QString &));
+    std::vector<FilterData> filtersWithColumnFilter(bool include, const FilterData &filter) const;
+    std::vector<FilterData> filtersForCheckedValues(const QStringList &checked) const;
+    void retryPendingApply();
+    void cancelRunningFilter(bool fullRestore);
+    void revertFilterCommand(bool undo);
+    void revertSortCommand(bool undo);
+    void revertPendingCommands();
+    void pushFilterCommand();
+    void pushSortCommand();
+    void finishUndoGroup(bool rollback);
+    // Sort is offered only while no filter or sort of the popup runs.
+    void updateSortButtons();
     // Closes as OK does: changes are kept.
     void closeAsOk();
     void onCancel();
@@ -165,6 +198,7 @@ private:
     int lastCommand = 0;
     bool undoGroupOpen = false;
     bool cancelled = false;
+    QList<QPushButton *> sortButtons;
     // The bins of the last full-column result, which the histogram page draws.
     ColumnToolsHistogramResult histogramResult;
 };

@@ -78,10 +78,12 @@ void ColumnToolsWidget::buildLayout()
                     [this, slot] { runMainWindowCommand(slot); });
         }
         layout->addWidget(makeSection(tr("Analysis"), analysisGrid));
-        // The sort buttons are connected with the live sort.
         layout->addWidget(makeSection(
             tr("Sort"),
-            makeButtonGrid({ tr("Ascending"), tr("Descending") }, 2, buttonWidth, nullptr)));
+            makeButtonGrid({ tr("Ascending"), tr("Descending") }, 2, buttonWidth, &sortButtons)));
+        for (int order = 0; order < sortButtons.size(); ++order)
+            connect(sortButtons[order], &QPushButton::clicked, this,
+                    [this, order] { sortColumn(order); });
     }
     layout->addWidget(makeSection(quickFilterMode ? QString() : tr("Filter"), makeFilterSection()));
     layout->addWidget(makeButtonRow());
@@ -236,6 +238,10 @@ QWidget *ColumnToolsWidget::makeValuesListPage()
     layout->setSpacing(6);
     valueList = new ColumnToolsValueList(page);
     layout->addWidget(valueList);
+    connect(valueList, &QListWidget::itemChanged, this, [this] {
+        if (!suppressValueListChanges)
+            applyValuesFilter();
+    });
     return page;
 }
 
