@@ -256,6 +256,31 @@ private Q_SLOTS:
         QCOMPARE(lastGroup(table).size(), std::size_t(1));
     }
 
+    void filterAskedDuringASortFollowsIt()
+    {
+        LiveTable table(fruits(250000));
+        QPointer<ColumnToolsWidget> popup
+            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
+        popup->showPopup();
+        bool duringSort = false;
+        whileRunning(popup, [&] {
+            duringSort = popup->isSorting();
+            setChecked(*popup, "pear", false);
+        });
+        QTest::mouseClick(button(*popup, "Descending"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isSorting() && !popup->isApplyingFilter()
+                                     && table.model->filters.size() == 1,
+                                 20000);
+        QVERIFY(duringSort);
+        QCOMPARE(table.model->filteredOutRows.size(), std::size_t(62500));
+        QCOMPARE(table.cell(1, 1), QStringLiteral("plum"));
+        QTest::mouseClick(button(*popup, "OK"), Qt::LeftButton);
+        QTRY_VERIFY(!popup);
+        const std::vector<TableUndoCommand *> &held = lastGroup(table);
+        QCOMPARE(held.size(), std::size_t(2));
+        QVERIFY(dynamic_cast<const SortCommand *>(held[0]));
+    }
+
     void okWhileAFilterRuns()
     {
         LiveTable table(fruits(250000));
