@@ -1,5 +1,6 @@
 #pragma once
 
+#include "columntools/columntoolshost.h"
 #include "columntools/comparecolumnsconfig.h"
 #include "commands/commandtable.h"
 #include "core/context.h"
@@ -40,6 +41,7 @@
 
 class AbstractTableView;
 class AbstractTextEditorWidget;
+class ColumnToolsWidget;
 class QCloseEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -92,7 +94,8 @@ class MergeFilesWindow;
 class MainWindow : public QMainWindow,
                    public TableViewHostInterface,
                    public FramedWindowInterface,
-                   public PluginLauncherHostInterface
+                   public PluginLauncherHostInterface,
+                   public ColumnToolsHost
 {
     Q_OBJECT
     Q_INTERFACES(PluginLauncherHostInterface)
@@ -336,6 +339,15 @@ public Q_SLOTS:
     void onStatsLabelUpdated(const QString &text, qulonglong requestId);
     void showCellEditorPanel(bool show, bool focus);
     void showColumnToolsForColumn(TableView *view, int col, bool fromLauncher);
+    // Closes the column tools popup open over view, if any: its histogram reads the table's
+    // storage from another thread, so it must end before the table is closed or reloaded.
+    void closeColumnToolsFor(TableView *view);
+    bool statisticsSelectedColumns(const QString &path) override;
+    bool columnAnalysisSelectedColumns(const QString &path) override;
+    bool uniqueValuesSelectedColumn(const QString &path) override;
+    bool histogramChartSelectedColumns(const QString &path) override;
+    bool filterSelectedColumn(const QString &path) override;
+    bool newSqlFilter(const QString &path) override;
     // A placeholder that is changed becomes an ordinary table with its tab.
     void promoteNewTable(TableView *view);
 
@@ -349,6 +361,10 @@ Q_SIGNALS:
 private:
     void connectShell();
     void onPanelAnimationFinished(QVariantAnimation *animation);
+    // The table with that path made the active one, for a column tools command.
+    bool activateTableForColumnTools(const QString &path);
+
+    QPointer<ColumnToolsWidget> columnToolsPopup;
 
     // Menu bar, status bar, title, language, theme and shortcuts.
     Q_PROPERTY(QColor titleBarColor READ titleBarColor WRITE setTitleBarColor NOTIFY

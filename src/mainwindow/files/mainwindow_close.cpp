@@ -88,6 +88,7 @@ bool MainWindow::removeTable(TableView *view, bool keepEmptyPane)
     PaneView *pane = view ? paneOfTable(view) : nullptr;
     if (!pane)
         return false;
+    closeColumnToolsFor(view);
     view->stopEditing(false);
     if (const TableModel *model = view->tableModel(); model && view->hasFilePath()) {
         unwatchFile(model->filePath());

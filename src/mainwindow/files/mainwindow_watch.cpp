@@ -215,6 +215,7 @@ bool MainWindow::confirmStreamEditReload(TableView *view, const QString &path)
 
 void MainWindow::reloadChangedFile(TableView *view, const QString &path)
 {
+    closeColumnToolsFor(view);
     const bool streamEdit = view->fileHandlingMode == STREAM_EDIT;
     ReloadState &state = reloadStateFor(path);
     state.discardedChanges = !streamEdit && !view->isUndoStackClean();

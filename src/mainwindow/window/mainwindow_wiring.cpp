@@ -225,7 +225,6 @@ void MainWindow::promoteNewTable(TableView *view)
 
 // The flows that give these their work are built on top of the shell.
 void MainWindow::onTableViewDestroyed() { }
-void MainWindow::showColumnToolsForColumn(TableView *, int, bool) { }
 
 void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)
 {

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -781,6 +782,12 @@ public:
     void removeMatchingFilter(const Range &location);
     // A default filter whose location is of type None when there is none at the location.
     FilterData getFilterForLocation(const Range &location) const;
+    // The distinct texts of a visible column in the first 10,000 data rows below the header
+    // rows, decoded as the table shows them and sorted ignoring case; the empty text only when
+    // asked for. Empty when the column is outside the table or there is no storage.
+    QStringList getColumnValues(int col, bool includeEmpty) const;
+    // Repaints the cells in the viewport, as after a change the model did not announce.
+    void refreshVisibleCells();
     void clearFilters();
     void refreshFilters();
     void changeFilterLocation(const Range &from, const Range &to);

@@ -1,5 +1,6 @@
 #include "core/utilities_filters.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
 #include "table/undo/applyfilterscommand.h"
 #include "table/view/tableview.h"
 
@@ -120,6 +121,49 @@ FilterData TableView::getFilterForLocation(const Range &location) const
             return filter;
     }
     return none;
+}
+
+QStringList TableView::getColumnValues(int col, bool includeEmpty) const
+{
+    // The values list of the column tools shows this many rows' values at most.
+    constexpr int rowLimit = 10000;
+    const TableModel *m = tableModel();
+    if (!m || col < 0 || col >= m->getVisibleColCount() || !m->tableData.container)
+        return {};
+    const TableData &data = m->tableData;
+    const int rawCol = data.getRawColIndex(col);
+    const int first = m->headerRowBound();
+    const int end = std::min(m->getDataRowCount(), first + rowLimit);
+    CellSpanReader reader(data.container);
+    QSet<QString> seen;
+    QStringList values;
+    QString text;
+    for (int row = first; row < end; ++row) {
+        data.decodeBytesInto(data.readRawCellSpan(row, rawCol, reader), text);
+        if ((text.isEmpty() && !includeEmpty) || seen.contains(text))
+            continue;
+        seen.insert(text);
+        values << text;
+    }
+    std::sort(values.begin(), values.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return values;
+}
+
+void TableView::refreshVisibleCells()
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return;
+    const int lastRow = std::max(m->rowCount() - 1, 0);
+    const int lastCol = std::max(m->columnCount() - 1, 0);
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
+    const int left = columnAt(0);
+    const int right = columnAt(viewport()->width() - 1);
+    m->refreshCells(std::max(top, 0), std::max(left, 0), bottom < 0 ? lastRow : bottom,
+                    right < 0 ? lastCol : right);
 }
 
 void TableView::clearFilters()

@@ -1,0 +1,5 @@
+#include "columntools/columntoolsvaluelist.h"
+
+ColumnToolsValueList::ColumnToolsValueList(QWidget *parent)
+    : QListWidget(parent)
+{ }

@@ -1,0 +1,5 @@
+#include "ui/titlelessgroupbox.h"
+
+TitlelessGroupBox::TitlelessGroupBox(QWidget *parent)
+    : QGroupBox(parent)
+{ }
