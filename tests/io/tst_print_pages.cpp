@@ -1,0 +1,394 @@
+#include "io/tableprinter.h"
+#include "printfixture.h"
+
+#include <QImage>
+#include <QPageRanges>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextItem>
+#include <QtTest>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+using PageList = QList<int>;
+
+namespace {
+
+// Records the texts painted on it, for checking what reaches the painter.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size)
+        : size(size)
+        , engine(this)
+    { }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    QStringList texts;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder *device)
+            : device(device)
+        { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            device->texts << item.text();
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder *device;
+    };
+    QSize size;
+    mutable Engine engine;
+};
+
+// The r<r>c<c> cell texts found in a page's text.
+QSet<QString> cellTokens(const QString &pageText)
+{
+    static const QRegularExpression token(QStringLiteral("r\\d+c\\d+"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &m : token.globalMatch(pageText))
+        found.insert(m.captured());
+    return found;
+}
+
+// Runs one of poppler's tools on the file; the suite fails, not skips, without them.
+QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60'000)
+        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage blankPage(const TablePrinter &printer)
+{
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    QImage image(int(page.width()), int(page.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+int pixelsOf(const QImage &image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += line[x] == colour ? 1 : 0;
+    }
+    return count;
+}
+
+void setAllOptions(TablePrinter &printer)
+{
+    printer.showTitle = true;
+    printer.showPageNumbers = true;
+    printer.showRowHeaders = true;
+    printer.showColumnHeaders = true;
+    printer.showRowGridlines = true;
+    printer.showColumnGridlines = true;
+}
+
+} // namespace
+
+// A table view printed as pages: the bands each page shows, the order and numbers of the pages
+// for every print range, what a page with nothing to print does, and what is painted on it.
+class TestPrintPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pdfPages_data();
+    void pdfPages();
+    void nothingToPrint_data();
+    void nothingToPrint();
+    void bandBackgrounds_data();
+    void bandBackgrounds();
+    void titleAndPageNumber_data();
+    void titleAndPageNumber();
+
+private:
+    // Three data rows and two data columns, each larger than half the printable area, so the
+    // table makes three row bands and two column bands.
+    static std::unique_ptr<PrintFixture> threeByTwoBands()
+    {
+        auto fixture = std::make_unique<PrintFixture>(4, 3);
+        TablePrinter probe(&fixture->view);
+        PrintFixture::setPage(probe);
+        fixture->resizeRow(0, 20);
+        fixture->resizeColumn(0, 60);
+        for (int r = 1; r <= 3; ++r)
+            fixture->resizeRow(r, PrintFixture::viewPixels(probe, 0.6, Qt::Vertical));
+        for (int c = 1; c <= 2; ++c)
+            fixture->resizeColumn(c, PrintFixture::viewPixels(probe, 0.6, Qt::Horizontal));
+        return fixture;
+    }
+};
+
+void TestPrintPages::pdfPages_data()
+{
+    QTest::addColumn<bool>("rowWise");
+    QTest::addColumn<int>("fromPage"); // 0: all pages
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<bool>("reverse");
+    // Page numbers in print order, and the zero-based row and column band of each.
+    QTest::addColumn<PageList>("pages");
+    QTest::addColumn<PageList>("rowBands");
+    QTest::addColumn<PageList>("columnBands");
+
+    QTest::newRow("row-wise") << true << 0 << 0 << false << PageList { 1, 2, 3, 4, 5, 6 }
+                              << PageList { 0, 0, 1, 1, 2, 2 } << PageList { 0, 1, 0, 1, 0, 1 };
+    QTest::newRow("column-wise") << false << 0 << 0 << false << PageList { 1, 2, 3, 4, 5, 6 }
+                                 << PageList { 0, 1, 2, 0, 1, 2 } << PageList { 0, 0, 0, 1, 1, 1 };
+    QTest::newRow("pages 2 to 3") << true << 2 << 3 << false << PageList { 2, 3 }
+                                  << PageList { 0, 1 } << PageList { 1, 0 };
+    QTest::newRow("pages 2 to 3 reversed")
+        << true << 2 << 3 << true << PageList { 3, 2 } << PageList { 1, 0 } << PageList { 0, 1 };
+    QTest::newRow("column-wise reversed")
+        << false << 0 << 0 << true << PageList { 6, 5, 4, 3, 2, 1 } << PageList { 2, 1, 0, 2, 1, 0 }
+        << PageList { 1, 1, 1, 0, 0, 0 };
+}
+
+void TestPrintPages::pdfPages()
+{
+    QFETCH(bool, rowWise);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(bool, reverse);
+    QFETCH(PageList, pages);
+    QFETCH(PageList, rowBands);
+    QFETCH(PageList, columnBands);
+
+    const auto fixture = threeByTwoBands();
+    QVERIFY(fixture->exposed);
+    const QString pdf = fixture->dir.filePath(QStringLiteral("out.pdf"));
+    CountingPrinter printer(&fixture->view);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintFixture::setPage(printer);
+    setAllOptions(printer);
+    printer.rowWise = rowWise;
+    printer.reversePageOrder = reverse;
+    if (fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        QPageRanges ranges;
+        ranges.addRange(fromPage, toPage);
+        printer.setPageRanges(ranges);
+    }
+    PageList painted, paintedRows, paintedColumns;
+    printer.pagePaintedHook = [&](int rowBand, int columnBand, qint64 page) {
+        painted << int(page);
+        paintedRows << rowBand;
+        paintedColumns << columnBand;
+    };
+
+    QPainter painter;
+    QVERIFY(painter.begin(&printer));
+    printer.printTable(painter);
+    QVERIFY(painter.end());
+
+    QCOMPARE(printer.rowBandList().size(), size_t(3));
+    QCOMPARE(printer.columnBandList().size(), size_t(2));
+    QCOMPARE(painted, pages);
+    QCOMPARE(paintedRows, rowBands);
+    QCOMPARE(paintedColumns, columnBands);
+    QCOMPARE(printer.newPages, int(pages.size()) - 1);
+
+    QVERIFY(readFile(pdf).startsWith("%PDF"));
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), { pdf });
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+%1$").arg(pages.size()),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    for (int k = 0; k < pages.size(); ++k) {
+        const QString page = QString::number(k + 1);
+        const QString text = popplerOutput(
+            QStringLiteral("pdftotext"),
+            { QStringLiteral("-f"), page, QStringLiteral("-l"), page, pdf, QStringLiteral("-") });
+        QVERIFY2(text.contains(QStringLiteral("table.csv")), qPrintable(text));
+        // The PDF places the words of "n / 6" apart without space glyphs, so the extracted
+        // text may lose the spaces.
+        const QRegularExpression pageNumber(
+            QStringLiteral("(^|\\s)%1\\s*/\\s*6(\\s|$)").arg(pages[k]));
+        QVERIFY2(text.contains(pageNumber), qPrintable(text));
+        // Each band holds one data row (column); the header row and column repeat.
+        const int row = rowBands[k] + 1;
+        const int col = columnBands[k] + 1;
+        const QSet<QString> expected { PrintFixture::text(0, 0), PrintFixture::text(0, col),
+                                       PrintFixture::text(row, 0), PrintFixture::text(row, col) };
+        QCOMPARE(cellTokens(text), expected);
+    }
+}
+
+void TestPrintPages::nothingToPrint_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("selectedRowsOnly");
+    QTest::newRow("only the header row") << 1 << false;
+    QTest::newRow("empty selection") << 4 << true;
+}
+
+void TestPrintPages::nothingToPrint()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, selectedRowsOnly);
+    PrintFixture fixture(rows, 3);
+    fixture.view.clearSelection();
+    CountingPrinter printer(&fixture.view);
+    PrintFixture::setPage(printer);
+    setAllOptions(printer);
+    printer.showRowLabels = true;
+    printer.showColumnLabels = true;
+    printer.selectedRowsOnly = selectedRowsOnly;
+    int hooked = 0;
+    printer.pagePaintedHook = [&](int, int, qint64) { ++hooked; };
+
+    TextRecorder recorder(QSize(800, 1100));
+    QImage image = blankPage(printer);
+    const QImage blank = image;
+    {
+        QPainter painter(&image);
+        printer.printTable(painter);
+        QPainter recording(&recorder);
+        printer.printTable(recording);
+    }
+    QVERIFY(printer.rowBandList().empty());
+    QCOMPARE(hooked, 0);
+    QCOMPARE(printer.newPages, 0);
+    QCOMPARE(recorder.texts, QStringList());
+    QVERIFY(image == blank);
+}
+
+void TestPrintPages::bandBackgrounds_data()
+{
+    QTest::addColumn<bool>("rowHeaders");
+    QTest::addColumn<bool>("columnHeaders");
+    QTest::addColumn<bool>("rowLabels");
+    QTest::addColumn<bool>("columnLabels");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("no label or header options") << false << false << false << false << false;
+    QTest::newRow("header rows") << true << false << false << false << true;
+    QTest::newRow("header columns") << false << true << false << false << true;
+    QTest::newRow("row labels") << false << false << true << false << true;
+    QTest::newRow("column labels") << false << false << false << true << true;
+}
+
+void TestPrintPages::bandBackgrounds()
+{
+    QFETCH(bool, rowHeaders);
+    QFETCH(bool, columnHeaders);
+    QFETCH(bool, rowLabels);
+    QFETCH(bool, columnLabels);
+    QFETCH(bool, filled);
+    // Empty cells: no glyph edge can pass for a band's grey.
+    PrintFixture fixture(6, 4, PrintFixture::EmptyCells);
+    QVERIFY(fixture.exposed);
+    TablePrinter printer(&fixture.view);
+    PrintFixture::setPage(printer);
+    printer.showRowGridlines = true;
+    printer.showColumnGridlines = true;
+    printer.showRowHeaders = rowHeaders;
+    printer.showColumnHeaders = columnHeaders;
+    printer.showRowLabels = rowLabels;
+    printer.showColumnLabels = columnLabels;
+
+    QImage image = blankPage(printer);
+    {
+        QPainter painter(&image);
+        printer.printTable(painter);
+    }
+    QCOMPARE(printer.rowBandList().size(), size_t(1));
+    QCOMPARE(pixelsOf(image, QColor(Qt::lightGray).rgb()) > 0, filled);
+    QVERIFY(pixelsOf(image, qRgb(0, 0, 0)) > 0);
+}
+
+void TestPrintPages::titleAndPageNumber_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("pageNumbers");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("title only") << true << false;
+    QTest::newRow("page numbers only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestPrintPages::titleAndPageNumber()
+{
+    QFETCH(bool, title);
+    QFETCH(bool, pageNumbers);
+    const auto fixture = threeByTwoBands();
+    TablePrinter printer(&fixture->view);
+    PrintFixture::setPage(printer);
+    printer.showTitle = title;
+    printer.showPageNumbers = pageNumbers;
+    printer.showRowHeaders = true;
+    printer.showColumnHeaders = true;
+    printer.setPrintRange(QPrinter::PageRange);
+    QPageRanges ranges;
+    ranges.addPage(4);
+    printer.setPageRanges(ranges);
+
+    TextRecorder recorder(QSize(800, 1100));
+    {
+        QPainter painter(&recorder);
+        printer.printTable(painter);
+    }
+    QCOMPARE(printer.titleText(), QStringLiteral("table.csv"));
+    QCOMPARE(recorder.texts.contains(QStringLiteral("table.csv")), title);
+    QCOMPARE(recorder.texts.contains(QStringLiteral("4 / 6")), pageNumbers);
+    // Page 4 is the second row band's second column band.
+    QVERIFY(recorder.texts.contains(PrintFixture::text(2, 2)));
+    QVERIFY(!recorder.texts.contains(PrintFixture::text(1, 2)));
+
+    // The page-number band stays reserved without page numbers.
+    const int available = printer.availablePrintHeight();
+    printer.showPageNumbers = !pageNumbers;
+    {
+        QPainter painter(&recorder);
+        printer.printTable(painter);
+    }
+    QCOMPARE(printer.availablePrintHeight(), available);
+}
+
+QTEST_MAIN(TestPrintPages)
+#include "tst_print_pages.moc"
