@@ -176,10 +176,9 @@ void TablePrinter::drawCellText(QPainter &painter, int x, int y, int w, int h, i
     const QRect inner(x + cellPadding, y + cellPadding, w - 2 * cellPadding, h - 2 * cellPadding);
     if (text.isEmpty() || inner.width() <= 0 || inner.height() <= 0)
         return;
-    painter.save();
-    painter.setClipRect(inner, Qt::IntersectClip);
+    // Without Qt::TextDontClip the painter clips a text that overflows its rectangle itself,
+    // and only then, which spares a clip change for every cell whose text fits.
     painter.drawText(inner, flags, text);
-    painter.restore();
 }
 
 void TablePrinter::paintPage(QPainter &painter, PrintBand rowBand, PrintBand columnBand,

@@ -29,6 +29,7 @@ public:
     { }
     QPaintEngine *paintEngine() const override { return &engine; }
     QStringList texts;
+    QList<QPointF> origins; // of texts, one each
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -67,9 +68,10 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-        void drawTextItem(const QPointF &, const QTextItem &item) override
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
         {
             device->texts << item.text();
+            device->origins << p;
         }
         Type type() const override { return User; }
 
@@ -147,6 +149,10 @@ private Q_SLOTS:
     void bandBackgrounds();
     void titleAndPageNumber_data();
     void titleAndPageNumber();
+    void overflowingTextClipped();
+    void wrapAboveTwoLines_data();
+    void wrapAboveTwoLines();
+    void oversizedRowCutAndTopAligned();
 
 private:
     // Three data rows and two data columns, each larger than half the printable area, so the
@@ -388,6 +394,98 @@ void TestPrintPages::titleAndPageNumber()
         printer.printTable(painter);
     }
     QCOMPARE(printer.availablePrintHeight(), available);
+}
+
+void TestPrintPages::overflowingTextClipped()
+{
+    PrintFixture fixture(3, 2);
+    fixture.resizeColumn(0, 40);
+    fixture.resizeColumn(1, 10);
+    TablePrinter printer(&fixture.view);
+    PrintFixture::setPage(printer);
+    printer.showRowGridlines = true;
+    printer.showColumnGridlines = true;
+    QImage image = blankPage(printer);
+    {
+        QPainter painter(&image);
+        printer.printTable(painter);
+    }
+    QCOMPARE(printer.columnBandList().size(), size_t(1));
+    // The closing line of the last, too narrow column; "r0c1" would run on past it.
+    const int closingLine = 1 + printer.columnBandList().front().extent;
+    const QImage beyond
+        = image.copy(closingLine + 2, 0, image.width() - closingLine - 2, image.height());
+    QCOMPARE(pixelsOf(beyond, qRgb(255, 255, 255)), beyond.width() * beyond.height());
+    const QImage inside = image.copy(0, 0, closingLine, image.height());
+    QVERIFY(pixelsOf(inside, qRgb(255, 255, 255)) < inside.width() * inside.height());
+}
+
+void TestPrintPages::wrapAboveTwoLines_data()
+{
+    QTest::addColumn<int>("extraPixels");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("1.8 lines stay one line") << 0 << false;
+    QTest::newRow("taller rows wrap") << 1 << true;
+}
+
+void TestPrintPages::wrapAboveTwoLines()
+{
+    QFETCH(int, extraPixels);
+    QFETCH(bool, wrapped);
+    const QString words = QStringLiteral("alpha beta gamma delta");
+    PrintFixture fixture(2, 1);
+    fixture.model->setData(fixture.model->index(1, 0), words);
+    QCOMPARE(fixture.model->data(fixture.model->index(1, 0)).toString(), words);
+    QFont font = fixture.model->tableFont;
+    font.setPixelSize(fixture.view.tableFontSize);
+    const int lineHeight = QFontMetrics(font).size(Qt::TextSingleLine, "ABCgjpqy").height();
+    TablePrinter printer(&fixture.view);
+    QVERIFY2(printer.logicalDpiX() == 96, "the row heights below assume unscaled printing");
+    PrintFixture::setPage(printer);
+    fixture.resizeRow(1, int(1.8 * lineHeight) + extraPixels);
+    fixture.resizeColumn(0, 60);
+
+    TextRecorder recorder(QSize(800, 1100));
+    {
+        QPainter painter(&recorder);
+        printer.printTable(painter);
+    }
+    QCOMPARE(recorder.texts.contains(words), !wrapped);
+    // Wrapped, the first line is a shorter text of its own.
+    const QStringList firstLines
+        = recorder.texts.filter(QRegularExpression(QStringLiteral("^alpha")));
+    QCOMPARE(firstLines.size(), 1);
+    QCOMPARE(firstLines.front().size() < words.size(), wrapped);
+}
+
+void TestPrintPages::oversizedRowCutAndTopAligned()
+{
+    PrintFixture fixture(2, 2);
+    TablePrinter printer(&fixture.view);
+    PrintFixture::setPage(printer);
+    printer.showRowHeaders = true;
+    printer.showColumnHeaders = true;
+    fixture.resizeRow(0, 20);
+    fixture.resizeRow(1, PrintFixture::viewPixels(printer, 1.5, Qt::Vertical));
+
+    TextRecorder recorder(QSize(800, 1100));
+    {
+        QPainter painter(&recorder);
+        printer.printTable(painter);
+    }
+    QCOMPARE(printer.rowBandList().size(), size_t(1));
+    const PrintBand band = printer.rowBandList().front();
+    QVERIFY(band.oversized);
+    QCOMPARE(band.extent, printer.availablePrintHeight());
+    const int cell = recorder.texts.indexOf(PrintFixture::text(1, 1));
+    const int headerCell = recorder.texts.indexOf(PrintFixture::text(1, 0));
+    QVERIFY(cell >= 0 && headerCell >= 0);
+    const double headerRowsBottom
+        = recorder.origins[recorder.texts.indexOf(PrintFixture::text(0, 1))].y();
+    // The data cell sits at the top of its band; the header column beside it is centred on
+    // the row's full height, below the middle of the page.
+    QVERIFY(recorder.origins[cell].y() < headerRowsBottom + 60);
+    QVERIFY(recorder.origins[headerCell].y() > printer.availablePrintHeight() * 0.6);
 }
 
 QTEST_MAIN(TestPrintPages)
