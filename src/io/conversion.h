@@ -165,6 +165,7 @@ private:
     QThread thread;
     ConversionWorker *worker = nullptr;
     bool completed = false;
+    bool jobAnswered = false;
     TableLimits limits;
     Worker *progressWorker = nullptr;
     qint64 progressTotal = 0;

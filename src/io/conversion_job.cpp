@@ -25,7 +25,10 @@ Conversion::Conversion(QObject *parent)
 
 Conversion::~Conversion()
 {
-    thread.quit();
+    // The quit goes behind the jobs already queued, so a requested export is finished, not
+    // dropped with the thread's pending events.
+    QMetaObject::invokeMethod(
+        worker, [this] { thread.quit(); }, Qt::QueuedConnection);
     thread.wait();
 }
 
@@ -37,6 +40,7 @@ bool Conversion::convert(int type, TableView *view, const QString &target)
 void Conversion::onConvertFinished(bool value)
 {
     completed = value;
+    jobAnswered = true;
     Q_EMIT endConvertFromTableLoopSignal();
 }
 
@@ -62,6 +66,7 @@ bool Conversion::convertFromTable(int type, TableView *view, const QString &targ
     worker->setSharedState(model->cancelFlag, model->cancelMutex);
 
     completed = false;
+    jobAnswered = false;
     QEventLoop loop;
     connect(this, &Conversion::endConvertFromTableLoopSignal, &loop, &QEventLoop::quit,
             Qt::UniqueConnection);
@@ -70,7 +75,10 @@ bool Conversion::convertFromTable(int type, TableView *view, const QString &targ
         Q_EMIT convertTableToJsonSignal(model, target, lineEnding);
     else
         Q_EMIT convertTableToXmlSignal(model, target, lineEnding);
-    loop.exec();
+    // Events handled by a slot of the request itself may already have brought the answer;
+    // a loop started after its quit would never end.
+    if (!jobAnswered)
+        loop.exec();
 
     disconnect(worker, &Worker::updateProgressSignal, model, &TableModel::updateProgress);
     model->closeCellOperation();
