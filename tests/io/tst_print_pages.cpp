@@ -1,6 +1,7 @@
 #include "io/tableprinter.h"
 #include "printfixture.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPageRanges>
 #include <QPaintEngine>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void wrapAboveTwoLines_data();
     void wrapAboveTwoLines();
     void oversizedRowCutAndTopAligned();
+    void lastBandCentredOnItsPage();
 
 private:
     // Three data rows and two data columns, each larger than half the printable area, so the
@@ -486,6 +488,50 @@ void TestPrintPages::oversizedRowCutAndTopAligned()
     // the row's full height, below the middle of the page.
     QVERIFY(recorder.origins[cell].y() < headerRowsBottom + 60);
     QVERIFY(recorder.origins[headerCell].y() > printer.availablePrintHeight() * 0.6);
+}
+
+void TestPrintPages::lastBandCentredOnItsPage()
+{
+    // The first row fills most of a page; the other two make a short band of their own.
+    PrintFixture fixture(3, 2);
+    TablePrinter printer(&fixture.view);
+    PrintFixture::setPage(printer);
+    printer.showTitle = true;
+    printer.showPageNumbers = true;
+    fixture.resizeRow(0, PrintFixture::viewPixels(printer, 0.8, Qt::Vertical));
+    fixture.resizeRow(1, PrintFixture::viewPixels(printer, 0.25, Qt::Vertical));
+    fixture.resizeRow(2, 40);
+    fixture.resizeColumn(0, 50);
+    fixture.resizeColumn(1, 50);
+    printer.setPrintRange(QPrinter::PageRange);
+    QPageRanges ranges;
+    ranges.addPage(2);
+    printer.setPageRanges(ranges);
+
+    const auto origins = [&](bool centred) {
+        printer.centerVertically = centred;
+        printer.centerHorizontally = centred;
+        TextRecorder recorder(QSize(800, 1100));
+        {
+            QPainter painter(&recorder);
+            printer.printTable(painter);
+        }
+        QHash<QString, QPointF> at;
+        for (int i = 0; i < recorder.texts.size(); ++i)
+            at.insert(recorder.texts[i], recorder.origins[i]);
+        return at;
+    };
+    const QHash<QString, QPointF> plain = origins(false);
+    const QHash<QString, QPointF> centred = origins(true);
+    QCOMPARE(printer.rowBandList().size(), size_t(2));
+    const PrintBand last = printer.rowBandList().back();
+    const PrintBand columns = printer.columnBandList().front();
+    QVERIFY(plain.contains(PrintFixture::text(2, 1)));
+    const QPointF moved = centred[PrintFixture::text(2, 1)] - plain[PrintFixture::text(2, 1)];
+    QCOMPARE(int(moved.y()), (printer.availablePrintHeight() - last.extent) / 2);
+    QCOMPARE(int(moved.x()), (printer.availablePrintWidth() - columns.extent) / 2);
+    QCOMPARE(centred[QStringLiteral("table.csv")], plain[QStringLiteral("table.csv")]);
+    QCOMPARE(centred[QStringLiteral("2 / 2")], plain[QStringLiteral("2 / 2")]);
 }
 
 QTEST_MAIN(TestPrintPages)
