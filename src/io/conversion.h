@@ -155,6 +155,10 @@ Q_SIGNALS:
 public Q_SLOTS:
     void onConvertFinished(bool completed);
 
+protected:
+    // Answers from the worker thread arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
 private:
     bool progressStep();
     void clearProgress();

@@ -1,4 +1,5 @@
 #include "core/extensiondata.h"
+#include "core/threadhandoff.h"
 #include "io/conversion.h"
 #include "io/conversionworker.h"
 #include "io/nontablefile.h"
@@ -20,6 +21,8 @@ Conversion::Conversion(QObject *parent)
     connect(worker, &ConversionWorker::convertFinishedSignal, this, &Conversion::onConvertFinished,
             Qt::QueuedConnection);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
+    ThreadHandoff::publishAtEnd(thread);
+    // Started last, so the thread sees the worker and its connections complete.
     thread.start(QThread::InheritPriority);
 }
 
@@ -27,9 +30,15 @@ Conversion::~Conversion()
 {
     // The quit goes behind the jobs already queued, so a requested export is finished, not
     // dropped with the thread's pending events.
-    QMetaObject::invokeMethod(
-        worker, [this] { thread.quit(); }, Qt::QueuedConnection);
+    ThreadHandoff::post(worker, [this] { thread.quit(); });
     thread.wait();
+    ThreadHandoff::receive();
+}
+
+bool Conversion::event(QEvent *event)
+{
+    ThreadHandoff::receive(event);
+    return QObject::event(event);
 }
 
 bool Conversion::convert(int type, TableView *view, const QString &target)
@@ -71,6 +80,7 @@ bool Conversion::convertFromTable(int type, TableView *view, const QString &targ
     connect(this, &Conversion::endConvertFromTableLoopSignal, &loop, &QEventLoop::quit,
             Qt::UniqueConnection);
     const LineEndingType lineEnding = view->lineEnding;
+    ThreadHandoff::publish(worker);
     if (type == 4)
         Q_EMIT convertTableToJsonSignal(model, target, lineEnding);
     else

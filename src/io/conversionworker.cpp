@@ -1,5 +1,6 @@
 #include "io/conversionworker.h"
 
+#include "core/threadhandoff.h"
 #include "io/conversion.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void ConversionWorker::convertTableToJson(TableModel *model, const QString &targ
 {
     startProgressTimer();
     const bool completed = owner && owner->tableToJson(model, target, lineEnding, this);
+    ThreadHandoff::publish(owner);
     Q_EMIT convertFinishedSignal(completed);
 }
 
@@ -21,6 +23,7 @@ void ConversionWorker::convertTableToXml(TableModel *model, const QString &targe
 {
     startProgressTimer();
     const bool completed = owner && owner->tableToXml(model, target, lineEnding, this);
+    ThreadHandoff::publish(owner);
     Q_EMIT convertFinishedSignal(completed);
 }
 
