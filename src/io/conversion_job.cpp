@@ -20,7 +20,6 @@ Conversion::Conversion(QObject *parent)
             &ConversionWorker::convertTableToXml, Qt::QueuedConnection);
     connect(worker, &ConversionWorker::convertFinishedSignal, this, &Conversion::onConvertFinished,
             Qt::QueuedConnection);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
     ThreadHandoff::publishAtEnd(thread);
     // Started last, so the thread sees the worker and its connections complete.
     thread.start(QThread::InheritPriority);
@@ -33,6 +32,10 @@ Conversion::~Conversion()
     ThreadHandoff::post(worker, [this] { thread.quit(); });
     thread.wait();
     ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // this object's.
+    delete worker;
+    worker = nullptr;
 }
 
 bool Conversion::event(QEvent *event)
