@@ -17,6 +17,8 @@ packages=(
   python3
   # The xlsx check validates each written part against its schema with xmllint.
   libxml2-utils
+  # The print suites read the pages of the PDF files they write with pdfinfo and pdftotext.
+  poppler-utils
 )
 
 missing=()

@@ -1,34 +1,58 @@
 #pragma once
 
 #include "core/fileparams.h"
+#include "table/model/tablemodel.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+class ConversionWorker;
 class JsonItem;
 class QElapsedTimer;
-class TableModel;
+class TableView;
 class Worker;
 class XmlNode;
 struct ExtensionData;
 struct NonTableFile;
 
 // Turns JSON and XML documents into delimited table files and tables into JSON and XML
-// documents. Each call runs synchronously on the caller's thread; only the progress fields of
-// the running table export and the last export's error text live between calls.
-class Conversion
+// documents. The routines run synchronously on the caller's thread; convert() runs a table
+// export on the object's own thread behind the table's progress dialog. Only the progress
+// fields of the running table export and the last export's error text live between calls.
+class Conversion : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(Conversion)
+    Q_OBJECT
 
 public:
     using ProgressCallback = std::function<bool(float)>;
+
+    explicit Conversion(QObject *parent = nullptr);
+    // Waits for a running job, without limit: the worker reads this object's routines.
+    ~Conversion() override;
+
+    // Exports the view's table as JSON (type 4) or else XML, blocking in a local event loop
+    // until the worker answers. True when the file was written; errorString() says why not.
+    bool convert(int type, TableView *view, const QString &target);
+    // The name the export prompts call.
+    bool exportTable(int type, TableView *view, const QString &target)
+    {
+        return convert(type, view, target);
+    }
+    bool convertFromTable(int type, TableView *view, const QString &target);
+
+    // Writes a JSON (4) or XML (8) source as a table file; any other type writes nothing and
+    // answers false with the reason.
+    bool convertSourceToTable(const NonTableFile &source, const QString &target,
+                              const ExtensionData &parameters, bool preserveStructure,
+                              const ProgressCallback &progress, QString *error) const;
 
     // How big a table a document may make. Column names are whole relative paths and the
     // table is rows x columns, so a few megabytes of nesting could otherwise ask for
@@ -121,6 +145,20 @@ public:
                           qsizetype level, qint64 first, qint64 end, XmlNode *parent,
                           const QString &parentKey);
 
+Q_SIGNALS:
+    void convertTableToJsonSignal(TableModel *model, const QString &target,
+                                  LineEndingType lineEnding);
+    void convertTableToXmlSignal(TableModel *model, const QString &target,
+                                 LineEndingType lineEnding);
+    void endConvertFromTableLoopSignal();
+
+public Q_SLOTS:
+    void onConvertFinished(bool completed);
+
+protected:
+    // Answers from the worker thread arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
+
 private:
     bool progressStep();
     void clearProgress();
@@ -128,6 +166,10 @@ private:
     // False, with the reason in lastError, when a header has more levels than the builders follow.
     bool headerLevelsBounded(const QStringList &headers);
 
+    QThread thread;
+    ConversionWorker *worker = nullptr;
+    bool completed = false;
+    bool jobAnswered = false;
     TableLimits limits;
     Worker *progressWorker = nullptr;
     qint64 progressTotal = 0;

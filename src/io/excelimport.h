@@ -10,7 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QXmlStreamAttributes;
+class TableModel;
+struct ExtensionData;
 
 // Reads the cached cell values of an OpenXML spreadsheet package. Every function is
 // synchronous, keeps no state between calls and only reads the package.
@@ -104,5 +108,28 @@ QString timeOfDayText(qint64 milliseconds);
 // Writers spell characters XML cannot carry as _xHHHH_ (and a literal "_x" escape as
 // _x005F_xHHHH_); this gives the text they meant.
 QString decodeEscapedText(const QString &text);
+
+// Writing chosen sheets as table files. The callback takes a fraction from 0 to 1 and
+// answers false to cancel; an empty one goes on.
+using SheetProgress = std::function<bool(float)>;
+
+// "hidden" or "veryHidden" in any letter case.
+bool isHiddenSheet(const Sheet &sheet);
+// The name made safe as a file name: characters that file systems refuse and control
+// characters become "_", trailing full stops and spaces go, and nothing becomes "Sheet".
+QString sanitizeSheetFileName(const QString &name);
+// Fills an empty model with the used area of the sheet, at most maxRows rows when maxRows is
+// not negative; progress runs from 0 to 0.85. False without a model, on cancel, or when the
+// area is larger than the workbook reader's cell budget (error, when given, then says so;
+// nothing is inserted).
+bool loadSheetIntoModel(const Sheet &sheet, TableModel *model, int maxRows,
+                        const SheetProgress &progress, QString *error = nullptr,
+                        const ReadLimits &limits = ReadLimits());
+// Writes the whole sheet as a table file with the extension's file parameters. A cancel
+// answered to the last report (1.0) comes after the file was written: it stays, and the
+// answer is false.
+bool saveSheetAsCsv(const Sheet &sheet, const QString &path, const ExtensionData &parameters,
+                    const SheetProgress &progress, QString *error = nullptr,
+                    const ReadLimits &limits = ReadLimits());
 
 } // namespace ExcelImport

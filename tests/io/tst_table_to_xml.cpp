@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 QByteArray xmlDocument(const char *body)
@@ -49,7 +51,6 @@ private Q_SLOTS:
     void document();
     void writeFailure_data();
     void writeFailure();
-    void shortWriteFails();
     void cancelWritesNothing();
     void structureRoundTrip_data();
     void structureRoundTrip();
@@ -204,29 +205,35 @@ void TestTableToXml::document()
 void TestTableToXml::writeFailure_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing folder") << QStringLiteral("missing/out.xml");
-    QTest::newRow("full device") << QStringLiteral("/dev/full");
+    QTest::addColumn<QByteArray>("csv");
+    // Above 0, every file the process writes is capped at that many bytes, as a disk that
+    // fills up part way through the document.
+    QTest::addColumn<int>("sizeLimit");
+    QTest::newRow("missing folder")
+        << QStringLiteral("missing/out.xml") << QByteArray("a\n1\n") << 0;
+    QTest::newRow("full device") << QStringLiteral("/dev/full") << QByteArray("a\n1\n") << 0;
+    QTest::newRow("folder") << QStringLiteral(".") << QByteArray("a\n1\n") << 0;
+    QTest::newRow("short write") << QStringLiteral("out.xml")
+                                 << "a\n" + QByteArray("12345678\n").repeated(200) << 100;
 }
 
 void TestTableToXml::writeFailure()
 {
     QFETCH(QString, path);
+    QFETCH(QByteArray, csv);
+    QFETCH(int, sizeLimit);
     if (!path.startsWith(QLatin1Char('/')))
         path = tempDir->filePath(path);
-    auto model = tableFromCsv(*tempDir, "a\n1\n");
+    auto model = tableFromCsv(*tempDir, csv);
     Conversion conversion;
+    std::optional<FileSizeLimit> limit;
+    if (sizeLimit > 0) {
+        limit.emplace(rlim_t(sizeLimit));
+        QVERIFY(limit->isActive());
+    }
     QVERIFY(!conversion.tableToXml(model.get(), path, UNIX, nullptr));
+    limit.reset();
     QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(path));
-}
-
-void TestTableToXml::shortWriteFails()
-{
-    auto model = tableFromCsv(*tempDir, "a\n" + QByteArray("12345678\n").repeated(200));
-    Conversion conversion;
-    const FileSizeLimit limit(100);
-    QVERIFY(limit.isActive());
-    QVERIFY(!conversion.tableToXml(model.get(), target(), UNIX, nullptr));
-    QCOMPARE(conversion.errorString(), QStringLiteral("Could not write '%1'.").arg(target()));
 }
 
 void TestTableToXml::cancelWritesNothing()
