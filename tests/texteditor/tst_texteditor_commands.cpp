@@ -4,6 +4,7 @@
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/contexttranslator.h"
 #include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/codeeditor.h"
 #include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/statictabwidget.h"
@@ -327,9 +328,7 @@ void TestTextEditorCommands::keyActsOnlyWithinTheEditor()
     auto *layout = new QVBoxLayout(&window);
     auto *editor = new RecordingEditor(Settings(), &table, nullptr);
     editor->buildLayout();
-    auto *inside = new QLineEdit(editor);
-    new QVBoxLayout(editor);
-    editor->layout()->addWidget(inside);
+    QWidget *inside = editor->codeEditor();
     auto *outside = new QWidget;
     outside->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(editor);
