@@ -162,8 +162,7 @@ bool AbstractTextEditorWidget::launcherPlacement(int &x, int &width) const
     const int editorWidth = editor ? editor->width() : 0;
     if (editorWidth <= 0)
         return false;
-    width = std::max(minimumLauncherWidth,
-                     std::min(maximumLauncherWidth, int(editorWidth * 0.8)));
+    width = std::max(minimumLauncherWidth, std::min(maximumLauncherWidth, int(editorWidth * 0.8)));
     // Narrower than the launcher, the editor has it overhang equally on both sides.
     x = (editorWidth - width) / 2 + editor->mapTo(this, QPoint(0, 0)).x();
     return true;

@@ -165,15 +165,13 @@ bool AbstractTextEditorWidget::isGoToFileKey(const QEvent *event) const
 {
     if (!commandTable || findAbstractTextEditorWidget(QApplication::focusWidget()) != this)
         return false;
-    const Command *goToFile
-        = commandTable->find(commandKey(QStringLiteral("core"), QStringLiteral("main_window"),
-                                        QStringLiteral("Go to File")));
+    const Command *goToFile = commandTable->find(commandKey(
+        QStringLiteral("core"), QStringLiteral("main_window"), QStringLiteral("Go to File")));
     if (!goToFile)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
-    const int pressed = key->key() == Qt::Key_unknown
-        ? 0
-        : key->key()
+    const int pressed = key->key() == Qt::Key_unknown ? 0
+                                                      : key->key()
             | (key->modifiers()
                & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                   .toInt();

@@ -60,8 +60,8 @@ void AbstractTextEditorWidget::showOverlayMessage(const QString &text)
     const QString message = text.trimmed();
     if (message.isEmpty() || !editor)
         return;
-    const QList<QLabel *> earlier = editor->findChildren<QLabel *>(overlayName,
-                                                                   Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> earlier
+        = editor->findChildren<QLabel *>(overlayName, Qt::FindDirectChildrenOnly);
     for (QLabel *label : earlier)
         label->deleteLater();
 
@@ -77,12 +77,12 @@ void AbstractTextEditorWidget::showOverlayMessage(const QString &text)
         font.setPixelSize(font.pixelSize() + 2);
     label->setFont(font);
     const Theme theme = settings.theme();
-    label->setStyleSheet(QStringLiteral("QLabel#text_editor_overlay_message {background-color: "
-                                        "%1;color: %2;border: none;border-radius: 4px;padding: "
-                                        "10px 18px;}")
-                             .arg(rgbaStyleColor(theme.color(QStringLiteral("Background3Color")),
-                                                 232),
-                                  theme.staticTextColor().name()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel#text_editor_overlay_message {background-color: "
+                       "%1;color: %2;border: none;border-radius: 4px;padding: "
+                       "10px 18px;}")
+            .arg(rgbaStyleColor(theme.color(QStringLiteral("Background3Color")), 232),
+                 theme.staticTextColor().name()));
     label->adjustSize();
     label->move(std::max(overlayMargin, (editor->width() - label->width()) / 2),
                 std::max(overlayMargin, (editor->height() - label->height()) / 2));
