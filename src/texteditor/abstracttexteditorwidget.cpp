@@ -4,11 +4,11 @@
 #include "commands/shortcutparsing.h"
 #include "preferences/shortcuthost.h"
 #include "texteditor/commandnametranslation.h"
+#include "texteditor/texteditoreventfilter.h"
 
 #include "texteditor/codeeditor.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMetaMethod>
 
@@ -77,16 +77,14 @@ AbstractTextEditorWidget::AbstractTextEditorWidget(const Settings &settings,
     statusLabel->setContentsMargins(8, 0, 8, 0);
     applyStatusBarStyle();
 
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    TextEditorEventFilter::addEditor(this);
 }
 
 AbstractTextEditorWidget::~AbstractTextEditorWidget()
 {
     auto &editors = editorRegistry();
     editors.erase(std::remove(editors.begin(), editors.end(), this), editors.end());
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->removeEventFilter(this);
+    TextEditorEventFilter::removeEditor(this);
 }
 
 QString AbstractTextEditorWidget::commandScope() const

@@ -110,6 +110,11 @@ public:
     // file was reloaded.
     static void retranslateCommandActions();
 
+    // Sees every geometry and key event of the process (through TextEditorEventFilter): re-places
+    // the launchers after the editor's widgets moved, and takes the "Go to File" keys while
+    // the focus is inside the editor.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The editor's own launchers, each closing the other first.
     virtual void showCommandLauncher();
     virtual void showGoToLauncher();
@@ -193,7 +198,6 @@ protected:
     // name of its words and the slot named after them.
     void addScopeCommands(const QString &scope);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
