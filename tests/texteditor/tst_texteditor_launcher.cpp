@@ -84,6 +84,7 @@ private Q_SLOTS:
     void init();
     void launcherWidth_data();
     void launcherWidth();
+    void launchersFollowTheEditor();
     void optionSourcesInOrder();
     void withoutWindowNoWindowOptions();
     void answerDispatch_data();
@@ -191,6 +192,28 @@ void TestTextEditorLauncher::launcherWidth()
     QCOMPARE(presented->width(), expected);
     QCOMPARE(presented->x(), x);
     QCOMPARE(presented->y(), editorTop(*editor));
+}
+
+void TestTextEditorLauncher::launchersFollowTheEditor()
+{
+    QVERIFY(showEditor(600));
+    editor->showCommandLauncher();
+    QPointer<Launcher> own = editor->currentCommandLauncher();
+    QCOMPARE(own->width(), 480);
+    // Only the code editor narrows: the editor hears of it through the application's events.
+    editor->setDockedPanelEdgeFlush(false);
+    QTRY_COMPARE(editor->codeEditor()->width(), 592);
+    QTRY_COMPARE(own->width(), 473);
+    QCOMPARE(own->x(), (592 - 473) / 2);
+
+    // The editor itself grows: the launcher follows at once.
+    editor->closeLauncher();
+    auto *presented = new Launcher(Settings());
+    editor->setLauncher(presented);
+    window->resize(1100, 400);
+    QTRY_COMPARE(editor->codeEditor()->width(), 1092);
+    QCOMPARE(presented->width(), 750);
+    QCOMPARE(presented->x(), (1092 - 750) / 2);
 }
 
 void TestTextEditorLauncher::optionSourcesInOrder()
