@@ -619,11 +619,13 @@ void TestTextEditorBase::focusEditor()
     editor->setVisible(visible);
 
     editor->focusEditor();
+    // Queued behind the editor's own deferred step, so once it ran that step has run too.
+    bool settled = false;
+    QTimer::singleShot(0, [&settled] { settled = true; });
     // Only once the current event is done.
     QVERIFY(other->hasFocus());
+    QTRY_VERIFY(settled);
     QTRY_COMPARE(code->hasFocus(), focused);
-    QTest::qWait(20);
-    QCOMPARE(code->hasFocus(), focused);
     QCOMPARE(other->hasFocus(), !focused);
     QCOMPARE(code->textCursor().position(), position);
     QCOMPARE(code->textCursor().hasSelection(), !(visible && toEnd));

@@ -374,10 +374,14 @@ void TestTextEditorLauncher::presentedLauncherReplacesOthers()
     editor->setLauncher(second);
     QTRY_VERIFY(!first);
     QCOMPARE(editor->hostedLauncher(), second.data());
-    // The replaced one's closing leaves the focus with its successor.
+    // The replaced one's closing leaves the focus with its successor, also once the late
+    // focusing steps (0 and 50 ms) are over.
+    bool settled = false;
+    QTimer::singleShot(60, [&settled] { settled = true; });
     QTRY_VERIFY(second->promptEditor()->hasFocus());
-    QTest::qWait(60);
+    QTRY_VERIFY(settled);
     QVERIFY(second->promptEditor()->hasFocus());
+    QVERIFY(!editor->codeEditor()->hasFocus());
 }
 
 void TestTextEditorLauncher::breadcrumbs()
