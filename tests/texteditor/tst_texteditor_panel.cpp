@@ -146,8 +146,8 @@ void TestTextEditorPanel::showTab()
     QFETCH(QString, id);
     QFETCH(bool, shown);
     QFETCH(int, current);
-    QVERIFY(
-        panel->addPluginTab(QStringLiteral(" Formulas "), QStringLiteral("Formula"), new QWidget));
+    QVERIFY(panel->addPluginTab(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
+                                new QWidget));
     QVERIFY(panel->addPluginTab(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
     panel->tabWidget()->setCurrentIndex(3);
     QCOMPARE(panel->showTab(id), shown);
@@ -159,14 +159,10 @@ void TestTextEditorPanel::addPluginTabRefuses_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("withWidget");
-    QTest::newRow("empty id") << "  "
-                              << "Title" << true;
-    QTest::newRow("blank title") << "page"
-                                 << "   " << true;
-    QTest::newRow("no widget") << "page"
-                               << "Title" << false;
-    QTest::newRow("taken id in capitals") << " FORMULAS"
-                                          << "Again" << true;
+    QTest::newRow("empty id") << "  " << "Title" << true;
+    QTest::newRow("blank title") << "page" << "   " << true;
+    QTest::newRow("no widget") << "page" << "Title" << false;
+    QTest::newRow("taken id in capitals") << " FORMULAS" << "Again" << true;
 }
 
 void TestTextEditorPanel::addPluginTabRefuses()
@@ -188,8 +184,8 @@ void TestTextEditorPanel::addPluginTabRefuses()
 
 void TestTextEditorPanel::aTitleIsShownAsRegistered()
 {
-    QVERIFY(
-        panel->addPluginTab(QStringLiteral("Notes"), QStringLiteral("  My Notes "), new QWidget));
+    QVERIFY(panel->addPluginTab(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
+                                new QWidget));
     QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("  My Notes "));
     QCOMPARE(panel->pluginTabs().front().id, QStringLiteral("notes"));
     QCOMPARE(panel->pluginTabs().front().tabIndex, 2);
@@ -329,8 +325,8 @@ void TestTextEditorPanel::placementSwitchesTheHeader()
 
 void TestTextEditorPanel::retranslationRenamesTheTabs()
 {
-    QVERIFY(
-        panel->addPluginTab(QStringLiteral("scripts"), QStringLiteral("My Scripts"), new QWidget));
+    QVERIFY(panel->addPluginTab(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
+                                new QWidget));
     QVERIFY(panel->addPluginTab(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
     ContextTranslator panelTexts("TextEditorPanelWidget");
     panelTexts.texts.insert(QStringLiteral("SQL Query"), QStringLiteral("SQL-Abfrage"));
