@@ -97,6 +97,7 @@ private Q_SLOTS:
     void launcherThatDoesNotFit();
     void goToFileKey_data();
     void goToFileKey();
+    void destroyedEditorStopsFiltering();
     void commandShortcutSources_data();
     void commandShortcutSources();
 
@@ -497,6 +498,24 @@ void TestTextEditorLauncher::goToFileKey()
         // The key stopped at the editor: nothing was typed.
         QCOMPARE(editor->codeEditor()->toPlainText(), QString());
     }
+    // Ctrl+K begins the editor's two-chord keys; a pending chord would swallow the next
+    // test's first key.
+    QTest::keyClick(target, Qt::Key_Escape);
+}
+
+void TestTextEditorLauncher::destroyedEditorStopsFiltering()
+{
+    QVERIFY(showEditor());
+    editor->goToOptions = { OptionData(QStringLiteral("a.sql"), {}, QStringLiteral("a")) };
+    // A later editor, gone before the key: the events must not reach it any more.
+    auto *gone = new LauncherEditor(Settings(), &table, nullptr);
+    gone->buildLayout();
+    window->layout()->addWidget(gone);
+    delete gone;
+    editor->codeEditor()->setFocus();
+    QTRY_VERIFY(editor->codeEditor()->hasFocus());
+    QTest::keyClick(editor->codeEditor(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(editor->currentGoToLauncher());
 }
 
 void TestTextEditorLauncher::commandShortcutSources_data()
