@@ -2,11 +2,15 @@
 // splitter handle marking, the dialog centring and the caption colouring see every event.
 //   zbrx_bench_event_filters [events]
 // Mouse moves and paints, once to a plain widget and once to a splitter handle; each run also
-// without the filters, for the difference. Then with eight main windows' filters as well, each
-// window filtering every event of the program.
+// without the filters, for the difference. Then four shown main windows with two text editors
+// each, the editors seeing every event of the program, and the same without the editors'
+// filter. Then with eight main windows' filters as well, each window
+// filtering every event of the program.
 
 #include "app/splitterhandlecursorfilter.h"
 #include "mainwindow/mainwindow.h"
+#include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/texteditoreventfilter.h"
 #include "ui/popupwindowcenteringfilter.h"
 #include "ui/windowtitlebarcolorsync.h"
 
@@ -47,8 +51,8 @@ void report(const char *filters, QWidget *plain, QWidget *handle, qint64 count)
 {
     for (const auto &[name, type] :
          { std::pair { "mouse move", QEvent::MouseMove }, std::pair { "paint", QEvent::Paint } }) {
-        std::printf("%-16s %-10s plain widget %7.1f ns  splitter handle %7.1f ns\n", filters,
-                    name, nanosecondsPerEvent(plain, type, count),
+        std::printf("%-16s %-10s plain widget %7.1f ns  splitter handle %7.1f ns\n", filters, name,
+                    nanosecondsPerEvent(plain, type, count),
                     nanosecondsPerEvent(handle, type, count));
     }
 }
@@ -84,7 +88,34 @@ int main(int argc, char *argv[])
     WindowTitleBarColorSyncFilter::installOnce(&app);
     report("with filters", plain, handle, count);
     std::vector<std::unique_ptr<MainWindow>> windows;
-    for (int i = 0; i < 8; ++i)
+    QList<AbstractTextEditorWidget *> editors;
+    for (int i = 0; i < 4; ++i) {
+        windows.push_back(std::make_unique<MainWindow>());
+        windows.back()->show();
+        windows.back()->showTextEditorPanel(true, false);
+        editors += windows.back()->findChildren<AbstractTextEditorWidget *>();
+    }
+    QCoreApplication::processEvents();
+    int visible = 0;
+    for (AbstractTextEditorWidget *editor : std::as_const(editors)) {
+        // Shown where they can be, so that each editor goes past its visibility test.
+        editor->setVisible(true);
+        visible += editor->isVisible() ? 1 : 0;
+    }
+    report("four windows", plain, handle, count);
+    char label[32];
+    // The editors see the events through one shared filter; without it, for the difference.
+    const QList<TextEditorEventFilter *> editorFilters
+        = app.findChildren<TextEditorEventFilter *>();
+    for (TextEditorEventFilter *filter : editorFilters)
+        app.removeEventFilter(filter);
+    std::snprintf(label, sizeof label, "- %lld editors", static_cast<long long>(editors.size()));
+    report(label, plain, handle, count);
+    for (TextEditorEventFilter *filter : editorFilters)
+        app.installEventFilter(filter);
+    std::printf("(%d of the %lld editors shown)\n", visible,
+                static_cast<long long>(editors.size()));
+    for (int i = 0; i < 4; ++i)
         windows.push_back(std::make_unique<MainWindow>());
     report("eight windows", plain, handle, count);
     return 0;

@@ -7,7 +7,7 @@
 class TableView;
 
 // The editor of SQL queries over the open tables; its text area and result list arrive with
-// the SQL work, so for now it keeps its query text and the error it was last asked to show.
+// the SQL work, so for now it keeps its query text.
 class SqlQueryEditorWidget : public AbstractTextEditorWidget
 {
     Q_OBJECT
@@ -18,8 +18,6 @@ public:
 
     void setQueryText(const QString &text) { query = text; }
     QString queryText() const { return query; }
-    void showErrorMessage(const QString &text) { error = text; }
-    QString errorMessage() const { return error; }
 
 public Q_SLOTS:
     // Neither acts until the query tabs and saved queries arrive.
@@ -36,5 +34,4 @@ protected:
 
 private:
     QString query;
-    QString error;
 };

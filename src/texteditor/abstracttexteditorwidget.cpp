@@ -4,8 +4,12 @@
 #include "commands/shortcutparsing.h"
 #include "preferences/shortcuthost.h"
 #include "texteditor/commandnametranslation.h"
+#include "texteditor/texteditoreventfilter.h"
+
+#include "texteditor/codeeditor.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMetaMethod>
 
 #include <algorithm>
@@ -57,24 +61,35 @@ AbstractTextEditorWidget::AbstractTextEditorWidget(const Settings &settings,
     , settings(settings)
     , commandTable(commandTable ? commandTable : defaultTable)
     , host(host)
-{ }
+{
+    editor = new CodeEditor(settings, 0, this);
+    editor->setMultiCursorEnabled(true);
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("abstract_text_editor_status_message_bar"));
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLabel->setWordWrap(false);
+    statusLabel->setFixedHeight(24);
+    // Ignored, so that a long message is clipped instead of widening the editor.
+    statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    statusLabel->setContentsMargins(8, 0, 8, 0);
+    applyStatusBarStyle();
+
+    TextEditorEventFilter::addEditor(this);
+}
 
 AbstractTextEditorWidget::~AbstractTextEditorWidget()
 {
     auto &editors = editorRegistry();
     editors.erase(std::remove(editors.begin(), editors.end(), this), editors.end());
+    TextEditorEventFilter::removeEditor(this);
 }
 
-void AbstractTextEditorWidget::buildLayout()
+QString AbstractTextEditorWidget::commandScope() const
 {
-    if (layoutBuilt)
-        return;
-    layoutBuilt = true;
-    registerCommands();
-    // Here rather than in the base registration, so that an editor whose actions all come
-    // from its own scope is relabelled too.
-    if (!commandEntries.empty())
-        editorRegistry().push_back(this);
+    return normalizeShortcutHost(QString::fromLatin1(metaObject()->className()));
 }
 
 const Command *AbstractTextEditorWidget::findCommand(const QString &name) const
@@ -119,6 +134,11 @@ const CommandTable *AbstractTextEditorWidget::defaultCommandTable()
     return defaultTable;
 }
 
+void AbstractTextEditorWidget::joinRegistry()
+{
+    editorRegistry().push_back(this);
+}
+
 const std::vector<AbstractTextEditorWidget *> &AbstractTextEditorWidget::registry()
 {
     return editorRegistry();
@@ -140,6 +160,16 @@ void AbstractTextEditorWidget::registerCommands()
     if (!commandTable)
         return;
     addScopeCommands(baseScope);
+}
+
+QList<QKeySequence> AbstractTextEditorWidget::commandShortcuts(const Command &command)
+{
+    if (command.action && !command.action->shortcuts().isEmpty())
+        return command.action->shortcuts();
+    const QList<QKeySequence> keys = parseShortcutString(command.shortcut);
+    if (!keys.isEmpty())
+        return keys;
+    return parseShortcutString(command.defaultShortcut);
 }
 
 void AbstractTextEditorWidget::addScopeCommands(const QString &scope)

@@ -4,6 +4,7 @@
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/contexttranslator.h"
 #include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/codeeditor.h"
 #include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/statictabwidget.h"
@@ -48,6 +49,7 @@ class TestTextEditorCommands : public QObject
 private Q_SLOTS:
     void registration_data();
     void registration();
+    void stubTableGivesEveryAction();
     void findCommand_data();
     void findCommand();
     void ownScopeTakesPrecedence();
@@ -161,6 +163,79 @@ void TestTextEditorCommands::registration()
     // The window's table lends its rows only: they stay without action.
     for (const auto &entry : editor->registeredCommands())
         QVERIFY(!editor->findCommand(entry.name)->action);
+}
+
+void TestTextEditorCommands::stubTableGivesEveryAction()
+{
+    const QList<std::pair<QString, QString>> rows {
+        { "Undo", "undo" },
+        { "Move Line Up", "move_line_up" },
+        { "Find", "find" },
+        { "Run", "run" },
+        { "Command Launcher", "command_launcher" },
+        { "Toggle Show Side Bar", "toggle_show_side_bar" },
+        { "Open in External Text Editor", "open_in_external_text_editor" },
+        { "Redo", "redo" },
+        { "Move Line Down", "move_line_down" },
+        { "Replace", "replace" },
+        { "Switch to Tab on the Right", "switch_to_tab_on_the_right" },
+        { "Toggle Show Tab Bar", "toggle_show_tab_bar" },
+        { "Save", "save" },
+        { "Cut", "cut" },
+        { "Insert Line Below", "insert_line_below" },
+        { "Select Current Line", "select_current_line" },
+        { "Switch to Tab on the Left", "switch_to_tab_on_the_left" },
+        { "Set Behavior When File Is Changed Externally",
+          "set_behavior_when_file_is_changed_externally" },
+        { "Close Tab", "close_tab" },
+        { "Copy", "copy" },
+        { "Insert Line Above", "insert_line_above" },
+        { "Select Up", "select_up" },
+        { "Paste", "paste" },
+        { "Delete Line", "delete_line" },
+        { "Select Down", "select_down" },
+        { "Delete to End of Line", "delete_to_end_of_line" },
+        { "Select Word", "select_word" },
+        { "Duplicate Line", "duplicate_line" },
+        { "Select All Words", "select_all_words" },
+        { "Join Line Below", "join_line_below" },
+        { "Comment Line", "comment_line" },
+        { "Indent Line", "indent_line" },
+        { "Outdent Line", "outdent_line" },
+        { "Close", "close" },
+    };
+    QCOMPARE(rows.size(), 34);
+    // A table of the editor rows alone, each on a key of its own, listed in reverse so that
+    // the actions' order is seen to be the editor's and not the table's.
+    const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyz01234567");
+    CommandTable stub;
+    stub.commands.clear();
+    stub.keyIndex.clear();
+    stub.declarationIndex.clear();
+    stub.builtInCount = 0;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        Command command;
+        command.name = rows.at(i).first;
+        command.category = QStringLiteral("Text Editor");
+        command.requiredContext = 0x80000;
+        command.scope = QStringLiteral("abstract_text_editor_widget");
+        command.shortcutContext = command.scope;
+        command.shortcut = QStringLiteral("alt+shift+") + keys.at(i);
+        stub.addCommand(command);
+    }
+    const auto editor = makeEditor(textEditor, &stub);
+    const auto &entries = editor->registeredCommands();
+    QCOMPARE(int(entries.size()), 34);
+    for (int i = 0; i < 34; ++i) {
+        const auto &entry = entries.at(std::size_t(i));
+        QCOMPARE(entry.name, rows.at(i).first);
+        QCOMPARE(entry.id, rows.at(i).second);
+        QCOMPARE(entry.action->objectName(), rows.at(i).second);
+        QCOMPARE(entry.action->text(), rows.at(i).first);
+        QCOMPARE(keysOf(entry.action), QStringLiteral("Alt+Shift+") + keys.at(i).toUpper());
+        QCOMPARE(entry.action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    }
+    QCOMPARE(AbstractTextEditorWidget::registry().back(), editor.get());
 }
 
 void TestTextEditorCommands::findCommand_data()
@@ -327,9 +402,7 @@ void TestTextEditorCommands::keyActsOnlyWithinTheEditor()
     auto *layout = new QVBoxLayout(&window);
     auto *editor = new RecordingEditor(Settings(), &table, nullptr);
     editor->buildLayout();
-    auto *inside = new QLineEdit(editor);
-    new QVBoxLayout(editor);
-    editor->layout()->addWidget(inside);
+    QWidget *inside = editor->codeEditor();
     auto *outside = new QWidget;
     outside->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(editor);

@@ -90,7 +90,7 @@ void MainWindow::presentInHostEditor(Launcher *launcher)
     const int presentation = ++hostPresentations;
     hostedLauncher = launcher;
     addContext(LAUNCHER_OPEN_CONTEXT, true);
-    launcherHostEditor->presentLauncher(launcher);
+    launcherHostEditor->setLauncher(launcher);
     const QString question = launcher->promptText();
     pluginScriptLauncherCreated(question);
     auto answered = std::make_shared<bool>(false);

@@ -241,6 +241,7 @@ bool MainWindow::closeLauncher()
 {
     bool closed = false;
     if (launcherHostEditor && launcherHostEditor->hasLauncher()) {
+        launcherHostEditor->closePrevOptionWidgets();
         launcherHostEditor->closeLauncher();
         closed = true;
     }

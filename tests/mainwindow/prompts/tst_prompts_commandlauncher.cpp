@@ -312,11 +312,10 @@ void TestPromptsCommandLauncher::textEditorFocusOpensTheEditorsLauncher()
     QTRY_VERIFY(QApplication::focusWidget()
                 && findAbstractTextEditorWidget(QApplication::focusWidget()) == &editor);
     QVERIFY(harness.invoke("commandCommandLauncher"));
-    QVERIFY(editor.hasLauncher());
     QVERIFY(!harness.presented());
-    auto *launcher = qobject_cast<Launcher *>(editor.hostedLauncher());
+    Launcher *launcher = editor.currentCommandLauncher();
     QVERIFY(launcher);
-    QCOMPARE(launcher->promptText(), QStringLiteral("Command:"));
+    QCOMPARE(launcher->promptText(), QStringLiteral("Text Editor Command:"));
     bool windowCommand = false;
     for (const OptionData &option : launcher->optionData())
         windowCommand = windowCommand || option.response.startsWith(QLatin1String("main_window|"));
