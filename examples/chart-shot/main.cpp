@@ -1,10 +1,12 @@
 // Pictures the chart canvas with generated data:
 //   chart-shot --type scatter|line|histogram|bar|pie [--points N] [--size WxH] [--legend]
 //              [--regression] [--stacked] [--hover X,Y] --screenshot OUT.png
+//   chart-shot --page raster --screenshot OUT.png
 // A large scatter or line chart is pictured from its render thread's image; --hover holds the
 // middle button at X,Y so that the read-out box shows.
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
+#include "rasterpage.h"
 #include "shotowner.h"
 
 #include <QApplication>
@@ -39,7 +41,16 @@ int main(int argc, char **argv)
     parser.addOption({ "stacked", "Stack the bars." });
     parser.addOption({ "hover", "Hold the middle button at this point.", "X,Y" });
     parser.addOption({ "screenshot", "Where to write the picture.", "png" });
+    parser.addOption({ "page", "A prepared page instead of one chart: raster.", "page" });
     parser.process(app);
+
+    if (parser.isSet("page")) {
+        if (parser.value("page") != QLatin1String("raster") || !parser.isSet("screenshot")) {
+            std::fprintf(stderr, "usage: chart-shot --page raster --screenshot OUT.png\n");
+            return 2;
+        }
+        return showRasterPage(parser.value("screenshot"));
+    }
 
     const int type = typeFromName(parser.value("type"));
     const QStringList size = parser.value("size").split(QLatin1Char('x'));

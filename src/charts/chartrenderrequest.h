@@ -14,7 +14,7 @@ struct ChartRenderRequest
 {
     quint64 dataVersion = 0;
     quint64 requestId = 0;
-    int chartType = 0;
+    int chartType = UnnamedChartType; // only scatter and line are drawn
     QSize size;
     ChartConfiguration config;
     std::vector<float> xValues;
