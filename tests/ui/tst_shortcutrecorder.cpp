@@ -1,7 +1,9 @@
+#include "support/widgetimage.h"
 #include "ui/addbutton.h"
 #include "ui/closebutton.h"
 #include "ui/shortcutalternateseparator.h"
 #include "ui/shortcutcapturedialog.h"
+#include "ui/shortcutkeys.h"
 #include "ui/shortcutrecorderwidget.h"
 #include "ui/shortcutwidget.h"
 
@@ -10,6 +12,12 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+// The preferences' shortcuts page, whose window colour the keys take when they have none.
+class ShortcutsManagerWidget : public QWidget
+{
+    Q_OBJECT
+};
 
 namespace {
 
@@ -98,6 +106,9 @@ private Q_SLOTS:
     void saveNeedsARecording();
     void destroyedDuringCapture_data();
     void destroyedDuringCapture();
+    void keysSizeHintFollowsTheFont();
+    void keysBackground_data();
+    void keysBackground();
 };
 
 void TestShortcutRecorder::cleanup()
@@ -366,6 +377,69 @@ void TestShortcutRecorder::destroyedDuringCapture()
     QCOMPARE(log.events, QStringList { QStringLiteral("geometry") });
     QVERIFY(!recorder->isCapturing());
     delete recorder.data();
+}
+
+void TestShortcutRecorder::keysSizeHintFollowsTheFont()
+{
+    ShortcutWidget keys;
+    keys.setShortcut(QStringLiteral(" ctrl+k "));
+    QCOMPARE(keys.shortcut(), QStringLiteral("ctrl+k"));
+    QCOMPARE(keys.sizeHint(),
+             shortcutKeysSize(QStringLiteral("ctrl+k"), QFontMetrics(keys.font())) + QSize(0, 2));
+    QFont larger = keys.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    keys.setFont(larger);
+    QCOMPARE(keys.sizeHint(),
+             shortcutKeysSize(QStringLiteral("ctrl+k"), QFontMetrics(larger)) + QSize(0, 2));
+    keys.setShortcut(QStringLiteral("ctrl+shift+k"));
+    QCOMPARE(keys.sizeHint(),
+             shortcutKeysSize(QStringLiteral("ctrl+shift+k"), QFontMetrics(larger)) + QSize(0, 2));
+}
+
+void TestShortcutRecorder::keysBackground_data()
+{
+    QTest::addColumn<QColor>("own");
+    QTest::addColumn<bool>("underManager");
+    QTest::addColumn<bool>("renderParent");
+    QTest::addColumn<QColor>("expected"); // transparent: cleared
+    const QColor own(10, 200, 30);
+    const QColor manager(200, 20, 20);
+    const QColor parent(20, 20, 200);
+    QTest::newRow("its own colour first") << own << true << true << own;
+    QTest::newRow("the manager's window colour") << QColor() << true << true << manager;
+    QTest::newRow("the parent rendered") << QColor() << false << true << parent;
+    QTest::newRow("cleared") << QColor() << false << false << QColor(Qt::transparent);
+}
+
+void TestShortcutRecorder::keysBackground()
+{
+    QFETCH(QColor, own);
+    QFETCH(bool, underManager);
+    QFETCH(bool, renderParent);
+    QFETCH(QColor, expected);
+    ShortcutsManagerWidget manager;
+    QPalette managerPalette = manager.palette();
+    managerPalette.setColor(QPalette::Window, QColor(200, 20, 20));
+    manager.setPalette(managerPalette);
+    QWidget plain;
+    QWidget *top = underManager ? static_cast<QWidget *>(&manager) : &plain;
+    auto *parent = new QWidget(top);
+    QPalette parentPalette = parent->palette();
+    parentPalette.setColor(QPalette::Window, QColor(20, 20, 200));
+    parent->setPalette(parentPalette);
+    parent->resize(200, 60);
+    auto *keys = new ShortcutWidget(parent);
+    keys->move(10, 10);
+    keys->setRenderParentBackground(renderParent);
+    keys->setBackgroundColor(own);
+    keys->setShortcut(QStringLiteral("f5"));
+    keys->resize(keys->sizeHint() + QSize(20, 0));
+    const QImage image = paintAlone(keys);
+    // The right end lies beyond the key cap.
+    const QColor corner = image.pixelColor(image.width() - 2, image.height() / 2);
+    QCOMPARE(corner.alpha(), expected.alpha());
+    if (expected.alpha() > 0)
+        QCOMPARE(corner.rgb(), expected.rgb());
 }
 
 QTEST_MAIN(TestShortcutRecorder)
