@@ -68,9 +68,10 @@ GalleryShot recorderPage(const Theme &theme)
     }
     colourGlyphButtons(&window, theme);
     window.resize(460, window.sizeHint().height());
-    return grabShown(window, QStringLiteral("two recorders holding \"%1\", \"ctrl\" highlighted; "
-                                            "the second without edit buttons")
-                                 .arg(recorders.first()->shortcutsText()));
+    return grabShown(window,
+                     QStringLiteral("two recorders holding \"%1\", \"ctrl\" highlighted; "
+                                    "the second without edit buttons")
+                         .arg(recorders.first()->shortcutsText()));
 }
 
 ColumnListTableWidget *columnList(const QStringList &names, QWidget *parent, const Theme &theme)
@@ -101,8 +102,8 @@ GalleryShot columnListsPage(const Theme &theme)
     auto *columns = columnList({ QStringLiteral("City"), QStringLiteral("Region"),
                                  QStringLiteral("Price"), QStringLiteral("Date") },
                                container, theme);
-    auto *rows = columnList({ QStringLiteral("Product"), QStringLiteral("Year") }, container,
-                            theme);
+    auto *rows
+        = columnList({ QStringLiteral("Product"), QStringLiteral("Year") }, container, theme);
     lists->addWidget(columns);
     lists->addWidget(rows);
     lists->addStretch(1);
@@ -157,8 +158,8 @@ GalleryShot treeGuidesPage(const Theme &theme)
         for (const QString &table : { QStringLiteral("orders"), QStringLiteral("customers"),
                                       QStringLiteral("products") }) {
             QTreeWidgetItem *item = add(top, schema + QLatin1Char('.') + table);
-            for (const QString &column : { QStringLiteral("id"), QStringLiteral("name"),
-                                           QStringLiteral("created") })
+            for (const QString &column :
+                 { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("created") })
                 add(item, column);
         }
         top->setExpanded(schema == QLatin1String("main"));
@@ -167,9 +168,10 @@ GalleryShot treeGuidesPage(const Theme &theme)
     }
     layout->addWidget(tree);
     window.resize(320, 320);
-    return grabShown(window, QStringLiteral("a three-level tree, \"main\" and its \"customers\" "
-                                            "expanded, \"archive\" collapsed; guides in the "
-                                            "disabled-text colour"));
+    return grabShown(window,
+                     QStringLiteral("a three-level tree, \"main\" and its \"customers\" "
+                                    "expanded, \"archive\" collapsed; guides in the "
+                                    "disabled-text colour"));
 }
 
 const GalleryPage recorder(QStringLiteral("recorder"), &recorderPage);

@@ -19,8 +19,7 @@ ColumnListTableWidget::ColumnListTableWidget(int width, QWidget *parent)
 
 ColumnListTableWidget::ColumnListTableWidget(QWidget *parent)
     : ColumnListTableWidget(170, parent)
-{
-}
+{ }
 
 QByteArray ColumnListTableWidget::dragPayload(const QTableWidgetItem *item)
 {

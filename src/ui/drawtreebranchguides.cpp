@@ -45,8 +45,8 @@ void drawTreeBranchGuides(const QTreeView *view, QPainter *painter, const QRect 
         if (!view->isExpanded(ancestor) || !model->hasChildren(ancestor))
             continue;
         const int top = rect.top() + (ancestor == parent && index.row() == 0 ? 3 : 0);
-        const int bottom =
-            subtreeContinuesBelow(view, index, ancestor) ? rect.bottom() : rect.bottom() - 3;
+        const int bottom
+            = subtreeContinuesBelow(view, index, ancestor) ? rect.bottom() : rect.bottom() - 3;
         if (top <= bottom)
             painter->drawLine(x, top, x, bottom);
     }

@@ -4,8 +4,7 @@
 
 ShortcutAlternateSeparator::ShortcutAlternateSeparator(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ShortcutAlternateSeparator::setLineColor(const QColor &lineColor)
 {

@@ -77,8 +77,7 @@ ShortcutCaptureDialog::ShortcutCaptureDialog(const QString &currentText, QWidget
 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(keyEdit, &QKeySequenceEdit::keySequenceChanged, this,
-            [this] { updateSaveButton(); });
+    connect(keyEdit, &QKeySequenceEdit::keySequenceChanged, this, [this] { updateSaveButton(); });
     updateSaveButton();
 }
 

@@ -30,8 +30,8 @@ void makeOpaqueForStyleSheet(QWidget *widget)
 
 void setAllGroups(QPalette &palette, QPalette::ColorRole role, const QColor &color)
 {
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive,
-                                              QPalette::Disabled })
+    for (const QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, role, color);
 }
 
@@ -204,8 +204,8 @@ void ShortcutRecorderWidget::addShortcut(const QString &text)
     containerLayout->addWidget(entry.removeButton, 0, Qt::AlignVCenter);
 
     for (QWidget *widget : std::initializer_list<QWidget *> {
-             entry.separator, entry.container, entry.pillButton, entry.keysWidget,
-             entry.editButton, entry.removeButton })
+             entry.separator, entry.container, entry.pillButton, entry.keysWidget, entry.editButton,
+             entry.removeButton })
         makeOpaqueForStyleSheet(widget);
 
     QPushButton *pill = entry.pillButton;
@@ -347,9 +347,8 @@ void ShortcutRecorderWidget::refreshEntry(ShortcutEntry &entry)
 
     const QString display = shortcutDisplayText(entry.text);
     entry.pillButton->setAccessibleName(display.isEmpty() ? entry.text.trimmed() : display);
-    entry.pillButton->setToolTip(entry.text.trimmed().isEmpty()
-                                     ? tr("Click to record this shortcut")
-                                     : display);
+    entry.pillButton->setToolTip(
+        entry.text.trimmed().isEmpty() ? tr("Click to record this shortcut") : display);
 
     const QSize pill = pillSizeForKeys(keys->size());
     entry.pillButton->setFixedSize(pill);
@@ -373,9 +372,9 @@ void ShortcutRecorderWidget::applyEntryColors(ShortcutEntry &entry)
 
 void ShortcutRecorderWidget::repaintEntry(const ShortcutEntry &entry)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *> {
-             entry.container, entry.pillButton, entry.separator, entry.editButton,
-             entry.removeButton })
+    for (QWidget *widget :
+         std::initializer_list<QWidget *> { entry.container, entry.pillButton, entry.separator,
+                                            entry.editButton, entry.removeButton })
         widget->update();
 }
 

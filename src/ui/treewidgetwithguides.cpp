@@ -4,8 +4,7 @@
 
 TreeWidgetWithGuides::TreeWidgetWithGuides(QWidget *parent)
     : QTreeWidget(parent)
-{
-}
+{ }
 
 void TreeWidgetWithGuides::setTreeGuideColor(const QColor &color)
 {

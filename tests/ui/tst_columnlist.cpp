@@ -160,8 +160,7 @@ void TestColumnList::ownTypeShowsBandAndDrops()
     ListOwner f(2);
     QSignalSpy drops(f.list, &ColumnListTableWidget::itemDroppedSignal);
     const std::unique_ptr<QMimeData> data(mimeOf(ColumnListTableWidget::mimeType));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.list->viewport(), &enter);
     QVERIFY(enter.isAccepted());
     QVERIFY(!f.band()->isHidden());
@@ -181,14 +180,12 @@ void TestColumnList::otherTypeIgnored()
     QSignalSpy drops(f.list, &ColumnListTableWidget::itemDroppedSignal);
     QSignalSpy moves(f.list, &ColumnListTableWidget::dragMoveSignal);
     const std::unique_ptr<QMimeData> data(mimeOf(QStringLiteral("text/plain")));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.list->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
     QVERIFY(f.band()->isHidden());
     enterWithOwnType(f.list);
-    QDragMoveEvent move(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton,
-                        Qt::NoModifier);
+    QDragMoveEvent move(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.list->viewport(), &move);
     QVERIFY(!move.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);

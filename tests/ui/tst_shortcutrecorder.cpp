@@ -74,12 +74,11 @@ struct SignalLog
     QStringList events;
     explicit SignalLog(ShortcutRecorderWidget &recorder)
     {
-        QObject::connect(&recorder, &ShortcutRecorderWidget::editorGeometryChangedSignal,
-                         &recorder, [this] { events.append(QStringLiteral("geometry")); });
-        QObject::connect(&recorder, &ShortcutRecorderWidget::shortcutTextChangedSignal,
-                         &recorder, [this](const QString &text) {
-                             events.append(QStringLiteral("text: ") + text);
-                         });
+        QObject::connect(&recorder, &ShortcutRecorderWidget::editorGeometryChangedSignal, &recorder,
+                         [this] { events.append(QStringLiteral("geometry")); });
+        QObject::connect(
+            &recorder, &ShortcutRecorderWidget::shortcutTextChangedSignal, &recorder,
+            [this](const QString &text) { events.append(QStringLiteral("text: ") + text); });
     }
 };
 
@@ -121,12 +120,16 @@ void TestShortcutRecorder::setShortcuts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcutsText");
     QTest::addColumn<QList<bool>>("separators");
-    QTest::newRow("(none)") << "(none)" << "" << QList<bool>();
-    QTest::newRow("empty") << "" << "" << QList<bool>();
-    QTest::newRow("blanks") << "   " << "" << QList<bool>();
-    QTest::newRow("two alternatives") << "ctrl+k|f5" << "ctrl+k | f5" << QList<bool> { false, true };
-    QTest::newRow("blank alternatives skipped")
-        << " ctrl+k | | f5 |" << "ctrl+k | f5" << QList<bool> { false, true };
+    QTest::newRow("(none)") << "(none)"
+                            << "" << QList<bool>();
+    QTest::newRow("empty") << ""
+                           << "" << QList<bool>();
+    QTest::newRow("blanks") << "   "
+                            << "" << QList<bool>();
+    QTest::newRow("two alternatives") << "ctrl+k|f5"
+                                      << "ctrl+k | f5" << QList<bool> { false, true };
+    QTest::newRow("blank alternatives skipped") << " ctrl+k | | f5 |"
+                                                << "ctrl+k | f5" << QList<bool> { false, true };
 }
 
 void TestShortcutRecorder::setShortcuts()
@@ -159,8 +162,8 @@ void TestShortcutRecorder::addThroughTheButton()
     QCOMPARE(recorder.shortcutsText(), QStringLiteral("f5 | ctrl+k | ctrl+k"));
     QCOMPARE(pills(recorder).size(), 3);
     QCOMPARE(separatorsShown(recorder), (QList<bool> { false, true, true }));
-    const QList<ShortcutCaptureDialog::TestRequest> requests =
-        ShortcutCaptureDialog::takeTestRequests();
+    const QList<ShortcutCaptureDialog::TestRequest> requests
+        = ShortcutCaptureDialog::takeTestRequests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.first().title, QStringLiteral("Add Shortcut"));
     QCOMPARE(requests.first().currentText, QString());
@@ -199,8 +202,8 @@ void TestShortcutRecorder::reRecord()
         pill->click();
     QCOMPARE(recorder.shortcutsText(), shortcutsText);
     QCOMPARE(log.events, events);
-    const QList<ShortcutCaptureDialog::TestRequest> requests =
-        ShortcutCaptureDialog::takeTestRequests();
+    const QList<ShortcutCaptureDialog::TestRequest> requests
+        = ShortcutCaptureDialog::takeTestRequests();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().title, QStringLiteral("Edit Shortcut"));
     QCOMPARE(requests.first().currentText, QStringLiteral("ctrl+k"));
@@ -232,12 +235,13 @@ void TestShortcutRecorder::remove()
     SignalLog log(recorder);
     static_cast<CloseButton *>(entryChild(pills(recorder).at(removed), "isShortcutRemoveButton"))
         ->click();
-    QCOMPARE(log.events,
-             (QStringList { QStringLiteral("geometry"), QStringLiteral("text: ") + shortcutsText }));
+    QCOMPARE(
+        log.events,
+        (QStringList { QStringLiteral("geometry"), QStringLiteral("text: ") + shortcutsText }));
     const QList<QPushButton *> left = pills(recorder);
     QCOMPARE(left.size(), int(text.count(QLatin1Char('|'))));
-    QWidget *expected = focusedPill < 0 ? static_cast<QWidget *>(addButtonOf(recorder))
-                                        : left.at(focusedPill);
+    QWidget *expected
+        = focusedPill < 0 ? static_cast<QWidget *>(addButtonOf(recorder)) : left.at(focusedPill);
     QTRY_COMPARE(QApplication::focusWidget(), expected);
     QList<bool> separators;
     for (int i = 0; i < left.size(); ++i)

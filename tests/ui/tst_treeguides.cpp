@@ -95,14 +95,15 @@ void TestTreeGuides::ends_data()
     QTest::addColumn<QString>("rowName");
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("expandC");
-    QTest::addColumn<int>("topOffset"); // first guide pixel below the row's top
+    QTest::addColumn<int>("topOffset");    // first guide pixel below the row's top
     QTest::addColumn<int>("bottomOffset"); // last guide pixel above the row's bottom
     QTest::newRow("first child starts 3 down") << "a" << 0 << false << 3 << 0;
     QTest::newRow("middle child runs through") << "b" << 0 << false << 0 << 0;
     QTest::newRow("collapsed last child ends 3 up") << "c" << 0 << false << 0 << 3;
     QTest::newRow("expanded last child keeps it to the bottom") << "c" << 0 << true << 0 << 0;
     QTest::newRow("last leaf ends its parent's guide") << "b2" << 1 << false << 0 << 3;
-    QTest::newRow("last leaf of a middle child keeps the outer one") << "b2" << 0 << false << 0 << 0;
+    QTest::newRow("last leaf of a middle child keeps the outer one")
+        << "b2" << 0 << false << 0 << 0;
 }
 
 void TestTreeGuides::ends()
@@ -114,8 +115,8 @@ void TestTreeGuides::ends()
     QFETCH(int, bottomOffset);
     GuideTree tree;
     tree.c->setExpanded(expandC);
-    const QList<QTreeWidgetItem *> found =
-        tree.view.findItems(rowName, Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem *> found
+        = tree.view.findItems(rowName, Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(found.size(), 1);
     const QRect row = tree.row(found.first());
     const QImage image = tree.image();
@@ -123,8 +124,9 @@ void TestTreeGuides::ends()
     const int first = row.top() + topOffset;
     const int last = row.bottom() - bottomOffset;
     for (int y = row.top(); y <= row.bottom(); ++y)
-        QVERIFY2(isColour(image, x, y, guide) == (y >= first && y <= last),
-                 qPrintable(QStringLiteral("y %1 of %2..%3").arg(y).arg(row.top()).arg(row.bottom())));
+        QVERIFY2(
+            isColour(image, x, y, guide) == (y >= first && y <= last),
+            qPrintable(QStringLiteral("y %1 of %2..%3").arg(y).arg(row.top()).arg(row.bottom())));
 }
 
 void TestTreeGuides::deepRowsStopAtTheArea_data()
@@ -151,8 +153,7 @@ void TestTreeGuides::deepRowsStopAtTheArea()
         if (x >= 0)
             QCOMPARE(isColour(image, x, y, guide), levels.contains(level));
     }
-    QCOMPARE(colourPixels(image, QRect(row.left(), y, row.width(), 1), guide),
-             int(levels.size()));
+    QCOMPARE(colourPixels(image, QRect(row.left(), y, row.width(), 1), guide), int(levels.size()));
 }
 
 void TestTreeGuides::paletteMidWithoutColour()
