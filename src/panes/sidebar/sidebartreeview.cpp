@@ -1,6 +1,6 @@
 #include "panes/sidebar/sidebartreeview.h"
 
-#include "ui/drawtreeguides.h"
+#include "ui/drawtreebranchguides.h"
 
 void SideBarTreeView::setTreeGuideColor(const QColor &color)
 {
@@ -13,6 +13,6 @@ void SideBarTreeView::setTreeGuideColor(const QColor &color)
 void SideBarTreeView::drawBranches(QPainter *painter, const QRect &rect,
                                    const QModelIndex &index) const
 {
-    drawTreeGuides(this, painter, rect, index, guideColor);
+    drawTreeBranchGuides(this, painter, rect, index, guideColor);
     QTreeView::drawBranches(painter, rect, index);
 }

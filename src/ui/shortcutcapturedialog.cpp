@@ -1,0 +1,132 @@
+#include "ui/shortcutcapturedialog.h"
+
+#include "core/utilities_fonts.h"
+#include "ui/shortcutkeys.h"
+#include "ui/textfit.h"
+
+#include <QHBoxLayout>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TestSeam
+{
+    bool on = false;
+    QList<ShortcutCaptureDialog::TestAnswer> answers;
+    QList<ShortcutCaptureDialog::TestRequest> requests;
+};
+
+TestSeam &testSeam()
+{
+    static TestSeam seam;
+    return seam;
+}
+
+QFont uiFont(int pointSize)
+{
+    QFont font(uiFontFamily());
+    font.setPointSize(pointSize);
+    return font;
+}
+
+} // namespace
+
+// Without a meta-object of its own, tr() here is QDialog's, so the texts are in its context.
+ShortcutCaptureDialog::ShortcutCaptureDialog(const QString &currentText, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowCloseButtonHint)
+    , openedWith(currentText.trimmed())
+{
+    setWindowTitle(openedWith.isEmpty() ? tr("Add Shortcut") : tr("Edit Shortcut"));
+    setModal(true);
+    setSizeGripEnabled(false);
+    setMinimumWidth(360);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(10);
+
+    auto *label = new QLabel(tr("Press the shortcut you want, then click Save."), this);
+    label->setFont(uiFont(15));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+
+    keyEdit = new QKeySequenceEdit(
+        QKeySequence::fromString(openedWith.toLower(), QKeySequence::NativeText), this);
+    keyEdit->setFont(uiFont(17));
+    keyEdit->setMinimumHeight(38);
+    keyEdit->setMinimumWidth(260);
+    layout->addWidget(keyEdit);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    saveButton = new QPushButton(tr("Save"), this);
+    for (QPushButton *button : { cancelButton, saveButton }) {
+        button->setFlat(true);
+        button->setFont(uiFont(14));
+        button->setFixedSize(92, 28);
+        buttons->addWidget(button);
+    }
+    saveButton->setDefault(true);
+    fitButtonWidthsToText({ cancelButton, saveButton }, CURRENT_LANGUAGE);
+    layout->addLayout(buttons);
+
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(keyEdit, &QKeySequenceEdit::keySequenceChanged, this, [this] { updateSaveButton(); });
+    updateSaveButton();
+}
+
+QString ShortcutCaptureDialog::recordedShortcut() const
+{
+    return keySequenceToShortcutText(keyEdit->keySequence());
+}
+
+void ShortcutCaptureDialog::updateSaveButton()
+{
+    saveButton->setEnabled(!recordedShortcut().isEmpty());
+}
+
+void ShortcutCaptureDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keyEdit->setFocus(Qt::OtherFocusReason);
+}
+
+int ShortcutCaptureDialog::run()
+{
+    TestSeam &seam = testSeam();
+    if (!seam.on)
+        return exec();
+    seam.requests.append({ windowTitle(), openedWith });
+    if (seam.answers.isEmpty())
+        return QDialog::Rejected;
+    const TestAnswer answer = seam.answers.takeFirst();
+    keyEdit->setKeySequence(answer.sequence);
+    if (answer.whileOpen)
+        answer.whileOpen(*this);
+    if (answer.cancel || !saveButton->isEnabled())
+        return QDialog::Rejected;
+    return QDialog::Accepted;
+}
+
+void ShortcutCaptureDialog::enableTestSeam(const QList<TestAnswer> &answers)
+{
+    testSeam() = TestSeam { true, answers, {} };
+}
+
+void ShortcutCaptureDialog::disableTestSeam()
+{
+    testSeam() = TestSeam();
+}
+
+QList<ShortcutCaptureDialog::TestRequest> ShortcutCaptureDialog::takeTestRequests()
+{
+    QList<TestRequest> requests;
+    requests.swap(testSeam().requests);
+    return requests;
+}
