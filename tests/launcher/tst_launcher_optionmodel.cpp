@@ -158,7 +158,7 @@ void TestLauncherOptionModel::splitScoringEqualsOneThread()
             result.emplace_back(model.rowAt(row)->sourceIndex, model.rowAt(row)->matchedPositions);
         return result;
     };
-    for (const QString prompt : { QStringLiteral("lo"), QStringLiteral("fad"),
+    for (const QString &prompt : { QStringLiteral("lo"), QStringLiteral("fad"),
                                   QStringLiteral("bow a") }) {
         const auto one = ranked(1, prompt);
         QVERIFY2(!one.empty(), qPrintable(QStringLiteral("seed %1").arg(seed)));
