@@ -147,8 +147,13 @@ void OptionListWidget::selectFirstRow()
     if (shownCount > 0) {
         setCurrentRow(0);
     } else {
+        // A reset already dropped the current index without a signal; listeners would keep
+        // the answer of a row that is gone.
+        const bool reported = currentIndex().isValid();
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (!reported)
+            Q_EMIT selectionChangedSignal(QString());
     }
 }
 
