@@ -39,6 +39,9 @@ public:
     QColor textColorValue() const { return textColor; }
     QColor highlightedTextColorValue() const { return highlightedTextColor; }
     QColor selectedItemColorValue() const { return selectedItemColor; }
+    QColor descriptionColorValue() const { return descriptionColor; }
+    QColor stateBackgroundColorValue() const { return stateBackgroundColor; }
+    QColor fallbackColorValue() const { return fallbackColor; }
 
     const QFont &titleFontValue() const { return titleFont; }
     const QFont &stateFontValue() const { return stateFont; }
