@@ -14,6 +14,9 @@ constexpr int labelReady = 1;
 constexpr int labelFilled = 2;
 constexpr int labelRetryMs = 20;
 
+// Layouts that show each choice as a widget create it by type.
+[[maybe_unused]] const int optionWidgetMetaType = OptionWidget::registerMetaType();
+
 } // namespace
 
 OptionWidget::OptionWidget()
