@@ -18,9 +18,9 @@ std::vector<OptionData> generatedChoices(int count)
 {
     quint64 state = 98;
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz  ABCDEFG:-_./");
-    const QStringList states{ QString(), QStringLiteral("On"), QStringLiteral("Comma") };
-    const QStringList keys{ QString(), QStringLiteral("ctrl+shift+p"), QStringLiteral("f5|ctrl+r"),
-                            QStringLiteral("ctrl+k, ctrl+b") };
+    const QStringList states { QString(), QStringLiteral("On"), QStringLiteral("Comma") };
+    const QStringList keys { QString(), QStringLiteral("ctrl+shift+p"), QStringLiteral("f5|ctrl+r"),
+                             QStringLiteral("ctrl+k, ctrl+b") };
     std::vector<OptionData> options;
     options.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -41,16 +41,17 @@ std::vector<OptionData> generatedChoices(int count)
 std::vector<OptionData> filePaths(int count)
 {
     quint64 state = 76;
-    const QStringList folders{ QStringLiteral("reports"), QStringLiteral("exports"),
-                               QStringLiteral("archive/2024"), QStringLiteral("people"),
-                               QStringLiteral("sales/europe"), QStringLiteral("lowland") };
+    const QStringList folders { QStringLiteral("reports"),      QStringLiteral("exports"),
+                                QStringLiteral("archive/2024"), QStringLiteral("people"),
+                                QStringLiteral("sales/europe"), QStringLiteral("lowland") };
     std::vector<OptionData> options;
     options.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        const QString path = QStringLiteral("/home/user/%1/file_%2_%3.csv")
-                                 .arg(folders.at(int(BenchSupport::nextRandom(state) % folders.size())))
-                                 .arg(i)
-                                 .arg(BenchSupport::nextRandom(state) % 100000);
+        const QString path
+            = QStringLiteral("/home/user/%1/file_%2_%3.csv")
+                  .arg(folders.at(int(BenchSupport::nextRandom(state) % folders.size())))
+                  .arg(i)
+                  .arg(BenchSupport::nextRandom(state) % 100000);
         options.emplace_back(path, QString(), QString());
     }
     return options;
@@ -74,9 +75,8 @@ void timeTyping(const char *name, const std::vector<OptionData> &choices, const 
         OptionListModel model(choices);
         timer.restart();
         model.filterOptions(prompt);
-        std::printf("  \"%s\": %7.2f ms, %6d shown (the model alone %.2f ms)\n",
-                    qPrintable(prompt), ms, list.visibleRowCount(),
-                    BenchSupport::milliseconds(timer));
+        std::printf("  \"%s\": %7.2f ms, %6d shown (the model alone %.2f ms)\n", qPrintable(prompt),
+                    ms, list.visibleRowCount(), BenchSupport::milliseconds(timer));
     }
     std::printf("  per prompt change: mean %.2f ms, worst %.2f ms\n", total / typed.size(), worst);
     std::fflush(stdout);

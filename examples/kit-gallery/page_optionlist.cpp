@@ -34,8 +34,7 @@ std::vector<OptionData> twelveChoices()
         choice("Table: Absolute Values", "", "", "Replace numbers by their magnitude"),
         choice("Edit: Abbreviate Cells", "", "f5|ctrl+r", ""),
         choice("Data: Tab Separated", "Comma", "", ""),
-        choice("View: Alternating Row Background", "A very long current state value", "alt+b",
-               ""),
+        choice("View: Alternating Row Background", "A very long current state value", "alt+b", ""),
         choice("Edit: About", "", "f1", ""),
         choice("Table: Sort by Column", "", "ctrl+alt+s", "Ascending, stable"),
         choice("File: Open Recent", "", "", ""),
@@ -84,18 +83,19 @@ GalleryShot optionListPage(const Theme &theme)
                          .arg(model->data(model->index(row, 0)).toString())
                          .arg(model->rowAt(row)->score));
     shot.image = host.grab().toImage();
-    shot.description = QStringLiteral("prompt \"%1\": %2 of 12 choices, rows %3 px, selected "
-                                      "\"%4\"; %5")
-                           .arg(prompt)
-                           .arg(model->rowCount())
-                           .arg(list->rowHeight())
-                           .arg(list->currentOptionResponseString(),
-                                shown.join(QStringLiteral(", ")));
+    shot.description
+        = QStringLiteral("prompt \"%1\": %2 of 12 choices, rows %3 px, selected "
+                         "\"%4\"; %5")
+              .arg(prompt)
+              .arg(model->rowCount())
+              .arg(list->rowHeight())
+              .arg(list->currentOptionResponseString(), shown.join(QStringLiteral(", ")));
     return shot;
 }
 
 const GalleryPage page(QStringLiteral("optionlist"), &optionListPage,
-                       { QCommandLineOption(promptOption, QStringLiteral("Prompt text to filter by."),
+                       { QCommandLineOption(promptOption,
+                                            QStringLiteral("Prompt text to filter by."),
                                             QStringLiteral("text"), QStringLiteral("ab")) });
 
 } // namespace

@@ -169,8 +169,7 @@ void OptionListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         right = pill.left() - 8;
     }
 
-    const QRect title(main.left(), main.top(), std::max(1, right - main.left() + 1),
-                      main.height());
+    const QRect title(main.left(), main.top(), std::max(1, right - main.left() + 1), main.height());
     drawHighlightedText(painter, title, row->option, row->matchedPositions);
 
     if (!row->description.isEmpty()) {

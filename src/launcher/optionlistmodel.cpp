@@ -65,9 +65,16 @@ OptionListModel::OptionListModel(const std::vector<OptionData> &options, QObject
     shown.reserve(options.size());
     for (const OptionData &choice : options) {
         const int index = int(rows.size());
-        rows.push_back({ choice.text, choice.valueText, choice.shortcut, choice.detail,
-                         choice.response, choice.data, keystrokeToKeycaps(choice.shortcut), {},
-                         index, -1 });
+        rows.push_back({ choice.text,
+                         choice.valueText,
+                         choice.shortcut,
+                         choice.detail,
+                         choice.response,
+                         choice.data,
+                         keystrokeToKeycaps(choice.shortcut),
+                         {},
+                         index,
+                         -1 });
         shown.push_back(index);
     }
 }

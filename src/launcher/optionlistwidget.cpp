@@ -134,8 +134,8 @@ void OptionListWidget::setCurrentRow(int row)
     const QModelIndex target = listModel->index(row, 0);
     if (!target.isValid() || (row == currentRow && currentIndex() == target))
         return;
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
-                                                  | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(
+        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(target, QAbstractItemView::EnsureVisible);
 }
 

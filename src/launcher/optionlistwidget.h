@@ -22,8 +22,7 @@ class OptionListWidget : public QListView
 
 public:
     explicit OptionListWidget(QWidget *parent = nullptr);
-    OptionListWidget(std::vector<OptionData> options, Settings settings,
-                     QWidget *parent = nullptr);
+    OptionListWidget(std::vector<OptionData> options, Settings settings, QWidget *parent = nullptr);
 
     // Empty when no row is shown.
     QString currentOptionResponseString() const;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 // One choice as a widget of its own, for layouts that show each choice separately; the style
 // sheet styles it by its isSelected property and its child labels. Created only through the
 // meta-type system, so it has just the default constructor.

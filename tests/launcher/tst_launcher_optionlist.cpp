@@ -77,15 +77,33 @@ void TestLauncherOptionList::rowHeightFollowsWhatRowsShow_data()
     QTest::addColumn<bool>("forceTall");
     QTest::addColumn<int>("extra");
 
-    QTest::newRow("plain") << "" << "" << "" << false << false << 0;
-    QTest::newRow("state") << "on" << "" << "" << false << false << 0;
-    QTest::newRow("blank state counts") << "  " << "" << "" << false << false << 0;
-    QTest::newRow("keystroke") << "" << "ctrl+p" << "" << false << false << 0;
-    QTest::newRow("description") << "" << "" << "more" << false << false << 0;
-    QTest::newRow("not English") << "" << "ctrl+p" << "" << true << false << 4;
-    QTest::newRow("not English, description") << "" << "" << "more" << true << false << 6;
-    QTest::newRow("forced tall") << "" << "" << "" << false << true << 4;
-    QTest::newRow("forced tall, description") << "on" << "" << "more" << false << true << 6;
+    QTest::newRow("plain") << ""
+                           << ""
+                           << "" << false << false << 0;
+    QTest::newRow("state") << "on"
+                           << ""
+                           << "" << false << false << 0;
+    QTest::newRow("blank state counts") << "  "
+                                        << ""
+                                        << "" << false << false << 0;
+    QTest::newRow("keystroke") << ""
+                               << "ctrl+p"
+                               << "" << false << false << 0;
+    QTest::newRow("description") << ""
+                                 << ""
+                                 << "more" << false << false << 0;
+    QTest::newRow("not English") << ""
+                                 << "ctrl+p"
+                                 << "" << true << false << 4;
+    QTest::newRow("not English, description") << ""
+                                              << ""
+                                              << "more" << true << false << 6;
+    QTest::newRow("forced tall") << ""
+                                 << ""
+                                 << "" << false << true << 4;
+    QTest::newRow("forced tall, description") << "on"
+                                              << ""
+                                              << "more" << false << true << 6;
 }
 
 void TestLauncherOptionList::rowHeightFollowsWhatRowsShow()
@@ -171,7 +189,7 @@ void TestLauncherOptionList::promptChangesSelectTheFirstRow()
     QCOMPARE(list.currentIndex().row(), 0);
     QCOMPARE(list.currentOptionResponseString(), QStringLiteral("apple-key"));
 
-    const QList<std::pair<QString, QString>> steps{
+    const QList<std::pair<QString, QString>> steps {
         { QStringLiteral("an"), QStringLiteral("Banana") },
         { QStringLiteral("a"), QStringLiteral("apple-key") },
         { QStringLiteral("zz"), QString() },
@@ -190,7 +208,7 @@ void TestLauncherOptionList::promptChangesSelectTheFirstRow()
         } else {
             QCOMPARE(list.currentIndex().row(), 0);
             QCOMPARE(list.selectionModel()->selectedIndexes(),
-                     QModelIndexList{ list.model()->index(0, 0) });
+                     QModelIndexList { list.model()->index(0, 0) });
         }
     }
 }
@@ -225,8 +243,10 @@ void TestLauncherOptionList::clickAnswersResponseOrText_data()
 {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("response") << "cher" << "cherry-key";
-    QTest::newRow("display text") << "bana" << "Banana";
+    QTest::newRow("response") << "cher"
+                              << "cherry-key";
+    QTest::newRow("display text") << "bana"
+                                  << "Banana";
 }
 
 void TestLauncherOptionList::clickAnswersResponseOrText()

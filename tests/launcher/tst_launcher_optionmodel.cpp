@@ -82,18 +82,17 @@ void TestLauncherOptionModel::promptsRankTheChoices_data()
     QTest::addColumn<QStringList>("expectedOrder");
     QTest::addColumn<QList<int>>("expectedScores");
 
-    const QStringList ab{ "ab", "x-ab", "xab", "ba", "a b" };
+    const QStringList ab { "ab", "x-ab", "xab", "ba", "a b" };
     QTest::newRow("word starts, runs and rotations")
-        << ab << "ab" << QStringList{ "ab", "a b", "x-ab", "xab", "ba" }
-        << QList<int>{ 300, 300, 296, 263, 160 };
-    QTest::newRow("case does not matter")
-        << QStringList{ "Open File", "New File" } << "NEW" << QStringList{ "New File" }
-        << QList<int>{ -1 };
-    QTest::newRow("blanks only match nothing") << ab << "   " << QStringList{} << QList<int>{};
+        << ab << "ab" << QStringList { "ab", "a b", "x-ab", "xab", "ba" }
+        << QList<int> { 300, 300, 296, 263, 160 };
+    QTest::newRow("case does not matter") << QStringList { "Open File", "New File" } << "NEW"
+                                          << QStringList { "New File" } << QList<int> { -1 };
+    QTest::newRow("blanks only match nothing") << ab << "   " << QStringList {} << QList<int> {};
     QTest::newRow("equal scores keep the given order")
-        << QStringList{ "beta", "gamma", "zeta", "delta" } << "ta"
-        << QStringList{ "beta", "zeta", "delta" } << QList<int>{ -2, -2, -1 };
-    QTest::newRow("nothing matches") << ab << "zz" << QStringList{} << QList<int>{};
+        << QStringList { "beta", "gamma", "zeta", "delta" } << "ta"
+        << QStringList { "beta", "zeta", "delta" } << QList<int> { -2, -2, -1 };
+    QTest::newRow("nothing matches") << ab << "zz" << QStringList {} << QList<int> {};
 }
 
 void TestLauncherOptionModel::promptsRankTheChoices()
@@ -129,7 +128,7 @@ void TestLauncherOptionModel::matchedPositionsIndexTheText()
     OptionListModel model(choices({ "zz", "a b" }));
     model.filterOptions(QStringLiteral("ab"));
     QCOMPARE(model.rowCount(), 1);
-    QCOMPARE(model.rowAt(0)->matchedPositions, (std::vector<int>{ 0, 2 }));
+    QCOMPARE(model.rowAt(0)->matchedPositions, (std::vector<int> { 0, 2 }));
     QCOMPARE(model.rowAt(0)->sourceIndex, 1);
 }
 
@@ -158,8 +157,8 @@ void TestLauncherOptionModel::splitScoringEqualsOneThread()
             result.emplace_back(model.rowAt(row)->sourceIndex, model.rowAt(row)->matchedPositions);
         return result;
     };
-    for (const QString &prompt : { QStringLiteral("lo"), QStringLiteral("fad"),
-                                  QStringLiteral("bow a") }) {
+    for (const QString &prompt :
+         { QStringLiteral("lo"), QStringLiteral("fad"), QStringLiteral("bow a") }) {
         const auto one = ranked(1, prompt);
         QVERIFY2(!one.empty(), qPrintable(QStringLiteral("seed %1").arg(seed)));
         QVERIFY2(ranked(6, prompt) == one, qPrintable(QStringLiteral("seed %1").arg(seed)));
@@ -174,7 +173,7 @@ void TestLauncherOptionModel::emptyPromptRestoresTheGivenOrder()
     QCOMPARE(shownTexts(model), QStringList({ "ab", "xab", "ba" }));
     model.filterOptions(QString());
     QCOMPARE(shownTexts(model), QStringList({ "ba", "xab", "ab" }));
-    QCOMPARE(model.visibleRows(), (std::vector<int>{ 0, 1, 2 }));
+    QCOMPARE(model.visibleRows(), (std::vector<int> { 0, 1, 2 }));
     for (int row = 0; row < model.rowCount(); ++row) {
         QCOMPARE(model.rowAt(row)->score, -1);
         QVERIFY(model.rowAt(row)->matchedPositions.empty());
@@ -194,8 +193,8 @@ void TestLauncherOptionModel::onlyTheOptionTextIsMatched()
 
 void TestLauncherOptionModel::rolesAndAnswersOfShownRowsOnly()
 {
-    std::vector<OptionData> options{ { QStringLiteral("Apple"), {}, QStringLiteral("apple-key") },
-                                     { QStringLiteral("Banana"), {}, QString() } };
+    std::vector<OptionData> options { { QStringLiteral("Apple"), {}, QStringLiteral("apple-key") },
+                                      { QStringLiteral("Banana"), {}, QString() } };
     OptionListModel model(options);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.data(model.index(0, 0), Qt::UserRole).toString(), QStringLiteral("apple-key"));
@@ -220,11 +219,11 @@ void TestLauncherOptionModel::keystrokesBecomeKeycaps_data()
     QTest::newRow("empty alternatives dropped") << " | F5 ||" << keycaps({ "F5" });
     QTest::newRow("unparsable part as written")
         << "Hyper+Q|F2" << keycaps({ "Hyper+Q", "|", "F2" });
-    QTest::newRow("a lone bar") << "|" << QList<KeycapItem>{ { "|", KeycapKind::Keycap } };
+    QTest::newRow("a lone bar") << "|" << QList<KeycapItem> { { "|", KeycapKind::Keycap } };
     QTest::newRow("modifiers reordered")
         << "meta+shift+alt+ctrl+x" << keycaps({ "Ctrl", "Alt", "Shift", "Meta", "X" });
     QTest::newRow("named key") << "ctrl+pgup" << keycaps({ "Ctrl", "PgUp" });
-    QTest::newRow("nothing") << "" << QList<KeycapItem>{};
+    QTest::newRow("nothing") << "" << QList<KeycapItem> {};
 }
 
 void TestLauncherOptionModel::keystrokesBecomeKeycaps()
@@ -249,16 +248,26 @@ void TestLauncherOptionModel::currentFileRow_data()
     QTest::addColumn<int>("dataChangedCount");
     QTest::addColumn<QString>("expectedDescription");
 
-    QTest::newRow("shown row is updated")
-        << "(Current File)" << "/a.csv" << "" << "/b.csv" << true << 1 << "/b.csv";
-    QTest::newRow("empty description is never updated")
-        << "(current file)" << "" << "" << "/b.csv" << false << 0 << "";
-    QTest::newRow("same path changes nothing")
-        << "(current file)" << "/a.csv" << "" << "/a.csv" << false << 0 << "/a.csv";
-    QTest::newRow("filtered out: changed without a signal")
-        << "(current file)" << "/a.csv" << "zebra" << "/b.csv" << true << 0 << "/b.csv";
-    QTest::newRow("another first row")
-        << "Current file" << "/a.csv" << "" << "/b.csv" << false << 0 << "/a.csv";
+    QTest::newRow("shown row is updated") << "(Current File)"
+                                          << "/a.csv"
+                                          << ""
+                                          << "/b.csv" << true << 1 << "/b.csv";
+    QTest::newRow("empty description is never updated") << "(current file)"
+                                                        << ""
+                                                        << ""
+                                                        << "/b.csv" << false << 0 << "";
+    QTest::newRow("same path changes nothing") << "(current file)"
+                                               << "/a.csv"
+                                               << ""
+                                               << "/a.csv" << false << 0 << "/a.csv";
+    QTest::newRow("filtered out: changed without a signal") << "(current file)"
+                                                            << "/a.csv"
+                                                            << "zebra"
+                                                            << "/b.csv" << true << 0 << "/b.csv";
+    QTest::newRow("another first row") << "Current file"
+                                       << "/a.csv"
+                                       << ""
+                                       << "/b.csv" << false << 0 << "/a.csv";
 }
 
 void TestLauncherOptionModel::currentFileRow()
@@ -271,9 +280,9 @@ void TestLauncherOptionModel::currentFileRow()
     QFETCH(int, dataChangedCount);
     QFETCH(QString, expectedDescription);
 
-    std::vector<OptionData> options{ { firstText, description, QStringLiteral("current") },
-                                     { QStringLiteral("zebra.csv"), QStringLiteral("/z.csv"),
-                                       QString() } };
+    std::vector<OptionData> options { { firstText, description, QStringLiteral("current") },
+                                      { QStringLiteral("zebra.csv"), QStringLiteral("/z.csv"),
+                                        QString() } };
     OptionListModel model(options);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.filterOptions(prompt);

@@ -64,7 +64,8 @@ struct PaintedRow
 bool near(QColor a, const QColor &b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
-        + std::abs(a.blue() - b.blue()) < 200;
+        + std::abs(a.blue() - b.blue())
+        < 200;
 }
 
 int inkIn(const QImage &image, const QRect &area, const QColor &color)
@@ -127,7 +128,8 @@ void TestLauncherOptionPaint::keycapsShareOneWidth()
     const QFontMetrics metrics(delegate.keycapFontValue());
     const QList<KeycapItem> items = keystrokeToKeycaps(QStringLiteral("ctrl+p"));
     QCOMPARE(items.size(), 2);
-    const int w = std::max(metrics.height() + 6, metrics.horizontalAdvance(QStringLiteral("Ctrl")) + 10);
+    const int w
+        = std::max(metrics.height() + 6, metrics.horizontalAdvance(QStringLiteral("Ctrl")) + 10);
     QCOMPARE(OptionListDelegate::keycapWidth(items, metrics), w);
     QCOMPARE(OptionListDelegate::keycapStripSize(items, metrics),
              QSize(2 * w + 6, metrics.height() + 6));
@@ -146,7 +148,8 @@ void TestLauncherOptionPaint::keycapStripStandsAtTheRightEdge()
     const QFontMetrics metrics(row.delegate.keycapFontValue());
     const QList<KeycapItem> items = keystrokeToKeycaps(QStringLiteral("ctrl+p"));
     const int w = OptionListDelegate::keycapWidth(items, metrics);
-    const int left = row.content().right() - OptionListDelegate::keycapStripSize(items, metrics).width() + 1;
+    const int left
+        = row.content().right() - OptionListDelegate::keycapStripSize(items, metrics).width() + 1;
     // Both boxes have straight one-pixel frames in the frame colour at their left edges.
     const auto [first, last] = exactColumns(image.copy(QRect(100, 0, rowWidth - 100, 30)), ink);
     QCOMPARE(first + 100, left);
@@ -180,7 +183,7 @@ void TestLauncherOptionPaint::unmatchedTitleIsElidedMatchedIsCut()
     const QString title = QStringLiteral("W") + QString(80, u'H');
     PaintedRow unmatched(choice(title), 30);
     PaintedRow matched(choice(title), 30, QStringLiteral("w"));
-    QCOMPARE(matched.model.rowAt(0)->matchedPositions, std::vector<int>{ 0 });
+    QCOMPARE(matched.model.rowAt(0)->matchedPositions, std::vector<int> { 0 });
 
     const QFontMetrics metrics(unmatched.delegate.titleFontValue());
     const QRect content = unmatched.content();
@@ -188,8 +191,8 @@ void TestLauncherOptionPaint::unmatchedTitleIsElidedMatchedIsCut()
     QVERIFY(elided.endsWith(QChar(0x2026)));
     // Where the ellipsis stands, the upper half of the line holds no ink; a cut-off H does.
     const int ellipsis = metrics.horizontalAdvance(QChar(0x2026));
-    const int baseline = content.top() + metrics.ascent()
-        + std::max(0, (content.height() - metrics.height()) / 2);
+    const int baseline
+        = content.top() + metrics.ascent() + std::max(0, (content.height() - metrics.height()) / 2);
     const QRect upper(content.left() + metrics.horizontalAdvance(elided) - ellipsis + 2,
                       baseline - metrics.capHeight() + 2, ellipsis - 4, metrics.capHeight() / 2);
     QCOMPARE(inkIn(unmatched.paint(), upper, ink), 0);
@@ -213,7 +216,8 @@ void TestLauncherOptionPaint::positionsBeyondTheTextAreIgnored()
 
 void TestLauncherOptionPaint::descriptionBandLiesBelowTheTitle()
 {
-    PaintedRow row(choice(QStringLiteral("Hg title"), {}, {}, QStringLiteral("Hg description")), 45);
+    PaintedRow row(choice(QStringLiteral("Hg title"), {}, {}, QStringLiteral("Hg description")),
+                   45);
     const QImage &image = row.paint();
     const int d = QFontMetrics(row.delegate.descriptionFontValue()).height();
     const int bandTop = row.content().bottom() - d + 1;

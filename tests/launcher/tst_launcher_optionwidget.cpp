@@ -38,9 +38,9 @@ void TestLauncherOptionWidget::selectionSignals_data()
     QTest::addColumn<QList<bool>>("values");
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("changed");
-    QTest::newRow("true twice") << QList<bool>{ true, true } << 1 << 1;
-    QTest::newRow("true then false") << QList<bool>{ true, false } << 1 << 2;
-    QTest::newRow("false while false") << QList<bool>{ false } << 0 << 0;
+    QTest::newRow("true twice") << QList<bool> { true, true } << 1 << 1;
+    QTest::newRow("true then false") << QList<bool> { true, false } << 1 << 2;
+    QTest::newRow("false while false") << QList<bool> { false } << 0 << 0;
 }
 
 void TestLauncherOptionWidget::selectionSignals()
