@@ -223,8 +223,11 @@ void TestLauncherOptionPaint::descriptionBandLiesBelowTheTitle()
     const int bandTop = row.content().bottom() - d + 1;
     QVERIFY(inkIn(image, QRect(0, bandTop, rowWidth, d), descriptionInk) > 0);
     QCOMPARE(inkIn(image, QRect(0, 0, rowWidth, bandTop), descriptionInk), 0);
-    QVERIFY(inkIn(image, QRect(0, 0, rowWidth, bandTop - 3), ink) > 0);
-    QCOMPARE(inkIn(image, QRect(0, bandTop - 2, rowWidth, 45), ink), 0);
+    // The title line ends 3 pixels above the band: above the band the row looks like a row
+    // without description whose content is exactly that line.
+    PaintedRow plain(choice(QStringLiteral("Hg title")), bandTop);
+    QVERIFY(inkIn(plain.paint(), plain.image.rect(), ink) > 0);
+    QCOMPARE(image.copy(0, 0, rowWidth, bandTop), plain.image);
 }
 
 void TestLauncherOptionPaint::fallbackColoursForFramesAndSeparators()
