@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <vector>
 
 namespace Utilities {
 
@@ -50,29 +52,35 @@ void fuzzyScore(const QString &pattern, const QString &text, int &score, QList<i
         return;
 
     // Every occurrence of each pattern character, searched from just past the first
-    // occurrence of the character before it.
-    QList<QList<int>> occurrences(n);
+    // occurrence of the character before it. One flat buffer per thread: a launcher scores
+    // every choice on every key, and allocating per character dominated that.
+    thread_local std::vector<int> found;
+    thread_local std::vector<std::size_t> starts;
+    found.clear();
+    starts.assign(std::size_t(n) + 1, 0);
     qsizetype from = 0;
     for (qsizetype k = 0; k < n; ++k) {
-        QList<int> &list = occurrences[k];
+        starts[std::size_t(k)] = found.size();
         for (qsizetype i = text.indexOf(pattern.at(k), from, Qt::CaseInsensitive); i >= 0;
              i = text.indexOf(pattern.at(k), i + 1, Qt::CaseInsensitive))
-            list.append(int(i));
-        if (list.isEmpty())
+            found.push_back(int(i));
+        if (found.size() == starts[std::size_t(k)])
             return;
-        from = qsizetype(list.first()) + 1;
+        from = qsizetype(found[starts[std::size_t(k)]]) + 1;
     }
+    starts[std::size_t(n)] = found.size();
 
     qint64 bestScore = -1;
     bool haveBest = false;
     QList<int> candidate(n);
-    for (qsizetype start = 0; start < occurrences[0].size(); ++start) {
-        candidate[0] = occurrences[0][start];
+    for (std::size_t start = starts[0]; start < starts[1]; ++start) {
+        candidate[0] = found[start];
         bool complete = true;
         for (qsizetype k = 1; k < n; ++k) {
-            const QList<int> &list = occurrences[k];
-            const auto next = std::upper_bound(list.cbegin(), list.cend(), candidate[k - 1]);
-            if (next == list.cend()) {
+            const auto first = found.cbegin() + std::ptrdiff_t(starts[std::size_t(k)]);
+            const auto last = found.cbegin() + std::ptrdiff_t(starts[std::size_t(k) + 1]);
+            const auto next = std::upper_bound(first, last, candidate[k - 1]);
+            if (next == last) {
                 complete = false;
                 break;
             }
@@ -102,13 +110,18 @@ void fuzzyMatch(QString pattern, const QString &text, int &score, QList<int> &po
 
     const QChar space(u' ');
     QList<int> spaces;
+    // Most texts hold no space and are shared, not copied.
     QString compactText;
-    compactText.reserve(text.size());
-    for (qsizetype i = 0; i < text.size() && i < INT_MAX; ++i) {
-        if (text.at(i) == space)
-            spaces.append(int(i));
-        else
-            compactText.append(text.at(i));
+    if (!text.contains(space)) {
+        compactText = text;
+    } else {
+        compactText.reserve(text.size());
+        for (qsizetype i = 0; i < text.size() && i < INT_MAX; ++i) {
+            if (text.at(i) == space)
+                spaces.append(int(i));
+            else
+                compactText.append(text.at(i));
+        }
     }
     pattern.remove(space);
     if (pattern.isEmpty())

@@ -3,23 +3,9 @@
 #include "launcher/optionlistdelegate.h"
 #include "launcher/optionlistmodel.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
-
-namespace {
-
-constexpr int plainRowHeight = 30;
-// Scripts whose letters reach above and below Latin ones need the room.
-constexpr int tallRowHeight = 34;
-
-int rowHeightFor(const std::vector<OptionData> &options)
-{
-    if (!options.empty()
-        && options.front().data.toString() == QLatin1String("__force_tall_option_rows"))
-        return tallRowHeight;
-    return plainRowHeight;
-}
-
-} // namespace
 
 OptionListWidget::OptionListWidget(QWidget *parent)
     : QListView(parent)
@@ -34,9 +20,10 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
     , givenCount(int(options.size()))
     , shownCount(int(options.size()))
 {
-    propagateSettings(std::move(settings));
+    propagateSettings(settings);
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::NoFrame);
+    // The launcher's background shows through.
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,12 +38,21 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
         hide();
         return;
     }
-    oneRowHeight = rowHeightFor(options);
+    oneRowHeight = rowHeightForOptions(options);
+    const Theme theme = listSettings.theme();
+    text = theme.textColor();
+    highlighted = theme.fuzzySearchHighlightedTextColor();
+    selected = theme.selectedItemColor();
+
     listModel = new OptionListModel(options, this);
+    listDelegate = new OptionListDelegate(std::move(settings), oneRowHeight, this);
+    listDelegate->setTextColor(text);
+    listDelegate->setHighlightedTextColor(highlighted);
+    listDelegate->setSelectedItemColor(selected);
     setModel(listModel);
-    setItemDelegate(new OptionListDelegate(listModel, oneRowHeight, this));
+    setItemDelegate(listDelegate);
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
-        if (index.isValid() && listModel)
+        if (index.isValid() && index.row() >= 0 && index.column() >= 0 && listModel)
             Q_EMIT itemClickedSignal(listModel->responseAt(index.row()));
     });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -67,10 +63,40 @@ OptionListWidget::OptionListWidget(std::vector<OptionData> options, Settings set
     selectFirstRow();
 }
 
+int OptionListWidget::rowHeightForOptions(const std::vector<OptionData> &options) const
+{
+    const auto any = [&options](auto field) {
+        return std::any_of(options.cbegin(), options.cend(),
+                           [field](const OptionData &o) { return !(o.*field).isEmpty(); });
+    };
+    // An untrimmed test: a state of blanks draws no pill but still makes the rows as tall.
+    const bool hasState = any(&OptionData::valueText);
+    const bool hasKeystroke = any(&OptionData::shortcut);
+    const bool hasDescription = any(&OptionData::detail);
+
+    int h = std::max(QFontMetrics(OptionListDelegate::rowFont(11, true)).height(),
+                     QFontMetrics(OptionListDelegate::rowFont(11)).height());
+    if (hasState)
+        h = std::max(h, QFontMetrics(OptionListDelegate::rowFont(9)).height() + 4);
+    if (hasKeystroke)
+        h = std::max(h, QFontMetrics(OptionListDelegate::rowFont(8)).height() + 8);
+    h += 8;
+    if (hasDescription)
+        h += QFontMetrics(OptionListDelegate::rowFont(8)).height() + 4;
+    // Language names in other scripts reach further above and below the line; the language
+    // prompt asks for the room even in English.
+    const bool forceTall = !options.empty()
+        && options.front().data.toString() == QLatin1String("__force_tall_option_rows");
+    if (listSettings.language() != ENGLISH || forceTall)
+        h += hasDescription ? 6 : 4;
+    return std::max(h, hasDescription ? 45 : 30);
+}
+
 QSize OptionListWidget::sizeHint() const
 {
     const int frames = 2 * frameWidth();
-    return { QListView::sizeHint().width(), shownCount > 0 ? shownCount * oneRowHeight + frames : 0 };
+    return { QListView::sizeHint().width(),
+             shownCount > 0 ? shownCount * oneRowHeight + frames : 0 };
 }
 
 QString OptionListWidget::currentOptionResponseString() const
@@ -108,8 +134,8 @@ void OptionListWidget::setCurrentRow(int row)
     const QModelIndex target = listModel->index(row, 0);
     if (!target.isValid() || (row == currentRow && currentIndex() == target))
         return;
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
-                                                  | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(
+        target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(target, QAbstractItemView::EnsureVisible);
 }
 
@@ -121,8 +147,13 @@ void OptionListWidget::selectFirstRow()
     if (shownCount > 0) {
         setCurrentRow(0);
     } else {
+        // A reset already dropped the current index without a signal; listeners would keep
+        // the answer of a row that is gone.
+        const bool reported = currentIndex().isValid();
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (!reported)
+            Q_EMIT selectionChangedSignal(QString());
     }
 }
 
@@ -147,5 +178,34 @@ void OptionListWidget::setCurrentFile(const QString &path)
 void OptionListWidget::propagateSettings(Settings settings)
 {
     listSettings = std::move(settings);
+    selected = listSettings.theme().selectedItemColor();
+    if (listDelegate) {
+        listDelegate->setSettings(listSettings);
+        listDelegate->setSelectedItemColor(selected);
+    }
+    viewport()->update();
+}
+
+void OptionListWidget::setTextColor(const QColor &color)
+{
+    text = color;
+    if (listDelegate)
+        listDelegate->setTextColor(color);
+    viewport()->update();
+}
+
+void OptionListWidget::setHighlightedTextColor(const QColor &color)
+{
+    highlighted = color;
+    if (listDelegate)
+        listDelegate->setHighlightedTextColor(color);
+    viewport()->update();
+}
+
+void OptionListWidget::setSelectedItemColor(const QColor &color)
+{
+    selected = color;
+    if (listDelegate)
+        listDelegate->setSelectedItemColor(color);
     viewport()->update();
 }

@@ -411,7 +411,7 @@ void TestLauncherPopup::currentFileRowFollowsThePath()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QVERIFY(model.setCurrentFile(QStringLiteral("/b.csv")));
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(model.optionAt(0).detail, QStringLiteral("/b.csv"));
+    QCOMPARE(model.rowAt(0)->description, QStringLiteral("/b.csv"));
     QVERIFY(!model.setCurrentFile(QStringLiteral("/b.csv")));
     QCOMPARE(model.responseAt(0), QStringLiteral("current"));
 }
