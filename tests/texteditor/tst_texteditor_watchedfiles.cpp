@@ -107,6 +107,7 @@ private Q_SLOTS:
     void removal_data();
     void removal();
     void burstGivesOneCheck();
+    void fileCreatedLaterIsSeenThroughItsFolder();
     void modalDialogPostponesCheck();
     void behaviorLauncher_data();
     void behaviorLauncher();
@@ -456,6 +457,19 @@ void TestTextEditorWatchedFiles::burstGivesOneCheck()
     QTRY_COMPARE(editor->reloads, 1);
     QCOMPARE(checks.count(), 1);
     QCOMPARE(editor->codeEditor()->toPlainText(), QStringLiteral("second\n"));
+}
+
+void TestTextEditorWatchedFiles::fileCreatedLaterIsSeenThroughItsFolder()
+{
+    makeEditor(AUTO_REFRESH);
+    const QString path = dir->filePath(QStringLiteral("later.sql"));
+    editor->open(path);
+    QCOMPARE(editor->reloads, 0);
+
+    rewrite(path, "created\n");
+    QTRY_COMPARE(editor->reloads, 1);
+    QCOMPARE(editor->codeEditor()->toPlainText(), QStringLiteral("created\n"));
+    QCOMPARE(editor->removals, 0);
 }
 
 void TestTextEditorWatchedFiles::modalDialogPostponesCheck()
