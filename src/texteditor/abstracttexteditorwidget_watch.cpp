@@ -235,8 +235,11 @@ bool AbstractTextEditorWidget::commandSetBehaviorWhenFileIsChangedExternally()
         options.push_back(std::move(option));
     }
     launcher->setOptions(std::move(options));
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &AbstractTextEditorWidget::onBehaviorLauncherResponse);
+    connect(launcher, &Launcher::launcherResponseSignal, this, [this](const QString &response) {
+        // Once the launcher has closed: the application hands the new value to every window,
+        // this editor included.
+        QTimer::singleShot(0, this, [this, response] { onBehaviorLauncherResponse(response); });
+    });
     setLauncher(launcher);
     return true;
 }

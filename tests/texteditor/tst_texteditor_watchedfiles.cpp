@@ -528,7 +528,11 @@ void TestTextEditorWatchedFiles::behaviorLauncher()
         QStringList({ "Refresh automatically.", "Ask me what to do.", "Ignore it (do nothing)." }));
     QCOMPARE(responses, QStringList({ "refresh", "ask", "ignore" }));
 
-    Q_EMIT launcher->launcherResponseSignal(response);
+    launcher->selectOption(response);
+    // The answer is taken once the launcher's own round is over.
+    bool roundOver = false;
+    QTimer::singleShot(0, this, [&roundOver] { roundOver = true; });
+    QTRY_VERIFY(roundOver);
     QCOMPARE(int(editor->editorSettings().refreshBehavior(TEXT_EDITOR_REFRESH_BEHAVIOR_SETTING)),
              expected);
     QCOMPARE(application->updates.size(), reported ? 1 : 0);
