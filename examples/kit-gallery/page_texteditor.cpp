@@ -1,7 +1,9 @@
 // The text editor base around a code editor: a side bar of saved queries beside the editor,
 // the status bar under it with a message, and with --launcher the editor's own command
-// launcher open over the top of the code editor.
-//   kit-gallery --page texteditor [--launcher] --screenshot OUT.png
+// launcher open over the top of the code editor. With --watch-demo the editor holds unsaved
+// edits of a temporary file that the page then rewrites, and the picture shows the question
+// that change raises.
+//   kit-gallery --page texteditor [--launcher | --watch-demo] --screenshot OUT.png
 #include "gallerypage.h"
 
 #include "commands/commandtable.h"
@@ -9,17 +11,21 @@
 #include "settings/settings.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
+#include "ui/msgbox.h"
 #include "ui/theme.h"
 #include "ui/toolwindowtheme.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 const QString launcherOption = QStringLiteral("launcher");
+const QString watchOption = QStringLiteral("watch-demo");
 
 // The base with a side bar, as the SQL editors give it one.
 class GalleryTextEditor : public AbstractTextEditorWidget
@@ -35,7 +41,22 @@ protected:
                          QStringLiteral("Late deliveries"), QStringLiteral("Duplicates") });
         return list;
     }
+    QStringList watchedFilePaths() const override
+    {
+        return watchedFile.isEmpty() ? QStringList() : QStringList { watchedFile };
+    }
+    bool hasUnsavedChangesFor(const QString &path) const override { return path == watchedFile; }
+
+public:
+    QString watchedFile;
 };
+
+bool writeDemoFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(contents) == contents.size();
+}
 
 GalleryShot textEditorPage(const Theme &theme)
 {
@@ -60,6 +81,46 @@ GalleryShot textEditorPage(const Theme &theme)
     editor.activateWindow();
     if (!QTest::qWaitForWindowActive(&editor)) {
         shot.description = QStringLiteral("the editor's window never became active");
+        return shot;
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--") + watchOption)) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("open orders.sql"));
+        if (!writeDemoFile(path, "SELECT * FROM orders;\n")) {
+            shot.description = QStringLiteral("the demo file could not be written");
+            return shot;
+        }
+        editor.watchedFile = path;
+        editor.refreshWatchedFiles();
+        QString question;
+        QStringList buttons;
+        MsgBox::enableScriptedAnswers(
+            { { QMessageBox::NoButton, QStringLiteral("Ignore"), false } }, [&](MsgBox &box) {
+                box.applyTheme(theme);
+                applyToolWindowTheme(&box, theme);
+                box.show();
+                if (!QTest::qWaitForWindowExposed(&box))
+                    return;
+                QTest::qWait(100);
+                question = box.text();
+                for (QAbstractButton *button : box.buttons())
+                    buttons.append(button->text());
+                shot.image = GalleryPage::grabWithWindowsOver(editor, { &box });
+                box.hide();
+            });
+        if (!writeDemoFile(path, "SELECT * FROM orders WHERE status = 'late';\n")) {
+            shot.description = QStringLiteral("the demo file could not be rewritten");
+            return shot;
+        }
+        const bool asked = QTest::qWaitFor([&] { return !shot.image.isNull(); }, 5000);
+        MsgBox::disableTestSeam();
+        if (!asked) {
+            shot.description = QStringLiteral("the change raised no question");
+            return shot;
+        }
+        shot.description = QStringLiteral("the text editor with unsaved edits under the question "
+                                          "\"%1\" with the buttons %2")
+                               .arg(question.simplified(), buttons.join(QStringLiteral(", ")));
         return shot;
     }
     QString launcherText = QStringLiteral("no launcher");
@@ -94,6 +155,9 @@ GalleryShot textEditorPage(const Theme &theme)
 const GalleryPage page(QStringLiteral("texteditor"), &textEditorPage,
                        { QCommandLineOption(launcherOption,
                                             QStringLiteral("Open the editor's command launcher "
-                                                           "over it.")) });
+                                                           "over it.")),
+                         QCommandLineOption(watchOption,
+                                            QStringLiteral("Rewrite the editor's file while it "
+                                                           "holds unsaved edits.")) });
 
 } // namespace

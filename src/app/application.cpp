@@ -138,6 +138,7 @@ void Application::startPrimary()
     MainWindow::setExternalEditorLauncher([](const QString &editorSetting, const QString &path) {
         return openInExternalTextEditor(editorSetting, { QString(), path, -1, -1 });
     });
+    AbstractTextEditorWidget::setExternalEditorLauncher(&openInExternalTextEditor);
     createMainWindow(QStringList(), false, nullptr);
     setPluginManager(new PluginManager(this));
     pluginManager->setLanguage(settings.language());

@@ -76,6 +76,7 @@ AbstractTextEditorWidget::AbstractTextEditorWidget(const Settings &settings,
     statusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     statusLabel->setContentsMargins(8, 0, 8, 0);
     applyStatusBarStyle();
+    setUpFileWatching();
 
     TextEditorEventFilter::addEditor(this);
 }

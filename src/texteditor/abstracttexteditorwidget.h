@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/externaleditortarget.h"
 #include "core/optiondata.h"
 #include "launcher/launcher.h"
 #include "settings/settings.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class CodeEditor;
@@ -100,6 +102,23 @@ public:
     QWidget *tabBarWidget() const { return tabBar; }
     QLabel *statusMessageBar() const { return statusLabel; }
 
+    // Brings the watcher and the known contents in line with watchedFilePaths; subclasses call
+    // it whenever the set of files they show changes.
+    void refreshWatchedFiles();
+    // Takes the file's present contents as known, so that the editor's own save of it is not
+    // seen as a change made elsewhere.
+    void updateWatchedFileHash(const QString &path);
+    // 0x00 for a missing file, empty when it cannot be read (a FIFO or device in its place
+    // included: it is never opened for reading), else 0x01 and the SHA-256 of its contents.
+    static QByteArray fileContentHash(const QString &path);
+
+    // The application shell starts the external editor; it lies above the editors, so it hands
+    // its starter down once at start-up. The starter gets the editor setting and the target and
+    // answers whether the program started.
+    using ExternalEditorLauncher
+        = std::function<bool(const QString &editorSetting, const ExternalEditorTarget &target)>;
+    static void setExternalEditorLauncher(ExternalEditorLauncher launcher);
+
     // The application sets it once at start-up; the table is never owned.
     static void setDefaultCommandTable(const CommandTable *table);
     static const CommandTable *defaultCommandTable();
@@ -130,8 +149,8 @@ public Q_SLOTS:
     virtual bool commandRun() { return false; }
     virtual bool commandCommandLauncher();
     virtual bool commandToggleShowSideBar();
-    // Watching files and the external editor arrive with the watched files.
-    virtual bool commandOpenInExternalTextEditor() { return false; }
+    // Opens the current file, or the editor's folder, with the user's external editor.
+    virtual bool commandOpenInExternalTextEditor();
     virtual bool commandRedo();
     virtual bool commandMoveLineDown();
     virtual bool commandReplace();
@@ -143,7 +162,8 @@ public Q_SLOTS:
     virtual bool commandInsertLineBelow();
     virtual bool commandSelectCurrentLine();
     virtual bool commandSwitchToTabOnTheLeft() { return false; }
-    virtual bool commandSetBehaviorWhenFileIsChangedExternally() { return false; }
+    // Asks in a launcher whether changes on disk reload, ask or are ignored.
+    virtual bool commandSetBehaviorWhenFileIsChangedExternally();
     virtual bool commandCloseTab() { return false; }
     virtual bool commandCopy();
     virtual bool commandInsertLineAbove();
@@ -173,7 +193,12 @@ protected:
     virtual QStringList watchedFilePaths() const { return {}; }
     virtual bool hasUnsavedChangesFor(const QString &path) const;
     virtual void reloadFile(const QString &path);
+    // The file was deleted elsewhere. A view without unsaved edits of it may close; one with
+    // unsaved edits stays open, detached from the file (untitled and dirty), so that the text
+    // can still be saved: the base then tells the user the file is gone.
     virtual void fileRemoved(const QString &path);
+    // The folder and file the external editor opens; nothing in the base.
+    virtual ExternalEditorTarget externalEditorTarget() const { return {}; }
     // The parts a subclass adds around the code editor; none in the base.
     virtual QWidget *createSidebarWidget() { return nullptr; }
     virtual QWidget *createTabBarWidget() { return nullptr; }
@@ -208,6 +233,12 @@ private:
     bool runLineCommand(const char *id);
     bool isGoToFileKey(const QEvent *event) const;
     void scheduleRepositionLaunchers();
+    void setUpFileWatching();
+    void checkWatchedFiles();
+    // Whether the user takes the changed file's contents; answers the prompt.
+    bool askToReload(const QString &path, FileChangeBehavior behavior, bool unsaved);
+    void reloadKeepingView(const QString &path);
+    void onBehaviorLauncherResponse(const QString &response);
 
     Settings settings;
     const CommandTable *commandTable = nullptr;
