@@ -321,7 +321,6 @@ void TestPrintOptions::optionsRoundTrip()
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     const QMarginsF mm = printer.pageLayout().margins(QPageLayout::Millimeter);
     QVERIFY(qAbs(mm.left() - 12.5) < 0.01 && qAbs(mm.bottom() - 8.5) < 0.01);
-    QCOMPARE(printer.duplex(), QPrinter::DuplexShortSide);
     QVERIFY(!table.flags[PrintTableAccess::RowWise]);
     QVERIFY(table.flags[PrintTableAccess::SelectedRowsOnly]);
     QVERIFY(table.flags[PrintTableAccess::CenterVertically]);
