@@ -101,7 +101,7 @@ QImage pageStepImage(const QColor &colour, bool forward, bool jump)
     painter.drawPolyline(QPolygonF({ QPointF(back, 8), QPointF(tip, 16), QPointF(back, 24) }));
     if (jump) {
         painter.drawPolyline(
-                QPolygonF({ QPointF(back - 7, 8), QPointF(tip - 7, 16), QPointF(back - 7, 24) }));
+            QPolygonF({ QPointF(back - 7, 8), QPointF(tip - 7, 16), QPointF(back - 7, 24) }));
         painter.drawLine(QPointF(25, 8), QPointF(25, 24));
     }
     painter.end();

@@ -188,7 +188,7 @@ void PrintDialog::onPrintClicked()
     }
     printer->printTable(painter);
     const bool ended = painter.end() && printer->printerState() != QPrinter::Error
-            && printer->printerState() != QPrinter::Aborted;
+        && printer->printerState() != QPrinter::Aborted;
     if (toFile && !path.isEmpty()) {
         if (!ended || !QFileInfo(path).isFile()) {
             fail(tr("Export Failed"), tr("Failed to create a PDF file."),

@@ -61,14 +61,14 @@ PrintPreviewWidget::PrintPreviewWidget(QPrinter *printer, QWidget *parent)
             &PrintPreviewWidget::onPreviewChanged);
     // Runs before the owner's painting, so the box follows a page the preview moved to itself.
     connect(
-            preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter *) {
-                if (preview->currentPage() != lastPage) {
-                    lastPage = preview->currentPage();
-                    showPageInBox(lastPage);
-                }
-            },
-            Qt::DirectConnection);
+        preview, &QPrintPreviewWidget::paintRequested, this,
+        [this](QPrinter *) {
+            if (preview->currentPage() != lastPage) {
+                lastPage = preview->currentPage();
+                showPageInBox(lastPage);
+            }
+        },
+        Qt::DirectConnection);
     preview->setCurrentPage(1);
 }
 

@@ -14,8 +14,8 @@ class QSpinBox;
 class PrintPreviewWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QColor buttonColor READ buttonColor WRITE setButtonColor NOTIFY
-                       buttonColorChangedSignal)
+    Q_PROPERTY(
+        QColor buttonColor READ buttonColor WRITE setButtonColor NOTIFY buttonColorChangedSignal)
 
 public:
     explicit PrintPreviewWidget(QPrinter *printer, QWidget *parent = nullptr);

@@ -9,8 +9,7 @@
 TablePrintAccess::TablePrintAccess(TableView *view, TablePrinter *printer)
     : view(view)
     , printer(printer)
-{
-}
+{ }
 
 QString TablePrintAccess::filePath() const
 {
@@ -35,12 +34,18 @@ void TablePrintAccess::setFlag(Flag flag, bool on)
     if (!printer)
         return;
     bool TablePrinter::*const members[] = {
-        &TablePrinter::showRowHeaders,      &TablePrinter::showColumnHeaders,
-        &TablePrinter::showRowLabels,       &TablePrinter::showColumnLabels,
-        &TablePrinter::showRowGridlines,    &TablePrinter::showColumnGridlines,
-        &TablePrinter::centerVertically,    &TablePrinter::centerHorizontally,
-        &TablePrinter::rowWise,             &TablePrinter::showTitle,
-        &TablePrinter::showPageNumbers,     &TablePrinter::selectedRowsOnly,
+        &TablePrinter::showRowHeaders,
+        &TablePrinter::showColumnHeaders,
+        &TablePrinter::showRowLabels,
+        &TablePrinter::showColumnLabels,
+        &TablePrinter::showRowGridlines,
+        &TablePrinter::showColumnGridlines,
+        &TablePrinter::centerVertically,
+        &TablePrinter::centerHorizontally,
+        &TablePrinter::rowWise,
+        &TablePrinter::showTitle,
+        &TablePrinter::showPageNumbers,
+        &TablePrinter::selectedRowsOnly,
         &TablePrinter::selectedColumnsOnly,
     };
     static_assert(std::size(members) == SelectedColumnsOnly + 1);

@@ -7,9 +7,9 @@
 #include "table/view/tableview.h"
 
 #include <QHeaderView>
-#include <QProcess>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 

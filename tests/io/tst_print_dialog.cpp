@@ -39,10 +39,9 @@ QByteArray readAll(const QString &path)
 int pdfPages(const QString &pdf)
 {
     const QString info = popplerOutput(QStringLiteral("pdfinfo"), { pdf });
-    const QRegularExpressionMatch m
-            = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                 QRegularExpression::MultilineOption)
-                      .match(info);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -54,8 +53,7 @@ QStringList titles(const QList<MsgBox::Request> &requests)
     return result;
 }
 
-template<typename T>
-T *child(const QWidget &widget, const QString &text)
+template<typename T> T *child(const QWidget &widget, const QString &text)
 {
     for (T *found : widget.findChildren<T *>())
         if (found->text() == text)
@@ -90,8 +88,8 @@ private:
 void TestPrintDialog::init()
 {
     MsgBox::disableTestSeam();
-    PrinterCatalog::setTestPrinters({ { QStringLiteral("Office"), QStringLiteral("Hall"),
-                                        QStringLiteral("Laser 5000") } });
+    PrinterCatalog::setTestPrinters(
+        { { QStringLiteral("Office"), QStringLiteral("Hall"), QStringLiteral("Laser 5000") } });
     desktopCalls.clear();
     PlatformDesktop::setTestHook([this](const PlatformDesktop::Call &call) {
         desktopCalls << call;
@@ -124,13 +122,13 @@ void TestPrintDialog::exportWritesThePdf()
     QCOMPARE(titles(MsgBox::takeTestRequests()), QStringList { "PDF Created" });
     QVERIFY(readAll(pdf).startsWith("%PDF"));
     QCOMPARE(pdfPages(pdf), previewPages);
-    const QString text = popplerOutput(
-            QStringLiteral("pdftotext"),
-            { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-              pdf, QStringLiteral("-") });
+    const QString text
+        = popplerOutput(QStringLiteral("pdftotext"),
+                        { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                          QStringLiteral("1"), pdf, QStringLiteral("-") });
     QVERIFY2(text.contains(QStringLiteral("table.csv")), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(
-                     QStringLiteral("(^|\\s)1\\s*/\\s*%1(\\s|$)").arg(previewPages))),
+                 QStringLiteral("(^|\\s)1\\s*/\\s*%1(\\s|$)").arg(previewPages))),
              qPrintable(text));
     QVERIFY(desktopCalls.isEmpty());
     QTRY_VERIFY(dialog.isNull());

@@ -35,8 +35,7 @@ public:
     std::array<bool, SelectedColumnsOnly + 1> flags {};
 };
 
-template<typename T>
-T *child(const QWidget &form, const QString &text)
+template<typename T> T *child(const QWidget &form, const QString &text)
 {
     for (T *widget : form.findChildren<T *>())
         if (widget->text() == text)
@@ -99,10 +98,10 @@ private:
 void TestPrintOptions::init()
 {
     qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-    PrinterCatalog::setTestPrinters({ { QStringLiteral("Office"), QStringLiteral("Second floor"),
-                                        QStringLiteral("Laser 5000") },
-                                      { QStringLiteral("Lab"), QStringLiteral("Basement"),
-                                        QStringLiteral("Inkjet 12") } });
+    PrinterCatalog::setTestPrinters(
+        { { QStringLiteral("Office"), QStringLiteral("Second floor"),
+            QStringLiteral("Laser 5000") },
+          { QStringLiteral("Lab"), QStringLiteral("Basement"), QStringLiteral("Inkjet 12") } });
 }
 
 void TestPrintOptions::cleanup()
@@ -114,7 +113,8 @@ void TestPrintOptions::pageRangeText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("pages"); // empty: the earlier range {4} stays
-    QTest::newRow("the placeholder's example") << "1-3, 5, 7-9" << QList<int> { 1, 2, 3, 5, 7, 8, 9 };
+    QTest::newRow("the placeholder's example")
+        << "1-3, 5, 7-9" << QList<int> { 1, 2, 3, 5, 7, 8, 9 };
     QTest::newRow("spaces and empty parts") << " 2 ,, 4 , " << QList<int> { 2, 4 };
     QTest::newRow("a falling range") << "3-1" << QList<int> {};
     QTest::newRow("page zero") << "0" << QList<int> {};
@@ -352,7 +352,8 @@ void TestPrintOptions::defaultPdfPath_data()
 {
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a saved table") << "/data/sales.2024.csv" << "/data/sales.2024.pdf";
+    QTest::newRow("a saved table") << "/data/sales.2024.csv"
+                                   << "/data/sales.2024.pdf";
     QTest::newRow("an untitled table") << "" << QDir::homePath() + "/untitled.pdf";
 }
 

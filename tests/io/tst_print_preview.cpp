@@ -33,10 +33,7 @@ public:
         widget.previewWidget()->updatePreview();
     }
 
-    QPushButton *button(int index) const
-    {
-        return widget.findChildren<QPushButton *>().at(index);
-    }
+    QPushButton *button(int index) const { return widget.findChildren<QPushButton *>().at(index); }
 
     int pages;
     QPrinter printer;
@@ -118,7 +115,7 @@ void TestPrintPreview::buttonColourSwapsTheIcons()
     for (int y = 0; y < icon.height() && !tinted; ++y)
         for (int x = 0; x < icon.width() && !tinted; ++x)
             tinted = icon.pixelColor(x, y).alpha() == 255
-                    && icon.pixelColor(x, y).rgb() == QColor(QStringLiteral("#b58900")).rgb();
+                && icon.pixelColor(x, y).rgb() == QColor(QStringLiteral("#b58900")).rgb();
     QVERIFY(tinted);
     preview.widget.setButtonColor(QColor(QStringLiteral("#b58900")));
     QCOMPARE(changed.count(), 1);

@@ -153,8 +153,7 @@ QWidget *PrintOptionsWidget::createPageSetupGroup()
 
     const QList<QLabel *> captions { caption(tr("Page Size:"), group),
                                      caption(tr("Orientation:"), group),
-                                     caption(tr("Margins:"), group),
-                                     caption(tr("Units:"), group) };
+                                     caption(tr("Margins:"), group), caption(tr("Units:"), group) };
     grid->addWidget(captions[0], 0, 0);
     grid->addWidget(pageSizeCombo, 0, 1, Qt::AlignLeft);
     grid->addWidget(captions[1], 1, 0);
@@ -326,8 +325,8 @@ QWidget *PrintOptionsWidget::createCsvOptionsGroup()
     rowWiseButton->setChecked(true);
     captions << caption(tr("Page Order:"), group);
     grid->addWidget(captions.last(), 5, 0);
-    grid->addWidget(createSegmentedControl({ rowWiseButton, columnWiseButton }, group), 5, 1, 1,
-                    2, Qt::AlignLeft);
+    grid->addWidget(createSegmentedControl({ rowWiseButton, columnWiseButton }, group), 5, 1, 1, 2,
+                    Qt::AlignLeft);
     alignCaptions(captions);
     return group;
 }
@@ -353,12 +352,10 @@ void PrintOptionsWidget::connectControls()
     connect(duplexCombo, &QComboBox::currentTextChanged, this,
             &PrintOptionsWidget::onDuplexModeChanged);
     connect(printAllRadio, &QRadioButton::toggled, this, &PrintOptionsWidget::onPrintAllToggled);
-    connect(pageRangeRadio, &QRadioButton::toggled, this,
-            &PrintOptionsWidget::onPageRangeToggled);
+    connect(pageRangeRadio, &QRadioButton::toggled, this, &PrintOptionsWidget::onPageRangeToggled);
     connect(currentPageRadio, &QRadioButton::toggled, this,
             &PrintOptionsWidget::onCurrentPageToggled);
-    connect(pageRangeEdit, &QLineEdit::textChanged, this,
-            &PrintOptionsWidget::onPageRangeChanged);
+    connect(pageRangeEdit, &QLineEdit::textChanged, this, &PrintOptionsWidget::onPageRangeChanged);
     for (const auto &[flag, check] : flagChecks) {
         const PrintTableAccess::Flag f = flag;
         connect(check, &QCheckBox::toggled, this,
@@ -442,7 +439,7 @@ QString PrintOptionsWidget::defaultPdfPath(const PrintTableAccess *table)
         return QDir::homePath() + QStringLiteral("/untitled.pdf");
     const QFileInfo info(path);
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
-            + QStringLiteral(".pdf");
+        + QStringLiteral(".pdf");
 }
 
 void PrintOptionsWidget::onPageSizeChanged(const QString &)
@@ -490,9 +487,9 @@ void PrintOptionsWidget::onMarginsChanged()
     bool known = false;
     const double toMm = unitFactor(&known);
     const auto mm = [&](const QDoubleSpinBox *box) { return double(float(box->value())) * toMm; };
-    printer->setPageMargins(QMarginsF(mm(marginLeft), mm(marginTop), mm(marginRight),
-                                      mm(marginBottom)),
-                            QPageLayout::Millimeter);
+    printer->setPageMargins(
+        QMarginsF(mm(marginLeft), mm(marginTop), mm(marginRight), mm(marginBottom)),
+        QPageLayout::Millimeter);
     Q_EMIT settingsChangedSignal();
 }
 
@@ -546,8 +543,8 @@ void PrintOptionsWidget::onPrinterChanged(const QString &)
     outputFileEdit->setEnabled(pdf);
     browseButton->setEnabled(pdf);
     copiesSpin->setEnabled(!(pdf && mode == Chart));
-    for (QWidget *control : std::initializer_list<QWidget *> { collateCheck, reverseCheck,
-                                                               duplexCombo })
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { collateCheck, reverseCheck, duplexCombo })
         if (control)
             control->setEnabled(!pdf);
     if (pdf) {
@@ -593,9 +590,9 @@ void PrintOptionsWidget::onDuplexModeChanged()
 void PrintOptionsWidget::onBrowseClicked()
 {
     QString filter = tr("PDF Files (*.pdf)");
-    const QString path = FileDialogHelper::getSaveFileName(
-            this, tr("Save PDF File"), outputFileEdit->text(),
-            tr("PDF Files (*.pdf);;All Files (*)"), &filter);
+    const QString path
+        = FileDialogHelper::getSaveFileName(this, tr("Save PDF File"), outputFileEdit->text(),
+                                            tr("PDF Files (*.pdf);;All Files (*)"), &filter);
     if (!path.isEmpty())
         outputFileEdit->setText(path);
 }
@@ -670,8 +667,8 @@ void PrintOptionsWidget::applyPageRange(const QString &text)
         const QStringList ends = part.split(QLatin1Char('-'));
         int from = 0;
         int to = 0;
-        if (ends.size() == 2 && wholeNumber(ends[0], &from) && wholeNumber(ends[1], &to)
-            && from > 0 && to >= from)
+        if (ends.size() == 2 && wholeNumber(ends[0], &from) && wholeNumber(ends[1], &to) && from > 0
+            && to >= from)
             ranges.addRange(from, to);
     }
     if (ranges.isEmpty())

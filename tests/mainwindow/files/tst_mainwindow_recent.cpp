@@ -296,8 +296,8 @@ void TestMainWindowRecent::closingThePrintWindowKeepsItsOptions()
 {
     QFETCH(bool, exportWindow);
     QFETCH(QString, printer);
-    PrinterCatalog::setTestPrinters({ { QStringLiteral("Office"), {}, {} },
-                                      { QStringLiteral("Lab"), {}, {} } });
+    PrinterCatalog::setTestPrinters(
+        { { QStringLiteral("Office"), {}, {} }, { QStringLiteral("Lab"), {}, {} } });
     const auto window = makeWindow();
     PrintOptions before;
     before.printerName = QStringLiteral("Office");
