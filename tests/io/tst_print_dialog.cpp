@@ -80,6 +80,7 @@ private Q_SLOTS:
     void reverseLeavesPdfInOrder();
     void pageRangeLimitsThePdf();
     void closingSignalsOnce();
+    void currentPageIsThePreviewsPage();
 
 private:
     QList<PlatformDesktop::Call> desktopCalls;
@@ -282,6 +283,26 @@ void TestPrintDialog::closingSignalsOnce()
     QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
     child<QPushButton>(*dialog, QStringLiteral("Cancel"))->click();
     QCOMPARE(closing.count(), 1);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestPrintDialog::currentPageIsThePreviewsPage()
+{
+    PrintFixture table(200, 3);
+    const QString pdf = table.dir.filePath(QStringLiteral("current.pdf"));
+    QPointer<PrintDialog> dialog = exportDialog(table, pdf);
+    QPrintPreviewWidget *preview = dialog->previewWidget()->previewWidget();
+    QTRY_VERIFY(preview->pageCount() >= 3);
+    dialog->previewWidget()->onNextPage();
+    QCOMPARE(preview->currentPage(), 2);
+    child<QRadioButton>(*dialog, QStringLiteral("Current Page"))->setChecked(true);
+    QTRY_COMPARE(preview->pageCount(), 1);
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Cancel") } });
+    dialog->onPrintClicked();
+    QCOMPARE(pdfPages(pdf), 1);
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\s)2\\s*/\\s*\\d+(\\s|$)"))),
+             qPrintable(text));
     QTRY_VERIFY(dialog.isNull());
 }
 

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void defaultPdfPath();
     void currentPagePrintsThePageShown();
     void landscapeAndColumnWise();
+    void pageSizeSetsThePrinter_data();
+    void pageSizeSetsThePrinter();
 
 private:
     QTemporaryDir dir;
@@ -411,6 +413,34 @@ void TestPrintOptions::landscapeAndColumnWise()
     QVERIFY(!child<QPushButton>(form, QStringLiteral("Row-wise"))->isChecked());
     QVERIFY(!table.flags[PrintTableAccess::RowWise]);
     QVERIFY(!form.currentOptions().rowWise);
+}
+
+void TestPrintOptions::pageSizeSetsThePrinter_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("letter") << "Letter" << int(QPageSize::Letter);
+    QTest::newRow("legal") << "Legal" << int(QPageSize::Legal);
+    QTest::newRow("custom keeps the page") << "Custom" << int(QPageSize::A4);
+}
+
+void TestPrintOptions::pageSizeSetsThePrinter()
+{
+    QFETCH(QString, size);
+    QFETCH(int, expected);
+    QPrinter printer;
+    PrintOptionsWidget form(PrintOptionsWidget::Table, &printer);
+    QComboBox *sizes = comboHolding(form, QStringLiteral("Legal"));
+    sizes->setCurrentIndex(sizes->findData(QStringLiteral("A4")));
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    QSignalSpy changed(&form, &PrintOptionsWidget::settingsChangedSignal);
+    sizes->setCurrentIndex(sizes->findData(size));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(int(printer.pageLayout().pageSize().id()), expected);
+    const PrintOptions options = form.currentOptions();
+    QCOMPARE(options.pageSize, size);
+    QCOMPARE(options.customWidth, PrintOptions().customWidth);
+    QCOMPARE(options.customHeight, PrintOptions().customHeight);
 }
 
 QTEST_MAIN(TestPrintOptions)
