@@ -2,8 +2,9 @@
 // "<name> - <word>.png" in <output folder>/images. Without --image the names are the side bar's
 // "Folder Opened" and "Folder Closed"; each --image NAME draws that image instead ("Run", the
 // run button of the widget kit; "Case Sensitive", "Regex", "Whole Word", "Whole Cell", "In Selected
-// Cells", "Highlight Matches" and "Preview Replace", the option buttons of the find bar). A word is
-// six hexadecimal digits or a colour name Qt knows
+// Cells", "Highlight Matches" and "Preview Replace", the option buttons of the find bar; "Go First",
+// "Go Previous", "Go Next", "Go Last", the print preview's page buttons). A word is six
+// hexadecimal digits or a colour name Qt knows
 // ("white").
 //
 // Usage: zbrx-gen-folder-images [--image NAME]... <output folder> <word>...
@@ -99,6 +100,31 @@ QImage drawOption(const QColor &colour, void (*draw)(QPainter &, const QColor &)
     painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     draw(painter, colour);
+    painter.end();
+    return image;
+}
+
+// Chevrons pointing left or right, one for a step and two for a jump, with a bar at the end
+// a jump goes to.
+QImage pageStepImage(const QColor &colour, bool forward, bool jump)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (!forward) {
+        painter.translate(side, 0);
+        painter.scale(-1, 1);
+    }
+    const qreal tip = 20;
+    const qreal back = tip - 8;
+    painter.drawPolyline(QPolygonF({ QPointF(back, 8), QPointF(tip, 16), QPointF(back, 24) }));
+    if (jump) {
+        painter.drawPolyline(
+            QPolygonF({ QPointF(back - 7, 8), QPointF(tip - 7, 16), QPointF(back - 7, 24) }));
+        painter.drawLine(QPointF(25, 8), QPointF(25, 24));
+    }
     painter.end();
     return image;
 }
@@ -206,6 +232,14 @@ QImage imageOf(const QString &name, const QColor &colour)
         if (name == QLatin1String(optionName))
             return drawOption(colour, draw);
     }
+    if (name == QLatin1String("Go First"))
+        return pageStepImage(colour, false, true);
+    if (name == QLatin1String("Go Previous"))
+        return pageStepImage(colour, false, false);
+    if (name == QLatin1String("Go Next"))
+        return pageStepImage(colour, true, false);
+    if (name == QLatin1String("Go Last"))
+        return pageStepImage(colour, true, true);
     if (name == QLatin1String("Folder Opened"))
         return folderImage(colour, true);
     if (name == QLatin1String("Folder Closed"))

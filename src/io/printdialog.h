@@ -5,10 +5,18 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
+class PrintOptionsWidget;
+class PrintPreviewWidget;
+class QPushButton;
+class QScrollArea;
+class TablePrintAccess;
+class TablePrinter;
 class TableView;
 
-// The window that prints a table or exports it to PDF with the options it edits. Closing it
-// hands the options back to the window that opened it.
+// The window that prints a table or exports it to PDF, with a live preview beside the options
+// form. Closing it hands the options back to the window that opened it.
 class PrintDialog : public QDialog
 {
     Q_OBJECT
@@ -16,21 +24,45 @@ class PrintDialog : public QDialog
 public:
     PrintDialog(TableView *table, bool exportMode, const PrintOptions &options,
                 QWidget *parent = nullptr);
+    ~PrintDialog() override;
 
-    PrintOptions printConfig() const { return options; }
-    // What the user chose; the page setup and printer controls write here.
-    void setPrintConfig(const PrintOptions &newOptions) { options = newOptions; }
+    PrintOptions currentPrintOptions() const;
     bool isExportMode() const { return exportMode; }
     TableView *table() const;
+
+    // The names the main window's print commands call these by.
+    PrintOptions printConfig() const { return currentPrintOptions(); }
+    void setPrintConfig(const PrintOptions &options);
+
+    PrintOptionsWidget *optionsWidget() const { return options; }
+    PrintPreviewWidget *previewWidget() const { return preview; }
+    TablePrinter *tablePrinter() const { return printer.get(); }
+    QPushButton *printButtonWidget() const { return printButton; }
+
+public Q_SLOTS:
+    void onPrintClicked();
+    void onSelectionChanged();
 
 Q_SIGNALS:
     void printDialogClosingSignal();
 
 protected:
+    // Every way of closing (Cancel, the title bar, Escape, printing) ends here.
     void done(int result) override;
 
 private:
+    void relabelPrintButton();
+    void repaintPreview();
+    void showPdfCreated(const QString &path);
+
     QPointer<TableView> tableView;
     bool exportMode = false;
-    PrintOptions options;
+    std::unique_ptr<TablePrinter> printer;
+    std::unique_ptr<TablePrintAccess> access;
+    PrintPreviewWidget *preview = nullptr;
+    QScrollArea *optionsArea = nullptr;
+    PrintOptionsWidget *options = nullptr;
+    QPushButton *printButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    bool closingSignalled = false;
 };

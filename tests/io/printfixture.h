@@ -9,10 +9,22 @@
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <climits>
+
+// Runs one of poppler's tools on the file; the suite fails, not skips, without them.
+inline QString popplerOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60'000)
+        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(tool, process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 // A printer that counts the pages it is asked to start after the first.
 class CountingPrinter : public TablePrinter

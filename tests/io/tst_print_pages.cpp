@@ -6,7 +6,6 @@
 #include <QPageRanges>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextItem>
@@ -93,16 +92,6 @@ QSet<QString> cellTokens(const QString &pageText)
     return found;
 }
 
-// Runs one of poppler's tools on the file; the suite fails, not skips, without them.
-QString popplerOutput(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(60'000)
-        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(tool, process.errorString());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QImage blankPage(const TablePrinter &printer)
 {

@@ -1,4 +1,6 @@
 #include "io/printdialog.h"
+#include "io/printoptions/printercatalog.h"
+#include "io/printoptions/printoptionswidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/files/recentfilepath.h"
 #include "panes/paneview.h"
@@ -10,6 +12,9 @@
 #include "ui/msgbox.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
@@ -291,6 +296,8 @@ void TestMainWindowRecent::closingThePrintWindowKeepsItsOptions()
 {
     QFETCH(bool, exportWindow);
     QFETCH(QString, printer);
+    PrinterCatalog::setTestPrinters(
+        { { QStringLiteral("Office"), {}, {} }, { QStringLiteral("Lab"), {}, {} } });
     const auto window = makeWindow();
     PrintOptions before;
     before.printerName = QStringLiteral("Office");
@@ -299,17 +306,29 @@ void TestMainWindowRecent::closingThePrintWindowKeepsItsOptions()
     window->confirmLargeFileOperation(exportWindow);
     QPointer<PrintDialog> dialog = window->openPrintDialog();
     QVERIFY(dialog);
-    QCOMPARE(dialog->printConfig(), before);
-    PrintOptions chosen = before;
-    chosen.printerName = QStringLiteral("Lab");
-    chosen.copies = 3;
-    chosen.isPortrait = false;
-    dialog->setPrintConfig(chosen);
-    dialog->reject();
+    QCOMPARE(dialog->printConfig().printerName,
+             exportWindow ? QStringLiteral("print_to_file_pdf") : QStringLiteral("Office"));
+    QCOMPARE(dialog->printConfig().copies, before.copies);
+
+    // Changed in the form, then closed with the title bar.
+    auto *form = dialog->findChild<PrintOptionsWidget *>();
+    QVERIFY(form);
+    for (QComboBox *combo : form->findChildren<QComboBox *>())
+        if (combo->findText(QStringLiteral("Lab")) >= 0)
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Lab")));
+    form->findChild<QSpinBox *>()->setValue(3);
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Landscape"))
+            button->click();
+    QSignalSpy closing(dialog.data(), &PrintDialog::printDialogClosingSignal);
+    QVERIFY(dialog->close());
+    QCOMPARE(closing.count(), 1);
     QCOMPARE(window->rememberedPrintOptions().printerName, printer);
     QCOMPARE(window->rememberedPrintOptions().copies, 3);
     QVERIFY(!window->rememberedPrintOptions().isPortrait);
     QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(closing.count(), 1);
+    PrinterCatalog::clearTestPrinters();
 }
 
 QTEST_MAIN(TestMainWindowRecent)
