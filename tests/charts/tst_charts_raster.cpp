@@ -487,8 +487,6 @@ void TestChartsRaster::colorsRepeatOrFallBackToBlue()
     }
 }
 
-Q_DECLARE_METATYPE(std::vector<QColor>)
-
 void TestChartsRaster::smoothLineHandsOnlyFiniteCoordinates_data()
 {
     QTest::addColumn<std::vector<float>>("x");
