@@ -72,6 +72,14 @@ public:
     void sortColumn(int order);
     void restoreRangeFromFilter();
 
+    // The range controls wait this long after the last change of a bound box.
+    static constexpr int rangeApplyDelayMs = 150;
+    // Copies the selected range, clamped to the view and rounded, into every range control.
+    void syncRangeControls();
+    void setHistogramControlsEnabled(bool enabled);
+    int valueToSliderPosition(double value) const;
+    double sliderPositionToValue(int position) const;
+
     void startHistogramRequest();
     void onHistogramComputed(bool completed, ColumnToolsHistogramResult result);
     void stopHistogramWorker();
@@ -100,6 +108,13 @@ public:
     bool isApplyingFilter() const { return applyingFilter; }
     bool isSorting() const { return sorting; }
     const QStringList &columnValues() const { return values; }
+    ColumnToolsHistogramWidget *histogramView() const { return histogramWidget; }
+    ColumnToolsRangeSlider *histogramSlider() const { return rangeSlider; }
+    ColumnToolsDoubleSpinBox *lowBoundBox() const { return lowSpinBox; }
+    ColumnToolsDoubleSpinBox *highBoundBox() const { return highSpinBox; }
+    QCheckBox *lowBoundOpenBox() const { return lowBoundCheckBox; }
+    QCheckBox *highBoundOpenBox() const { return highBoundCheckBox; }
+    QTimer *rangeApplyTimer() const { return applyTimer; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -118,6 +133,15 @@ private:
     QWidget *makeButtonRow();
     QWidget *makeValuesListPage();
     QWidget *makeHistogramPage();
+    void onHistogramRangeChanged(double low, double high, bool noLow, bool noHigh, bool commit);
+    void onSliderRangeChanged(int low, int high, bool noLow, bool noHigh, bool commit);
+    void onRangeBoundToggled();
+    void onRangeSpinBoxChanged();
+    // The page after the full-column histogram arrived, or after it came to nothing.
+    void showFullColumnHistogram();
+    void showNoFullColumnHistogram();
+    // The window that opened the popup while it exists.
+    ColumnToolsHost *liveHost() const { return hostObject ? host : nullptr; }
     void populateValueList();
     void sizeValueList();
     void runMainWindowCommand(bool (ColumnToolsHost::*slot)(const QString &));

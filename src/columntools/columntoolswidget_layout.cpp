@@ -244,11 +244,3 @@ QWidget *ColumnToolsWidget::makeValuesListPage()
     });
     return page;
 }
-
-// Until the histogram page is built, it is an empty page of the values page's height.
-QWidget *ColumnToolsWidget::makeHistogramPage()
-{
-    auto *page = new QWidget;
-    markTransparentContainer(page);
-    return page;
-}
