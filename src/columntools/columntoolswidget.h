@@ -60,6 +60,9 @@ public:
 
     // Filters and sorts applied live, held until the popup closes.
     void applyValuesFilter();
+    // Select All (true) and Deselect All (false); values hidden by the search change too.
+    void setAllValuesChecked(bool checked);
+    void invertValues();
     void applyRangeFilter();
     // After one bound changed (the lower one when lowBoundChanged), the other follows it when
     // the two are out of order.
@@ -99,6 +102,11 @@ public:
     const ColumnToolsHistogramResult &fullColumnHistogram() const { return histogramResult; }
     int sectionButtonWidth() const { return buttonWidth; }
     ColumnToolsValueList *valuesList() const { return valueList; }
+    ColumnToolsValueDelegate *valuesDelegate() const { return valueDelegate; }
+    SearchEdit *valuesSearchEdit() const { return searchEdit; }
+    QPushButton *selectAllValuesButton() const { return selectAllButton; }
+    QPushButton *deselectAllValuesButton() const { return deselectAllButton; }
+    QPushButton *invertValuesButton() const { return invertButton; }
     QStackedWidget *pageStack() const { return pages; }
     TableView *table() const;
     double selectedLow() const { return rangeLow; }
@@ -132,6 +140,7 @@ private:
     QWidget *makePageSwitcher();
     QWidget *makeButtonRow();
     QWidget *makeValuesListPage();
+    void onSearchTextChanged(const QString &text);
     QWidget *makeHistogramPage();
     void onHistogramRangeChanged(double low, double high, bool noLow, bool noHigh, bool commit);
     void onSliderRangeChanged(int low, int high, bool noLow, bool noHigh, bool commit);
