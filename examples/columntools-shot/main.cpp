@@ -1,17 +1,21 @@
 // Pictures the column tools popup over one column of a table, in a theme:
-//   columntools-shot --page popup|histogram --file FILE.csv --column N --screenshot OUT.png
-//                    [--quick] [--theme NAME] [--low VALUE] [--computing]
+//   columntools-shot --page popup|histogram|values --file FILE.csv --column N
+//                    --screenshot OUT.png [--quick] [--theme NAME] [--low VALUE] [--computing]
+//                    [--search TEXT] [--uncheck VALUE]...
 // The table shows in a window of its own and the popup opens beside the column, as the header's
 // tools button opens it; the picture is the popup's. The histogram page can start with a lower
 // bound set (--low), or be caught while the full-column histogram is still being computed
-// (--computing; without --file it runs on a generated 250,000-row column).
+// (--computing; without --file it runs on a generated 250,000-row column). The values page can
+// show a search typed into its field (--search).
 #include "columntools/columntoolsdoublespinbox.h"
 #include "columntools/columntoolshost.h"
+#include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
 #include "settings/settings.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
+#include "ui/searchedit.h"
 #include "ui/theme.h"
 #include "ui/themeapplication.h"
 
@@ -85,17 +89,27 @@ int main(int argc, char **argv)
     const QCommandLineOption computingOption(
         QStringLiteral("computing"),
         QStringLiteral("Picture the histogram while the whole column is being read."));
+    const QCommandLineOption searchOption(QStringLiteral("search"),
+                                          QStringLiteral("Text typed into the values search."),
+                                          QStringLiteral("TEXT"));
+    parser.addOption(searchOption);
+    const QCommandLineOption uncheckOption(QStringLiteral("uncheck"),
+                                           QStringLiteral("A value to untick (repeatable)."),
+                                           QStringLiteral("VALUE"));
+    parser.addOption(uncheckOption);
     parser.addOptions({ pageOption, fileOption, columnOption, shotOption, quickOption, themeOption,
                         lowOption, computingOption });
     parser.process(app);
     const QString page = parser.value(pageOption);
     const bool computing = parser.isSet(computingOption);
-    if ((page != QStringLiteral("popup") && page != QStringLiteral("histogram"))
+    if ((page != QStringLiteral("popup") && page != QStringLiteral("histogram")
+         && page != QStringLiteral("values"))
         || (!parser.isSet(fileOption) && !computing) || !parser.isSet(shotOption)) {
-        std::fprintf(stderr,
-                     "usage: columntools-shot --page popup|histogram --file FILE.csv --column N "
-                     "--screenshot OUT.png [--quick] [--theme NAME] [--low VALUE] "
-                     "[--computing]\n");
+        std::fprintf(
+            stderr,
+            "usage: columntools-shot --page popup|histogram|values --file FILE.csv --column N "
+            "--screenshot OUT.png [--quick] [--theme NAME] [--low VALUE] "
+            "[--computing] [--search TEXT]\n");
         return 2;
     }
 
@@ -130,6 +144,8 @@ int main(int argc, char **argv)
     popup->showPopup();
     if (page == QStringLiteral("histogram"))
         popup->showPage(1);
+    else if (page == QStringLiteral("values"))
+        popup->showPage(0);
     if (!QTest::qWaitForWindowExposed(popup))
         return 1;
     if (computing) {
@@ -139,6 +155,17 @@ int main(int argc, char **argv)
         if (parser.isSet(lowOption) && popup->lowBoundOpenBox()) {
             popup->lowBoundOpenBox()->setChecked(false);
             popup->lowBoundBox()->setValue(parser.value(lowOption).toDouble());
+        }
+        const QStringList unticked = parser.values(uncheckOption);
+        if (ColumnToolsValueList *list = popup->valuesList()) {
+            for (int row = 0; row < list->count(); ++row) {
+                if (unticked.contains(list->item(row)->data(Qt::UserRole).toString()))
+                    list->item(row)->setCheckState(Qt::Unchecked);
+            }
+        }
+        if (parser.isSet(searchOption) && popup->valuesSearchEdit()) {
+            popup->valuesSearchEdit()->setFocus();
+            QTest::keyClicks(popup->valuesSearchEdit(), parser.value(searchOption));
         }
         QTest::qWait(400);
     }

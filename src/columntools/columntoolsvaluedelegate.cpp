@@ -110,6 +110,8 @@ ColumnToolsValueDelegate::valueDocument(const QString &text, const QFont &font, 
                                       highlight.name(),
                                       font.key() }
                             .join(QChar(0x1f));
+    if (!cacheLayouts)
+        documents.clear();
     if (const auto found = documents.constFind(key); found != documents.constEnd())
         return *found;
     std::vector<int> positions;

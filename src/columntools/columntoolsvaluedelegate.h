@@ -38,6 +38,8 @@ public:
     QColor matchColor;
     QColor hoverColor;
     QCheckBox *checkBoxStyleSource = nullptr;
+    // Off only to measure what the cache of laid-out values saves.
+    bool cacheLayouts = true;
 
 private:
     // The laid-out value of a row, for its text, the search, the width and the colours: hover
