@@ -99,16 +99,46 @@ QColor ColumnToolsValueDelegate::mixColors(const QColor &a, const QColor &b, int
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), 255);
 }
 
-std::shared_ptr<QTextDocument>
-ColumnToolsValueDelegate::valueDocument(const QString &text, const QFont &font, int width,
-                                        const QColor &valueColor, const QColor &highlight) const
+QString ColumnToolsValueDelegate::fittedHtml(const QString &text, const std::vector<int> &positions,
+                                             const QFont &font, int width, const QColor &textColor,
+                                             const QColor &matchColor)
+{
+    const QString whole = highlightedHtml(text, positions, textColor, matchColor, false);
+    if (makeDocument(font, whole)->idealWidth() <= width)
+        return whole;
+    // Bisection over the grapheme boundaries, so that no accent or emoji is cut apart.
+    std::vector<int> boundaries;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
+        boundaries.push_back(int(at));
+    int low = 0;
+    int high = int(boundaries.size()) - 1;
+    QString fitting = highlightedHtml(QString(), positions, textColor, matchColor, true);
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        const QString html = highlightedHtml(text.left(boundaries[std::size_t(middle)]), positions,
+                                             textColor, matchColor, true);
+        if (makeDocument(font, html)->idealWidth() <= width) {
+            fitting = html;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fitting;
+}
+
+QPixmap ColumnToolsValueDelegate::valuePixmap(const QString &text, const QFont &font, int width,
+                                              const QColor &valueColor, const QColor &highlight,
+                                              const QPalette &palette, qreal pixelRatio) const
 {
     const QString key = QStringList { text,
                                       searchText,
                                       QString::number(width),
                                       valueColor.name(),
                                       highlight.name(),
-                                      font.key() }
+                                      font.key(),
+                                      QString::number(pixelRatio) }
                             .join(QChar(0x1f));
     if (!cacheLayouts)
         documents.clear();
@@ -116,35 +146,23 @@ ColumnToolsValueDelegate::valueDocument(const QString &text, const QFont &font, 
         return *found;
     std::vector<int> positions;
     matchesSearchTerms(searchText, text, &positions);
-    std::shared_ptr<QTextDocument> document
-        = makeDocument(font, highlightedHtml(text, positions, valueColor, highlight, false));
-    if (document->idealWidth() > width) {
-        // The longest prefix ending on a grapheme boundary that fits with its ellipsis.
-        std::vector<int> boundaries;
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
-            boundaries.push_back(int(at));
-        int low = 0;
-        int high = int(boundaries.size()) - 1;
-        QString fitting = highlightedHtml(QString(), positions, valueColor, highlight, true);
-        while (low <= high) {
-            const int middle = (low + high) / 2;
-            const QString html = highlightedHtml(text.left(boundaries[std::size_t(middle)]),
-                                                 positions, valueColor, highlight, true);
-            if (makeDocument(font, html)->idealWidth() <= width) {
-                fitting = html;
-                low = middle + 1;
-            } else {
-                high = middle - 1;
-            }
-        }
-        document->setHtml(fitting);
-    }
+    const std::unique_ptr<QTextDocument> document
+        = makeDocument(font, fittedHtml(text, positions, font, width, valueColor, highlight));
     document->setTextWidth(width);
+    const QSizeF size(width, document->size().height());
+    QPixmap pixmap((size * pixelRatio).toSize().expandedTo(QSize(1, 1)));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette;
+        document->documentLayout()->draw(&painter, context);
+    }
     if (documents.size() >= cachedDocumentLimit)
         documents.clear();
-    documents.insert(key, document);
-    return document;
+    documents.insert(key, pixmap);
+    return pixmap;
 }
 
 void ColumnToolsValueDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -216,16 +234,15 @@ void ColumnToolsValueDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         highlight = palette.color(QPalette::Highlight);
     if (!highlight.isValid())
         highlight = text;
-    const std::shared_ptr<QTextDocument> document
-        = valueDocument(opt.text, opt.font, textRect.width(), valueColor, highlight);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap value = valuePixmap(opt.text, opt.font, textRect.width(), valueColor, highlight,
+                                      opt.palette, ratio);
+    const double height = value.height() / value.devicePixelRatio();
     painter->save();
     painter->setClipRect(textRect);
-    painter->translate(textRect.left(),
-                       textRect.top()
-                           + std::max(0.0, (textRect.height() - document->size().height()) / 2));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = opt.palette;
-    document->documentLayout()->draw(painter, context);
+    painter->drawPixmap(
+        QPointF(textRect.left(), textRect.top() + std::max(0.0, (textRect.height() - height) / 2)),
+        value);
     painter->restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -30,6 +31,11 @@ public:
                                    std::vector<int> *positions);
     static QString highlightedHtml(const QString &text, const std::vector<int> &positions,
                                    const QColor &textColor, const QColor &matchColor, bool elided);
+    // The value's HTML for a row width: whole, or its longest prefix that ends on a grapheme
+    // boundary and fits with the ellipsis (the empty prefix when none does).
+    static QString fittedHtml(const QString &text, const std::vector<int> &positions,
+                              const QFont &font, int width, const QColor &textColor,
+                              const QColor &matchColor);
     // Per channel (a × (100 − percentB) + b × percentB) / 100 in integers, opaque.
     static QColor mixColors(const QColor &a, const QColor &b, int percentB);
 
@@ -42,11 +48,10 @@ public:
     bool cacheLayouts = true;
 
 private:
-    // The laid-out value of a row, for its text, the search, the width and the colours: hover
-    // repaints the same rows again and again.
-    std::shared_ptr<QTextDocument> valueDocument(const QString &text, const QFont &font, int width,
-                                                 const QColor &valueColor,
-                                                 const QColor &highlight) const;
+    // The value of a row drawn once for its text, the search, the width, the colours and the
+    // pixel ratio: hover repaints the same rows again and again.
+    QPixmap valuePixmap(const QString &text, const QFont &font, int width, const QColor &valueColor,
+                        const QColor &highlight, const QPalette &palette, qreal pixelRatio) const;
 
-    mutable QHash<QString, std::shared_ptr<QTextDocument>> documents;
+    mutable QHash<QString, QPixmap> documents;
 };

@@ -271,6 +271,23 @@ private Q_SLOTS:
         QVERIFY(p->highBoundBox()->singleStep() > 1);
     }
 
+    void noFullColumnResultLeavesPageDisabled()
+    {
+        ShownPopup p(longColumnWideAtTheEnd());
+        QTRY_VERIFY(p->histogramRunning());
+        ColumnToolsHistogramResult cancelled;
+        cancelled.requestId = p->currentHistogramRequestId();
+        cancelled.isNumeric = true;
+        p->onHistogramComputed(false, cancelled);
+        QVERIFY(!p->histogramView()->computing);
+        QVERIFY(p->histogramView()->binCenters.empty());
+        QVERIFY(!p->histogramSlider()->isVisible());
+        QVERIFY(!p->histogramSlider()->isEnabled());
+        for (QWidget *control : std::initializer_list<QWidget *> {
+                 p->lowBoundBox(), p->highBoundBox(), p->lowBoundOpenBox(), p->highBoundOpenBox() })
+            QVERIFY(!control->isEnabled());
+    }
+
     void emptyViewMapsEverythingToItsStart()
     {
         ShownPopup p(longColumnWideAtTheEnd());

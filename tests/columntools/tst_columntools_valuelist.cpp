@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <memory>
@@ -200,6 +201,48 @@ private Q_SLOTS:
         QFETCH(QColor, b);
         QFETCH(int, percent);
         QTEST(ColumnToolsValueDelegate::mixColors(a, b, percent), "expected");
+    }
+
+    void elisionKeepsWholeGraphemes_data()
+    {
+        QTest::addColumn<QString>("text");
+        // "e" and a combining acute accent, and a face emoji of two UTF-16 units, repeated.
+        QTest::newRow("combining accents") << QString::fromUtf8(
+            "ae\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301");
+        QTest::newRow("emoji") << QString::fromUtf8(
+            "a\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600");
+    }
+
+    void elisionKeepsWholeGraphemes()
+    {
+        QFETCH(QString, text);
+        const std::vector<int> positions { 0 };
+        const QFont font;
+        const QColor colour(0x10, 0x20, 0x30);
+        const QString whole
+            = ColumnToolsValueDelegate::fittedHtml(text, positions, font, 2000, colour, Qt::red);
+        QCOMPARE(
+            whole,
+            ColumnToolsValueDelegate::highlightedHtml(text, positions, colour, Qt::red, false));
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(text) / 2;
+        const QString cut
+            = ColumnToolsValueDelegate::fittedHtml(text, positions, font, width, colour, Qt::red);
+        QVERIFY(cut.endsWith(QString(QChar(0x2026)) + QStringLiteral("</span>")));
+        // The highlight of the first letter is kept.
+        QVERIFY(cut.contains(QStringLiteral("<b style=\"color:#ff0000;\">a</b>")));
+        int length = -1;
+        for (int k = 0; k <= text.size(); ++k) {
+            if (ColumnToolsValueDelegate::highlightedHtml(text.left(k), positions, colour, Qt::red,
+                                                          true)
+                == cut)
+                length = k;
+        }
+        QVERIFY(length > 1);
+        QVERIFY(length < text.size());
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        finder.setPosition(length);
+        QVERIFY(finder.isAtBoundary());
     }
 
     void pressAndDragSkipsHiddenRows()
