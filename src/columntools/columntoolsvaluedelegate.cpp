@@ -19,8 +19,8 @@
 
 namespace {
 
-// Enough for every row of a long list in a few widths; beyond it the cache starts again.
-constexpr int cachedDocumentLimit = 2048;
+// Rows of a few searches and widths, a few megabytes at most; beyond it the cache starts again.
+constexpr int cachedDocumentLimit = 256;
 
 std::unique_ptr<QTextDocument> makeDocument(const QFont &font, const QString &html)
 {
