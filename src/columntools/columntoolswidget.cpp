@@ -450,10 +450,12 @@ void ColumnToolsWidget::onHistogramComputed(bool completed, ColumnToolsHistogram
         noHighBound = true;
         restoreRangeFromFilter();
         histogramResult = std::move(result);
+        showFullColumnHistogram();
         return;
     }
     if (!result.isNumeric)
         resetNumericState();
+    showNoFullColumnHistogram();
 }
 
 void ColumnToolsWidget::stopHistogramWorker()

@@ -60,6 +60,9 @@ public:
 
     // Filters and sorts applied live, held until the popup closes.
     void applyValuesFilter();
+    // Select All (true) and Deselect All (false); values hidden by the search change too.
+    void setAllValuesChecked(bool checked);
+    void invertValues();
     void applyRangeFilter();
     // After one bound changed (the lower one when lowBoundChanged), the other follows it when
     // the two are out of order.
@@ -71,6 +74,14 @@ public:
     // order 0 ascending, 1 descending.
     void sortColumn(int order);
     void restoreRangeFromFilter();
+
+    // The range controls wait this long after the last change of a bound box.
+    static constexpr int rangeApplyDelayMs = 150;
+    // Copies the selected range, clamped to the view and rounded, into every range control.
+    void syncRangeControls();
+    void setHistogramControlsEnabled(bool enabled);
+    int valueToSliderPosition(double value) const;
+    double sliderPositionToValue(int position) const;
 
     void startHistogramRequest();
     void onHistogramComputed(bool completed, ColumnToolsHistogramResult result);
@@ -91,6 +102,11 @@ public:
     const ColumnToolsHistogramResult &fullColumnHistogram() const { return histogramResult; }
     int sectionButtonWidth() const { return buttonWidth; }
     ColumnToolsValueList *valuesList() const { return valueList; }
+    ColumnToolsValueDelegate *valuesDelegate() const { return valueDelegate; }
+    SearchEdit *valuesSearchEdit() const { return searchEdit; }
+    QPushButton *selectAllValuesButton() const { return selectAllButton; }
+    QPushButton *deselectAllValuesButton() const { return deselectAllButton; }
+    QPushButton *invertValuesButton() const { return invertButton; }
     QStackedWidget *pageStack() const { return pages; }
     TableView *table() const;
     double selectedLow() const { return rangeLow; }
@@ -100,6 +116,13 @@ public:
     bool isApplyingFilter() const { return applyingFilter; }
     bool isSorting() const { return sorting; }
     const QStringList &columnValues() const { return values; }
+    ColumnToolsHistogramWidget *histogramView() const { return histogramWidget; }
+    ColumnToolsRangeSlider *histogramSlider() const { return rangeSlider; }
+    ColumnToolsDoubleSpinBox *lowBoundBox() const { return lowSpinBox; }
+    ColumnToolsDoubleSpinBox *highBoundBox() const { return highSpinBox; }
+    QCheckBox *lowBoundOpenBox() const { return lowBoundCheckBox; }
+    QCheckBox *highBoundOpenBox() const { return highBoundCheckBox; }
+    QTimer *rangeApplyTimer() const { return applyTimer; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -117,7 +140,17 @@ private:
     QWidget *makePageSwitcher();
     QWidget *makeButtonRow();
     QWidget *makeValuesListPage();
+    void onSearchTextChanged(const QString &text);
     QWidget *makeHistogramPage();
+    void onHistogramRangeChanged(double low, double high, bool noLow, bool noHigh, bool commit);
+    void onSliderRangeChanged(int low, int high, bool noLow, bool noHigh, bool commit);
+    void onRangeBoundToggled();
+    void onRangeSpinBoxChanged();
+    // The page after the full-column histogram arrived, or after it came to nothing.
+    void showFullColumnHistogram();
+    void showNoFullColumnHistogram();
+    // The window that opened the popup while it exists.
+    ColumnToolsHost *liveHost() const { return hostObject ? host : nullptr; }
     void populateValueList();
     void sizeValueList();
     void runMainWindowCommand(bool (ColumnToolsHost::*slot)(const QString &));

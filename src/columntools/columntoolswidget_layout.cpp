@@ -227,28 +227,3 @@ QWidget *ColumnToolsWidget::makeButtonRow()
     connect(ok, &QPushButton::clicked, this, &ColumnToolsWidget::closeAsOk);
     return row;
 }
-
-// Until the values list page is built, the page holds only the list of values.
-QWidget *ColumnToolsWidget::makeValuesListPage()
-{
-    auto *page = new QWidget;
-    markTransparentContainer(page);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    valueList = new ColumnToolsValueList(page);
-    layout->addWidget(valueList);
-    connect(valueList, &QListWidget::itemChanged, this, [this] {
-        if (!suppressValueListChanges)
-            applyValuesFilter();
-    });
-    return page;
-}
-
-// Until the histogram page is built, it is an empty page of the values page's height.
-QWidget *ColumnToolsWidget::makeHistogramPage()
-{
-    auto *page = new QWidget;
-    markTransparentContainer(page);
-    return page;
-}

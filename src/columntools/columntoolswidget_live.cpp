@@ -15,13 +15,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// The range controls wait this long after the last change before the range is applied.
-constexpr int rangeApplyDelayMs = 150;
-
-} // namespace
-
 std::vector<FilterData> ColumnToolsWidget::filtersWithColumnFilter(bool include,
                                                                    const FilterData &filter) const
 {

@@ -217,7 +217,7 @@ public:
     void propagateSettings(bool applyTheme, bool animate);
     void setSettings(const Settings &newSettings, bool applyTheme);
     void setSetting(SettingType id, const QVariant &value);
-    const Settings &windowSettings() const { return settings; }
+    const Settings &windowSettings() const override { return settings; }
 
     static void setSplitterHandleVisible(QSplitter *splitter, bool visible);
     // A menu text in the interface language: the "MainWindow" translation, else the one of

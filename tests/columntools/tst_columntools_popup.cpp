@@ -1,6 +1,7 @@
 #include "columntools/columntoolshost.h"
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
+#include "settings/settings.h"
 #include "support/recordingcommandwindow.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
@@ -45,8 +46,10 @@ public:
     }
     bool filterSelectedColumn(const QString &path) override { return note("PatternFilter", path); }
     bool newSqlFilter(const QString &path) override { return note("SqlFilter", path); }
+    const Settings &windowSettings() const override { return settings; }
 
 private:
+    Settings settings;
     bool note(const char *name, const QString &path)
     {
         calls << QLatin1String(name) + QLatin1Char(' ') + QFileInfo(path).fileName();
