@@ -1,6 +1,7 @@
 #include "columntools/columntoolsfilters.h"
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
+#include "columntools/loadedtable.h"
 #include "columntools/numericcolumnscan.h"
 #include "core/significantdigits.h"
 #include "support/testfiles.h"
@@ -20,25 +21,6 @@
 using namespace ColumnToolsFilters;
 
 namespace {
-
-struct ShownTable
-{
-    QTemporaryDir dir;
-    TableModel *model = nullptr;
-    std::unique_ptr<TableView> view;
-
-    explicit ShownTable(const QByteArray &bytes, EncodingType encoding = UTF8)
-    {
-        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        const QString path = writeFileIn(dir, QStringLiteral("table.csv"), bytes);
-        view = std::make_unique<TableView>();
-        model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), encoding,
-                        RFC_4180, INT_MAX);
-        model->setNumHeaderRows(1);
-        view->setModel(model);
-    }
-};
 
 // "id,value" rows, one value a row.
 QByteArray column(const QStringList &cells)
@@ -274,7 +256,7 @@ private Q_SLOTS:
 
     void commaDecimalScan()
     {
-        ShownTable table(column({ "\"1.234,5\"", "\"1,234.5\"", "7", "x" }));
+        LoadedTable table(column({ "\"1.234,5\"", "\"1,234.5\"", "7", "x" }));
         table.model->numberFormat = COMMA_DECIMAL;
         const NumericColumnScan scan = scanNumericColumn(table.model, 1, std::nullopt, true);
         QVERIFY(scan.hasNumbers);
@@ -289,7 +271,7 @@ private Q_SLOTS:
         QStringList cells;
         for (int i = 0; i < 250000; ++i)
             cells << (i < 100000 ? QStringLiteral("text") : QString::number(i));
-        ShownTable table(column(cells));
+        LoadedTable table(column(cells));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         QVERIFY(!popup.numeric());
         QVERIFY(!popup.isSampled());
@@ -318,7 +300,7 @@ private Q_SLOTS:
         QStringList cells;
         for (int i = 1; i <= 10; ++i)
             cells << QString::number(i);
-        ShownTable table(column(cells));
+        LoadedTable table(column(cells));
         FilterData filter;
         filter.location = Range(1, RangeType::Column, 0);
         filter.pattern = pattern;
@@ -344,7 +326,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10000; ++i)
             cells << QString(QChar(u'a' + i % 4));
         cells << "z";
-        ShownTable table(column(cells));
+        LoadedTable table(column(cells));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         const QStringList listed = popup.columnValues();
         QCOMPARE(listed, QStringList({ "a", "b", "c", "d" }));
@@ -358,7 +340,7 @@ private Q_SLOTS:
 
     void currentFilterShowsAsCheckStates()
     {
-        ShownTable table(column({ "a", "b", "c", "" }));
+        LoadedTable table(column({ "a", "b", "c", "" }));
         table.model->filters = { makeValuesFilter(1, { "a", "" }, { "a", "b", "c", "" }) };
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         ColumnToolsValueList *list = popup.valuesList();
@@ -374,7 +356,7 @@ private Q_SLOTS:
 
     void blankEdgedValueKeepsItsRow()
     {
-        ShownTable table(column({ "\" a\"", "b", "c", "\" a\"" }));
+        LoadedTable table(column({ "\" a\"", "b", "c", "\" a\"" }));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         QStringList listed = popup.columnValues();
         listed.sort();
@@ -392,7 +374,7 @@ private Q_SLOTS:
         QStringEncoder encoder(QStringEncoder::Utf16LE);
         const QByteArray bytes
             = encoder.encode(QString::fromUtf8(column({ "café", "b", "naïve", "café" })));
-        ShownTable table(bytes, UTF16LE);
+        LoadedTable table(bytes, UTF16LE);
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         QCOMPARE(popup.columnValues(), QStringList({ "b", "café", "naïve" }));
         uncheck(popup, { "b" });
@@ -404,7 +386,7 @@ private Q_SLOTS:
 
     void allCheckedRemovesTheColumnFilter()
     {
-        ShownTable table(column({ "a", "b", "c" }));
+        LoadedTable table(column({ "a", "b", "c" }));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         uncheck(popup, { "b" });
         QCOMPARE(table.model->filters.size(), std::size_t(1));
@@ -418,7 +400,7 @@ private Q_SLOTS:
         QStringList cells;
         for (int i = 1; i <= 10; ++i)
             cells << QString::number(i);
-        ShownTable table(column(cells));
+        LoadedTable table(column(cells));
         ColumnToolsWidget popup(nullptr, table.view.get(), 1, false, nullptr);
         popup.setSelectedRange(8, 2, false, false);
         popup.applyRangeFilter();

@@ -1,5 +1,6 @@
 #include "columntools/columntoolshistogramworker.h"
 #include "columntools/columntoolswidget.h"
+#include "columntools/loadedtable.h"
 #include "core/threadpool.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
@@ -16,26 +17,6 @@
 #include <numeric>
 
 namespace {
-
-// A loaded table with a header row whose second column (data column 1) holds the cells.
-struct LoadedTable
-{
-    QTemporaryDir dir;
-    TableModel *model = nullptr;
-    std::unique_ptr<TableView> view;
-
-    LoadedTable(const QByteArray &bytes, EncodingType encoding = UTF8, int headerRows = 1)
-    {
-        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        const QString path = writeFileIn(dir, QStringLiteral("table.csv"), bytes);
-        view = std::make_unique<TableView>();
-        model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), encoding,
-                        RFC_4180, INT_MAX);
-        model->setNumHeaderRows(headerRows);
-        view->setModel(model);
-    }
-};
 
 // A table "id,value" with one value cell a row.
 QByteArray column(const QStringList &cells)

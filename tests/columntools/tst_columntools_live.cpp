@@ -1,5 +1,6 @@
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
+#include "columntools/loadedtable.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/applyfilterscommand.h"
@@ -18,31 +19,13 @@
 
 namespace {
 
-// A shown table "id,name,value" with one header row and its undo stack.
-struct LiveTable
+// Shown, as the popup places itself by the view on screen.
+struct LiveTable : LoadedTable
 {
-    QTemporaryDir dir;
-    TableModel *model = nullptr;
-    std::unique_ptr<TableView> view;
-
     explicit LiveTable(const QByteArray &csv)
+        : LoadedTable(csv)
     {
-        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        const QString path = writeFileIn(dir, QStringLiteral("table.csv"), csv);
-        view = std::make_unique<TableView>();
-        model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                        INT_MAX);
-        model->setNumHeaderRows(1);
-        view->setModel(model);
-        view->resize(600, 400);
-        view->show();
-    }
-
-    QUndoStack *stack() const { return view->undoHistory(); }
-    QString cell(int row, int col) const
-    {
-        return model->data(model->index(row, col), Qt::DisplayRole).toString();
+        show(600, 400);
     }
 };
 
@@ -220,7 +203,6 @@ private Q_SLOTS:
         popup->showPopup();
         QVERIFY(popup->numeric());
         popup->setSelectedRange(4, 9, false, false);
-        QTest::qWait(100);
         QVERIFY(table.model->filters.empty());
         QTest::mouseClick(button(*popup, "OK"), Qt::LeftButton);
         QTRY_VERIFY(!popup);

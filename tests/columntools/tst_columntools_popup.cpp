@@ -1,6 +1,7 @@
 #include "columntools/columntoolshost.h"
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/columntoolswidget.h"
+#include "columntools/loadedtable.h"
 #include "settings/settings.h"
 #include "support/recordingcommandwindow.h"
 #include "support/testfiles.h"
@@ -57,26 +58,13 @@ private:
     }
 };
 
-// A shown table view over a file with one header row.
-struct ShownTable
+// Shown, so that the popup places itself by the view on screen.
+struct ShownTable : LoadedTable
 {
-    QTemporaryDir dir;
-    TableModel *model = nullptr;
-    std::unique_ptr<TableView> view;
-    QString path;
-
     explicit ShownTable(const QByteArray &csv, const QString &name = QStringLiteral("table.csv"))
+        : LoadedTable(csv, UTF8, 1, name)
     {
-        qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
-        path = writeFileIn(dir, name, csv);
-        view = std::make_unique<TableView>();
-        model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                        INT_MAX);
-        model->setNumHeaderRows(1);
-        view->setModel(model);
-        view->resize(700, 400);
-        view->show();
+        show(700, 400);
     }
 };
 
