@@ -210,7 +210,7 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
         return fail(loader->errorString(), false);
     QObject *instance = loader->instance();
     if (!instance)
-        return fail(pluginManagerText("Failed to create plugin instance."), true);
+        return fail(pluginManagerText("Failed to create plugin instance."), false);
     auto *plugin = static_cast<PluginInterface *>(instance->qt_metacast(PluginInterface_iid));
     if (!plugin)
         return fail(pluginManagerText("Plugin object could not be converted to the %1 plugin "

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void failingLoads_data();
     void failingLoads();
     void failedInitializeLeavesNothing();
+    void pendingAndDependencyFoldersAreNotLoaded();
     void sharedActionTranslatedOnce();
     void interruptedStartupIsSkippedUntilRetry();
     void replacedLibraryStopsRecordMatching();
@@ -194,6 +195,26 @@ void TestPluginLoader::failedInitializeLeavesNothing()
     QCOMPARE(host.refreshes, 0);
     // The catalogue installed for its initialisation is gone again.
     QCOMPARE(QCoreApplication::translate("Commands", "Open"), QStringLiteral("Open"));
+}
+
+void TestPluginLoader::pendingAndDependencyFoldersAreNotLoaded()
+{
+    const QString pending = pluginFolder(QStringLiteral("plugin.pending"));
+    install(QStringLiteral("plugin.pending"), QStringLiteral("plugin.pending"),
+            QStringLiteral(ZBRX_FIXTURE_GOOD));
+    QVERIFY(markPluginFolderForRemoval(pending, QStringLiteral("plugin.pending")));
+    const QString python = pluginFolder(QStringLiteral("python-dependency"));
+    install(QStringLiteral("python-dependency"), QStringLiteral("plugin.python-dependency"),
+            QStringLiteral(ZBRX_FIXTURE_GOOD));
+    LoaderHost host;
+    auto *manager = new PluginManager(&host);
+
+    QCOMPARE(manager->loadAllPlugins(), 0);
+    QVERIFY(!QFileInfo::exists(pending));
+    // The shared runtime stays installed and is no failed plug-in either.
+    QVERIFY(QFileInfo::exists(python));
+    QVERIFY(manager->loadedPlugins().isEmpty());
+    QVERIFY(manager->loadErrors().isEmpty());
 }
 
 namespace {
