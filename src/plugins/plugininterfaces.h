@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVector>
 
-
 class MainWindow;
 class QAction;
 class QWidget;
@@ -124,8 +123,7 @@ Q_DECLARE_INTERFACE(PluginShortcutPersistenceInterface, PluginShortcutPersistenc
 
 // Another interface of a loaded plug-in, asked of its object by id; null when the object is not
 // a QObject or does not answer the id.
-template <typename Interface>
-Interface *pluginInterfaceCast(PluginInterface *plugin)
+template<typename Interface> Interface *pluginInterfaceCast(PluginInterface *plugin)
 {
     auto *object = dynamic_cast<QObject *>(plugin);
     if (!object)

@@ -55,7 +55,9 @@ bool failWith(QString *error, const QString &text)
 class StartupRecordGuard
 {
 public:
-    explicit StartupRecordGuard(QString path) : path(std::move(path)) { }
+    explicit StartupRecordGuard(QString path)
+        : path(std::move(path))
+    { }
     ~StartupRecordGuard()
     {
         if (std::uncaught_exceptions() == 0)
@@ -101,7 +103,9 @@ int moveLoosePluginLibraries(const QString &pluginsFolder)
     return 0;
 }
 
-PluginManager::PluginManager(QObject *application) : QObject(application), application(application)
+PluginManager::PluginManager(QObject *application)
+    : QObject(application)
+    , application(application)
 {
     if (!application)
         return;
@@ -113,7 +117,10 @@ PluginManager::PluginManager(QObject *application) : QObject(application), appli
     application->setProperty("zbrx_app_data_location", data);
 }
 
-PluginManager::~PluginManager() { unloadAllPlugins(); }
+PluginManager::~PluginManager()
+{
+    unloadAllPlugins();
+}
 
 void PluginManager::setLanguage(LanguageType language)
 {
@@ -164,11 +171,12 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
 {
     const QString library = QDir(folder).absoluteFilePath(pluginLibraryRelativePath());
     if (!QFileInfo(library).isFile())
-        return failWith(error, pluginManagerText("Expected plugin library missing: %1")
-                                   .arg(pluginLibraryRelativePath()));
-    if (!QLibrary::isLibrary(library))
         return failWith(error,
-                        pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
+                        pluginManagerText("Expected plugin library missing: %1")
+                            .arg(pluginLibraryRelativePath()));
+    if (!QLibrary::isLibrary(library))
+        return failWith(
+            error, pluginManagerText("Expected plugin library is not loadable: %1").arg(library));
     const QString incompatible = checkPluginManifestAndLibrary(folder);
     if (!incompatible.isEmpty())
         return failWith(error, incompatible);
@@ -177,8 +185,9 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
 
     const StartupRecord record = startupRecordFor(pluginStartupRecordsLocation(), folder, library);
     if (startupRecordMatches(record))
-        return failWith(error, pluginManagerText("Skipped after an interrupted plugin startup. "
-                                                 "Select Retry to try again."));
+        return failWith(error,
+                        pluginManagerText("Skipped after an interrupted plugin startup. "
+                                          "Select Retry to try again."));
     if (!writeStartupRecord(record))
         return failWith(error,
                         pluginManagerText("Could not write the plugin startup recovery record."));
@@ -201,8 +210,10 @@ bool PluginManager::loadPlugin(const QString &folder, QString *error, bool verif
         return failWith(error, text);
     };
 
-    if (!loader->metaData().value(QLatin1String("IID")).toString().contains(
-            QLatin1String(PluginInterface_iid)))
+    if (!loader->metaData()
+             .value(QLatin1String("IID"))
+             .toString()
+             .contains(QLatin1String(PluginInterface_iid)))
         return fail(pluginManagerText("Plugin does not implement the %1 plugin interface.")
                         .arg(QStringLiteral("Zelbrix")),
                     false);
@@ -259,9 +270,9 @@ bool PluginManager::retryPlugin(const QString &id, QString &error)
         error = pluginManagerText("Plugin was not found.");
         return false;
     }
-    const StartupRecord record = startupRecordFor(
-        pluginStartupRecordsLocation(), folder,
-        QDir(folder).absoluteFilePath(pluginLibraryRelativePath()));
+    const StartupRecord record
+        = startupRecordFor(pluginStartupRecordsLocation(), folder,
+                           QDir(folder).absoluteFilePath(pluginLibraryRelativePath()));
     if (QFileInfo::exists(record.path) && !QFile::remove(record.path)) {
         error = pluginManagerText("Could not clear the plugin startup recovery record.");
         return false;
@@ -275,7 +286,10 @@ bool PluginManager::retryPlugin(const QString &id, QString &error)
     return false;
 }
 
-QList<PluginInterface *> PluginManager::loadedPlugins() const { return plugins; }
+QList<PluginInterface *> PluginManager::loadedPlugins() const
+{
+    return plugins;
+}
 
 PluginInterface *PluginManager::findLoadedPlugin(const QString &name) const
 {
@@ -444,11 +458,20 @@ bool PluginManager::uninstallPlugin(const QString &id, QString &error)
     return false;
 }
 
-QList<PluginInfo> PluginManager::pluginInfoList() const { return {}; }
+QList<PluginInfo> PluginManager::pluginInfoList() const
+{
+    return {};
+}
 
-QVector<Command> PluginManager::registerPluginCommands() { return {}; }
+QVector<Command> PluginManager::registerPluginCommands()
+{
+    return {};
+}
 
-QList<Setting> PluginManager::pluginSettings() { return {}; }
+QList<Setting> PluginManager::pluginSettings()
+{
+    return {};
+}
 
 bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
 {
@@ -463,6 +486,7 @@ bool PluginManager::pluginsDisabledBy(const QStringList &arguments)
 
 QString PluginManager::unknownPluginError(const QString &id)
 {
-    return QCoreApplication::translate("PluginManager", "No plugin with the id \"%1\" is installed.")
+    return QCoreApplication::translate("PluginManager",
+                                       "No plugin with the id \"%1\" is installed.")
         .arg(id);
 }

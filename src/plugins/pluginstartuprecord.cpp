@@ -42,9 +42,8 @@ bool writeStartupRecord(const StartupRecord &record)
     QSaveFile file(record.path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes
-        = QJsonDocument(QJsonObject { { fingerprintKey, record.fingerprint } })
-              .toJson(QJsonDocument::Compact);
+    const QByteArray bytes = QJsonDocument(QJsonObject { { fingerprintKey, record.fingerprint } })
+                                 .toJson(QJsonDocument::Compact);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -26,7 +26,11 @@ class EarlierRevisionPlugin
 {
 public:
     virtual ~EarlierRevisionPlugin() = default;
-    virtual bool initialize(QObject *) { calls << QStringLiteral("initialize"); return true; }
+    virtual bool initialize(QObject *)
+    {
+        calls << QStringLiteral("initialize");
+        return true;
+    }
     virtual QString name() const { return QStringLiteral("earlier"); }
     virtual void third() { calls << QStringLiteral("third"); }
     virtual void fourth() { calls << QStringLiteral("fourth"); }
@@ -81,14 +85,16 @@ void TestPluginInterfaces::operationsKeepTheirPlaces()
     QVERIFY(plugin->initialize(nullptr));
     QCOMPARE(plugin->name(), QStringLiteral("earlier"));
     plugin->shutdown();
-    QCOMPARE(earlier.calls, QStringList({ QStringLiteral("initialize"), QStringLiteral("shutdown") }));
+    QCOMPARE(earlier.calls,
+             QStringList({ QStringLiteral("initialize"), QStringLiteral("shutdown") }));
 }
 
 void TestPluginInterfaces::extraInterfacesByIdentifier_data()
 {
     QTest::addColumn<QString>("library");
     QTest::addColumn<bool>("commandSurface");
-    QTest::newRow("plug-in without a command surface") << QStringLiteral(ZBRX_FIXTURE_GOOD) << false;
+    QTest::newRow("plug-in without a command surface")
+        << QStringLiteral(ZBRX_FIXTURE_GOOD) << false;
     QTest::newRow("plug-in with a command surface")
         << QStringLiteral(ZBRX_FIXTURE_SHAREDACTION) << true;
     QTest::newRow("object in this program, with") << QStringLiteral("surface") << true;

@@ -1,11 +1,11 @@
 #include "core/utilities_folders.h"
+#include "fixtureplugin.h"
+#include "loaderhost.h"
 #include "plugins/pluginfolders.h"
 #include "plugins/plugininterfaces.h"
 #include "plugins/pluginmanager.h"
 #include "plugins/pluginstartuprecord.h"
 #include "plugins/pluginverification.h"
-#include "fixtureplugin.h"
-#include "loaderhost.h"
 
 #include <QAction>
 #include <QDir>
@@ -146,8 +146,8 @@ void TestPluginLoader::failingLoads_data()
         << QStringLiteral(ZBRX_FIXTURE_ABI1)
         << QStringLiteral("Plugin ABI does not match this application (required revision 2). "
                           "Rebuild or update the plugin.");
-    QTest::newRow("initialize answers false")
-        << QStringLiteral(ZBRX_FIXTURE_INITFAILS) << QStringLiteral("Plugin initialization failed.");
+    QTest::newRow("initialize answers false") << QStringLiteral(ZBRX_FIXTURE_INITFAILS)
+                                              << QStringLiteral("Plugin initialization failed.");
 }
 
 void TestPluginLoader::failingLoads()
@@ -164,7 +164,8 @@ void TestPluginLoader::failingLoads()
     QCOMPARE(manager->loadAllPlugins(), 1);
     QCOMPARE(manager->loadedPlugins().size(), 1);
     const QMap<QString, QString> errors = manager->loadErrors();
-    QCOMPARE(errors.keys(), QStringList { QDir::cleanPath(pluginFolder(QStringLiteral("plugin.case"))) });
+    QCOMPARE(errors.keys(),
+             QStringList { QDir::cleanPath(pluginFolder(QStringLiteral("plugin.case"))) });
     QCOMPARE(errors.first(), error);
     QVERIFY(!manager->isLoadedPluginFolder(pluginFolder(QStringLiteral("plugin.case"))));
     QVERIFY(records().isEmpty());
@@ -174,15 +175,14 @@ void TestPluginLoader::failedInitializeLeavesNothing()
 {
     const QString folder = pluginFolder(QStringLiteral("plugin.failing"));
     QString error;
-    QVERIFY(writeFixturePlugin(key, folder, QStringLiteral("plugin.failing"),
-                               QStringLiteral(ZBRX_FIXTURE_INITFAILS),
-                               { { QStringLiteral("translations/plugin_de.qm"),
-                                   [] {
-                                       QFile qm(QStringLiteral(ZBRX_FIXTURE_GERMAN_QM));
-                                       return qm.open(QIODevice::ReadOnly) ? qm.readAll()
-                                                                           : QByteArray();
-                                   }() } },
-                               &error));
+    QVERIFY(writeFixturePlugin(
+        key, folder, QStringLiteral("plugin.failing"), QStringLiteral(ZBRX_FIXTURE_INITFAILS),
+        { { QStringLiteral("translations/plugin_de.qm"),
+            [] {
+                QFile qm(QStringLiteral(ZBRX_FIXTURE_GERMAN_QM));
+                return qm.open(QIODevice::ReadOnly) ? qm.readAll() : QByteArray();
+            }() } },
+        &error));
     LoaderHost host;
     auto *manager = new PluginManager(&host);
     manager->setLanguage(GERMAN);
@@ -330,7 +330,8 @@ void TestPluginLoader::directLoadVerifiesChangedLibrary()
     LoaderHost host;
     auto *manager = new PluginManager(&host);
     QVERIFY(!manager->loadPlugin(folder, &error));
-    QCOMPARE(error, QStringLiteral("Signature validation failed: Hash mismatch for: ")
+    QCOMPARE(error,
+             QStringLiteral("Signature validation failed: Hash mismatch for: ")
                  + pluginLibraryRelativePath());
     QVERIFY(manager->loadedPlugins().isEmpty());
     QVERIFY(records().isEmpty());
@@ -477,13 +478,15 @@ void TestPluginLoader::startupRecord()
     const StartupRecord record = startupRecordFor(records, folder + QStringLiteral("/"), library);
 
     QCOMPARE(record.path,
-             records + u'/' + sha256Hex(QDir::cleanPath(folder).toUtf8()) + QStringLiteral(".json"));
+             records + u'/' + sha256Hex(QDir::cleanPath(folder).toUtf8())
+                 + QStringLiteral(".json"));
     QVERIFY(!startupRecordMatches(record));
     QVERIFY(writeStartupRecord(record));
     QVERIFY(startupRecordMatches(record));
     QFile file(record.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("{\"fingerprint\":\"") + record.fingerprint.toUtf8() + "\"}");
+    QCOMPARE(file.readAll(),
+             QByteArray("{\"fingerprint\":\"") + record.fingerprint.toUtf8() + "\"}");
     file.close();
 
     // A new hash list changes the fingerprint as a new library does.

@@ -1,11 +1,11 @@
 #include "core/languagetable.h"
 #include "core/utilities_folders.h"
+#include "fixtureplugin.h"
+#include "loaderhost.h"
 #include "plugins/plugininterfaces.h"
 #include "plugins/pluginmanager.h"
 #include "plugins/plugintranslations.h"
 #include "plugins/pluginverification.h"
-#include "fixtureplugin.h"
-#include "loaderhost.h"
 
 #include <QAction>
 #include <QDir>
@@ -173,8 +173,9 @@ void TestPluginTranslations::baseNameOrder()
 void TestPluginTranslations::searchOrder()
 {
     // Both folders hold a catalogue; the one under "translations" wins even with a later base.
-    install({ { QStringLiteral("translations/plugin_de.qm"), germanCatalogue() },
-              { QStringLiteral("Resources/translations/plugin.good_de.qm"), QByteArray("broken") } });
+    install(
+        { { QStringLiteral("translations/plugin_de.qm"), germanCatalogue() },
+          { QStringLiteral("Resources/translations/plugin.good_de.qm"), QByteArray("broken") } });
     LoaderHost host;
     auto *manager = new PluginManager(&host);
     manager->setLanguage(GERMAN);
@@ -186,11 +187,12 @@ void TestPluginTranslations::normalizedIdentifiers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("identifier");
-    QTest::newRow("dots and case") << QStringLiteral(" Plugin.Formulas ")
-                                   << QStringLiteral("plugin_formulas");
+    QTest::newRow("dots and case")
+        << QStringLiteral(" Plugin.Formulas ") << QStringLiteral("plugin_formulas");
     QTest::newRow("runs become one") << QStringLiteral("a -- b") << QStringLiteral("a_b");
     QTest::newRow("ends trimmed") << QStringLiteral("__x__") << QStringLiteral("x");
-    QTest::newRow("letters outside a to z") << QStringLiteral("Caf\u00e9 2") << QStringLiteral("caf_2");
+    QTest::newRow("letters outside a to z")
+        << QStringLiteral("Caf\u00e9 2") << QStringLiteral("caf_2");
     QTest::newRow("nothing left") << QStringLiteral("...") << QString();
 }
 
@@ -207,8 +209,8 @@ void TestPluginTranslations::mnemonicsStripped_data()
     QTest::addColumn<QString>("stripped");
     QTest::newRow("leading marker") << QStringLiteral("&Open") << QStringLiteral("Open");
     QTest::newRow("inner marker") << QStringLiteral("Sa&ve As") << QStringLiteral("Save As");
-    QTest::newRow("doubled marker is a character") << QStringLiteral("Find && Replace")
-                                                   << QStringLiteral("Find & Replace");
+    QTest::newRow("doubled marker is a character")
+        << QStringLiteral("Find && Replace") << QStringLiteral("Find & Replace");
     QTest::newRow("final marker dropped") << QStringLiteral("Run&") << QStringLiteral("Run");
     QTest::newRow("trimmed") << QStringLiteral(" &Go ") << QStringLiteral("Go");
     QTest::newRow("empty") << QString() << QString();
@@ -225,11 +227,11 @@ void TestPluginTranslations::actionTextRetranslated_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("translated");
-    QTest::newRow("leading mnemonic kept at position 0") << QStringLiteral("&Open")
-                                                          << QStringLiteral("&Oeffnen");
+    QTest::newRow("leading mnemonic kept at position 0")
+        << QStringLiteral("&Open") << QStringLiteral("&Oeffnen");
     QTest::newRow("without a mnemonic") << QStringLiteral("Open") << QStringLiteral("Oeffnen");
-    QTest::newRow("untranslated, mnemonic kept") << QStringLiteral("Cl&ose")
-                                                 << QStringLiteral("Cl&ose");
+    QTest::newRow("untranslated, mnemonic kept")
+        << QStringLiteral("Cl&ose") << QStringLiteral("Cl&ose");
     QTest::newRow("mnemonic past a shorter translation goes to the end")
         << QStringLiteral("Save A&ll") << QStringLiteral("Alle&");
     QTest::newRow("translation with a mnemonic of its own")
