@@ -14,7 +14,7 @@
 #include "core/utilities_appinfo.h"
 #include "core/utilities_dateorder.h"
 #include "core/utilities_folders.h"
-#include "mainwindow/window/languagetable.h"
+#include "core/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "panes/paneview.h"

@@ -288,10 +288,10 @@ void Application::refreshPluginPanels(MainWindow *window)
         return;
     window->clearExternalUtilitiesTabs();
     window->clearExternalTextEditorTabs();
-    const QList<QObject *> loaded = pluginManager->loadedPlugins();
-    for (QObject *plugin : loaded) {
-        if (auto *utilities = qobject_cast<PluginUtilitiesPanelInterface *>(plugin)) {
-            const QList<PluginUtilitiesTab> tabs = utilities->utilitiesPanelTabs(window);
+    const QList<PluginInterface *> loaded = pluginManager->loadedPlugins();
+    for (PluginInterface *plugin : loaded) {
+        if (auto *utilities = pluginInterfaceCast<PluginUtilitiesPanelInterface>(plugin)) {
+            const QVector<PluginUtilitiesTab> tabs = utilities->utilitiesTabs(window);
             for (const PluginUtilitiesTab &tab : tabs) {
                 if (tab.page
                     && !window->addExternalUtilitiesTab(tab.tabId, tab.tooltip, tab.iconBaseName,
@@ -299,10 +299,14 @@ void Application::refreshPluginPanels(MainWindow *window)
                     tab.page->deleteLater();
             }
         }
-        if (auto *editors = qobject_cast<PluginTextEditorPanelInterface *>(plugin)) {
-            const QList<PluginTextEditorTab> tabs = editors->textEditorPanelTabs(window);
+        if (auto *editors = pluginInterfaceCast<PluginTextEditorPanelInterface>(plugin)) {
+            const QVector<PluginTextEditorTab> tabs = editors->textEditorTabs(window);
             for (const PluginTextEditorTab &tab : tabs) {
-                if (tab.page && !window->addExternalTextEditorTab(tab.tabId, tab.title, tab.page))
+                if (!tab.page)
+                    continue;
+                // The panel holds widgets only; any other object is refused like a taken id.
+                auto *page = qobject_cast<QWidget *>(tab.page);
+                if (!page || !window->addExternalTextEditorTab(tab.tabId, tab.title, page))
                     tab.page->deleteLater();
             }
         }

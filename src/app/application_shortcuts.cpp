@@ -38,9 +38,9 @@ void Application::onShortcutUpdated(const Command &command)
     }
     if (command.source.startsWith(QLatin1String("plugin."))) {
         if (pluginManager) {
-            const QList<QObject *> loaded = pluginManager->loadedPlugins();
-            for (QObject *plugin : loaded) {
-                auto *persistence = qobject_cast<PluginShortcutPersistenceInterface *>(plugin);
+            const QList<PluginInterface *> loaded = pluginManager->loadedPlugins();
+            for (PluginInterface *plugin : loaded) {
+                auto *persistence = pluginInterfaceCast<PluginShortcutPersistenceInterface>(plugin);
                 if (persistence && persistence->persistShortcut(command.stableId, command.shortcut))
                     break;
             }
@@ -76,9 +76,9 @@ void Application::syncPluginShortcutDisplays()
 {
     if (!pluginManager)
         return;
-    const QList<QObject *> loaded = pluginManager->loadedPlugins();
-    for (QObject *plugin : loaded) {
-        if (auto *display = qobject_cast<PluginShortcutDisplaySyncInterface *>(plugin))
+    const QList<PluginInterface *> loaded = pluginManager->loadedPlugins();
+    for (PluginInterface *plugin : loaded) {
+        if (auto *display = pluginInterfaceCast<PluginShortcutDisplaySyncInterface>(plugin))
             display->syncShortcutDisplay();
     }
 }

@@ -6,6 +6,7 @@
 #include "settings/setting.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,12 +15,18 @@
 #include <functional>
 
 class MainWindow;
+class PluginInterface;
+class QAction;
 class QMenu;
+class QPluginLoader;
+class QTranslator;
 
-// Installs, loads, retries and removes plug-in packages and knows what each loaded plug-in
-// contributes. Packages are signed; until the loader that verifies them (pluginverification.h)
-// takes this manager's place, it loads nothing and installs nothing, and every operation is
-// virtual so that it can.
+// The one owner of the installed plug-ins of the running program: loads them at start-up with
+// a record that survives a crash during a load, keeps why each folder failed, releases the
+// plug-ins of a folder that is about to be replaced, translates them and unloads them at the
+// end. It lives on the GUI thread and has no lock: whatever runs elsewhere reaches it by a
+// blocking queued call. Installation, removal, registration and the menu arrive later; their
+// operations are virtual so that a test manager can script them meanwhile.
 class PluginManager : public QObject
 {
     Q_OBJECT
@@ -28,32 +35,70 @@ public:
     // Answers a fraction from 0 to 1 with whether to go on.
     using ProgressCallback = std::function<bool(double fraction)>;
 
-    explicit PluginManager(QObject *parent = nullptr);
+    // The application is the host every plug-in is initialised with and the object the
+    // configuration and data folders are published on; it becomes the parent.
+    explicit PluginManager(QObject *application = nullptr);
+    ~PluginManager() override;
 
     // 16 (the current language) is kept as English.
-    virtual void setLanguage(LanguageType language);
+    void setLanguage(LanguageType language);
     LanguageType language() const { return currentLanguage; }
-    virtual void loadAllPlugins();
+
+    // The number of plug-ins this call loaded.
+    int loadAllPlugins();
+    // The folder's signature is checked first unless the caller has just checked it.
+    bool loadPlugin(const QString &folder, QString *error = nullptr, bool verified = false);
+    virtual bool retryPlugin(const QString &id, QString &error);
+    // In load order.
+    virtual QList<PluginInterface *> loadedPlugins() const;
+    PluginInterface *findLoadedPlugin(const QString &name) const;
+    bool isLoadedPluginFolder(const QString &folder) const;
+    // The plug-ins leave service; their libraries stay loaded until unloadAllPlugins, since
+    // objects they made may still be in use.
+    void releasePluginsInFolder(const QString &folder);
+    void unloadAllPlugins();
+    // Clean folder path to the text of its last failed load.
+    QMap<QString, QString> loadErrors() const { return folderLoadErrors; }
+
+    bool installPluginTranslations(const QString &folder, const QString &name);
+    void reloadPluginTranslations();
+    void removePluginTranslators();
+    void retranslatePluginActions();
+
     virtual void populatePluginsMenu(QMenu *menu);
     // The paths no plug-in took; each plug-in that accepts some receives them with the window.
-    virtual QStringList routeDroppedFiles(const QStringList &paths, MainWindow *window);
+    QStringList routeDroppedFiles(const QStringList &paths, MainWindow *window);
     // Runs on the calling thread; false with a readable error when nothing was installed.
     virtual bool installPlugin(const QString &path, QString &error, ProgressCallback progress);
     virtual bool uninstallPlugin(const QString &id, QString &error);
-    virtual bool retryPlugin(const QString &id, QString &error);
     virtual QList<PluginInfo> pluginInfoList() const;
-    // In load order.
-    virtual QList<QObject *> loadedPlugins() const;
     virtual QVector<Command> registerPluginCommands();
     virtual QList<Setting> pluginSettings();
 
-    // Whether "--disable-plugins" stands before "--" in the arguments.
+    // Whether "--disable-plugins" stands before "--" in the arguments after the program's.
     static bool pluginsDisabledBy(const QStringList &arguments);
+
+Q_SIGNALS:
+    void pluginInstalledSignal(const QString &id);
 
 protected:
     // The error of an id no plug-in has.
     static QString unknownPluginError(const QString &id);
 
 private:
+    QMap<QString, QString> folderLoadErrors;
+    QObject *application = nullptr;
+    QMap<QString, QPluginLoader *> loaders;
+    QList<QPluginLoader *> retiredLoaders;
+    QList<PluginInterface *> plugins;
+    QMap<QString, QString> pluginFolders;
+    QMap<QMenu *, QList<QAction *>> menuEntries;
+    QList<QTranslator *> translators;
     LanguageType currentLanguage = ENGLISH;
 };
+
+// pluginsDisabledBy on the process arguments.
+bool pluginsDisabledByCommandLine();
+// Loose libraries are left where they are; each is reported once. Always 0.
+int moveLoosePluginLibraries(const QString &pluginsFolder);
+QString pluginStartupRecordsLocation();

@@ -1,4 +1,4 @@
-#include "mainwindow/window/languagetable.h"
+#include "core/languagetable.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -462,7 +462,7 @@ void TestAppPlugins::leastManagerRefusesEverything()
                  QStringLiteral("Plugin Installation Failed|Failed to install plugin:/tools.zbrx-plugin//"
                                 "\"tools.zbrx-plugin\" was not installed: this version cannot verify "
                                 "signed plugin packages."),
-                 QStringLiteral("Plugin Load Failed|No plugin with the id \"tools\" is installed."),
+                 QStringLiteral("Plugin Load Failed|Plugin was not found."),
                  QStringLiteral("Plugin Uninstall Failed|Failed to uninstall plugin \"tools\":"
                                 "//No plugin with the id \"tools\" is installed.") }));
     QCOMPARE(run.value(QStringLiteral("ROUTED")), QStringLiteral("/a.csv"));

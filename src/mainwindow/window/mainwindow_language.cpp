@@ -1,7 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "commands/shortcutparsing.h"
-#include "mainwindow/window/languagetable.h"
+#include "core/languagetable.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "panes/panels/consolewindow.h"
 #include "panes/paneview.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/window/shelldocuments.h"
 
-#include "mainwindow/window/languagetable.h"
+#include "core/languagetable.h"
 #include "ui/theme.h"
 
 #include <QFile>

@@ -88,10 +88,10 @@ QVector<Command> ScriptedPluginManager::registerPluginCommands()
     return commands;
 }
 
-QList<PluginUtilitiesTab> UtilitiesPanelPlugin::utilitiesPanelTabs(MainWindow *)
+QVector<PluginUtilitiesTab> UtilitiesPanelPlugin::utilitiesTabs(MainWindow *)
 {
     ++calls;
-    QList<PluginUtilitiesTab> tabs;
+    QVector<PluginUtilitiesTab> tabs;
     for (const QString &id : std::as_const(tabIds)) {
         auto *page = new QLabel(id);
         pages.append(page);
@@ -100,9 +100,9 @@ QList<PluginUtilitiesTab> UtilitiesPanelPlugin::utilitiesPanelTabs(MainWindow *)
     return tabs;
 }
 
-QList<PluginTextEditorTab> TextEditorPanelPlugin::textEditorPanelTabs(MainWindow *)
+QVector<PluginTextEditorTab> TextEditorPanelPlugin::textEditorTabs(MainWindow *)
 {
-    QList<PluginTextEditorTab> tabs;
+    QVector<PluginTextEditorTab> tabs;
     for (const QString &id : std::as_const(tabIds)) {
         auto *page = new QLabel(id);
         pages.append(page);

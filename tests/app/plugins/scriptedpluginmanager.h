@@ -12,6 +12,19 @@
 
 #include <functional>
 
+// The part of a plug-in every scenario plug-in shares; the rest is its own interface.
+class ScriptedPlugin : public QObject, public PluginInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(PluginInterface)
+
+public:
+    bool initialize(QObject *) override { return true; }
+    QString name() const override { return objectName(); }
+    void shutdown() override { }
+    QList<QAction *> actions() const override { return {}; }
+};
+
 // A plug-in manager for tests: the plug-in objects, commands, settings and rows are the test's,
 // and each install follows a script, so no package is ever read.
 class ScriptedPluginManager : public PluginManager
@@ -38,7 +51,7 @@ public:
     // The script of a package, by its file name.
     QHash<QString, InstallScript> installs;
     QHash<QString, QString> retryErrors;
-    QList<QObject *> plugins;
+    QList<PluginInterface *> plugins;
     QVector<Command> commands;
     QList<Setting> settings;
     QList<PluginInfo> rows;
@@ -57,7 +70,7 @@ public:
     bool uninstallPlugin(const QString &id, QString &error) override;
     bool retryPlugin(const QString &id, QString &error) override;
     QList<PluginInfo> pluginInfoList() const override { return rows; }
-    QList<QObject *> loadedPlugins() const override { return plugins; }
+    QList<PluginInterface *> loadedPlugins() const override { return plugins; }
     QVector<Command> registerPluginCommands() override;
     QList<Setting> pluginSettings() override { return settings; }
 
@@ -72,7 +85,7 @@ private:
 
 // A plug-in with utilities pages: each call hands out fresh pages under the listed ids, so a
 // repeated id is one the window must refuse.
-class UtilitiesPanelPlugin : public QObject, public PluginUtilitiesPanelInterface
+class UtilitiesPanelPlugin : public ScriptedPlugin, public PluginUtilitiesPanelInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginUtilitiesPanelInterface)
@@ -81,10 +94,10 @@ public:
     QStringList tabIds;
     int calls = 0;
     QList<QPointer<QWidget>> pages;
-    QList<PluginUtilitiesTab> utilitiesPanelTabs(MainWindow *window) override;
+    QVector<PluginUtilitiesTab> utilitiesTabs(MainWindow *window) override;
 };
 
-class TextEditorPanelPlugin : public QObject, public PluginTextEditorPanelInterface
+class TextEditorPanelPlugin : public ScriptedPlugin, public PluginTextEditorPanelInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginTextEditorPanelInterface)
@@ -92,11 +105,11 @@ class TextEditorPanelPlugin : public QObject, public PluginTextEditorPanelInterf
 public:
     QStringList tabIds;
     QList<QPointer<QWidget>> pages;
-    QList<PluginTextEditorTab> textEditorPanelTabs(MainWindow *window) override;
+    QVector<PluginTextEditorTab> textEditorTabs(MainWindow *window) override;
 };
 
 // Stores shortcuts or passes them on, as told; every offer lands in the shared log.
-class ShortcutPersistencePlugin : public QObject, public PluginShortcutPersistenceInterface
+class ShortcutPersistencePlugin : public ScriptedPlugin, public PluginShortcutPersistenceInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginShortcutPersistenceInterface)
@@ -112,7 +125,7 @@ private:
     QStringList *log;
 };
 
-class ShortcutDisplayPlugin : public QObject, public PluginShortcutDisplaySyncInterface
+class ShortcutDisplayPlugin : public ScriptedPlugin, public PluginShortcutDisplaySyncInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginShortcutDisplaySyncInterface)
@@ -123,7 +136,7 @@ public:
 };
 
 // Takes the dropped files with the given suffix.
-class FileDropPlugin : public QObject, public PluginExternalFileDropInterface
+class FileDropPlugin : public ScriptedPlugin, public PluginExternalFileDropInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginExternalFileDropInterface)
@@ -131,7 +144,7 @@ class FileDropPlugin : public QObject, public PluginExternalFileDropInterface
 public:
     explicit FileDropPlugin(const QString &suffix) : suffix(suffix) { }
     QStringList handled;
-    bool acceptsExternalFile(const QString &path) override { return path.endsWith(suffix); }
+    bool canHandleExternalFile(const QString &path) override { return path.endsWith(suffix); }
     void handleExternalFiles(const QStringList &paths, MainWindow *) override { handled += paths; }
 
 private:

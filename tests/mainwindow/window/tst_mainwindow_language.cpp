@@ -1,4 +1,4 @@
-#include "mainwindow/window/languagetable.h"
+#include "core/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "support/preferenceroot.h"
 #include "support/twocommandwindow.h"
