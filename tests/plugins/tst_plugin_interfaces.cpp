@@ -4,6 +4,9 @@
 #include <QPluginLoader>
 #include <QtTest>
 
+#include <cstddef>
+#include <cstring>
+
 // The interfaces plug-ins are built against: where their operations sit, and how the extra
 // interfaces of a plug-in object are found by id.
 class TestPluginInterfaces : public QObject
@@ -19,26 +22,34 @@ private Q_SLOTS:
 
 namespace {
 
-// A plug-in as one built against the interface's first revision: the same operations in the
-// same order, with the two placeholders as operations of its own. Called through
-// PluginInterface, each operation must reach the one at the same place.
+// The operations of the interface's first revision, in its order, with the two placeholders as
+// operations of their own: a plug-in built against it calls through these places.
 class EarlierRevisionPlugin
 {
 public:
     virtual ~EarlierRevisionPlugin() = default;
-    virtual bool initialize(QObject *)
-    {
-        calls << QStringLiteral("initialize");
-        return true;
-    }
+    virtual bool initialize(QObject *) { return true; }
     virtual QString name() const { return QStringLiteral("earlier"); }
-    virtual void third() { calls << QStringLiteral("third"); }
-    virtual void fourth() { calls << QStringLiteral("fourth"); }
-    virtual void shutdown() { calls << QStringLiteral("shutdown"); }
+    virtual void third() { }
+    virtual void fourth() { }
+    virtual void shutdown() { }
     virtual QList<QAction *> actions() const { return {}; }
-
-    QStringList calls;
 };
+
+// The place of a virtual operation in its class's table. Under the Itanium C++ ABI (GCC and
+// Clang on Linux) a pointer to a virtual member function holds one plus the operation's byte
+// offset in the table; calling through a foreign table to find out would be undefined.
+template<typename Operation> std::ptrdiff_t tablePlace(Operation operation)
+{
+    struct
+    {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    } raw;
+    static_assert(sizeof(operation) == sizeof(raw));
+    std::memcpy(&raw, &operation, sizeof(raw));
+    return (raw.pointer - 1) / std::ptrdiff_t(sizeof(void *));
+}
 
 class SurfacePlugin : public QObject, public PluginInterface, public PluginCommandSurfaceInterface
 {
@@ -79,14 +90,15 @@ public:
 
 void TestPluginInterfaces::operationsKeepTheirPlaces()
 {
-    EarlierRevisionPlugin earlier;
-    // Deliberately through the other class's table, as a program calls a plug-in built apart.
-    auto *plugin = reinterpret_cast<PluginInterface *>(&earlier);
-    QVERIFY(plugin->initialize(nullptr));
-    QCOMPARE(plugin->name(), QStringLiteral("earlier"));
-    plugin->shutdown();
-    QCOMPARE(earlier.calls,
-             QStringList({ QStringLiteral("initialize"), QStringLiteral("shutdown") }));
+    QCOMPARE(tablePlace(&PluginInterface::initialize),
+             tablePlace(&EarlierRevisionPlugin::initialize));
+    QCOMPARE(tablePlace(&PluginInterface::name), tablePlace(&EarlierRevisionPlugin::name));
+    QCOMPARE(tablePlace(&PluginInterface::reservedOperation3),
+             tablePlace(&EarlierRevisionPlugin::third));
+    QCOMPARE(tablePlace(&PluginInterface::reservedOperation4),
+             tablePlace(&EarlierRevisionPlugin::fourth));
+    QCOMPARE(tablePlace(&PluginInterface::shutdown), tablePlace(&EarlierRevisionPlugin::shutdown));
+    QCOMPARE(tablePlace(&PluginInterface::actions), tablePlace(&EarlierRevisionPlugin::actions));
 }
 
 void TestPluginInterfaces::extraInterfacesByIdentifier_data()
