@@ -827,6 +827,7 @@ public:
     friend class TestSlotsFrame;
     friend class TestSlotsCells;
     friend class TestSlotsStructure;
+    friend class TestSlotsFind;
 
 private:
     // The target of a table command: the open file the path names, else the active pane's
