@@ -26,6 +26,13 @@ bool replaceQueryChanged(const FindReplaceQuery &query, const FindReplaceQuery &
     return query != last || query.previewReplace != last.previewReplace;
 }
 
+// The whole text: the shortened form the grid paints would not find the cell itself.
+QString mainCellText(const TableView *view)
+{
+    const Range cell = view->getMainCell();
+    return view->tableModel()->getDisplayedCellData(cell.startRow, cell.startCol).toString();
+}
+
 } // namespace
 
 // The shortcut and menu item search what is typed; the bar's buttons have put that into the
@@ -164,9 +171,7 @@ bool MainWindow::commandSelectAllMatches(const QString &filepath)
             return false;
         FindReplaceQuery query = bar->buildQuery(true);
         if (!(context & FIND_BAR_CONTEXT)) {
-            const Range cell = view->getMainCell();
-            query.findText
-                = TableModel::toDisplayText(model->getDisplayedCellData(cell.startRow, cell.startCol));
+            query.findText = mainCellText(view);
             bar->setQuery(query);
         }
         const FindResultVector matches = view->findAllMatches(query);
@@ -195,8 +200,7 @@ bool MainWindow::commandAddNextMatchToSelection(const QString &filepath)
         const bool barShown = context & FIND_BAR_CONTEXT;
         FindReplaceQuery query = bar->buildQuery(barShown);
         if (!barShown) {
-            query.findText = TableModel::toDisplayText(
-                model->getDisplayedCellData(mainCell.startRow, mainCell.startCol));
+            query.findText = mainCellText(view);
             bar->setQuery(query);
         }
         model->initCellOperation(tr("Finding..."), {}, false, false);

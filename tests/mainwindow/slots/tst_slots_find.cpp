@@ -77,10 +77,13 @@ class TestSlotsFind : public QObject
 
 private Q_SLOTS:
     void ctrlFShowsTheBarWithFocus();
+    void findPromptMatchesInSelectionOfSeveralCells_data();
+    void findPromptMatchesInSelectionOfSeveralCells();
     void scriptSearchesHistoryShortcutSearchesTyped();
     void sameTextContinuesChangedTextRestarts();
     void selectAllMatches_data();
     void selectAllMatches();
+    void selectAllMatchesOfALongCell();
     void addNextReplacesThenAdds();
     void allOpenFilesWithoutTableLeavesBarHidden();
     void showAllHiddenGivesTwoStepsRowsFirst();
@@ -109,6 +112,37 @@ void TestSlotsFind::ctrlFShowsTheBarWithFocus()
     QCOMPARE(bar->mode(), FindReplaceMode::Find);
     QVERIFY(window.contextWord() & (FIND_BAR_CONTEXT | FIND_MODE_CONTEXT));
     QTRY_COMPARE(QApplication::focusWidget(), bar->findField());
+}
+
+void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<RangeVector>("selection");
+    QTest::addColumn<bool>("inSelection");
+
+    QTest::newRow("find over one cell") << "commandFindPrompt" << RangeVector { Range(1, 0, 1) }
+                                        << false;
+    QTest::newRow("find over a block")
+        << "commandFindPrompt" << RangeVector { Range(0, 0, 2, 1, 1) } << true;
+    QTest::newRow("replace over two ranges")
+        << "commandReplacePrompt" << RangeVector { Range(0, 0, 1), Range(3, 1, 1) } << true;
+}
+
+void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells()
+{
+    QFETCH(QString, slot);
+    QFETCH(RangeVector, selection);
+    FindHarness harness;
+    QVERIFY(harness.ready());
+    FindSlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTable(window, dir, QStringLiteral("words.csv"), words);
+    QVERIFY(view);
+    window.findBar()->inSelectedCellsButton()->setChecked(true);
+    selectRanges(view, selection);
+    QVERIFY(harness.invoke(slot.toLatin1().constData()));
+    QTEST(window.findBar()->inSelectedCellsButton()->isChecked(), "inSelection");
+    QTRY_VERIFY(window.findBar()->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestSlotsFind::scriptSearchesHistoryShortcutSearchesTyped()
@@ -191,6 +225,23 @@ void TestSlotsFind::selectAllMatches()
     QCOMPARE(bar->isVisible(), barShown);
     if (!barShown)
         QCOMPARE(bar->findHistory().value(0), QStringLiteral("foo"));
+}
+
+void TestSlotsFind::selectAllMatchesOfALongCell()
+{
+    FindHarness harness;
+    QVERIFY(harness.ready());
+    FindSlotWindow &window = harness.window();
+    QTemporaryDir dir;
+    // Longer than the grid paints, so only the whole text finds the cell itself.
+    const QByteArray longText(5000, 'w');
+    TableView *view = openTable(window, dir, QStringLiteral("long.csv"),
+                                longText + ",a\nshort,b\n" + longText + ",c\n");
+    QVERIFY(view);
+    view->moveSelection(0, 0);
+    QVERIFY(harness.invoke("commandSelectAllMatches"));
+    QCOMPARE(selectionRows(view->tableModel()), QStringLiteral("0* 2"));
+    QCOMPARE(window.findBar()->findHistory().value(0).size(), 5000);
 }
 
 void TestSlotsFind::addNextReplacesThenAdds()
