@@ -174,13 +174,15 @@ bool MainWindow::commandSelectAllMatches(const QString &filepath)
             query.findText = mainCellText(view);
             bar->setQuery(query);
         }
-        const FindResultVector matches = view->findAllMatches(query);
+        FindResultVector matches = view->findAllMatches(query);
         if (matches.empty())
             return false;
+        // A million matches make a million ranges: each moves over rather than being copied.
         RangeVector ranges;
         ranges.reserve(matches.size());
-        for (const FindResult &match : matches)
-            ranges.push_back(match.range);
+        for (FindResult &match : matches)
+            ranges.push_back(std::move(match.range));
+        FindResultVector().swap(matches);
         ranges.front().hasMainCell = true;
         model->setSelection(std::move(ranges), true, true);
         view->refresh();
