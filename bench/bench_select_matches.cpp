@@ -63,10 +63,13 @@ int main(int argc, char *argv[])
     window.resize(1200, 800);
     window.show();
     qint64 runPeak = 0;
-    BenchSupport::timedStep("load", [&] {
-        window.openFiles({ path });
-        WindowBench::waitForLoads(window, rows, 1);
-    }, runPeak);
+    BenchSupport::timedStep(
+        "load",
+        [&] {
+            window.openFiles({ path });
+            WindowBench::waitForLoads(window, rows, 1);
+        },
+        runPeak);
     TableView *view = window.activeTable();
     PaneContainer *container = window.findChild<PaneContainer *>();
     if (!view || !container)
@@ -79,20 +82,21 @@ int main(int argc, char *argv[])
 
     const auto repaint = [view] { view->viewport()->repaint(); };
     bool selected = false;
-    BenchSupport::timedStep("select all matches", [&] { selected = window.commandSelectAllMatches(); },
-                            runPeak);
+    BenchSupport::timedStep(
+        "select all matches", [&] { selected = window.commandSelectAllMatches(); }, runPeak);
     BenchSupport::timedStep("  repaint after", repaint, runPeak);
     std::printf("  selected ranges %zu (%s)\n", view->tableModel()->selection.size(),
                 selected ? "matched" : "no match");
-    BenchSupport::timedStep("find all matches", [&] { window.commandFindAllMatches(); }, runPeak);
+    BenchSupport::timedStep(
+        "find all matches", [&] { window.commandFindAllMatches(); }, runPeak);
     BenchSupport::timedStep("  repaint after", repaint, runPeak);
 
     // One selected cell, as after a click: the command maps the selection to the new rows.
     view->moveSelection(0, 0);
     const int first = view->tableModel()->rowNumberOffset;
     const QString answer = QStringLiteral("%1-%2").arg(first).arg(first + rows - 1);
-    BenchSupport::timedStep("hide rows \"1-<rows>\"",
-                            [&] { window.onAddHiddenRangePromptReceived(answer); }, runPeak);
+    BenchSupport::timedStep(
+        "hide rows \"1-<rows>\"", [&] { window.onAddHiddenRangePromptReceived(answer); }, runPeak);
     std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
     std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(runPeak)));
     return 0;

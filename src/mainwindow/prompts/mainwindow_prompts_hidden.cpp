@@ -55,10 +55,11 @@ void hideTypedLines(TableView *view, bool rows, const IntPairVec &typed, bool le
 {
     TableModel *model = view->tableModel();
     if (rows) {
-        std::vector<int> list = extendedHiddenList(model->hiddenRows, typed,
-                                                   model->rowNumberOffset, model->getDataRowCount());
+        std::vector<int> list = extendedHiddenList(model->hiddenRows, typed, model->rowNumberOffset,
+                                                   model->getDataRowCount());
         if (!list.empty())
-            view->pushUndoCommand(new ApplyHiddenRowsCommand(model, selection, std::move(list), true));
+            view->pushUndoCommand(
+                new ApplyHiddenRowsCommand(model, selection, std::move(list), true));
         return;
     }
     std::vector<int> list = extendedHiddenList(
@@ -234,7 +235,8 @@ bool MainWindow::onChangeHiddenRangePromptEdited(const QString &text)
             feedback = (isSinglePair(rows) ? tr("Row ") : tr("Rows "))
                 + Utilities::indexPairsToText(rows, false, format);
         else
-            feedback = cols.empty() ? tr("(No rows selected)") : tr("(Please enter row ranges only)");
+            feedback
+                = cols.empty() ? tr("(No rows selected)") : tr("(Please enter row ranges only)");
     } else {
         if (!cols.empty())
             feedback = (isSinglePair(cols) ? tr("Column ") : tr("Columns "))

@@ -78,8 +78,8 @@ bool MainWindow::openFindBar(const QString &filepath, bool replace)
         bar->show();
         addContext(FIND_BAR_CONTEXT | (replace ? REPLACE_MODE_CONTEXT : FIND_MODE_CONTEXT), true);
         const TableView *current = activeTable();
-        bar->inSelectedCellsButton()->setChecked(
-            current && hasMultiCellSelection(current->tableModel()));
+        bar->inSelectedCellsButton()->setChecked(current
+                                                 && hasMultiCellSelection(current->tableModel()));
         onFindReplaceEdited(bar->buildQuery(true));
         if (replace)
             QTimer::singleShot(10, this, &MainWindow::setFocusOnFindReplaceWidget);
@@ -322,9 +322,8 @@ bool MainWindow::commandQuickFilterOnSelectedColumn(const QString &filepath)
 bool MainWindow::commandQuickSqlFilter(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {
-        return openPromptFor(view, std::function<bool()>([this, view] {
-                                 return onQuickSqlFilterPrompt(view);
-                             }));
+        return openPromptFor(
+            view, std::function<bool()>([this, view] { return onQuickSqlFilterPrompt(view); }));
     });
 }
 
@@ -339,7 +338,8 @@ bool MainWindow::commandNewSqlFilter(const QString &filepath)
 bool MainWindow::commandNewSqlQuery(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *) {
-        SqlQueryEditorWidget *editor = textEditorPanel ? textEditorPanel->sqlQueryEditor() : nullptr;
+        SqlQueryEditorWidget *editor
+            = textEditorPanel ? textEditorPanel->sqlQueryEditor() : nullptr;
         if (!editor)
             return false;
         editor->commandNewQuery();
@@ -389,7 +389,8 @@ bool MainWindow::commandRefreshFilters(const QString &filepath)
 
 bool MainWindow::commandRemoveAllFilteredOutAndHiddenData(const QString &filepath)
 {
-    return runTableCommand(filepath, SlotEdit::Leave, &TableView::removeAllFilteredOutAndHiddenData);
+    return runTableCommand(filepath, SlotEdit::Leave,
+                           &TableView::removeAllFilteredOutAndHiddenData);
 }
 
 bool MainWindow::commandShowFilterManager(const QString &filepath)

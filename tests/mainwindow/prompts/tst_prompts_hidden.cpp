@@ -89,21 +89,27 @@ void TestPromptsHidden::addAnswerHidesWhatExists_data()
     QTest::addColumn<int>("steps");
 
     QTest::newRow("rows and letters give two steps")
-        << true << "1-5, A-C" << "Rows 1-5, Columns A-C" << IndexList { 0, 1, 2, 3, 4 }
-        << IndexList { 0, 1, 2 } << 2;
+        << true << "1-5, A-C"
+        << "Rows 1-5, Columns A-C" << IndexList { 0, 1, 2, 3, 4 } << IndexList { 0, 1, 2 } << 2;
     QTest::newRow("prefixed columns with letters off change only columns")
-        << false << "c2-3" << "Columns 2-3" << IndexList() << IndexList { 1, 2 } << 1;
-    QTest::newRow("one row") << false << "r7" << "Row 7" << IndexList { 6 } << IndexList() << 1;
+        << false << "c2-3"
+        << "Columns 2-3" << IndexList() << IndexList { 1, 2 } << 1;
+    QTest::newRow("one row") << false << "r7"
+                             << "Row 7" << IndexList { 6 } << IndexList() << 1;
     QTest::newRow("a huge span hides only the rows that exist")
-        << false << "1-2000000000" << "Rows 1-2,000,000,000"
-        << IndexList { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << IndexList() << 1;
+        << false << "1-2000000000"
+        << "Rows 1-2,000,000,000" << IndexList { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << IndexList() << 1;
     QTest::newRow("a typed 0 below the first row is cut off")
-        << false << "0-2" << "Rows 0-2" << IndexList { 0, 1 } << IndexList() << 1;
+        << false << "0-2"
+        << "Rows 0-2" << IndexList { 0, 1 } << IndexList() << 1;
     QTest::newRow("a span past the last column is cut at it")
-        << true << "D-Z" << "Columns D-Z" << IndexList() << IndexList { 3, 4 } << 1;
+        << true << "D-Z"
+        << "Columns D-Z" << IndexList() << IndexList { 3, 4 } << 1;
     QTest::newRow("a span wholly outside hides nothing")
-        << false << "20-30" << "Rows 20-30" << IndexList() << IndexList() << 0;
-    QTest::newRow("nothing named") << false << "" << "" << IndexList() << IndexList() << 0;
+        << false << "20-30"
+        << "Rows 20-30" << IndexList() << IndexList() << 0;
+    QTest::newRow("nothing named") << false << ""
+                                   << "" << IndexList() << IndexList() << 0;
 }
 
 void TestPromptsHidden::addAnswerHidesWhatExists()
@@ -242,12 +248,18 @@ void TestPromptsHidden::changeColumnFeedback_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("feedback");
 
-    QTest::newRow("bare numbers are columns") << false << "3-9" << "Columns 3-9";
-    QTest::newRow("bare list") << false << "1, 3,5-7" << "Columns 1, 3, 5-7";
-    QTest::newRow("a row only") << false << "r3" << "(Please enter column ranges only)";
-    QTest::newRow("empty") << false << "" << "(No columns selected)";
-    QTest::newRow("letters") << true << "B-C" << "Columns B-C";
-    QTest::newRow("letters one column") << true << "d" << "Column D";
+    QTest::newRow("bare numbers are columns") << false << "3-9"
+                                              << "Columns 3-9";
+    QTest::newRow("bare list") << false << "1, 3,5-7"
+                               << "Columns 1, 3, 5-7";
+    QTest::newRow("a row only") << false << "r3"
+                                << "(Please enter column ranges only)";
+    QTest::newRow("empty") << false << ""
+                           << "(No columns selected)";
+    QTest::newRow("letters") << true << "B-C"
+                             << "Columns B-C";
+    QTest::newRow("letters one column") << true << "d"
+                                        << "Column D";
 }
 
 void TestPromptsHidden::changeColumnFeedback()

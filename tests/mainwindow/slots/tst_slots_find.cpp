@@ -120,8 +120,8 @@ void TestSlotsFind::findPromptMatchesInSelectionOfSeveralCells_data()
     QTest::addColumn<RangeVector>("selection");
     QTest::addColumn<bool>("inSelection");
 
-    QTest::newRow("find over one cell") << "commandFindPrompt" << RangeVector { Range(1, 0, 1) }
-                                        << false;
+    QTest::newRow("find over one cell")
+        << "commandFindPrompt" << RangeVector { Range(1, 0, 1) } << false;
     QTest::newRow("find over a block")
         << "commandFindPrompt" << RangeVector { Range(0, 0, 2, 1, 1) } << true;
     QTest::newRow("replace over two ranges")
@@ -315,20 +315,24 @@ void TestSlotsFind::addFilterStateMembers_data()
     QTest::addColumn<bool>("regexMode");
     QTest::addColumn<bool>("pendingKept");
 
-    QTest::newRow("add filter resets everything")
-        << "commandAddFilter" << "onAddFilterTypePrompt" << false << false;
+    QTest::newRow("add filter resets everything") << "commandAddFilter"
+                                                  << "onAddFilterTypePrompt" << false << false;
     QTest::newRow("regular expressions skip the type and keep the pending filter")
-        << "commandAddFilterWithRegularExpressions" << "onAddFilterPrompt" << true << true;
+        << "commandAddFilterWithRegularExpressions"
+        << "onAddFilterPrompt" << true << true;
     QTest::newRow("selected cell contents reset the regex mode only")
-        << "commandFilterSelectedColumnsWithSelectedCellContents" << "" << false << true;
+        << "commandFilterSelectedColumnsWithSelectedCellContents"
+        << "" << false << true;
     QTest::newRow("rows with selected cell contents too")
-        << "commandFilterSelectedRowsWithSelectedCellContents" << "" << false << true;
+        << "commandFilterSelectedRowsWithSelectedCellContents"
+        << "" << false << true;
     QTest::newRow("view and edit with no filter lists them")
-        << "commandViewEditFilters" << "onViewEditFiltersPrompt" << true << true;
-    QTest::newRow("remove individual filters")
-        << "commandRemoveIndividualFilters" << "onRemoveIndividualFiltersPrompt" << true << true;
-    QTest::newRow("apply saved filter")
-        << "commandApplySavedFilter" << "onApplySavedFilterPrompt" << true << true;
+        << "commandViewEditFilters"
+        << "onViewEditFiltersPrompt" << true << true;
+    QTest::newRow("remove individual filters") << "commandRemoveIndividualFilters"
+                                               << "onRemoveIndividualFiltersPrompt" << true << true;
+    QTest::newRow("apply saved filter") << "commandApplySavedFilter"
+                                        << "onApplySavedFilterPrompt" << true << true;
 }
 
 void TestSlotsFind::addFilterStateMembers()
