@@ -357,6 +357,20 @@ IntPairVec indexRuns(const std::vector<int> &values)
     return runs;
 }
 
+QString indexPairsToText(const IntPairVec &pairs, bool letters, NumberFormatType format)
+{
+    const auto valueText = [letters, format](int value) {
+        return letters ? columnNumberToLetters(value) : formatInteger(value, format);
+    };
+    QStringList pieces;
+    pieces.reserve(qsizetype(pairs.size()));
+    for (const auto &[first, last] : pairs) {
+        pieces << (first == last ? valueText(first)
+                                 : QStringLiteral("%1-%2").arg(valueText(first), valueText(last)));
+    }
+    return pieces.join(QStringLiteral(", "));
+}
+
 void sortUnique(std::vector<int> &output, std::vector<int> &input)
 {
     if (input.empty())

@@ -59,6 +59,9 @@ double sum(const std::vector<double> &values);
 IntPairVec mergeIntPairs(IntPairVec pairs);
 // Runs of consecutive values of an ascending list.
 IntPairVec indexRuns(const std::vector<int> &values);
+// "3, 5-7": each pair its first value, or "first-last" when they differ; column letters when
+// letters is set, else numbers in the given format.
+QString indexPairsToText(const IntPairVec &pairs, bool letters, NumberFormatType format);
 // Sorts input in place and sets output to its distinct values; an empty input leaves output
 // as it was.
 void sortUnique(std::vector<int> &output, std::vector<int> &input);

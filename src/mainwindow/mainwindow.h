@@ -338,7 +338,8 @@ public Q_SLOTS:
     void onExcludeEmptyCellsToggled(bool on);
     void onStatsLabelUpdated(const QString &text, qulonglong requestId);
     void showCellEditorPanel(bool show, bool focus);
-    void showColumnToolsForColumn(TableView *view, int col, bool fromLauncher);
+    bool showColumnToolsForColumn(TableView *view, int col, bool fromLauncher);
+    ColumnToolsWidget *currentColumnTools() const;
     // Closes the column tools popup open over view, if any: its histogram reads the table's
     // storage from another thread, so it must end before the table is closed or reloaded.
     void closeColumnToolsFor(TableView *view);
@@ -539,18 +540,18 @@ public Q_SLOTS:
     void commandToggleShowSideBarOpenFiles();
     void commandToggleShowSideBarFolders();
     void commandToggleShowTabBar();
-    void commandFindNextMatch();
-    void commandFindPrevMatch();
-    void commandFindAllMatches();
-    void commandReplaceNextMatch();
-    void commandReplacePreviousMatch();
-    void commandReplaceAllMatches();
-    void commandRefreshFilters();
-    void commandRemoveAllFilters();
-    void commandFilterSelectedColumnsWithSelectedCellContents();
-    void commandAddFilter();
-    void commandShowAllHidden();
-    void commandAddHiddenRange();
+    bool commandFindNextMatch(const QString &filepath = QString());
+    bool commandFindPrevMatch(const QString &filepath = QString());
+    bool commandFindAllMatches(const QString &filepath = QString());
+    bool commandReplaceNextMatch(const QString &filepath = QString());
+    bool commandReplacePreviousMatch(const QString &filepath = QString());
+    bool commandReplaceAllMatches(const QString &filepath = QString());
+    bool commandRefreshFilters(const QString &filepath = QString());
+    bool commandRemoveAllFilters(const QString &filepath = QString());
+    bool commandFilterSelectedColumnsWithSelectedCellContents(const QString &filepath = QString());
+    bool commandAddFilter(const QString &filepath = QString());
+    bool commandShowAllHidden();
+    bool commandAddHiddenRange();
 
 Q_SIGNALS:
     void setThemeSignal(Theme theme);
@@ -826,6 +827,7 @@ public:
     friend class TestSlotsFrame;
     friend class TestSlotsCells;
     friend class TestSlotsStructure;
+    friend class TestSlotsFind;
 
 private:
     // The target of a table command: the open file the path names, else the active pane's
@@ -842,6 +844,12 @@ private:
     void openPromptFor(TableView *view, void (MainWindow::*prompt)());
     bool openPromptFor(TableView *view, bool (MainWindow::*prompt)());
     bool openPromptFor(TableView *view, const std::function<bool()> &prompt);
+    // Find, replace and filter slots.
+    FindReplaceQuery repeatableSearchQuery(const char *stableId) const;
+    bool runRepeatableSearch(const QString &filepath, const char *stableId, bool replace,
+                             void (TableView::*operation)(const FindReplaceQuery &, bool));
+    bool openFindBar(const QString &filepath, bool replace);
+    bool filterSelectedLine(const QString &filepath, Axis axis, bool regex);
     bool copyCellsToHtmlOrPrompt(TableView *view);
     bool copyCellsToMarkdownOrPrompt(TableView *view);
     bool joinOrPrompt(TableView *view, int axis, std::optional<bool> restOfRow);
@@ -1033,26 +1041,27 @@ public Q_SLOTS:
     bool commandSetOnlineMap() { return false; }
 
     // Find, replace and filters.
-    bool commandRemoveAllFilteredOutAndHiddenData() { return false; }
-    bool commandAddFilterWithRegularExpressions() { return false; }
-    bool commandNewSqlFilter() { return false; }
-    bool commandViewEditFilters() { return false; }
-    bool commandApplySavedFilter() { return false; }
-    bool commandQuickFilterOnSelectedColumn() { return false; }
-    bool commandQuickSqlFilter() { return false; }
-    bool commandFilterSelectedRow() { return false; }
-    bool commandFilterSelectedColumn() { return false; }
-    bool commandFilterSelectedRowWithRegularExpressions() { return false; }
-    bool commandFilterSelectedColumnWithRegularExpressions() { return false; }
-    bool commandFilterSelectedRowsWithSelectedCellContents() { return false; }
-    bool commandRemoveIndividualFilters() { return false; }
-    bool commandNewSqlQuery() { return false; }
-    bool commandAddNextMatchToSelection() { return false; }
-    bool commandSelectAllMatches() { return false; }
-    bool commandFindReplaceInAllOpenFiles() { return false; }
-    bool commandFindPrompt() { return false; }
-    bool commandReplacePrompt() { return false; }
-    bool commandShowFilterManager() { return false; }
+    bool commandRemoveAllFilteredOutAndHiddenData(const QString &filepath = QString());
+    bool commandAddFilterWithRegularExpressions(const QString &filepath = QString());
+    bool commandNewSqlFilter(const QString &filepath = QString());
+    bool commandViewEditFilters(const QString &filepath = QString());
+    bool commandApplySavedFilter(const QString &filepath = QString());
+    bool commandQuickFilterOnSelectedColumn(const QString &filepath = QString());
+    bool commandQuickSqlFilter(const QString &filepath = QString());
+    bool commandFilterSelectedRow(const QString &filepath = QString());
+    bool commandFilterSelectedColumn(const QString &filepath = QString());
+    bool commandFilterSelectedRowWithRegularExpressions(const QString &filepath = QString());
+    bool commandFilterSelectedColumnWithRegularExpressions(const QString &filepath = QString());
+    bool commandFilterSelectedRowsWithSelectedCellContents(const QString &filepath = QString());
+    bool commandRemoveIndividualFilters(const QString &filepath = QString());
+    bool commandNewSqlQuery(const QString &filepath = QString());
+    bool commandAddNextMatchToSelection(const QString &filepath = QString());
+    bool commandSelectAllMatches(const QString &filepath = QString());
+    bool commandFindReplaceInAllOpenFiles();
+    bool commandFindPrompt(const QString &filepath = QString());
+    bool commandReplacePrompt(const QString &filepath = QString());
+    bool commandShowFilterManager(const QString &filepath = QString());
+    void setFocusOnFindReplaceWidget();
 
     // File locations, external tools and export.
     bool commandPrint() { return false; }
@@ -1298,8 +1307,31 @@ public:
     // The launcher prompts that edit a filter or a hidden range; the prompts fill them.
     void onChangeFilterLocationPrompt(const FilterData &filter, bool duplicate);
     void onSqlFilterPrompt(TableView *view, const FilterData &filter);
-    void onEditSpecificFilterPrompt(const Range &location, const QString &pattern);
-    void onChangeHiddenRangePrompt(const Range &range, bool duplicate);
+    virtual void onEditSpecificFilterPrompt(const Range &location, const QString &pattern);
+    bool onChangeHiddenRangePrompt(const Range &range, bool retainOriginal = false);
+    bool onChangeHiddenRangePromptEdited(const QString &text);
+    bool onChangeHiddenRangePromptReceived(const QString &text);
+    bool onAddHiddenRangePrompt();
+    bool onAddHiddenRangePromptEdited(const QString &text);
+    bool onAddHiddenRangePromptReceived(const QString &text);
+    // The filter dialogues the filter slots open; the filter prompts give them their work.
+    virtual bool onAddFilterTypePrompt() { return true; }
+    virtual bool onAddFilterPrompt() { return true; }
+    virtual bool onQuickSqlFilterPrompt(TableView *) { return false; }
+    virtual bool onViewEditFiltersPrompt() { return true; }
+    virtual bool onViewEditFiltersPromptReceived(const QString &) { return false; }
+    virtual bool onRemoveIndividualFiltersPrompt() { return true; }
+    virtual bool onApplySavedFilterPrompt() { return true; }
+    QString getFilterResponseString(const FilterData &filter) const;
+
+    // Shared by every table of the window, so that the same text continues in another table.
+    QString lastFindText;
+    FindReplaceQuery lastReplaceQuery;
+    bool filterRegexMode = false;
+    bool addingSavedFilter = false;
+    FilterData pendingSavedFilter;
+    Range changeHiddenRangeSource;
+    bool changeHiddenRangeRetain = false;
 
 private:
     FindReplaceWidget *findBar() const;

@@ -14,3 +14,10 @@ void SqlQueryEditorWidget::registerCommands()
     AbstractTextEditorWidget::registerCommands();
     addScopeCommands(QStringLiteral("sql_query_editor_widget"));
 }
+
+bool SqlQueryEditorWidget::commandNewQuery()
+{
+    ++queryNumber;
+    query.clear();
+    return true;
+}

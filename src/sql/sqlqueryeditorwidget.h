@@ -18,10 +18,13 @@ public:
 
     void setQueryText(const QString &text) { query = text; }
     QString queryText() const { return query; }
+    // The number of the query that New Query opened last; 0 before the first.
+    int currentQueryNumber() const { return queryNumber; }
 
 public Q_SLOTS:
-    // Neither acts until the query tabs and saved queries arrive.
-    bool commandNewQuery() { return false; }
+    // Starts the next numbered query with an empty text; the tabs arrive with the SQL work.
+    bool commandNewQuery();
+    // Does not act until the saved queries arrive.
     bool commandGoToQuery() { return false; }
 
 Q_SIGNALS:
@@ -34,4 +37,5 @@ protected:
 
 private:
     QString query;
+    int queryNumber = 0;
 };

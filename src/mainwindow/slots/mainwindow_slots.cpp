@@ -27,15 +27,3 @@ void MainWindow::commandCopyFilePathToClipboard(const QString &) { }
 void MainWindow::commandCopyFolderPathToClipboard(const QString &) { }
 void MainWindow::commandCopyFileNameToClipboard(const QString &) { }
 void MainWindow::commandOpenFileInTextEditor(const QString &) { }
-void MainWindow::commandFindNextMatch() { }
-void MainWindow::commandFindPrevMatch() { }
-void MainWindow::commandFindAllMatches() { }
-void MainWindow::commandReplaceNextMatch() { }
-void MainWindow::commandReplacePreviousMatch() { }
-void MainWindow::commandReplaceAllMatches() { }
-void MainWindow::commandRefreshFilters() { }
-void MainWindow::commandRemoveAllFilters() { }
-void MainWindow::commandFilterSelectedColumnsWithSelectedCellContents() { }
-void MainWindow::commandAddFilter() { }
-void MainWindow::commandShowAllHidden() { }
-void MainWindow::commandAddHiddenRange() { }

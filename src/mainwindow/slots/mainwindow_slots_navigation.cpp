@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/slots/mainrange.h"
+
 #include "core/context.h"
 #include "table/model/multicellselection.h"
 #include "table/model/tablemodel.h"
@@ -31,16 +33,6 @@ bool isVertical(Direction direction)
 bool isForward(Direction direction)
 {
     return direction == Direction::Down || direction == Direction::Right;
-}
-
-// The range holding the main cell; the main cell alone when no selected range claims it.
-Range mainRangeOf(const TableModel *model)
-{
-    for (const Range &range : model->selection) {
-        if (range.hasMainCell)
-            return range;
-    }
-    return model->mainCell;
 }
 
 // Whether the main range already begins in the first row (or column) of the step's axis,

@@ -163,8 +163,7 @@ void MainWindow::onFiltersChanged()
     updateStatusBar();
 }
 
-// The launcher's filter and hidden-range prompts give these their work.
+// The launcher's filter prompts give these their work.
 void MainWindow::onChangeFilterLocationPrompt(const FilterData &, bool) { }
 void MainWindow::onSqlFilterPrompt(TableView *, const FilterData &) { }
 void MainWindow::onEditSpecificFilterPrompt(const Range &, const QString &) { }
-void MainWindow::onChangeHiddenRangePrompt(const Range &, bool) { }

@@ -5,24 +5,38 @@
 
 #include <QTimer>
 
-void MainWindow::showColumnToolsForColumn(TableView *view, int col, bool fromLauncher)
+bool MainWindow::showColumnToolsForColumn(TableView *view, int col, bool fromLauncher)
 {
-    // From a zero-delay shot, so that the header press that asked has ended first.
+    const auto inRange = [](const TableView *target, int column) {
+        const TableModel *model = target ? target->tableModel() : nullptr;
+        return model && column >= 0 && column < model->getVisibleColCount();
+    };
+    if (!inRange(view, col))
+        return false;
+    // From a zero-delay shot, so that the header press that asked has ended first; the table
+    // may close or shrink in between, hence the second test.
+    const QPointer<MainWindow> window(this);
     const QPointer<TableView> guarded(view);
-    QTimer::singleShot(0, this, [this, guarded, col, fromLauncher] {
-        const TableModel *model = guarded ? guarded->tableModel() : nullptr;
-        if (!model || col < 0 || col >= model->getVisibleColCount())
+    QTimer::singleShot(0, this, [window, guarded, col, fromLauncher, inRange] {
+        if (!window || !inRange(guarded, col))
             return;
-        if (columnToolsPopup)
-            columnToolsPopup->close();
-        auto *popup = new ColumnToolsWidget(this, guarded, col, fromLauncher, this);
-        columnToolsPopup = popup;
-        connect(popup, &QObject::destroyed, this, [this, popup] {
-            if (columnToolsPopup == popup)
-                columnToolsPopup = nullptr;
+        MainWindow *owner = window;
+        if (owner->columnToolsPopup)
+            owner->columnToolsPopup->close();
+        auto *popup = new ColumnToolsWidget(owner, guarded, col, fromLauncher, owner);
+        owner->columnToolsPopup = popup;
+        connect(popup, &QObject::destroyed, owner, [owner, popup] {
+            if (owner->columnToolsPopup == popup)
+                owner->columnToolsPopup = nullptr;
         });
         popup->showPopup();
     });
+    return true;
+}
+
+ColumnToolsWidget *MainWindow::currentColumnTools() const
+{
+    return columnToolsPopup;
 }
 
 void MainWindow::closeColumnToolsFor(TableView *view)

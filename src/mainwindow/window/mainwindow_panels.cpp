@@ -132,14 +132,14 @@ void MainWindow::connectPanels()
     using F = FindReplaceWidget;
     FindReplaceWidget *find = paneContainer->findReplaceWidget();
     connect(find, &F::closedSignal, this, &MainWindow::onFindReplaceClosed);
-    connect(find, &F::findNextMatchButtonClickedSignal, this, &MainWindow::commandFindNextMatch);
-    connect(find, &F::findPrevMatchClickedSignal, this, &MainWindow::commandFindPrevMatch);
-    connect(find, &F::findAllButtonClickedSignal, this, &MainWindow::commandFindAllMatches);
+    connect(find, &F::findNextMatchButtonClickedSignal, this, [this] { commandFindNextMatch(); });
+    connect(find, &F::findPrevMatchClickedSignal, this, [this] { commandFindPrevMatch(); });
+    connect(find, &F::findAllButtonClickedSignal, this, [this] { commandFindAllMatches(); });
     connect(find, &F::replaceNextMatchButtonClickedSignal, this,
-            &MainWindow::commandReplaceNextMatch);
+            [this] { commandReplaceNextMatch(); });
     connect(find, &F::replacePrevButtonClickedSignal, this,
-            &MainWindow::commandReplacePreviousMatch);
-    connect(find, &F::replaceAllButtonClickedSignal, this, &MainWindow::commandReplaceAllMatches);
+            [this] { commandReplacePreviousMatch(); });
+    connect(find, &F::replaceAllButtonClickedSignal, this, [this] { commandReplaceAllMatches(); });
     connect(find, &F::findAllFilesButtonClickedSignal, this,
             &MainWindow::findAllOpenFilesMatches);
     connect(find, &F::replaceAllFilesButtonClickedSignal, this,
@@ -152,12 +152,12 @@ void MainWindow::connectPanels()
     connect(results, &FindResultsWidget::findAllFileResultSelectedSignal, this,
             &MainWindow::onFindAllFileResultSelected);
 
-    connect(utilitiesPanel, &U::refreshFiltersSignal, this, &MainWindow::commandRefreshFilters);
+    connect(utilitiesPanel, &U::refreshFiltersSignal, this, [this] { commandRefreshFilters(); });
     connect(utilitiesPanel, &U::removeAllFiltersSignal, this,
-            &MainWindow::commandRemoveAllFilters);
+            [this] { commandRemoveAllFilters(); });
     connect(utilitiesPanel, &U::filterSelectedColumnsSignal, this,
-            &MainWindow::commandFilterSelectedColumnsWithSelectedCellContents);
-    connect(utilitiesPanel, &U::addFilterSignal, this, &MainWindow::commandAddFilter);
+            [this] { commandFilterSelectedColumnsWithSelectedCellContents(); });
+    connect(utilitiesPanel, &U::addFilterSignal, this, [this] { commandAddFilter(); });
     connect(utilitiesPanel, &U::addSavedFilterSignal, this, &MainWindow::onAddSavedFilter);
     connect(utilitiesPanel, &U::changeFilterLocationSignal, this,
             &MainWindow::onChangeFilterLocation);

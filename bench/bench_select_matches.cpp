@@ -1,0 +1,103 @@
+// Select All Matches and Find All in a shown window over one generated table (rows of "id,word"
+// where every tenth word is "needle", so 1,000,000 matches in 10,000,000 rows), each with the
+// repaint after it; then the hidden-range answer "1-<rows>" that hides every row (the list
+// built and pushed as one undo step). Prints time and peak resident memory of each step.
+//
+// Usage: zbrx_bench_select_matches [--rows N] [--threads N]
+
+#include "benchsupport.h"
+#include "windowbench.h"
+
+#include "core/threadpool.h"
+#include "find/findreplacetextedit.h"
+#include "find/findreplacewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "panes/panecontainer.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool writeTable(const QString &path, qint64 rows)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    for (qint64 row = 0; row < rows; ++row) {
+        chunk += QByteArray::number(row);
+        chunk += row % 10 == 0 ? ",needle\n" : ",straw\n";
+        if (chunk.size() > (1 << 20)) {
+            if (file.write(chunk) != chunk.size())
+                return false;
+            chunk.clear();
+        }
+    }
+    return file.write(chunk) == chunk.size() && file.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    qint64 rows = 10000000;
+    if (!BenchSupport::startWithRowsAndThreads(QApplication::arguments().mid(1), 100000000,
+                                               "zbrx_bench_select_matches", rows))
+        return 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("matches.csv"));
+    if (!dir.isValid() || !writeTable(path, rows))
+        return 1;
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1200, 800);
+    window.show();
+    qint64 runPeak = 0;
+    BenchSupport::timedStep(
+        "load",
+        [&] {
+            window.openFiles({ path });
+            WindowBench::waitForLoads(window, rows, 1);
+        },
+        runPeak);
+    TableView *view = window.activeTable();
+    PaneContainer *container = window.findChild<PaneContainer *>();
+    if (!view || !container)
+        return 1;
+    FindReplaceWidget *bar = container->findReplaceWidget();
+    window.commandFindPrompt();
+    bar->findField()->setPlainText(QStringLiteral("needle"));
+    bar->optionButton(FindReplaceWidget::WholeCellOption)->setChecked(true);
+    QApplication::processEvents();
+
+    const auto repaint = [view] { view->viewport()->repaint(); };
+    bool selected = false;
+    BenchSupport::timedStep(
+        "select all matches", [&] { selected = window.commandSelectAllMatches(); }, runPeak);
+    BenchSupport::timedStep("  repaint after", repaint, runPeak);
+    std::printf("  selected ranges %zu (%s)\n", view->tableModel()->selection.size(),
+                selected ? "matched" : "no match");
+    BenchSupport::timedStep(
+        "find all matches", [&] { window.commandFindAllMatches(); }, runPeak);
+    BenchSupport::timedStep("  repaint after", repaint, runPeak);
+
+    // One selected cell, as after a click: the command maps the selection to the new rows.
+    view->moveSelection(0, 0);
+    const int first = view->tableModel()->rowNumberOffset;
+    const QString answer = QStringLiteral("%1-%2").arg(first).arg(first + rows - 1);
+    BenchSupport::timedStep(
+        "hide rows \"1-<rows>\"", [&] { window.onAddHiddenRangePromptReceived(answer); }, runPeak);
+    std::printf("  hidden rows %zu\n", view->tableModel()->hiddenRows.size());
+    std::printf("run peak %.1f MiB\n", BenchSupport::mib(double(runPeak)));
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "mainwindow/mainwindow.h"
+
+#include "core/utilities_references.h"
+#include "launcher/launcher.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/applyhiddencolscommand.h"
+#include "table/undo/applyhiddenrowscommand.h"
+#include "table/view/tableview.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool isSinglePair(const IntPairVec &pairs)
+{
+    return pairs.size() == 1 && pairs.front().first == pairs.front().second;
+}
+
+// The typed pairs as data indexes inside the table, merged. A typed number is not bounded by
+// the table, so each pair is cut to the axis first: "1-2000000000" on a small table must not
+// enumerate two billion lines, and indexes outside the table must never reach the hidden lists.
+IntPairVec dataIndexPairs(const IntPairVec &typed, int offset, int count)
+{
+    IntPairVec pairs;
+    for (const auto &[first, last] : typed) {
+        const qint64 from = std::max<qint64>(qint64(first) - offset, 0);
+        const qint64 to = std::min<qint64>(qint64(last) - offset, qint64(count) - 1);
+        if (from <= to)
+            pairs.emplace_back(int(from), int(to));
+    }
+    return Utilities::mergeIntPairs(std::move(pairs));
+}
+
+// The current hidden list with the typed lines added, sorted and without repeats.
+std::vector<int> extendedHiddenList(const std::vector<int> &current, const IntPairVec &typed,
+                                    int offset, int count)
+{
+    std::vector<int> list = current;
+    for (const auto &[first, last] : dataIndexPairs(typed, offset, count)) {
+        for (int index = first; index <= last; ++index)
+            list.push_back(index);
+    }
+    std::vector<int> unique;
+    Utilities::sortUnique(unique, list);
+    return unique;
+}
+
+// One undo step that sets the axis's complete hidden list: the current one plus the typed
+// lines. Pushed also when nothing new is hidden, as the user asked for it.
+void hideTypedLines(TableView *view, bool rows, const IntPairVec &typed, bool letters,
+                    const RangeVector &selection)
+{
+    TableModel *model = view->tableModel();
+    if (rows) {
+        std::vector<int> list = extendedHiddenList(model->hiddenRows, typed, model->rowNumberOffset,
+                                                   model->getDataRowCount());
+        if (!list.empty())
+            view->pushUndoCommand(
+                new ApplyHiddenRowsCommand(model, selection, std::move(list), true));
+        return;
+    }
+    std::vector<int> list = extendedHiddenList(
+        model->hiddenCols, typed, letters ? 0 : model->colNumberOffset, model->getDataColCount());
+    if (!list.empty())
+        view->pushUndoCommand(new ApplyHiddenColsCommand(model, selection, std::move(list), true));
+}
+
+// For a column range with letters off a bare "3-9" means columns, although the range reader
+// takes bare numbers as rows.
+QString bareNumbersAsColumns(const QString &text)
+{
+    static const QRegularExpression bare(QStringLiteral("^[0-9,\\-\\s]+$"));
+    if (!bare.match(text).hasMatch())
+        return text;
+    QStringList pieces;
+    for (const QString &piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty())
+            pieces << QLatin1Char('c') + trimmed;
+    }
+    return pieces.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool MainWindow::onAddHiddenRangePrompt()
+{
+    const bool letters = columnsAsLetters();
+    QString description = tr("Examples:") + tr("<br>• <b>25</b> or <b>r25</b> -> Row 25")
+        + tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5");
+    if (letters) {
+        description += tr("<br>• <b>a</b> or <b>A</b> -> Column A")
+            + tr("<br>• <b>1-5, A-C</b> -> Rows 1-5, Columns A-C");
+    } else {
+        description += tr("<br>• <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8")
+            + tr("<br>• <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9")
+            + tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
+    }
+    auto *launcher = new Launcher(settings.clone());
+    launcher->setPromptText(tr("Rows/Columns to Hide:"));
+    launcher->setPromptDescription(description);
+    launcher->reapplyHeight();
+    launcher->setUseEntryFeedback();
+    launcher->setEditorText(QString());
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onAddHiddenRangePromptReceived);
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::onAddHiddenRangePromptEdited);
+    presentLauncher(launcher);
+    onAddHiddenRangePromptEdited(QString());
+    return true;
+}
+
+bool MainWindow::onAddHiddenRangePromptEdited(const QString &text)
+{
+    const TableModel *model = active ? active->tableModel() : nullptr;
+    const NumberFormatType format = model ? model->numberFormat : DOT_DECIMAL;
+    const bool letters = columnsAsLetters();
+    IntPairVec rows;
+    IntPairVec cols;
+    Utilities::parseRangeListText(rows, cols, text.trimmed(), letters, true);
+    QString feedback;
+    if (!rows.empty())
+        feedback = (isSinglePair(rows) ? tr("Row ") : tr("Rows "))
+            + Utilities::indexPairsToText(rows, false, format);
+    if (!cols.empty()) {
+        if (!feedback.isEmpty())
+            feedback += QStringLiteral(", ");
+        feedback += (isSinglePair(cols) ? tr("Column ") : tr("Columns "))
+            + Utilities::indexPairsToText(cols, letters, format);
+    }
+    setPresentedFeedback(feedback);
+    return true;
+}
+
+bool MainWindow::onAddHiddenRangePromptReceived(const QString &text)
+{
+    TableView *view = active;
+    TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return false;
+    const bool letters = columnsAsLetters();
+    IntPairVec rows;
+    IntPairVec cols;
+    Utilities::parseRangeListText(rows, cols, text.trimmed(), letters, true);
+    const RangeVector selection = model->selection;
+    if (!rows.empty())
+        hideTypedLines(view, true, rows, letters, selection);
+    if (!cols.empty())
+        hideTypedLines(view, false, cols, letters, selection);
+    return true;
+}
+
+bool MainWindow::onChangeHiddenRangePrompt(const Range &range, bool retainOriginal)
+{
+    changeHiddenRangeSource = range;
+    changeHiddenRangeRetain = retainOriginal;
+    const TableModel *model = active ? active->tableModel() : nullptr;
+    // The model converts the start corner only; the end follows with the same offsets.
+    Range user = model ? model->getUserRangeFromRaw(range) : range;
+    const auto userEnd = [](int end, int offset) {
+        return end == INT_MIN || end == INT_MAX ? INT_MIN : end + offset;
+    };
+    user.endRow = userEnd(range.endRow, model ? model->rowNumberOffset : 0);
+    user.endCol = userEnd(range.endCol, model ? model->colNumberOffset : 0);
+    const bool rowRange = range.type == RangeType::Row;
+    const bool letters = columnsAsLetters();
+
+    const auto spanText = [](const QString &first, const QString &last, bool single) {
+        return single ? first : QStringLiteral("%1-%2").arg(first, last);
+    };
+    QString question = tr("Columns to Hide:");
+    QString description = tr("Examples:");
+    QString initial;
+    if (rowRange) {
+        question = tr("Rows to Hide:");
+        description += tr("<br>• <b>25</b> or <b>r25</b> -> Row 25")
+            + tr("<br>• <b>1-5</b>, <b>r1-5</b>, or <b>row1-5</b> -> Rows 1-5")
+            + tr("<br>• <b>1,3,5-7</b> -> Rows 1, 3, and 5-7");
+        const bool single = user.endRow == user.startRow || user.endRow == INT_MIN;
+        initial = QLatin1Char('r')
+            + spanText(QString::number(user.startRow), QString::number(user.endRow), single);
+    } else {
+        const bool single = user.endCol == user.startCol || user.endCol == INT_MIN;
+        if (letters) {
+            description += tr("<br>• <b>a</b> or <b>A</b> -> Column A")
+                + tr("<br>• <b>A-E</b> -> Columns A-E")
+                + tr("<br>• <b>A,C,E-G</b> -> Columns A, C, and E-G");
+            initial = spanText(Utilities::columnNumberToLetters(user.startCol),
+                               Utilities::columnNumberToLetters(user.endCol), single);
+        } else {
+            description
+                += tr("<br>• <b>8</b>, <b>c8</b>, <b>col8</b>, or <b>column 8</b> -> Column 8")
+                + tr("<br>• <b>3-9</b>, <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> "
+                     "Columns 3-9")
+                + tr("<br>• <b>1,3,5-7</b> or <b>c1,c3,c5-7</b> -> Columns 1, 3, and 5-7");
+            initial = QLatin1Char('c')
+                + spanText(QString::number(user.startCol), QString::number(user.endCol), single);
+        }
+    }
+    auto *launcher = new Launcher(settings.clone());
+    launcher->setPromptText(question);
+    launcher->setPromptDescription(description);
+    launcher->reapplyHeight();
+    launcher->setUseEntryFeedback();
+    launcher->setEditorText(initial);
+    launcher->setEditorSelection(0, int(initial.size()));
+    connect(launcher, &Launcher::launcherResponseSignal, this,
+            &MainWindow::onChangeHiddenRangePromptReceived);
+    connect(launcher, &Launcher::promptEditedSignal, this,
+            &MainWindow::onChangeHiddenRangePromptEdited);
+    presentLauncher(launcher);
+    onChangeHiddenRangePromptEdited(initial);
+    return true;
+}
+
+bool MainWindow::onChangeHiddenRangePromptEdited(const QString &text)
+{
+    const TableModel *model = active ? active->tableModel() : nullptr;
+    const NumberFormatType format = model ? model->numberFormat : DOT_DECIMAL;
+    const bool letters = columnsAsLetters();
+    const bool rowRange = changeHiddenRangeSource.type == RangeType::Row;
+    QString answer = text.trimmed();
+    if (!rowRange && !letters)
+        answer = bareNumbersAsColumns(answer);
+    IntPairVec rows;
+    IntPairVec cols;
+    Utilities::parseRangeListText(rows, cols, answer, letters, true);
+    QString feedback;
+    if (rowRange) {
+        if (!rows.empty())
+            feedback = (isSinglePair(rows) ? tr("Row ") : tr("Rows "))
+                + Utilities::indexPairsToText(rows, false, format);
+        else
+            feedback
+                = cols.empty() ? tr("(No rows selected)") : tr("(Please enter row ranges only)");
+    } else {
+        if (!cols.empty())
+            feedback = (isSinglePair(cols) ? tr("Column ") : tr("Columns "))
+                + Utilities::indexPairsToText(cols, letters, format);
+        else
+            feedback = rows.empty() ? tr("(No columns selected)")
+                                    : tr("(Please enter column ranges only)");
+    }
+    setPresentedFeedback(feedback);
+    return true;
+}
+
+bool MainWindow::onChangeHiddenRangePromptReceived(const QString &text)
+{
+    TableView *view = active;
+    TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return false;
+    const bool letters = columnsAsLetters();
+    const bool rowRange = changeHiddenRangeSource.type == RangeType::Row;
+    QString answer = text.trimmed();
+    if (!rowRange && !letters)
+        answer = bareNumbersAsColumns(answer);
+    IntPairVec rows;
+    IntPairVec cols;
+    Utilities::parseRangeListText(rows, cols, answer, letters, true);
+    const IntPairVec &typed = rowRange ? rows : cols;
+    if (typed.empty())
+        return false;
+    const RangeVector selection = model->selection;
+    if (!changeHiddenRangeRetain)
+        view->removeRangeFromHidden(changeHiddenRangeSource);
+    hideTypedLines(view, rowRange, typed, letters, selection);
+    return true;
+}

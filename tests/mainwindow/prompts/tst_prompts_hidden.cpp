@@ -1,0 +1,307 @@
+#include "launcher/launcher.h"
+#include "mainwindow/mainwindow.h"
+#include "support/windowharness.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <vector>
+
+using IndexList = std::vector<int>;
+Q_DECLARE_METATYPE(IndexList)
+
+namespace {
+
+// Ten data rows of five columns, no header row; rows and numbered columns count from 1.
+TableView *openTenRows(MainWindow &window, const QTemporaryDir &dir, bool letters)
+{
+    QByteArray csv;
+    for (int row = 1; row <= 10; ++row)
+        csv += "a" + QByteArray::number(row) + ",b,c,d,e\n";
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("ten.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        return nullptr;
+    file.close();
+    if (!window.openFiles({ path }))
+        return nullptr;
+    TableView *view = window.findTableViewByFilePath(path);
+    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
+        return nullptr;
+    window.setSetting(REPRESENT_COLUMNS_AS_LETTERS_SETTING, letters);
+    view->tableModel()->rowNumberOffset = 1;
+    view->tableModel()->colNumberOffset = letters ? 0 : 1;
+    return view;
+}
+
+// Hidden data rows (or columns) first to last, as the filter manager hands them over.
+Range hiddenRows(int first, int last)
+{
+    Range range(first, 0, INT_MAX, RangeType::Row, 0);
+    range.endRow = last;
+    return range;
+}
+
+Range hiddenCols(int first, int last)
+{
+    Range range(0, first, INT_MAX, RangeType::Column, 0);
+    range.endCol = last;
+    return range;
+}
+
+int undoIndex(const TableView *view)
+{
+    return view->undoHistory()->index();
+}
+
+} // namespace
+
+class TestPromptsHidden : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addAnswerHidesWhatExists_data();
+    void addAnswerHidesWhatExists();
+    void addAnswerUndoesColumnsFirst();
+    void addAnswerOfHiddenRowsKeepsTheList();
+    void addExamplesNameColumnPrefixes_data();
+    void addExamplesNameColumnPrefixes();
+    void changeRowRangeUnhidesThenHides();
+    void changeRowRangeRetainedKeepsTheOld();
+    void changeColumnFeedback_data();
+    void changeColumnFeedback();
+    void changeColumnWithoutColumnsChangesNothing();
+};
+
+void TestPromptsHidden::addAnswerHidesWhatExists_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<IndexList>("rows");
+    QTest::addColumn<IndexList>("cols");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("rows and letters give two steps")
+        << true << "1-5, A-C"
+        << "Rows 1-5, Columns A-C" << IndexList { 0, 1, 2, 3, 4 } << IndexList { 0, 1, 2 } << 2;
+    QTest::newRow("prefixed columns with letters off change only columns")
+        << false << "c2-3"
+        << "Columns 2-3" << IndexList() << IndexList { 1, 2 } << 1;
+    QTest::newRow("one row") << false << "r7"
+                             << "Row 7" << IndexList { 6 } << IndexList() << 1;
+    QTest::newRow("a huge span hides only the rows that exist")
+        << false << "1-2000000000"
+        << "Rows 1-2,000,000,000" << IndexList { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << IndexList() << 1;
+    QTest::newRow("a typed 0 below the first row is cut off")
+        << false << "0-2"
+        << "Rows 0-2" << IndexList { 0, 1 } << IndexList() << 1;
+    QTest::newRow("a span past the last column is cut at it")
+        << true << "D-Z"
+        << "Columns D-Z" << IndexList() << IndexList { 3, 4 } << 1;
+    QTest::newRow("a span wholly outside hides nothing")
+        << false << "20-30"
+        << "Rows 20-30" << IndexList() << IndexList() << 0;
+    QTest::newRow("nothing named") << false << ""
+                                   << "" << IndexList() << IndexList() << 0;
+}
+
+void TestPromptsHidden::addAnswerHidesWhatExists()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, answer);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, letters);
+    QVERIFY(view);
+    const int before = undoIndex(view);
+    QVERIFY(harness.invoke("commandAddHiddenRange"));
+    Launcher *launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    QCOMPARE(launcher->promptText(), QStringLiteral("Rows/Columns to Hide:"));
+    Q_EMIT launcher->promptEditedSignal(answer);
+    QTEST(launcher->feedbackLabel()->text(), "feedback");
+    QVERIFY(harness.answer(answer));
+    QTEST(view->tableModel()->hiddenRows, "rows");
+    QTEST(view->tableModel()->hiddenCols, "cols");
+    QTEST(undoIndex(view) - before, "steps");
+}
+
+void TestPromptsHidden::addAnswerUndoesColumnsFirst()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, true);
+    QVERIFY(view);
+    QVERIFY(window.onAddHiddenRangePrompt());
+    QVERIFY(harness.answer(QStringLiteral("2-3, B")));
+    TableModel *model = view->tableModel();
+    QCOMPARE(model->hiddenRows, IndexList({ 1, 2 }));
+    QCOMPARE(model->hiddenCols, IndexList({ 1 }));
+    view->undoHistory()->undo();
+    QCOMPARE(model->hiddenCols, IndexList());
+    QCOMPARE(model->hiddenRows, IndexList({ 1, 2 }));
+    view->undoHistory()->undo();
+    QCOMPARE(model->hiddenRows, IndexList());
+}
+
+void TestPromptsHidden::addAnswerOfHiddenRowsKeepsTheList()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, false);
+    QVERIFY(view);
+    QVERIFY(window.onAddHiddenRangePrompt());
+    QVERIFY(harness.answer(QStringLiteral("3-4")));
+    QCOMPARE(view->tableModel()->hiddenRows, IndexList({ 2, 3 }));
+    QVERIFY(window.onAddHiddenRangePrompt());
+    QVERIFY(harness.answer(QStringLiteral("4, 3")));
+    QCOMPARE(view->tableModel()->hiddenRows, IndexList({ 2, 3 }));
+    QCOMPARE(view->tableModel()->hiddenCols, IndexList());
+}
+
+void TestPromptsHidden::addExamplesNameColumnPrefixes_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("example");
+
+    QTest::newRow("letters off") << false << "col3-9";
+    QTest::newRow("letters on") << true << "1-5, A-C";
+}
+
+void TestPromptsHidden::addExamplesNameColumnPrefixes()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, example);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    QVERIFY(openTenRows(window, dir, letters));
+    QVERIFY(window.onAddHiddenRangePrompt());
+    Launcher *launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    const QString description = launcher->descriptionLabel()->text();
+    // The bold example is rendered in the theme's colour, its text between tags.
+    QVERIFY2(description.contains(QLatin1Char('>') + example + QLatin1Char('<')),
+             qPrintable(description));
+    QVERIFY(!description.contains(QLatin1String("cow")));
+}
+
+void TestPromptsHidden::changeRowRangeUnhidesThenHides()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, false);
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    model->setHiddenRows({ 3, 4, 5 }, true);
+    const int before = undoIndex(view);
+    // User rows 4 to 6, in data indexes.
+    QVERIFY(window.onChangeHiddenRangePrompt(hiddenRows(3, 5), false));
+    Launcher *launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    QCOMPARE(launcher->promptText(), QStringLiteral("Rows to Hide:"));
+    QCOMPARE(launcher->promptEditor()->text(), QStringLiteral("r4-6"));
+    QCOMPARE(launcher->promptEditor()->selectedText(), QStringLiteral("r4-6"));
+    QCOMPARE(launcher->feedbackLabel()->text(), QStringLiteral("Rows 4-6"));
+    QVERIFY(harness.answer(QStringLiteral("r8")));
+    QCOMPARE(model->hiddenRows, IndexList({ 7 }));
+    QCOMPARE(undoIndex(view) - before, 2);
+    view->undoHistory()->undo();
+    QCOMPARE(model->hiddenRows, IndexList());
+}
+
+void TestPromptsHidden::changeRowRangeRetainedKeepsTheOld()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, false);
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    model->setHiddenRows({ 3 }, true);
+    QVERIFY(window.onChangeHiddenRangePrompt(hiddenRows(3, 3), true));
+    QCOMPARE(window.presentedLauncherObject()->promptEditor()->text(), QStringLiteral("r4"));
+    QVERIFY(harness.answer(QStringLiteral("8-9")));
+    QCOMPARE(model->hiddenRows, IndexList({ 3, 7, 8 }));
+}
+
+void TestPromptsHidden::changeColumnFeedback_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("feedback");
+
+    QTest::newRow("bare numbers are columns") << false << "3-9"
+                                              << "Columns 3-9";
+    QTest::newRow("bare list") << false << "1, 3,5-7"
+                               << "Columns 1, 3, 5-7";
+    QTest::newRow("a row only") << false << "r3"
+                                << "(Please enter column ranges only)";
+    QTest::newRow("empty") << false << ""
+                           << "(No columns selected)";
+    QTest::newRow("letters") << true << "B-C"
+                             << "Columns B-C";
+    QTest::newRow("letters one column") << true << "d"
+                                        << "Column D";
+}
+
+void TestPromptsHidden::changeColumnFeedback()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, typed);
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, letters);
+    QVERIFY(view);
+    view->tableModel()->setHiddenCols({ 1, 2 }, true);
+    QVERIFY(window.onChangeHiddenRangePrompt(hiddenCols(1, 2), false));
+    Launcher *launcher = window.presentedLauncherObject();
+    QVERIFY(launcher);
+    QCOMPARE(launcher->promptText(), QStringLiteral("Columns to Hide:"));
+    QCOMPARE(launcher->promptEditor()->text(),
+             letters ? QStringLiteral("B-C") : QStringLiteral("c2-3"));
+    Q_EMIT launcher->promptEditedSignal(typed);
+    QTEST(launcher->feedbackLabel()->text(), "feedback");
+}
+
+void TestPromptsHidden::changeColumnWithoutColumnsChangesNothing()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    MainWindow &window = harness.window();
+    QTemporaryDir dir;
+    TableView *view = openTenRows(window, dir, false);
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    model->setHiddenCols({ 1, 2 }, true);
+    const int before = undoIndex(view);
+    QVERIFY(window.onChangeHiddenRangePrompt(hiddenCols(1, 2), false));
+    QVERIFY(!window.onChangeHiddenRangePromptReceived(QString()));
+    QVERIFY(!window.onChangeHiddenRangePromptReceived(QStringLiteral("r3")));
+    QCOMPARE(model->hiddenCols, IndexList({ 1, 2 }));
+    QCOMPARE(undoIndex(view), before);
+    QVERIFY(window.onChangeHiddenRangePromptReceived(QStringLiteral("4")));
+    QCOMPARE(model->hiddenCols, IndexList({ 3 }));
+}
+
+QTEST_MAIN(TestPromptsHidden)
+#include "tst_prompts_hidden.moc"
