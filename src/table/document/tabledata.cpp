@@ -83,6 +83,9 @@ TableData::~TableData()
     cancelMutex.reset();
     cancelFlag.reset();
     statusBarStatsState.reset();
+    // A member child leaves while this is still a whole document: its removal notice reaches
+    // event(), which reads the gate.
+    gate.setParent(nullptr);
 }
 
 void TableData::emitTableSize()

@@ -98,6 +98,9 @@ TableModel::~TableModel()
         if (widget)
             widget->setEnabled(true);
     }
+    // The document is a member child: it leaves while this is still a whole model, whose
+    // event() its removal notice reaches.
+    tableData.setParent(nullptr);
 }
 
 QModelIndex TableModel::index(int row, int column, const QModelIndex &) const
