@@ -19,9 +19,12 @@ public:
     SavedItemsRoot()
         : dir(std::make_unique<QTemporaryDir>())
     {
-        qApp->setProperty("zbrx_app_config_location", config());
+        QCoreApplication::instance()->setProperty("zbrx_app_config_location", config());
     }
-    ~SavedItemsRoot() { qApp->setProperty("zbrx_app_config_location", QVariant()); }
+    ~SavedItemsRoot()
+    {
+        QCoreApplication::instance()->setProperty("zbrx_app_config_location", QVariant());
+    }
 
     bool isValid() const { return dir->isValid(); }
     QString config() const { return dir->path() + QStringLiteral("/config"); }

@@ -23,12 +23,10 @@ bool MainWindow::showColumnToolsForColumn(TableView *view, int col, bool fromLau
         MainWindow *owner = window;
         if (owner->columnToolsPopup)
             owner->columnToolsPopup->close();
+        // The guarded pointer forgets the popup by itself when it goes; a handler of its
+        // destruction comparing it would read a half-destroyed popup.
         auto *popup = new ColumnToolsWidget(owner, guarded, col, fromLauncher, owner);
         owner->columnToolsPopup = popup;
-        connect(popup, &QObject::destroyed, owner, [owner, popup] {
-            if (owner->columnToolsPopup == popup)
-                owner->columnToolsPopup = nullptr;
-        });
         popup->showPopup();
     });
     return true;
