@@ -4,6 +4,7 @@
 #include "columntools/columntoolshost.h"
 #include "columntools/columntoolsvaluelist.h"
 #include "columntools/numericcolumnscan.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_ordering.h"
 #include "core/utilities_references.h"
 #include "table/document/filterevaluation.h"
@@ -427,8 +428,7 @@ void ColumnToolsWidget::startHistogramRequest()
     request.rangeHigh = rangeHigh;
     request.noLowBound = noLowBound;
     request.noHighBound = noHighBound;
-    QMetaObject::invokeMethod(
-        worker, [worker, request] { worker->computeHistogram(request); }, Qt::QueuedConnection);
+    ThreadHandoff::post(worker, [worker, request] { worker->computeHistogram(request); });
 }
 
 void ColumnToolsWidget::onHistogramComputed(bool completed, ColumnToolsHistogramResult result)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -111,6 +112,8 @@ private:
 
 // The posted side: marks the end once the call has run, or when its last copy goes unrun
 // because the receiver dropped it, so the waiter never waits for a call that will not come.
+// Qt frees the posted copy on whichever thread lets go of it last, ordered by its own counter,
+// which the thread sanitizer does not see: the end is taken atomically, once.
 template<typename Call> class EndingCall
 {
 public:
@@ -120,26 +123,28 @@ public:
     { }
     EndingCall(EndingCall &&other) noexcept
         : call(other.call)
-        , end(std::exchange(other.end, nullptr))
+        , end(other.end.exchange(nullptr))
     { }
     EndingCall(const EndingCall &) = delete;
     EndingCall &operator=(const EndingCall &) = delete;
     EndingCall &operator=(EndingCall &&) = delete;
-    ~EndingCall()
-    {
-        if (end)
-            end->mark();
-    }
+    ~EndingCall() { markEnd(); }
 
     void operator()()
     {
         (*call)();
-        std::exchange(end, nullptr)->mark();
+        markEnd();
     }
 
 private:
+    void markEnd()
+    {
+        if (CallEnd *reached = end.exchange(nullptr))
+            reached->mark();
+    }
+
     Call *call;
-    CallEnd *end;
+    std::atomic<CallEnd *> end;
 };
 
 } // namespace Detail
