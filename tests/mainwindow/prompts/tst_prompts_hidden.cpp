@@ -1,11 +1,10 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
 #include "support/windowharness.h"
+#include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QUndoStack>
 #include <QtTest>
@@ -23,20 +22,8 @@ TableView *openTenRows(MainWindow &window, const QTemporaryDir &dir, bool letter
     QByteArray csv;
     for (int row = 1; row <= 10; ++row)
         csv += "a" + QByteArray::number(row) + ",b,c,d,e\n";
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("ten.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
-        return nullptr;
-    file.close();
-    if (!window.openFiles({ path }))
-        return nullptr;
-    TableView *view = window.findTableViewByFilePath(path);
-    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
-        return nullptr;
-    window.setSetting(REPRESENT_COLUMNS_AS_LETTERS_SETTING, letters);
-    view->tableModel()->rowNumberOffset = 1;
-    view->tableModel()->colNumberOffset = letters ? 0 : 1;
-    return view;
+    return numberAsUser(window, openTableBytes(window, dir, QStringLiteral("ten.csv"), csv),
+                        letters);
 }
 
 // Hidden data rows (or columns) first to last, as the filter manager hands them over.

@@ -3,6 +3,7 @@
 #include "support/fixtures.h"
 #include "support/rangetext.h"
 #include "support/windowharness.h"
+#include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
@@ -27,20 +28,7 @@ QByteArray tallGrid()
 TableView *openBytes(MainWindow &window, const QTemporaryDir &dir, const QString &name,
                      const QByteArray &bytes, bool letters)
 {
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return nullptr;
-    file.close();
-    if (!window.openFiles({ path }))
-        return nullptr;
-    TableView *view = window.findTableViewByFilePath(path);
-    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
-        return nullptr;
-    window.setSetting(REPRESENT_COLUMNS_AS_LETTERS_SETTING, letters);
-    view->tableModel()->rowNumberOffset = 1;
-    view->tableModel()->colNumberOffset = letters ? 0 : 1;
-    return view;
+    return numberAsUser(window, openTableBytes(window, dir, name, bytes), letters);
 }
 
 TableView *openGrid(MainWindow &window, const QTemporaryDir &dir, bool letters)

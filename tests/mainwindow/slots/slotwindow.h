@@ -4,6 +4,7 @@
 #include "panes/paneview.h"
 #include "support/fixtures.h"
 #include "support/windowharness.h"
+#include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/quickedit.h"
 #include "table/view/tableview.h"
@@ -96,17 +97,7 @@ using SlotHarness = WindowHarnessOf<SlotWindow>;
 inline TableView *openTable(SlotWindow &window, const QTemporaryDir &dir, const QString &name,
                             const QByteArray &content)
 {
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return nullptr;
-    file.close();
-    if (!window.openFiles({ path }))
-        return nullptr;
-    TableView *view = window.findTableViewByFilePath(path);
-    if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
-        return nullptr;
-    return view;
+    return openTableBytes(window, dir, name, content);
 }
 
 inline QByteArray fixtureBytes(const QString &name)
