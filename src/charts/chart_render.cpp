@@ -57,7 +57,6 @@ void Chart::setupRenderThread()
 
     renderWorker = new ChartRenderWorker(cancelFlag, cancelMutex);
     renderWorker->moveToThread(&renderThread);
-    connect(&renderThread, &QThread::finished, renderWorker, &QObject::deleteLater);
     connect(this, &Chart::startPlotRenderSignal, renderWorker, &ChartRenderWorker::renderPlotImage,
             Qt::QueuedConnection);
     connect(renderWorker, &ChartRenderWorker::renderFinishedSignal, this,
@@ -79,6 +78,10 @@ Chart::~Chart()
     overlayDelayTimer->stop();
     renderThread.quit();
     renderThread.wait();
+    // Deleted here, after its thread has ended, rather than later on that thread: a deferred
+    // delete could run after this chart is gone and read its connections.
+    delete renderWorker;
+    renderWorker = nullptr;
 }
 
 void Chart::watchTopLevelWindow()
