@@ -1943,6 +1943,13 @@ public:
 private:
     QDateTime externalChangeNow() const;
     ExternalChangeClock externalChangeClock;
+    // The answer of a one-cell prompt read on the active table and, when it names a cell, acted
+    // on there; the table then keeps its size and shows the main cell.
+    bool answerCellPrompt(const QString &response,
+                          const std::function<void(TableView *, int, int)> &act);
+    // Shows a prompt whose typed answer is highlighted as it changes, from the empty answer on.
+    template<class Answered, class Highlight>
+    void presentTypedPrompt(Launcher *launcher, Answered answered, Highlight highlight);
 
     // The prompt protocol every launcher prompt of the window follows: presenting, breadcrumbs
     // of a chain, asking again after a rejected answer, waiting for an answer, and the names

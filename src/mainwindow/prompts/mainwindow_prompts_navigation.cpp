@@ -50,30 +50,53 @@ std::vector<OptionData> goToColumnOptions(const TableModel *model)
 
 } // namespace
 
+template<class Answered, class Highlight>
+void MainWindow::presentTypedPrompt(Launcher *launcher, Answered answered, Highlight highlight)
+{
+    connect(launcher, &Launcher::launcherResponseSignal, this, answered);
+    launcher->reapplyHeight();
+    connect(launcher, &Launcher::promptEditedSignal, this, highlight);
+    presentLauncher(launcher);
+    (this->*highlight)(QString());
+}
+
+bool MainWindow::answerCellPrompt(const QString &response,
+                                  const std::function<void(TableView *, int, int)> &act)
+{
+    if (PaneView *pane = activePaneView())
+        pane->clearPrevOptionList();
+    TableView *view = activeTable();
+    int row = -1;
+    int col = -1;
+    QString feedback;
+    QString error;
+    const bool ok
+        = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
+    if (!view)
+        return false;
+    view->clearHighlights();
+    if (!ok)
+        return false;
+    act(view, row, col);
+    view->enforceTableSize();
+    view->scrollToMainCell(true, false);
+    return true;
+}
+
 void MainWindow::onGoToCellPrompt()
 {
     Launcher *launcher
         = navigationPrompt(*this, settings, tr("Go to Cell:"), getCellInputInstructions());
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onGoToCellPromptResponseReceived);
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightRangeFromUserResponse);
-    presentLauncher(launcher);
-    highlightRangeFromUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onGoToCellPromptResponseReceived,
+                       &MainWindow::highlightRangeFromUserResponse);
 }
 
 void MainWindow::onSelectFromMainCellToPrompt()
 {
     Launcher *launcher
         = navigationPrompt(*this, settings, tr("Select to Cell:"), getCellInputInstructions());
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onSelectFromMainCellToPromptReceived);
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightFromMainCellToUserResponse);
-    presentLauncher(launcher);
-    highlightFromMainCellToUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onSelectFromMainCellToPromptReceived,
+                       &MainWindow::highlightFromMainCellToUserResponse);
 }
 
 void MainWindow::onMoveCellContentsToPrompt()
@@ -83,38 +106,23 @@ void MainWindow::onMoveCellContentsToPrompt()
         getCellInputInstructions()
             + tr("<br>Alternatively, shift+left-click and drag the cells to a different "
                  "location."));
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onMoveCellContentsToPromptReceived);
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightRangeFromUserResponse);
-    presentLauncher(launcher);
-    highlightRangeFromUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onMoveCellContentsToPromptReceived,
+                       &MainWindow::highlightRangeFromUserResponse);
 }
 
 void MainWindow::onMoveColContentsToPrompt()
 {
     Launcher *launcher = navigationPrompt(*this, settings, tr("Move to the Left of Column:"),
                                           getSingleColumnInputInstructions(false));
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onMoveColContentsToPromptReceived);
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightColLineFromUserResponse);
-    presentLauncher(launcher);
-    highlightColLineFromUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onMoveColContentsToPromptReceived,
+                       &MainWindow::highlightColLineFromUserResponse);
 }
 
 void MainWindow::onMoveRowContentsToPrompt()
 {
     Launcher *launcher = navigationPrompt(*this, settings, tr("Move Above Row:"), QString());
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onMoveRowContentsToPromptReceived);
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightRowLineFromUserResponse);
-    presentLauncher(launcher);
-    highlightRowLineFromUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onMoveRowContentsToPromptReceived,
+                       &MainWindow::highlightRowLineFromUserResponse);
 }
 
 void MainWindow::onGoToColumnByNamePrompt()
@@ -151,69 +159,25 @@ bool MainWindow::onSelectRangePrompt(QString text)
     return true;
 }
 
-bool MainWindow::onGoToCellPromptResponseReceived(const QString &text)
+bool MainWindow::onGoToCellPromptResponseReceived(const QString &response)
 {
-    if (PaneView *pane = activePaneView())
-        pane->clearPrevOptionList();
-    TableView *view = activeTable();
-    int row = -1;
-    int col = -1;
-    QString feedback;
-    QString error;
-    const bool ok = parseLauncherSingleCellInput(text.trimmed(), view, row, col, feedback, error);
-    if (!view)
-        return false;
-    view->clearHighlights();
-    if (!ok)
-        return false;
-    view->moveSelection(row, col);
-    view->enforceTableSize();
-    view->scrollToMainCell(true, false);
-    return true;
+    return answerCellPrompt(response, [](TableView *view, int row, int col) {
+        view->moveSelection(row, col);
+    });
 }
 
 bool MainWindow::onMoveCellContentsToPromptReceived(QString response)
 {
-    if (PaneView *pane = activePaneView())
-        pane->clearPrevOptionList();
-    TableView *view = activeTable();
-    int row = -1;
-    int col = -1;
-    QString feedback;
-    QString error;
-    const bool ok
-        = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
-    if (!view)
-        return false;
-    view->clearHighlights();
-    if (!ok)
-        return false;
-    view->moveCellContentsTo(row, col);
-    view->tableModel()->enforceTableSize();
-    view->scrollToMainCell(true, false);
-    return true;
+    return answerCellPrompt(response, [](TableView *view, int row, int col) {
+        view->moveCellContentsTo(row, col);
+    });
 }
 
 bool MainWindow::onSelectFromMainCellToPromptReceived(QString response)
 {
-    if (PaneView *pane = activePaneView())
-        pane->clearPrevOptionList();
-    TableView *view = activeTable();
-    int row = -1;
-    int col = -1;
-    QString feedback;
-    QString error;
-    const bool ok
-        = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
-    if (!view)
-        return false;
-    view->clearHighlights();
-    if (!ok)
-        return false;
-    view->selectFromMainCellTo(row, col);
-    view->enforceTableSize();
-    view->scrollToMainCell(true, false);
-    return true;
+    return answerCellPrompt(response, [](TableView *view, int row, int col) {
+        view->selectFromMainCellTo(row, col);
+    });
 }
 
 bool MainWindow::onMoveColContentsToPromptReceived(QString response)
