@@ -2037,6 +2037,9 @@ private:
     // Feedback of a parse: the description, nothing for an empty answer, else the reason.
     void showParseFeedback(const QString &text, bool ok, const QString &description,
                            const QString &error);
+    // The active table when the typed text names one of its cells, with its feedback shown;
+    // otherwise null, and the table's highlights are cleared.
+    TableView *typedCellWithFeedback(const QString &text, int &row, int &col);
 
     // The command launcher and the launchers of the status-bar fields.
 public Q_SLOTS:

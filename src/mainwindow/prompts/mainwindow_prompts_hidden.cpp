@@ -7,6 +7,7 @@
 #include "table/undo/applyhiddenrowscommand.h"
 #include "table/view/tableview.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -17,6 +18,31 @@ namespace {
 bool isSinglePair(const IntPairVec &pairs)
 {
     return pairs.size() == 1 && pairs.front().first == pairs.front().second;
+}
+
+// "Row 3", "Rows 1-5", "Columns B-D" as the feedback under a range prompt names them.
+QString linesText(const IntPairVec &pairs, bool rows, bool letters, NumberFormatType format)
+{
+    const bool single = isSinglePair(pairs);
+    const QString name = rows
+        ? (single ? QCoreApplication::translate("MainWindow", "Row ")
+                  : QCoreApplication::translate("MainWindow", "Rows "))
+        : (single ? QCoreApplication::translate("MainWindow", "Column ")
+                  : QCoreApplication::translate("MainWindow", "Columns "));
+    return name + Utilities::indexPairsToText(pairs, rows ? false : letters, format);
+}
+
+// The range prompts' launcher with its question and examples, answered with feedback.
+Launcher *rangePrompt(const Settings &settings, const QString &question,
+                      const QString &description, const QString &initial)
+{
+    auto *launcher = new Launcher(settings.clone());
+    launcher->setPromptText(question);
+    launcher->setPromptDescription(description);
+    launcher->reapplyHeight();
+    launcher->setUseEntryFeedback();
+    launcher->setEditorText(initial);
+    return launcher;
 }
 
 // The typed pairs as data indexes inside the table, merged. A typed number is not bounded by
@@ -99,12 +125,8 @@ bool MainWindow::onAddHiddenRangePrompt()
             + tr("<br>• <b>c3-9</b>, <b>col3-9</b>, or <b>columns 3-9</b> -> Columns 3-9")
             + tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Rows/Columns to Hide:"));
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
-    launcher->setUseEntryFeedback();
-    launcher->setEditorText(QString());
+    Launcher *launcher
+        = rangePrompt(settings, tr("Rows/Columns to Hide:"), description, QString());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onAddHiddenRangePromptReceived);
     connect(launcher, &Launcher::promptEditedSignal, this,
@@ -124,13 +146,11 @@ bool MainWindow::onAddHiddenRangePromptEdited(const QString &text)
     Utilities::parseRangeListText(rows, cols, text.trimmed(), letters, true);
     QString feedback;
     if (!rows.empty())
-        feedback = (isSinglePair(rows) ? tr("Row ") : tr("Rows "))
-            + Utilities::indexPairsToText(rows, false, format);
+        feedback = linesText(rows, true, letters, format);
     if (!cols.empty()) {
         if (!feedback.isEmpty())
             feedback += QStringLiteral(", ");
-        feedback += (isSinglePair(cols) ? tr("Column ") : tr("Columns "))
-            + Utilities::indexPairsToText(cols, letters, format);
+        feedback += linesText(cols, false, letters, format);
     }
     setPresentedFeedback(feedback);
     return true;
@@ -201,12 +221,7 @@ bool MainWindow::onChangeHiddenRangePrompt(const Range &range, bool retainOrigin
                 + spanText(QString::number(user.startCol), QString::number(user.endCol), single);
         }
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
-    launcher->setUseEntryFeedback();
-    launcher->setEditorText(initial);
+    Launcher *launcher = rangePrompt(settings, question, description, initial);
     launcher->setEditorSelection(0, int(initial.size()));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onChangeHiddenRangePromptReceived);
@@ -232,15 +247,13 @@ bool MainWindow::onChangeHiddenRangePromptEdited(const QString &text)
     QString feedback;
     if (rowRange) {
         if (!rows.empty())
-            feedback = (isSinglePair(rows) ? tr("Row ") : tr("Rows "))
-                + Utilities::indexPairsToText(rows, false, format);
+            feedback = linesText(rows, true, letters, format);
         else
             feedback
                 = cols.empty() ? tr("(No rows selected)") : tr("(Please enter row ranges only)");
     } else {
         if (!cols.empty())
-            feedback = (isSinglePair(cols) ? tr("Column ") : tr("Columns "))
-                + Utilities::indexPairsToText(cols, letters, format);
+            feedback = linesText(cols, false, letters, format);
         else
             feedback = rows.empty() ? tr("(No columns selected)")
                                     : tr("(Please enter column ranges only)");

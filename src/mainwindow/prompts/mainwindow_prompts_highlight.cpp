@@ -200,20 +200,27 @@ int MainWindow::getColUserFromGoToColResponseStr(QString response)
     return ok ? user : INT_MIN;
 }
 
-bool MainWindow::highlightRangeFromUserResponse(QString text)
+TableView *MainWindow::typedCellWithFeedback(const QString &text, int &row, int &col)
 {
     TableView *view = activeTable();
-    int row = -1;
-    int col = -1;
     QString feedback;
     QString error;
     const bool ok = parseLauncherSingleCellInput(text, view, row, col, feedback, error);
     showParseFeedback(text, ok, feedback, error);
-    if (!ok) {
-        if (view)
-            view->clearHighlights();
+    if (ok)
+        return view;
+    if (view)
+        view->clearHighlights();
+    return nullptr;
+}
+
+bool MainWindow::highlightRangeFromUserResponse(QString text)
+{
+    int row = -1;
+    int col = -1;
+    TableView *view = typedCellWithFeedback(text, row, col);
+    if (!view)
         return true;
-    }
     TableModel *model = view->tableModel();
     view->scrollToCell(row, col, true, false, Axis::Both);
     std::vector<Range> landing = model->selection;
@@ -226,18 +233,11 @@ bool MainWindow::highlightRangeFromUserResponse(QString text)
 
 bool MainWindow::highlightFromMainCellToUserResponse(QString text)
 {
-    TableView *view = activeTable();
     int row = -1;
     int col = -1;
-    QString feedback;
-    QString error;
-    const bool ok = parseLauncherSingleCellInput(text, view, row, col, feedback, error);
-    showParseFeedback(text, ok, feedback, error);
-    if (!ok) {
-        if (view)
-            view->clearHighlights();
+    TableView *view = typedCellWithFeedback(text, row, col);
+    if (!view)
         return true;
-    }
     const Range &main = view->tableModel()->mainCell;
     view->setHighlightRange(Range(std::min(row, main.startRow), std::min(col, main.startCol),
                                   std::max(row, main.startRow), std::max(col, main.startCol), 1));
