@@ -5,6 +5,7 @@
 // Usage: zbrx_bench_analysis [--mib N] [--threads N] (64 by default: the size of one copy;
 // every core by default, --threads 1 for the one-thread figures)
 
+#include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/model/tablemodel.h"
@@ -49,20 +50,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qint64 mebibytes = 64;
     int threads = 0;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--mib") && i + 1 < args.size())
-            mebibytes = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || mebibytes < 1 || mebibytes > 4096 || threads < 0) {
-            std::fprintf(stderr, "usage: zbrx_bench_analysis [--mib N] [--threads N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_analysis")
+             .number("--mib", mebibytes, 1, 4096)
+             .threads(threads)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads %d\n", ThreadPool::threadCount());
     QTemporaryDir dir;

@@ -9,6 +9,7 @@
 // Usage: zbrx_bench_analysis_panels [--rows N] [--threads N] (10,000,000 rows by default;
 // --threads limits the pool the loads use; the statistics job always runs on one thread)
 
+#include "benchsupport.h"
 #include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/uniquevalueswidget.h"
@@ -160,20 +161,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int rows = 10000000;
     int threads = 0;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || threads < 0) {
-            std::fprintf(stderr, "usage: zbrx_bench_analysis_panels [--rows N] [--threads N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_analysis_panels")
+             .number("--rows", rows)
+             .threads(threads)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads %d (load only)\n", ThreadPool::threadCount());
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // data, the render thread's picture of a large plot, the wait from the last wheel event to the
 // new picture, and an export of a large plot.
 //   zbrx_bench_chart [--points N]   points per legend series, default 100000
+#include "benchsupport.h"
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "charts/chartaxisrange.h"
@@ -299,18 +300,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int points = 100000;
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--points")) {
-        bool ok = false;
-        points = args.at(2).toInt(&ok);
-        if (!ok || points < 2 || points > 10000000) {
-            std::fprintf(stderr, "usage: zbrx_bench_chart [--points N]\n");
-            return 2;
-        }
-    } else if (args.size() != 1) {
-        std::fprintf(stderr, "usage: zbrx_bench_chart [--points N]\n");
+    if (!BenchSupport::Options("zbrx_bench_chart")
+             .number("--points", points, 2, 10000000)
+             .read(app.arguments().mid(1)))
         return 2;
-    }
     // The canvas paints on the GUI thread alone; there is no parallel form to compare.
     std::printf("ticks per paint, both axes (compute + resolve): %.2f us (one thread)\n",
                 ticksPerPaintMicroseconds());

@@ -4,6 +4,7 @@
 // core and on one thread. The table is read through the model, as the chart tab does.
 // Usage: zbrx_bench_chart_histogram [--rows N] [--line-rows N] [--repeats N]
 
+#include "benchsupport.h"
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
 #include "core/threadpool.h"
@@ -96,24 +97,12 @@ int main(int argc, char *argv[])
     int rows = 2500000;
     int lineRows = 5000000;
     int repeats = 3;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--line-rows") && i + 1 < args.size())
-            lineRows = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--repeats") && i + 1 < args.size())
-            repeats = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || lineRows < 1 || repeats < 1) {
-            std::fprintf(stderr,
-                         "usage: zbrx_bench_chart_histogram [--rows N] [--line-rows N] "
-                         "[--repeats N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_chart_histogram")
+             .number("--rows", rows)
+             .number("--line-rows", lineRows)
+             .number("--repeats", repeats)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;

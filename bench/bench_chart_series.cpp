@@ -4,6 +4,7 @@
 // and on one thread. The table is read through the model's range fill, as the chart tab does.
 // Usage: zbrx_bench_chart_series [--rows N] [--repeats N]
 
+#include "benchsupport.h"
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
 #include "core/threadpool.h"
@@ -82,20 +83,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int rows = 2000000;
     int repeats = 3;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--repeats") && i + 1 < args.size())
-            repeats = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || repeats < 1) {
-            std::fprintf(stderr, "usage: zbrx_bench_chart_series [--rows N] [--repeats N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_chart_series")
+             .number("--rows", rows)
+             .number("--repeats", repeats)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;

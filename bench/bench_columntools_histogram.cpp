@@ -4,6 +4,7 @@
 // and on one thread.
 // Usage: zbrx_bench_columntools_histogram [--rows N] [--repeats N]
 
+#include "benchsupport.h"
 #include "columntools/columntoolshistogramworker.h"
 #include "core/threadpool.h"
 #include "table/model/tablemodel.h"
@@ -51,22 +52,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int rows = 5000000;
     int repeats = 3;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--repeats") && i + 1 < args.size())
-            repeats = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || rows < 1 || repeats < 1) {
-            std::fprintf(stderr,
-                         "usage: zbrx_bench_columntools_histogram [--rows N] "
-                         "[--repeats N]\n");
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_columntools_histogram")
+             .number("--rows", rows)
+             .number("--repeats", repeats)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;

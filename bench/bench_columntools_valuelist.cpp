@@ -3,6 +3,7 @@
 // timed with the delegate's cache of laid-out values and without it.
 // Usage: zbrx_bench_columntools_valuelist [--repaints N]
 
+#include "benchsupport.h"
 #include "columntools/columntoolsvaluedelegate.h"
 #include "columntools/columntoolsvaluelist.h"
 
@@ -38,10 +39,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int repaints = 1000;
-    const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--repaints")));
-    if (at >= 0 && at + 1 < args.size())
-        repaints = std::max(1, args[at + 1].toInt());
+    if (!BenchSupport::Options("zbrx_bench_columntools_valuelist")
+             .number("--repaints", repaints)
+             .read(app.arguments().mid(1)))
+        return 2;
 
     ColumnToolsValueList list;
     auto *delegate = new ColumnToolsValueDelegate(&list);

@@ -4,6 +4,7 @@
 //
 // Usage: zbrx_bench_find_open_files [--rows N] [--threads N]
 
+#include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "find/findreplacewidget.h"
@@ -60,13 +61,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qint64 rows = 1000000;
     int threads = 0;
-    const QStringList args = QApplication::arguments().mid(1);
-    for (int i = 0; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--rows"))
-            rows = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--threads"))
-            threads = args[i + 1].toInt();
-    }
+    if (!BenchSupport::Options("zbrx_bench_find_open_files")
+             .number("--rows", rows)
+             .threads(threads)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
     // The table jobs split their rows over the shared pool, whose limit this sets.
     if (threads > 0)
         ThreadPool::setThreadLimit(threads);

@@ -4,6 +4,7 @@
 //   model_paint: <cells>/s display, <cells>/s background
 // Usage: zbrx_bench_model_paint [--rows N]
 
+#include "benchsupport.h"
 #include "table/model/tablemodel.h"
 
 #include <QApplication>
@@ -70,10 +71,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     int rows = 1000000;
-    const QStringList args = QApplication::arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--rows"));
-    if (at >= 0 && at + 1 < args.size())
-        rows = std::max(1000, args.at(at + 1).toInt());
+    if (!BenchSupport::Options("zbrx_bench_model_paint")
+             .number("--rows", rows, 1000)
+             .read(QApplication::arguments().mid(1)))
+        return 2;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("paint.csv"));

@@ -116,10 +116,10 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int rows = 1000000;
-    const QStringList args = app.arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--rows"));
-    if (at >= 0 && at + 1 < args.size())
-        rows = args.at(at + 1).toInt();
+    if (!BenchSupport::Options("zbrx_bench_pivot")
+             .number("--rows", rows)
+             .read(app.arguments().mid(1)))
+        return 2;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pivot.csv"));
     if (!dir.isValid() || !writeTable(path, rows)) {

@@ -4,6 +4,7 @@
 // since every caller forwards them to the GUI thread.
 // Usage: zbrx_bench_recovery_files [--mib N] [--snapshots N] [--keep DIR]
 
+#include "benchsupport.h"
 #include "core/recoveryarchive.h"
 #include "core/recoveryfiles.h"
 #include "csvgenerator.h"
@@ -46,15 +47,12 @@ int main(int argc, char *argv[])
     qint64 mib = 1024;
     int snapshots = 2000;
     QString keep;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--mib"))
-            mib = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--snapshots"))
-            snapshots = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--keep"))
-            keep = args[i + 1];
-    }
+    if (!BenchSupport::Options("zbrx_bench_recovery_files")
+             .number("--mib", mib)
+             .number("--snapshots", snapshots)
+             .text("--keep", keep, "DIR")
+             .read(app.arguments().mid(1)))
+        return 2;
     QTemporaryDir temporary;
     const QString folder = keep.isEmpty() ? temporary.path() : keep;
     const QString source = folder + QLatin1String("/bench.csv");

@@ -4,6 +4,7 @@
 // a table view's recovery manager, as the policy writes them. Writing is one thread's work.
 // Usage: zbrx_bench_snapshot [--mib N] [--unsaved-mib N] [--edits N]
 
+#include "benchsupport.h"
 #include "core/recoveryarchive.h"
 #include "csvgenerator.h"
 #include "recovery/recoverymanager.h"
@@ -65,15 +66,12 @@ int main(int argc, char *argv[])
     qint64 mib = 1024;
     qint64 unsavedMib = 100;
     int edits = 10000;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--mib"))
-            mib = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--unsaved-mib"))
-            unsavedMib = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--edits"))
-            edits = args[i + 1].toInt();
-    }
+    if (!BenchSupport::Options("zbrx_bench_snapshot")
+             .number("--mib", mib)
+             .number("--unsaved-mib", unsavedMib, 0)
+             .number("--edits", edits, 0)
+             .read(app.arguments().mid(1)))
+        return 2;
     QTemporaryDir folder;
     qputenv("ZBRX_RUN_ROOT", folder.path().toUtf8());
 

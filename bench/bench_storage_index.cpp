@@ -87,23 +87,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qint64 size = defaultSize;
     int threads = 0;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--size") && i + 1 < args.size())
-            size = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        else
-            ok = false;
-        if (!ok || size < 1024 || size > (qint64(64) << 30) || threads < 0) {
-            std::fprintf(stderr,
-                         "usage: zbrx_bench_storage_index [--size BYTES] [--threads N] (1024 to "
-                         "64 GiB, default %lld; N = 1 for the sequential scans)\n",
-                         static_cast<long long>(defaultSize));
-            return 2;
-        }
-    }
+    if (!BenchSupport::Options("zbrx_bench_storage_index")
+             .number("--size", size, 1024, qint64(64) << 30)
+             .threads(threads)
+             .note("BYTES from 1024 to 64 GiB; N = 1 for the sequential scans")
+             .read(QCoreApplication::arguments().mid(1)))
+        return 2;
     ThreadPool::setThreadLimit(threads);
     std::printf("threads: %d\n", ThreadPool::threadCount());
 

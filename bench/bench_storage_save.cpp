@@ -42,21 +42,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qint64 rows = 1000000;
     QString keep;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong();
-        else if (args[i] == QLatin1String("--keep") && i + 1 < args.size())
-            keep = args[++i];
-        else {
-            std::fprintf(stderr, "usage: zbrx_bench_storage_save [--rows N] [--keep DIR]\n");
-            return 2;
-        }
-    }
-    if (rows < 1 || rows > 100000000) {
-        std::fprintf(stderr, "--rows takes 1 to 100000000\n");
+    if (!BenchSupport::Options("zbrx_bench_storage_save")
+             .number("--rows", rows, 1, 100000000)
+             .text("--keep", keep, "DIR")
+             .read(QCoreApplication::arguments().mid(1)))
         return 2;
-    }
 
     QTemporaryDir temporary;
     const QString folder = keep.isEmpty() ? temporary.path() : keep;

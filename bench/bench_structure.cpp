@@ -51,26 +51,17 @@ int main(int argc, char *argv[])
     qint64 rows = 5000000;
     int blocks = 1000;
     int hiddenCount = 1000;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = i + 1 < args.size();
-        const qint64 value = ok ? args[i + 1].toLongLong(&ok) : 0;
-        if (ok && args[i] == QLatin1String("--rows"))
-            rows = value;
-        else if (ok && args[i] == QLatin1String("--blocks"))
-            blocks = int(std::clamp<qint64>(value, 0, INT_MAX));
-        else if (ok && args[i] == QLatin1String("--hidden"))
-            hiddenCount = int(std::clamp<qint64>(value, 0, INT_MAX));
-        else
-            ok = false;
-        ++i;
-        if (!ok || rows < 16 || rows > 100000000 || blocks < 1 || hiddenCount < 0
-            || qint64(blocks) * 8 > rows || hiddenCount > rows / 2) {
-            std::fprintf(stderr,
-                         "usage: zbrx_bench_structure [--rows N] [--blocks B] [--hidden H] "
-                         "(16 <= N <= 1e8, B >= 1, 8 B <= N, H <= N / 2)\n");
-            return 2;
-        }
+    const BenchSupport::Options options
+        = BenchSupport::Options("zbrx_bench_structure")
+              .number("--rows", rows, 16, 100000000)
+              .number("--blocks", blocks)
+              .number("--hidden", hiddenCount, 0)
+              .note("8 blocks <= rows, hidden <= rows / 2");
+    if (!options.read(QCoreApplication::arguments().mid(1)))
+        return 2;
+    if (qint64(blocks) * 8 > rows || hiddenCount > rows / 2) {
+        options.printUsage();
+        return 2;
     }
 
     QTemporaryDir folder;

@@ -10,9 +10,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -74,23 +77,100 @@ inline bool readWhole(const QString &path, qint64 size, char *buffer)
     return ok;
 }
 
-// Reads "[--rows N] [--threads N]" (the arguments after the program's name) into rows and
-// threads; false, with the usage line printed, for anything else or rows outside 1 .. maxRows.
+// The "--name VALUE" options a benchmark takes after its program's name, each number bounded,
+// and the usage line they make.
+class Options
+{
+public:
+    explicit Options(const char *program) : programName(program) {}
+
+    Options &number(const char *name, int &value, qint64 min = 1, qint64 max = INT_MAX)
+    {
+        return add(name, "N", [&value, min, max](const QString &text) {
+            bool ok = false;
+            const qint64 read = text.toLongLong(&ok);
+            if (ok && read >= min && read <= max)
+                value = int(read);
+            return ok && read >= min && read <= max;
+        });
+    }
+    Options &number(const char *name, qint64 &value, qint64 min = 1,
+                    qint64 max = std::numeric_limits<qint64>::max())
+    {
+        return add(name, "N", [&value, min, max](const QString &text) {
+            bool ok = false;
+            const qint64 read = text.toLongLong(&ok);
+            if (ok && read >= min && read <= max)
+                value = read;
+            return ok && read >= min && read <= max;
+        });
+    }
+    // 0 is every core.
+    Options &threads(int &value) { return number("--threads", value, 0, 4096); }
+    Options &text(const char *name, QString &value, const char *placeholder = "TEXT")
+    {
+        return add(name, placeholder, [&value](const QString &text) {
+            value = text;
+            return true;
+        });
+    }
+    // Printed after the options in the usage line: bounds that tie two options together.
+    Options &note(const char *text)
+    {
+        usageNote = text;
+        return *this;
+    }
+
+    // False, with the usage line printed, for an unknown option, one without its value, or a
+    // value that does not read or is out of bounds.
+    bool read(const QStringList &args) const
+    {
+        for (int i = 0; i < args.size(); ++i) {
+            const auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry &e) {
+                return args[i] == QLatin1String(e.name);
+            });
+            if (known == entries.end() || i + 1 >= args.size() || !known->set(args[++i]))
+                return printUsage();
+        }
+        return true;
+    }
+
+    bool printUsage() const
+    {
+        std::string line = std::string("usage: ") + programName;
+        for (const Entry &each : entries)
+            line += std::string(" [") + each.name + " " + each.placeholder + "]";
+        if (usageNote)
+            line += std::string(" (") + usageNote + ")";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return false;
+    }
+
+private:
+    struct Entry
+    {
+        const char *name;
+        const char *placeholder;
+        std::function<bool(const QString &)> set;
+    };
+    Options &add(const char *name, const char *placeholder,
+                 std::function<bool(const QString &)> set)
+    {
+        entries.push_back({ name, placeholder, std::move(set) });
+        return *this;
+    }
+
+    const char *programName;
+    const char *usageNote = nullptr;
+    std::vector<Entry> entries;
+};
+
+// Reads "[--rows N] [--threads N]" into rows and threads; false, with the usage line printed,
+// for anything else or rows outside 1 .. maxRows.
 inline bool parseRowsAndThreads(const QStringList &args, qint64 maxRows, const char *program,
                                 qint64 &rows, int &threads)
 {
-    for (int i = 0; i < args.size(); ++i) {
-        bool ok = false;
-        if (args[i] == QLatin1String("--rows") && i + 1 < args.size())
-            rows = args[++i].toLongLong(&ok);
-        else if (args[i] == QLatin1String("--threads") && i + 1 < args.size())
-            threads = args[++i].toInt(&ok);
-        if (!ok || rows < 1 || rows > maxRows || threads < 0) {
-            std::fprintf(stderr, "usage: %s [--rows N] [--threads N]\n", program);
-            return false;
-        }
-    }
-    return true;
+    return Options(program).number("--rows", rows, 1, maxRows).threads(threads).read(args);
 }
 
 // parseRowsAndThreads, then the pool limited to the threads asked for, and the count printed.
