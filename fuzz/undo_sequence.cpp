@@ -286,6 +286,8 @@ std::vector<Mix> mixes()
         { "hidden rows", { K::EditCell, K::HideRow } },
         { "filters and cell edits", { K::EditCell, K::Filter } },
         { "filters and duplicates", { K::EditCell, K::Filter, K::DuplicateRow, K::DuplicateCol } },
+        { "removals and transpositions",
+          { K::EditCell, K::RemoveRows, K::RemoveCols, K::Transpose } },
     };
 }
 

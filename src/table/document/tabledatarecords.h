@@ -34,7 +34,8 @@ struct RemovedColWorkProfile
 };
 
 // One removed column. kind 0: its cells; 1: a file column with the container's record of it;
-// 2: an added column with the container's two records.
+// 2: an added column with the container's two records; 3: a data row of a transposed table,
+// kept in the storage as storageCol (a storage row).
 struct RemovedColData
 {
     qint32 rawCol = -1;

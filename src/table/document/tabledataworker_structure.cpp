@@ -298,6 +298,9 @@ void TableDataWorker::captureRemovedColsData(
     // The storage's own column records describe data columns; a displayed column of a
     // transposed table is a data row and is read cell by cell.
     EditableDataContainer *storage = data->transposed ? nullptr : data->editableContainer();
+    // Saving after each edit reloads the storage, so that no storage row outlives a step.
+    EditableDataContainer *keepsDataRows
+        = data->transposed && !saveAfterEachEdit ? data->editableContainer() : nullptr;
     removedCols->clear();
     removedCols->reserve(rawColsToCapture->size());
     qint64 total = 0;
@@ -353,6 +356,12 @@ void TableDataWorker::captureRemovedColsData(
                 return;
             }
             record.storageCol = storage->rawColIndex(col);
+        } else if (keepsDataRows && col >= 0 && col < container->rowCount()) {
+            // A data row leaves the mapping with its storage kept and comes back as that same
+            // storage row, not as a copy: other removals' records name storage rows, and a
+            // copy in a new one would leave what they put back where no row reads it.
+            record.kind = 3;
+            record.storageCol = keepsDataRows->rawRowIndex(col);
         } else {
             record.kind = 0;
             const bool acrossRow = data->transposed;
@@ -428,6 +437,9 @@ void TableDataWorker::restoreRemovedColsData(const std::vector<RemovedColData> *
             ok = inside && !data->transposed && data->insertRawCols(record.rawCol, 1, false)
                 && storage->restoreRightRemovedColData(record.rawCol, record.rightSegmentA,
                                                        record.rightSegmentB, progress, &stopped);
+        } else if (record.kind == 3) {
+            ok = inside && data->transposed
+                && data->reinsertRawRow(record.rawCol, record.storageCol, true);
         } else {
             ok = data->insertRawCol(record.rawCol, record.cells, false)
                 && data->restoreUnlinkedCells(Axis::Column, record.rawCol, record.unlinkedCells);

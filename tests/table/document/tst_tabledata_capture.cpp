@@ -384,9 +384,13 @@ void TestTableDataCapture::transposedRowCaptureReadsDisplayedRow()
     std::vector<RemovedColData> cols;
     const std::vector<EditableDataContainer::RemovedColProfile> profiles(1);
     const std::vector<RemovedColWorkProfile> work(1);
+    // Displayed column 1 is data row 1: kept as that storage row, or read when saving after
+    // each edit.
     QVERIFY(data.captureRemovedColsData(cols, { 1 }, profiles, work, false, true));
+    QCOMPARE(cols.at(0).kind, 3);
+    QCOMPARE(cols.at(0).storageCol, 1);
+    QVERIFY(data.captureRemovedColsData(cols, { 1 }, profiles, work, true, true));
     QCOMPARE(cols.at(0).kind, 0);
-    // Displayed column 1 is data row 1.
     QCOMPARE(cols.at(0).cells,
              std::vector<CharVec>({ CharVec { 'd' }, CharVec { 'e' }, CharVec { 'f' } }));
 }
@@ -403,7 +407,9 @@ void TestTableDataCapture::columnRoundTrip_data()
             << false << false << async << IntVec { 1, 2 };
         QTest::addRow("saved after each edit, %s", where)
             << false << true << async << IntVec { 0, 2 };
-        QTest::addRow("transposed, %s", where) << true << false << async << IntVec { 0, 0 };
+        QTest::addRow("transposed, %s", where) << true << false << async << IntVec { 3, 3 };
+        QTest::addRow("transposed, saved after each edit, %s", where)
+            << true << true << async << IntVec { 0, 0 };
     }
 }
 

@@ -59,6 +59,13 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(EDIT) << -1 << rowTransposeRow << 3;
     QTest::newRow("row removed, transposed, column removed, stream edit")
         << int(STREAM_EDIT) << -1 << rowTransposeRow << 3;
+    // Column 5 leaves, then, transposed, data row 0: on the second undo of all, row 0 must come
+    // back as the line that column 5's record writes its cell into.
+    const QList<quint32> columnTransposeColumn { 4, 5, 5, 12, 4, 0, 0 };
+    QTest::newRow("column removed, transposed, column removed, edit")
+        << int(EDIT) << -1 << columnTransposeColumn << 3;
+    QTest::newRow("column removed, transposed, column removed, stream edit")
+        << int(STREAM_EDIT) << -1 << columnTransposeColumn << 3;
     // Two data columns leave as copies while transposed; the line that held "g0" still holds
     // cells then and is no trailing empty one.
     const QList<quint32> columnsThenTrailing { 12, 3, 0, 0, 3, 0, 0, 16 };
