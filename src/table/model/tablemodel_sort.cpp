@@ -91,6 +91,7 @@ void TableModel::sortRows(const std::vector<int> &permutation, SortType order, i
 
     remapFilters(filters, RangeType::Row, permutation, permutation);
     remapHidden(hiddenRows, permutation, permutation);
+    remapHidden(filteredOutRows, permutation, permutation);
     if (rowSortIndicator.index >= 0)
         remapIndex(rowSortIndicator.index, permutation, permutation);
 
@@ -108,6 +109,7 @@ void TableModel::sortCols(const std::vector<int> &permutation, SortType order, i
     // User-hidden columns move with their data, as user-hidden rows do in a row sort; left in
     // place they would hide other data, and removing the hidden columns would delete it.
     remapHidden(hiddenCols, permutation, permutation);
+    remapHidden(filteredOutCols, permutation, permutation);
     if (colSortIndicator.index >= 0)
         remapIndex(colSortIndicator.index, permutation, permutation);
 
@@ -129,6 +131,7 @@ void TableModel::unsortRows(const std::vector<int> &permutation, bool async)
     Utilities::invertPermutation(permutation, inverse);
     remapFilters(filters, RangeType::Row, permutation, inverse);
     remapHidden(hiddenRows, permutation, inverse);
+    remapHidden(filteredOutRows, permutation, inverse);
     if (rowSortIndicator.index >= 0)
         remapIndex(rowSortIndicator.index, permutation, inverse);
 

@@ -3,6 +3,7 @@
 #include "table/model/tablemodel.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -27,7 +28,48 @@ std::vector<int> afterRemoval(const std::vector<int> &lines, const IntPairVec &r
     return kept;
 }
 
+// The list with every line at or after an insertion's old place moved on by its length.
+std::vector<int> afterInsertion(const std::vector<int> &lines, const IntPairVec &runs)
+{
+    // Each run's place in the data before the insertion, and the lines inserted up to it.
+    std::vector<qint64> oldFirst(runs.size());
+    std::vector<qint64> insertedThrough(runs.size());
+    qint64 total = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        oldFirst[k] = qint64(runs[k].first) - total;
+        total += qint64(runs[k].second) - runs[k].first + 1;
+        insertedThrough[k] = total;
+    }
+    std::vector<int> moved;
+    moved.reserve(lines.size());
+    for (const int line : lines) {
+        const auto after = std::upper_bound(oldFirst.begin(), oldFirst.end(), qint64(line));
+        const std::size_t runsAtOrBefore = std::size_t(after - oldFirst.begin());
+        const qint64 shift = runsAtOrBefore == 0 ? 0 : insertedThrough[runsAtOrBefore - 1];
+        moved.push_back(int(std::min<qint64>(qint64(line) + shift, INT_MAX)));
+    }
+    return moved;
+}
+
 } // namespace
+
+ConcealedLines ConcealedLines::beforeInsertion(const TableModel &model, Axis axis)
+{
+    ConcealedLines lines;
+    lines.axis = axis;
+    const bool rows = axis == Axis::Row;
+    lines.hiddenBefore = rows ? model.hiddenRows : model.hiddenCols;
+    lines.filteredOutBefore = rows ? model.filteredOutRows : model.filteredOutCols;
+    lines.hiddenAfter = lines.hiddenBefore;
+    lines.filteredOutAfter = lines.filteredOutBefore;
+    return lines;
+}
+
+void ConcealedLines::insertedAs(const IntPairVec &insertedRuns)
+{
+    hiddenAfter = afterInsertion(hiddenBefore, insertedRuns);
+    filteredOutAfter = afterInsertion(filteredOutBefore, insertedRuns);
+}
 
 ConcealedLines::ConcealedLines(const TableModel &model, Axis axis, const IntPairVec &removedRuns)
     : axis(axis)
@@ -39,12 +81,12 @@ ConcealedLines::ConcealedLines(const TableModel &model, Axis axis, const IntPair
     filteredOutAfter = afterRemoval(filteredOutBefore, removedRuns);
 }
 
-void ConcealedLines::applyAfterRemoval(TableModel &model) const
+void ConcealedLines::applyAfter(TableModel &model) const
 {
     apply(model, hiddenAfter, filteredOutAfter);
 }
 
-void ConcealedLines::applyBeforeRemoval(TableModel &model) const
+void ConcealedLines::applyBefore(TableModel &model) const
 {
     apply(model, hiddenBefore, filteredOutBefore);
 }

@@ -8,18 +8,24 @@
 class TableModel;
 
 // The model's own lists of concealed lines along one axis, the user's hidden lines and the
-// filtered-out ones, before and after a removal. The document moves its hidden list when lines
-// go, but applying the filters or the hidden state again reads these lists, so they must name
-// the same lines the document conceals.
+// filtered-out ones, before and after a removal or an insertion. The document moves its hidden
+// list when lines go or come, but applying the filters or the hidden state again reads these
+// lists, so they must name the same lines the document conceals.
 class ConcealedLines
 {
 public:
     ConcealedLines() = default;
     // removedRuns: the raw (first, last) runs the removal takes, ascending and apart.
     ConcealedLines(const TableModel &model, Axis axis, const IntPairVec &removedRuns);
+    // For an insertion: the lists as they stand before it; the lists after it follow once its
+    // lines are in (insertedAs).
+    static ConcealedLines beforeInsertion(const TableModel &model, Axis axis);
+    // insertedRuns: the raw (first, last) runs the new lines hold in the data after the
+    // insertion, ascending and apart.
+    void insertedAs(const IntPairVec &insertedRuns);
 
-    void applyAfterRemoval(TableModel &model) const;
-    void applyBeforeRemoval(TableModel &model) const;
+    void applyAfter(TableModel &model) const;
+    void applyBefore(TableModel &model) const;
 
 private:
     void apply(TableModel &model, const std::vector<int> &hidden,

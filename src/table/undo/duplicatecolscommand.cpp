@@ -190,6 +190,7 @@ bool DuplicateColsCommand::redoSmall()
 
 void DuplicateColsCommand::finishRedo()
 {
+    moveConcealedPastCopies();
     model->setFilters(filtersAfter, false, false);
     announceCopies(selectionAfterRedo());
     if (large)

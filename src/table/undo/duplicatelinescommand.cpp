@@ -35,6 +35,13 @@ DuplicateLinesCommand::DuplicateLinesCommand(TableModel *model, RangeVector rang
         const int above = int(std::lower_bound(points.begin(), points.end(), v) - points.begin());
         return v + copies * above;
     });
+    concealed = ConcealedLines::beforeInsertion(*model, rows ? Axis::Row : Axis::Column);
+}
+
+void DuplicateLinesCommand::moveConcealedPastCopies()
+{
+    concealed.insertedAs(rawCopyBlocks());
+    concealed.applyAfter(*model);
 }
 
 RangeVector DuplicateLinesCommand::selectionAfterRedo() const
@@ -195,6 +202,7 @@ void DuplicateLinesCommand::undo()
         return;
     }
     applied = false;
+    concealed.applyBefore(*model);
     model->setFilters(filtersBefore, false, false);
     if (changeSelection)
         model->setSelection(ranges, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utilities_references.h"
+#include "table/undo/concealedlines.h"
 #include "table/undo/tableundocommand.h"
 
 #include <map>
@@ -29,6 +30,7 @@ public:
     bool applied = false;
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
+    ConcealedLines concealed;
 
 protected:
     // The row or the column body of a redo, inside its scope; not run when the redo only
@@ -56,6 +58,8 @@ protected:
     IntPairVec rawCopyPairs() const;
     // The raw (first, last) blocks of the inserted copies.
     IntPairVec rawCopyBlocks() const;
+    // Once the copies are in: the model's concealed lines move past them as the document's did.
+    void moveConcealedPastCopies();
     int selectedCount() const { return int(newPositions.size()); }
     // Ends a run that did not happen or left lines to remove: the pusher takes it back.
     void stopAsCancelled() { cancelled = true; }

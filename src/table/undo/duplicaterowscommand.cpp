@@ -36,6 +36,7 @@ void DuplicateRowsCommand::redoLines()
         return;
     }
     applied = true;
+    moveConcealedPastCopies();
     model->setFilters(filtersAfter, false, false);
     const RangeVector selection = selectionAfterRedo();
 

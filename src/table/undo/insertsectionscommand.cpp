@@ -61,6 +61,7 @@ InsertSectionsCommand::InsertSectionsCommand(Axis axis, TableModel *model, Range
             INT_MAX, qint64(upTo - insertionPositions.begin()) * count));
         filter.location.translate(rows() ? shift : 0, rows() ? 0 : shift, false);
     }
+    concealed = ConcealedLines::beforeInsertion(*model, axis);
 }
 
 QJsonObject InsertSectionsCommand::toJson() const
@@ -137,15 +138,8 @@ bool InsertSectionsCommand::removeInserted()
     return true;
 }
 
-bool InsertSectionsCommand::removeInsertedByBlocks()
+IntPairVec InsertSectionsCommand::insertedRawRuns() const
 {
-    CellOperationGuard operation(
-        model, true,
-        rows() ? QCoreApplication::translate("UndoCommands", "Undoing inserted rows...")
-               : QCoreApplication::translate("UndoCommands", "Undoing inserted columns..."),
-        {}, true);
-    operation.nextStep();
-    // Block work is all or nothing, so every position holds its sections here.
     IntPairVec pairs;
     pairs.reserve(insertionPositions.size());
     for (std::size_t i = 0; i < insertionPositions.size(); ++i) {
@@ -160,6 +154,19 @@ bool InsertSectionsCommand::removeInsertedByBlocks()
         if (rawFirst >= 0 && rawLast >= rawFirst)
             pairs.emplace_back(rawFirst, rawLast);
     }
+    return pairs;
+}
+
+bool InsertSectionsCommand::removeInsertedByBlocks()
+{
+    CellOperationGuard operation(
+        model, true,
+        rows() ? QCoreApplication::translate("UndoCommands", "Undoing inserted rows...")
+               : QCoreApplication::translate("UndoCommands", "Undoing inserted columns..."),
+        {}, true);
+    operation.nextStep();
+    // Block work is all or nothing, so every position holds its sections here.
+    const IntPairVec pairs = insertedRawRuns();
     const int total = int(std::min<qint64>(INT_MAX, StructureUndo::runsLength(pairs)));
     if (rows()) {
         const std::vector<RemovedRowData> records(static_cast<std::size_t>(total));
@@ -194,6 +201,8 @@ void InsertSectionsCommand::redo()
     }
     firstRedoDone = true;
     valid = true;
+    concealed.insertedAs(insertedRawRuns());
+    concealed.applyAfter(*model);
     model->setFilters(filtersAfter, false, false);
     if (changeSelection)
         model->setSelection(newSelection(), true, true);
@@ -216,6 +225,7 @@ void InsertSectionsCommand::undo()
         cancelled = true;
         return;
     }
+    concealed.applyBefore(*model);
     model->setFilters(filtersBefore, false, false);
     if (changeSelection)
         model->setSelection(selectionBefore, true, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/undo/concealedlines.h"
 #include "table/undo/structurestage.h"
 #include "table/undo/tableundocommand.h"
 
@@ -31,12 +32,15 @@ public:
     std::vector<FilterData> filtersAfter;
     // Positions whose sections the table holds now.
     StructureStage inserted;
+    ConcealedLines concealed;
 
 private:
     bool rows() const { return axis == Axis::Row; }
     bool insertPending();
     bool removeInserted();
     bool removeInsertedByBlocks();
+    // The raw (first, last) runs the inserted sections hold while they are in the table.
+    IntPairVec insertedRawRuns() const;
     RangeVector newSelection() const;
     void moveOntoInserted(Range &range) const;
 

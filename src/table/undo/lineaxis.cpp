@@ -17,6 +17,14 @@ std::vector<int> LineAxis::linesInRanges(const RangeVector &ranges) const
     return lines;
 }
 
+std::vector<int> LineAxis::dataLinesInRanges(const RangeVector &ranges) const
+{
+    std::vector<int> lines = linesInRanges(ranges);
+    const int count = visibleCount();
+    lines.erase(std::lower_bound(lines.begin(), lines.end(), count), lines.end());
+    return lines;
+}
+
 bool LineAxis::anyOpenAlong(const RangeVector &ranges) const
 {
     for (const Range &range : ranges) {

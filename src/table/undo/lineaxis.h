@@ -20,6 +20,9 @@ public:
     bool isRows() const { return rows; }
     // The lines the ranges cover along this axis, sorted and unique.
     std::vector<int> linesInRanges(const RangeVector &ranges) const;
+    // Those of them that hold data: a shown line past the data is only an empty line of the
+    // display, and moving it would move nothing its undo could take back.
+    std::vector<int> dataLinesInRanges(const RangeVector &ranges) const;
     // Whether some range runs to the open end along this axis.
     bool anyOpenAlong(const RangeVector &ranges) const;
     // The first line the ranges touch (-1 for none).

@@ -29,11 +29,15 @@ MoveLinesAbsoluteCommand::MoveLinesAbsoluteCommand(TableModel *model, RangeVecto
         return;
     }
     const LineAxis axis(model, rows);
-    const std::vector<int> moved = axis.linesInRanges(this->ranges);
+    moved = axis.dataLinesInRanges(this->ranges);
+    if (moved.empty()) {
+        valid = false;
+        return;
+    }
     blockStart = target - countBelow(moved, target);
     filtersBefore = axis.sortedFilters();
     filtersAfter = axis.refiltered(
-        filtersBefore, [&moved, target](int p) { return positionAfter(moved, target, p); });
+        filtersBefore, [this, target](int p) { return positionAfter(moved, target, p); });
     if (!rows)
         recordWidths(moved, widths);
 }
@@ -110,7 +114,6 @@ void MoveLinesAbsoluteCommand::redo()
         false,
         [this] {
             const LineAxis axis(model, rows);
-            const std::vector<int> moved = axis.linesInRanges(ranges);
             blockStart = target - countBelow(moved, target);
             // From the last moved line to the first: k counts the processed lines at or past
             // the target, n those whose place was before it.
@@ -146,7 +149,6 @@ void MoveLinesAbsoluteCommand::undo()
         true,
         [this] {
             const LineAxis axis(model, rows);
-            const std::vector<int> moved = axis.linesInRanges(ranges);
             const int c = int(moved.size());
             int j = blockStart;
             for (int i = 0; i < c; ++i) {

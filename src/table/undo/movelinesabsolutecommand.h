@@ -24,6 +24,8 @@ public:
 
     int target = -1;
     int blockStart = 0;
+    // The lines that move, fixed when the command is made so that undo takes back exactly them.
+    std::vector<int> moved;
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;
     std::vector<int> changedCols;

@@ -24,7 +24,7 @@ MoveLinesRelativeCommand::MoveLinesRelativeCommand(Axis lines, TableModel *model
         valid = false;
         return;
     }
-    const std::vector<int> moved = axis.linesInRanges(this->ranges);
+    moved = axis.dataLinesInRanges(this->ranges);
     if (moved.empty()) {
         valid = false;
         return;
@@ -35,7 +35,7 @@ MoveLinesRelativeCommand::MoveLinesRelativeCommand(Axis lines, TableModel *model
         affectedSpan.push_back(line);
     filtersBefore = axis.sortedFilters();
     filtersAfter = axis.refiltered(
-        filtersBefore, [&moved, delta](int p) { return positionAfter(moved, delta, p); });
+        filtersBefore, [this, delta](int p) { return positionAfter(moved, delta, p); });
 }
 
 int MoveLinesRelativeCommand::positionAfter(const std::vector<int> &moved, int delta, int p)
@@ -61,7 +61,6 @@ void MoveLinesRelativeCommand::redo()
         false,
         [this] {
             const LineAxis axis(model, rows);
-            const std::vector<int> moved = axis.linesInRanges(ranges);
             // The line that moves towards the others goes first, so none is passed twice.
             if (delta > 0) {
                 for (auto it = moved.rbegin(); it != moved.rend(); ++it)
@@ -103,13 +102,12 @@ void MoveLinesRelativeCommand::undo()
         true,
         [this] {
             const LineAxis axis(model, rows);
-            const std::vector<int> moved = axis.linesInRanges(axis.shifted(ranges, delta));
             if (delta > 0) {
                 for (int line : moved)
-                    axis.moveBy(line, -delta);
+                    axis.moveBy(line + delta, -delta);
             } else {
                 for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-                    axis.moveBy(*it, -delta);
+                    axis.moveBy(*it + delta, -delta);
             }
             model->setFilters(filtersBefore, false, false);
             axis.autoFit(affectedSpan);

@@ -21,6 +21,8 @@ public:
     static int positionAfter(const std::vector<int> &moved, int delta, int p);
 
     int delta = 0;
+    // The lines that move, fixed when the command is made so that undo takes back exactly them.
+    std::vector<int> moved;
     std::vector<int> affectedSpan;
     std::vector<FilterData> filtersBefore;
     std::vector<FilterData> filtersAfter;

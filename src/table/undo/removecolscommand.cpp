@@ -346,7 +346,7 @@ void RemoveColsCommand::undo()
         cancelled = true;
         return;
     }
-    concealed.applyBeforeRemoval(*model);
+    concealed.applyBefore(*model);
     if (largeFilterWork) {
         if (many)
             model->updateProgress(1.0f);

@@ -261,7 +261,7 @@ void RemoveRowsCommand::undo()
         cancelled = true;
         return;
     }
-    concealed.applyBeforeRemoval(*model);
+    concealed.applyBefore(*model);
     model->setFilters(filtersBefore, filterDropped, false);
     if (changeSelection)
         model->setSelection(ranges, true, true);

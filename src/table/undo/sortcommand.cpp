@@ -203,8 +203,11 @@ void SortCommand::undo()
 
 void SortCommand::finish(bool undoing)
 {
-    // Filtered-out lines are data indexes of the old order: filter again in the new one.
-    model->setFilters(model->filters, true, false);
+    // The model moved its concealed lines with their data; the document conceals the same
+    // lines again. Filtering anew instead would hide lines an edit added while they showed,
+    // and that edit's undo could no longer find them.
+    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols,
+                              true);
     if (undoing) {
         restoreColumnSortIndicator();
         restoreRowSortIndicator();
@@ -229,7 +232,8 @@ void SortCommand::rollBack(bool undoing)
     }
     model->incompleteChange = false;
     Q_EMIT model->enforceAutoFitRowHeightsAllSignal();
-    model->setFilters(model->filters, true, false);
+    model->restoreFilterState(model->filters, model->filteredOutRows, model->filteredOutCols,
+                              true);
     restoreColumnSortIndicator();
     restoreRowSortIndicator();
     Q_EMIT model->updateFindReplaceMatchesSignal();

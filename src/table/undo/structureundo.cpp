@@ -230,7 +230,7 @@ void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &se
     TableModel *model = command.model;
     if (command.changeSelection)
         model->setSelection(selectionAfterRemoval(*model, selectionBlocks, axis), true, true);
-    concealed.applyAfterRemoval(*model);
+    concealed.applyAfter(*model);
     if (filtersAsStep) {
         model->progressPlan.nextProgressStep();
         model->setFilters(filters, true, true);

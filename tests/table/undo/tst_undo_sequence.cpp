@@ -66,6 +66,21 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(EDIT) << -1 << columnTransposeColumn << 3;
     QTest::newRow("column removed, transposed, column removed, stream edit")
         << int(STREAM_EDIT) << -1 << columnTransposeColumn << 3;
+    // The last data row hidden, the shown row after the data moved: there is no line to move,
+    // and the undo must not move a data row past the hidden one instead.
+    QTest::newRow("empty row past the shown rows moved, edit")
+        << int(EDIT) << -1 << QList<quint32> { 17, 29, 7, 29, 10 } << 2;
+    QTest::newRow("empty row past the shown rows moved, stream edit")
+        << int(STREAM_EDIT) << -1 << QList<quint32> { 17, 29, 7, 29, 10 } << 2;
+    // Rows inserted in front of a hidden row: the model's own list of hidden rows must move with
+    // the document's, or hiding another row and undoing it hides an inserted row instead and
+    // the insertion's undo removes a data row.
+    QTest::newRow("rows inserted before a hidden row, then another hidden, edit")
+        << int(EDIT) << -1 << QList<quint32> { 17, 15, 1, 13, 1, 0, 9, 31, 0, 17, 18 } << 4;
+    // Every row filtered out, an edit shows three new rows, a sort: the sort keeps those rows
+    // shown, so that the edit's undo finds them.
+    QTest::newRow("rows added under a filter, then sorted, edit")
+        << int(EDIT) << -1 << QList<quint32> { 18, 1, 5, 0, 2, 2, 4, 11, 3, 1 } << 3;
     // Two data columns leave as copies while transposed; the line that held "g0" still holds
     // cells then and is no trailing empty one.
     const QList<quint32> columnsThenTrailing { 12, 3, 0, 0, 3, 0, 0, 16 };
