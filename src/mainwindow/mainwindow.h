@@ -873,9 +873,6 @@ public Q_SLOTS:
     bool commandSetParametersForFileSave() { return false; }
     bool commandShowFileProperties() { return false; }
     bool commandCloseAllFilesExceptCurrent() { return false; }
-    bool commandReloadFileWithDelimiter() { return false; }
-    bool commandReloadFileWithEncoding() { return false; }
-    bool commandReloadFileWithParsingStandard() { return false; }
 
     // Panes, tabs and windows.
     bool commandExit() { return false; }
@@ -999,10 +996,6 @@ public Q_SLOTS:
     bool commandSetHeaderRowsToSelectedRow() { return false; }
     bool commandSetHeaderColumnsToSelectedColumn() { return false; }
     bool commandSetHeadersToSelectedCell() { return false; }
-    bool commandSetDelimiterForFileSave() { return false; }
-    bool commandSetLineEndingForFileSave() { return false; }
-    bool commandSetEncodingForFileSave() { return false; }
-    bool commandSetParsingStandardForFileSave() { return false; }
     bool commandSetBomPolicyForExistingUnicodeFiles() { return false; }
     bool commandSetBomPolicyForNewUtf8Files() { return false; }
     bool commandSetBomPolicyForNewUtf16AndUtf32Files() { return false; }
@@ -1752,7 +1745,7 @@ public Q_SLOTS:
     // The launcher prompts that clicks on the status-bar labels open.
     virtual void onFileModeOptionsPrompt() { }
     virtual bool onEncodingOptionsPrompt();
-    virtual void onLineEndingOptionsPrompt() { }
+    virtual bool onLineEndingOptionsPrompt();
     virtual bool onDelimiterOptionsPrompt();
     virtual bool onFiltersOptionsPrompt();
     virtual bool onTableDimensionsOptionsPrompt();
@@ -2054,4 +2047,38 @@ private:
     OptionData commandLauncherOption(const Command &command, bool perFileFromSettings,
                                      const Settings *tableSettings) const;
     bool presentOptionGroupLauncher(const QString &question, const QStringList &stableIds);
+
+    // The file parameters of one table: asked for saving or for reading the file again.
+public Q_SLOTS:
+    bool commandReloadFileWithDelimiter(const QString &filepath = QString());
+    bool commandReloadFileWithEncoding(const QString &filepath = QString());
+    bool commandReloadFileWithParsingStandard(const QString &filepath = QString());
+    bool commandSetDelimiterForFileSave(const QString &filepath = QString());
+    bool commandSetLineEndingForFileSave(const QString &filepath = QString());
+    bool commandSetEncodingForFileSave(const QString &filepath = QString());
+    bool commandSetParsingStandardForFileSave(const QString &filepath = QString());
+    bool onSetDelimiterForFileSavePrompt();
+    bool onSetDelimiterForFileSavePromptReceived(const QString &answer);
+    bool onSetEncodingForFileSavePrompt();
+    bool onSetEncodingForFileSavePromptReceived(const QString &answer);
+    bool onSetLineEndingForFileSavePrompt();
+    bool onSetLineEndingForFileSavePromptReceived(const QString &answer);
+    bool onSetParsingStandardForFileSavePrompt();
+    bool onSetParsingStandardForFileSavePromptReceived(const QString &answer);
+    bool onReloadFileWithDelimiterPrompt();
+    bool onReloadFileWithDelimiterPromptReceived(const QString &answer);
+    bool onReloadFileWithEncodingPrompt();
+    bool onReloadFileWithEncodingPromptReceived(const QString &answer);
+    bool onReloadFileWithParsingStandardPrompt();
+    bool onReloadFileWithParsingStandardPromptReceived(const QString &answer);
+
+private:
+    bool runBoolPromptCommand(const QString &filepath, bool (MainWindow::*prompt)());
+    bool presentFileParameterPrompt(const QString &question, const QString &description,
+                                    std::vector<OptionData> options,
+                                    bool (MainWindow::*receiver)(const QString &));
+    bool presentDelimiterPrompt(bool (MainWindow::*receiver)(const QString &));
+    bool presentParsingStandardPrompt(bool (MainWindow::*receiver)(const QString &));
+    // Clears the breadcrumbs every answer ends, and names the table the answer is for.
+    TableView *fileParameterTarget();
 };
