@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SplitFileWindow::SplitFileWindow(TableView *table, const Settings &windowSettings,
-                                 QWidget *parent)
-    : QWidget(parent, Qt::Window), view(table), settings(windowSettings)
+SplitFileWindow::SplitFileWindow(TableView *table, const Settings &windowSettings, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , view(table)
+    , settings(windowSettings)
 {
     setWindowTitle(tr("Split File"));
     auto *layout = new QVBoxLayout(this);

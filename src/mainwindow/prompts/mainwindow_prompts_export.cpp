@@ -167,7 +167,8 @@ bool MainWindow::onExportWherePrompt()
     presentExportLauncher(
         question,
         { { several ? tr("Originating Folders") : tr("Originating Folder"), firstFolder,
-            several ? QStringLiteral("originating_folders") : QStringLiteral("originating_folder") },
+            several ? QStringLiteral("originating_folders")
+                    : QStringLiteral("originating_folder") },
           { tr("Another Folder"), QString(), QStringLiteral("another_folder") } },
         &MainWindow::onExportWherePromptReceived);
     return true;
@@ -209,9 +210,9 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &tables, int forma
         }
     }
     if (!toOriginatingFolder && anySaved) {
-        folder = FileDialogHelper::getExistingDirectory(
-            this, tr("Save to Folder"), folder,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        folder = FileDialogHelper::getExistingDirectory(this, tr("Save to Folder"), folder,
+                                                        QFileDialog::ShowDirsOnly
+                                                            | QFileDialog::DontResolveSymlinks);
         if (folder.isEmpty())
             return false;
     }
@@ -228,8 +229,8 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &tables, int forma
             continue;
         setActiveTable(view, false);
         QString selected = filter.section(QStringLiteral(";;"), 0, 0);
-        const QString path = FileDialogHelper::getSaveFileName(
-            this, tr("Export Unsaved File"), defaultName, filter, &selected);
+        const QString path = FileDialogHelper::getSaveFileName(this, tr("Export Unsaved File"),
+                                                               defaultName, filter, &selected);
         // A cancelled dialog leaves this table out; the others still go where they were meant.
         if (path.isEmpty())
             continue;
@@ -268,10 +269,11 @@ bool MainWindow::exportToFiles(const std::vector<TableView *> &tables, int forma
     }
     if (!existing.isEmpty()) {
         MsgBox box(this);
-        box.setStyledText(existing.size() == 1
-                              ? tr("The following file already exists. Do you want to overwrite it?")
-                              : tr("The following files already exist. Do you want to overwrite "
-                                   "them?"));
+        box.setStyledText(
+            existing.size() == 1
+                ? tr("The following file already exists. Do you want to overwrite it?")
+                : tr("The following files already exist. Do you want to overwrite "
+                     "them?"));
         box.setStyledInformativeText(informativeLines(existing));
         QPushButton *overwrite = box.addStyledButton(tr("&Overwrite"), QMessageBox::AcceptRole);
         box.addStyledButton(tr("Do&n't Overwrite"), QMessageBox::DestructiveRole);
@@ -325,8 +327,8 @@ bool MainWindow::exportDestinationsDistinct()
     for (const QString &key : order) {
         const QStringList &names = sharers.value(key);
         if (names.size() > 1)
-            lines << tr("%1 -> %2").arg(names.join(QStringLiteral(", ")),
-                                        QDir::toNativeSeparators(key));
+            lines << tr("%1 -> %2")
+                         .arg(names.join(QStringLiteral(", ")), QDir::toNativeSeparators(key));
     }
     if (lines.isEmpty())
         return true;

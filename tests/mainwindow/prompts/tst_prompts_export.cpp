@@ -124,7 +124,8 @@ void TestPromptsExport::excelEndsAtTheExcelWindow()
     WindowHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    QVERIFY(openTables(harness.window(), dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
+    QVERIFY(
+        openTables(harness.window(), dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
     QVERIFY(runExport(harness, QStringLiteral("All Open Files"), QStringLiteral("Excel")));
     QVERIFY(harness.window().currentExcelExportWindow());
     QTRY_VERIFY(!harness.presented());
@@ -206,9 +207,9 @@ void TestPromptsExport::outputKeepsTheCompleteBaseName()
     QVERIFY(runExport(harness, QStringLiteral("All Open Files"), format,
                       names.size() == 1 ? QStringLiteral("Originating Folder")
                                         : QStringLiteral("Originating Folders")));
-    QStringList written = QDir(dir.path()).entryList({ QStringLiteral("*.json"),
-                                                       QStringLiteral("*.xml") },
-                                                     QDir::Files, QDir::Name);
+    QStringList written = QDir(dir.path())
+                              .entryList({ QStringLiteral("*.json"), QStringLiteral("*.xml") },
+                                         QDir::Files, QDir::Name);
     QCOMPARE(written, outputs);
     QVERIFY(readFile(dir.filePath(outputs.first())).contains("ann"));
 }
@@ -228,7 +229,8 @@ void TestPromptsExport::secondRunAsksBeforeOverwriting()
     WindowHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    QVERIFY(openTables(harness.window(), dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
+    QVERIFY(
+        openTables(harness.window(), dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
     QVERIFY(runExport(harness, QStringLiteral("All Open Files"), QStringLiteral("JSON"),
                       QStringLiteral("Originating Folders")));
     QCOMPARE(waitForBoxes(1).size(), 1);
@@ -359,7 +361,8 @@ void TestPromptsExport::failedExportIsReportedAndTheRestWritten()
     QVERIFY(!QFileInfo::exists(unwritable));
     const QList<MsgBox::Request> shown = waitForBoxes(1);
     QCOMPARE(requestTitles(shown), QStringList { QStringLiteral("Export Incomplete") });
-    QVERIFY(shown.first().informativeText.contains(QStringLiteral("untitled -&gt; untitled.json failed")));
+    QVERIFY(shown.first().informativeText.contains(
+        QStringLiteral("untitled -&gt; untitled.json failed")));
     QVERIFY(shown.first().informativeText.contains(QStringLiteral("b.csv -&gt; b.json")));
 }
 

@@ -1,6 +1,6 @@
+#include "fileops/mergefileswindow.h"
 #include "fileops/splitfilewindow.h"
 #include "io/importwindow.h"
-#include "fileops/mergefileswindow.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformdesktop.h"
 #include "support/testfiles.h"
@@ -90,8 +90,8 @@ void TestSlotsLocation::copySlots_data()
                                << true << "t.csv";
     QTest::newRow("file path") << QByteArray("commandCopyFilePathToClipboard") << Target::File
                                << true << "/t.csv";
-    QTest::newRow("folder of a file") << QByteArray("commandCopyFolderPathToClipboard")
-                                      << Target::File << true << "/";
+    QTest::newRow("folder of a file")
+        << QByteArray("commandCopyFolderPathToClipboard") << Target::File << true << "/";
     QTest::newRow("folder given relative is copied absolute")
         << QByteArray("commandCopyFolderPathToClipboard") << Target::Folder << true << "/sub";
 }
@@ -182,8 +182,9 @@ void TestSlotsLocation::textEditorGetsTheSetting()
     const bool acted = window.commandOpenFileInTextEditor();
     MainWindow::setExternalEditorLauncher({});
     QVERIFY(acted);
-    QCOMPARE(launched, (QStringList { QStringLiteral("/opt/editor --line %1"),
-                                      dir.filePath(QStringLiteral("t.csv")) }));
+    QCOMPARE(launched,
+             (QStringList { QStringLiteral("/opt/editor --line %1"),
+                            dir.filePath(QStringLiteral("t.csv")) }));
 }
 
 void TestSlotsLocation::applicationDataFolder_data()
@@ -257,7 +258,8 @@ void TestSlotsLocation::printByPathMakesTheTableActive()
     TableView *small = openTableBytes(window, dir, QStringLiteral("small.csv"), "a\n");
     QVERIFY(small);
     QCOMPARE(window.activeTable(), small);
-    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Open"), false } });
+    MsgBox::enableScriptedAnswers(
+        { { QMessageBox::NoButton, QStringLiteral("Don't Open"), false } });
     const bool acted = harness.invoke(slot.constData(), dir.filePath(QStringLiteral("big.csv")));
     const QList<MsgBox::Request> asked = MsgBox::takeTestRequests();
     MsgBox::disableTestSeam();
