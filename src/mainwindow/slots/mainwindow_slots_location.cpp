@@ -140,6 +140,9 @@ bool MainWindow::commandSplitFile(const QString &filepath)
         auto *window = new SplitFileWindow(view, themedSettingsCopy(), this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         splitFileWindow = window;
+        // Its own size first: centring on the size before the first show would place it off
+        // centre once its layout has sized it.
+        window->adjustSize();
         const QPoint corner = mapToGlobal(QPoint(0, 0));
         window->move(corner.x() + (width() - window->width()) / 2,
                      corner.y() + (height() - window->height()) / 2);

@@ -1,6 +1,8 @@
 #include "io/excelexportwindow.h"
 #include "launcher/launcher.h"
+#include "launcher/prevoptionwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
 #include "platform/platformdesktop.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void excelEndsAtTheExcelWindow();
     void currentUnsavedSkipsTheDestination();
     void savedTablesExportNextToTheirFiles();
+    void breadcrumbReopensItsStep();
     void outputKeepsTheCompleteBaseName_data();
     void outputKeepsTheCompleteBaseName();
     void secondRunAsksBeforeOverwriting_data();
@@ -179,6 +182,26 @@ void TestPromptsExport::savedTablesExportNextToTheirFiles()
     QVERIFY(FileDialogHelper::takeTestRequests().isEmpty());
     QCOMPARE(requestTitles(waitForBoxes(1)), QStringList { QStringLiteral("Export Completed") });
     QVERIFY(harness.breadcrumbTexts().isEmpty());
+}
+
+void TestPromptsExport::breadcrumbReopensItsStep()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    QTemporaryDir dir;
+    QVERIFY(
+        openTables(harness.window(), dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
+    QVERIFY(runExport(harness, QStringLiteral("All Open Files"), QStringLiteral("XML")));
+    QCOMPARE(question(harness), QStringLiteral("Select Where to Save the Files:"));
+    const QList<PrevOptionWidget *> crumbs = harness.window().activePaneView()->prevOptionList();
+    QCOMPARE(crumbs.size(), 2);
+    Q_EMIT crumbs.last()->goHereSignal();
+    QCOMPARE(question(harness), QStringLiteral("Select Which Format to Export to:"));
+    QCOMPARE(harness.breadcrumbTexts(),
+             QStringList { QStringLiteral("Select Which File(s) to Export: All Open Files") });
+    QVERIFY(harness.answer(QStringLiteral("JSON")));
+    QCOMPARE(question(harness), QStringLiteral("Select Where to Save the Files:"));
+    QVERIFY(QDir(dir.path()).entryList({ QStringLiteral("*.xml") }, QDir::Files).isEmpty());
 }
 
 void TestPromptsExport::outputKeepsTheCompleteBaseName_data()

@@ -3,6 +3,7 @@
 #include "io/importwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformdesktop.h"
+#include "slotwindow.h"
 #include "support/testfiles.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
@@ -283,10 +284,18 @@ void TestSlotsLocation::secondSplitFileRaisesTheSameWindow()
     QVERIFY(!harness.invoke("commandSplitFile", dir.filePath(QStringLiteral("gone.csv"))));
     QVERIFY(!window.currentSplitFileWindow());
 
+    QVERIFY(typeIntoCell(first, 0, 0, QStringLiteral("typed")));
     QVERIFY(harness.invoke("commandSplitFile", dir.filePath(QStringLiteral("a.csv"))));
     QPointer<SplitFileWindow> split = window.currentSplitFileWindow();
     QVERIFY(split);
     QVERIFY(split->isVisible());
+    // The split reads the table as the user left it: the typed text is a cell by then.
+    QVERIFY(!first->isEditing());
+    QCOMPARE(tableText(first).value(0), QStringLiteral("typed"));
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(split->pos(),
+             QPoint(corner.x() + (window.width() - split->width()) / 2,
+                    corner.y() + (window.height() - split->height()) / 2));
     QCOMPARE(split->tableView(), first);
     QVERIFY(harness.invoke("commandSplitFile"));
     QCOMPARE(window.currentSplitFileWindow(), split.data());
