@@ -1106,6 +1106,9 @@ private:
                                bool (MainWindow::*received)(const QString &));
     void addExportBreadcrumb(const QString &question, const QString &answer,
                              bool (MainWindow::*reopen)());
+    // The tables of the list that are still open: a table closed while a question is open
+    // must not be read.
+    std::vector<TableView *> stillOpenTables(const std::vector<TableView *> &tables) const;
     // False, after saying which tables would share a file, when two destinations are one.
     bool exportDestinationsDistinct();
     void queueExportCompleteMessage();

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String currentFileAnswer("Current File");
@@ -128,8 +130,30 @@ bool MainWindow::onExportWhichFormatPrompt()
     return true;
 }
 
+std::vector<TableView *> MainWindow::stillOpenTables(const std::vector<TableView *> &tables) const
+{
+    const std::vector<TableView *> open = getAllTableViews();
+    std::vector<TableView *> kept;
+    for (TableView *view : tables) {
+        if (std::find(open.begin(), open.end(), view) != open.end())
+            kept.push_back(view);
+    }
+    return kept;
+}
+
 bool MainWindow::onExportWhichFormatPromptReceived(const QString &response)
 {
+    exportTables = stillOpenTables(exportTables);
+    exportSavedCount
+        = int(std::count_if(exportTables.begin(), exportTables.end(),
+                            [](const TableView *view) { return view->hasFilePath(); }));
+    exportUnsavedCount = int(exportTables.size()) - exportSavedCount;
+    if (exportTables.empty()) {
+        if (activePane)
+            activePane->clearPrevOptionList();
+        closePresentedLauncher();
+        return false;
+    }
     if (response == excelAnswer) {
         if (activePane)
             activePane->clearPrevOptionList();
@@ -193,9 +217,10 @@ void MainWindow::queueExportCompleteMessage()
         QTimer::singleShot(20, this, &MainWindow::exportCompleteMessageBox);
 }
 
-bool MainWindow::exportToFiles(const std::vector<TableView *> &tables, int format,
+bool MainWindow::exportToFiles(const std::vector<TableView *> &requested, int format,
                                bool toOriginatingFolder)
 {
+    const std::vector<TableView *> tables = stillOpenTables(requested);
     if (tables.empty())
         return false;
     exportDestinations.clear();

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void currentUnsavedSkipsTheDestination();
     void savedTablesExportNextToTheirFiles();
     void breadcrumbReopensItsStep();
+    void tableClosedDuringTheDialogue();
     void outputKeepsTheCompleteBaseName_data();
     void outputKeepsTheCompleteBaseName();
     void secondRunAsksBeforeOverwriting_data();
@@ -202,6 +203,25 @@ void TestPromptsExport::breadcrumbReopensItsStep()
     QVERIFY(harness.answer(QStringLiteral("JSON")));
     QCOMPARE(question(harness), QStringLiteral("Select Where to Save the Files:"));
     QVERIFY(QDir(dir.path()).entryList({ QStringLiteral("*.xml") }, QDir::Files).isEmpty());
+}
+
+void TestPromptsExport::tableClosedDuringTheDialogue()
+{
+    WindowHarness harness;
+    QVERIFY(harness.ready());
+    QTemporaryDir dir;
+    MainWindow &window = harness.window();
+    QVERIFY(openTables(window, dir, { QStringLiteral("a.csv"), QStringLiteral("b.csv") }));
+    QVERIFY(harness.invoke("commandExportToJsonXmlOrExcel"));
+    QVERIFY(harness.answer(QStringLiteral("All Open Files")));
+    // The question stays open; the closed table must not be read when it is answered.
+    QVERIFY(
+        window.closeFile(window.findTableViewByFilePath(dir.filePath(QStringLiteral("b.csv")))));
+    QVERIFY(harness.answer(QStringLiteral("JSON")));
+    QCOMPARE(question(harness), QStringLiteral("Select Where to Save the File:"));
+    QVERIFY(harness.answer(QStringLiteral("Originating Folder")));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("a.json"))));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("b.json"))));
 }
 
 void TestPromptsExport::outputKeepsTheCompleteBaseName_data()
