@@ -87,6 +87,7 @@ class PreferencesWindow;
 class CompareColumnsWindow;
 class ExcelExportWindow;
 class MergeFilesWindow;
+class SplitFileWindow;
 
 // The top-level editor window: its own copies of the settings, the commands and the
 // file-extension defaults, one pane of tables, the open-file flow and the title that names the
@@ -531,12 +532,12 @@ public Q_SLOTS:
     bool commandShowRevealFileInFileSystem(const QString &path = QString());
     void commandDuplicateFile(const QString &path = QString());
     void commandDeleteFile(const QString &path = QString());
-    void commandCopyFilePathToClipboard(const QString &path = QString());
-    void commandCopyFolderPathToClipboard(const QString &path = QString());
-    void commandCopyFileNameToClipboard(const QString &path = QString());
+    bool commandCopyFilePathToClipboard(const QString &path = QString());
+    bool commandCopyFolderPathToClipboard(const QString &path = QString());
+    bool commandCopyFileNameToClipboard(const QString &path = QString());
     bool commandOpenExternalTerminalToFilesDirectory(const QString &path = QString());
     bool commandOpenExternalTerminalToFolder(const QString &folder);
-    void commandOpenFileInTextEditor(const QString &path = QString());
+    bool commandOpenFileInTextEditor(const QString &path = QString());
     void commandToggleShowSideBarOpenFiles();
     void commandToggleShowSideBarFolders();
     void commandToggleShowTabBar();
@@ -1057,14 +1058,63 @@ public Q_SLOTS:
     void setFocusOnFindReplaceWidget();
 
     // File locations, external tools and export.
-    bool commandPrint() { return false; }
-    bool commandImport() { return false; }
-    bool commandExportToJsonXmlOrExcel() { return false; }
-    bool commandExportToPdf() { return false; }
-    bool commandMergeFiles() { return false; }
-    bool commandSplitFile() { return false; }
-    bool commandOpenPreferenceFileFolder() { return false; }
-    bool commandOpenApplicationDataFolder() { return false; }
+    bool commandPrint(const QString &filepath = QString());
+    bool commandImport();
+    bool commandExportToJsonXmlOrExcel();
+    bool commandExportToPdf(const QString &filepath = QString());
+    bool commandMergeFiles();
+    bool commandSplitFile(const QString &filepath = QString());
+    bool commandOpenPreferenceFileFolder();
+    bool commandOpenApplicationDataFolder();
+
+    // The export dialogue: which tables, which format, where; then the run and its report.
+    bool onExportWhichFilesPrompt();
+    bool onExportWhichFilesPromptReceived(const QString &response);
+    bool onExportWhichFormatPrompt();
+    bool onExportWhichFormatPromptReceived(const QString &response);
+    bool onExportWherePrompt();
+    bool onExportWherePromptReceived(const QString &response);
+    void exportCompleteMessageBox();
+
+public:
+    // Writes each table as JSON (4) or XML (8) one after another; true when every table that
+    // kept a destination was written.
+    bool exportToFiles(const std::vector<TableView *> &tables, int format,
+                       bool toOriginatingFolder);
+    SplitFileWindow *currentSplitFileWindow() const;
+
+private:
+    // What one table of the last run was to become, kept for the queued completion message;
+    // the names are taken when the run starts, as a table may close before the message shows.
+    struct ExportDestination
+    {
+        QPointer<TableView> table;
+        QString tableName;
+        QString sourceFileName;
+        QString path;
+        bool written = false;
+        QString error;
+    };
+    void presentExportLauncher(const QString &question, std::vector<OptionData> options,
+                               bool (MainWindow::*received)(const QString &));
+    void addExportBreadcrumb(const QString &question, const QString &answer,
+                             bool (MainWindow::*reopen)());
+    // The tables of the list that are still open: a table closed while a question is open
+    // must not be read.
+    std::vector<TableView *> stillOpenTables(const std::vector<TableView *> &tables) const;
+    // False, after saying which tables would share a file, when two destinations are one.
+    bool exportDestinationsDistinct();
+    void queueExportCompleteMessage();
+
+    std::vector<TableView *> exportTables;
+    int exportSavedCount = 0;
+    int exportUnsavedCount = 0;
+    int exportFormat = 4;
+    bool exportToOriginatingFolder = false;
+    std::vector<ExportDestination> exportDestinations;
+    QPointer<SplitFileWindow> splitFileWindow;
+
+public Q_SLOTS:
 
     // Context word and active table; status bar and title; title bar; launcher host.
 public:

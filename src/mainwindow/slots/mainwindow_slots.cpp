@@ -23,7 +23,3 @@ void MainWindow::commandCloseFolder(const QString &) { }
 void MainWindow::commandRenameFolder(const QString &) { }
 void MainWindow::commandDuplicateFile(const QString &) { }
 void MainWindow::commandDeleteFile(const QString &) { }
-void MainWindow::commandCopyFilePathToClipboard(const QString &) { }
-void MainWindow::commandCopyFolderPathToClipboard(const QString &) { }
-void MainWindow::commandCopyFileNameToClipboard(const QString &) { }
-void MainWindow::commandOpenFileInTextEditor(const QString &) { }
