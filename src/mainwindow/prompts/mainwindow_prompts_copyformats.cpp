@@ -13,9 +13,10 @@ std::vector<OptionData> MainWindow::labelOptions(std::initializer_list<const cha
 
 void MainWindow::onCopyCellsToHtmlHeaderPrompt()
 {
-    presentFormatPrompt(tr("Include Header Row?"), QString(),
-                        labelOptions({ QT_TR_NOOP("Include Header"), QT_TR_NOOP("Exclude Header") }),
-                        &MainWindow::onCopyCellsToHtmlHeaderPromptReceived);
+    presentFormatPrompt(
+        tr("Include Header Row?"), QString(),
+        labelOptions({ QT_TR_NOOP("Include Header"), QT_TR_NOOP("Exclude Header") }),
+        &MainWindow::onCopyCellsToHtmlHeaderPromptReceived);
 }
 
 bool MainWindow::onCopyCellsToHtmlHeaderPromptReceived(const QString &response)
@@ -27,9 +28,10 @@ bool MainWindow::onCopyCellsToHtmlHeaderPromptReceived(const QString &response)
 
 void MainWindow::onCopyCellsToMarkdownHeaderPrompt()
 {
-    presentFormatPrompt(tr("Include Header Row?"), QString(),
-                        labelOptions({ QT_TR_NOOP("Include Header"), QT_TR_NOOP("Exclude Header") }),
-                        &MainWindow::onCopyCellsToMarkdownHeaderPromptReceived);
+    presentFormatPrompt(
+        tr("Include Header Row?"), QString(),
+        labelOptions({ QT_TR_NOOP("Include Header"), QT_TR_NOOP("Exclude Header") }),
+        &MainWindow::onCopyCellsToMarkdownHeaderPromptReceived);
 }
 
 bool MainWindow::onCopyCellsToMarkdownHeaderPromptReceived(const QString &response)

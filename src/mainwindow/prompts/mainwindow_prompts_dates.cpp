@@ -10,9 +10,9 @@
 namespace {
 
 // The fixed kinds a target or stamp answer may name, by their untranslated labels.
-constexpr DateTimeFormatType fixedKinds[] = { DATETIME_ISO8601, DATETIME_ISO8601_DATE,
-                                              DATETIME_UNIX_SECONDS, DATETIME_UNIX_MILLISECONDS,
-                                              DATETIME_SERIAL_DAYS };
+constexpr DateTimeFormatType fixedKinds[]
+    = { DATETIME_ISO8601, DATETIME_ISO8601_DATE, DATETIME_UNIX_SECONDS, DATETIME_UNIX_MILLISECONDS,
+        DATETIME_SERIAL_DAYS };
 
 std::optional<DateTimeFormatType> fixedKindNamed(const QString &response)
 {
@@ -24,6 +24,24 @@ std::optional<DateTimeFormatType> fixedKindNamed(const QString &response)
 }
 
 const QString customLabel = QStringLiteral("Custom Format");
+
+// "Custom Format" and the fixed kinds, as both steps of a conversion offer them.
+std::vector<OptionData> dateFormatOptions(const QString &isoExample)
+{
+    const QString examples[]
+        = { isoExample, MainWindow::tr("Example: 2020-04-10"),
+            MainWindow::tr("Example: 1586509063"), MainWindow::tr("Example: 1586509063578"),
+            MainWindow::tr("Example: 43931.3729166667") };
+    std::vector<OptionData> options;
+    options.emplace_back(MainWindow::tr("Custom Format"),
+                         MainWindow::tr("Example: MMM. d, yyyy h:m ap -> Apr. 10, 2020 8:57 AM"),
+                         customLabel);
+    for (std::size_t i = 0; i < std::size(fixedKinds); ++i) {
+        const QString label = Utilities::dateTimeFormatTypeToString(fixedKinds[i]);
+        options.emplace_back(MainWindow::tr(label.toUtf8().constData()), examples[i], label);
+    }
+    return options;
+}
 
 } // namespace
 
@@ -48,8 +66,7 @@ Launcher *MainWindow::presentFormatPrompt(const QString &question, const QString
     return launcher;
 }
 
-PrevOptionWidget *MainWindow::leaveFormatBreadcrumb(const QString &question,
-                                                    const QString &answer,
+PrevOptionWidget *MainWindow::leaveFormatBreadcrumb(const QString &question, const QString &answer,
                                                     const std::function<void()> &expand)
 {
     // The launcher that answered names the question; a call without one names the step's.
@@ -101,24 +118,13 @@ void MainWindow::onConvertDateTimeFormatFrom()
 
     std::vector<OptionData> options;
     if (detectedDateTimeFormatType != DATETIME_NOT_DETECTED)
-        options.emplace_back(tr("Auto-Detected Format"),
-                             Utilities::dateTimeFormatTypeDescription(detectedDateTimeFormatType,
-                                                                      sample, format),
-                             QStringLiteral("Auto-Detected Format"));
-    options.emplace_back(tr("Custom Format"),
-                         tr("Example: MMM. d, yyyy h:m ap -> Apr. 10, 2020 8:57 AM"), customLabel);
-    options.emplace_back(tr("ISO 8601 Format"),
-                         tr("Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds "
-                            "allowed)"),
-                         QStringLiteral("ISO 8601 Format"));
-    options.emplace_back(tr("ISO 8601 Format (date only)"), tr("Example: 2020-04-10"),
-                         QStringLiteral("ISO 8601 Format (date only)"));
-    options.emplace_back(tr("Unix Epoch Time (seconds)"), tr("Example: 1586509063"),
-                         QStringLiteral("Unix Epoch Time (seconds)"));
-    options.emplace_back(tr("Unix Epoch Time (milliseconds)"), tr("Example: 1586509063578"),
-                         QStringLiteral("Unix Epoch Time (milliseconds)"));
-    options.emplace_back(tr("Excel Format"), tr("Example: 43931.3729166667"),
-                         QStringLiteral("Excel Format"));
+        options.emplace_back(
+            tr("Auto-Detected Format"),
+            Utilities::dateTimeFormatTypeDescription(detectedDateTimeFormatType, sample, format),
+            QStringLiteral("Auto-Detected Format"));
+    for (OptionData &option : dateFormatOptions(
+             tr("Example: 2020-04-10T08:57:02Z (T and Z optional, milliseconds allowed)")))
+        options.push_back(std::move(option));
     presentFormatPrompt(tr("Select Format to Convert From:"),
                         tr("Hit enter for auto-detected format."), std::move(options),
                         &MainWindow::onConvertDateTimeFormatFromReceived);
@@ -149,8 +155,9 @@ bool MainWindow::onConvertDateTimeFormatFromReceived(const QString &response)
 bool MainWindow::onCustomDateTimeFormatFrom()
 {
     presentFormatPrompt(tr("Enter Current Date Format:"),
-                        customDateTimeGuide(true, tr("<br>• Milliseconds: <b>z</b> or "
-                                                     "<b>zzz</b> (372)")),
+                        customDateTimeGuide(true,
+                                            tr("<br>• Milliseconds: <b>z</b> or "
+                                               "<b>zzz</b> (372)")),
                         {}, &MainWindow::onCustomDateTimeFormatFromReceived,
                         &MainWindow::onCustomDateTimeFormatEditedExample);
     return true;
@@ -166,21 +173,9 @@ bool MainWindow::onCustomDateTimeFormatFromReceived(const QString &response)
 
 bool MainWindow::onConvertDateTimeFormatTo()
 {
-    std::vector<OptionData> options;
-    options.emplace_back(tr("Custom Format"),
-                         tr("Example: MMM. d, yyyy h:m ap -> Apr. 10, 2020 8:57 AM"), customLabel);
-    options.emplace_back(tr("ISO 8601 Format"), tr("Example: 2020-04-10T08:57:02Z"),
-                         QStringLiteral("ISO 8601 Format"));
-    options.emplace_back(tr("ISO 8601 Format (date only)"), tr("Example: 2020-04-10"),
-                         QStringLiteral("ISO 8601 Format (date only)"));
-    options.emplace_back(tr("Unix Epoch Time (seconds)"), tr("Example: 1586509063"),
-                         QStringLiteral("Unix Epoch Time (seconds)"));
-    options.emplace_back(tr("Unix Epoch Time (milliseconds)"), tr("Example: 1586509063578"),
-                         QStringLiteral("Unix Epoch Time (milliseconds)"));
-    options.emplace_back(tr("Excel Format"), tr("Example: 43931.3729166667"),
-                         QStringLiteral("Excel Format"));
     presentFormatPrompt(tr("Select Format to Convert To:"), tr("Hit enter for custom format."),
-                        std::move(options), &MainWindow::onConvertDateTimeFormatToReceived);
+                        dateFormatOptions(tr("Example: 2020-04-10T08:57:02Z")),
+                        &MainWindow::onConvertDateTimeFormatToReceived);
     return true;
 }
 
@@ -188,9 +183,9 @@ bool MainWindow::onConvertDateTimeFormatToReceived(const QString &response)
 {
     if (response == customLabel) {
         dateConvertToType = DATETIME_CUSTOM;
-        customFormatPrevOption = leaveFormatBreadcrumb(
-            tr("Select Format to Convert To:"), tr("Custom Format"),
-            [this] { onConvertDateTimeFormatTo(); });
+        customFormatPrevOption
+            = leaveFormatBreadcrumb(tr("Select Format to Convert To:"), tr("Custom Format"),
+                                    [this] { onConvertDateTimeFormatTo(); });
         return onCustomDateTimeFormatTo();
     }
     clearFormatBreadcrumbs();
@@ -210,8 +205,9 @@ bool MainWindow::onCustomDateTimeFormatTo()
 {
     presentFormatPrompt(
         tr("Enter New Date Format:"),
-        customDateTimeGuide(true, tr("<br>• Fractional Seconds: <b>z</b> (3), <b>zz</b> (37), "
-                                     "<b>zzz</b> (372)")),
+        customDateTimeGuide(true,
+                            tr("<br>• Fractional Seconds: <b>z</b> (3), <b>zz</b> (37), "
+                               "<b>zzz</b> (372)")),
         {}, &MainWindow::onCustomDateTimeFormatToReceived,
         &MainWindow::onCustomDateTimeFormatEditedExample);
     return true;
@@ -222,8 +218,8 @@ bool MainWindow::onCustomDateTimeFormatToReceived(const QString &response)
     clearFormatBreadcrumbs();
     dateConvertToFormat = response;
     if (TableView *view = active)
-        view->convertDateTimeFormat(dateConvertFromType, dateConvertToType,
-                                    dateConvertFromFormat, dateConvertToFormat);
+        view->convertDateTimeFormat(dateConvertFromType, dateConvertToType, dateConvertFromFormat,
+                                    dateConvertToFormat);
     return true;
 }
 
@@ -237,16 +233,16 @@ void MainWindow::onPlaceCurrentDateTimeStamp()
     clearFormatBreadcrumbs();
     const QString customExample = QStringLiteral("MM. d, yyyy h:m ap");
     std::vector<OptionData> options;
-    options.emplace_back(tr("Custom Format"),
-                         tr("Example: %1 -> %2")
-                             .arg(customExample,
-                                  Utilities::formatDateTime(promptDateTime, customExample)),
-                         customLabel);
+    options.emplace_back(
+        tr("Custom Format"),
+        tr("Example: %1 -> %2")
+            .arg(customExample, Utilities::formatDateTime(promptDateTime, customExample)),
+        customLabel);
     for (DateTimeFormatType kind : fixedKinds) {
         const QString label = Utilities::dateTimeFormatTypeToString(kind);
-        options.emplace_back(tr(label.toUtf8().constData()),
-                             tr("Example: %1").arg(Utilities::formatDateTimeAs(promptDateTime, kind)),
-                             label);
+        options.emplace_back(
+            tr(label.toUtf8().constData()),
+            tr("Example: %1").arg(Utilities::formatDateTimeAs(promptDateTime, kind)), label);
     }
     presentFormatPrompt(tr("Select Current Date/Time Format:"), QString(), std::move(options),
                         &MainWindow::onPlaceCurrentDateTimeStampReceived);

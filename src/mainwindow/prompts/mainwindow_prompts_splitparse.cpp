@@ -41,12 +41,11 @@ int MainWindow::reshapeDerivedCount(int cells, int given)
 
 void MainWindow::splitSelectedCellsPrompt(Axis axis)
 {
-    presentFormatPrompt(tr("Select a Split Option:"), QString(),
-                        labelOptions({ QT_TR_NOOP("Split by Delimiter"),
-                                       QT_TR_NOOP("Split by Index") }),
-                        axis == Axis::Column
-                            ? &MainWindow::onSplitSelectedCellsHorizontallyPromptReceived
-                            : &MainWindow::onSplitSelectedCellsVerticallyPromptReceived);
+    presentFormatPrompt(
+        tr("Select a Split Option:"), QString(),
+        labelOptions({ QT_TR_NOOP("Split by Delimiter"), QT_TR_NOOP("Split by Index") }),
+        axis == Axis::Column ? &MainWindow::onSplitSelectedCellsHorizontallyPromptReceived
+                             : &MainWindow::onSplitSelectedCellsVerticallyPromptReceived);
 }
 
 bool MainWindow::splitSelectedCellsPromptReceived(Axis axis, const QString &response)
@@ -67,16 +66,15 @@ bool MainWindow::splitSelectedCellsPromptReceived(Axis axis, const QString &resp
 
 void MainWindow::splitSelectedCellsDelimiterPrompt(Axis axis)
 {
-    presentFormatPrompt(tr("Type in a Delimiter:"),
-                        tr("<br>• May be multiple characters.")
-                            + tr("<br>• Press enter for no delimiter. It will separate each "
-                                 "character.")
-                            + tr("<br>• Type <b>\\n</b> for newline.")
-                            + tr("<br>• Type <b>\\t</b> for tab."),
-                        {},
-                        axis == Axis::Column
-                            ? &MainWindow::onSplitSelectedCellsHorizontallyDelimiterPromptReceived
-                            : &MainWindow::onSplitSelectedCellsVerticallyDelimiterPromptReceived);
+    presentFormatPrompt(
+        tr("Type in a Delimiter:"),
+        tr("<br>• May be multiple characters.")
+            + tr("<br>• Press enter for no delimiter. It will separate each "
+                 "character.")
+            + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."),
+        {},
+        axis == Axis::Column ? &MainWindow::onSplitSelectedCellsHorizontallyDelimiterPromptReceived
+                             : &MainWindow::onSplitSelectedCellsVerticallyDelimiterPromptReceived);
 }
 
 bool MainWindow::splitSelectedCellsDelimiterPromptReceived(Axis axis, const QString &response)
@@ -252,10 +250,10 @@ bool MainWindow::reshapeSelectedCellsPromptEdited(Axis axis, const QString &text
     const QString rowUnit = rows < 2 ? tr("row") : tr("rows");
     const QString columnUnit = columns < 2 ? tr("column") : tr("columns");
     const QString feedback = rowsGiven
-        ? tr("%1 %2, %3 %4").arg(QString::number(rows), rowUnit, QString::number(columns),
-                                 columnUnit)
-        : tr("%1 %2, %3 %4").arg(QString::number(columns), columnUnit, QString::number(rows),
-                                 rowUnit);
+        ? tr("%1 %2, %3 %4")
+              .arg(QString::number(rows), rowUnit, QString::number(columns), columnUnit)
+        : tr("%1 %2, %3 %4")
+              .arg(QString::number(columns), columnUnit, QString::number(rows), rowUnit);
     setPresentedFeedback(feedback);
     return true;
 }
@@ -326,9 +324,8 @@ bool MainWindow::onParseSelectedCellContentsAsTablePromptReceived(const QString 
 
 bool MainWindow::onParseSelectedCellContentsAsTableDelimiterPrompt()
 {
-    presentFormatPrompt(tr("Type in a Delimiter:"),
-                        tableDelimiterGuide(),
-                        {}, &MainWindow::onParseSelectedCellContentsAsTableDelimiterPromptReceived);
+    presentFormatPrompt(tr("Type in a Delimiter:"), tableDelimiterGuide(), {},
+                        &MainWindow::onParseSelectedCellContentsAsTableDelimiterPromptReceived);
     return true;
 }
 
@@ -342,10 +339,10 @@ bool MainWindow::onParseSelectedCellContentsAsTableDelimiterPromptReceived(const
 
 bool MainWindow::onParseSelectedCellContentsAsTableInsertPrompt()
 {
-    presentFormatPrompt(tr("Insert or Overwrite?"), QString(),
-                        labelOptions({ QT_TR_NOOP("Insert New Columns"),
-                                       QT_TR_NOOP("Overwrite Existing Data") }),
-                        &MainWindow::onParseSelectedCellContentsAsTableInsertPromptReceived);
+    presentFormatPrompt(
+        tr("Insert or Overwrite?"), QString(),
+        labelOptions({ QT_TR_NOOP("Insert New Columns"), QT_TR_NOOP("Overwrite Existing Data") }),
+        &MainWindow::onParseSelectedCellContentsAsTableInsertPromptReceived);
     return true;
 }
 
@@ -360,13 +357,12 @@ bool MainWindow::onParseSelectedCellContentsAsTableInsertPromptReceived(const QS
 
 void MainWindow::onPasteCellsSpecialPrompt()
 {
-    presentFormatPrompt(tr("Select Paste Format:"), QString(),
-                        labelOptions({ QT_TR_NOOP("Auto-Detect Format"),
-                                       QT_TR_NOOP("Table (Skip Blank Cells)"),
-                                       QT_TR_NOOP("Delimiter"), QT_TR_NOOP("Markdown"),
-                                       QT_TR_NOOP("HTML"),
-                                       QT_TR_NOOP("Straight Text (single column)") }),
-                        &MainWindow::onPasteCellsSpecialPromptReceived);
+    presentFormatPrompt(
+        tr("Select Paste Format:"), QString(),
+        labelOptions({ QT_TR_NOOP("Auto-Detect Format"), QT_TR_NOOP("Table (Skip Blank Cells)"),
+                       QT_TR_NOOP("Delimiter"), QT_TR_NOOP("Markdown"), QT_TR_NOOP("HTML"),
+                       QT_TR_NOOP("Straight Text (single column)") }),
+        &MainWindow::onPasteCellsSpecialPromptReceived);
 }
 
 bool MainWindow::onPasteCellsSpecialPromptReceived(const QString &response)
@@ -393,9 +389,8 @@ bool MainWindow::onPasteCellsSpecialPromptReceived(const QString &response)
 
 bool MainWindow::onPasteCellsSpecialDelimiterPrompt()
 {
-    presentFormatPrompt(tr("Type in a Delimiter:"),
-                        tableDelimiterGuide(),
-                        {}, &MainWindow::onPasteCellsSpecialDelimiterPromptReceived);
+    presentFormatPrompt(tr("Type in a Delimiter:"), tableDelimiterGuide(), {},
+                        &MainWindow::onPasteCellsSpecialDelimiterPromptReceived);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
-#include "support/fixtures.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -17,10 +16,7 @@ namespace {
 // headers.csv: two title rows ("Name,Code" and "name,code") over three data rows.
 TableView *openHeaders(MainWindow &window, const QTemporaryDir &dir, int headerRows)
 {
-    QFile file(fixturePath("/prompts/headers.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("headers.csv"), file.readAll());
+    TableView *view = openFixtureTable(window, dir, "/prompts/headers.csv");
     if (view)
         view->setNumberOfHeaderRows(headerRows, false);
     return view;

@@ -3,7 +3,6 @@
 #include "launcher/prevoptionwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "support/fixtures.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -19,10 +18,7 @@ namespace {
 // C and numbers in both notations in D.
 TableView *openDates(MainWindow &window, const QTemporaryDir &dir)
 {
-    QFile file(fixturePath("/prompts/dates.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return openTableBytes(window, dir, QStringLiteral("dates.csv"), file.readAll());
+    return openFixtureTable(window, dir, "/prompts/dates.csv");
 }
 
 // Rows first to last of one column, in visible indexes, the top cell the main one.
@@ -303,8 +299,8 @@ void TestPromptsDates::stampsFillEverySelectedCell_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("stamp");
     QTest::newRow("ISO") << QStringList({ "ISO 8601 Format" }) << "2024-03-05T06:07:08Z";
-    QTest::newRow("milliseconds")
-        << QStringList({ "Unix Epoch Time (milliseconds)" }) << "1709618828009";
+    QTest::newRow("milliseconds") << QStringList({ "Unix Epoch Time (milliseconds)" })
+                                  << "1709618828009";
     QTest::newRow("custom") << QStringList({ "Custom Format", "yyyy \"at\" H" }) << "2024 at 6";
     QTest::newRow("empty custom format") << QStringList({ "Custom Format", "" }) << "";
 }
@@ -334,12 +330,12 @@ void TestPromptsDates::answersNamingNoFormatChangeNothing_data()
     QTest::addColumn<QString>("answer");
     QTest::newRow("target, scripted") << "onConvertDateTimeFormatTo"
                                       << "Nonsense";
-    QTest::newRow("target, Return with every option filtered out")
-        << "onConvertDateTimeFormatTo"
-        << "qqqq";
+    QTest::newRow("target, Return with every option filtered out") << "onConvertDateTimeFormatTo"
+                                                                   << "qqqq";
     QTest::newRow("stamp, scripted") << "onPlaceCurrentDateTimeStamp"
                                      << "Nonsense";
-    QTest::newRow("stamp, empty") << "onPlaceCurrentDateTimeStamp" << "";
+    QTest::newRow("stamp, empty") << "onPlaceCurrentDateTimeStamp"
+                                  << "";
     QTest::newRow("number, before any conversion") << "onConvertNumberFormatTo"
                                                    << "Nonsense";
 }
@@ -433,9 +429,9 @@ void TestPromptsDates::commandSlotsOpenTheirChains_data()
     QTest::newRow("date stamp") << "commandFillSelectedCellsWithCurrentDateTimeStampNow"
                                 << "Select Current Date/Time Format:"
                                 << QStringList({ "Custom Format" }) + fixed;
-    QTest::newRow("number format") << "commandConvertNumberFormat"
-                                   << "Select Format to Convert To:"
-                                   << QStringList({ "Dot Decimal", "Comma Decimal" });
+    QTest::newRow("number format")
+        << "commandConvertNumberFormat"
+        << "Select Format to Convert To:" << QStringList({ "Dot Decimal", "Comma Decimal" });
 }
 
 void TestPromptsDates::commandSlotsOpenTheirChains()

@@ -2,7 +2,6 @@
 #include "launcher/prevoptionwidget.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
-#include "support/fixtures.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
@@ -24,10 +23,7 @@ namespace {
 // "a;b;c", a Markdown table, "x,y"), "KEEP" beside each in B and an empty column C.
 TableView *openTexts(MainWindow &window, const QTemporaryDir &dir)
 {
-    QFile file(fixturePath("/prompts/texts.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    return openTableBytes(window, dir, QStringLiteral("texts.csv"), file.readAll());
+    return openFixtureTable(window, dir, "/prompts/texts.csv");
 }
 
 // The numbers 1 to 10 down column A.
@@ -115,7 +111,8 @@ void TestPromptsSplitParse::splitAnswersReachTheOperation_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("below");
     const QString split = QStringLiteral("commandSplitSelectedCellsHorizontally");
-    const QString moving = QStringLiteral("commandSplitSelectedCellsHorizontallyMoveRestOfRowRight");
+    const QString moving
+        = QStringLiteral("commandSplitSelectedCellsHorizontallyMoveRestOfRowRight");
     const QString vertical = QStringLiteral("commandSplitSelectedCellsVertically");
     QTest::newRow("backslash t splits at tabs")
         << split << 0 << QStringList({ "Split by Delimiter", "\\t" }) << "one|two"
@@ -184,11 +181,10 @@ void TestPromptsSplitParse::indexAnswerWithoutNumbersAsksAgain_data()
     QTest::addColumn<bool>("bulleted");
     QTest::newRow("a letter alone") << "onSplitSelectedCellsHorizontallyIndexPromptReceived"
                                     << "x" << true;
-    QTest::newRow("empty") << "onSplitSelectedCellsHorizontallyIndexPromptReceived" << ""
-                           << true;
-    QTest::newRow("vertical, a letter alone")
-        << "onSplitSelectedCellsVerticallyIndexPromptReceived"
-        << "x" << false;
+    QTest::newRow("empty") << "onSplitSelectedCellsHorizontallyIndexPromptReceived"
+                           << "" << true;
+    QTest::newRow("vertical, a letter alone") << "onSplitSelectedCellsVerticallyIndexPromptReceived"
+                                              << "x" << false;
 }
 
 void TestPromptsSplitParse::indexAnswerWithoutNumbersAsksAgain()
@@ -250,10 +246,9 @@ void TestPromptsSplitParse::unknownOptionAnswers_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<bool>("breadcrumbKept");
-    QTest::newRow("split, horizontally") << "onSplitSelectedCellsHorizontallyPromptReceived"
-                                         << false;
-    QTest::newRow("split, vertically") << "onSplitSelectedCellsVerticallyPromptReceived"
-                                       << false;
+    QTest::newRow("split, horizontally")
+        << "onSplitSelectedCellsHorizontallyPromptReceived" << false;
+    QTest::newRow("split, vertically") << "onSplitSelectedCellsVerticallyPromptReceived" << false;
     QTest::newRow("paste format") << "onPasteCellsSpecialPromptReceived" << true;
 }
 
@@ -513,8 +508,8 @@ void TestPromptsSplitParse::pasteFormats_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("firstRow");
-    QTest::newRow("auto-detected table") << "\tq" << QString()
-                                         << QStringList({ "Auto-Detect Format" }) << "one\ttwo||q";
+    QTest::newRow("auto-detected table")
+        << "\tq" << QString() << QStringList({ "Auto-Detect Format" }) << "one\ttwo||q";
     QTest::newRow("table skipping blank cells")
         << "\tq" << QString() << QStringList({ "Table (Skip Blank Cells)" }) << "one\ttwo|KEEP|q";
     QTest::newRow("delimiter") << "p;q" << QString() << QStringList({ "Delimiter", ";" })
@@ -523,7 +518,8 @@ void TestPromptsSplitParse::pasteFormats_data()
         << "p\tq" << QString() << QStringList({ "Delimiter", "" }) << "one\ttwo|p|q";
     QTest::newRow("markdown") << "| p | q |\n|---|---|\n| 1 | 2 |" << QString()
                               << QStringList({ "Markdown" }) << "one\ttwo|p|q";
-    QTest::newRow("html") << "p q" << "<table><tr><td>p</td><td>q</td></tr></table>"
+    QTest::newRow("html") << "p q"
+                          << "<table><tr><td>p</td><td>q</td></tr></table>"
                           << QStringList({ "HTML" }) << "one\ttwo|p|q";
     QTest::newRow("straight text in one column")
         << "p,q\tr" << QString() << QStringList({ "Straight Text (single column)" })
@@ -563,16 +559,17 @@ void TestPromptsSplitParse::commandSlotsOpenTheirChains_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QStringList>("options");
     const QStringList splits { "Split by Delimiter", "Split by Index" };
-    QTest::newRow("split horizontally")
-        << "commandSplitSelectedCellsHorizontally" << "Select a Split Option:" << splits;
-    QTest::newRow("split vertically")
-        << "commandSplitSelectedCellsVertically" << "Select a Split Option:" << splits;
-    QTest::newRow("reshape column-wise") << "commandReshapeSelectedCellsColumnWise"
-                                         << "Number of Rows (or Columns - See Examples Below):"
-                                         << QStringList();
+    QTest::newRow("split horizontally") << "commandSplitSelectedCellsHorizontally"
+                                        << "Select a Split Option:" << splits;
+    QTest::newRow("split vertically") << "commandSplitSelectedCellsVertically"
+                                      << "Select a Split Option:" << splits;
+    QTest::newRow("reshape column-wise")
+        << "commandReshapeSelectedCellsColumnWise"
+        << "Number of Rows (or Columns - See Examples Below):" << QStringList();
     QTest::newRow("parse") << "commandParseSelectedCellContentsAsTable"
                            << "Select Parse Format:"
-                           << QStringList({ "Auto-Detect Format", "Delimiter", "Markdown", "HTML" });
+                           << QStringList(
+                                  { "Auto-Detect Format", "Delimiter", "Markdown", "HTML" });
     QTest::newRow("paste special")
         << "commandPasteCellsSpecial"
         << "Select Paste Format:"
