@@ -786,18 +786,18 @@ public Q_SLOTS:
     // The prompts those slots open; each one's dialogue acts on the window's active table. The
     // dialogues come with their prompt flows; until then each asks nothing.
     virtual void onZeroFillWholeNumbers() { }
-    virtual void onConvertDateTimeFormatFrom() { }
-    virtual void onConvertNumberFormatTo() { }
-    virtual void onPlaceCurrentDateTimeStamp() { }
+    virtual void onConvertDateTimeFormatFrom();
+    virtual void onConvertNumberFormatTo();
+    virtual void onPlaceCurrentDateTimeStamp();
     virtual void onRandomNumberIntPrompt() { }
     virtual void onRandomNumberDecimalPrompt() { }
     virtual void onFillSelectedCellsWithSeriesPrompt() { }
     virtual void onFillSelectedCellsWithUuidGuidPrompt() { }
     virtual void onFirstIdValuePrompt() { }
-    virtual void onPasteCellsSpecialPrompt() { }
-    virtual void onCopyCellsToHtmlHeaderPrompt() { }
-    virtual void onCopyCellsToMarkdownHeaderPrompt() { }
-    virtual void onCopyCellsToMarkdownMultipleHeadersPrompt() { }
+    virtual void onPasteCellsSpecialPrompt();
+    virtual void onCopyCellsToHtmlHeaderPrompt();
+    virtual void onCopyCellsToMarkdownHeaderPrompt();
+    virtual void onCopyCellsToMarkdownMultipleHeadersPrompt();
     virtual void onAppendCellContentsSingleValuePrompt() { }
     virtual void onAppendCellContentsMultiCellPrompt() { }
     virtual void onPrependCellContentsSingleValuePrompt() { }
@@ -807,11 +807,11 @@ public Q_SLOTS:
     virtual void onKeepOnlyRightPartPrompt() { }
     virtual bool onJoinSelectedCellsHorizontallyPrompt() { return true; }
     virtual bool onJoinSelectedCellsVerticallyPrompt() { return true; }
-    virtual void onSplitSelectedCellsHorizontallyPrompt() { }
-    virtual void onSplitSelectedCellsVerticallyPrompt() { }
-    virtual void onReshapeSelectedCellsColumnWisePrompt() { }
-    virtual void onReshapeSelectedCellsRowWisePrompt() { }
-    virtual void onParseSelectedCellContentsAsTablePrompt() { }
+    virtual void onSplitSelectedCellsHorizontallyPrompt();
+    virtual void onSplitSelectedCellsVerticallyPrompt();
+    virtual void onReshapeSelectedCellsColumnWisePrompt();
+    virtual void onReshapeSelectedCellsRowWisePrompt();
+    virtual void onParseSelectedCellContentsAsTablePrompt();
     virtual void onInsertRowsMultipleTimesPrompt() { }
     virtual void onInsertColsMultipleTimesPrompt() { }
     virtual void onDuplicateRowsMultipleTimesPrompt() { }
@@ -825,6 +825,92 @@ public:
     // Read by the date and time prompts and by the horizontal join and split prompts.
     QDateTime promptDateTime;
     bool moveRestOfRow = false;
+
+    // The steps of the date, time and number format dialogues after their first.
+public Q_SLOTS:
+    bool onConvertDateTimeFormatFromReceived(const QString &response);
+    bool onCustomDateTimeFormatFrom();
+    bool onCustomDateTimeFormatFromReceived(const QString &response);
+    bool onConvertDateTimeFormatTo();
+    bool onConvertDateTimeFormatToReceived(const QString &response);
+    bool onCustomDateTimeFormatTo();
+    bool onCustomDateTimeFormatToReceived(const QString &response);
+    bool onCustomDateTimeFormatEditedExample(const QString &format);
+    bool onPlaceCurrentDateTimeStampReceived(const QString &response);
+    bool onCustomPlaceCurrentDateTimeStamp();
+    bool onCustomCurrentDateTimeStampReceived(const QString &response);
+    bool onCustomDateTimeFormatEdited(const QString &format);
+    bool onCustomDateTimeFormatEdited(const QString &format, const QString &prefix);
+    bool onConvertNumberFormatToReceived(const QString &response);
+    // The header answers of the HTML and Markdown copies.
+    bool onCopyCellsToHtmlHeaderPromptReceived(const QString &response);
+    bool onCopyCellsToMarkdownHeaderPromptReceived(const QString &response);
+    bool onCopyCellsToMarkdownMultipleHeadersPromptReceived(const QString &response);
+    // The split, reshape, parse and paste-special steps.
+    bool onSplitSelectedCellsHorizontallyPromptReceived(const QString &response);
+    bool onSplitSelectedCellsHorizontallyDelimiterPrompt();
+    bool onSplitSelectedCellsHorizontallyDelimiterPromptReceived(const QString &response);
+    bool onSplitSelectedCellsHorizontallyIndexPrompt();
+    bool onSplitSelectedCellsHorizontallyIndexPromptReceived(const QString &response);
+    bool onSplitSelectedCellsVerticallyPromptReceived(const QString &response);
+    bool onSplitSelectedCellsVerticallyDelimiterPrompt();
+    bool onSplitSelectedCellsVerticallyDelimiterPromptReceived(const QString &response);
+    bool onSplitSelectedCellsVerticallyIndexPrompt();
+    bool onSplitSelectedCellsVerticallyIndexPromptReceived(const QString &response);
+    bool onReshapeSelectedCellsColumnWisePromptEdited(const QString &text);
+    bool onReshapeSelectedCellsColumnWisePromptReceived(const QString &response);
+    bool onReshapeSelectedCellsRowWisePromptEdited(const QString &text);
+    bool onReshapeSelectedCellsRowWisePromptReceived(const QString &response);
+    bool onParseSelectedCellContentsAsTablePromptReceived(const QString &response);
+    bool onParseSelectedCellContentsAsTableDelimiterPrompt();
+    bool onParseSelectedCellContentsAsTableDelimiterPromptReceived(const QString &response);
+    bool onParseSelectedCellContentsAsTableInsertPrompt();
+    bool onParseSelectedCellContentsAsTableInsertPromptReceived(const QString &response);
+    bool onPasteCellsSpecialPromptReceived(const QString &response);
+    bool onPasteCellsSpecialDelimiterPrompt();
+    bool onPasteCellsSpecialDelimiterPromptReceived(const QString &response);
+
+public:
+    // What one step of those dialogues hands to the next; a later run overwrites it.
+    DateTimeFormatType detectedDateTimeFormatType = DATETIME_NOT_DETECTED;
+    QString detectedDateTimeFormat;
+    DateTimeFormatType dateConvertFromType = DATETIME_NOT_DETECTED;
+    QString dateConvertFromFormat;
+    DateTimeFormatType dateConvertToType = DATETIME_NOT_DETECTED;
+    QString dateConvertToFormat;
+    QPointer<PrevOptionWidget> customFormatPrevOption;
+    // NumberFormatType, or 2 before the first conversion.
+    int numberConvertToFormat = 2;
+    int numberConvertFromFormat = 2;
+    int promptCellCount = 0;
+    QString parseTableFormat;
+    QString parseTableDelimiter;
+    // The other side of a reshape: cells / given rounded up, in 64 bits so that no cell is lost
+    // however large the selection; 0 without cells or without a positive count.
+    static int reshapeDerivedCount(int cells, int given);
+
+private:
+    Launcher *presentFormatPrompt(const QString &question, const QString &guide,
+                                  std::vector<OptionData> options,
+                                  bool (MainWindow::*received)(const QString &),
+                                  bool (MainWindow::*edited)(const QString &) = nullptr);
+    PrevOptionWidget *leaveFormatBreadcrumb(const QString &question, const QString &answer,
+                                            const std::function<void()> &expand);
+    void clearFormatBreadcrumbs();
+    // Choices shown translated that answer with their untranslated labels.
+    static std::vector<OptionData> labelOptions(std::initializer_list<const char *> labels);
+    QString customDateTimeGuide(bool withNow, const QString &fractionLine) const;
+    void splitSelectedCellsPrompt(Axis axis);
+    bool splitSelectedCellsPromptReceived(Axis axis, const QString &response);
+    void splitSelectedCellsDelimiterPrompt(Axis axis);
+    bool splitSelectedCellsDelimiterPromptReceived(Axis axis, const QString &response);
+    void splitSelectedCellsIndexPrompt(Axis axis);
+    bool splitSelectedCellsIndexPromptReceived(Axis axis, const QString &response);
+    void reshapeSelectedCellsPrompt(Axis axis);
+    bool reshapeShape(Axis axis, const QString &text, int &rows, int &columns,
+                      bool &rowsGiven) const;
+    bool reshapeSelectedCellsPromptEdited(Axis axis, const QString &text);
+    bool reshapeSelectedCellsPromptReceived(Axis axis, const QString &response);
     friend class TestSlotsFrame;
     friend class TestSlotsCells;
     friend class TestSlotsStructure;
