@@ -2,7 +2,11 @@
 
 #include "table/model/tablemodel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,83 @@ bool hasCellsToJoin(const QRegion &region, int axis)
         previousEnd = std::max(previousEnd, end);
     }
     return false;
+}
+
+QRegion joinedCellsRegion(const QRegion &selected, Qt::Orientation orientation)
+{
+    if (orientation == Qt::Horizontal)
+        return selected.intersected(selected.translated(-1, 0).united(selected.translated(1, 0)));
+    // Each column's selected height: +h where a rectangle starts, -h past its end, summed in
+    // order of the columns.
+    std::map<int, qint64> heightSteps;
+    for (const QRect &rect : selected) {
+        heightSteps[rect.left()] += rect.height();
+        heightSteps[rect.right() + 1] -= rect.height();
+    }
+    const QRect box = selected.boundingRect();
+    QRegion columns;
+    qint64 height = 0;
+    for (auto step = heightSteps.cbegin(); step != heightSteps.cend(); ++step) {
+        height += step->second;
+        const auto next = std::next(step);
+        if (height > 1 && next != heightSteps.cend())
+            columns += QRect(step->first, box.top(), next->first - step->first, box.height());
+    }
+    return selected.intersected(columns);
+}
+
+namespace {
+
+// Stops at the first empty cell. progress, when given, hears of every 256 cells and can stop
+// the scan by returning false.
+bool scanForEmptyCell(const TableModel &model, const QRegion &region, qint64 total,
+                      const std::function<bool(float)> &progress, bool &found)
+{
+    qint64 done = 0;
+    for (const QRect &rect : region) {
+        for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            for (int col = rect.left(); col <= rect.right(); ++col) {
+                if (model.tableData.getCellData(row, col).toString().isEmpty()) {
+                    found = true;
+                    return true;
+                }
+                if (progress && ++done % 256 == 0 && !progress(float(double(done) / double(total))))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<bool> containsEmptyCells(TableModel &model, Qt::Orientation orientation)
+{
+    if (model.progressDialog)
+        return std::nullopt;
+    const QRegion region = joinedCellsRegion(selectedRegion(&model), orientation);
+    qint64 total = 0;
+    for (const QRect &rect : region)
+        total += qint64(rect.width()) * rect.height();
+    if (total == 0)
+        return false;
+    bool found = false;
+    if (total < checkedOnWorkerCells) {
+        scanForEmptyCell(model, region, total, {}, found);
+        return found;
+    }
+    model.invalidateStatusBarStats();
+    model.initCellOperation(
+        QCoreApplication::translate("MainWindow", "Checking for empty cells..."), {}, false, true);
+    const bool ran = model.runTask(
+        [&model, &region, total, &found](const Worker::ProgressCallback &progress) {
+            return scanForEmptyCell(model, region, total, progress, found);
+        },
+        true);
+    model.closeCellOperation();
+    if (!ran)
+        return std::nullopt;
+    return found;
 }
 
 } // namespace JoinSelection

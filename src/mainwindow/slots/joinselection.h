@@ -2,6 +2,8 @@
 
 #include <QRegion>
 
+#include <optional>
+
 class TableModel;
 
 // What the join commands work on, and whether a join has anything to put together.
@@ -13,5 +15,15 @@ QRegion selectedRegion(const TableModel *model);
 
 // axis 1: two cells side by side in one row; axis 2: two cells above each other in one column.
 bool hasCellsToJoin(const QRegion &region, int axis);
+
+// The cells a join combines: horizontally those with a selected neighbour left or right of
+// them; vertically every column's cells where it holds more than one selected cell.
+QRegion joinedCellsRegion(const QRegion &selected, Qt::Orientation orientation);
+
+// Whether a cell the join would combine is empty. Nothing when no check could be made (another
+// cell operation runs) or the user cancelled it. From checkedOnWorkerCells cells on, the scan
+// runs on the model's worker behind a progress dialog.
+std::optional<bool> containsEmptyCells(TableModel &model, Qt::Orientation orientation);
+constexpr qint64 checkedOnWorkerCells = 1000;
 
 } // namespace JoinSelection
