@@ -207,10 +207,10 @@ void TestFills::parseDecimalRanges_data()
     QTest::newRow("values only, sorted") << "3, 1" << DoublePairs {} << Doubles { 1, 3 } << "1, 3";
     QTest::newRow("one value is the bound as typed")
         << "2.7" << DoublePairs { { 0, 2.7 } } << Doubles {} << "0 - 2.7";
-    QTest::newRow("one value below one") << "0.5" << DoublePairs { { 0, 0.5 } } << Doubles {}
-                                         << "0 - 0.5";
-    QTest::newRow("one small negative value") << "-0.5" << DoublePairs { { -0.5, 0 } }
-                                              << Doubles {} << "-0.5 - 0";
+    QTest::newRow("one value below one")
+        << "0.5" << DoublePairs { { 0, 0.5 } } << Doubles {} << "0 - 0.5";
+    QTest::newRow("one small negative value")
+        << "-0.5" << DoublePairs { { -0.5, 0 } } << Doubles {} << "-0.5 - 0";
     QTest::newRow("one negative value")
         << "-2.7" << DoublePairs { { -2.7, 0 } } << Doubles {} << "-2.7 - 0";
     QTest::newRow("zero shows no minus zero")

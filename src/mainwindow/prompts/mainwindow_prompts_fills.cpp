@@ -292,10 +292,9 @@ bool MainWindow::onFillSelectedCellsWithUuidGuidPromptReceived(QString response)
 {
     // An answer that names none of the forms (Return while the filter hides every option)
     // writes nothing: the user chose no format.
-    const bool known = std::any_of(std::begin(uuidForms), std::end(uuidForms),
-                                   [&response](const UuidForm &form) {
-                                       return response == QLatin1String(form.response);
-                                   });
+    const bool known = std::any_of(
+        std::begin(uuidForms), std::end(uuidForms),
+        [&response](const UuidForm &form) { return response == QLatin1String(form.response); });
     TableView *view = activeTable();
     if (!known || !view)
         return false;
@@ -312,7 +311,8 @@ bool MainWindow::onFillSelectedCellsWithUuidGuidPromptReceived(QString response)
 void MainWindow::randomNumberPrompt(bool decimals)
 {
     const QString guide = decimals
-        ? QString(tr("Guide:") + tr("<br>• Press enter for 0.0 to 1.0.")
+        ? QString(
+            tr("Guide:") + tr("<br>• Press enter for 0.0 to 1.0.")
             + tr("<br>• Type a single number for the range of 0.0 to that number.")
             + tr("<br>• Range: Separate min and max with <b>-</b>. Example: <b>1.2-5</b>")
             + tr("<br>• Individual Values: Separate with a comma or space. Example: "
@@ -320,7 +320,8 @@ void MainWindow::randomNumberPrompt(bool decimals)
             + tr("<br>• You can have multiple ranges. Example: <b>1.2-5, -15.754 - -20.4</b>")
             + tr("<br>• You cannot mix ranges and individual values. If you try, it will ignore "
                  "the individual values."))
-        : QString(tr("Guide:") + tr("<br>• Press enter for 0 to 100.")
+        : QString(
+            tr("Guide:") + tr("<br>• Press enter for 0 to 100.")
             + tr("<br>• Type a single number for the range of 0 to that number.")
             + tr("<br>• Range: Separate min and max with <b>-</b>. Example: <b>1-5</b>")
             + tr("<br>• Individual Values: Separate with a comma or space. Example: <b>1,3,5</b> "

@@ -64,10 +64,9 @@ bool MainWindow::onJoinSelectedCellsHorizontallyPrompt()
 {
     auto *launcher = new Launcher(settings.clone());
     launcher->setPromptText(tr("Type in a Separator:"));
-    launcher->setPromptDescription(tr("<br>• May contain multiple characters.")
-                                   + tr("<br>• Press enter for no separator.")
-                                   + tr("<br>• Type <b>\\n</b> for newline.")
-                                   + tr("<br>• Type <b>\\t</b> for tab."));
+    launcher->setPromptDescription(
+        tr("<br>• May contain multiple characters.") + tr("<br>• Press enter for no separator.")
+        + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
     launcher->reapplyHeight();
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onJoinSelectedCellsHorizontallyPromptReceived);
@@ -79,10 +78,9 @@ bool MainWindow::onJoinSelectedCellsVerticallyPrompt()
 {
     auto *launcher = new Launcher(settings.clone());
     launcher->setPromptText(tr("Type in a Separator:"));
-    launcher->setPromptDescription(tr("<br>• May be multiple characters.")
-                                   + tr("<br>• Press enter for no separator.")
-                                   + tr("<br>• Type <b>\\n</b> for newline.")
-                                   + tr("<br>• Type <b>\\t</b> for tab."));
+    launcher->setPromptDescription(
+        tr("<br>• May be multiple characters.") + tr("<br>• Press enter for no separator.")
+        + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
     launcher->reapplyHeight();
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onJoinSelectedCellsVerticallyPromptReceived);
@@ -197,10 +195,10 @@ bool MainWindow::keepPart(const QString &response, qsizetype wanted, void (MainW
     Utilities::parseIntList(response, numbers);
     TableView *view = activeTable();
     if (qsizetype(numbers.size()) != wanted) {
-        rejectLauncherAnswer(wanted == 1
-                                 ? tr("Must input a single valid index.")
-                                 : tr("Must input two numbers - an index and number of characters."),
-                             [this, askAgain] { (this->*askAgain)(); });
+        rejectLauncherAnswer(
+            wanted == 1 ? tr("Must input a single valid index.")
+                        : tr("Must input two numbers - an index and number of characters."),
+            [this, askAgain] { (this->*askAgain)(); });
         return false;
     }
     if (!view)
@@ -315,8 +313,7 @@ std::optional<int> MainWindow::countAnswer(const QString &response)
 bool MainWindow::duplicatesFitInMemory(TableView *view, int count, Qt::Orientation lines)
 {
     const TableModel &model = *view->tableModel();
-    const qint64 across
-        = lines == Qt::Vertical ? model.getDataColCount() : model.getDataRowCount();
+    const qint64 across = lines == Qt::Vertical ? model.getDataColCount() : model.getDataRowCount();
     const qint64 cells = selectedLineCount(JoinSelection::selectedRegion(&model), lines)
         * std::max<qint64>(across, 1) * count;
     const QString refusal = Utilities::largeOperationMemoryRefusal(cells, averageCellBytes(model));

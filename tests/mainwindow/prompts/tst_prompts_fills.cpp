@@ -92,14 +92,14 @@ void TestPromptsFills::commandsOpenTheirFirstStep_data()
     QTest::addColumn<int>("lastRow");
     QTest::addColumn<QString>("question");
 
-    QTest::newRow("append from one cell") << "commandAppendCellContents" << 1
-                                          << "Append the Following Text:";
-    QTest::newRow("append from two cells") << "commandAppendCellContents" << 2
-                                           << "Select an Append Option:";
-    QTest::newRow("prepend from one cell") << "commandPrependCellContents" << 1
-                                           << "Prepend the Following Text:";
-    QTest::newRow("prepend from two cells") << "commandPrependCellContents" << 2
-                                            << "Select a Prepend Option:";
+    QTest::newRow("append from one cell")
+        << "commandAppendCellContents" << 1 << "Append the Following Text:";
+    QTest::newRow("append from two cells")
+        << "commandAppendCellContents" << 2 << "Select an Append Option:";
+    QTest::newRow("prepend from one cell")
+        << "commandPrependCellContents" << 1 << "Prepend the Following Text:";
+    QTest::newRow("prepend from two cells")
+        << "commandPrependCellContents" << 2 << "Select a Prepend Option:";
     QTest::newRow("series") << "commandFillSelectedCellsWithSeries" << 2
                             << "Fill Selected Cells With Series:";
     QTest::newRow("uuid") << "commandFillSelectedCellsWithUuidGuid" << 2 << "Select Format:";
@@ -162,14 +162,14 @@ void TestPromptsFills::appendedTextKeepsItsSpaces_data()
     QTest::addColumn<QStringList>("cells");
 
     QTest::newRow("append with spaces at its ends")
-        << "onAppendCellContentsSingleValuePromptReceived" << " - "
-        << QStringList { "a - ", "b - ", "c", "d" };
+        << "onAppendCellContentsSingleValuePromptReceived"
+        << " - " << QStringList { "a - ", "b - ", "c", "d" };
     QTest::newRow("prepend with spaces at its ends")
-        << "onPrependCellContentsSingleValuePromptReceived" << " > "
-        << QStringList { " > a", " > b", "c", "d" };
+        << "onPrependCellContentsSingleValuePromptReceived"
+        << " > " << QStringList { " > a", " > b", "c", "d" };
     QTest::newRow("an empty text changes nothing")
-        << "onAppendCellContentsSingleValuePromptReceived" << ""
-        << QStringList { "a", "b", "c", "d" };
+        << "onAppendCellContentsSingleValuePromptReceived"
+        << "" << QStringList { "a", "b", "c", "d" };
 }
 
 void TestPromptsFills::appendedTextKeepsItsSpaces()
@@ -196,17 +196,23 @@ void TestPromptsFills::seriesPreviewShowsWhatTheFillWrites_data()
     QTest::addColumn<QString>("preview");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("integers") << "1 2" << "| 1 | 3 | 5 | 7 |" << QStringList { "1", "3", "5", "7" };
-    QTest::newRow("decimals") << "0.5 0.25" << "| 0.5 | 0.75 | 1 | 1.25 |"
+    QTest::newRow("integers") << "1 2"
+                              << "| 1 | 3 | 5 | 7 |" << QStringList { "1", "3", "5", "7" };
+    QTest::newRow("decimals") << "0.5 0.25"
+                              << "| 0.5 | 0.75 | 1 | 1.25 |"
                               << QStringList { "0.5", "0.75", "1", "1.25" };
     QTest::newRow("a quoted text with a space, the fourth cell kept")
-        << "a \"b c\" d" << "| a | b c | d |  |" << QStringList { "a", "b c", "d", "d" };
+        << "a \"b c\" d"
+        << "| a | b c | d |  |" << QStringList { "a", "b c", "d", "d" };
     QTest::newRow("a leading space makes a list of texts")
-        << " 1 2" << "| 1 | 2 |  |  |" << QStringList { "1", "2", "c", "d" };
+        << " 1 2"
+        << "| 1 | 2 |  |  |" << QStringList { "1", "2", "c", "d" };
     QTest::newRow("three numbers are three texts")
-        << "1 2 3" << "| 1 | 2 | 3 |  |" << QStringList { "1", "2", "3", "d" };
+        << "1 2 3"
+        << "| 1 | 2 | 3 |  |" << QStringList { "1", "2", "3", "d" };
     QTest::newRow("two spaces between two numbers")
-        << "1  2" << "| 1 | 2 |  |  |" << QStringList { "1", "2", "c", "d" };
+        << "1  2"
+        << "| 1 | 2 |  |  |" << QStringList { "1", "2", "c", "d" };
 }
 
 void TestPromptsFills::seriesPreviewShowsWhatTheFillWrites()
@@ -258,11 +264,14 @@ void TestPromptsFills::seriesOverTwoCells_data()
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("prepended") << "Select a Prepend Option:" << "commandPrependCellContents"
+    QTest::newRow("prepended") << "Select a Prepend Option:"
+                               << "commandPrependCellContents"
                                << QStringList { "xa", "yb", "c", "d" };
-    QTest::newRow("appended") << "Select an Append Option:" << "commandAppendCellContents"
+    QTest::newRow("appended") << "Select an Append Option:"
+                              << "commandAppendCellContents"
                               << QStringList { "ax", "by", "c", "d" };
-    QTest::newRow("filled") << "" << "commandFillSelectedCellsWithSeries"
+    QTest::newRow("filled") << ""
+                            << "commandFillSelectedCellsWithSeries"
                             << QStringList { "x", "y", "c", "d" };
 }
 
@@ -293,7 +302,8 @@ void TestPromptsFills::uuidForms_data()
     QTest::addColumn<QString>("response");
     QTest::addColumn<QString>("pattern");
 
-    const QString hex = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    const QString hex
+        = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     QTest::newRow("standard") << "standard" << QStringLiteral("^%1$").arg(hex);
     QTest::newRow("standard upper case")
         << "standard_upper" << QStringLiteral("^%1$").arg(hex.toUpper());
@@ -338,8 +348,8 @@ void TestPromptsFills::uuidAnswerNamingNoFormWritesNothing()
     QVERIFY(harness.answer(QStringLiteral("qqqq")));
     QCOMPARE(column(view, 0), QStringList({ "a", "b", "c", "d" }));
     QVERIFY(!harness.window().onFillSelectedCellsWithUuidGuidPromptReceived(QString()));
-    QVERIFY(!harness.window().onFillSelectedCellsWithUuidGuidPromptReceived(
-        QStringLiteral("Braced")));
+    QVERIFY(
+        !harness.window().onFillSelectedCellsWithUuidGuidPromptReceived(QStringLiteral("Braced")));
     QCOMPARE(column(view, 0), QStringList({ "a", "b", "c", "d" }));
 }
 
@@ -351,21 +361,34 @@ void TestPromptsFills::randomSummaries_data()
 
     const QString ints = QStringLiteral("commandFillSelectedCellsWithRandomIntegers");
     const QString decimals = QStringLiteral("commandFillSelectedCellsWithRandomDecimalsFloats");
-    QTest::newRow("integers: empty") << ints << "" << "0 - 100";
-    QTest::newRow("integers: one number") << ints << "10" << "0 - 10";
-    QTest::newRow("integers: one negative number") << ints << "-5" << "-5 - 0";
-    QTest::newRow("integers: reversed range") << ints << "5-1" << "1 - 5";
-    QTest::newRow("integers: overlapping ranges merge") << ints << "1-5, 3-8" << "1 - 8";
-    QTest::newRow("integers: adjacent ranges stay two") << ints << "1-5, 6-8" << "1 - 5, 6 - 8";
-    QTest::newRow("integers: repeated values") << ints << "3, 3, 2" << "2, 3";
-    QTest::newRow("integers: a value inside a range") << ints << "1-5,3" << "1 - 5";
-    QTest::newRow("integers: a space before the minus") << ints << "1 -5" << "1 - 5";
-    QTest::newRow("integers: mixed") << ints << "1-5,7,9,11" << "1 - 5, 7, 9, 11";
-    QTest::newRow("decimals: two ranges")
-        << decimals << "1.2-5, -15.754 - -20.4" << "-20.4 - -15.754, 1.2 - 5";
-    QTest::newRow("decimals: a value beside a range") << decimals << "1.2-5, 7" << "1.2 - 5";
-    QTest::newRow("decimals: one value") << decimals << "5.7" << "0 - 5.7";
-    QTest::newRow("decimals: empty") << decimals << "" << "0 - 1";
+    QTest::newRow("integers: empty") << ints << ""
+                                     << "0 - 100";
+    QTest::newRow("integers: one number") << ints << "10"
+                                          << "0 - 10";
+    QTest::newRow("integers: one negative number") << ints << "-5"
+                                                   << "-5 - 0";
+    QTest::newRow("integers: reversed range") << ints << "5-1"
+                                              << "1 - 5";
+    QTest::newRow("integers: overlapping ranges merge") << ints << "1-5, 3-8"
+                                                        << "1 - 8";
+    QTest::newRow("integers: adjacent ranges stay two") << ints << "1-5, 6-8"
+                                                        << "1 - 5, 6 - 8";
+    QTest::newRow("integers: repeated values") << ints << "3, 3, 2"
+                                               << "2, 3";
+    QTest::newRow("integers: a value inside a range") << ints << "1-5,3"
+                                                      << "1 - 5";
+    QTest::newRow("integers: a space before the minus") << ints << "1 -5"
+                                                        << "1 - 5";
+    QTest::newRow("integers: mixed") << ints << "1-5,7,9,11"
+                                     << "1 - 5, 7, 9, 11";
+    QTest::newRow("decimals: two ranges") << decimals << "1.2-5, -15.754 - -20.4"
+                                          << "-20.4 - -15.754, 1.2 - 5";
+    QTest::newRow("decimals: a value beside a range") << decimals << "1.2-5, 7"
+                                                      << "1.2 - 5";
+    QTest::newRow("decimals: one value") << decimals << "5.7"
+                                         << "0 - 5.7";
+    QTest::newRow("decimals: empty") << decimals << ""
+                                     << "0 - 1";
 }
 
 void TestPromptsFills::randomSummaries()
@@ -416,8 +439,8 @@ void TestPromptsFills::firstIdValue_data()
     QTest::addColumn<bool>("askedAgain");
     QTest::addColumn<QStringList>("ids");
 
-    QTest::newRow("a negative first number") << "-3" << false
-                                             << QStringList { "-3", "-2", "-1", "0" };
+    QTest::newRow("a negative first number")
+        << "-3" << false << QStringList { "-3", "-2", "-1", "0" };
     QTest::newRow("a decimal") << "1.5" << true << QStringList { "a", "b", "c", "d" };
     QTest::newRow("empty") << "" << true << QStringList { "a", "b", "c", "d" };
 }
@@ -459,15 +482,18 @@ void TestPromptsFills::zeroFillDigits_data()
     QTest::addColumn<QStringList>("cells");
 
     const QStringList unchanged { "4", "22", "333", "4444" };
-    QTest::newRow("zero digits") << "0" << "" << unchanged;
-    QTest::newRow("three digits") << "3" << "" << QStringList { "004", "022", "333", "4444" };
-    QTest::newRow("negative") << "-1" << "Must be a whole number 0 or greater." << unchanged;
-    QTest::newRow("not a whole number") << "2.5" << "Must be a whole number 0 or greater."
-                                        << unchanged;
-    QTest::newRow("above the bound") << "1001" << "Must be a whole number from 0 to 1000."
-                                     << unchanged;
-    QTest::newRow("two billion") << "2000000000" << "Must be a whole number from 0 to 1000."
-                                 << unchanged;
+    QTest::newRow("zero digits") << "0"
+                                 << "" << unchanged;
+    QTest::newRow("three digits") << "3"
+                                  << "" << QStringList { "004", "022", "333", "4444" };
+    QTest::newRow("negative") << "-1"
+                              << "Must be a whole number 0 or greater." << unchanged;
+    QTest::newRow("not a whole number") << "2.5"
+                                        << "Must be a whole number 0 or greater." << unchanged;
+    QTest::newRow("above the bound") << "1001"
+                                     << "Must be a whole number from 0 to 1000." << unchanged;
+    QTest::newRow("two billion") << "2000000000"
+                                 << "Must be a whole number from 0 to 1000." << unchanged;
 }
 
 void TestPromptsFills::zeroFillDigits()
