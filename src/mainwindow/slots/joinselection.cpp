@@ -1,6 +1,7 @@
 #include "mainwindow/slots/joinselection.h"
 
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QCoreApplication>
 
@@ -74,30 +75,30 @@ QRegion joinedCellsRegion(const QRegion &selected, Qt::Orientation orientation)
     return selected.intersected(columns);
 }
 
-namespace {
-
-// Stops at the first empty cell. progress, when given, hears of every 256 cells and can stop
-// the scan by returning false.
-bool scanForEmptyCell(const TableModel &model, const QRegion &region, qint64 total,
-                      const std::function<bool(float)> &progress, bool &found)
+std::optional<bool> regionHasEmptyCell(const TableModel &model, const QRegion &region,
+                                       const std::function<bool(float)> &progress)
 {
+    qint64 total = 0;
+    for (const QRect &rect : region)
+        total += qint64(rect.width()) * rect.height();
+    // A cell's text is empty exactly when its stored bytes are: the scan reads no text.
+    const TableData &data = model.tableData;
+    CellSpanReader reader(data.container);
     qint64 done = 0;
     for (const QRect &rect : region) {
         for (int row = rect.top(); row <= rect.bottom(); ++row) {
+            const int rawRow = data.getRawRowIndex(row);
             for (int col = rect.left(); col <= rect.right(); ++col) {
-                if (model.tableData.getCellData(row, col).toString().isEmpty()) {
-                    found = true;
+                if (data.readRawCellSpan(rawRow, data.getRawColIndex(col), reader).empty())
                     return true;
-                }
-                if (progress && ++done % 256 == 0 && !progress(float(double(done) / double(total))))
-                    return false;
+                if (progress && ++done % 256 == 0
+                    && !progress(float(double(done) / double(total))))
+                    return std::nullopt;
             }
         }
     }
-    return true;
+    return false;
 }
-
-} // namespace
 
 std::optional<bool> containsEmptyCells(TableModel &model, Qt::Orientation orientation)
 {
@@ -109,17 +110,16 @@ std::optional<bool> containsEmptyCells(TableModel &model, Qt::Orientation orient
         total += qint64(rect.width()) * rect.height();
     if (total == 0)
         return false;
-    bool found = false;
-    if (total < checkedOnWorkerCells) {
-        scanForEmptyCell(model, region, total, {}, found);
-        return found;
-    }
+    if (total < checkedOnWorkerCells)
+        return regionHasEmptyCell(model, region);
     model.invalidateStatusBarStats();
     model.initCellOperation(
         QCoreApplication::translate("MainWindow", "Checking for empty cells..."), {}, false, true);
+    std::optional<bool> found;
     const bool ran = model.runTask(
-        [&model, &region, total, &found](const Worker::ProgressCallback &progress) {
-            return scanForEmptyCell(model, region, total, progress, found);
+        [&model, &region, &found](const Worker::ProgressCallback &progress) {
+            found = regionHasEmptyCell(model, region, progress);
+            return found.has_value();
         },
         true);
     model.closeCellOperation();

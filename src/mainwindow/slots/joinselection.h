@@ -2,6 +2,7 @@
 
 #include <QRegion>
 
+#include <functional>
 #include <optional>
 
 class TableModel;
@@ -19,6 +20,11 @@ bool hasCellsToJoin(const QRegion &region, int axis);
 // The cells a join combines: horizontally those with a selected neighbour left or right of
 // them; vertically every column's cells where it holds more than one selected cell.
 QRegion joinedCellsRegion(const QRegion &selected, Qt::Orientation orientation);
+
+// Whether the region holds an empty cell, read on the calling thread row by row and stopping
+// at the first; nothing when progress, told of every 256 cells, asks to stop.
+std::optional<bool> regionHasEmptyCell(const TableModel &model, const QRegion &region,
+                                       const std::function<bool(float)> &progress = {});
 
 // Whether a cell the join would combine is empty. Nothing when no check could be made (another
 // cell operation runs) or the user cancelled it. From checkedOnWorkerCells cells on, the scan
