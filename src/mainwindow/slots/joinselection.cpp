@@ -91,8 +91,7 @@ std::optional<bool> regionHasEmptyCell(const TableModel &model, const QRegion &r
             for (int col = rect.left(); col <= rect.right(); ++col) {
                 if (data.readRawCellSpan(rawRow, data.getRawColIndex(col), reader).empty())
                     return true;
-                if (progress && ++done % 256 == 0
-                    && !progress(float(double(done) / double(total))))
+                if (progress && ++done % 256 == 0 && !progress(float(double(done) / double(total))))
                     return std::nullopt;
             }
         }
