@@ -13,6 +13,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+#include <limits>
+
 bool openFolderInFileSystem(const QString &path)
 {
     if (path.isEmpty())
@@ -84,6 +87,27 @@ void copyFolderPathToClipboard(const QString &path)
 int availablePhysicalMemoryMiB()
 {
     return PlatformMemory::availablePhysicalMemoryMiB();
+}
+
+QString largeOperationMemoryRefusal(qint64 cells, qint64 bytesPerCell)
+{
+    const int available = availablePhysicalMemoryMiB();
+    if (available < 0 || cells <= 0)
+        return {};
+    const qint64 perCell = std::max<qint64>(bytesPerCell, 1);
+    // Saturates instead of wrapping: a count typed by the user can be anything.
+    const qint64 needed = cells > std::numeric_limits<qint64>::max() / perCell
+        ? std::numeric_limits<qint64>::max()
+        : cells * perCell;
+    const qint64 neededMiB = needed / (qint64(1) << 20) + 1;
+    if (neededMiB <= available)
+        return {};
+    return QCoreApplication::translate("Utilities",
+                                       "There is not enough memory for this operation: its %1 "
+                                       "cells need about %2 MB, and %3 MB are free.")
+        .arg(cells)
+        .arg(neededMiB)
+        .arg(available);
 }
 
 QString selectExternalTextEditor(bool &ok)

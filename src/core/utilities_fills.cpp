@@ -61,8 +61,9 @@ struct DecimalKind
     static std::pair<double, double> defaultRange() { return { 0.0, 1.0 }; }
     static std::pair<double, double> rangeToZero(double v)
     {
-        // + 0.0 turns a truncated -0 into 0, so that the text never shows "-0".
-        return { std::trunc(std::min(v, 0.0)) + 0.0, std::trunc(std::max(v, 0.0)) + 0.0 };
+        // The typed value is the bound as it stands ("5.7" is 0 to 5.7, "0.5" 0 to 0.5); + 0.0
+        // turns a -0 into 0, so that the text never shows "-0".
+        return { std::min(v, 0.0) + 0.0, std::max(v, 0.0) + 0.0 };
     }
     static QString text(double v) { return QString::number(v, 'g', 6); }
     static void removeCoveredValues(const std::vector<std::pair<double, double>> &ranges,

@@ -785,38 +785,38 @@ public Q_SLOTS:
 
     // The prompts those slots open; each one's dialogue acts on the window's active table. The
     // dialogues come with their prompt flows; until then each asks nothing.
-    virtual void onZeroFillWholeNumbers() { }
+    virtual void onZeroFillWholeNumbers();
     virtual void onConvertDateTimeFormatFrom();
     virtual void onConvertNumberFormatTo();
     virtual void onPlaceCurrentDateTimeStamp();
-    virtual void onRandomNumberIntPrompt() { }
-    virtual void onRandomNumberDecimalPrompt() { }
-    virtual void onFillSelectedCellsWithSeriesPrompt() { }
-    virtual void onFillSelectedCellsWithUuidGuidPrompt() { }
-    virtual void onFirstIdValuePrompt() { }
+    virtual void onRandomNumberIntPrompt();
+    virtual void onRandomNumberDecimalPrompt();
+    virtual void onFillSelectedCellsWithSeriesPrompt();
+    virtual void onFillSelectedCellsWithUuidGuidPrompt();
+    virtual void onFirstIdValuePrompt();
     virtual void onPasteCellsSpecialPrompt();
     virtual void onCopyCellsToHtmlHeaderPrompt();
     virtual void onCopyCellsToMarkdownHeaderPrompt();
     virtual void onCopyCellsToMarkdownMultipleHeadersPrompt();
-    virtual void onAppendCellContentsSingleValuePrompt() { }
-    virtual void onAppendCellContentsMultiCellPrompt() { }
-    virtual void onPrependCellContentsSingleValuePrompt() { }
-    virtual void onPrependCellContentsMultiCellPrompt() { }
-    virtual void onKeepOnlyLeftPartPrompt() { }
-    virtual void onKeepOnlyMiddlePartPrompt() { }
-    virtual void onKeepOnlyRightPartPrompt() { }
-    virtual bool onJoinSelectedCellsHorizontallyPrompt() { return true; }
-    virtual bool onJoinSelectedCellsVerticallyPrompt() { return true; }
+    virtual void onAppendCellContentsSingleValuePrompt();
+    virtual void onAppendCellContentsMultiCellPrompt();
+    virtual void onPrependCellContentsSingleValuePrompt();
+    virtual void onPrependCellContentsMultiCellPrompt();
+    virtual void onKeepOnlyLeftPartPrompt();
+    virtual void onKeepOnlyMiddlePartPrompt();
+    virtual void onKeepOnlyRightPartPrompt();
+    virtual bool onJoinSelectedCellsHorizontallyPrompt();
+    virtual bool onJoinSelectedCellsVerticallyPrompt();
     virtual void onSplitSelectedCellsHorizontallyPrompt();
     virtual void onSplitSelectedCellsVerticallyPrompt();
     virtual void onReshapeSelectedCellsColumnWisePrompt();
     virtual void onReshapeSelectedCellsRowWisePrompt();
     virtual void onParseSelectedCellContentsAsTablePrompt();
-    virtual void onInsertRowsMultipleTimesPrompt() { }
-    virtual void onInsertColsMultipleTimesPrompt() { }
-    virtual void onDuplicateRowsMultipleTimesPrompt() { }
-    virtual void onDuplicateColsMultipleTimesPrompt() { }
-    virtual void onDuplicateCellContentsToPrompt() { }
+    virtual void onInsertRowsMultipleTimesPrompt();
+    virtual void onInsertColsMultipleTimesPrompt();
+    virtual void onDuplicateRowsMultipleTimesPrompt();
+    virtual void onDuplicateColsMultipleTimesPrompt();
+    virtual void onDuplicateCellContentsToPrompt();
     virtual void onMoveRowContentsToPrompt();
     virtual void onMoveColContentsToPrompt();
     virtual void onMoveCellContentsToPrompt();
@@ -944,6 +944,58 @@ private:
     void removeExtraneousRowsAndColumnsOf(TableView *view);
     // Set while a command runs once it opened a prompt: only then may the active table change.
     bool promptOpenedByCommand = false;
+
+    // The answers of the append, prepend and fill prompts and of the join, keep-part, duplicate
+    // and insert prompts; each calls one operation of the active table.
+public Q_SLOTS:
+    bool onAppendCellContentsMultiCellPromptReceived(QString response);
+    bool onAppendCellContentsSingleValuePromptReceived(QString response);
+    void onAppendCellContentsSeriesPrompt();
+    bool onAppendCellContentsSeriesPromptReceived(QString response);
+    bool onPrependCellContentsMultiCellPromptReceived(QString response);
+    bool onPrependCellContentsSingleValuePromptReceived(QString response);
+    void onPrependCellContentsSeriesPrompt();
+    bool onPrependCellContentsSeriesPromptReceived(QString response);
+    bool onFillSelectedCellsWithSeriesPromptReceived(QString response);
+    bool onFillSelectedCellsWithSeriesPromptEdited(QString text);
+    bool onFillSelectedCellsWithUuidGuidPromptReceived(QString response);
+    bool onRandomNumberIntPromptEdited(QString text);
+    bool onRandomNumberIntPromptReceived(QString response);
+    bool onRandomNumberDecimalPromptEdited(QString text);
+    bool onRandomNumberDecimalPromptReceived(QString response);
+    bool onFirstIdValuePromptReceived(QString response);
+    bool onZeroFillWholeNumbersReceived(QString response);
+    bool onJoinSelectedCellsHorizontallyPromptReceived(QString response);
+    bool onJoinSelectedCellsVerticallyPromptReceived(QString response);
+    bool onKeepOnlyLeftPartPromptReceived(QString response);
+    bool onKeepOnlyRightPartPromptReceived(QString response);
+    bool onKeepOnlyMiddlePartPromptReceived(QString response);
+    bool onDuplicateCellContentsToPromptReceived(QString response);
+    bool onDuplicateColsMultipleTimesPromptReceived(QString response);
+    bool onDuplicateRowsMultipleTimesPromptReceived(QString response);
+    bool onInsertColsMultipleTimesPromptReceived(QString response);
+    bool onInsertRowsMultipleTimesPromptReceived(QString response);
+
+private:
+    // A step of these dialogues over the window's settings, its question and guide set.
+    Launcher *fillPrompt(const QString &question, const QString &guide);
+    // The answer of an option step kept above the next step; expanding it asks that step again.
+    void addAnswerBreadcrumb(const QString &answer, void (MainWindow::*step)());
+    void clearPromptBreadcrumbs();
+    bool appendOrPrependOption(const QString &response, bool prepend);
+    bool appendOrPrependText(const QString &response, bool prepend);
+    void appendOrPrependSeriesPrompt(bool prepend);
+    void seriesPrompt(const QString &question, bool (MainWindow::*received)(QString));
+    void randomNumberPrompt(bool decimals);
+    bool joinSelectedCells(const QString &response, Qt::Orientation orientation);
+    void keepPartPrompt(const QString &guide, bool (MainWindow::*received)(QString));
+    bool keepPart(const QString &response, qsizetype wanted, void (MainWindow::*askAgain)());
+    void countPrompt(const QString &question, bool (MainWindow::*received)(QString));
+    // The count, or nothing after the message.
+    std::optional<int> countAnswer(const QString &response);
+    // False after the refusal when count copies of the selected rows (columns) would not fit in
+    // the free memory.
+    bool duplicatesFitInMemory(TableView *view, int count, Qt::Orientation lines);
 
     // Every command row's action reaches one of these slots through its argument-less form.
     // Each of the following does nothing yet and reports that it did not run; a slot that gets

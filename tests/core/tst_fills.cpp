@@ -205,13 +205,16 @@ void TestFills::parseDecimalRanges_data()
     QTest::newRow("any range removes all values")
         << "1.5-2.5, 7" << DoublePairs { { 1.5, 2.5 } } << Doubles {} << "1.5 - 2.5";
     QTest::newRow("values only, sorted") << "3, 1" << DoublePairs {} << Doubles { 1, 3 } << "1, 3";
-    QTest::newRow("one value cut toward zero")
-        << "2.7" << DoublePairs { { 0, 2 } } << Doubles {} << "0 - 2";
-    QTest::newRow("one small value") << "0.5" << DoublePairs { { 0, 0 } } << Doubles {} << "0 - 0";
-    QTest::newRow("one small negative value shows no minus zero")
-        << "-0.5" << DoublePairs { { 0, 0 } } << Doubles {} << "0 - 0";
+    QTest::newRow("one value is the bound as typed")
+        << "2.7" << DoublePairs { { 0, 2.7 } } << Doubles {} << "0 - 2.7";
+    QTest::newRow("one value below one")
+        << "0.5" << DoublePairs { { 0, 0.5 } } << Doubles {} << "0 - 0.5";
+    QTest::newRow("one small negative value")
+        << "-0.5" << DoublePairs { { -0.5, 0 } } << Doubles {} << "-0.5 - 0";
     QTest::newRow("one negative value")
-        << "-2.7" << DoublePairs { { -2, 0 } } << Doubles {} << "-2 - 0";
+        << "-2.7" << DoublePairs { { -2.7, 0 } } << Doubles {} << "-2.7 - 0";
+    QTest::newRow("zero shows no minus zero")
+        << "-0" << DoublePairs { { 0, 0 } } << Doubles {} << "0 - 0";
     QTest::newRow("overlapping ranges merge")
         << "2-4.5, 1.25-3" << DoublePairs { { 1.25, 4.5 } } << Doubles {} << "1.25 - 4.5";
     QTest::newRow("trailing point") << "1.-2" << DoublePairs { { 1, 2 } } << Doubles {} << "1 - 2";

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using Calls = QList<PlatformDesktop::Call>;
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void memAvailableKiB();
     void memAvailableFromFixture();
     void availablePhysicalMemory();
+    void largeOperationMemoryRefusal_data();
+    void largeOperationMemoryRefusal();
 
     void extensionFilters_data();
     void extensionFilters();
@@ -485,6 +488,35 @@ void TestFolders::availablePhysicalMemory()
 #ifdef Q_OS_LINUX
     QVERIFY(Utilities::availablePhysicalMemoryMiB() > 0);
 #endif
+}
+
+void TestFolders::largeOperationMemoryRefusal_data()
+{
+    QTest::addColumn<int>("freeMiB");
+    QTest::addColumn<qint64>("cells");
+    QTest::addColumn<qint64>("bytesPerCell");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("fits") << 10 << qint64(1000000) << qint64(8) << false;
+    QTest::newRow("just beyond") << 10 << qint64(10) * 1048576 << qint64(1) << true;
+    QTest::newRow("a product beyond 64 bits saturates")
+        << 100000 << std::numeric_limits<qint64>::max() / 2 << qint64(16) << true;
+    QTest::newRow("unknown free memory lets it run") << -1 << qint64(1) << qint64(1) << false;
+}
+
+void TestFolders::largeOperationMemoryRefusal()
+{
+    QFETCH(int, freeMiB);
+    QFETCH(qint64, cells);
+    QFETCH(qint64, bytesPerCell);
+    QFETCH(bool, refused);
+    PlatformMemory::setTestOverrideMiB(freeMiB);
+    const QString refusal = Utilities::largeOperationMemoryRefusal(cells, bytesPerCell);
+    PlatformMemory::clearTestOverride();
+    QCOMPARE(!refusal.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(refusal.contains(QString::number(cells) + QLatin1String(" cells")),
+                 qPrintable(refusal));
 }
 
 void TestFolders::extensionFilters_data()
