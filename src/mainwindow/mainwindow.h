@@ -1405,6 +1405,8 @@ private:
     QString renameTarget;
     QString renameFolderTarget;
     QString duplicateTarget;
+    friend class TestSlotsFiles;
+    friend class TestPromptsFiles;
     // End of file and folder commands and their prompts
 
     // Custom theme files and the system theme

@@ -169,6 +169,9 @@ bool MainWindow::isFileOpenOrImported(const QString &path) const
 bool MainWindow::commandOpenFile(const QString &path)
 {
     if (!path.isEmpty()) {
+        // The open flow's writability probe would create a missing file.
+        if (!QFileInfo(path).isFile())
+            return false;
         openFile(path);
         return isFileOpenOrImported(path);
     }
@@ -408,6 +411,8 @@ bool MainWindow::commandDeleteFile(const QString &path)
     if (target.isEmpty())
         return false;
     MsgBox box(this);
+    // Rich text, so that a name holding "&" or "<" shows as written.
+    box.setTextFormat(Qt::RichText);
     box.setStyledText(
         tr("Are you sure you want to delete file %1?").arg(target.toHtmlEscaped()));
     box.addStyledButton(tr("&Delete"), QMessageBox::AcceptRole);
