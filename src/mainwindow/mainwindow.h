@@ -1405,6 +1405,8 @@ private:
     QString renameTarget;
     QString renameFolderTarget;
     QString duplicateTarget;
+    // Counts the duplicate answers, so that a late restore of an earlier one asks nothing.
+    int duplicateAnswerCount = 0;
     friend class TestSlotsFiles;
     friend class TestPromptsFiles;
     // End of file and folder commands and their prompts

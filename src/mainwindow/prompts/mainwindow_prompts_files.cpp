@@ -357,14 +357,18 @@ bool MainWindow::onDuplicateFilePromptReceived(const QString &response, int sele
 {
     if (activePane)
         activePane->clearPrevOptionList();
-    const auto restore = [this, response, selectionStart, selectionLength, cursorPosition] {
+    const int answer = ++duplicateAnswerCount;
+    const auto restore = [this, answer, response, selectionStart, selectionLength,
+                          cursorPosition] {
         PaneView *pane = activePaneView();
         restoreLauncherEditorState(pane ? pane->hostedLauncher() : nullptr, response,
                                    selectionStart, selectionLength, cursorPosition,
-                                   [this, response, selectionStart, selectionLength,
+                                   [this, answer, response, selectionStart, selectionLength,
                                     cursorPosition] {
-                                       onDuplicateFilePrompt(response, selectionStart,
-                                                             selectionLength, cursorPosition);
+                                       if (answer == duplicateAnswerCount)
+                                           onDuplicateFilePrompt(response, selectionStart,
+                                                                 selectionLength,
+                                                                 cursorPosition);
                                    });
         return false;
     };

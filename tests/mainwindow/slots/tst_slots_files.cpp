@@ -3,6 +3,7 @@
 #include "panes/panecontainer.h"
 #include "panes/sidebar/sidebar.h"
 #include "slotwindow.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,46 +14,6 @@ namespace {
 
 const QByteArray gridA = "Name,Word\nAlpha,One\nBeta,Two\n";
 const QByteArray gridB = "Name,Word\nGamma,Three\nDelta,Four\n";
-
-QString writeBytes(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(dir.path()).filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// One undo step on the table: its first data cell emptied.
-bool editOnce(TableView *view)
-{
-    selectRanges(view, { Range(1, 0, 1) });
-    view->deleteCells();
-    return undoCount(view) == 1 && !view->isUndoStackClean();
-}
-
-QStringList messageTexts()
-{
-    QStringList texts;
-    for (const MsgBox::Request &request : MsgBox::takeTestRequests())
-        texts << request.text;
-    return texts;
-}
-
-void scriptAnswers(const QStringList &buttons)
-{
-    QList<MsgBox::Answer> answers;
-    for (const QString &text : buttons)
-        answers.append({ QMessageBox::NoButton, text });
-    MsgBox::enableScriptedAnswers(answers);
-}
 
 } // namespace
 
@@ -99,8 +60,8 @@ void TestSlotsFiles::newFileInFolderProposesTheFirstFreeName()
     SlotHarness harness;
     QVERIFY(harness.ready());
     QTemporaryDir dir;
-    QVERIFY(!writeBytes(dir, QStringLiteral("New File.csv"), "").isNull());
-    QVERIFY(!writeBytes(dir, QStringLiteral("New File 2.csv"), "").isNull());
+    QVERIFY(!writeFileIn(dir, QStringLiteral("New File.csv"), "").isNull());
+    QVERIFY(!writeFileIn(dir, QStringLiteral("New File 2.csv"), "").isNull());
     QVERIFY(harness.invoke("commandNewFileInFolder", dir.path() + QStringLiteral("/./ ")));
     Launcher *launcher = harness.presented();
     QVERIFY(launcher);
@@ -110,7 +71,7 @@ void TestSlotsFiles::newFileInFolderProposesTheFirstFreeName()
 
     MsgBox::takeTestRequests();
     QVERIFY(!harness.invoke("commandNewFolder", dir.filePath(QStringLiteral("missing"))));
-    QCOMPARE(messageTexts(), QStringList { QStringLiteral("The folder doesn't exist.") });
+    QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("The folder doesn't exist.") });
 }
 
 void TestSlotsFiles::newFileInFolderAnswers_data()
@@ -145,7 +106,7 @@ void TestSlotsFiles::newFileInFolderAnswers()
     QVERIFY(harness.ready());
     SlotWindow &window = harness.window();
     QTemporaryDir dir;
-    QVERIFY(!writeBytes(dir, QStringLiteral("taken.csv"), "x\n").isNull());
+    QVERIFY(!writeFileIn(dir, QStringLiteral("taken.csv"), "x\n").isNull());
     if (withSub)
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -153,7 +114,7 @@ void TestSlotsFiles::newFileInFolderAnswers()
     QVERIFY(harness.invoke(folder ? "commandNewFolder" : "commandNewFileInFolder", dir.path()));
     MsgBox::takeTestRequests();
     QVERIFY(harness.answer(answer));
-    QCOMPARE(messageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
+    QCOMPARE(takeMessageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
     if (created.isEmpty()) {
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("sub/data.csv"))));
@@ -226,15 +187,15 @@ void TestSlotsFiles::closeAllStopsAtTheFirstCancel()
     QPointer<TableView> b = openTable(window, dir, QStringLiteral("b.csv"), gridB);
     QPointer<TableView> c = openTable(window, dir, QStringLiteral("c.csv"), gridA);
     QVERIFY(a && b && c);
-    QVERIFY(editOnce(b));
-    QVERIFY(editOnce(c));
-    scriptAnswers({ QStringLiteral("Cancel") });
+    QVERIFY(editFirstDataCell(b));
+    QVERIFY(editFirstDataCell(c));
+    scriptMessageAnswers({ QStringLiteral("Cancel") });
     QVERIFY(!harness.invoke("commandCloseAllFiles"));
     QVERIFY(!a);
     QVERIFY(b && c);
-    QCOMPARE(messageTexts().size(), 1);
+    QCOMPARE(takeMessageTexts().size(), 1);
 
-    scriptAnswers({ QStringLiteral("Don't Save"), QStringLiteral("Don't Save") });
+    scriptMessageAnswers({ QStringLiteral("Don't Save"), QStringLiteral("Don't Save") });
     QVERIFY(harness.invoke("commandCloseAllFiles"));
     QVERIFY(!b && !c);
     QVERIFY(!(window.contextWord() & FILE_ON_DISK_CONTEXT));
@@ -250,8 +211,8 @@ void TestSlotsFiles::closeAllExceptCurrentGoesOnAfterACancel()
     QPointer<TableView> b = openTable(window, dir, QStringLiteral("b.csv"), gridB);
     QPointer<TableView> c = openTable(window, dir, QStringLiteral("c.csv"), gridA);
     QVERIFY(a && b && c);
-    QVERIFY(editOnce(a));
-    scriptAnswers({ QStringLiteral("Cancel") });
+    QVERIFY(editFirstDataCell(a));
+    scriptMessageAnswers({ QStringLiteral("Cancel") });
     QVERIFY(!harness.invoke("commandCloseAllFilesExceptCurrent", b->tableModel()->filePath()));
     QVERIFY(a && b);
     QVERIFY(!c);
@@ -279,13 +240,13 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded()
     QTemporaryDir dir;
     TableView *view = openTable(window, dir, QStringLiteral("big.csv"), gridA);
     QVERIFY(view);
-    QVERIFY(editOnce(view));
+    QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     // Grown on disk to its size without writing it: the tail reads as one long last cell.
     QFile file(path);
     QVERIFY(file.resize(size));
     window.deferExternalChangeChecks(path);
-    scriptAnswers({ QStringLiteral("Discard") });
+    scriptMessageAnswers({ QStringLiteral("Discard") });
     QVERIFY(harness.invoke("commandReloadFile"));
     if (background) {
         QVERIFY(view->isBusy());
@@ -307,11 +268,11 @@ void TestSlotsFiles::reloadOfARemovedFileKeepsTheHistory()
     QTemporaryDir dir;
     TableView *view = openTable(window, dir, QStringLiteral("gone.csv"), gridA);
     QVERIFY(view);
-    QVERIFY(editOnce(view));
+    QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     window.deferExternalChangeChecks(path);
     QVERIFY(QFile::remove(path));
-    scriptAnswers({ QStringLiteral("Discard") });
+    scriptMessageAnswers({ QStringLiteral("Discard") });
     QVERIFY(harness.invoke("commandReloadFile"));
     QTRY_VERIFY(!view->isBusy());
     QCOMPARE(undoCount(view), 1);
@@ -324,8 +285,8 @@ void TestSlotsFiles::openAndFolderDialogsAnsweredThroughTheSeam()
     QVERIFY(harness.ready());
     SlotWindow &window = harness.window();
     QTemporaryDir dir;
-    const QString first = writeBytes(dir, QStringLiteral("one.csv"), gridA);
-    const QString second = writeBytes(dir, QStringLiteral("two.tsv"), "a\tb\n");
+    const QString first = writeFileIn(dir, QStringLiteral("one.csv"), gridA);
+    const QString second = writeFileIn(dir, QStringLiteral("two.tsv"), "a\tb\n");
     const QString folder = dir.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
     ExtensionData csv;
@@ -375,8 +336,8 @@ void TestSlotsFiles::openFileThatIsNotOpenedReturnsFalse()
     QVERIFY(harness.ready());
     QTemporaryDir dir;
     const QString path = bytes.isEmpty() ? dir.filePath(QStringLiteral("missing.csv"))
-                                         : writeBytes(dir, QStringLiteral("file.csv"), bytes);
-    scriptAnswers(answer.isEmpty() ? QStringList() : QStringList { answer });
+                                         : writeFileIn(dir, QStringLiteral("file.csv"), bytes);
+    scriptMessageAnswers(answer.isEmpty() ? QStringList() : QStringList { answer });
     QCOMPARE(harness.invoke("commandOpenFile", path), opened);
     QCOMPARE(harness.window().findTableViewByFilePath(path) != nullptr, opened);
     QCOMPARE(QFileInfo::exists(path), !bytes.isEmpty());
@@ -390,16 +351,16 @@ void TestSlotsFiles::saveAllReportsACancelledSave()
     QTemporaryDir dir;
     TableView *named = openTable(window, dir, QStringLiteral("a.csv"), gridA);
     QVERIFY(named);
-    QVERIFY(editOnce(named));
+    QVERIFY(editFirstDataCell(named));
     QVERIFY(harness.invoke("commandNewFile"));
     TableView *untitled = window.activeTable();
     QVERIFY(untitled && untitled != named);
-    QVERIFY(editOnce(untitled));
+    QVERIFY(editFirstDataCell(untitled));
     FileDialogHelper::enableTestSeam({});
     QVERIFY(!harness.invoke("commandSaveAllFiles"));
     QCOMPARE(FileDialogHelper::takeTestRequests().size(), 1);
     QVERIFY(named->isUndoStackClean());
-    QVERIFY(readBytes(named->tableModel()->filePath()) != gridA);
+    QVERIFY(readFile(named->tableModel()->filePath()) != gridA);
     QVERIFY(!untitled->isUndoStackClean());
     QVERIFY(!(window.contextWord() & FILE_ON_DISK_CONTEXT));
 }
@@ -412,7 +373,7 @@ void TestSlotsFiles::deleteFileOfTheActiveTableThatFailsKeepsIt()
     QTemporaryDir dir;
     QPointer<TableView> view = openTable(window, dir, QStringLiteral("x<i>y.csv"), gridA);
     QVERIFY(view);
-    QVERIFY(editOnce(view));
+    QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     window.deferExternalChangeChecks(path);
     // A folder that holds something cannot be removed as a file, not even by root.
@@ -425,7 +386,7 @@ void TestSlotsFiles::deleteFileOfTheActiveTableThatFailsKeepsIt()
                                           format = box.textFormat();
                                   });
     QVERIFY(!harness.invoke("commandDeleteFile"));
-    const QStringList texts = messageTexts();
+    const QStringList texts = takeMessageTexts();
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.at(0).contains(QStringLiteral("x&lt;i&gt;y.csv")), qPrintable(texts.at(0)));
     QCOMPARE(format, Qt::RichText);
@@ -435,7 +396,7 @@ void TestSlotsFiles::deleteFileOfTheActiveTableThatFailsKeepsIt()
     QCOMPARE(undoCount(view), 1);
     QVERIFY(QFileInfo(path).isDir());
 
-    scriptAnswers({ QStringLiteral("Don't Delete") });
+    scriptMessageAnswers({ QStringLiteral("Don't Delete") });
     QVERIFY(!harness.invoke("commandDeleteFile"));
     QVERIFY(view);
 }
@@ -450,7 +411,7 @@ void TestSlotsFiles::deleteFileByPathLeavesTheTableOpen()
     QVERIFY(view);
     const QString path = view->tableModel()->filePath();
     QVERIFY(window.recentFilePaths().join(QLatin1Char('|')).contains(QStringLiteral("a.csv")));
-    scriptAnswers({ QStringLiteral("Delete") });
+    scriptMessageAnswers({ QStringLiteral("Delete") });
     QVERIFY(harness.invoke("commandDeleteFile", path));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(view);
@@ -484,7 +445,7 @@ void TestSlotsFiles::shortcutsInTheShownWindow()
     QVERIFY(harness.ready());
     SlotWindow &window = harness.window();
     QTemporaryDir dir;
-    const QString opened = writeBytes(dir, QStringLiteral("opened.csv"), gridA);
+    const QString opened = writeFileIn(dir, QStringLiteral("opened.csv"), gridA);
     const QString savedAs = dir.filePath(QStringLiteral("saved as.csv"));
     FileDialogHelper::enableTestSeam({ { opened }, { savedAs } });
     const auto press = [&window](const char *keys) {
@@ -495,10 +456,10 @@ void TestSlotsFiles::shortcutsInTheShownWindow()
     QTRY_VERIFY(window.findTableViewByFilePath(opened));
     TableView *view = window.findTableViewByFilePath(opened);
     QTRY_VERIFY(!view->isBusy());
-    QVERIFY(editOnce(view));
+    QVERIFY(editFirstDataCell(view));
     press("Ctrl+S");
     QTRY_VERIFY(view->isUndoStackClean());
-    QVERIFY(readBytes(opened) != gridA);
+    QVERIFY(readFile(opened) != gridA);
     press("Ctrl+Alt+S");
     QTRY_VERIFY(QFileInfo(savedAs).isFile());
     QCOMPARE(view->tableModel()->filePath(), savedAs);
