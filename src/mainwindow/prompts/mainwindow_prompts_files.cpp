@@ -251,9 +251,8 @@ bool MainWindow::onRenameFilePromptReceived(const QString &response)
         }
     }
     const bool renamed = replaces
-        ? replaceExistingFile(response, [this, &current, &response] {
-              return renameFile(current, response);
-          })
+        ? replaceExistingFile(response,
+                              [this, &current, &response] { return renameFile(current, response); })
         : renameFile(current, response);
     if (!renamed) {
         showPromptMessage(this, tr("The file could not be renamed:\n%1").arg(current));
@@ -328,8 +327,8 @@ bool MainWindow::onDuplicateFilePrompt()
                                  int(path.size()));
 }
 
-bool MainWindow::onDuplicateFilePrompt(const QString &text, int selectionStart,
-                                       int selectionLength, int cursorPosition)
+bool MainWindow::onDuplicateFilePrompt(const QString &text, int selectionStart, int selectionLength,
+                                       int cursorPosition)
 {
     auto *launcher = new Launcher(settings.clone());
     launcher->setPromptText(tr("Duplicate File Name:"));
@@ -340,8 +339,7 @@ bool MainWindow::onDuplicateFilePrompt(const QString &text, int selectionStart,
     else if (cursorPosition >= 0 && cursorPosition <= text.size())
         launcher->setCursorPosition(cursorPosition);
     connect(launcher, &Launcher::launcherResponseWithStateSignal, this,
-            qOverload<const QString &, int, int, int>(
-                &MainWindow::onDuplicateFilePromptReceived));
+            qOverload<const QString &, int, int, int>(&MainWindow::onDuplicateFilePromptReceived));
     launcher->reapplyHeight();
     presentLauncher(launcher);
     return true;
@@ -358,18 +356,16 @@ bool MainWindow::onDuplicateFilePromptReceived(const QString &response, int sele
     if (activePane)
         activePane->clearPrevOptionList();
     const int answer = ++duplicateAnswerCount;
-    const auto restore = [this, answer, response, selectionStart, selectionLength,
-                          cursorPosition] {
+    const auto restore = [this, answer, response, selectionStart, selectionLength, cursorPosition] {
         PaneView *pane = activePaneView();
-        restoreLauncherEditorState(pane ? pane->hostedLauncher() : nullptr, response,
-                                   selectionStart, selectionLength, cursorPosition,
-                                   [this, answer, response, selectionStart, selectionLength,
-                                    cursorPosition] {
-                                       if (answer == duplicateAnswerCount)
-                                           onDuplicateFilePrompt(response, selectionStart,
-                                                                 selectionLength,
-                                                                 cursorPosition);
-                                   });
+        restoreLauncherEditorState(
+            pane ? pane->hostedLauncher() : nullptr, response, selectionStart, selectionLength,
+            cursorPosition,
+            [this, answer, response, selectionStart, selectionLength, cursorPosition] {
+                if (answer == duplicateAnswerCount)
+                    onDuplicateFilePrompt(response, selectionStart, selectionLength,
+                                          cursorPosition);
+            });
         return false;
     };
     const QString source = duplicateTarget;
@@ -392,9 +388,7 @@ bool MainWindow::onDuplicateFilePromptReceived(const QString &response, int sele
         deferExternalChangeChecks(response);
         deferExternalChangeChecks(openTarget->tableModel()->filePath());
     }
-    const auto copy = [&source, &response] {
-        return fileMoveOperations().copy(source, response);
-    };
+    const auto copy = [&source, &response] { return fileMoveOperations().copy(source, response); };
     if (!(replaces ? replaceExistingFile(response, copy) : copy())) {
         showPromptMessage(this, tr("The file could not be copied:\n%1").arg(response));
         return restore();

@@ -100,9 +100,8 @@ bool MainWindow::presentNewInFolderPrompt(const QString &folder, bool file)
         showMessageBox(this, tr("The folder doesn't exist."));
         return false;
     }
-    const QString proposed = file
-        ? uniqueFilePath(clean, tr("New File"), QStringLiteral(".csv"))
-        : uniqueFilePath(clean, tr("New Folder"), QString());
+    const QString proposed = file ? uniqueFilePath(clean, tr("New File"), QStringLiteral(".csv"))
+                                  : uniqueFilePath(clean, tr("New Folder"), QString());
     auto *launcher = new Launcher(settings.clone());
     launcher->setPromptText(file ? tr("New File:") : tr("New Folder:"));
     launcher->setEditorText(proposed);
@@ -321,17 +320,17 @@ void MainWindow::reloadTableFromFile(TableView *view, const QString &path)
     const auto markFailed = [outcome] { outcome->failed = true; };
     outcome->failedConnection = connect(view, &TableView::loadFailedSignal, view, markFailed);
     outcome->canceledConnection = connect(view, &TableView::loadCanceledSignal, view, markFailed);
-    outcome->finishedConnection = connect(view, &TableView::loadFinishedSignal, view,
-                                          [outcome, guarded] {
-                                              disconnect(outcome->failedConnection);
-                                              disconnect(outcome->canceledConnection);
-                                              disconnect(outcome->finishedConnection);
-                                              if (!guarded || outcome->failed)
-                                                  return;
-                                              guarded->clearFilters();
-                                              guarded->clearUndoStack();
-                                              guarded->onSyncedWithFile();
-                                          });
+    outcome->finishedConnection
+        = connect(view, &TableView::loadFinishedSignal, view, [outcome, guarded] {
+              disconnect(outcome->failedConnection);
+              disconnect(outcome->canceledConnection);
+              disconnect(outcome->finishedConnection);
+              if (!guarded || outcome->failed)
+                  return;
+              guarded->clearFilters();
+              guarded->clearUndoStack();
+              guarded->onSyncedWithFile();
+          });
     view->loadFile(path, Utilities::filePathInfo(path).size > backgroundLoadThreshold);
 }
 
@@ -413,8 +412,7 @@ bool MainWindow::commandDeleteFile(const QString &path)
     MsgBox box(this);
     // Rich text, so that a name holding "&" or "<" shows as written.
     box.setTextFormat(Qt::RichText);
-    box.setStyledText(
-        tr("Are you sure you want to delete file %1?").arg(target.toHtmlEscaped()));
+    box.setStyledText(tr("Are you sure you want to delete file %1?").arg(target.toHtmlEscaped()));
     box.addStyledButton(tr("&Delete"), QMessageBox::AcceptRole);
     QPushButton *keep = box.addStyledButton(tr("Do&n't Delete"), QMessageBox::RejectRole);
     box.setDefaultButton(keep);

@@ -99,11 +99,12 @@ void TestPromptsFiles::renameAnswers_data()
     QTest::addColumn<bool>("renamed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("askedAgain");
-    const QString question = QStringLiteral("A file already exists there. Do you want to overwrite it?");
-    QTest::newRow("the unchanged path") << QStringLiteral("src.csv") << QString() << false
-                                        << QStringList() << QString();
-    QTest::newRow("a free name") << QStringLiteral("new.csv") << QString() << true
-                                 << QStringList() << QString();
+    const QString question
+        = QStringLiteral("A file already exists there. Do you want to overwrite it?");
+    QTest::newRow("the unchanged path")
+        << QStringLiteral("src.csv") << QString() << false << QStringList() << QString();
+    QTest::newRow("a free name") << QStringLiteral("new.csv") << QString() << true << QStringList()
+                                 << QString();
     QTest::newRow("overwrite") << QStringLiteral("dst.csv") << QStringLiteral("Overwrite") << true
                                << QStringList { question } << QString();
     QTest::newRow("don't overwrite asks again")
@@ -228,9 +229,9 @@ void TestPromptsFiles::renameFolderAnswers_data()
     QTest::addColumn<QString>("askedAgain");
     QTest::newRow("a trailing separator and spaces")
         << QStringLiteral("  old/ ") << QString() << false << QString();
-    QTest::newRow("no parent folder") << QStringLiteral("missing/new")
-                                      << QStringLiteral("The destination folder doesn't exist.")
-                                      << false << QString();
+    QTest::newRow("no parent folder")
+        << QStringLiteral("missing/new") << QStringLiteral("The destination folder doesn't exist.")
+        << false << QString();
     QTest::newRow("a folder already there")
         << QStringLiteral("other") << QStringLiteral("A folder already exists there.") << false
         << QStringLiteral("Rename Folder:");
@@ -257,8 +258,7 @@ void TestPromptsFiles::renameFolderAnswers()
     QCOMPARE(launcher->promptEditor()->text(), base.filePath(QStringLiteral("old")));
     QCOMPARE(launcher->promptEditor()->selectedText(), QStringLiteral("old"));
     const QString typed = answer.startsWith(QLatin1Char(' '))
-        ? QStringLiteral("  ") + dir.path() + QLatin1Char('/') + answer.trimmed()
-            + QLatin1Char(' ')
+        ? QStringLiteral("  ") + dir.path() + QLatin1Char('/') + answer.trimmed() + QLatin1Char(' ')
         : base.filePath(answer);
     QVERIFY(harness.answer(typed));
     QCOMPARE(takeMessageTexts(), message.isEmpty() ? QStringList() : QStringList { message });
@@ -273,11 +273,12 @@ void TestPromptsFiles::duplicateSuggestsANameBesideTheFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("suggested");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("with a suffix") << QStringLiteral("sales.csv")
-                                   << QStringLiteral("sales Duplicate.csv")
-                                   << QStringLiteral("sales Duplicate");
-    QTest::newRow("without a suffix") << QStringLiteral("notes") << QStringLiteral("notes Duplicate")
-                                      << QStringLiteral("notes Duplicate");
+    QTest::newRow("with a suffix")
+        << QStringLiteral("sales.csv") << QStringLiteral("sales Duplicate.csv")
+        << QStringLiteral("sales Duplicate");
+    QTest::newRow("without a suffix")
+        << QStringLiteral("notes") << QStringLiteral("notes Duplicate")
+        << QStringLiteral("notes Duplicate");
 }
 
 void TestPromptsFiles::duplicateSuggestsANameBesideTheFile()
@@ -434,7 +435,8 @@ void TestPromptsFiles::recentFilesGoToFileAndCloseFolder()
     QCOMPARE(launcher->optionData().front().text, QStringLiteral("kept.csv"));
     QCOMPARE(launcher->optionData().front().detail, base.filePath(QStringLiteral("one")));
     QVERIFY(!window.onOpenRecentFilePromptResponseReceived(gone));
-    QCOMPARE(takeMessageTexts(), QStringList { QStringLiteral("This file no longer exists:\n%1").arg(gone) });
+    QCOMPARE(takeMessageTexts(),
+             QStringList { QStringLiteral("This file no longer exists:\n%1").arg(gone) });
     QVERIFY(!window.recentFilePaths().contains(gone));
 
     SideBar *sideBar = window.sideBar;

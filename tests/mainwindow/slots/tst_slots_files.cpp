@@ -81,7 +81,8 @@ void TestSlotsFiles::newFileInFolderAnswers_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("created");
     QTest::addColumn<QString>("message");
-    QTest::newRow("only spaces") << false << true << QStringLiteral("   ") << QString() << QString();
+    QTest::newRow("only spaces") << false << true << QStringLiteral("   ") << QString()
+                                 << QString();
     QTest::newRow("relative, its sub-folder exists")
         << false << true << QStringLiteral("sub/data.csv") << QStringLiteral("sub/data.csv")
         << QString();
@@ -224,8 +225,8 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("background");
-    QTest::newRow("24 MiB exactly: in the foreground") << MainWindow::backgroundLoadThreshold
-                                                       << false;
+    QTest::newRow("24 MiB exactly: in the foreground")
+        << MainWindow::backgroundLoadThreshold << false;
     QTest::newRow("one byte more: in the background")
         << MainWindow::backgroundLoadThreshold + 1 << true;
 }
@@ -433,7 +434,8 @@ void TestSlotsFiles::exitClosesThroughTheFrameOrDirectly()
     SlotWindow &window = harness.window();
     int frameCalls = 0;
     if (frame)
-        connect(&window, &MainWindow::closeButtonClickedSignal, this, [&frameCalls] { ++frameCalls; });
+        connect(&window, &MainWindow::closeButtonClickedSignal, this,
+                [&frameCalls] { ++frameCalls; });
     QVERIFY(harness.invoke("commandExit"));
     QCOMPARE(frameCalls, frame ? 1 : 0);
     QCOMPARE(window.isVisible(), frame);
