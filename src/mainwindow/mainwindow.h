@@ -1396,8 +1396,8 @@ private:
     bool presentNewInFolderPrompt(const QString &folder, bool file);
     // A table shows the file, or the import window took it.
     bool isFileOpenOrImported(const QString &path) const;
-    // Takes the table out of its pane after the question about its unsaved changes; false when
-    // the user keeps it.
+    // The table whose file is about to be replaced becomes the active one and is asked about
+    // its unsaved changes; false when the user keeps them.
     bool confirmTableReplaced(TableView *view);
     // The folder Rename Folder works on, absolute and clean.
     QString currentRenameFolder() const;
