@@ -327,8 +327,8 @@ public Q_SLOTS:
     void onNoMatch(const QString &text);
     // False when the file could not be renamed on disk; the window then changes nothing.
     bool renameFile(const QString &from, const QString &to);
-    void commandMoveFile(const QString &path = QString());
-    void commandRenameFile(const QString &name = QString());
+    bool commandMoveFile(const QString &path = QString());
+    bool commandRenameFile(const QString &name = QString());
     void saveFileSlot(TableView *view);
     void onFilePropertiesChanged();
     void onFiltersChanged();
@@ -518,20 +518,20 @@ public Q_SLOTS:
     void onMainCellLengthChanged(int length);
     void onLoadFinished(TableView *view);
 
-    virtual void commandNewFile();
-    virtual void commandOpenFile(const QString &path = QString());
-    virtual void commandOpenFolder();
+    virtual bool commandNewFile();
+    virtual bool commandOpenFile(const QString &path = QString());
+    virtual bool commandOpenFolder();
     virtual bool commandCommandLauncher(const QString &filepath = QString());
     virtual void commandDocumentation();
-    void commandNewFileInFolder(const QString &folder);
-    void commandNewFolder(const QString &folder);
-    void commandCloseFile(const QString &path = QString());
-    void commandCloseAllFiles();
-    void commandCloseFolder(const QString &folder = QString());
-    void commandRenameFolder(const QString &folder = QString());
+    bool commandNewFileInFolder(const QString &folder);
+    bool commandNewFolder(const QString &folder);
+    bool commandCloseFile(const QString &path = QString());
+    bool commandCloseAllFiles();
+    bool commandCloseFolder(const QString &folder = QString());
+    bool commandRenameFolder(const QString &folder = QString());
     bool commandShowRevealFileInFileSystem(const QString &path = QString());
-    void commandDuplicateFile(const QString &path = QString());
-    void commandDeleteFile(const QString &path = QString());
+    bool commandDuplicateFile(const QString &path = QString());
+    bool commandDeleteFile(const QString &path = QString());
     bool commandCopyFilePathToClipboard(const QString &path = QString());
     bool commandCopyFolderPathToClipboard(const QString &path = QString());
     bool commandCopyFileNameToClipboard(const QString &path = QString());
@@ -1002,19 +1002,8 @@ private:
     // its work moves out of this list.
 public Q_SLOTS:
     // Files and folders.
-    bool commandOpenRecentFile() { return false; }
-    bool commandSaveFile() { return false; }
-    bool commandSaveFileAs() { return false; }
-    bool commandSaveVisibleDataAs() { return false; }
-    bool commandSaveAllFiles() { return false; }
-    bool commandReloadFile() { return false; }
-    bool commandReloadFileWithDifferentParameters() { return false; }
-    bool commandSetParametersForFileSave() { return false; }
-    bool commandShowFileProperties() { return false; }
-    bool commandCloseAllFilesExceptCurrent() { return false; }
 
     // Panes, tabs and windows.
-    bool commandExit() { return false; }
     bool commandAddNewPaneAbove() { return false; }
     bool commandAddNewPaneBelow() { return false; }
     bool commandAddNewPaneToTheLeft() { return false; }
@@ -1543,6 +1532,65 @@ public Q_SLOTS:
 private:
     QPointer<PrintDialog> printDialog;
     // End of recent files, start folders and the print window
+
+    // File and folder commands and their prompts
+public Q_SLOTS:
+    bool commandOpenRecentFile();
+    bool commandSaveFile(const QString &path = QString());
+    bool commandSaveFileAs(const QString &path = QString());
+    bool commandSaveVisibleDataAs(const QString &path = QString());
+    bool commandSaveAllFiles();
+    bool commandReloadFile(const QString &path = QString());
+    bool commandReloadFileWithDifferentParameters(const QString &path = QString());
+    bool commandSetParametersForFileSave(const QString &path = QString());
+    bool commandShowFileProperties(const QString &path = QString());
+    bool commandCloseAllFilesExceptCurrent(const QString &path = QString());
+    bool commandExit();
+
+    bool onCloseFolderPrompt();
+    bool onCloseFolderPromptResponseReceived(const QString &response);
+    bool onGoToFilePrompt();
+    bool onGoToFilePromptResponseReceived(const QString &response);
+    bool onOpenRecentFilePrompt();
+    bool onOpenRecentFilePromptResponseReceived(const QString &response);
+    bool onRenameFilePrompt();
+    bool onRenameFilePromptReceived(const QString &response);
+    bool onRenameFolderPrompt();
+    bool onRenameFolderPromptReceived(const QString &response);
+    bool onDuplicateFilePrompt();
+    bool onDuplicateFilePrompt(const QString &text, int selectionStart, int selectionLength,
+                               int cursorPosition);
+    bool onDuplicateFilePromptReceived(const QString &response);
+    bool onDuplicateFilePromptReceived(const QString &response, int selectionStart,
+                                       int selectionLength, int cursorPosition);
+
+public:
+    // Reads the table's file again; filters, history and the modified state are given up only
+    // once the read has ended well, in the background for a large file.
+    void reloadTableFromFile(TableView *view, const QString &path);
+    // The table whose file is the path, as the file system compares names; null when none.
+    TableView *tableViewForSameFile(const QString &path) const;
+
+private:
+    // The answer handler of New File in Folder and New Folder.
+    void createInFolder(const QString &folder, const QString &answer, bool file);
+    bool presentNewInFolderPrompt(const QString &folder, bool file);
+    // A table shows the file, or the import window took it.
+    bool isFileOpenOrImported(const QString &path) const;
+    // The table whose file is about to be replaced becomes the active one and is asked about
+    // its unsaved changes; false when the user keeps them.
+    bool confirmTableReplaced(TableView *view);
+    // The folder Rename Folder works on, absolute and clean.
+    QString currentRenameFolder() const;
+
+    QString renameTarget;
+    QString renameFolderTarget;
+    QString duplicateTarget;
+    // Counts the duplicate answers, so that a late restore of an earlier one asks nothing.
+    int duplicateAnswerCount = 0;
+    friend class TestSlotsFiles;
+    friend class TestPromptsFiles;
+    // End of file and folder commands and their prompts
 
     // Custom theme files and the system theme
 public:

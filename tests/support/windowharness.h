@@ -106,3 +106,21 @@ private:
 };
 
 using WindowHarness = WindowHarnessOf<MainWindow>;
+
+// The next message boxes answered by the buttons of these texts (without their "&"), in order.
+inline void scriptMessageAnswers(const QStringList &buttons)
+{
+    QList<MsgBox::Answer> answers;
+    for (const QString &text : buttons)
+        answers.append({ QMessageBox::NoButton, text });
+    MsgBox::enableScriptedAnswers(answers);
+}
+
+// The texts of the message boxes shown since the last call.
+inline QStringList takeMessageTexts()
+{
+    QStringList texts;
+    for (const MsgBox::Request &request : MsgBox::takeTestRequests())
+        texts << request.text;
+    return texts;
+}

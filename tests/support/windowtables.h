@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 // A table written into the test's own folder, opened in the window's active pane and loaded.
 inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
@@ -48,4 +49,12 @@ inline TableView *numberAsUser(MainWindow &window, TableView *view, bool letters
     view->tableModel()->rowNumberOffset = 1;
     view->tableModel()->colNumberOffset = letters ? 0 : 1;
     return view;
+}
+
+// One undo step on the table: its first data cell emptied; false when the table did not take it.
+inline bool editFirstDataCell(TableView *view)
+{
+    view->tableModel()->setMainRangeAndSelection(Range(1, 0, 1), { Range(1, 0, 1) }, false);
+    view->deleteCells();
+    return view->undoHistory()->index() == 1 && !view->isUndoStackClean();
 }

@@ -351,16 +351,3 @@ void MainWindow::reapplyAutoFitLater(TableView *view)
     });
 }
 
-
-// The active pane's untouched placeholder becomes the new file instead of a second table.
-void MainWindow::commandNewFile()
-{
-    TableView *current = activePane ? activePane->currentTableView() : nullptr;
-    if (isUnmodifiedNewTable(current)) {
-        promoteNewTable(current);
-        setActiveTable(current, false);
-        return;
-    }
-    if (TableView *view = addNewFile())
-        setActiveTable(view, false);
-}

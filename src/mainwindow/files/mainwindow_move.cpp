@@ -13,17 +13,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-void MainWindow::commandMoveFile(const QString &path)
-{
-    QString source = path;
-    if (source.isEmpty() && active) {
-        active->stopEditing(true);
-        if (const TableModel *model = active->tableModel())
-            source = model->filePath();
-    }
-    moveFile(source);
-}
-
 bool MainWindow::moveFile(const QString &sourcePath)
 {
     const QString title = tr("Move File");

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/filemove.h"
 #include "core/pathcompare.h"
 #include "panes/paneview.h"
 #include "platform/platformpaths.h"
@@ -31,7 +32,7 @@ QString MainWindow::rebasePath(const QString &path, const QString &oldFolder,
 
 bool MainWindow::renameFile(const QString &from, const QString &to)
 {
-    if (from.isEmpty() || to.isEmpty() || !QFile::rename(from, to))
+    if (from.isEmpty() || to.isEmpty() || !fileMoveOperations().rename(from, to))
         return false;
     TableView *view = findTableViewByFilePath(from);
     if (!view)

@@ -12,14 +12,4 @@ void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
 void MainWindow::onLauncherDestroyed() { }
 
-void MainWindow::commandOpenFile(const QString &) { }
-void MainWindow::commandOpenFolder() { }
 void MainWindow::commandDocumentation() { }
-void MainWindow::commandNewFileInFolder(const QString &) { }
-void MainWindow::commandNewFolder(const QString &) { }
-void MainWindow::commandCloseFile(const QString &) { }
-void MainWindow::commandCloseAllFiles() { }
-void MainWindow::commandCloseFolder(const QString &) { }
-void MainWindow::commandRenameFolder(const QString &) { }
-void MainWindow::commandDuplicateFile(const QString &) { }
-void MainWindow::commandDeleteFile(const QString &) { }

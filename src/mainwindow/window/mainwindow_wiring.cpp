@@ -299,4 +299,3 @@ void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)
     widget->setContext(context);
 }
 
-void MainWindow::commandRenameFile(const QString &) { }

@@ -119,12 +119,21 @@ public:
                    .arg(view ? "view" : "null", keepEmptyPane ? "true" : "false"));
         return true;
     }
-    void commandNewFile() override { record(QStringLiteral("commandNewFile")); }
-    void commandOpenFile(const QString &path) override
+    bool commandNewFile() override
+    {
+        record(QStringLiteral("commandNewFile"));
+        return true;
+    }
+    bool commandOpenFile(const QString &path) override
     {
         record(QStringLiteral("commandOpenFile(%1)").arg(path));
+        return true;
     }
-    void commandOpenFolder() override { record(QStringLiteral("commandOpenFolder")); }
+    bool commandOpenFolder() override
+    {
+        record(QStringLiteral("commandOpenFolder"));
+        return true;
+    }
     bool commandCommandLauncher(const QString &text) override
     {
         record(QStringLiteral("commandCommandLauncher(%1)").arg(text));
