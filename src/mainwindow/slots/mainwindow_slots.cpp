@@ -14,7 +14,6 @@ void MainWindow::onLauncherDestroyed() { }
 
 void MainWindow::commandOpenFile(const QString &) { }
 void MainWindow::commandOpenFolder() { }
-void MainWindow::commandDocumentation() { }
 void MainWindow::commandNewFileInFolder(const QString &) { }
 void MainWindow::commandNewFolder(const QString &) { }
 void MainWindow::commandCloseFile(const QString &) { }
