@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 // A table written into the test's own folder, opened in the window's active pane and loaded.
 inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
@@ -36,4 +37,23 @@ inline TableView *numberAsUser(MainWindow &window, TableView *view, bool letters
     view->tableModel()->rowNumberOffset = 1;
     view->tableModel()->colNumberOffset = letters ? 0 : 1;
     return view;
+}
+
+// The table's data cells, one row per line and cells joined by '|'.
+inline QStringList tableText(const TableView *view)
+{
+    const TableModel *model = view->tableModel();
+    QStringList rows;
+    for (int row = 0; row < model->getDataRowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < model->getDataColCount(); ++col)
+            cells << model->data(model->index(row, col)).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+inline int undoCount(const TableView *view)
+{
+    return view->undoHistory()->index();
 }

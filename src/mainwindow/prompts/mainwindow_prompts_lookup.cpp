@@ -105,7 +105,8 @@ void MainWindow::lookupLeaveBreadcrumb(const QString &prompt, const QString &ans
     // The answered launcher names the question; a scripted call without one names the step's.
     const auto *answered = qobject_cast<const Launcher *>(sender());
     auto *breadcrumb = new PrevOptionWidget(answered ? answered->promptText() : prompt, answer);
-    connect(breadcrumb, &PrevOptionWidget::expandThisSignal, this, [this, step] { (this->*step)(); });
+    connect(breadcrumb, &PrevOptionWidget::expandThisSignal, this,
+            [this, step] { (this->*step)(); });
     addLauncherPrevOption(breadcrumb);
 }
 
@@ -215,7 +216,8 @@ bool MainWindow::highlightColFromString(QString col_str, TableView *view)
     int visible = -1;
     QString description;
     QString error;
-    const bool ok = parseLauncherSingleColumnInput(col_str, view, user, visible, description, error);
+    const bool ok
+        = parseLauncherSingleColumnInput(col_str, view, user, visible, description, error);
     if (ok)
         view->setHighlightRanges(wholeVisibleColumns({ visible }));
     else
@@ -292,10 +294,10 @@ bool MainWindow::onColumnLookupFromKeyColPrompt()
     lookupBeginStep();
     if (!lookupFromFilePath.isEmpty())
         openFile(lookupFromFilePath);
-    Launcher *launcher = lookupStepLauncher(
-        tr("Enter the Source Key Column:"),
-        tr("For selected column, leave blank and hit enter.") + QStringLiteral("<br>")
-            + getSingleColumnInputInstructions(false));
+    Launcher *launcher = lookupStepLauncher(tr("Enter the Source Key Column:"),
+                                            tr("For selected column, leave blank and hit enter.")
+                                                + QStringLiteral("<br>")
+                                                + getSingleColumnInputInstructions(false));
     launcher->setUseEntryFeedback();
     launcher->setEditorText(lookupFromKeyColAnswer);
     connect(launcher, &Launcher::promptEditedSignal, this,
@@ -344,14 +346,14 @@ bool MainWindow::onColumnLookupFromValueColsPrompt()
     lookupBeginStep();
     if (!lookupFromFilePath.isEmpty())
         openFile(lookupFromFilePath);
-    Launcher *launcher = lookupStepLauncher(
-        tr("Enter the Source Value Column(s):"),
-        tr("For selected column, leave blank and hit enter.")
-            + tr("<br>For all columns except the key column, type *.") + QStringLiteral("<br>")
-            + getSingleColumnInputInstructions(true));
+    Launcher *launcher
+        = lookupStepLauncher(tr("Enter the Source Value Column(s):"),
+                             tr("For selected column, leave blank and hit enter.")
+                                 + tr("<br>For all columns except the key column, type *.")
+                                 + QStringLiteral("<br>") + getSingleColumnInputInstructions(true));
     launcher->setUseEntryFeedback();
-    lookupFromValueColsAnswer = Utilities::columnLabel(lookupFromKeyCol + 1, false,
-                                                       columnsAsLetters());
+    lookupFromValueColsAnswer
+        = Utilities::columnLabel(lookupFromKeyCol + 1, false, columnsAsLetters());
     launcher->setEditorText(lookupFromValueColsAnswer);
     launcher->setEditorSelection(0, int(lookupFromValueColsAnswer.size()));
     connect(launcher, &Launcher::promptEditedSignal, this,
@@ -463,10 +465,10 @@ bool MainWindow::onColumnLookupToKeyColPrompt()
     if (!lookupToFilePath.isEmpty())
         openFile(lookupToFilePath);
     // A blank answer takes the selected column, as in the source key step.
-    Launcher *launcher = lookupStepLauncher(
-        tr("Enter the Destination Key Column:"),
-        tr("For selected column, leave blank and hit enter.") + QStringLiteral("<br>")
-            + getSingleColumnInputInstructions(false));
+    Launcher *launcher = lookupStepLauncher(tr("Enter the Destination Key Column:"),
+                                            tr("For selected column, leave blank and hit enter.")
+                                                + QStringLiteral("<br>")
+                                                + getSingleColumnInputInstructions(false));
     launcher->setUseEntryFeedback();
     launcher->setEditorText(lookupToKeyColAnswer);
     connect(launcher, &Launcher::promptEditedSignal, this,

@@ -103,16 +103,46 @@ bool MainWindow::goToPane(int n)
     return true;
 }
 
-bool MainWindow::commandGoToPane1() { return goToPane(1); }
-bool MainWindow::commandGoToPane2() { return goToPane(2); }
-bool MainWindow::commandGoToPane3() { return goToPane(3); }
-bool MainWindow::commandGoToPane4() { return goToPane(4); }
-bool MainWindow::commandGoToPane5() { return goToPane(5); }
-bool MainWindow::commandGoToPane6() { return goToPane(6); }
-bool MainWindow::commandGoToPane7() { return goToPane(7); }
-bool MainWindow::commandGoToPane8() { return goToPane(8); }
-bool MainWindow::commandGoToPane9() { return goToPane(9); }
-bool MainWindow::commandGoToPane10() { return goToPane(10); }
+bool MainWindow::commandGoToPane1()
+{
+    return goToPane(1);
+}
+bool MainWindow::commandGoToPane2()
+{
+    return goToPane(2);
+}
+bool MainWindow::commandGoToPane3()
+{
+    return goToPane(3);
+}
+bool MainWindow::commandGoToPane4()
+{
+    return goToPane(4);
+}
+bool MainWindow::commandGoToPane5()
+{
+    return goToPane(5);
+}
+bool MainWindow::commandGoToPane6()
+{
+    return goToPane(6);
+}
+bool MainWindow::commandGoToPane7()
+{
+    return goToPane(7);
+}
+bool MainWindow::commandGoToPane8()
+{
+    return goToPane(8);
+}
+bool MainWindow::commandGoToPane9()
+{
+    return goToPane(9);
+}
+bool MainWindow::commandGoToPane10()
+{
+    return goToPane(10);
+}
 
 bool MainWindow::goToNeighbourPane(const QString &filepath, int direction)
 {
@@ -213,8 +243,8 @@ bool MainWindow::commandRemoveCurrentPane(const QString &filepath)
         const TableModel *model = view->tableModel();
         const QString path = model && view->hasFilePath() ? model->filePath() : QString();
         TableView *copy = path.isEmpty() ? nullptr : destination->tableViewForFilePath(path);
-        const bool done = copy && copy != view ? closeFile(view, true)
-                                               : moveTableToPane(view, destination);
+        const bool done
+            = copy && copy != view ? closeFile(view, true) : moveTableToPane(view, destination);
         if (!done)
             return false;
     }
@@ -230,16 +260,56 @@ bool MainWindow::commandRemoveCurrentPane(const QString &filepath)
     return true;
 }
 
-bool MainWindow::commandSwitchToTab1() { switchToTab(1); return true; }
-bool MainWindow::commandSwitchToTab2() { switchToTab(2); return true; }
-bool MainWindow::commandSwitchToTab3() { switchToTab(3); return true; }
-bool MainWindow::commandSwitchToTab4() { switchToTab(4); return true; }
-bool MainWindow::commandSwitchToTab5() { switchToTab(5); return true; }
-bool MainWindow::commandSwitchToTab6() { switchToTab(6); return true; }
-bool MainWindow::commandSwitchToTab7() { switchToTab(7); return true; }
-bool MainWindow::commandSwitchToTab8() { switchToTab(8); return true; }
-bool MainWindow::commandSwitchToTab9() { switchToTab(9); return true; }
-bool MainWindow::commandSwitchToTab10() { switchToTab(10); return true; }
+bool MainWindow::commandSwitchToTab1()
+{
+    switchToTab(1);
+    return true;
+}
+bool MainWindow::commandSwitchToTab2()
+{
+    switchToTab(2);
+    return true;
+}
+bool MainWindow::commandSwitchToTab3()
+{
+    switchToTab(3);
+    return true;
+}
+bool MainWindow::commandSwitchToTab4()
+{
+    switchToTab(4);
+    return true;
+}
+bool MainWindow::commandSwitchToTab5()
+{
+    switchToTab(5);
+    return true;
+}
+bool MainWindow::commandSwitchToTab6()
+{
+    switchToTab(6);
+    return true;
+}
+bool MainWindow::commandSwitchToTab7()
+{
+    switchToTab(7);
+    return true;
+}
+bool MainWindow::commandSwitchToTab8()
+{
+    switchToTab(8);
+    return true;
+}
+bool MainWindow::commandSwitchToTab9()
+{
+    switchToTab(9);
+    return true;
+}
+bool MainWindow::commandSwitchToTab10()
+{
+    switchToTab(10);
+    return true;
+}
 
 bool MainWindow::commandSwitchToTabOnTheLeft()
 {

@@ -167,8 +167,8 @@ bool MainWindow::commandViewChangelog()
 
 bool MainWindow::openProductPage(const char *path)
 {
-    PlatformDesktop::openUrl(QUrl(QString::fromLatin1(ProductAddresses::documentationSite)
-                                  + QLatin1String(path)));
+    PlatformDesktop::openUrl(
+        QUrl(QString::fromLatin1(ProductAddresses::documentationSite) + QLatin1String(path)));
     return true;
 }
 

@@ -35,24 +35,6 @@ QString pathOf(const TableView *view)
     return view->tableModel()->filePath();
 }
 
-QStringList tableText(const TableView *view)
-{
-    const TableModel *model = view->tableModel();
-    QStringList rows;
-    for (int row = 0; row < model->getDataRowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < model->getDataColCount(); ++col)
-            cells << model->data(model->index(row, col)).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
-int undoCount(const TableView *view)
-{
-    return view->undoHistory()->index();
-}
-
 // The letters of the columns the table highlights, in order.
 QString highlightedColumns(const TableView *view)
 {
@@ -150,8 +132,7 @@ void TestPromptsLookup::lookupWithinOneTable()
 
     QVERIFY(harness.invoke("commandColumnLookup"));
     QCOMPARE(promptText(harness), QStringLiteral("Select the File to Look Up Data From:"));
-    QCOMPARE(harness.presented()->optionData().front().response,
-             QStringLiteral("(Current file)"));
+    QCOMPARE(harness.presented()->optionData().front().response, QStringLiteral("(Current file)"));
     QVERIFY(choose(harness, QString()));
     QCOMPARE(promptText(harness), QStringLiteral("Enter the Source Key Column:"));
     // An empty key answer follows the selection: the main cell is in column A.
@@ -193,16 +174,15 @@ void TestPromptsLookup::lookupBetweenTwoTables_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("overwrite")
-        << "overwrite_existing_columns"
-        << QStringList({ "id|name|note|price|stock|colour", "1|Ann|x|10|7|blue", "2|Bob|y|||",
-                         "3|Cy|z|30|5|red", "4|Dee|w|||" });
+    QTest::newRow("overwrite") << "overwrite_existing_columns"
+                               << QStringList({ "id|name|note|price|stock|colour",
+                                                "1|Ann|x|10|7|blue", "2|Bob|y|||",
+                                                "3|Cy|z|30|5|red", "4|Dee|w|||" });
     // The values go into new columns; the columns that were there move right untouched.
-    QTest::newRow("insert")
-        << "insert_new_columns"
-        << QStringList({ "id|name|note|price|stock|colour|price|stock|colour",
-                         "1|Ann|x|10|7|blue|||", "2|Bob|y||||||", "3|Cy|z|30|5|red|||",
-                         "4|Dee|w||||||" });
+    QTest::newRow("insert") << "insert_new_columns"
+                            << QStringList({ "id|name|note|price|stock|colour|price|stock|colour",
+                                             "1|Ann|x|10|7|blue|||", "2|Bob|y||||||",
+                                             "3|Cy|z|30|5|red|||", "4|Dee|w||||||" });
 }
 
 void TestPromptsLookup::lookupBetweenTwoTables()
@@ -218,8 +198,9 @@ void TestPromptsLookup::lookupBetweenTwoTables()
     const QStringList sourceBefore = tableText(values);
 
     QVERIFY(harness.invoke("commandColumnLookup"));
-    QVERIFY(chooseAll(harness, { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"),
-                                 pathOf(keys), QStringLiteral("A"), QStringLiteral("D") }));
+    QVERIFY(chooseAll(harness,
+                      { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"), pathOf(keys),
+                        QStringLiteral("A"), QStringLiteral("D") }));
     QCOMPARE(harness.breadcrumbTexts(),
              QStringList({ "Select the File to Look Up Data From: " + pathOf(values),
                            "Enter the Source Key Column: Column A",
@@ -266,8 +247,9 @@ void TestPromptsLookup::destinationHighlightSpansTheValueColumns()
     TableView *keys = openFixture(window, dir, QStringLiteral("keys.csv"));
     QVERIFY(values && keys);
     QVERIFY(harness.invoke("commandColumnLookup"));
-    QVERIFY(chooseAll(harness, { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"),
-                                 pathOf(keys), QStringLiteral("A") }));
+    QVERIFY(chooseAll(harness,
+                      { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"), pathOf(keys),
+                        QStringLiteral("A") }));
     QCOMPARE(promptText(harness), QStringLiteral("Enter the Destination Value Column:"));
     QCOMPARE(highlightedColumns(keys), QStringLiteral("B,C,D"));
     QVERIFY(typeLive(harness, QStringLiteral("D")));
@@ -328,7 +310,10 @@ void TestPromptsLookup::unopenableFileEndsWithABox_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing file") << "missing.csv" << QByteArray();
     // The binary question is answered as Escape would: the file stays closed.
-    QTest::newRow("binary file refused") << "binary.csv" << QByteArray("\x7f" "ELF\0\0\1\2", 8);
+    QTest::newRow("binary file refused") << "binary.csv"
+                                         << QByteArray("\x7f"
+                                                       "ELF\0\0\1\2",
+                                                       8);
 }
 
 void TestPromptsLookup::unopenableFileEndsWithABox()
@@ -365,12 +350,11 @@ void TestPromptsLookup::unparsableColumnAsksAgain_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("source key") << QStringList({ QString() })
-                                << "Enter the Source Key Column:";
-    QTest::newRow("destination key") << QStringList({ QString(), "A", "B", QString() })
-                                     << "Enter the Destination Key Column:";
-    QTest::newRow("destination value")
-        << QStringList({ QString(), "A", "B", QString(), "A" }) << "Enter the Destination Value Column:";
+    QTest::newRow("source key") << QStringList({ QString() }) << "Enter the Source Key Column:";
+    QTest::newRow("destination key")
+        << QStringList({ QString(), "A", "B", QString() }) << "Enter the Destination Key Column:";
+    QTest::newRow("destination value") << QStringList({ QString(), "A", "B", QString(), "A" })
+                                       << "Enter the Destination Value Column:";
 }
 
 void TestPromptsLookup::unparsableColumnAsksAgain()
@@ -404,8 +388,9 @@ void TestPromptsLookup::closedTableStopsTheLookup()
     TableView *keys = openFixture(window, dir, QStringLiteral("keys.csv"));
     QVERIFY(values && keys);
     QVERIFY(harness.invoke("commandColumnLookup"));
-    QVERIFY(chooseAll(harness, { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"),
-                                 pathOf(keys), QStringLiteral("A"), QStringLiteral("D") }));
+    QVERIFY(chooseAll(harness,
+                      { pathOf(values), QStringLiteral("A"), QStringLiteral("B-D"), pathOf(keys),
+                        QStringLiteral("A"), QStringLiteral("D") }));
     const QStringList keysBefore = tableText(keys);
 
     QVERIFY(window.closeFile(values, true));

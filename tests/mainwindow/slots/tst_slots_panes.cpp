@@ -22,7 +22,11 @@ namespace {
 class RecordingEditor : public AbstractTextEditorWidget
 {
 public:
-    RecordingEditor() : AbstractTextEditorWidget(Settings(), nullptr, nullptr) { buildLayout(); }
+    RecordingEditor()
+        : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
+    {
+        buildLayout();
+    }
     bool commandSwitchToTabOnTheLeft() override
     {
         calls << QStringLiteral("left");
@@ -225,7 +229,8 @@ void TestSlotsPanes::removePaneClosesACopyTheDestinationShows()
     // A second table of p1.csv in the middle pane, as a drag between windows leaves one.
     window.makePaneActive(panes.at(1));
     TableView *copy = window.createTableView(Settings());
-    copy->tableModel()->setFilePath(panes.at(0)->tableViews().constFirst()->tableModel()->filePath());
+    copy->tableModel()->setFilePath(
+        panes.at(0)->tableViews().constFirst()->tableModel()->filePath());
     window.addTableViewToActivePane(copy, EDIT);
     window.setActivePane(panes.at(1));
     QPointer<TableView> guarded(copy);

@@ -97,18 +97,20 @@ void TestSlotsTools::analysisRowsWorkOnThePathsTable_data()
         << QByteArray("commandColumnAnalysisSelectedColumns") << int(P::ColumnAnalysisTab) << -1;
     QTest::newRow("unique values")
         << QByteArray("commandUniqueValuesSelectedColumn") << int(P::UniqueValuesTab) << -1;
-    QTest::newRow("pivot table")
-        << QByteArray("commandPivotTableSelectedColumns") << int(P::PivotTableTab) << -1;
+    QTest::newRow("pivot table") << QByteArray("commandPivotTableSelectedColumns")
+                                 << int(P::PivotTableTab) << -1;
     QTest::newRow("file analysis window")
         << QByteArray("commandOpenFileAnalysisWindow") << -1 << -1;
     QTest::newRow("scatter chart")
         << QByteArray("commandScatterChartSelectedColumns") << int(P::ChartTab) << 0;
-    QTest::newRow("line chart")
-        << QByteArray("commandLineChartSelectedColumns") << int(P::ChartTab) << 1;
+    QTest::newRow("line chart") << QByteArray("commandLineChartSelectedColumns") << int(P::ChartTab)
+                                << 1;
     QTest::newRow("histogram chart")
         << QByteArray("commandHistogramChartSelectedColumns") << int(P::ChartTab) << 2;
-    QTest::newRow("bar chart") << QByteArray("commandBarChartSelectedColumns") << int(P::ChartTab) << 3;
-    QTest::newRow("pie chart") << QByteArray("commandPieChartSelectedColumns") << int(P::ChartTab) << 4;
+    QTest::newRow("bar chart") << QByteArray("commandBarChartSelectedColumns") << int(P::ChartTab)
+                               << 3;
+    QTest::newRow("pie chart") << QByteArray("commandPieChartSelectedColumns") << int(P::ChartTab)
+                               << 4;
     QTest::newRow("chart of the form's type")
         << QByteArray("commandChartSelectedColumns") << int(P::ChartTab) << 5;
 }
