@@ -1,6 +1,6 @@
 #include "app/aboutwidget.h"
 
-#include "app/productaddresses.h"
+#include "core/productaddresses.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fonts.h"
 #include "platform/platformdesktop.h"

@@ -67,7 +67,8 @@ bool MainWindow::recordTriggeredCommand()
 
 void MainWindow::onSelectionExpanding(AbstractTableView *view)
 {
-    Q_UNUSED(view);
+    if (auto *table = qobject_cast<TableView *>(view))
+        lookupHighlightSelection(table);
 }
 
 void MainWindow::addTableView(TableView *table)

@@ -522,7 +522,7 @@ public Q_SLOTS:
     virtual bool commandOpenFile(const QString &path = QString());
     virtual bool commandOpenFolder();
     virtual bool commandCommandLauncher(const QString &filepath = QString());
-    virtual void commandDocumentation();
+    virtual bool commandDocumentation();
     bool commandNewFileInFolder(const QString &folder);
     bool commandNewFolder(const QString &folder);
     bool commandCloseFile(const QString &path = QString());
@@ -997,6 +997,103 @@ private:
     // the free memory.
     bool duplicatesFitInMemory(TableView *view, int count, Qt::Orientation lines);
 
+    // Panes, tabs and windows: a path only makes its table the active one first, except for
+    // sending, which moves that table.
+public Q_SLOTS:
+    bool commandAddNewPaneAbove(const QString &filepath = QString());
+    bool commandAddNewPaneBelow(const QString &filepath = QString());
+    bool commandAddNewPaneToTheLeft(const QString &filepath = QString());
+    bool commandAddNewPaneToTheRight(const QString &filepath = QString());
+    bool commandSendCurrentFileToPaneAbove(const QString &filepath = QString());
+    bool commandSendCurrentFileToPaneBelow(const QString &filepath = QString());
+    bool commandSendCurrentFileToPaneToTheLeft(const QString &filepath = QString());
+    bool commandSendCurrentFileToPaneToTheRight(const QString &filepath = QString());
+    bool commandRemoveCurrentPane(const QString &filepath = QString());
+    bool commandDisplaySinglePane();
+    bool commandDisplay2PaneColumns();
+    bool commandDisplay3PaneColumns();
+    bool commandDisplay4PaneColumns();
+    bool commandDisplay2PaneRows();
+    bool commandDisplay3PaneRows();
+    bool commandGoToPaneAbove(const QString &filepath = QString());
+    bool commandGoToPaneBelow(const QString &filepath = QString());
+    bool commandGoToPaneToTheLeft(const QString &filepath = QString());
+    bool commandGoToPaneToTheRight(const QString &filepath = QString());
+    bool commandGoToPane1();
+    bool commandGoToPane2();
+    bool commandGoToPane3();
+    bool commandGoToPane4();
+    bool commandGoToPane5();
+    bool commandGoToPane6();
+    bool commandGoToPane7();
+    bool commandGoToPane8();
+    bool commandGoToPane9();
+    bool commandGoToPane10();
+    // A focused text editor takes these three instead of the table panes.
+    bool commandGoToFile();
+    bool commandSwitchToTabOnTheRight();
+    bool commandSwitchToTabOnTheLeft();
+    bool commandSwitchToTab1();
+    bool commandSwitchToTab2();
+    bool commandSwitchToTab3();
+    bool commandSwitchToTab4();
+    bool commandSwitchToTab5();
+    bool commandSwitchToTab6();
+    bool commandSwitchToTab7();
+    bool commandSwitchToTab8();
+    bool commandSwitchToTab9();
+    bool commandSwitchToTab10();
+
+    // Analysis, tools and help. The analysis, chart and lookup rows work on the active table,
+    // so a path's table becomes the active one first; a path no open table has is refused.
+    bool commandOpenRecoveryWindow();
+    bool commandOpenFileAnalysisWindow(const QString &filepath = QString());
+    bool commandStatisticsSelectedColumns(const QString &filepath = QString());
+    bool commandStatisticsAllColumns(const QString &filepath = QString());
+    bool commandStatisticsSelectedCells(const QString &filepath = QString());
+    bool commandStatisticsSelectedCellsByColumns(const QString &filepath = QString());
+    bool commandColumnAnalysisSelectedColumns(const QString &filepath = QString());
+    bool commandColumnAnalysisAllColumns(const QString &filepath = QString());
+    bool commandUniqueValuesSelectedColumn(const QString &filepath = QString());
+    bool commandPivotTableSelectedColumns(const QString &filepath = QString());
+    bool commandChartSelectedColumns(const QString &filepath = QString());
+    bool commandScatterChartSelectedColumns(const QString &filepath = QString());
+    bool commandLineChartSelectedColumns(const QString &filepath = QString());
+    bool commandHistogramChartSelectedColumns(const QString &filepath = QString());
+    bool commandBarChartSelectedColumns(const QString &filepath = QString());
+    bool commandPieChartSelectedColumns(const QString &filepath = QString());
+    bool commandColumnLookup(const QString &filepath = QString());
+    bool commandCompareAndReconcileColumns();
+    bool commandPreferences();
+    bool commandEditSettings();
+    bool commandEditKeyboardShortcuts();
+    bool commandEditFileExtensionOptions();
+    bool commandManagePlugins();
+    // The web pages are handed to the desktop; what it does with them is not the slot's.
+    bool commandReportABug();
+    bool commandRequestAFeature();
+    bool commandTakeASurvey();
+    bool commandGeneralFeedbackQuestions();
+    bool commandOpenTutorial();
+    bool commandRestoreTutorialToDefault();
+    bool commandViewChangelog();
+
+protected:
+    // The recovery window over this window; at start-up only when its preferences allow.
+    virtual bool showRecoveryWindow(bool atStartup);
+
+private:
+    // False for a path no open table has; its table is made active.
+    bool activatePathTable(const QString &filepath);
+    bool addNewPaneFor(const QString &filepath, int direction);
+    bool goToPane(int n);
+    bool goToNeighbourPane(const QString &filepath, int direction);
+    bool sendCurrentFileToPane(const QString &filepath, int direction);
+    bool runAnalysisCommand(const QString &filepath, const std::function<void()> &open);
+    bool openProductPage(const char *path);
+    friend class TestSlotsPanes;
+    friend class TestSlotsTools;
+
     // Every command row's action reaches one of these slots through its argument-less form.
     // Each of the following does nothing yet and reports that it did not run; a slot that gets
     // its work moves out of this list.
@@ -1004,80 +1101,7 @@ public Q_SLOTS:
     // Files and folders.
 
     // Panes, tabs and windows.
-    bool commandAddNewPaneAbove() { return false; }
-    bool commandAddNewPaneBelow() { return false; }
-    bool commandAddNewPaneToTheLeft() { return false; }
-    bool commandAddNewPaneToTheRight() { return false; }
-    bool commandSendCurrentFileToPaneAbove() { return false; }
-    bool commandSendCurrentFileToPaneBelow() { return false; }
-    bool commandSendCurrentFileToPaneToTheLeft() { return false; }
-    bool commandSendCurrentFileToPaneToTheRight() { return false; }
-    bool commandRemoveCurrentPane() { return false; }
-    bool commandDisplaySinglePane() { return false; }
-    bool commandDisplay2PaneColumns() { return false; }
-    bool commandDisplay3PaneColumns() { return false; }
-    bool commandDisplay4PaneColumns() { return false; }
-    bool commandDisplay2PaneRows() { return false; }
-    bool commandDisplay3PaneRows() { return false; }
-    bool commandGoToPaneAbove() { return false; }
-    bool commandGoToPaneBelow() { return false; }
-    bool commandGoToPaneToTheLeft() { return false; }
-    bool commandGoToPaneToTheRight() { return false; }
-    bool commandGoToPane1() { return false; }
-    bool commandGoToPane2() { return false; }
-    bool commandGoToPane3() { return false; }
-    bool commandGoToPane4() { return false; }
-    bool commandGoToPane5() { return false; }
-    bool commandGoToPane6() { return false; }
-    bool commandGoToPane7() { return false; }
-    bool commandGoToPane8() { return false; }
-    bool commandGoToPane9() { return false; }
-    bool commandGoToPane10() { return false; }
-    bool commandGoToFile() { return false; }
-    bool commandSwitchToTabOnTheRight() { return false; }
-    bool commandSwitchToTabOnTheLeft() { return false; }
-    bool commandSwitchToTab1() { return false; }
-    bool commandSwitchToTab2() { return false; }
-    bool commandSwitchToTab3() { return false; }
-    bool commandSwitchToTab4() { return false; }
-    bool commandSwitchToTab5() { return false; }
-    bool commandSwitchToTab6() { return false; }
-    bool commandSwitchToTab7() { return false; }
-    bool commandSwitchToTab8() { return false; }
-    bool commandSwitchToTab9() { return false; }
-    bool commandSwitchToTab10() { return false; }
 
-    // Analysis, tools and help.
-    bool commandOpenRecoveryWindow() { return false; }
-    bool commandOpenFileAnalysisWindow() { return false; }
-    bool commandStatisticsSelectedColumns() { return false; }
-    bool commandStatisticsAllColumns() { return false; }
-    bool commandStatisticsSelectedCells() { return false; }
-    bool commandStatisticsSelectedCellsByColumns() { return false; }
-    bool commandColumnAnalysisSelectedColumns() { return false; }
-    bool commandColumnAnalysisAllColumns() { return false; }
-    bool commandUniqueValuesSelectedColumn() { return false; }
-    bool commandPivotTableSelectedColumns() { return false; }
-    bool commandChartSelectedColumns() { return false; }
-    bool commandScatterChartSelectedColumns() { return false; }
-    bool commandLineChartSelectedColumns() { return false; }
-    bool commandHistogramChartSelectedColumns() { return false; }
-    bool commandBarChartSelectedColumns() { return false; }
-    bool commandPieChartSelectedColumns() { return false; }
-    bool commandColumnLookup() { return false; }
-    bool commandCompareAndReconcileColumns() { return false; }
-    bool commandPreferences() { return false; }
-    bool commandEditSettings() { return false; }
-    bool commandEditKeyboardShortcuts() { return false; }
-    bool commandEditFileExtensionOptions() { return false; }
-    bool commandManagePlugins() { return false; }
-    bool commandReportABug() { return false; }
-    bool commandRequestAFeature() { return false; }
-    bool commandTakeASurvey() { return false; }
-    bool commandGeneralFeedbackQuestions() { return false; }
-    bool commandOpenTutorial() { return false; }
-    bool commandRestoreTutorialToDefault() { return false; }
-    bool commandViewChangelog() { return false; }
     bool commandCheckForUpdates()
     {
         Q_EMIT checkForUpdatesSignal();
@@ -2317,4 +2341,71 @@ private:
     bool presentParsingStandardPrompt(bool (MainWindow::*receiver)(const QString &));
     // Clears the breadcrumbs every answer ends, and names the table the answer is for.
     TableView *fileParameterTarget();
+
+    // The column lookup wizard: seven steps that copy the values of a source table's columns
+    // into a destination table by a key column. Its answers live in the members below from
+    // step to step, and stay after the wizard ends.
+public:
+    QString lookupFromFilePath;
+    QString lookupToFilePath;
+    QPointer<TableView> lookupFromView;
+    QPointer<TableView> lookupToView;
+    int lookupFromKeyCol = 0;
+    std::vector<int> lookupFromValueCols;
+    int lookupToKeyCol = 0;
+    int lookupToValueCol = 0;
+    QString lookupFromKeyColAnswer;
+    QString lookupFromValueColsAnswer;
+    QString lookupToKeyColAnswer;
+    QString lookupToValueColAnswer;
+    QString lookupFromValueColsText;
+    bool lookupInsertNewColumns = false;
+    QString lookupMismatchValue;
+    bool lookupFromKeyColActive = false;
+    bool lookupFromValueColsActive = false;
+    bool lookupToKeyColActive = false;
+    bool lookupToValueColActive = false;
+    bool runColumnLookup();
+    friend class TestPromptsLookup;
+
+public Q_SLOTS:
+    void lookupClearVariables();
+    void lookupClearHighlights();
+    void lookupHighlightSelection(TableView *view);
+    bool highlightColFromString(QString col_str, TableView *view);
+    bool onColumnLookupFromFilePrompt();
+    bool onColumnLookupFromFilePromptReceived(QString response);
+    bool onColumnLookupFromKeyColPrompt();
+    bool onColumnLookupFromKeyColPromptEdited(QString text);
+    bool onColumnLookupFromKeyColPromptReceived(QString response);
+    bool onColumnLookupFromValueColsPrompt();
+    bool onColumnLookupFromValueColsPromptEdited(QString text);
+    bool onColumnLookupFromValueColsPromptReceived(QString response);
+    bool onColumnLookupToFilePrompt();
+    bool onColumnLookupToFilePromptReceived(QString response);
+    bool onColumnLookupToKeyColPrompt();
+    bool onColumnLookupToKeyColPromptEdited(QString text);
+    bool onColumnLookupToKeyColPromptReceived(QString response);
+    bool onColumnLookupToValueColPrompt();
+    bool onColumnLookupToValueColPromptEdited(QString text);
+    bool onColumnLookupToValueColPromptReceived(QString response);
+    bool onColumnLookupInsertNewColsPrompt();
+    bool onColumnLookupInsertNewColsPromptReceived(QString response);
+    bool onColumnLookupHandleMismatchesPrompt();
+    bool onColumnLookupHandleMismatchesPromptReceived(QString response);
+
+private:
+    // Shared by the steps of the wizard.
+    void lookupBeginStep();
+    Launcher *lookupStepLauncher(const QString &prompt, const QString &description);
+    void lookupLeaveBreadcrumb(const QString &prompt, const QString &answer,
+                               bool (MainWindow::*step)());
+    std::vector<OptionData> lookupFileOptions() const;
+    // The table of a file answer; null, after telling the user, when the file did not open.
+    TableView *lookupTableForFileAnswer(const QString &response, QString &path);
+    // A single column typed into a step, else the main cell's column for an empty answer;
+    // false for a text that names no column.
+    bool lookupColumnAnswer(const QString &response, TableView *view, int &colUser);
+    std::vector<int> lookupAllColumnsButKey() const;
+    void lookupSetEditor(const QString &text);
 };

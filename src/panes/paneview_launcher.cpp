@@ -141,6 +141,7 @@ void PaneView::onLauncherDestroyed()
         return;
     hostedLauncherObject = nullptr;
     launcher = nullptr;
+    columnLookupActive = false;
     Q_EMIT removeContextSignal(LAUNCHER_OPEN_CONTEXT);
     handBackFocus(true);
 }

@@ -162,6 +162,8 @@ public Q_SLOTS:
     virtual bool commandInsertLineBelow();
     virtual bool commandSelectCurrentLine();
     virtual bool commandSwitchToTabOnTheLeft() { return false; }
+    // The editor's own "Go to File:" launcher of its items.
+    virtual void goToFile();
     // Asks in a launcher whether changes on disk reload, ask or are ignored.
     virtual bool commandSetBehaviorWhenFileIsChangedExternally();
     virtual bool commandCloseTab() { return false; }

@@ -138,6 +138,11 @@ bool AbstractTextEditorWidget::triggerRegisteredCommand(const QString &response)
     return false;
 }
 
+void AbstractTextEditorWidget::goToFile()
+{
+    showGoToLauncher();
+}
+
 void AbstractTextEditorWidget::showGoToLauncher()
 {
     closeOwnLaunchers();

@@ -58,3 +58,22 @@ inline bool editFirstDataCell(TableView *view)
     view->deleteCells();
     return view->undoHistory()->index() == 1 && !view->isUndoStackClean();
 }
+
+// The table's data cells, one row per line and cells joined by '|'.
+inline QStringList tableText(const TableView *view)
+{
+    const TableModel *model = view->tableModel();
+    QStringList rows;
+    for (int row = 0; row < model->getDataRowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < model->getDataColCount(); ++col)
+            cells << model->data(model->index(row, col)).toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+inline int undoCount(const TableView *view)
+{
+    return view->undoHistory()->index();
+}

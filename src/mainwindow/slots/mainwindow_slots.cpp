@@ -12,4 +12,3 @@ void MainWindow::onEditSavedFilter(int, const FilterData &) { }
 void MainWindow::onEditSavedSqlFilter(int, const FilterData &) { }
 void MainWindow::onLauncherDestroyed() { }
 
-void MainWindow::commandDocumentation() { }

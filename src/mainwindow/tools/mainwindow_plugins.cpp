@@ -18,7 +18,11 @@ bool MainWindow::addExternalUtilitiesTab(const QString &tabId, const QString &to
 {
     if (!utilitiesPanel || !page)
         return false;
-    return utilitiesPanel->addExternalTab(tabId, tooltip, iconBaseName, page);
+    if (!utilitiesPanel->addExternalTab(tabId, tooltip, iconBaseName, page))
+        return false;
+    // The new tab sees the current table at once instead of after the next switch.
+    utilitiesPanel->setView(activePane ? activePane->currentTableView() : nullptr);
+    return true;
 }
 
 void MainWindow::clearExternalUtilitiesTabs()

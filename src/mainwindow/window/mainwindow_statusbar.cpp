@@ -283,8 +283,12 @@ void MainWindow::onSelectionChanged(TableView *view)
 {
     if (syncingPanes)
         return;
+    const bool followed
+        = activePane && activePane->isColumnLookupActive() && activePane->hostedLauncher();
     if (view && (!activePane || view != activePane->currentTableView()))
         setActiveTable(view, false);
+    if (followed)
+        lookupHighlightSelection(view);
     refreshStatsLabel();
 }
 

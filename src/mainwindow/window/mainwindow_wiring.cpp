@@ -224,7 +224,15 @@ void MainWindow::promoteNewTable(TableView *view)
 }
 
 // The flows that give these their work are built on top of the shell.
-void MainWindow::onTableViewDestroyed() { }
+void MainWindow::onTableViewDestroyed()
+{
+    // The signal comes from the table's destructor, before its guards clear themselves.
+    const QObject *gone = sender();
+    if (lookupFromView && static_cast<QObject *>(lookupFromView.data()) == gone)
+        lookupFromView = nullptr;
+    if (lookupToView && static_cast<QObject *>(lookupToView.data()) == gone)
+        lookupToView = nullptr;
+}
 
 void MainWindow::connectFilePropertiesWidget(FilePropertiesWidget *widget)
 {

@@ -182,7 +182,7 @@ void TableView::updateIdColumn()
 
 void TableView::lookUpColumnValues(const TableModel *source, int sourceKeyCol,
                                    const std::vector<int> &sourceValueCols, int keyCol,
-                                   int outputCol, bool, const QString &)
+                                   int outputCol, bool appendMissingKeys, const QString &)
 {
     TableModel *m = tableModel();
     if (!m || !source)
@@ -193,6 +193,8 @@ void TableView::lookUpColumnValues(const TableModel *source, int sourceKeyCol,
     m->getColumnLookupCells(cells, map, keyCol, outputCol, -1);
     if (cells.empty())
         return;
-    // The command keeps this table's columns; source keys missing here are not its to add.
-    pushUndoCommand(new ColumnLookupCommand(m, std::move(cells), m->selection, false, true));
+    // The command inserts the columns the values go into when asked, instead of writing over
+    // the columns already there.
+    pushUndoCommand(
+        new ColumnLookupCommand(m, std::move(cells), m->selection, appendMissingKeys, true));
 }

@@ -139,7 +139,11 @@ public:
         record(QStringLiteral("commandCommandLauncher(%1)").arg(text));
         return true;
     }
-    void commandDocumentation() override { record(QStringLiteral("commandDocumentation")); }
+    bool commandDocumentation() override
+    {
+        record(QStringLiteral("commandDocumentation"));
+        return true;
+    }
 };
 
 } // namespace
