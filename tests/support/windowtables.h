@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "support/fixtures.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,16 @@ inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
     if (!view || !QTest::qWaitFor([view] { return !view->isBusy(); }))
         return nullptr;
     return view;
+}
+
+// A fixture file under tests/fixtures (relativePath), copied into the test's folder and opened.
+inline TableView *openFixtureTable(MainWindow &window, const QTemporaryDir &dir,
+                                   const QString &relativePath)
+{
+    QFile fixture(QDir(fixturesFolder()).filePath(relativePath));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return nullptr;
+    return openTableBytes(window, dir, QFileInfo(relativePath).fileName(), fixture.readAll());
 }
 
 // Rows counted from 1 and columns as letters (from A) or numbers (from 1), as a user reads them

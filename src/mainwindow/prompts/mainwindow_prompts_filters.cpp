@@ -572,7 +572,9 @@ bool MainWindow::onQuickSqlFilterPrompt(TableView *view)
                 filter.pattern = result.whereText;
                 filter.hiddenRows = std::move(result.hiddenRows);
                 table->includeFilter(filter);
-                asking->closeLauncher();
+                // Applying the filter may already have closed the launcher.
+                if (asking)
+                    asking->closeLauncher();
             });
     presentLauncher(launcher);
     return true;
