@@ -5,7 +5,11 @@
 #include "core/range.h"
 
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QAbstractItemModel;
 class QLabel;
@@ -23,8 +27,18 @@ public:
 
     void setUiStateFlags(Context word) { context = word; }
     Context uiStateFlags() const { return context; }
-    void reloadSavedFilters() { ++savedFilterReloads; }
+    // Rereads the saved filters from the saved-items store.
+    void reloadSavedFilters();
     int savedFilterReloadCount() const { return savedFilterReloads; }
+    // The saved pattern and SQL filters, in list order.
+    std::vector<FilterData> savedFilters();
+    // Empty when index is out of range or the filter has no id yet.
+    QString savedFilterId(int index);
+    // Replaces saved filter index, or appends filter when index is negative or past the end,
+    // and writes it to the saved-items store. A failed write changes nothing here and leaves
+    // the store's message in lastSaveError.
+    bool saveFilter(int index, const FilterData &filter);
+    QString lastSaveError() const { return saveError; }
 
     // A null view is ignored, so the page keeps showing the table it had.
     void setView(TableView *view);
@@ -61,11 +75,16 @@ protected:
 
 private:
     void rebuildTables();
+    void loadSavedFiltersOnce();
 
     QLabel *currentFiltersTitle = nullptr;
     QPointer<TableView> currentView;
     QPointer<QAbstractItemModel> currentModel;
     Context context = 0;
     int savedFilterReloads = 0;
+    bool savedFiltersLoaded = false;
+    std::vector<FilterData> saved;
+    QStringList savedIds;
+    QString saveError;
     int rebuilds = 0;
 };

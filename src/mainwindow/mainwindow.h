@@ -17,6 +17,7 @@
 #include "core/settingenums.h"
 #include "find/filtermanagerwidget.h"
 #include "launcher/launcheroption.h"
+#include "mainwindow/prompts/sqlfiltertabbinding.h"
 #include "scripting/pluginlauncherhostinterface.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
@@ -51,6 +52,7 @@ class DataAnalysisPanelWidget;
 class FileAnalysisWindow;
 class FilePropertiesWidget;
 class FilterManagerWidget;
+class SqlFilterEditorWidget;
 class Launcher;
 class PrevOptionWidget;
 class QAbstractScrollArea;
@@ -1498,25 +1500,52 @@ private:
 
     // Find in open files and filter prompts
 public:
-    // The launcher prompts that edit a filter or a hidden range; the prompts fill them.
-    void onChangeFilterLocationPrompt(const FilterData &filter, bool duplicate);
-    void onSqlFilterPrompt(TableView *view, const FilterData &filter);
+    // The launcher prompts that edit a filter or a hidden range.
+    bool onChangeFilterLocationPrompt(const FilterData &filter, bool duplicate);
+    bool onChangeFilterLocationPromptEdited(const QString &text);
+    bool onChangeFilterLocationPromptReceived(const QString &text);
+    // A SQL filter of the view's table is edited in place; any other filter starts a new one.
+    bool onSqlFilterPrompt(TableView *view, const FilterData &filter);
     virtual void onEditSpecificFilterPrompt(const Range &location, const QString &pattern);
+    bool onEditSpecificFilterPromptReceived(const QString &text);
     bool onChangeHiddenRangePrompt(const Range &range, bool retainOriginal = false);
     bool onChangeHiddenRangePromptEdited(const QString &text);
     bool onChangeHiddenRangePromptReceived(const QString &text);
     bool onAddHiddenRangePrompt();
     bool onAddHiddenRangePromptEdited(const QString &text);
     bool onAddHiddenRangePromptReceived(const QString &text);
-    // The filter dialogues the filter slots open; the filter prompts give them their work.
-    virtual bool onAddFilterTypePrompt() { return true; }
-    virtual bool onAddFilterPrompt() { return true; }
-    virtual bool onQuickSqlFilterPrompt(TableView *) { return false; }
-    virtual bool onViewEditFiltersPrompt() { return true; }
-    virtual bool onViewEditFiltersPromptReceived(const QString &) { return false; }
-    virtual bool onRemoveIndividualFiltersPrompt() { return true; }
-    virtual bool onApplySavedFilterPrompt() { return true; }
+    // The filter dialogues the filter slots open.
+    virtual bool onAddFilterTypePrompt();
+    bool onAddFilterTypePromptReceived(const QString &response);
+    virtual bool onAddFilterPrompt();
+    bool onAddFilterPromptEdited(const QString &text);
+    bool onAddFilterPromptReceived(const QString &text);
+    virtual bool onQuickSqlFilterPrompt(TableView *view);
+    virtual bool onViewEditFiltersPrompt();
+    virtual bool onViewEditFiltersPromptReceived(const QString &response);
+    virtual bool onRemoveIndividualFiltersPrompt();
+    bool onRemoveIndividualFiltersPromptReceived(const QString &response);
     QString getFilterResponseString(const FilterData &filter) const;
+    // One option per filter of the model's table: rows by index, then columns, then SQL filters
+    // by slot.
+    std::vector<OptionData> populateFilterOptionsList(const TableModel *model) const;
+    // The n of FilterData::sqlFilterLocation for a new SQL filter among filters.
+    static int nextSqlFilterSlot(const std::vector<FilterData> &filters);
+
+    // Saved filters and the SQL filter editor's tabs.
+    virtual bool onApplySavedFilterPrompt();
+    bool onApplySavedFilterPromptReceived(const QString &response);
+    bool onEditSavedFilterLocationPrompt(int index, const FilterData &filter);
+    bool onEditSavedFilterLocationPromptEdited(const QString &text);
+    bool onEditSavedFilterLocationPromptReceived(const QString &text);
+    bool onEditSavedFilterCurrentLocationPrompt();
+    bool onEditSavedFilterPatternPrompt();
+    bool onEditSavedFilterPatternPromptReceived(const QString &text);
+    void addSavedFilterLocationBreadcrumb(const QString &answer);
+    const QHash<int, SqlFilterTabBinding> &sqlFilterBindings() const
+    {
+        return sqlFilterTabBindings;
+    }
 
     // Shared by every table of the window, so that the same text continues in another table.
     QString lastFindText;
@@ -1524,10 +1553,38 @@ public:
     bool filterRegexMode = false;
     bool addingSavedFilter = false;
     FilterData pendingSavedFilter;
+    Range editingFilterLocation;
+    FilterData locationChangeFilter;
+    bool locationChangeKeepsSource = false;
+    int editingSavedFilterIndex = -1;
+    FilterData editingSavedFilter;
+    bool savedFilterLocationOnly = false;
+    bool savedFilterRunMode = false;
     Range changeHiddenRangeSource;
     bool changeHiddenRangeRetain = false;
 
 private:
+    // A typed row or column of a filter prompt, as a whole row or column in data indexes.
+    // Letters name visible columns; allowNames takes quoted column names too.
+    struct TypedFilterLocation
+    {
+        Range location { RangeType::None };
+        bool named = false;
+        QString description;
+        QString error;
+    };
+    TypedFilterLocation readFilterLocation(const QString &text, bool allowNames);
+    // The feedback and highlight of a typed location; "(No row or column selected)" for none.
+    void showFilterLocationFeedback(const TypedFilterLocation &typed);
+    // What a location prompt starts with: "r7", the visible column's letters, or its number.
+    QString filterLocationEditorText(const Range &location) const;
+    // A breadcrumb of the answering launcher whose expand opens reopen; none for a direct call.
+    void addFilterBreadcrumb(const QString &answer, const std::function<void()> &reopen);
+    void clearActivePrevOptions();
+    void resetSavedFilterEditing();
+    // Applies or saves the condition of the SQL filter editor's current tab.
+    void applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding);
+    QHash<int, SqlFilterTabBinding> sqlFilterTabBindings;
     FindReplaceWidget *findBar() const;
     FindResultsWidget *findResults() const;
     // The cell, in user coordinates, becomes the table's main cell (inside the selection with

@@ -362,13 +362,6 @@ bool MainWindow::commandViewEditFilters(const QString &filepath)
     });
 }
 
-QString MainWindow::getFilterResponseString(const FilterData &filter) const
-{
-    if (filter.isSqlFilter())
-        return QStringLiteral("__SQL_FILTER__|%1").arg(filter.location.startCol);
-    return cellDataToString(filter.location) + QLatin1Char('|') + filter.pattern;
-}
-
 bool MainWindow::commandRemoveIndividualFilters(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [this](TableView *view) {

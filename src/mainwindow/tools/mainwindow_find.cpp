@@ -139,14 +139,8 @@ void MainWindow::duplicateFilter(const FilterData &filter)
     const TableModel *model = view ? view->tableModel() : nullptr;
     if (!model)
         return;
-    // SQL filter n sits at column -(n + 1), so the lowest column is the highest number.
-    int highest = -1;
-    for (const FilterData &existing : model->getFilters()) {
-        if (existing.isSqlFilter())
-            highest = std::max(highest, -existing.location.startCol - 1);
-    }
     FilterData copy = filter;
-    copy.location = FilterData::sqlFilterLocation(highest + 1);
+    copy.location = FilterData::sqlFilterLocation(nextSqlFilterSlot(model->getFilters()));
     copy.enabled = true;
     view->includeFilter(copy);
 }
@@ -162,8 +156,3 @@ void MainWindow::onFiltersChanged()
         filterManagerWidget->onFiltersChanged();
     updateStatusBar();
 }
-
-// The launcher's filter prompts give these their work.
-void MainWindow::onChangeFilterLocationPrompt(const FilterData &, bool) { }
-void MainWindow::onSqlFilterPrompt(TableView *, const FilterData &) { }
-void MainWindow::onEditSpecificFilterPrompt(const Range &, const QString &) { }
