@@ -2123,7 +2123,8 @@ private:
     bool openTablePrompt(const QString &filepath, bool (MainWindow::*prompt)());
     bool setHeadersFromMainCell(const QString &filepath, bool rows, bool columns);
     void clearActivePaneBreadcrumbs();
-    // The theme the window's settings hold, and whether the name is one of its themes.
+    // Whether the name, in any case and with blanks around it, is a built-in theme or a custom
+    // theme of the window's settings; "System" only when allowed.
     bool isKnownThemeName(const QString &name, bool allowSystem) const;
 
     // From the theme prompt's opening until its answer or its launcher's end.

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void windowSettingToggles_data();
     void windowSettingToggles();
     void syncPanesAlignsOnlyWhenSwitchedOn();
+    void windowPanelTogglesIgnoreAPath_data();
+    void windowPanelTogglesIgnoreAPath();
     void tableTogglesActOnThePathsTable_data();
     void tableTogglesActOnThePathsTable();
     void freezeHeaderRowsAndColumnsTogether_data();
@@ -376,6 +378,29 @@ void TestSlotsToggles::syncPanesAlignsOnlyWhenSwitchedOn()
     QVERIFY(!window.windowSettings().boolValue(SYNC_PANES_SETTING));
     QCOMPARE(other->getTopLeftCell().startRow, 10);
     QCOMPARE(source->getTopLeftCell().startRow, sourceBefore.startRow);
+}
+
+void TestSlotsToggles::windowPanelTogglesIgnoreAPath_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("setting");
+    QTest::newRow("utilities panel")
+            << QByteArray("commandToggleShowUtilitiesPanel") << int(SHOW_UTILITIES_PANEL_SETTING);
+    QTest::newRow("data analysis panel") << QByteArray("commandToggleShowDataAnalysisPanel")
+                                         << int(SHOW_DATA_ANALYSIS_PANEL_SETTING);
+}
+
+// The panels are the window's: a path, even one of no open file, changes nothing about them.
+void TestSlotsToggles::windowPanelTogglesIgnoreAPath()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, setting);
+    SlotHarness harness;
+    QVERIFY(harness.ready());
+    const auto id = SettingType(setting);
+    const bool before = harness.window().windowSettings().boolValue(id);
+    QVERIFY(harness.invoke(slot.constData(), QStringLiteral("/nowhere/missing.csv")));
+    QCOMPARE(harness.window().windowSettings().boolValue(id), !before);
 }
 
 void TestSlotsToggles::tableTogglesActOnThePathsTable_data()
