@@ -92,9 +92,8 @@ bool MainWindow::onSetDefaultThemePrompt(SettingType settingId)
         if (name != systemThemeName)
             choices.emplace_back(translateThemeName(name), name);
     }
-    const QString question = settingId == DEFAULT_LIGHT_THEME_SETTING
-            ? tr("Default Light Theme:")
-            : tr("Default Dark Theme:");
+    const QString question = settingId == DEFAULT_LIGHT_THEME_SETTING ? tr("Default Light Theme:")
+                                                                      : tr("Default Dark Theme:");
     return presentChoiceLauncher(question, choices, [this, settingId](const QString &answer) {
         // "System" cannot stand for one of the system's own two modes.
         if (!isKnownThemeName(answer, false))
@@ -124,8 +123,8 @@ bool MainWindow::onSetLanguagePrompt()
         if (current != ENGLISH)
             add(englishNames.value(language));
         const QString text = alternatives.isEmpty()
-                ? shown
-                : QStringLiteral("%1 (%2)").arg(shown, alternatives.join(QStringLiteral(", ")));
+            ? shown
+            : QStringLiteral("%1 (%2)").arg(shown, alternatives.join(QStringLiteral(", ")));
         options.emplace_back(text, QString(), Utilities::languageTypeToString(language, false));
     }
     if (!options.empty())

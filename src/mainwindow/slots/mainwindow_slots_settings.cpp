@@ -237,19 +237,19 @@ constexpr auto unrecognisedBomPolicy = BomPolicyType(-1);
 bool MainWindow::commandSetBomPolicyForExistingUnicodeFiles()
 {
     return presentChoiceLauncher(
-            tr("BOM Policy for Existing Unicode Files:"),
-            { { tr("Preserve existing BOM state"), QStringLiteral("preserve") },
-              { tr("Always write BOM"), QStringLiteral("write") },
-              { tr("Never write BOM"), QStringLiteral("no_write") } },
-            [this](const QString &answer) {
-                const BomPolicyType policy
-                        = Utilities::stringToBomPolicyType(answer, unrecognisedBomPolicy);
-                if (policy == unrecognisedBomPolicy)
-                    return;
-                settings.setVariantValue(BOM_POLICY_EXISTING_UNICODE_SETTING,
-                                         QVariant::fromValue(policy));
-                propagateSettings(false, false);
-            });
+        tr("BOM Policy for Existing Unicode Files:"),
+        { { tr("Preserve existing BOM state"), QStringLiteral("preserve") },
+          { tr("Always write BOM"), QStringLiteral("write") },
+          { tr("Never write BOM"), QStringLiteral("no_write") } },
+        [this](const QString &answer) {
+            const BomPolicyType policy
+                = Utilities::stringToBomPolicyType(answer, unrecognisedBomPolicy);
+            if (policy == unrecognisedBomPolicy)
+                return;
+            settings.setVariantValue(BOM_POLICY_EXISTING_UNICODE_SETTING,
+                                     QVariant::fromValue(policy));
+            propagateSettings(false, false);
+        });
 }
 
 namespace {
@@ -270,42 +270,39 @@ std::vector<std::pair<QString, QString>> placementChoices()
 
 bool MainWindow::commandSetBomPolicyForNewUtf8Files()
 {
-    return presentChoiceLauncher(tr("BOM Policy for New UTF-8 Files:"), writeBomChoices(),
-                                 [this](const QString &answer) {
-                                     const BomPolicyType policy = Utilities::stringToWriteBom(
-                                             answer, unrecognisedBomPolicy);
-                                     if (policy == unrecognisedBomPolicy)
-                                         return;
-                                     settings.setVariantValue(BOM_POLICY_UTF8_SETTING,
-                                                              QVariant::fromValue(policy));
-                                     propagateSettings(false, false);
-                                 });
+    return presentChoiceLauncher(
+        tr("BOM Policy for New UTF-8 Files:"), writeBomChoices(), [this](const QString &answer) {
+            const BomPolicyType policy = Utilities::stringToWriteBom(answer, unrecognisedBomPolicy);
+            if (policy == unrecognisedBomPolicy)
+                return;
+            settings.setVariantValue(BOM_POLICY_UTF8_SETTING, QVariant::fromValue(policy));
+            propagateSettings(false, false);
+        });
 }
 
 bool MainWindow::commandSetBomPolicyForNewUtf16AndUtf32Files()
 {
-    return presentChoiceLauncher(tr("BOM Policy for New UTF-16 and UTF-32 Files:"),
-                                 writeBomChoices(), [this](const QString &answer) {
-                                     const BomPolicyType policy = Utilities::stringToWriteBom(
-                                             answer, unrecognisedBomPolicy);
-                                     if (policy == unrecognisedBomPolicy)
-                                         return;
-                                     settings.setVariantValue(BOM_POLICY_UTF16_UTF32_SETTING,
-                                                              QVariant::fromValue(policy));
-                                     propagateSettings(false, false);
-                                 });
+    return presentChoiceLauncher(
+        tr("BOM Policy for New UTF-16 and UTF-32 Files:"), writeBomChoices(),
+        [this](const QString &answer) {
+            const BomPolicyType policy = Utilities::stringToWriteBom(answer, unrecognisedBomPolicy);
+            if (policy == unrecognisedBomPolicy)
+                return;
+            settings.setVariantValue(BOM_POLICY_UTF16_UTF32_SETTING, QVariant::fromValue(policy));
+            propagateSettings(false, false);
+        });
 }
 
 namespace {
 
 // Placement choices write the window's own setting; applying the settings moves the panel.
 std::function<void(const QString &)> placementReceiver(MainWindow *window, Settings &settings,
-                                                      SettingType id)
+                                                       SettingType id)
 {
     return [window, &settings, id](const QString &answer) {
         // UNDEFINED is no choice, so it also stands for an answer that names none.
         const PanelPlacementType placement
-                = Utilities::stringToPanelPlacementType(answer, UNDEFINED);
+            = Utilities::stringToPanelPlacementType(answer, UNDEFINED);
         if (placement == UNDEFINED)
             return;
         settings.setIntValue(id, int(placement));

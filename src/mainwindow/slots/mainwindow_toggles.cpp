@@ -228,8 +228,8 @@ bool MainWindow::commandToggleAutoFitColumnWidth(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
         view->setAutoFitColumnWidthWithUndo(
-                !view->getSettings().boolValue(AUTO_FIT_COLUMN_WIDTH_SETTING),
-                tr("Toggle Auto-Fit Column Width"));
+            !view->getSettings().boolValue(AUTO_FIT_COLUMN_WIDTH_SETTING),
+            tr("Toggle Auto-Fit Column Width"));
         return true;
     });
 }
@@ -238,8 +238,8 @@ bool MainWindow::commandToggleAutoFitRowHeight(const QString &filepath)
 {
     return runTableCommand(filepath, SlotEdit::Leave, [](TableView *view) {
         view->setAutoFitRowHeightWithUndo(
-                !view->getSettings().boolValue(AUTO_FIT_ROW_HEIGHT_SETTING),
-                tr("Toggle Auto-Fit Row Height"));
+            !view->getSettings().boolValue(AUTO_FIT_ROW_HEIGHT_SETTING),
+            tr("Toggle Auto-Fit Row Height"));
         return true;
     });
 }

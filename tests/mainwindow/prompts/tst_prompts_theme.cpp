@@ -191,10 +191,10 @@ void TestPromptsTheme::languageChoicesNameEachLanguage_data()
     QTest::addColumn<QString>("french");
     QTest::addColumn<QString>("english");
     QTest::newRow("English interface")
-            << int(ENGLISH) << QStringLiteral("French (fran\u00E7ais)") << QStringLiteral("English");
+        << int(ENGLISH) << QStringLiteral("French (fran\u00E7ais)") << QStringLiteral("English");
     QTest::newRow("test language")
-            << int(GERMAN) << QStringLiteral("Franz\u00F6sisch (fran\u00E7ais, French)")
-            << QStringLiteral("English");
+        << int(GERMAN) << QStringLiteral("Franz\u00F6sisch (fran\u00E7ais, French)")
+        << QStringLiteral("English");
 }
 
 void TestPromptsTheme::languageChoicesNameEachLanguage()

@@ -34,7 +34,7 @@ bool invokeForwarding(SlotWindow &window, const char *slot)
     bool result = false;
     return QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection,
                                      Q_RETURN_ARG(bool, result))
-            && result;
+        && result;
 }
 
 } // namespace
@@ -111,48 +111,41 @@ void TestSlotsSettings::choiceAnswersWriteTheWindowsSetting_data()
     const QVariant unchanged;
     const auto bom = [](BomPolicyType policy) { return QVariant::fromValue(policy); };
     QTest::newRow("existing files: a script's \"always write bom\" reads as write")
-            << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
-            << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("always write bom")
-            << false << bom(BOM_WRITE)
-            << bom(BOM_PRESERVE);
+        << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
+        << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("always write bom") << false
+        << bom(BOM_WRITE) << bom(BOM_PRESERVE);
     QTest::newRow("existing files: never write")
-            << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
-            << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("no_write") << false
-            << bom(BOM_NO_WRITE)
-            << bom(BOM_WRITE);
+        << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
+        << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("no_write") << false
+        << bom(BOM_NO_WRITE) << bom(BOM_WRITE);
     QTest::newRow("existing files: Return on a filter that hides every choice")
-            << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
-            << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("qqqqzz") << true
-            << unchanged
-            << bom(BOM_WRITE);
+        << QByteArray("commandSetBomPolicyForExistingUnicodeFiles") << existing << policies
+        << int(BOM_POLICY_EXISTING_UNICODE_SETTING) << QStringLiteral("qqqqzz") << true << unchanged
+        << bom(BOM_WRITE);
     QTest::newRow("new UTF-8 files: write")
-            << QByteArray("commandSetBomPolicyForNewUtf8Files") << utf8 << writeBom
-            << int(BOM_POLICY_UTF8_SETTING) << QStringLiteral("write") << false << bom(BOM_WRITE)
-            << bom(BOM_NO_WRITE);
+        << QByteArray("commandSetBomPolicyForNewUtf8Files") << utf8 << writeBom
+        << int(BOM_POLICY_UTF8_SETTING) << QStringLiteral("write") << false << bom(BOM_WRITE)
+        << bom(BOM_NO_WRITE);
     QTest::newRow("new UTF-8 files: an unknown word")
-            << QByteArray("commandSetBomPolicyForNewUtf8Files") << utf8 << writeBom
-            << int(BOM_POLICY_UTF8_SETTING) << QStringLiteral("sometimes") << false << unchanged
-            << bom(BOM_WRITE);
+        << QByteArray("commandSetBomPolicyForNewUtf8Files") << utf8 << writeBom
+        << int(BOM_POLICY_UTF8_SETTING) << QStringLiteral("sometimes") << false << unchanged
+        << bom(BOM_WRITE);
     QTest::newRow("new UTF-16 and UTF-32 files: do not write")
-            << QByteArray("commandSetBomPolicyForNewUtf16AndUtf32Files") << utf16 << writeBom
-            << int(BOM_POLICY_UTF16_UTF32_SETTING) << QStringLiteral("no_write") << false
-            << bom(BOM_NO_WRITE)
-            << bom(BOM_WRITE);
+        << QByteArray("commandSetBomPolicyForNewUtf16AndUtf32Files") << utf16 << writeBom
+        << int(BOM_POLICY_UTF16_UTF32_SETTING) << QStringLiteral("no_write") << false
+        << bom(BOM_NO_WRITE) << bom(BOM_WRITE);
     QTest::newRow("new UTF-16 and UTF-32 files: an empty answer")
-            << QByteArray("commandSetBomPolicyForNewUtf16AndUtf32Files") << utf16 << writeBom
-            << int(BOM_POLICY_UTF16_UTF32_SETTING) << QString() << false << unchanged
-            << bom(BOM_WRITE);
+        << QByteArray("commandSetBomPolicyForNewUtf16AndUtf32Files") << utf16 << writeBom
+        << int(BOM_POLICY_UTF16_UTF32_SETTING) << QString() << false << unchanged << bom(BOM_WRITE);
     QTest::newRow("data analysis panel: an unknown word")
-            << QByteArray("commandSetDataAnalysisPanelPlacement")
-            << QStringLiteral("Data Analysis Panel Placement:") << placements
-            << int(DATA_ANALYSIS_PANEL_PLACEMENT) << QStringLiteral("floating") << false
-            << unchanged
-            << QVariant(1);
+        << QByteArray("commandSetDataAnalysisPanelPlacement")
+        << QStringLiteral("Data Analysis Panel Placement:") << placements
+        << int(DATA_ANALYSIS_PANEL_PLACEMENT) << QStringLiteral("floating") << false << unchanged
+        << QVariant(1);
     QTest::newRow("text editor panel: an empty answer")
-            << QByteArray("commandSetTextEditorPanelPlacement")
-            << QStringLiteral("Text Editor Panel Placement:") << placements
-            << int(TEXT_EDITOR_PANEL_PLACEMENT) << QString() << false << unchanged
-            << QVariant(1);
+        << QByteArray("commandSetTextEditorPanelPlacement")
+        << QStringLiteral("Text Editor Panel Placement:") << placements
+        << int(TEXT_EDITOR_PANEL_PLACEMENT) << QString() << false << unchanged << QVariant(1);
 }
 
 // An answer the parser reads is stored in the window's own copy (BOM policies as the policy
@@ -252,14 +245,14 @@ void TestSlotsSettings::headerCountsFromTheMainCell_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("headerRows");
     QTest::addColumn<int>("headerCols");
-    QTest::newRow("cell at (2, 3)") << QByteArray("commandSetHeadersToSelectedCell") << 2 << 3
-                                    << 3 << 4;
+    QTest::newRow("cell at (2, 3)")
+        << QByteArray("commandSetHeadersToSelectedCell") << 2 << 3 << 3 << 4;
     QTest::newRow("cell at (0, 0): one of each")
-            << QByteArray("commandSetHeadersToSelectedCell") << 0 << 0 << 1 << 1;
+        << QByteArray("commandSetHeadersToSelectedCell") << 0 << 0 << 1 << 1;
     QTest::newRow("rows only") << QByteArray("commandSetHeaderRowsToSelectedRow") << 2 << 3 << 3
                                << 0;
-    QTest::newRow("columns only") << QByteArray("commandSetHeaderColumnsToSelectedColumn") << 2
-                                  << 3 << 0 << 4;
+    QTest::newRow("columns only") << QByteArray("commandSetHeaderColumnsToSelectedColumn") << 2 << 3
+                                  << 0 << 4;
 }
 
 // Taken from the main cell without asking, announced, and without ending an edit in progress.
