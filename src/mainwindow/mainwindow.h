@@ -961,8 +961,6 @@ public Q_SLOTS:
         return true;
     }
 
-
-
     // Find, replace and filters.
     bool commandRemoveAllFilteredOutAndHiddenData(const QString &filepath = QString());
     bool commandAddFilterWithRegularExpressions(const QString &filepath = QString());
