@@ -55,6 +55,7 @@ class FilterManagerWidget;
 class SqlFilterEditorWidget;
 class Launcher;
 class PrevOptionWidget;
+class PythonTerminalWidget;
 class QAbstractScrollArea;
 class ImportWindow;
 class FindReplaceWidget;
@@ -242,8 +243,9 @@ public:
     QFileSystemWatcher *themesFolderWatcher() const { return themesWatcher; }
 
 public Q_SLOTS:
-    void commandToggleShowSideBar();
-    void commandToggleShowUtilitiesPanel();
+    bool commandToggleShowSideBar();
+    // The panel is the window's: a path names no table it could act on.
+    bool commandToggleShowUtilitiesPanel(const QString &filepath = QString());
     void onHorizontalSplitterMoved(int pos, int index);
 
 protected:
@@ -540,9 +542,9 @@ public Q_SLOTS:
     bool commandOpenExternalTerminalToFilesDirectory(const QString &path = QString());
     bool commandOpenExternalTerminalToFolder(const QString &folder);
     bool commandOpenFileInTextEditor(const QString &path = QString());
-    void commandToggleShowSideBarOpenFiles();
-    void commandToggleShowSideBarFolders();
-    void commandToggleShowTabBar();
+    bool commandToggleShowSideBarOpenFiles();
+    bool commandToggleShowSideBarFolders();
+    bool commandToggleShowTabBar();
     bool commandFindNextMatch(const QString &filepath = QString());
     bool commandFindPrevMatch(const QString &filepath = QString());
     bool commandFindAllMatches(const QString &filepath = QString());
@@ -1110,83 +1112,6 @@ public Q_SLOTS:
         return true;
     }
 
-    // Setting toggles.
-    bool commandToggleFreezeHeaderRowsAndColumns() { return false; }
-    bool commandToggleWriteBom() { return false; }
-    bool commandToggleSaveWithTrailingDelimiters() { return false; }
-    bool commandToggleIgnoreTableTransposeWhenSaving() { return false; }
-    bool commandToggleSaveAfterEachEdit() { return false; }
-    bool commandToggleRemoveExtraneousRowsColumnsOnFileSave() { return false; }
-    bool commandToggleAutoSuggestWhenEditing() { return false; }
-    bool commandToggleRetainSortAndFiltersUponFileRefresh() { return false; }
-    bool commandToggleLetCellEditorPanelConsumeNavigationKeystrokes() { return false; }
-    bool commandToggleCaseSensitiveSorting() { return false; }
-    bool commandToggleSnapToRowAfterScrolling() { return false; }
-    bool commandToggleSnapToColumnAfterScrolling() { return false; }
-    bool commandToggleShowWhiteSpace() { return false; }
-    bool commandToggleAutoFitRowHeight() { return false; }
-    bool commandToggleAutoFitColumnWidth() { return false; }
-    bool commandToggleShadeEveryOtherRow() { return false; }
-    bool commandToggleShadeEveryOtherColumn() { return false; }
-    bool commandToggleHighlightMainSelectedCellsRow() { return false; }
-    bool commandToggleHighlightMainSelectedCellsColumn() { return false; }
-    bool commandToggleFadeOutsideOfDataRegion() { return false; }
-    bool commandToggleShowColumnLabels() { return false; }
-    bool commandToggleShowRowLabels() { return false; }
-    bool commandToggleRepresentColumnsAsLetters() { return false; }
-    bool commandToggleHighlightHeaderRows() { return false; }
-    bool commandToggleHighlightHeaderColumns() { return false; }
-    bool commandToggleFreezeHeaderRows() { return false; }
-    bool commandToggleFreezeHeaderColumns() { return false; }
-    bool commandToggleSyncPanes() { return false; }
-    bool commandToggleEnableCheckForUpdates() { return false; }
-    bool commandToggleDetectImportedFileTypeUponOpeningFile() { return false; }
-    bool commandToggleSuppressAutoFitWarnings() { return false; }
-
-    // Settings that take a value.
-    bool commandSetNumberOfDecimals() { return false; }
-    bool commandSetSelectedRowHeights() { return false; }
-    bool commandSetSelectedColumnWidths() { return false; }
-    bool commandSetHeaderRowsToSelectedRow() { return false; }
-    bool commandSetHeaderColumnsToSelectedColumn() { return false; }
-    bool commandSetHeadersToSelectedCell() { return false; }
-    bool commandSetBomPolicyForExistingUnicodeFiles() { return false; }
-    bool commandSetBomPolicyForNewUtf8Files() { return false; }
-    bool commandSetBomPolicyForNewUtf16AndUtf32Files() { return false; }
-    bool commandSetBehaviorWhenFileIsChangedExternally() { return false; }
-    bool commandSetExternalTextEditor() { return false; }
-    bool commandSetFileHandlingMode() { return false; }
-    bool commandSetNumberFormat() { return false; }
-    bool commandSetDateOrdering() { return false; }
-    bool commandSetUuidType() { return false; }
-    bool commandSetTextEditorPanelPlacement() { return false; }
-    bool commandSetDataAnalysisPanelPlacement() { return false; }
-    bool commandSetConsolePanelPlacement() { return false; }
-    bool commandSetLanguage() { return false; }
-    bool commandSetMinimumNumberOfTableRows() { return false; }
-    bool commandSetMinimumNumberOfTableColumns() { return false; }
-    bool commandSetNumberOfBufferRows() { return false; }
-    bool commandSetNumberOfBufferColumns() { return false; }
-    bool commandSetDefaultRowHeight() { return false; }
-    bool commandSetDefaultColumnWidth() { return false; }
-    bool commandSetMinimumRowHeightForAutoFit() { return false; }
-    bool commandSetMinimumColumnWidthForAutoFit() { return false; }
-    bool commandSetMaximumRowHeightForAutoFit() { return false; }
-    bool commandSetMaximumColumnWidthForAutoFit() { return false; }
-    bool commandSetFirstRowIndex() { return false; }
-    bool commandSetFirstColumnIndex() { return false; }
-    bool commandSetNumberOfHeaderRows() { return false; }
-    bool commandSetNumberOfHeaderColumns() { return false; }
-    bool commandSetTheme() { return false; }
-    bool commandSetDefaultLightTheme() { return false; }
-    bool commandSetDefaultDarkTheme() { return false; }
-    bool commandSetTableFont() { return false; }
-    bool commandSetTableFontSize() { return false; }
-    bool commandSetTextEditorFont() { return false; }
-    bool commandSetTextEditorFontSize() { return false; }
-    bool commandSetSearchEngine() { return false; }
-    bool commandSetOnlineMap() { return false; }
-
     // Find, replace and filters.
     bool commandRemoveAllFilteredOutAndHiddenData(const QString &filepath = QString());
     bool commandAddFilterWithRegularExpressions(const QString &filepath = QString());
@@ -1722,12 +1647,13 @@ public:
     // Panel toggle commands
 public Q_SLOTS:
     bool commandToggleShowTextEditorPanel();
-    bool commandToggleShowDataAnalysisPanel();
+    // The panel is the window's: a path names no table it could act on.
+    bool commandToggleShowDataAnalysisPanel(const QString &filepath = QString());
     bool commandToggleShowConsolePanel();
     bool commandToggleShowCellEditorPanel();
 
 private:
-    friend class TestMainWindowToggles;
+    friend class TestSlotsToggles;
 
     // Saving, renaming and the paths the window keeps in step with them.
 public:
@@ -2060,7 +1986,7 @@ public:
 
 public Q_SLOTS:
     // The launcher prompts that clicks on the status-bar labels open.
-    virtual void onFileModeOptionsPrompt() { }
+    virtual bool onFileModeOptionsPrompt();
     virtual bool onEncodingOptionsPrompt();
     virtual bool onLineEndingOptionsPrompt();
     virtual bool onDelimiterOptionsPrompt();
@@ -2370,10 +2296,6 @@ public Q_SLOTS:
     bool commandReloadFileWithDelimiter(const QString &filepath = QString());
     bool commandReloadFileWithEncoding(const QString &filepath = QString());
     bool commandReloadFileWithParsingStandard(const QString &filepath = QString());
-    bool commandSetDelimiterForFileSave(const QString &filepath = QString());
-    bool commandSetLineEndingForFileSave(const QString &filepath = QString());
-    bool commandSetEncodingForFileSave(const QString &filepath = QString());
-    bool commandSetParsingStandardForFileSave(const QString &filepath = QString());
     bool onSetDelimiterForFileSavePrompt();
     bool onSetDelimiterForFileSavePromptReceived(const QString &answer);
     bool onSetEncodingForFileSavePrompt();
@@ -2390,7 +2312,6 @@ public Q_SLOTS:
     bool onReloadFileWithParsingStandardPromptReceived(const QString &answer);
 
 private:
-    bool runBoolPromptCommand(const QString &filepath, bool (MainWindow::*prompt)());
     bool presentFileParameterPrompt(const QString &question, const QString &description,
                                     std::vector<OptionData> options,
                                     bool (MainWindow::*receiver)(const QString &));
@@ -2465,4 +2386,160 @@ private:
     bool lookupColumnAnswer(const QString &response, TableView *view, int &colUser);
     std::vector<int> lookupAllColumnsButKey() const;
     void lookupSetEditor(const QString &text);
+
+    // Setting toggles: the window's own settings, which the window then applies, and one
+    // table's header, auto-fit and BOM settings.
+public Q_SLOTS:
+    bool commandToggleAutoSuggestWhenEditing();
+    bool commandToggleCaseSensitiveSorting();
+    bool commandToggleDetectImportedFileTypeUponOpeningFile();
+    bool commandToggleEnableCheckForUpdates();
+    bool commandToggleFadeOutsideOfDataRegion();
+    bool commandToggleHighlightMainSelectedCellsColumn();
+    bool commandToggleHighlightMainSelectedCellsRow();
+    bool commandToggleIgnoreTableTransposeWhenSaving();
+    bool commandToggleLetCellEditorPanelConsumeNavigationKeystrokes();
+    bool commandToggleRemoveExtraneousRowsColumnsOnFileSave();
+    bool commandToggleRepresentColumnsAsLetters();
+    bool commandToggleRetainSortAndFiltersUponFileRefresh();
+    bool commandToggleSaveAfterEachEdit();
+    bool commandToggleSaveWithTrailingDelimiters();
+    bool commandToggleShadeEveryOtherColumn();
+    bool commandToggleShadeEveryOtherRow();
+    bool commandToggleShowColumnLabels();
+    bool commandToggleShowRowLabels();
+    bool commandToggleShowWhiteSpace();
+    bool commandToggleSnapToColumnAfterScrolling();
+    bool commandToggleSnapToRowAfterScrolling();
+    bool commandToggleSuppressAutoFitWarnings();
+    bool commandToggleSyncPanes();
+    bool commandToggleAutoFitColumnWidth(const QString &filepath = QString());
+    bool commandToggleAutoFitRowHeight(const QString &filepath = QString());
+    bool commandToggleFreezeHeaderColumns(const QString &filepath = QString());
+    bool commandToggleFreezeHeaderRows(const QString &filepath = QString());
+    bool commandToggleHighlightHeaderColumns(const QString &filepath = QString());
+    bool commandToggleHighlightHeaderRows(const QString &filepath = QString());
+    bool commandToggleFreezeHeaderRowsAndColumns(const QString &filepath = QString());
+    bool commandToggleWriteBom(const QString &filepath = QString());
+
+public:
+    // A Python terminal the window opened for a plug-in: when it asks to close, its console tab
+    // goes, and with the last tab the console panel.
+    void connectPluginPythonTerminal(PythonTerminalWidget *terminal);
+
+private:
+    // Flips the window's setting and applies the window's settings, without animation.
+    bool toggleWindowSetting(SettingType id);
+    bool toggleTableSetting(const QString &filepath, SettingType id,
+                            void (TableView::*setter)(bool, bool));
+    void closePluginPythonTerminal(PythonTerminalWidget *terminal);
+
+    // Set commands: prompts that ask for the value, one-step choices, the external editor and
+    // the header counts taken from the main cell.
+public Q_SLOTS:
+    bool commandSetDateOrdering(const QString &filepath = QString());
+    bool commandSetFileHandlingMode(const QString &filepath = QString());
+    bool commandSetFirstColumnIndex(const QString &filepath = QString());
+    bool commandSetFirstRowIndex(const QString &filepath = QString());
+    bool commandSetMaximumColumnWidthForAutoFit(const QString &filepath = QString());
+    bool commandSetMaximumRowHeightForAutoFit(const QString &filepath = QString());
+    bool commandSetMinimumColumnWidthForAutoFit(const QString &filepath = QString());
+    bool commandSetMinimumRowHeightForAutoFit(const QString &filepath = QString());
+    bool commandSetNumberFormat(const QString &filepath = QString());
+    bool commandSetNumberOfDecimals(const QString &filepath = QString());
+    bool commandSetNumberOfHeaderColumns(const QString &filepath = QString());
+    bool commandSetNumberOfHeaderRows(const QString &filepath = QString());
+    bool commandSetSelectedColumnWidths(const QString &filepath = QString());
+    bool commandSetSelectedRowHeights(const QString &filepath = QString());
+    bool commandSetBehaviorWhenFileIsChangedExternally();
+    bool commandSetDefaultColumnWidth();
+    bool commandSetDefaultRowHeight();
+    bool commandSetLanguage();
+    bool commandSetMinimumNumberOfTableColumns();
+    bool commandSetMinimumNumberOfTableRows();
+    bool commandSetNumberOfBufferColumns();
+    bool commandSetNumberOfBufferRows();
+    bool commandSetOnlineMap();
+    bool commandSetSearchEngine();
+    bool commandSetTableFont();
+    bool commandSetTableFontSize();
+    bool commandSetTextEditorFont();
+    bool commandSetTextEditorFontSize();
+    bool commandSetTheme();
+    bool commandSetUuidType();
+    bool commandSetDefaultLightTheme();
+    bool commandSetDefaultDarkTheme();
+    bool commandSetBomPolicyForExistingUnicodeFiles();
+    bool commandSetBomPolicyForNewUtf8Files();
+    bool commandSetBomPolicyForNewUtf16AndUtf32Files();
+    bool commandSetConsolePanelPlacement();
+    bool commandSetDataAnalysisPanelPlacement();
+    bool commandSetTextEditorPanelPlacement();
+    // False when no file was chosen; the old path stays.
+    bool commandSetExternalTextEditor();
+    bool commandSetHeaderRowsToSelectedRow(const QString &filepath = QString());
+    bool commandSetHeaderColumnsToSelectedColumn(const QString &filepath = QString());
+    bool commandSetHeadersToSelectedCell(const QString &filepath = QString());
+
+    // The value prompts of those commands; each answers whether it presented its question. The
+    // numeric, choice and file-parameter dialogues come with their prompt flows; until then
+    // each asks nothing.
+    virtual bool onSetDateOrderingPrompt() { return false; }
+    virtual bool onSetFileHandlingModePrompt() { return false; }
+    virtual bool onSetFirstColIndexPrompt() { return false; }
+    virtual bool onSetFirstRowIndexPrompt() { return false; }
+    virtual bool onSetMaxColWidthPrompt() { return false; }
+    virtual bool onSetMaxRowHeightPrompt() { return false; }
+    virtual bool onSetMinColWidthPrompt() { return false; }
+    virtual bool onSetMinRowHeightPrompt() { return false; }
+    virtual bool onSetNumberFormatPrompt() { return false; }
+    virtual bool onSetNumDecimals() { return false; }
+    virtual bool onSetNumberOfHeaderColsPrompt() { return false; }
+    virtual bool onSetNumberOfHeaderRowsPrompt() { return false; }
+    virtual bool onSetSelectedColWidthsPrompt() { return false; }
+    virtual bool onSetSelectedRowHeightsPrompt() { return false; }
+    virtual bool onSetBehaviorWhenFileIsChangedExternally() { return false; }
+    virtual bool onSetDefaultColumnWidthPrompt() { return false; }
+    virtual bool onSetDefaultRowHeightPrompt() { return false; }
+    virtual bool onSetMinNumTableColsPrompt() { return false; }
+    virtual bool onSetMinNumTableRowsPrompt() { return false; }
+    virtual bool onSetNumBufferColsPrompt() { return false; }
+    virtual bool onSetNumBufferRowsPrompt() { return false; }
+    virtual bool onSetOnlineMapPrompt() { return false; }
+    virtual bool onSetSearchEnginePrompt() { return false; }
+    virtual bool onSetTableFontPrompt() { return false; }
+    virtual bool onSetTableFontSizePrompt() { return false; }
+    virtual bool onSetTextEditorFontPrompt() { return false; }
+    virtual bool onSetTextEditorFontSizePrompt() { return false; }
+    virtual bool onSetUuidTypePrompt() { return false; }
+
+    // Theme and language prompts.
+    bool onSetThemePrompt();
+    // A preview applies the theme without storing it; false once no preview is active.
+    bool onSetThemePromptSelectionChanged(QString themeName);
+    // False, with nothing stored, for a name that is no theme.
+    bool onSetThemePromptReceived(QString themeName);
+    // For DEFAULT_LIGHT_THEME_SETTING or DEFAULT_DARK_THEME_SETTING.
+    bool onSetDefaultThemePrompt(SettingType settingId);
+    bool onSetLanguagePrompt();
+    bool onSetLanguagePromptReceived(QString languageName);
+
+private:
+    // One question with fixed choices, each answering with its untranslated word.
+    using ChoiceReceiver = std::function<void(const QString &answer)>;
+    bool presentChoiceLauncher(const QString &question,
+                               const std::vector<std::pair<QString, QString>> &choices,
+                               const ChoiceReceiver &receive);
+    bool openTablePrompt(const QString &filepath, bool (MainWindow::*prompt)());
+    bool setHeadersFromMainCell(const QString &filepath, bool rows, bool columns);
+    void clearActivePaneBreadcrumbs();
+    // Whether the name, in any case and with blanks around it, is a built-in theme or a custom
+    // theme of the window's settings; "System" only when allowed.
+    bool isKnownThemeName(const QString &name, bool allowSystem) const;
+
+    // From the theme prompt's opening until its answer or its launcher's end.
+    bool themePreviewActive = false;
+    Theme themeBeforePreview;
+    friend class TestSlotsSettings;
+    friend class TestPromptsTheme;
 };

@@ -61,7 +61,10 @@ void AbstractTextEditorWidget::applySideBarWidth(int width)
 
 bool AbstractTextEditorWidget::commandToggleShowSideBar()
 {
-    const bool visible = !isSideBarVisible();
+    // An editor whose side bar has not arrived yet keeps the choice for when it does.
+    const bool hasSideBar = splitter && splitter->count() >= 2;
+    const bool visible = hasSideBar ? !isSideBarVisible()
+                                    : !settings.boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING);
     settings.setBoolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING, visible);
     setSideBarVisible(visible, true);
     return true;

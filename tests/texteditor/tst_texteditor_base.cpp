@@ -97,6 +97,7 @@ private Q_SLOTS:
     void sideBarFirstShow();
     void sideBarToggleAnimates();
     void tabBarToggle();
+    void sideBarToggleWithoutSideBar();
     void tabBarToggleWithoutTabBar();
     void dockedEdgeMargin();
     void focusEditor_data();
@@ -543,6 +544,16 @@ void TestTextEditorBase::tabBarToggle()
     QVERIFY(editor.commandToggleShowTabBar());
     QVERIFY(!editor.tabs->isVisible());
     QVERIFY(!editor.editorSettings().boolValue(TEXT_EDITOR_SHOW_TAB_BAR_SETTING));
+}
+
+void TestTextEditorBase::sideBarToggleWithoutSideBar()
+{
+    AbstractTextEditorWidget editor(settings, nullptr, nullptr);
+    editor.buildLayout();
+    QVERIFY(editor.commandToggleShowSideBar());
+    QVERIFY(!editor.editorSettings().boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING));
+    QVERIFY(editor.commandToggleShowSideBar());
+    QVERIFY(editor.editorSettings().boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING));
 }
 
 void TestTextEditorBase::tabBarToggleWithoutTabBar()

@@ -62,51 +62,17 @@ ParsingStandard parsingStandardFromAnswer(const QString &answer)
 
 bool MainWindow::commandReloadFileWithDelimiter(const QString &filepath)
 {
-    return runBoolPromptCommand(filepath, &MainWindow::onReloadFileWithDelimiterPrompt);
+    return openTablePrompt(filepath, &MainWindow::onReloadFileWithDelimiterPrompt);
 }
 
 bool MainWindow::commandReloadFileWithEncoding(const QString &filepath)
 {
-    return runBoolPromptCommand(filepath, &MainWindow::onReloadFileWithEncodingPrompt);
+    return openTablePrompt(filepath, &MainWindow::onReloadFileWithEncodingPrompt);
 }
 
 bool MainWindow::commandReloadFileWithParsingStandard(const QString &filepath)
 {
-    return runBoolPromptCommand(filepath, &MainWindow::onReloadFileWithParsingStandardPrompt);
-}
-
-bool MainWindow::commandSetDelimiterForFileSave(const QString &filepath)
-{
-    return runBoolPromptCommand(filepath, &MainWindow::onSetDelimiterForFileSavePrompt);
-}
-
-bool MainWindow::commandSetEncodingForFileSave(const QString &filepath)
-{
-    return runBoolPromptCommand(filepath, &MainWindow::onSetEncodingForFileSavePrompt);
-}
-
-bool MainWindow::commandSetLineEndingForFileSave(const QString &filepath)
-{
-    return runBoolPromptCommand(filepath, &MainWindow::onSetLineEndingForFileSavePrompt);
-}
-
-bool MainWindow::commandSetParsingStandardForFileSave(const QString &filepath)
-{
-    return runBoolPromptCommand(filepath, &MainWindow::onSetParsingStandardForFileSavePrompt);
-}
-
-bool MainWindow::runBoolPromptCommand(const QString &filepath, bool (MainWindow::*prompt)())
-{
-    return runTableCommand(filepath, SlotEdit::Leave,
-                           [this, prompt](TableView *view) { return openPromptFor(view, prompt); });
-}
-
-bool MainWindow::onLineEndingOptionsPrompt()
-{
-    if (active)
-        active->stopEditing(true);
-    commandSetLineEndingForFileSave(QString());
-    return true;
+    return openTablePrompt(filepath, &MainWindow::onReloadFileWithParsingStandardPrompt);
 }
 
 bool MainWindow::presentFileParameterPrompt(const QString &question, const QString &description,

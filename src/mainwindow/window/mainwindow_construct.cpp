@@ -195,7 +195,7 @@ void MainWindow::buildStatusBar()
     connect(leftBarButton, &QToolButton::clicked, this, &MainWindow::commandToggleShowSideBar);
     rightBarButton = sideButton(1, QStringLiteral("right_bar_button"));
     connect(rightBarButton, &QToolButton::clicked, this,
-            &MainWindow::commandToggleShowUtilitiesPanel);
+            [this] { commandToggleShowUtilitiesPanel(); });
     updateSideButtonToolTips();
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;

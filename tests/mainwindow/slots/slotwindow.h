@@ -78,6 +78,26 @@ public:
     ZBRX_RECORDED_PROMPT(onMoveCellContentsToPrompt)
 #undef ZBRX_RECORDED_PROMPT
 
+    // The value prompts of the Set commands, as if presented.
+#define ZBRX_RECORDED_VALUE_PROMPT(name) \
+    bool name() override \
+    { \
+        opened.push_back({ QStringLiteral(#name), activeTable() }); \
+        return true; \
+    }
+    ZBRX_RECORDED_VALUE_PROMPT(onSetDateOrderingPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetNumberFormatPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetFileHandlingModePrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetLineEndingForFileSavePrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetDelimiterForFileSavePrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetFirstRowIndexPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetMaxColWidthPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetNumDecimals)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetNumberOfHeaderRowsPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetNumBufferRowsPrompt)
+    ZBRX_RECORDED_VALUE_PROMPT(onSetTableFontSizePrompt)
+#undef ZBRX_RECORDED_VALUE_PROMPT
+
     bool onJoinSelectedCellsHorizontallyPrompt() override
     {
         opened.push_back(

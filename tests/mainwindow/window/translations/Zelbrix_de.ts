@@ -164,4 +164,11 @@
         <translation>Texteditor</translation>
     </message>
 </context>
+<context>
+    <name>Utilities</name>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+</context>
 </TS>
