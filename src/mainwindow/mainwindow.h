@@ -2296,19 +2296,19 @@ public Q_SLOTS:
     bool commandReloadFileWithDelimiter(const QString &filepath = QString());
     bool commandReloadFileWithEncoding(const QString &filepath = QString());
     bool commandReloadFileWithParsingStandard(const QString &filepath = QString());
-    bool onSetDelimiterForFileSavePrompt();
+    virtual bool onSetDelimiterForFileSavePrompt();
     bool onSetDelimiterForFileSavePromptReceived(const QString &answer);
-    bool onSetEncodingForFileSavePrompt();
+    virtual bool onSetEncodingForFileSavePrompt();
     bool onSetEncodingForFileSavePromptReceived(const QString &answer);
-    bool onSetLineEndingForFileSavePrompt();
+    virtual bool onSetLineEndingForFileSavePrompt();
     bool onSetLineEndingForFileSavePromptReceived(const QString &answer);
-    bool onSetParsingStandardForFileSavePrompt();
+    virtual bool onSetParsingStandardForFileSavePrompt();
     bool onSetParsingStandardForFileSavePromptReceived(const QString &answer);
-    bool onReloadFileWithDelimiterPrompt();
+    virtual bool onReloadFileWithDelimiterPrompt();
     bool onReloadFileWithDelimiterPromptReceived(const QString &answer);
-    bool onReloadFileWithEncodingPrompt();
+    virtual bool onReloadFileWithEncodingPrompt();
     bool onReloadFileWithEncodingPromptReceived(const QString &answer);
-    bool onReloadFileWithParsingStandardPrompt();
+    virtual bool onReloadFileWithParsingStandardPrompt();
     bool onReloadFileWithParsingStandardPromptReceived(const QString &answer);
 
 private:
@@ -2438,6 +2438,10 @@ private:
     // the header counts taken from the main cell.
 public Q_SLOTS:
     bool commandSetDateOrdering(const QString &filepath = QString());
+    bool commandSetDelimiterForFileSave(const QString &filepath = QString());
+    bool commandSetEncodingForFileSave(const QString &filepath = QString());
+    bool commandSetLineEndingForFileSave(const QString &filepath = QString());
+    bool commandSetParsingStandardForFileSave(const QString &filepath = QString());
     bool commandSetFileHandlingMode(const QString &filepath = QString());
     bool commandSetFirstColumnIndex(const QString &filepath = QString());
     bool commandSetFirstRowIndex(const QString &filepath = QString());
