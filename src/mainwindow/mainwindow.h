@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -1750,7 +1751,7 @@ public:
 
 public Q_SLOTS:
     // The launcher prompts that clicks on the status-bar labels open.
-    virtual void onFileModeOptionsPrompt() { }
+    virtual void onFileModeOptionsPrompt();
     virtual bool onEncodingOptionsPrompt();
     virtual void onLineEndingOptionsPrompt() { }
     virtual bool onDelimiterOptionsPrompt();
@@ -2019,6 +2020,111 @@ public Q_SLOTS:
     // Opened again with the refused answer as its text, as often as the answer is refused.
     bool onSelectRangePrompt(QString text = QString());
     bool onSelectRangePromptResponseReceived(QString response);
+
+    // The numeric preference prompts: a setting of the window or a property of the active
+    // table, each asked once and read back by its receiver.
+    bool onSetMinNumTableColsPrompt();
+    bool onSetMinNumTableColsPromptReceived(QString answer);
+    bool onSetMinNumTableRowsPrompt();
+    bool onSetMinNumTableRowsPromptReceived(QString answer);
+    bool onSetNumBufferColsPrompt();
+    bool onSetNumBufferColsPromptReceived(QString answer);
+    bool onSetNumBufferRowsPrompt();
+    bool onSetNumBufferRowsPromptReceived(QString answer);
+    bool onSetTableFontSizePrompt();
+    bool onSetTableFontSizePromptReceived(QString answer);
+    bool onSetTextEditorFontSizePrompt();
+    bool onSetTextEditorFontSizePromptReceived(QString answer);
+    bool onSetNumDecimals();
+    bool onSetNumDecimalsReceived(QString answer);
+    bool onSetNumberOfHeaderColsPrompt();
+    bool onSetNumberOfHeaderColsPromptReceived(QString answer);
+    bool onSetNumberOfHeaderRowsPrompt();
+    bool onSetNumberOfHeaderRowsPromptReceived(QString answer);
+    bool onSetFirstColIndexPrompt();
+    bool onSetFirstColIndexPromptReceived(QString answer);
+    bool onSetFirstRowIndexPrompt();
+    bool onSetFirstRowIndexPromptReceived(QString answer);
+    bool onSetDefaultColumnWidthPrompt();
+    bool onSetDefaultColumnWidthPromptReceived(QString answer);
+    bool onSetDefaultRowHeightPrompt();
+    bool onSetDefaultRowHeightPromptReceived(QString answer);
+    bool onSetMaxColWidthPrompt();
+    bool onSetMaxColWidthPromptReceived(QString answer);
+    bool onSetMaxRowHeightPrompt();
+    bool onSetMaxRowHeightPromptReceived(QString answer);
+    bool onSetMinColWidthPrompt();
+    bool onSetMinColWidthPromptReceived(QString answer);
+    bool onSetMinRowHeightPrompt();
+    bool onSetMinRowHeightPromptReceived(QString answer);
+    bool onSetSelectedColWidthsPrompt();
+    bool onSetSelectedColWidthsPromptReceived(QString answer);
+    bool onSetSelectedRowHeightsPrompt();
+    bool onSetSelectedRowHeightsPromptReceived(QString answer);
+
+    // The choice preference prompts; an answer that names none of the choices changes nothing.
+    bool onSetBehaviorWhenFileIsChangedExternally();
+    bool onSetBehaviorWhenFileIsChangedExternallyReceived(QString answer);
+    bool onSetDateOrderingPrompt();
+    bool onSetDateOrderingPromptReceived(QString answer);
+    bool onSetNumberFormatPrompt();
+    bool onSetNumberFormatPromptReceived(QString answer);
+    bool onSetFileHandlingModePrompt();
+    bool onSetFileHandlingModePromptReceived(QString answer);
+    bool onSetUuidTypePrompt();
+    bool onSetUuidTypePromptReceived(QString answer);
+    bool onSetTableFontPrompt();
+    bool onSetTableFontPromptReceived(QString answer);
+    bool onSetTextEditorFontPrompt();
+    bool onSetTextEditorFontPromptReceived(QString answer);
+    bool onSetOnlineMapPrompt();
+    bool onSetOnlineMapPromptReceived(QString answer);
+    bool onCustomOnlineMapPrompt(QString text = QString());
+    bool onCustomOnlineMapPromptReceived(QString answer);
+    bool onSetSearchEnginePrompt();
+    bool onSetSearchEnginePromptReceived(QString answer);
+    bool onCustomSearchEnginePrompt(QString text = QString());
+    bool onCustomSearchEnginePromptReceived(QString answer);
+
+private:
+    // The shared steps of the preference prompts.
+    struct WholeNumberRule
+    {
+        WholeNumberRule(int least, QString refusal, int most = INT_MAX, QString aboveMost = {})
+            : minimum(least), message(std::move(refusal)), maximum(most),
+              aboveMessage(std::move(aboveMost))
+        {
+        }
+        int minimum;
+        QString message;
+        // Above maximum the second message is shown instead.
+        int maximum;
+        QString aboveMessage;
+    };
+    bool presentNumberPrompt(const QString &question, const QString &description,
+                             bool (MainWindow::*receiver)(QString));
+    bool receiveWholeNumber(const QString &answer, const WholeNumberRule &rule,
+                            bool (MainWindow::*ask)(), bool clearFirst,
+                            const std::function<void(int)> &apply);
+    bool receiveSize(const QString &answer, const QString &message,
+                     const std::function<void(TableView *view, int size)> &apply);
+    bool receiveSettingNumber(const QString &answer, SettingType id, int minimum,
+                              bool (MainWindow::*ask)());
+    bool receiveAutoFitLimit(const QString &answer, const QString &message,
+                             void (TableView::*operation)(int, const QString &),
+                             const QString &undoText);
+    bool receiveSelectionSize(const QString &answer, bool rows);
+    bool receiveDefaultSize(const QString &answer, bool rows);
+    void clearActivePaneBreadcrumbs();
+    // The application stores the change and hands it to every window, this one included.
+    void announceSettingChange(SettingType id);
+    bool presentChoicePrompt(const QString &question, std::vector<OptionData> choices,
+                             bool (MainWindow::*receiver)(QString));
+    TableView *activePaneTable() const;
+    bool receiveDomainChoice(const QString &answer, SettingType id, bool (MainWindow::*askList)(),
+                             bool (MainWindow::*askCustom)(QString));
+    bool receiveCustomDomain(const QString &answer, SettingType id, const QString &example,
+                             bool (MainWindow::*askCustom)(QString));
 
 public:
     // Puts the view's scroll positions back when the launcher closes without an answer.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/mainwindow.h"
+#include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -36,4 +37,13 @@ inline TableView *numberAsUser(MainWindow &window, TableView *view, bool letters
     view->tableModel()->rowNumberOffset = 1;
     view->tableModel()->colNumberOffset = letters ? 0 : 1;
     return view;
+}
+
+// A new pane beside the others, showing no table, made the active one.
+inline PaneView *addActiveEmptyPane(MainWindow &window)
+{
+    PaneView *pane = window.appendNewPane();
+    if (pane)
+        window.setActivePane(pane);
+    return pane;
 }
