@@ -36,6 +36,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -2263,6 +2264,111 @@ public Q_SLOTS:
     bool onSelectRangePrompt(QString text = QString());
     bool onSelectRangePromptResponseReceived(QString response);
 
+    // The numeric preference prompts: a setting of the window or a property of the active
+    // table, each asked once and read back by its receiver.
+    virtual bool onSetMinNumTableColsPrompt();
+    bool onSetMinNumTableColsPromptReceived(QString answer);
+    virtual bool onSetMinNumTableRowsPrompt();
+    bool onSetMinNumTableRowsPromptReceived(QString answer);
+    virtual bool onSetNumBufferColsPrompt();
+    bool onSetNumBufferColsPromptReceived(QString answer);
+    virtual bool onSetNumBufferRowsPrompt();
+    bool onSetNumBufferRowsPromptReceived(QString answer);
+    virtual bool onSetTableFontSizePrompt();
+    bool onSetTableFontSizePromptReceived(QString answer);
+    virtual bool onSetTextEditorFontSizePrompt();
+    bool onSetTextEditorFontSizePromptReceived(QString answer);
+    virtual bool onSetNumDecimals();
+    bool onSetNumDecimalsReceived(QString answer);
+    virtual bool onSetNumberOfHeaderColsPrompt();
+    bool onSetNumberOfHeaderColsPromptReceived(QString answer);
+    virtual bool onSetNumberOfHeaderRowsPrompt();
+    bool onSetNumberOfHeaderRowsPromptReceived(QString answer);
+    virtual bool onSetFirstColIndexPrompt();
+    bool onSetFirstColIndexPromptReceived(QString answer);
+    virtual bool onSetFirstRowIndexPrompt();
+    bool onSetFirstRowIndexPromptReceived(QString answer);
+    virtual bool onSetDefaultColumnWidthPrompt();
+    bool onSetDefaultColumnWidthPromptReceived(QString answer);
+    virtual bool onSetDefaultRowHeightPrompt();
+    bool onSetDefaultRowHeightPromptReceived(QString answer);
+    virtual bool onSetMaxColWidthPrompt();
+    bool onSetMaxColWidthPromptReceived(QString answer);
+    virtual bool onSetMaxRowHeightPrompt();
+    bool onSetMaxRowHeightPromptReceived(QString answer);
+    virtual bool onSetMinColWidthPrompt();
+    bool onSetMinColWidthPromptReceived(QString answer);
+    virtual bool onSetMinRowHeightPrompt();
+    bool onSetMinRowHeightPromptReceived(QString answer);
+    virtual bool onSetSelectedColWidthsPrompt();
+    bool onSetSelectedColWidthsPromptReceived(QString answer);
+    virtual bool onSetSelectedRowHeightsPrompt();
+    bool onSetSelectedRowHeightsPromptReceived(QString answer);
+
+    // The choice preference prompts; an answer that names none of the choices changes nothing.
+    virtual bool onSetBehaviorWhenFileIsChangedExternally();
+    bool onSetBehaviorWhenFileIsChangedExternallyReceived(QString answer);
+    virtual bool onSetDateOrderingPrompt();
+    bool onSetDateOrderingPromptReceived(QString answer);
+    virtual bool onSetNumberFormatPrompt();
+    bool onSetNumberFormatPromptReceived(QString answer);
+    virtual bool onSetFileHandlingModePrompt();
+    bool onSetFileHandlingModePromptReceived(QString answer);
+    virtual bool onSetUuidTypePrompt();
+    bool onSetUuidTypePromptReceived(QString answer);
+    virtual bool onSetTableFontPrompt();
+    bool onSetTableFontPromptReceived(QString answer);
+    virtual bool onSetTextEditorFontPrompt();
+    bool onSetTextEditorFontPromptReceived(QString answer);
+    virtual bool onSetOnlineMapPrompt();
+    bool onSetOnlineMapPromptReceived(QString answer);
+    bool onCustomOnlineMapPrompt(QString text = QString());
+    bool onCustomOnlineMapPromptReceived(QString answer);
+    virtual bool onSetSearchEnginePrompt();
+    bool onSetSearchEnginePromptReceived(QString answer);
+    bool onCustomSearchEnginePrompt(QString text = QString());
+    bool onCustomSearchEnginePromptReceived(QString answer);
+
+private:
+    // The shared steps of the preference prompts.
+    struct WholeNumberRule
+    {
+        WholeNumberRule(int least, QString refusal, int most = INT_MAX, QString aboveMost = {})
+            : minimum(least), message(std::move(refusal)), maximum(most),
+              aboveMessage(std::move(aboveMost))
+        {
+        }
+        int minimum;
+        QString message;
+        // Above maximum the second message is shown instead.
+        int maximum;
+        QString aboveMessage;
+    };
+    bool presentNumberPrompt(const QString &question, const QString &description,
+                             bool (MainWindow::*receiver)(QString));
+    bool receiveWholeNumber(const QString &answer, const WholeNumberRule &rule,
+                            bool (MainWindow::*ask)(), bool clearFirst,
+                            const std::function<void(int)> &apply);
+    bool receiveSize(const QString &answer, const QString &message,
+                     const std::function<void(TableView *view, int size)> &apply);
+    bool receiveSettingNumber(const QString &answer, SettingType id, int minimum,
+                              bool (MainWindow::*ask)());
+    bool receiveAutoFitLimit(const QString &answer, const QString &message,
+                             void (TableView::*operation)(int, const QString &),
+                             const QString &undoText);
+    bool receiveSelectionSize(const QString &answer, bool rows);
+    bool receiveDefaultSize(const QString &answer, bool rows);
+    void clearActivePaneBreadcrumbs();
+    // The application stores the change and hands it to every window, this one included.
+    void announceSettingChange(SettingType id);
+    bool presentChoicePrompt(const QString &question, std::vector<OptionData> choices,
+                             bool (MainWindow::*receiver)(QString));
+    TableView *activePaneTable() const;
+    bool receiveDomainChoice(const QString &answer, SettingType id, bool (MainWindow::*askList)(),
+                             bool (MainWindow::*askCustom)(QString));
+    bool receiveCustomDomain(const QString &answer, SettingType id, const QString &example,
+                             bool (MainWindow::*askCustom)(QString));
+
 public:
     // Puts the view's scroll positions back when the launcher closes without an answer.
     void restoreScrollPositionOnCancel(Launcher *launcher, TableView *view);
@@ -2484,38 +2590,6 @@ public Q_SLOTS:
     bool commandSetHeaderRowsToSelectedRow(const QString &filepath = QString());
     bool commandSetHeaderColumnsToSelectedColumn(const QString &filepath = QString());
     bool commandSetHeadersToSelectedCell(const QString &filepath = QString());
-
-    // The value prompts of those commands; each answers whether it presented its question. The
-    // numeric, choice and file-parameter dialogues come with their prompt flows; until then
-    // each asks nothing.
-    virtual bool onSetDateOrderingPrompt() { return false; }
-    virtual bool onSetFileHandlingModePrompt() { return false; }
-    virtual bool onSetFirstColIndexPrompt() { return false; }
-    virtual bool onSetFirstRowIndexPrompt() { return false; }
-    virtual bool onSetMaxColWidthPrompt() { return false; }
-    virtual bool onSetMaxRowHeightPrompt() { return false; }
-    virtual bool onSetMinColWidthPrompt() { return false; }
-    virtual bool onSetMinRowHeightPrompt() { return false; }
-    virtual bool onSetNumberFormatPrompt() { return false; }
-    virtual bool onSetNumDecimals() { return false; }
-    virtual bool onSetNumberOfHeaderColsPrompt() { return false; }
-    virtual bool onSetNumberOfHeaderRowsPrompt() { return false; }
-    virtual bool onSetSelectedColWidthsPrompt() { return false; }
-    virtual bool onSetSelectedRowHeightsPrompt() { return false; }
-    virtual bool onSetBehaviorWhenFileIsChangedExternally() { return false; }
-    virtual bool onSetDefaultColumnWidthPrompt() { return false; }
-    virtual bool onSetDefaultRowHeightPrompt() { return false; }
-    virtual bool onSetMinNumTableColsPrompt() { return false; }
-    virtual bool onSetMinNumTableRowsPrompt() { return false; }
-    virtual bool onSetNumBufferColsPrompt() { return false; }
-    virtual bool onSetNumBufferRowsPrompt() { return false; }
-    virtual bool onSetOnlineMapPrompt() { return false; }
-    virtual bool onSetSearchEnginePrompt() { return false; }
-    virtual bool onSetTableFontPrompt() { return false; }
-    virtual bool onSetTableFontSizePrompt() { return false; }
-    virtual bool onSetTextEditorFontPrompt() { return false; }
-    virtual bool onSetTextEditorFontSizePrompt() { return false; }
-    virtual bool onSetUuidTypePrompt() { return false; }
 
     // Theme and language prompts.
     bool onSetThemePrompt();

@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "support/fixtures.h"
+#include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -76,4 +77,13 @@ inline QStringList tableText(const TableView *view)
 inline int undoCount(const TableView *view)
 {
     return view->undoHistory()->index();
+}
+
+// A new pane beside the others, showing no table, made the active one.
+inline PaneView *addActiveEmptyPane(MainWindow &window)
+{
+    PaneView *pane = window.appendNewPane();
+    if (pane)
+        window.setActivePane(pane);
+    return pane;
 }

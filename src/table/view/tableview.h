@@ -1046,6 +1046,11 @@ public:
     static bool isSafeEmailAddress(const QString &text);
     static QUrl mailtoUrl(const QStringList &addresses);
     static QString searchPrefix(const QString &setting, bool map);
+    // Whether a "Search Engine" or "Online Map" setting names no scheme or a web one: any other
+    // would hand cell texts to a local file or a program.
+    static bool isWebSearchSetting(const QString &setting);
+    // A host name with an optional "http://" or "https://" and an optional path and query.
+    static bool isWebServiceAddress(const QString &text);
     // Spaces become '+'; everything outside RFC 3986's unreserved characters is percent-encoded.
     static QString encodeQueryValue(const QString &text);
     // The "Search Engine" and "Online Map" settings, at their registry defaults until

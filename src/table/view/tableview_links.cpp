@@ -301,6 +301,51 @@ QString TableView::searchPrefix(const QString &setting, bool map)
     return base + (map ? QLatin1String("/maps?q=") : QLatin1String("/search?q="));
 }
 
+bool TableView::isWebSearchSetting(const QString &setting)
+{
+    const QString s = setting.trimmed().toLower();
+    static const QRegularExpression named(QStringLiteral("^([a-z][a-z0-9+.-]*):"));
+    const QRegularExpressionMatch scheme = named.match(s);
+    if (!scheme.hasMatch())
+        return true;
+    // "host:8080/..." names a port, not a scheme.
+    static const QRegularExpression port(QStringLiteral("^[0-9]+(?:[/?#]|$)"));
+    if (port.match(QStringView(s).mid(scheme.capturedLength())).hasMatch())
+        return true;
+    const QString name = scheme.captured(1);
+    return (name == QLatin1String("http") || name == QLatin1String("https"))
+        && QStringView(s).mid(scheme.capturedLength()).startsWith(QLatin1String("//"));
+}
+
+bool TableView::isWebServiceAddress(const QString &text)
+{
+    QString rest = text;
+    for (const QLatin1String scheme : { QLatin1String("http://"), QLatin1String("https://") }) {
+        if (rest.startsWith(scheme, Qt::CaseInsensitive)) {
+            rest = rest.mid(scheme.size());
+            break;
+        }
+    }
+    if (rest.startsWith(u'/') || rest.contains(u'#') || !looksLikeHostAddress(rest))
+        return false;
+    return std::none_of(rest.begin(), rest.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+namespace {
+
+// The page a search opens; an address that the desktop would not show as a web page is
+// opened not at all.
+void openWebPage(const QString &address)
+{
+    const QUrl url = QUrl::fromUserInput(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        PlatformDesktop::openUrl(url);
+}
+
+} // namespace
+
 QString TableView::encodeQueryValue(const QString &text)
 {
     QByteArray encoded = QUrl::toPercentEncoding(text, " ");
@@ -313,13 +358,14 @@ void TableView::searchForSelectedTerms()
     const TableModel *m = tableModel();
     if (!m)
         return;
+    if (!isWebSearchSetting(searchEngineSetting))
+        return;
     const QString prefix = searchPrefix(searchEngineSetting, false);
     std::vector<RangeVector> rows;
     m->getSelectedCellsRowWise(rows, true, false);
     for (const RangeVector &row : rows) {
         for (const Range &cell : row)
-            PlatformDesktop::openUrl(
-                QUrl::fromUserInput(prefix + encodeQueryValue(cell.value.toString())));
+            openWebPage(prefix + encodeQueryValue(cell.value.toString()));
     }
 }
 
@@ -327,6 +373,8 @@ void TableView::searchSelectedPlacesInMap()
 {
     const TableModel *m = tableModel();
     if (!m)
+        return;
+    if (!isWebSearchSetting(onlineMapSetting))
         return;
     const QString prefix = searchPrefix(onlineMapSetting, true);
     std::vector<RangeVector> rows;
@@ -336,6 +384,6 @@ void TableView::searchSelectedPlacesInMap()
         for (const Range &cell : row)
             terms.append(encodeQueryValue(cell.value.toString()));
         if (!terms.isEmpty())
-            PlatformDesktop::openUrl(QUrl::fromUserInput(prefix + terms.join(u'+')));
+            openWebPage(prefix + terms.join(u'+'));
     }
 }

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void searchPrefix();
     void encodeQueryValue();
     void webSearchPerCellMapSearchPerRow();
+    void storedDomainOfAnotherSchemeOpensNothing_data();
+    void storedDomainOfAnotherSchemeOpensNothing();
     void emailJoinsAddresses();
     void injectedAddressesAreRefused_data();
     void injectedAddressesAreRefused();
@@ -255,6 +257,42 @@ void TestTableViewLinks::webSearchPerCellMapSearchPerRow()
     selectBlock(f, 0, 0, 2, 0);
     f.view.searchSelectedPlacesInMap();
     QCOMPARE(opened.size(), 3);
+}
+
+void TestTableViewLinks::storedDomainOfAnotherSchemeOpensNothing_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("map");
+    QTest::addColumn<int>("opens");
+
+    QTest::newRow("file search") << "file:///usr/bin/x" << false << 0;
+    QTest::newRow("file map with a query") << "file:///tmp/a?q=" << true << 0;
+    QTest::newRow("script scheme") << "javascript:alert(1)?q=" << false << 0;
+    QTest::newRow("custom handler") << "zelbrix-handler://run?q=" << true << 0;
+    QTest::newRow("ftp") << "ftp://files.example.org/?q=" << false << 0;
+    QTest::newRow("a scheme that starts like the web's") << "httpfile:///tmp/x?q=" << false << 0;
+    QTest::newRow("http without a host part") << "http:x?q=" << false << 0;
+    QTest::newRow("https with a query") << "https://search.example.org/find?q=" << false << 1;
+    QTest::newRow("host with a port") << "search.example.org:8080/s?q=" << false << 1;
+    QTest::newRow("plain domain map") << "maps.example.org" << true << 1;
+}
+
+void TestTableViewLinks::storedDomainOfAnotherSchemeOpensNothing()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, map);
+    QFETCH(int, opens);
+    ViewFixture f(2, 2);
+    f.view.searchEngineSetting = setting;
+    f.view.onlineMapSetting = setting;
+    selectBlock(f, 0, 0, 0, 0);
+    if (map)
+        f.view.searchSelectedPlacesInMap();
+    else
+        f.view.searchForSelectedTerms();
+    QCOMPARE(opened.size(), opens);
+    for (const QString &address : std::as_const(opened))
+        QVERIFY2(address.startsWith(QLatin1String("http")), qPrintable(address));
 }
 
 void TestTableViewLinks::emailJoinsAddresses()
