@@ -901,7 +901,7 @@ private:
                                   bool (MainWindow::*edited)(const QString &) = nullptr);
     PrevOptionWidget *leaveFormatBreadcrumb(const QString &question, const QString &answer,
                                             const std::function<void()> &expand);
-    void clearFormatBreadcrumbs();
+    void clearActivePaneBreadcrumbs();
     // Choices shown translated that answer with their untranslated labels.
     static std::vector<OptionData> labelOptions(std::initializer_list<const char *> labels);
     QString customDateTimeGuide(bool withNow, const QString &fractionLine) const;
@@ -986,7 +986,6 @@ private:
     Launcher *fillPrompt(const QString &question, const QString &guide);
     // The answer of an option step kept above the next step; expanding it asks that step again.
     void addAnswerBreadcrumb(const QString &answer, void (MainWindow::*step)());
-    void clearPromptBreadcrumbs();
     bool appendOrPrependOption(const QString &response, bool prepend);
     bool appendOrPrependText(const QString &response, bool prepend);
     void appendOrPrependSeriesPrompt(bool prepend);
@@ -2358,7 +2357,6 @@ private:
                              const QString &undoText);
     bool receiveSelectionSize(const QString &answer, bool rows);
     bool receiveDefaultSize(const QString &answer, bool rows);
-    void clearActivePaneBreadcrumbs();
     // The application stores the change and hands it to every window, this one included.
     void announceSettingChange(SettingType id);
     bool presentChoicePrompt(const QString &question, std::vector<OptionData> choices,
@@ -2608,9 +2606,10 @@ private:
     bool presentChoiceLauncher(const QString &question,
                                const std::vector<std::pair<QString, QString>> &choices,
                                const ChoiceReceiver &receive);
+    bool presentChoiceLauncher(const QString &question, std::vector<OptionData> options,
+                               const ChoiceReceiver &receive);
     bool openTablePrompt(const QString &filepath, bool (MainWindow::*prompt)());
     bool setHeadersFromMainCell(const QString &filepath, bool rows, bool columns);
-    void clearActivePaneBreadcrumbs();
     // Whether the name, in any case and with blanks around it, is a built-in theme or a custom
     // theme of the window's settings; "System" only when allowed.
     bool isKnownThemeName(const QString &name, bool allowSystem) const;

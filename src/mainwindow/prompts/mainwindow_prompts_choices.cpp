@@ -77,12 +77,8 @@ std::vector<OptionData> domainChoices(const QString &example, const QStringList 
 bool MainWindow::presentChoicePrompt(const QString &question, std::vector<OptionData> choices,
                                      bool (MainWindow::*receiver)(QString))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setOptions(std::move(choices));
-    connect(launcher, &Launcher::launcherResponseSignal, this, receiver);
-    presentLauncher(launcher);
-    return true;
+    return presentChoiceLauncher(question, std::move(choices),
+                                 [this, receiver](const QString &answer) { (this->*receiver)(answer); });
 }
 
 TableView *MainWindow::activePaneTable() const

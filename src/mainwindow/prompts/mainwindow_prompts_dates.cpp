@@ -77,12 +77,6 @@ PrevOptionWidget *MainWindow::leaveFormatBreadcrumb(const QString &question, con
     return breadcrumb;
 }
 
-void MainWindow::clearFormatBreadcrumbs()
-{
-    if (activePane)
-        activePane->clearPrevOptionList();
-}
-
 QString MainWindow::customDateTimeGuide(bool withNow, const QString &fractionLine) const
 {
     QString guide = tr("Guide:");
@@ -188,7 +182,7 @@ bool MainWindow::onConvertDateTimeFormatToReceived(const QString &response)
                                     [this] { onConvertDateTimeFormatTo(); });
         return onCustomDateTimeFormatTo();
     }
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     // An answer that names no format converts nothing: converting to the type of an earlier
     // run, or to none, would rewrite cells the user never asked about.
     const std::optional<DateTimeFormatType> kind = fixedKindNamed(response);
@@ -215,7 +209,7 @@ bool MainWindow::onCustomDateTimeFormatTo()
 
 bool MainWindow::onCustomDateTimeFormatToReceived(const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     dateConvertToFormat = response;
     if (TableView *view = active)
         view->convertDateTimeFormat(dateConvertFromType, dateConvertToType, dateConvertFromFormat,
@@ -230,7 +224,7 @@ bool MainWindow::onCustomDateTimeFormatEditedExample(const QString &format)
 
 void MainWindow::onPlaceCurrentDateTimeStamp()
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     const QString customExample = QStringLiteral("MM. d, yyyy h:m ap");
     std::vector<OptionData> options;
     options.emplace_back(
@@ -255,7 +249,7 @@ bool MainWindow::onPlaceCurrentDateTimeStampReceived(const QString &response)
                               [this] { onPlaceCurrentDateTimeStamp(); });
         return onCustomPlaceCurrentDateTimeStamp();
     }
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     // Without a named format there is no stamp to write; the cells stay as they are.
     const std::optional<DateTimeFormatType> kind = fixedKindNamed(response);
     TableView *view = active;
@@ -277,7 +271,7 @@ bool MainWindow::onCustomPlaceCurrentDateTimeStamp()
 
 bool MainWindow::onCustomCurrentDateTimeStampReceived(const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     if (TableView *view = active)
         view->populateCells(Utilities::formatDateTime(promptDateTime, response), {});
     return true;
@@ -309,7 +303,7 @@ void MainWindow::onConvertNumberFormatTo()
 
 bool MainWindow::onConvertNumberFormatToReceived(const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     // A conversion with no named target would guess a direction and rewrite numbers.
     if (response == QLatin1String("Dot Decimal"))
         numberConvertToFormat = DOT_DECIMAL;

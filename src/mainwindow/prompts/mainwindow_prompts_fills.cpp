@@ -75,12 +75,6 @@ void MainWindow::addAnswerBreadcrumb(const QString &answer, void (MainWindow::*s
     addLauncherPrevOption(breadcrumb);
 }
 
-void MainWindow::clearPromptBreadcrumbs()
-{
-    if (PaneView *pane = activePaneView())
-        pane->clearPrevOptionList();
-}
-
 // Append and prepend
 
 void MainWindow::onAppendCellContentsMultiCellPrompt()
@@ -154,7 +148,7 @@ void MainWindow::onPrependCellContentsSingleValuePrompt()
 
 bool MainWindow::appendOrPrependText(const QString &response, bool prepend)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     if (!view || response.isEmpty())
         return false;
@@ -228,7 +222,7 @@ void MainWindow::onFillSelectedCellsWithSeriesPrompt()
 
 bool MainWindow::onAppendCellContentsSeriesPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     if (!view)
         return false;
@@ -238,7 +232,7 @@ bool MainWindow::onAppendCellContentsSeriesPromptReceived(QString response)
 
 bool MainWindow::onPrependCellContentsSeriesPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     if (!view)
         return false;
@@ -248,7 +242,7 @@ bool MainWindow::onPrependCellContentsSeriesPromptReceived(QString response)
 
 bool MainWindow::onFillSelectedCellsWithSeriesPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     if (!view)
         return false;
@@ -382,7 +376,7 @@ bool MainWindow::onRandomNumberDecimalPromptEdited(QString text)
 
 bool MainWindow::onRandomNumberIntPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     PaneView *pane = activePaneView();
     TableView *view = pane && pane->currentTableView() ? pane->currentTableView() : activeTable();
     if (!view)
@@ -397,7 +391,7 @@ bool MainWindow::onRandomNumberIntPromptReceived(QString response)
 
 bool MainWindow::onRandomNumberDecimalPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     PaneView *pane = activePaneView();
     TableView *view = pane && pane->currentTableView() ? pane->currentTableView() : activeTable();
     if (!view)
@@ -425,7 +419,7 @@ void MainWindow::onFirstIdValuePrompt()
 
 bool MainWindow::onFirstIdValuePromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     bool ok = false;
     const int first = response.toInt(&ok, 10);
     if (!ok) {
@@ -448,7 +442,7 @@ void MainWindow::onZeroFillWholeNumbers()
 
 bool MainWindow::onZeroFillWholeNumbersReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     bool ok = false;
     const int digits = response.toInt(&ok, 10);
     if (!ok || digits < 0) {

@@ -95,7 +95,7 @@ bool MainWindow::joinSelectedCells(const QString &response, Qt::Orientation orie
     // The horizontal answer always leaves the flag for the next join or split command to set.
     if (horizontal)
         moveRestOfRow = false;
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     QString separator;
     Utilities::unescapeDelimiterText(response, separator);
     // The question below waits while the user may work elsewhere in the window: the join is
@@ -117,7 +117,7 @@ bool MainWindow::joinSelectedCells(const QString &response, Qt::Orientation orie
             if (answer.isEmpty() || !target || target != activeTable())
                 return false;
             keepSeparators = answer == QLatin1String("0");
-            clearPromptBreadcrumbs();
+            clearActivePaneBreadcrumbs();
         }
     }
     if (!horizontal)
@@ -190,7 +190,7 @@ void MainWindow::onKeepOnlyMiddlePartPrompt()
 
 bool MainWindow::keepPart(const QString &response, qsizetype wanted, void (MainWindow::*askAgain)())
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     std::vector<int> numbers;
     Utilities::parseIntList(response, numbers);
     TableView *view = activeTable();
@@ -247,7 +247,7 @@ void MainWindow::onDuplicateCellContentsToPrompt()
 
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString response)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     int row = -1;
     int col = -1;
@@ -302,7 +302,7 @@ std::optional<int> MainWindow::countAnswer(const QString &response)
     bool ok = false;
     const int count = response.toInt(&ok, 10);
     if (ok && count > 0) {
-        clearPromptBreadcrumbs();
+        clearActivePaneBreadcrumbs();
         return count;
     }
     // The dialogue ends here: the breadcrumbs stay and the step is not asked again.

@@ -52,7 +52,7 @@ bool MainWindow::splitSelectedCellsPromptReceived(Axis axis, const QString &resp
 {
     const bool byDelimiter = response == QLatin1String("Split by Delimiter");
     if (!byDelimiter && response != QLatin1String("Split by Index")) {
-        clearFormatBreadcrumbs();
+        clearActivePaneBreadcrumbs();
         return false;
     }
     leaveFormatBreadcrumb(tr("Select a Split Option:"), tr(response.toUtf8().constData()),
@@ -79,7 +79,7 @@ void MainWindow::splitSelectedCellsDelimiterPrompt(Axis axis)
 
 bool MainWindow::splitSelectedCellsDelimiterPromptReceived(Axis axis, const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     QString delimiter;
     Utilities::unescapeDelimiterText(response, delimiter);
     TableView *view = active;
@@ -114,7 +114,7 @@ void MainWindow::splitSelectedCellsIndexPrompt(Axis axis)
 
 bool MainWindow::splitSelectedCellsIndexPromptReceived(Axis axis, const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     std::vector<int> indexes;
     Utilities::parseIntList(response, indexes);
     if (indexes.empty()) {
@@ -260,7 +260,7 @@ bool MainWindow::reshapeSelectedCellsPromptEdited(Axis axis, const QString &text
 
 bool MainWindow::reshapeSelectedCellsPromptReceived(Axis axis, const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     int rows = 0;
     int columns = 0;
     bool rowsGiven = false;
@@ -348,7 +348,7 @@ bool MainWindow::onParseSelectedCellContentsAsTableInsertPrompt()
 
 bool MainWindow::onParseSelectedCellContentsAsTableInsertPromptReceived(const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     if (TableView *view = active)
         view->parseSelectedCellContentsAsTable(parseTableFormat, parseTableDelimiter,
                                                response == QLatin1String("Insert New Columns"));
@@ -396,7 +396,7 @@ bool MainWindow::onPasteCellsSpecialDelimiterPrompt()
 
 bool MainWindow::onPasteCellsSpecialDelimiterPromptReceived(const QString &response)
 {
-    clearFormatBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     if (TableView *view = active)
         view->pasteCellsSpecial(QStringLiteral("Delimiter"), tableDelimiter(response));
     return true;

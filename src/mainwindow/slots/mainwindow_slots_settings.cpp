@@ -199,22 +199,22 @@ bool MainWindow::commandSetDefaultDarkTheme()
 
 // --- one-step choices ---
 
-void MainWindow::clearActivePaneBreadcrumbs()
-{
-    if (activePane)
-        activePane->clearPrevOptionList();
-}
-
 bool MainWindow::presentChoiceLauncher(const QString &question,
                                        const std::vector<std::pair<QString, QString>> &choices,
                                        const ChoiceReceiver &receive)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
     std::vector<OptionData> options;
     options.reserve(choices.size());
     for (const auto &[text, response] : choices)
         options.emplace_back(text, QString(), response);
+    return presentChoiceLauncher(question, std::move(options), receive);
+}
+
+bool MainWindow::presentChoiceLauncher(const QString &question, std::vector<OptionData> options,
+                                       const ChoiceReceiver &receive)
+{
+    auto *launcher = new Launcher(settings.clone());
+    launcher->setPromptText(question);
     launcher->setOptions(std::move(options));
     launcher->reapplyHeight();
     connect(launcher, &Launcher::launcherResponseSignal, this,
