@@ -1240,6 +1240,8 @@ public Q_SLOTS:
     void pluginScriptLauncherCreated(const QString &queryTitle);
     void pluginScriptLauncherDestroyed(const QString &queryTitle, bool responseDelivered);
     QString pluginScriptTakeLauncherAnswer(const QString &queryTitle);
+    // "row,col" of each selected cell of the active table, the main cell when none is.
+    QStringList formulaSelectionCells();
 
 private:
     bool scriptCommandRunning() const { return !scriptLauncherAnswers.isEmpty() || openScriptLaunchers > 0; }

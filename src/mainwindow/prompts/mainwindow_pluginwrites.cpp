@@ -1,0 +1,216 @@
+#include "mainwindow/prompts/mainwindow_pluginwrites.h"
+
+#include "mainwindow/mainwindow.h"
+#include "table/model/tablemodel.h"
+#include "table/undo/setmodeldatacommand.h"
+#include "table/view/tableview.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int captureReportEvery = 256;
+
+QString cellChangesCanceledText()
+{
+    return QCoreApplication::translate("MainWindow", "Cell changes canceled.");
+}
+
+// The cells of a request that the capture reads: its own ends, lowered to the table's last row
+// and column, so an open end stops there too. Nothing lies above or left of the table.
+struct CaptureSpan
+{
+    qint64 firstRow = 0;
+    qint64 lastRow = -1;
+    qint64 firstCol = 0;
+    qint64 lastCol = -1;
+
+    qint64 rows() const { return std::max<qint64>(lastRow - firstRow + 1, 0); }
+    qint64 cols() const { return std::max<qint64>(lastCol - firstCol + 1, 0); }
+    qint64 cells() const { return rows() * cols(); }
+};
+
+CaptureSpan captureSpanOf(const Range &request, qint64 rowLimit, qint64 colLimit)
+{
+    CaptureSpan span { request.startRow, request.startRow, request.startCol, request.startCol };
+    if (request.type == RangeType::Cell)
+        return span;
+    if (request.startRow < 0 || request.startCol < 0)
+        return { 0, -1, 0, -1 };
+    const auto clipped = [](int end, qint64 limit) {
+        return std::min<qint64>(end == INT_MAX ? limit - 1 : qint64(end), limit - 1);
+    };
+    switch (request.type) {
+    case RangeType::Row:
+        span.lastCol = clipped(request.endCol, colLimit);
+        break;
+    case RangeType::Column:
+        span.lastRow = clipped(request.endRow, rowLimit);
+        break;
+    case RangeType::Block:
+        span.lastRow = clipped(request.endRow, rowLimit);
+        span.lastCol = clipped(request.endCol, colLimit);
+        break;
+    default:
+        return { 0, -1, 0, -1 };
+    }
+    return span;
+}
+
+} // namespace
+
+void addFormulaSelectionCell(QStringList &list, QSet<quint64> &seen, int row, int col)
+{
+    if (row < 0 || col < 0)
+        return;
+    const quint64 key = (quint64(quint32(row)) << 32) | quint64(quint32(col));
+    if (seen.contains(key))
+        return;
+    seen.insert(key);
+    list.append(QStringLiteral("%1,%2").arg(row).arg(col));
+}
+
+bool countValuesPayloadCells(qint64 &total, const QJsonObject &payload)
+{
+    const QJsonArray rows = payload.value(QLatin1String("values")).toArray();
+    const qint64 rowCount = rows.size();
+    qint64 width = 1;
+    for (const QJsonValue &row : rows) {
+        width = std::max<qint64>(width, std::max<qint64>(row.toArray().size(), 1));
+        if (rowCount * width + total >= largeCellEditThreshold)
+            return true;
+    }
+    total += std::max<qint64>(rowCount, 1) * width;
+    return total >= largeCellEditThreshold;
+}
+
+bool scriptEditsAreLarge(const QJsonArray &operations)
+{
+    qint64 total = 0;
+    for (const QJsonValue &value : operations) {
+        const QJsonObject operation = value.toObject();
+        const QString name = operation.value(QLatin1String("op")).toString().trimmed();
+        if (name == QLatin1String("set_cells")) {
+            total += operation.value(QLatin1String("cells")).toArray().size();
+        } else if (name == QLatin1String("set_values")) {
+            const QJsonValue entries = operation.value(QLatin1String("entries"));
+            if (entries.isArray()) {
+                for (const QJsonValue &entry : entries.toArray()) {
+                    if (countValuesPayloadCells(total, entry.toObject()))
+                        return true;
+                }
+            } else if (countValuesPayloadCells(total, operation)) {
+                return true;
+            }
+        }
+        if (total >= largeCellEditThreshold)
+            return true;
+    }
+    return false;
+}
+
+bool captureOldCellValues(RangeVector &requests, float progressStart, qint64 totalCells,
+                          const TableModel *model, const Worker::ProgressCallback &callback)
+{
+    if (!model)
+        return requests.empty();
+    const qint64 rowLimit = model->rowCount();
+    const qint64 colLimit = model->columnCount();
+    std::vector<CaptureSpan> spans;
+    spans.reserve(requests.size());
+    qint64 requested = 0;
+    for (const Range &request : requests) {
+        spans.push_back(captureSpanOf(request, rowLimit, colLimit));
+        requested += spans.back().cells();
+    }
+    // A total below what is read would carry the fraction past 1, and none would divide by 0.
+    const float total = float(std::max(totalCells, std::max<qint64>(requested, 1)));
+    const TableData &data = model->tableData;
+
+    qint64 read = 0;
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        Range &request = requests[index];
+        const CaptureSpan &span = spans[index];
+        const bool block = request.type == RangeType::Block;
+        request.previousValues.clear();
+        request.previousBlockValues.clear();
+        if (block)
+            request.previousBlockValues.reserve(std::size_t(span.rows()));
+        else if (request.type != RangeType::Cell)
+            request.previousValues.reserve(std::size_t(span.cells()));
+        for (qint64 row = span.firstRow; row <= span.lastRow; ++row) {
+            std::vector<QVariant> *line = nullptr;
+            if (block) {
+                line = &request.previousBlockValues.emplace_back();
+                line->reserve(std::size_t(span.cols()));
+            }
+            for (qint64 col = span.firstCol; col <= span.lastCol; ++col) {
+                if (read % captureReportEvery == 0) {
+                    const float fraction
+                        = (1.0f - progressStart) * float(read + 1) / total + progressStart;
+                    if (callback && !callback(fraction))
+                        return false;
+                }
+                ++read;
+                QVariant value = data.getCellData(int(row), int(col));
+                if (block)
+                    line->push_back(std::move(value));
+                else if (request.type == RangeType::Cell)
+                    request.previousValue = std::move(value);
+                else
+                    request.previousValues.push_back(std::move(value));
+            }
+        }
+    }
+    return true;
+}
+
+QString pushPluginCellWrites(TableView *view, RangeVector requests, const QString &undoText,
+                             qint64 totalCells, bool large, float progressStart)
+{
+    TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return cellChangesCanceledText();
+    if (large) {
+        const bool captured = model->runTask(
+            [&](const Worker::ProgressCallback &report) {
+                return captureOldCellValues(requests, progressStart, totalCells, model, report);
+            },
+            true);
+        if (!captured)
+            return cellChangesCanceledText();
+    }
+    auto *command = new SetModelDataCommand(model, std::move(requests), false, !large);
+    const QString text = undoText.trimmed();
+    if (!text.isEmpty())
+        command->setText(text);
+    if (large)
+        command->progressLabel
+            = QCoreApplication::translate("MainWindow", "Applying cell values...");
+    if (!view->pushUndoCommand(command))
+        return cellChangesCanceledText();
+    return QString();
+}
+
+QStringList MainWindow::formulaSelectionCells()
+{
+    QStringList list;
+    const TableView *view = activeTable();
+    const TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return list;
+    QSet<quint64> seen;
+    RangeVector selection = model->selection;
+    std::vector<RangeVector> rows;
+    model->getCellsRowWise(rows, selection, false, false);
+    RangeVector cells;
+    TableModel::expandToCellRanges(rows, cells);
+    for (const Range &cell : cells)
+        addFormulaSelectionCell(list, seen, cell.startRow, cell.startCol);
+    if (list.isEmpty())
+        addFormulaSelectionCell(list, seen, model->mainCell.startRow, model->mainCell.startCol);
+    return list;
+}
