@@ -235,12 +235,10 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded()
 {
     QFETCH(qint64, size);
     QFETCH(bool, background);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("big.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("big.csv"), gridA);
-    QVERIFY(view);
     QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     // Grown on disk to its size without writing it: the tail reads as one long last cell.
@@ -263,12 +261,10 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded()
 
 void TestSlotsFiles::reloadOfARemovedFileKeepsTheHistory()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("gone.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("gone.csv"), gridA);
-    QVERIFY(view);
     QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     window.deferExternalChangeChecks(path);
