@@ -1505,6 +1505,12 @@ private:
     void showFilterLocationFeedback(const TypedFilterLocation &typed);
     // What a location prompt starts with: "r7", the visible column's letters, or its number.
     QString filterLocationEditorText(const Range &location) const;
+    using FilterLocationAnswer = bool (MainWindow::*)(const QString &);
+    // Shows a location prompt whose typed location is read back as it changes; an initial text
+    // starts the editor selected, and the feedback starts from the editor's text.
+    void presentFilterLocationPrompt(const QString &question, const QString &description,
+                                     const std::optional<QString> &initial,
+                                     FilterLocationAnswer received, FilterLocationAnswer edited);
     // A breadcrumb of the answering launcher whose expand opens reopen; none for a direct call.
     void addFilterBreadcrumb(const QString &answer, const std::function<void()> &reopen);
     void clearActivePrevOptions();
@@ -2185,6 +2191,9 @@ private:
     // on there; the table then keeps its size and shows the main cell.
     bool answerCellPrompt(const QString &response,
                           const std::function<void(TableView *, int, int)> &act);
+    // The active table when a one-cell answer names a cell there, its highlights cleared and the
+    // breadcrumbs of the chain dropped; null otherwise.
+    TableView *cellAnswerTable(const QString &response, int &row, int &col);
     // Shows a prompt whose typed answer is highlighted as it changes, from the empty answer on.
     template<class Answered, class Highlight>
     void presentTypedPrompt(Launcher *launcher, Answered answered, Highlight highlight);

@@ -41,6 +41,25 @@ QByteArray fruits(int rows)
     return csv;
 }
 
+// A shown table of fruits and, once opened, the popup over one of its columns; steps is the
+// undo count the table had before.
+struct LivePopup
+{
+    LiveTable table;
+    int steps;
+    QPointer<ColumnToolsWidget> popup;
+
+    explicit LivePopup(int rows)
+        : table(fruits(rows)), steps(table.stack()->count())
+    {
+    }
+    void open(int col)
+    {
+        popup = new ColumnToolsWidget(nullptr, table.view.get(), col, false, nullptr);
+        popup->showPopup();
+    }
+};
+
 void setChecked(ColumnToolsWidget &popup, const QString &value, bool checked)
 {
     ColumnToolsValueList *list = popup.valuesList();
@@ -92,12 +111,10 @@ class TestColumnToolsLive : public QObject
 private Q_SLOTS:
     void cancelRestoresEverything()
     {
-        LiveTable table(fruits(12));
-        const int steps = table.stack()->count();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
         const QString first = table.cell(1, 2);
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        live.open(1);
         setChecked(*popup, "pear", false);
         setChecked(*popup, "fig", false);
         QVERIFY(!table.model->filteredOutRows.empty());
@@ -114,11 +131,9 @@ private Q_SLOTS:
 
     void okCommitsOneStep()
     {
-        LiveTable table(fruits(12));
-        const int steps = table.stack()->count();
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         setChecked(*popup, "pear", false);
         setChecked(*popup, "plum", false);
         QTest::mouseClick(button(*popup, "OK"), Qt::LeftButton);
@@ -135,11 +150,9 @@ private Q_SLOTS:
 
     void backToTheOpeningFilterAddsNothing()
     {
-        LiveTable table(fruits(12));
-        const int steps = table.stack()->count();
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         setChecked(*popup, "pear", false);
         setChecked(*popup, "pear", true);
         QVERIFY(table.model->filters.empty());
@@ -150,12 +163,10 @@ private Q_SLOTS:
 
     void filterThenSortUndoneInOrder()
     {
-        LiveTable table(fruits(12));
-        const int steps = table.stack()->count();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
         const QString first = table.cell(1, 1);
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        live.open(1);
         setChecked(*popup, "fig", false);
         QTest::mouseClick(button(*popup, "Ascending"), Qt::LeftButton);
         // The filter was taken back for the sort and applied again after it.
@@ -177,10 +188,9 @@ private Q_SLOTS:
 
     void twoSortsPushOne()
     {
-        LiveTable table(fruits(12));
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
-        popup->showPopup();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
+        live.open(2);
         QTest::mouseClick(button(*popup, "Ascending"), Qt::LeftButton);
         QCOMPARE(table.cell(1, 2), QStringLiteral("1"));
         QTest::mouseClick(button(*popup, "Descending"), Qt::LeftButton);
@@ -196,11 +206,9 @@ private Q_SLOTS:
 
     void rangeChangedJustBeforeOk()
     {
-        LiveTable table(fruits(12));
-        const int steps = table.stack()->count();
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 2, false, nullptr);
-        popup->showPopup();
+        LivePopup live(12);
+        auto &[table, steps, popup] = live;
+        live.open(2);
         QVERIFY(popup->numeric());
         popup->setSelectedRange(4, 9, false, false);
         QVERIFY(table.model->filters.empty());
@@ -214,10 +222,9 @@ private Q_SLOTS:
 
     void quickTicksApplyOnlyTheLastList()
     {
-        LiveTable table(fruits(250000));
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(250000);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         bool sortOffered = true;
         whileRunning(popup, [&] {
             sortOffered = button(*popup, "Ascending")->isEnabled();
@@ -240,10 +247,9 @@ private Q_SLOTS:
 
     void filterAskedDuringASortFollowsIt()
     {
-        LiveTable table(fruits(250000));
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(250000);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         bool duringSort = false;
         whileRunning(popup, [&] {
             duringSort = popup->isSorting();
@@ -265,11 +271,9 @@ private Q_SLOTS:
 
     void okWhileAFilterRuns()
     {
-        LiveTable table(fruits(250000));
-        const int steps = table.stack()->count();
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(250000);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         bool stillOpen = false;
         // The button's own click: while a filter runs its progress dialog holds the pointer.
         whileRunning(popup, [&] {
@@ -287,11 +291,9 @@ private Q_SLOTS:
 
     void cancelWhileAFilterRuns()
     {
-        LiveTable table(fruits(250000));
-        const int steps = table.stack()->count();
-        QPointer<ColumnToolsWidget> popup
-            = new ColumnToolsWidget(nullptr, table.view.get(), 1, false, nullptr);
-        popup->showPopup();
+        LivePopup live(250000);
+        auto &[table, steps, popup] = live;
+        live.open(1);
         whileRunning(popup, [&] { button(*popup, "Cancel")->click(); });
         setChecked(*popup, "pear", false);
         QTRY_VERIFY_WITH_TIMEOUT(!popup, 20000);

@@ -30,6 +30,30 @@ inline TableView *openTableBytes(MainWindow &window, const QTemporaryDir &dir,
     return view;
 }
 
+// A shown window of a WindowHarnessOf with one table opened in a temporary folder of its own;
+// a test reads its parts as `auto &[harness, dir, view] = fixture;`.
+template<class Harness> struct WindowTableOf
+{
+    Harness harness;
+    QTemporaryDir dir;
+    TableView *view = nullptr;
+
+    // The opener takes the window and the folder first, as openTableBytes does.
+    template<class Opener, class... Args> bool openWith(Opener opener, const Args &...args)
+    {
+        if (harness.ready())
+            view = opener(harness.window(), dir, args...);
+        return view;
+    }
+    bool open(const QString &name, const QByteArray &content)
+    {
+        return openWith(openTableBytes, name, content);
+    }
+};
+
+template<class Window> class WindowHarnessOf;
+using WindowTable = WindowTableOf<WindowHarnessOf<MainWindow>>;
+
 // A copy of a fixture table ("/folder/file.csv") opened the same way, under its own name.
 inline TableView *openFixtureTable(MainWindow &window, const QTemporaryDir &dir,
                                    const char *relative)

@@ -266,17 +266,30 @@ bool MainWindow::onAddFilterPrompt()
                           "named last_name");
         description += tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
     }
+    presentFilterLocationPrompt(tr("Column or Row to Filter:"), description, std::nullopt,
+                                &MainWindow::onAddFilterPromptReceived,
+                                &MainWindow::onAddFilterPromptEdited);
+    return true;
+}
+
+void MainWindow::presentFilterLocationPrompt(const QString &question, const QString &description,
+                                             const std::optional<QString> &initial,
+                                             FilterLocationAnswer received,
+                                             FilterLocationAnswer edited)
+{
     auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Column or Row to Filter:"));
+    launcher->setPromptText(question);
     launcher->setPromptDescription(description);
     launcher->reapplyHeight();
     launcher->setUseEntryFeedback();
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onAddFilterPromptReceived);
-    connect(launcher, &Launcher::promptEditedSignal, this, &MainWindow::onAddFilterPromptEdited);
+    if (initial) {
+        launcher->setEditorText(*initial);
+        launcher->setEditorSelection(0, int(initial->size()));
+    }
+    connect(launcher, &Launcher::launcherResponseSignal, this, received);
+    connect(launcher, &Launcher::promptEditedSignal, this, edited);
     presentLauncher(launcher);
-    onAddFilterPromptEdited(QString());
-    return true;
+    (this->*edited)(initial.value_or(QString()));
 }
 
 bool MainWindow::onAddFilterPromptEdited(const QString &text)
@@ -399,20 +412,10 @@ bool MainWindow::onChangeFilterLocationPrompt(const FilterData &filter, bool kee
         description += tr("<br>• <b>8</b> or <b>c8</b> or <b>col8</b> -> Column 8");
         description += tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
     }
-    const QString initial = filterLocationEditorText(filter.location);
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Column or Row:"));
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
-    launcher->setUseEntryFeedback();
-    launcher->setEditorText(initial);
-    launcher->setEditorSelection(0, int(initial.size()));
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onChangeFilterLocationPromptReceived);
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::onChangeFilterLocationPromptEdited);
-    presentLauncher(launcher);
-    onChangeFilterLocationPromptEdited(initial);
+    presentFilterLocationPrompt(tr("Column or Row:"), description,
+                                filterLocationEditorText(filter.location),
+                                &MainWindow::onChangeFilterLocationPromptReceived,
+                                &MainWindow::onChangeFilterLocationPromptEdited);
     return true;
 }
 

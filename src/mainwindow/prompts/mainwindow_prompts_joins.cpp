@@ -236,29 +236,16 @@ void MainWindow::onDuplicateCellContentsToPrompt()
     launcher->setPromptDescription(getCellInputInstructions());
     restoreScrollPositionOnCancel(launcher, activeTable());
     launcher->setUseEntryFeedback();
-    launcher->reapplyHeight();
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onDuplicateCellContentsToPromptReceived);
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::highlightRangeFromUserResponse);
-    presentLauncher(launcher);
-    highlightRangeFromUserResponse(QString());
+    presentTypedPrompt(launcher, &MainWindow::onDuplicateCellContentsToPromptReceived,
+                       &MainWindow::highlightRangeFromUserResponse);
 }
 
 bool MainWindow::onDuplicateCellContentsToPromptReceived(QString response)
 {
-    clearActivePaneBreadcrumbs();
-    TableView *view = activeTable();
     int row = -1;
     int col = -1;
-    QString feedback;
-    QString error;
-    const bool ok
-        = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
+    TableView *view = cellAnswerTable(response, row, col);
     if (!view)
-        return false;
-    view->clearHighlights();
-    if (!ok)
         return false;
     view->duplicateCellContentsTo(row, col);
     view->tableModel()->enforceTableSize();

@@ -60,22 +60,31 @@ void MainWindow::presentTypedPrompt(Launcher *launcher, Answered answered, Highl
     (this->*highlight)(QString());
 }
 
-bool MainWindow::answerCellPrompt(const QString &response,
-                                  const std::function<void(TableView *, int, int)> &act)
+// Joins' duplicate-to-cell prompt shares the typed prompt of the navigation prompts.
+template void MainWindow::presentTypedPrompt(Launcher *, bool (MainWindow::*)(QString),
+                                             bool (MainWindow::*)(QString));
+
+TableView *MainWindow::cellAnswerTable(const QString &response, int &row, int &col)
 {
-    if (PaneView *pane = activePaneView())
-        pane->clearPrevOptionList();
+    clearPromptBreadcrumbs();
     TableView *view = activeTable();
-    int row = -1;
-    int col = -1;
     QString feedback;
     QString error;
     const bool ok
         = parseLauncherSingleCellInput(response.trimmed(), view, row, col, feedback, error);
     if (!view)
-        return false;
+        return nullptr;
     view->clearHighlights();
-    if (!ok)
+    return ok ? view : nullptr;
+}
+
+bool MainWindow::answerCellPrompt(const QString &response,
+                                  const std::function<void(TableView *, int, int)> &act)
+{
+    int row = -1;
+    int col = -1;
+    TableView *view = cellAnswerTable(response, row, col);
+    if (!view)
         return false;
     act(view, row, col);
     view->enforceTableSize();

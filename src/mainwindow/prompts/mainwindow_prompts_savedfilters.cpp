@@ -181,20 +181,11 @@ bool MainWindow::onEditSavedFilterLocationPrompt(int index, const FilterData &fi
         description += tr("<br>• <b>8</b> or <b>c8</b> or <b>col8</b> -> Column 8");
         description += tr("<br>• <b>r25</b> or <b>row25</b> -> Row 25");
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(savedFilterRunMode ? tr("Run Saved Filter At:")
-                                               : tr("Saved Filter Location:"));
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
-    launcher->setUseEntryFeedback();
-    launcher->setEditorText(initial);
-    launcher->setEditorSelection(0, int(initial.size()));
-    connect(launcher, &Launcher::launcherResponseSignal, this,
-            &MainWindow::onEditSavedFilterLocationPromptReceived);
-    connect(launcher, &Launcher::promptEditedSignal, this,
-            &MainWindow::onEditSavedFilterLocationPromptEdited);
-    presentLauncher(launcher);
-    onEditSavedFilterLocationPromptEdited(initial);
+    presentFilterLocationPrompt(savedFilterRunMode ? tr("Run Saved Filter At:")
+                                                   : tr("Saved Filter Location:"),
+                                description, initial,
+                                &MainWindow::onEditSavedFilterLocationPromptReceived,
+                                &MainWindow::onEditSavedFilterLocationPromptEdited);
     return true;
 }
 

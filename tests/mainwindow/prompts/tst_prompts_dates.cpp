@@ -112,12 +112,10 @@ void TestPromptsDates::sourceStepOffersWhatWasDetected()
 {
     QFETCH(int, col);
     QFETCH(QString, firstOption);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     selectColumnCells(view, col, 0, 3);
     window.onConvertDateTimeFormatFrom();
     Launcher *launcher = harness.presented();
@@ -137,12 +135,10 @@ void TestPromptsDates::sourceStepOffersWhatWasDetected()
 
 void TestPromptsDates::sourceAnswerNamingNothingIsCustom()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     selectColumnCells(view, 0, 1, 3);
     window.onConvertDateTimeFormatFrom();
     // Typed text that hides every option.
@@ -200,12 +196,10 @@ void TestPromptsDates::customStepsShowTheTypedFormat()
 
 void TestPromptsDates::typedSourceFormatBecomesTheBreadcrumb()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     selectColumnCells(view, 2, 1, 3);
     window.onConvertDateTimeFormatFrom();
     QVERIFY(harness.answer(QStringLiteral("Custom Format")));
@@ -247,12 +241,10 @@ void TestPromptsDates::conversionsChangeCellsInOneStep()
     QFETCH(int, col);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, converted);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     const QStringList before = columnText(view, col, 1, 3);
     const int steps = undoIndex(view);
     selectColumnCells(view, col, 1, 3);
@@ -309,12 +301,10 @@ void TestPromptsDates::stampsFillEverySelectedCell()
 {
     QFETCH(QStringList, answers);
     QFETCH(QString, stamp);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     selectColumnCells(view, 2, 1, 3);
     window.promptDateTime = moment;
     window.onPlaceCurrentDateTimeStamp();
@@ -344,12 +334,10 @@ void TestPromptsDates::answersNamingNoFormatChangeNothing()
 {
     QFETCH(QString, opener);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     view->tableModel()->setMainRangeAndSelection(Range(1, 0, 1), { Range(1, 0, 3, 3, 1) }, false);
     const QStringList before = columnText(view, 0, 1, 3) + columnText(view, 3, 1, 3);
     const int steps = undoIndex(view);
@@ -397,12 +385,10 @@ void TestPromptsDates::numberFormatsConvertOppositeWays()
 {
     QFETCH(int, row);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
     selectColumnCells(view, 3, row, row);
     window.onConvertNumberFormatTo();
     QCOMPARE(harness.presented()->descriptionLabel()->text(),
@@ -437,12 +423,9 @@ void TestPromptsDates::commandSlotsOpenTheirChains_data()
 void TestPromptsDates::commandSlotsOpenTheirChains()
 {
     QFETCH(QString, slot);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openDates(window, dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openDates));
+    auto &[harness, dir, view] = fixture;
     selectColumnCells(view, 0, 1, 3);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     Launcher *launcher = harness.presented();

@@ -244,12 +244,9 @@ void TestPromptsFileParams::saveDelimiterTakesEveryAnswer()
 {
     QFETCH(QString, answer);
     QFETCH(QString, delimiter);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "a,b\n1,2\n");
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "a,b\n1,2\n"));
+    auto &[harness, dir, view] = fixture;
     const int before = undoIndex(view);
     QVERIFY(harness.invoke("commandSetDelimiterForFileSave"));
     QVERIFY(harness.answer(answer));
@@ -300,12 +297,10 @@ void TestPromptsFileParams::reloadWithUtf16TakesTheFilesByteOrder_data()
 void TestPromptsFileParams::reloadWithUtf16TakesTheFilesByteOrder()
 {
     QFETCH(QByteArray, bytes);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("wide.csv"), bytes));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("wide.csv"), bytes);
-    QVERIFY(view);
     // Read first as single bytes, so that only the reload can make the cells right.
     QVERIFY(reloadedBy(view, [&] {
         view->reloadWithEncoding(ISO8859_1);
@@ -321,14 +316,12 @@ void TestPromptsFileParams::reloadWithUtf16TakesTheFilesByteOrder()
 
 void TestPromptsFileParams::reloadWithAutoDetects()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"),
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"),
                                      "name,city\nZo\xC3\xAB,K\xC3\xB8"
-                                     "benhavn\n");
-    QVERIFY(view);
+                                     "benhavn\n"));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
     QVERIFY(window.onReloadFileWithEncodingPrompt());
     QVERIFY(reloadedBy(view, [&] {
         return harness.answer(QStringLiteral("Windows-1252 (Western European, ANSI)"));
@@ -354,12 +347,10 @@ void TestPromptsFileParams::saveEncodingAnswersNamingNoneAreDropped_data()
 void TestPromptsFileParams::saveEncodingAnswersNamingNoneAreDropped()
 {
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "a,b\n"));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "a,b\n");
-    QVERIFY(view);
     const int before = undoIndex(view);
     QVERIFY(window.onSetEncodingForFileSavePrompt());
     QVERIFY(!window.onSetEncodingForFileSavePromptReceived(answer));
@@ -371,12 +362,9 @@ void TestPromptsFileParams::saveEncodingAnswersNamingNoneAreDropped()
 
 void TestPromptsFileParams::saveEncodingIsOneUndoStep()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "name\nZo\xC3\xAB\n");
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "name\nZo\xC3\xAB\n"));
+    auto &[harness, dir, view] = fixture;
     const int before = undoIndex(view);
     QVERIFY(harness.invoke("commandSetEncodingForFileSave"));
     QVERIFY(harness.answer(QStringLiteral("ISO 8859-1 (Western European)")));
@@ -389,14 +377,12 @@ void TestPromptsFileParams::saveEncodingIsOneUndoStep()
 
 void TestPromptsFileParams::saveEncodingThatCannotHoldACellIsRefused()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"),
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"),
                                      "name\n\xC4\x87"
-                                     "evapi\n");
-    QVERIFY(view);
+                                     "evapi\n"));
+    auto &[harness, dir, view] = fixture;
+    MainWindow &window = harness.window();
     MsgBox::takeTestRequests();
     const int before = undoIndex(view);
     QVERIFY(window.onSetEncodingForFileSavePrompt());
@@ -434,12 +420,10 @@ void TestPromptsFileParams::saveLineEnding()
 {
     QFETCH(QString, answer);
     QFETCH(bool, taken);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "a,b\r\n1,2\r\n"));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "a,b\r\n1,2\r\n");
-    QVERIFY(view);
     view->setLineEnding(WINDOWS);
     const int before = undoIndex(view);
     QVERIFY(window.onSetLineEndingForFileSavePrompt());
@@ -451,12 +435,10 @@ void TestPromptsFileParams::saveLineEnding()
 
 void TestPromptsFileParams::lineEndingFieldEndsTheEditAndAsks()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "a,b\n1,2\n"));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "a,b\n1,2\n");
-    QVERIFY(view);
     view->moveSelection(1, 1);
     view->editSelectedCells();
     QuickEdit *editor = view->cellEditorWidget();
@@ -490,12 +472,10 @@ void TestPromptsFileParams::parsingStandardNeedsTheExactName()
 {
     QFETCH(QString, answer);
     QFETCH(bool, taken);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "a,b\n"));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "a,b\n");
-    QVERIFY(view);
     view->setParsingStandard(ALL_QUOTES);
     const int before = undoIndex(view);
     QVERIFY(window.onSetParsingStandardForFileSavePrompt());
@@ -511,12 +491,10 @@ void TestPromptsFileParams::parsingStandardNeedsTheExactName()
 
 void TestPromptsFileParams::reloadWithParsingStandard()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("t.csv"), "\"a,b\",c\n"));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("t.csv"), "\"a,b\",c\n");
-    QVERIFY(view);
     QCOMPARE(cell(view, 0, 0), QStringLiteral("a,b"));
     QVERIFY(harness.invoke("commandReloadFileWithParsingStandard"));
     QVERIFY(reloadedBy(view, [&] { return harness.answer(QStringLiteral("Delimiter Only")); }));

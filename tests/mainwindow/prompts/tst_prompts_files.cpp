@@ -123,12 +123,9 @@ void TestPromptsFiles::renameAnswers()
     QFETCH(bool, renamed);
     QFETCH(QStringList, messages);
     QFETCH(QString, askedAgain);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("src.csv"), source);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("src.csv"), source));
+    auto &[harness, dir, view] = fixture;
     const QString from = view->tableModel()->filePath();
     const QString to = QDir(dir.path()).filePath(answer);
     const QString dst = writeFileIn(dir, QStringLiteral("dst.csv"), existing);

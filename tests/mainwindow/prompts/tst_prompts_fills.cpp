@@ -115,11 +115,9 @@ void TestPromptsFills::commandsOpenTheirFirstStep()
 {
     QFETCH(QString, slot);
     QFETCH(int, lastRow);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, lastRow, 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QVERIFY(harness.presented());
@@ -128,11 +126,9 @@ void TestPromptsFills::commandsOpenTheirFirstStep()
 
 void TestPromptsFills::appendOptionLeavesABreadcrumbThatReopensIt()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 2, 0);
     QVERIFY(harness.invoke("commandAppendCellContents"));
     QVERIFY(harness.answer(QStringLiteral("Same text for all cells.")));
@@ -176,11 +172,9 @@ void TestPromptsFills::appendedTextKeepsItsSpaces()
 {
     QFETCH(QString, slot);
     QFETCH(QString, text);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 2, 0);
     bool acted = false;
     QVERIFY(QMetaObject::invokeMethod(&harness.window(), slot.toLatin1().constData(),
@@ -218,11 +212,9 @@ void TestPromptsFills::seriesPreviewShowsWhatTheFillWrites_data()
 void TestPromptsFills::seriesPreviewShowsWhatTheFillWrites()
 {
     QFETCH(QString, series);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 4, 0);
     QVERIFY(harness.invoke("commandFillSelectedCellsWithSeries"));
     Launcher *launcher = harness.presented();
@@ -279,11 +271,9 @@ void TestPromptsFills::seriesOverTwoCells()
 {
     QFETCH(QString, option);
     QFETCH(QString, slot);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 2, 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     if (!option.isEmpty()) {
@@ -316,11 +306,9 @@ void TestPromptsFills::uuidForms()
 {
     QFETCH(QString, response);
     QFETCH(QString, pattern);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 2, 0);
     QVERIFY(harness.invoke("commandFillSelectedCellsWithUuidGuid"));
     Launcher *launcher = harness.presented();
@@ -337,11 +325,9 @@ void TestPromptsFills::uuidForms()
 
 void TestPromptsFills::uuidAnswerNamingNoFormWritesNothing()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 0, 2, 0);
     QVERIFY(harness.invoke("commandFillSelectedCellsWithUuidGuid"));
     // Return while the filter shows no option.
@@ -395,11 +381,9 @@ void TestPromptsFills::randomSummaries()
 {
     QFETCH(QString, slot);
     QFETCH(QString, text);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 1, 4, 1);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     Launcher *launcher = harness.presented();
@@ -449,11 +433,9 @@ void TestPromptsFills::firstIdValue()
 {
     QFETCH(QString, answer);
     QFETCH(bool, askedAgain);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     QVERIFY(harness.invoke("commandAddOrUpdateIdColumn"));
     QPointer<Launcher> first = harness.presented();
     QVERIFY(first);
@@ -500,11 +482,9 @@ void TestPromptsFills::zeroFillDigits()
 {
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openFourRows(harness.window(), dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFourRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 1, 4, 1);
     QVERIFY(harness.invoke("commandZeroFillWholeNumbers"));
     QPointer<Launcher> first = harness.presented();

@@ -95,12 +95,10 @@ void TestPromptsFilters::sameLetterNamesSameVisibleColumn_data()
 void TestPromptsFilters::sameLetterNamesSameVisibleColumn()
 {
     QFETCH(QString, prompt);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, true);
-    QVERIFY(view);
     QVERIFY(window.onAddHiddenRangePrompt());
     QVERIFY(harness.answer(QStringLiteral("B")));
     QCOMPARE(view->tableModel()->hiddenCols, std::vector<int>({ 1 }));
@@ -133,12 +131,10 @@ void TestPromptsFilters::sameLetterNamesSameVisibleColumn()
 
 void TestPromptsFilters::changePromptStartsWithVisibleLetter()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, true);
-    QVERIFY(view);
     QVERIFY(window.onAddHiddenRangePrompt());
     QVERIFY(harness.answer(QStringLiteral("B")));
     view->includeFilter(patternAt(dataColumn(3), QStringLiteral("x*")));
@@ -180,12 +176,10 @@ void TestPromptsFilters::typedLocationFeedback()
     QFETCH(QString, text);
     QFETCH(int, type);
     QFETCH(int, index);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, letters);
-    QVERIFY(view);
     QVERIFY(window.onAddFilterPrompt());
     Launcher *launcher = window.presentedLauncherObject();
     QVERIFY(launcher);
@@ -210,12 +204,10 @@ void TestPromptsFilters::typedLocationFeedback()
 
 void TestPromptsFilters::ownLocationChangesNothing()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilter(patternAt(dataColumn(1), QStringLiteral("red")));
     const int steps = view->undoHistory()->index();
     const FilterData filter = view->tableModel()->getFilters().front();
@@ -230,12 +222,10 @@ void TestPromptsFilters::ownLocationChangesNothing()
 
 void TestPromptsFilters::pipeInPatternSurvivesTheList()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilter(patternAt(dataColumn(4), QStringLiteral("p|q")));
     const QString response
         = window.getFilterResponseString(view->tableModel()->getFilters().front());
@@ -264,12 +254,10 @@ void TestPromptsFilters::responsesThatNameNoFilter_data()
 void TestPromptsFilters::responsesThatNameNoFilter()
 {
     QFETCH(QString, response);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     window.onQuickSqlFilterPrompt(view);
     QVERIFY(harness.answer(QStringLiteral("col2 = 'red'")));
     QCOMPARE(sqlSlots(view), QList<int>({ -1 }));
@@ -286,12 +274,10 @@ void TestPromptsFilters::responsesThatNameNoFilter()
 
 void TestPromptsFilters::specificPromptHelpLines()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     window.onEditSpecificFilterPrompt(Range(3, RangeType::Row, 2), QStringLiteral("old"));
     Launcher *launcher = window.presentedLauncherObject();
     QVERIFY(launcher);
@@ -308,12 +294,10 @@ void TestPromptsFilters::specificPromptHelpLines()
 
 void TestPromptsFilters::patternChainAddsFilterWithBreadcrumbs()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     window.filterRegexMode = true;
     QVERIFY(harness.invoke("commandAddFilter"));
     QCOMPARE(presentedQuestion(window), QStringLiteral("Filter Syntax:"));
@@ -352,12 +336,10 @@ void TestPromptsFilters::directTypeAnswerAddsNoBreadcrumb()
 
 void TestPromptsFilters::sqlTypeOpensEditor()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     auto *editor = window.findChild<SqlFilterEditorWidget *>();
     QVERIFY(editor);
     QVERIFY(window.onAddFilterTypePrompt());
@@ -371,12 +353,10 @@ void TestPromptsFilters::sqlTypeOpensEditor()
 
 void TestPromptsFilters::unknownTypeClearsBreadcrumbs()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     QVERIFY(window.onAddFilterTypePrompt());
     Launcher *launcher = window.presentedLauncherObject();
     QSignalSpy cleared(launcher, &QObject::destroyed);
@@ -388,12 +368,10 @@ void TestPromptsFilters::unknownTypeClearsBreadcrumbs()
 
 void TestPromptsFilters::existingFilterOpensItsPattern()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilter(patternAt(dataColumn(1), QStringLiteral("blue")));
     QVERIFY(window.onAddFilterPrompt());
     QVERIFY(harness.answer(QStringLiteral("2")));
@@ -420,12 +398,10 @@ void TestPromptsFilters::addNewFilterKeepsRegexMode()
 
 void TestPromptsFilters::clearListReopensUntilEmpty()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilters({ patternAt(dataColumn(1), QStringLiteral("red")),
                            patternAt(Range(0, RangeType::Row, 0), QStringLiteral("*")) });
     window.onQuickSqlFilterPrompt(view);
@@ -454,12 +430,10 @@ void TestPromptsFilters::clearListReopensUntilEmpty()
 
 void TestPromptsFilters::quickSqlKeepsOpenOnError()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     QVERIFY(window.onQuickSqlFilterPrompt(view));
     Launcher *launcher = window.presentedLauncherObject();
     QVERIFY(launcher);
@@ -476,12 +450,10 @@ void TestPromptsFilters::quickSqlKeepsOpenOnError()
 
 void TestPromptsFilters::quickSqlCountsSlots()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     QVERIFY(window.onQuickSqlFilterPrompt(view));
     QVERIFY(harness.answer(QStringLiteral("col2 = 'red'")));
     QCOMPARE(sqlSlots(view), QList<int>({ -1 }));
@@ -524,12 +496,10 @@ void TestPromptsFilters::quickSqlOnClosedTableCloses()
 
 void TestPromptsFilters::viewEditSingleFilterOpensIt()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilter(patternAt(dataColumn(1), QStringLiteral("red")));
     QVERIFY(harness.invoke("commandViewEditFilters"));
     QCOMPARE(presentedQuestion(window), QStringLiteral("View/Edit Filter for Column 2:"));
@@ -538,12 +508,10 @@ void TestPromptsFilters::viewEditSingleFilterOpensIt()
 
 void TestPromptsFilters::managerRequestsOpenPrompts()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir, false);
-    QVERIFY(view);
     view->includeFilter(patternAt(dataColumn(1), QStringLiteral("red")));
     const FilterData filter = view->tableModel()->getFilters().front();
 

@@ -103,12 +103,10 @@ void TestPromptsHidden::addAnswerHidesWhatExists()
 {
     QFETCH(bool, letters);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, letters);
-    QVERIFY(view);
     const int before = undoIndex(view);
     QVERIFY(harness.invoke("commandAddHiddenRange"));
     Launcher *launcher = window.presentedLauncherObject();
@@ -124,12 +122,10 @@ void TestPromptsHidden::addAnswerHidesWhatExists()
 
 void TestPromptsHidden::addAnswerUndoesColumnsFirst()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, true);
-    QVERIFY(view);
     QVERIFY(window.onAddHiddenRangePrompt());
     QVERIFY(harness.answer(QStringLiteral("2-3, B")));
     TableModel *model = view->tableModel();
@@ -144,12 +140,10 @@ void TestPromptsHidden::addAnswerUndoesColumnsFirst()
 
 void TestPromptsHidden::addAnswerOfHiddenRowsKeepsTheList()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, false);
-    QVERIFY(view);
     QVERIFY(window.onAddHiddenRangePrompt());
     QVERIFY(harness.answer(QStringLiteral("3-4")));
     QCOMPARE(view->tableModel()->hiddenRows, IndexList({ 2, 3 }));
@@ -189,12 +183,10 @@ void TestPromptsHidden::addExamplesNameColumnPrefixes()
 
 void TestPromptsHidden::changeRowRangeUnhidesThenHides()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, false);
-    QVERIFY(view);
     TableModel *model = view->tableModel();
     model->setHiddenRows({ 3, 4, 5 }, true);
     const int before = undoIndex(view);
@@ -215,12 +207,10 @@ void TestPromptsHidden::changeRowRangeUnhidesThenHides()
 
 void TestPromptsHidden::changeRowRangeRetainedKeepsTheOld()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, false);
-    QVERIFY(view);
     TableModel *model = view->tableModel();
     model->setHiddenRows({ 3 }, true);
     QVERIFY(window.onChangeHiddenRangePrompt(hiddenRows(3, 3), true));
@@ -253,12 +243,10 @@ void TestPromptsHidden::changeColumnFeedback()
 {
     QFETCH(bool, letters);
     QFETCH(QString, typed);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, letters);
-    QVERIFY(view);
     view->tableModel()->setHiddenCols({ 1, 2 }, true);
     QVERIFY(window.onChangeHiddenRangePrompt(hiddenCols(1, 2), false));
     Launcher *launcher = window.presentedLauncherObject();
@@ -272,12 +260,10 @@ void TestPromptsHidden::changeColumnFeedback()
 
 void TestPromptsHidden::changeColumnWithoutColumnsChangesNothing()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenRows, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenRows(window, dir, false);
-    QVERIFY(view);
     TableModel *model = view->tableModel();
     model->setHiddenCols({ 1, 2 }, true);
     const int before = undoIndex(view);

@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/rangetext.h"
 #include "support/windowharness.h"
+#include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
 
 private:
     // The grid opened in the shown window's active pane, with a launcher presented over it.
-    TableView *openGrid(MainWindow &window, const QTemporaryDir &dir, bool letters);
+    static TableView *openGrid(MainWindow &window, const QTemporaryDir &dir, bool letters);
     static QString feedback(MainWindow &window)
     {
         Launcher *launcher = window.presentedLauncherObject();
@@ -187,12 +188,10 @@ void TestPromptsHighlight::oneCellHighlightShowsWhereTheSelectionLands()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, letters);
-    QVERIFY(view);
     TableModel *model = view->tableModel();
     model->setMainRangeAndSelection(Range(1, 1, 1), RangeVector { Range(1, 1, 2, 2, 1) }, false);
     view->setHighlightRanges(RangeVector { Range(9, 4, 1) });
@@ -216,12 +215,10 @@ void TestPromptsHighlight::rangeListHighlight_data()
 void TestPromptsHighlight::rangeListHighlight()
 {
     QFETCH(QString, text);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, true);
-    QVERIFY(view);
     view->setHighlightRanges(RangeVector { Range(9, 4, 1) });
     QVERIFY(window.highlightSelectRangeFromUserResponse(text));
     QTEST(feedback(window), "feedback");
@@ -252,12 +249,10 @@ void TestPromptsHighlight::lineHighlights()
 {
     QFETCH(QString, slot);
     QFETCH(QString, text);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, true);
-    QVERIFY(view);
     window.presentedLauncherObject()->setFeedbackText(QStringLiteral("before"));
     view->setHighlightedRows({ 8 });
     view->setHighlightedColumns({ 4 });
@@ -293,12 +288,10 @@ void TestPromptsHighlight::goToColumnResponses()
     QFETCH(bool, letters);
     QFETCH(bool, commaDecimal);
     QFETCH(QString, response);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, letters);
-    QVERIFY(view);
     view->tableModel()->numberFormat = commaDecimal ? COMMA_DECIMAL : DOT_DECIMAL;
     QTEST(window.getColUserFromGoToColResponseStr(response), "user");
 }
@@ -320,12 +313,10 @@ void TestPromptsHighlight::filterStringHighlight()
 {
     QFETCH(bool, letters);
     QFETCH(QString, response);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, letters);
-    QVERIFY(view);
     view->setHighlightRanges(RangeVector { Range(9, 4, 1) });
     window.highlightRangeFromFilterString(response);
     QTEST(describeRanges(view->tableModel()->findReplaceMatches), "highlights");

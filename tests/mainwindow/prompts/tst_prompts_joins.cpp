@@ -231,12 +231,10 @@ void TestPromptsJoins::joinSeparatorsAndEmptyCells()
 
 void TestPromptsJoins::restOfRowFlagEndsWithTheHorizontalAnswer()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("three.csv"), threeRows));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(window, dir, QStringLiteral("three.csv"), threeRows);
-    QVERIFY(view);
     selectBlock(view, 1, 0, 1, 1);
     QVERIFY(harness.invoke("commandJoinSelectedCellsHorizontallyMoveRestOfRowLeft"));
     QVERIFY(window.moveRestOfRow);
@@ -382,12 +380,9 @@ void TestPromptsJoins::keepParts()
     QFETCH(QString, slot);
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view
-        = openTableBytes(harness.window(), dir, QStringLiteral("lorem.csv"), "Lorem Ipsum,x\n");
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("lorem.csv"), "Lorem Ipsum,x\n"));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 0, 0, 0, 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QPointer<Launcher> first = harness.presented();
@@ -493,11 +488,9 @@ void TestPromptsJoins::counts()
     QFETCH(QString, answer);
     QFETCH(int, rows);
     QFETCH(int, cols);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(harness.window(), dir, QStringLiteral("three.csv"), threeRows);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("three.csv"), threeRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 1, 1, 1);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QPointer<Launcher> step = harness.presented();
@@ -527,11 +520,9 @@ void TestPromptsJoins::duplicateCountBeyondTheMemoryIsRefused_data()
 void TestPromptsJoins::duplicateCountBeyondTheMemoryIsRefused()
 {
     QFETCH(QString, slot);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTableBytes(harness.window(), dir, QStringLiteral("three.csv"), threeRows);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("three.csv"), threeRows));
+    auto &[harness, dir, view] = fixture;
     selectBlock(view, 1, 1, 1, 1);
     PlatformMemory::setTestOverrideMiB(1);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));

@@ -164,12 +164,10 @@ void TestPromptsNavigation::cellPromptsFollowTheTypedCell()
     QFETCH(QString, slot);
     QFETCH(bool, letters);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, letters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, letters);
-    QVERIFY(view);
     QFETCH(RangeVector, before);
     if (before.empty())
         view->moveSelection(4, 1);
@@ -191,12 +189,10 @@ void TestPromptsNavigation::cellPromptsFollowTheTypedCell()
 
 void TestPromptsNavigation::cancelRestoresBothScrollBars()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, true);
-    QVERIFY(view);
     QScrollBar *vertical = view->verticalScrollBar();
     QTRY_VERIFY(vertical->maximum() > 100);
     vertical->setValue(40);
@@ -213,12 +209,10 @@ void TestPromptsNavigation::cancelRestoresBothScrollBars()
 
 void TestPromptsNavigation::goToCellScrollsOnlyWhenTheCellIsOutside()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, true));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, true);
-    QVERIFY(view);
     QScrollBar *vertical = view->verticalScrollBar();
     QTRY_VERIFY(vertical->maximum() > 100);
     vertical->setValue(0);
@@ -259,12 +253,10 @@ void TestPromptsNavigation::eachPromptOpensFromItsSlot()
 {
     QFETCH(QString, slot);
     QFETCH(QString, description);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFixture(window, dir, false);
-    QVERIFY(view);
     // A highlight left from before: the prompt's first reading replaces it.
     view->setHighlightedRow(3);
     view->setHighlightedColumn(3);
@@ -290,12 +282,9 @@ void TestPromptsNavigation::eachPromptOpensFromItsSlot()
 
 void TestPromptsNavigation::moveCellContentsLandsTheMainCellOnTheTypedCell()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFixture(window, dir, true);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, true));
+    auto &[harness, dir, view] = fixture;
     // The block B2:C3 (ann a1 / bob b2) with its main cell at B2.
     view->tableModel()->setMainRangeAndSelection(Range(1, 1, 1), { Range(1, 1, 2, 2, 1) }, false);
     QVERIFY(harness.invoke("commandMoveCellContentsTo"));
@@ -334,12 +323,9 @@ void TestPromptsNavigation::selectRangeAnswers()
 {
     QFETCH(bool, letters);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, letters);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, letters));
+    auto &[harness, dir, view] = fixture;
     QVERIFY(harness.invoke("commandSelectRange"));
     Launcher *launcher = harness.presented();
     QVERIFY(launcher);
@@ -356,12 +342,9 @@ void TestPromptsNavigation::selectRangeAnswers()
 
 void TestPromptsNavigation::wrongRangeShowsOneBoxAndAsksAgain()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(window, dir, true);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openGrid, true));
+    auto &[harness, dir, view] = fixture;
     QVERIFY(harness.invoke("commandSelectRange"));
     QPointer<Launcher> first = harness.presented();
     QVERIFY(first);
@@ -400,12 +383,9 @@ void TestPromptsNavigation::goToColumnOptionsHighlightAndScroll_data()
 void TestPromptsNavigation::goToColumnOptionsHighlightAndScroll()
 {
     QFETCH(bool, letters);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openBytes(window, dir, QStringLiteral("wide.csv"), wideGrid(), letters);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openBytes, QStringLiteral("wide.csv"), wideGrid(), letters));
+    auto &[harness, dir, view] = fixture;
     QScrollBar *horizontal = view->horizontalScrollBar();
     QScrollBar *vertical = view->verticalScrollBar();
     QTRY_VERIFY(horizontal->maximum() > 100 && vertical->maximum() > 100);
@@ -466,12 +446,10 @@ void TestPromptsNavigation::moveColumnsAnswers()
 {
     QFETCH(QString, answer);
     QFETCH(bool, moved);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFixture(window, dir, false);
-    QVERIFY(view);
     view->tableModel()->setHiddenCols({ 2 }, true);
     view->moveSelection(1, 1);
     view->selectEntireColumns(false);
@@ -505,12 +483,10 @@ void TestPromptsNavigation::moveRowsAnswers()
 {
     QFETCH(QString, answer);
     QFETCH(bool, moved);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFixture(window, dir, false);
-    QVERIFY(view);
     view->moveSelection(3, 0);
     view->selectEntireRows(false);
     QVERIFY(harness.invoke("commandMoveRowsJustAboveRow"));
@@ -530,12 +506,10 @@ void TestPromptsNavigation::moveRowsAnswers()
 
 void TestPromptsNavigation::goToColumnRefusesAnAnswerWithoutLabel()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFixture, false));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFixture(window, dir, false);
-    QVERIFY(view);
     view->moveSelection(2, 3);
     QVERIFY(harness.invoke("commandGoToColumnByName"));
     QVERIFY(harness.presented());
@@ -572,12 +546,9 @@ void TestPromptsNavigation::hiddenRowsAreNotPlaces()
 {
     QFETCH(QString, slot);
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openHiddenRowsFixture(window, dir, false);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openHiddenRowsFixture, false));
+    auto &[harness, dir, view] = fixture;
     view->moveSelection(1, 1);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     Launcher *launcher = harness.presented();

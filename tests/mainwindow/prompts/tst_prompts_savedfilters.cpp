@@ -154,12 +154,10 @@ void TestPromptsSavedFilters::askLocationRunsWhereTyped()
 {
     QFETCH(QString, answer);
     QFETCH(int, filters);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onApplySavedFilterPrompt());
     QVERIFY(managerOf(window)->saveFilter(
         -1, savedPattern(Range(RangeType::None), QStringLiteral("red"))));
@@ -179,12 +177,10 @@ void TestPromptsSavedFilters::askLocationRunsWhereTyped()
 
 void TestPromptsSavedFilters::invalidSqlFilterShowsOkBox()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onApplySavedFilterPrompt());
     QVERIFY(managerOf(window)->saveFilter(-1, savedSql(QStringLiteral("nosuch = 1"))));
     MsgBox::takeTestRequests();
@@ -200,12 +196,10 @@ void TestPromptsSavedFilters::invalidSqlFilterShowsOkBox()
 
 void TestPromptsSavedFilters::savedSqlFilterTakesNextSlot()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onQuickSqlFilterPrompt(view));
     QVERIFY(harness.answer(QStringLiteral("col2 = 'red'")));
     QVERIFY(window.onApplySavedFilterPrompt());
@@ -255,12 +249,10 @@ void TestPromptsSavedFilters::chains()
     QFETCH(QString, start);
     QFETCH(QStringList, questions);
     QFETCH(QStringList, answers);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onApplySavedFilterPrompt());
     FilterManagerWidget *manager = managerOf(window);
     QVERIFY(manager->saveFilter(
@@ -326,12 +318,10 @@ void TestPromptsSavedFilters::addSqlSavedFilterBindsEditor()
 
 void TestPromptsSavedFilters::newTableFilterAppliedTwiceReplaces()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     SqlFilterEditorWidget *editor = sqlEditorOf(window);
     QVERIFY(harness.invoke("commandNewSqlFilter"));
     editor->setFilterText(QStringLiteral("SELECT * FROM csv WHERE col2 = 'blue'"));
@@ -355,12 +345,10 @@ void TestPromptsSavedFilters::newTableFilterAppliedTwiceReplaces()
 
 void TestPromptsSavedFilters::tableFilterTabReplacesIt()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onQuickSqlFilterPrompt(view));
     QVERIFY(harness.answer(QStringLiteral("col2 = 'red'")));
     QVERIFY(window.onQuickSqlFilterPrompt(view));
@@ -380,12 +368,10 @@ void TestPromptsSavedFilters::tableFilterTabReplacesIt()
 
 void TestPromptsSavedFilters::savedFilterTabSavesOnceThenReplaces()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onApplySavedFilterPrompt());
     FilterManagerWidget *manager = managerOf(window);
     QVERIFY(manager->saveFilter(
@@ -443,12 +429,10 @@ void TestPromptsSavedFilters::closedTableBindingDoesNothing()
 
 void TestPromptsSavedFilters::invalidConditionChangesNothing()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openFilters));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openFilters(window, dir);
-    QVERIFY(view);
     QVERIFY(window.onSqlFilterPrompt(view, FilterData()));
     SqlFilterEditorWidget *editor = sqlEditorOf(window);
     editor->setFilterText(QStringLiteral("nosuch = 1"));

@@ -154,12 +154,9 @@ void TestPromptsSplitParse::splitAnswersReachTheOperation()
     QFETCH(QString, slot);
     QFETCH(int, row);
     QFETCH(QStringList, answers);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     const int steps = undoIndex(view);
     selectCells(view, row, 0, row, 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
@@ -192,12 +189,10 @@ void TestPromptsSplitParse::indexAnswerWithoutNumbersAsksAgain()
     QFETCH(QString, slot);
     QFETCH(QString, answer);
     QFETCH(bool, bulleted);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
     selectCells(view, 3, 0, 3, 0);
     const int steps = undoIndex(view);
     MsgBox::takeTestRequests();
@@ -222,12 +217,10 @@ void TestPromptsSplitParse::indexAnswerWithoutNumbersAsksAgain()
 
 void TestPromptsSplitParse::moveRestOfRowSurvivesAReopenedStep()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
     selectCells(view, 3, 0, 3, 0);
     QVERIFY(harness.invoke("commandSplitSelectedCellsHorizontallyMoveRestOfRowRight"));
     QVERIFY(harness.answer(QStringLiteral("Split by Delimiter")));
@@ -256,12 +249,10 @@ void TestPromptsSplitParse::unknownOptionAnswers()
 {
     QFETCH(QString, slot);
     QFETCH(bool, breadcrumbKept);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
     selectCells(view, 0, 0, 0, 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     const int steps = undoIndex(view);
@@ -306,12 +297,10 @@ void TestPromptsSplitParse::columnWiseReshape()
 {
     QFETCH(QString, answer);
     QFETCH(QString, firstRow);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenCells));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenCells(window, dir);
-    QVERIFY(view);
     selectCells(view, 0, 0, 9, 0);
     const int steps = undoIndex(view);
     QVERIFY(harness.invoke("commandReshapeSelectedCellsColumnWise"));
@@ -352,12 +341,9 @@ void TestPromptsSplitParse::rowWiseShapes_data()
 void TestPromptsSplitParse::rowWiseShapes()
 {
     QFETCH(QString, answer);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenCells(window, dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenCells));
+    auto &[harness, dir, view] = fixture;
     selectCells(view, 0, 0, 9, 0);
     QVERIFY(harness.invoke("commandReshapeSelectedCellsRowWise"));
     Launcher *launcher = harness.presented();
@@ -370,12 +356,10 @@ void TestPromptsSplitParse::rowWiseShapes()
 
 void TestPromptsSplitParse::reshapeWithoutSelectedCellsDoesNothing()
 {
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTenCells));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTenCells(window, dir);
-    QVERIFY(view);
     // A selection of no cells, as a data-less table would have.
     view->tableModel()->selection.clear();
     const int steps = undoIndex(view);
@@ -433,12 +417,10 @@ void TestPromptsSplitParse::parseDelimiterAnswers()
     QFETCH(QString, answer);
     QFETCH(QString, stored);
     QFETCH(QString, breadcrumb);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
     selectCells(view, 6, 0, 6, 0);
     QVERIFY(harness.invoke("commandParseSelectedCellContentsAsTable"));
     QVERIFY(harness.answer(QStringLiteral("Delimiter")));
@@ -476,12 +458,10 @@ void TestPromptsSplitParse::parseOtherFormatsKeepTheStoredDelimiter()
     QFETCH(QString, format);
     QFETCH(QString, insert);
     QFETCH(int, columnsAdded);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
     selectCells(view, 5, 0, 5, 0);
     window.parseTableDelimiter = QStringLiteral(";");
     const int columns = view->tableModel()->getDataColCount();
@@ -531,12 +511,9 @@ void TestPromptsSplitParse::pasteFormats()
     QFETCH(QString, text);
     QFETCH(QString, html);
     QFETCH(QStringList, answers);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     selectCells(view, 0, 1, 0, 1);
     auto *data = new QMimeData;
     data->setText(text);
@@ -580,12 +557,9 @@ void TestPromptsSplitParse::commandSlotsOpenTheirChains_data()
 void TestPromptsSplitParse::commandSlotsOpenTheirChains()
 {
     QFETCH(QString, slot);
-    WindowHarness harness;
-    QVERIFY(harness.ready());
-    MainWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTexts(window, dir);
-    QVERIFY(view);
+    WindowTable fixture;
+    QVERIFY(fixture.openWith(openTexts));
+    auto &[harness, dir, view] = fixture;
     selectCells(view, 0, 0, 1, 0);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     Launcher *launcher = harness.presented();

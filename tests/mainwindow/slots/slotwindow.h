@@ -112,6 +112,7 @@ public:
 };
 
 using SlotHarness = WindowHarnessOf<SlotWindow>;
+using SlotTable = WindowTableOf<SlotHarness>;
 
 // A copy of a fixture table in the test's own folder, opened in the active pane and loaded.
 inline TableView *openTable(SlotWindow &window, const QTemporaryDir &dir, const QString &name,

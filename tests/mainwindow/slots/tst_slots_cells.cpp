@@ -67,12 +67,12 @@ private Q_SLOTS:
     void desktopRowsOpenTheSelectedAddresses();
 
 private:
-    static TableView *openGrid(SlotHarness &harness, const QTemporaryDir &dir);
+    static TableView *openGrid(SlotWindow &window, const QTemporaryDir &dir);
 };
 
-TableView *TestSlotsCells::openGrid(SlotHarness &harness, const QTemporaryDir &dir)
+TableView *TestSlotsCells::openGrid(SlotWindow &window, const QTemporaryDir &dir)
 {
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("grid.csv"),
+    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
                                 fixtureBytes(QStringLiteral("grid.csv")));
     if (view)
         view->setNumberOfHeaderRows(1, false);
@@ -129,11 +129,9 @@ void TestSlotsCells::operationRows()
     QFETCH(QString, slot);
     QFETCH(RangeVector, selection);
     QFETCH(QStringList, after);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openGrid(harness, dir);
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.openWith(openGrid));
+    auto &[harness, dir, view] = fixture;
     QCOMPARE(tableText(view), grid);
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     selectRanges(view, selection);
@@ -223,12 +221,10 @@ void TestSlotsCells::promptRows()
     QFETCH(bool, stopsEditing);
     QFETCH(int, moveRestOfRow);
     for (const bool before : { false, true }) {
-        SlotHarness harness;
-        QVERIFY(harness.ready());
+        SlotTable fixture;
+        QVERIFY(fixture.openWith(openGrid));
+        auto &[harness, dir, view] = fixture;
         SlotWindow &window = harness.window();
-        QTemporaryDir dir;
-        TableView *view = openGrid(harness, dir);
-        QVERIFY(view);
         QVERIFY(typeIntoCell(view, 4, 0, QStringLiteral("typed")));
         selectRanges(view, selection);
         // The flag from an earlier run is overwritten, or kept where the row leaves it.
@@ -259,11 +255,9 @@ void TestSlotsCells::copyRows()
 {
     QFETCH(QString, slot);
     QFETCH(QString, clipboard);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openGrid(harness, dir);
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.openWith(openGrid));
+    auto &[harness, dir, view] = fixture;
     selectRanges(view, { Range(2, 1, 1) });
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QTRY_COMPARE(QGuiApplication::clipboard()
@@ -357,12 +351,10 @@ void TestSlotsCells::headerRowsDecideBetweenPromptAndCopy()
     QFETCH(QString, prompt);
     QFETCH(QString, firstLine);
     QFETCH(QStringList, copiedParts);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.openWith(openGrid));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openGrid(harness, dir);
-    QVERIFY(view);
     view->setNumberOfHeaderRows(headerRows, false);
     selectRanges(view, { block(topRow, 1, blockRows, 1) });
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -416,7 +408,7 @@ void TestSlotsCells::joinsNeedTwoCellsOnTheirAxis()
     SlotWindow &window = harness.window();
     window.joinPromptResult = promptResult;
     QTemporaryDir dir;
-    TableView *view = openGrid(harness, dir);
+    TableView *view = openGrid(harness.window(), dir);
     QVERIFY(view);
     selectRanges(view, selection);
     window.moveRestOfRow = true;
@@ -444,7 +436,7 @@ void TestSlotsCells::dateTimePromptsGetTheTimeJustBefore()
     QVERIFY(harness.ready());
     SlotWindow &window = harness.window();
     QTemporaryDir dir;
-    QVERIFY(openGrid(harness, dir));
+    QVERIFY(openGrid(harness.window(), dir));
     window.promptDateTime = QDateTime(QDate(2001, 1, 1), QTime(0, 0));
     const QDateTime before = QDateTime::currentDateTime();
     QVERIFY(harness.invoke(slot.toLatin1().constData()));

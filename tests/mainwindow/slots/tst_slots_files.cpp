@@ -15,6 +15,27 @@ namespace {
 const QByteArray gridA = "Name,Word\nAlpha,One\nBeta,Two\n";
 const QByteArray gridB = "Name,Word\nGamma,Three\nDelta,Four\n";
 
+// Three tables open in one window, the middle one with other rows.
+struct ThreeTables
+{
+    SlotHarness harness;
+    QTemporaryDir dir;
+    QPointer<TableView> a;
+    QPointer<TableView> b;
+    QPointer<TableView> c;
+
+    bool open()
+    {
+        if (!harness.ready())
+            return false;
+        SlotWindow &window = harness.window();
+        a = openTable(window, dir, QStringLiteral("a.csv"), gridA);
+        b = openTable(window, dir, QStringLiteral("b.csv"), gridB);
+        c = openTable(window, dir, QStringLiteral("c.csv"), gridA);
+        return a && b && c;
+    }
+};
+
 } // namespace
 
 // The file and folder commands driven in a shown window: what each makes, opens, closes,
@@ -180,14 +201,10 @@ void TestSlotsFiles::closeFileKeepsOnlyTheEmptiedPaneOfAFile()
 
 void TestSlotsFiles::closeAllStopsAtTheFirstCancel()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    ThreeTables tables;
+    QVERIFY(tables.open());
+    auto &[harness, dir, a, b, c] = tables;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    QPointer<TableView> a = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-    QPointer<TableView> b = openTable(window, dir, QStringLiteral("b.csv"), gridB);
-    QPointer<TableView> c = openTable(window, dir, QStringLiteral("c.csv"), gridA);
-    QVERIFY(a && b && c);
     QVERIFY(editFirstDataCell(b));
     QVERIFY(editFirstDataCell(c));
     scriptMessageAnswers({ QStringLiteral("Cancel") });
@@ -204,14 +221,10 @@ void TestSlotsFiles::closeAllStopsAtTheFirstCancel()
 
 void TestSlotsFiles::closeAllExceptCurrentGoesOnAfterACancel()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    ThreeTables tables;
+    QVERIFY(tables.open());
+    auto &[harness, dir, a, b, c] = tables;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    QPointer<TableView> a = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-    QPointer<TableView> b = openTable(window, dir, QStringLiteral("b.csv"), gridB);
-    QPointer<TableView> c = openTable(window, dir, QStringLiteral("c.csv"), gridA);
-    QVERIFY(a && b && c);
     QVERIFY(editFirstDataCell(a));
     scriptMessageAnswers({ QStringLiteral("Cancel") });
     QVERIFY(!harness.invoke("commandCloseAllFilesExceptCurrent", b->tableModel()->filePath()));
@@ -235,12 +248,10 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded()
 {
     QFETCH(qint64, size);
     QFETCH(bool, background);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("big.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("big.csv"), gridA);
-    QVERIFY(view);
     QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     // Grown on disk to its size without writing it: the tail reads as one long last cell.
@@ -263,12 +274,10 @@ void TestSlotsFiles::reloadIsInStepOnlyOnceTheLoadHasEnded()
 
 void TestSlotsFiles::reloadOfARemovedFileKeepsTheHistory()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("gone.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("gone.csv"), gridA);
-    QVERIFY(view);
     QVERIFY(editFirstDataCell(view));
     const QString path = view->tableModel()->filePath();
     window.deferExternalChangeChecks(path);

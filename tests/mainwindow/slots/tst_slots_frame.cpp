@@ -90,12 +90,10 @@ void TestSlotsFrame::withoutATableNothingHappens()
 {
     QFETCH(bool, removeTables);
     QFETCH(QString, path);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-    QVERIFY(view);
     const QStringList before = tableText(view);
     if (removeTables) {
         window.activePaneView()->removeTableView(view);
@@ -187,12 +185,9 @@ void TestSlotsFrame::aPromptRowMakesTheNamedTableActiveFirst()
 
 void TestSlotsFrame::anOpenEditIsItsOwnUndoStep()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     selectRanges(view, { block(1, 0, 2, 1) });
     QVERIFY(typeIntoCell(view, 1, 0, QStringLiteral("Typed")));
     QVERIFY(harness.invoke("commandLowerCase"));
@@ -224,12 +219,10 @@ void TestSlotsFrame::actionAndNameReachTheSameTable()
     QFETCH(QStringList, after);
     const QByteArray slot = "command" + stableId.chopped(7).toLatin1();
     for (const bool throughAction : { true, false }) {
-        SlotHarness harness;
-        QVERIFY(harness.ready());
+        SlotTable fixture;
+        QVERIFY(fixture.open(QStringLiteral("a.csv"), gridA));
+        auto &[harness, dir, view] = fixture;
         SlotWindow &window = harness.window();
-        QTemporaryDir dir;
-        TableView *view = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-        QVERIFY(view);
         view->setNumberOfHeaderRows(1, false);
         selectRanges(view, { block(1, 0, 2, 1) });
         if (throughAction) {
@@ -271,12 +264,10 @@ void TestSlotsFrame::shortcutsInTheShownWindow()
     QFETCH(QStringList, after);
     QFETCH(QString, clipboard);
     QFETCH(int, undoSteps);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), gridA));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("a.csv"), gridA);
-    QVERIFY(view);
     selectRanges(view, { Range(1, 0, 1) });
     view->deleteCells();
     QCOMPARE(undoCount(view), 1);
@@ -330,12 +321,9 @@ void TestSlotsFrame::displayRowToUserRowCountsHiddenRowsAndTheFirstIndex()
     QFETCH(std::vector<int>, hidden);
     QFETCH(int, row);
     QFETCH(int, userRow);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view
-        = openTable(harness.window(), dir, QStringLiteral("a.csv"), "a\n1\n2\n3\n4\n5\n");
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), "a\n1\n2\n3\n4\n5\n"));
+    auto &[harness, dir, view] = fixture;
     view->setFirstRowIndex(firstIndex, false);
     view->tableModel()->tableData.hiddenRows = hidden;
     QCOMPARE(displayRowToUserRow(view->tableModel(), row), userRow);
@@ -369,12 +357,9 @@ void TestSlotsFrame::hasCellsToJoin()
 
 void TestSlotsFrame::selectedRegionLeavesExcludedRowsOut()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view
-        = openTable(harness.window(), dir, QStringLiteral("a.csv"), "a,b,c\n1,2,3\n4,5,6\n7,8,9\n");
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), "a,b,c\n1,2,3\n4,5,6\n7,8,9\n"));
+    auto &[harness, dir, view] = fixture;
     Range range = block(0, 0, 3, 2);
     range.excludedRows = { 1 };
     range.excludedCols = { 1 };

@@ -145,13 +145,11 @@ void TestSlotsNavigation::mainCellAndSelection()
 {
     QFETCH(QString, slot);
     QFETCH(RangeVector, before);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv"))));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
-                                fixtureBytes(QStringLiteral("grid.csv")));
-    QVERIFY(view);
     selectRanges(view, before);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QTEST(mainCellText(view), "mainCell");
@@ -237,12 +235,9 @@ void TestSlotsNavigation::scrollSlotsLeaveTheSelection()
 {
     QFETCH(QString, slot);
     QFETCH(bool, atEnd);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("tall.csv"), tallGrid()));
+    auto &[harness, dir, view] = fixture;
     selectRanges(view, { Range(1, 1, 1) });
     QScrollBar *bar = view->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
@@ -267,13 +262,11 @@ void TestSlotsNavigation::shortcutsInTheShownWindow_data()
 void TestSlotsNavigation::shortcutsInTheShownWindow()
 {
     QFETCH(QString, keys);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv"))));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
-                                fixtureBytes(QStringLiteral("grid.csv")));
-    QVERIFY(view);
     selectRanges(view, { Range(2, 1, 1) });
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
@@ -308,13 +301,10 @@ void TestSlotsNavigation::selectDuplicates()
     QFETCH(QString, slot);
     QFETCH(RangeVector, before);
     QFETCH(QString, probes);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("dups.csv"),
-                                "a,b,a,c\n1,2,1,x\n1,2,1,x\n1,5,1,y\n");
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("dups.csv"),
+                                "a,b,a,c\n1,2,1,x\n1,2,1,x\n1,5,1,y\n"));
+    auto &[harness, dir, view] = fixture;
     selectRanges(view, before);
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
     QTEST(selectedProbes(view, probes), "selected");
@@ -322,12 +312,9 @@ void TestSlotsNavigation::selectDuplicates()
 
 void TestSlotsNavigation::oneScreenMovesKeepTheColumn()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("tall.csv"), tallGrid()));
+    auto &[harness, dir, view] = fixture;
     QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
     selectRanges(view, { Range(0, 1, 1) });
     QVERIFY(harness.invoke("commandGoDownOneScreen"));
@@ -343,13 +330,10 @@ void TestSlotsNavigation::oneScreenMovesKeepTheColumn()
 
 void TestSlotsNavigation::selectDownAtTheLastRowRecordsNoStep()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
-                                fixtureBytes(QStringLiteral("grid.csv")));
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv"))));
+    auto &[harness, dir, view] = fixture;
     // The table is kept at 50 rows; the last shown row is 49.
     const int last = view->tableModel()->rowCount() - 1;
     selectRanges(view, { Range(last, 1, 1) });
@@ -364,12 +348,9 @@ void TestSlotsNavigation::selectDownAtTheLastRowRecordsNoStep()
 
 void TestSlotsNavigation::stepsBackShrinkAndScrollToTheMovedEdge()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("tall.csv"), tallGrid()));
+    auto &[harness, dir, view] = fixture;
     QScrollBar *bar = view->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     selectRanges(view, { Range(200, 1, 1) });
@@ -387,12 +368,9 @@ void TestSlotsNavigation::stepsBackShrinkAndScrollToTheMovedEdge()
 
 void TestSlotsNavigation::selectLeftInTheFirstColumnDoesNotScroll()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("tall.csv"), tallGrid()));
+    auto &[harness, dir, view] = fixture;
     QScrollBar *bar = view->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     selectRanges(view, { Range(5, 0, 1) });
@@ -409,12 +387,9 @@ void TestSlotsNavigation::selectLeftInTheFirstColumnDoesNotScroll()
 
 void TestSlotsNavigation::scrollToBottomOverHiddenLastRows()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("tall.csv"), tallGrid());
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("tall.csv"), tallGrid()));
+    auto &[harness, dir, view] = fixture;
     TableModel *model = view->tableModel();
     const int dataRows = model->getDataRowCount();
     model->setHiddenRows({ dataRows - 3, dataRows - 2, dataRows - 1 }, true);
@@ -440,13 +415,11 @@ void TestSlotsNavigation::editSelectedCellsSetsTheContext()
 {
     QFETCH(RangeVector, selection);
     QFETCH(bool, several);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("grid.csv"),
+                                fixtureBytes(QStringLiteral("grid.csv"))));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("grid.csv"),
-                                fixtureBytes(QStringLiteral("grid.csv")));
-    QVERIFY(view);
     selectRanges(view, selection);
     // A stale bit of the other kind, which the slot must put right.
     if (several)

@@ -263,11 +263,9 @@ void TestSlotsSettings::headerCountsFromTheMainCell()
     QFETCH(int, col);
     QFETCH(int, headerRows);
     QFETCH(int, headerCols);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("a.csv"), grid);
-    QVERIFY(view);
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), grid));
+    auto &[harness, dir, view] = fixture;
     view->setNumberOfHeaderRows(0, false);
     view->setNumberOfHeaderColumns(0, false);
     QVERIFY(typeIntoCell(view, row, col, QStringLiteral("typed")));
@@ -296,12 +294,10 @@ void TestSlotsSettings::statusBarFieldsEndTheEditAndOpenTheirPrompts()
 {
     QFETCH(QByteArray, slot);
     QFETCH(QString, prompt);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
+    SlotTable fixture;
+    QVERIFY(fixture.open(QStringLiteral("a.csv"), grid));
+    auto &[harness, dir, view] = fixture;
     SlotWindow &window = harness.window();
-    QTemporaryDir dir;
-    TableView *view = openTable(window, dir, QStringLiteral("a.csv"), grid);
-    QVERIFY(view);
     QVERIFY(typeIntoCell(view, 1, 1, QStringLiteral("typed")));
 
     QVERIFY(invokeForwarding(window, slot.constData()));

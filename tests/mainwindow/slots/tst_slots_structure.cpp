@@ -186,11 +186,9 @@ void TestSlotsStructure::operationRows()
     QFETCH(QStringList, after);
     QFETCH(int, edit);
     for (const bool withEdit : { false, true }) {
-        SlotHarness harness;
-        QVERIFY(harness.ready());
-        QTemporaryDir dir;
-        TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"), content);
-        QVERIFY(view);
+        SlotTable shown;
+        QVERIFY(shown.open(QStringLiteral("t.csv"), content));
+        auto &[harness, dir, view] = shown;
         view->setNumberOfHeaderRows(1, false);
         const QStringList before = tableText(view);
         selectRanges(view, selection);
@@ -250,11 +248,9 @@ void TestSlotsStructure::promptRows()
     QFETCH(QString, slot);
     QFETCH(QString, prompt);
     QFETCH(bool, stopsEditing);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"), table);
-    QVERIFY(view);
+    SlotTable shown;
+    QVERIFY(shown.open(QStringLiteral("t.csv"), table));
+    auto &[harness, dir, view] = shown;
     QVERIFY(typeIntoCell(view, 3, 0, QStringLiteral("typed")));
     selectRanges(view, { Range(1, 1, 1) });
     QVERIFY(harness.invoke(slot.toLatin1().constData()));
@@ -315,11 +311,9 @@ void TestSlotsStructure::hideAndShowRows()
     QFETCH(RangeVector, selection);
     QFETCH(std::vector<int>, hiddenRows);
     QFETCH(std::vector<int>, hiddenCols);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"), content);
-    QVERIFY(view);
+    SlotTable shown;
+    QVERIFY(shown.open(QStringLiteral("t.csv"), content));
+    auto &[harness, dir, view] = shown;
     view->setNumberOfHeaderRows(1, false);
     TableModel *model = view->tableModel();
     // Hidden from the last one back, so that each visible index is still its data index.
@@ -401,11 +395,9 @@ void TestSlotsStructure::extraneousRowsAndColumnsGoInOneStep()
 
 void TestSlotsStructure::nothingExtraneousPushesNothing()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"), table);
-    QVERIFY(view);
+    SlotTable shown;
+    QVERIFY(shown.open(QStringLiteral("t.csv"), table));
+    auto &[harness, dir, view] = shown;
     QVERIFY(harness.invoke("commandRemoveExtraneousRowsAndColumns"));
     QCOMPARE(tableText(view), fixture);
     QCOMPARE(undoCount(view), 0);
@@ -414,12 +406,10 @@ void TestSlotsStructure::nothingExtraneousPushesNothing()
 // A main cell in the rows that go comes back to the last row that stays, in its column.
 void TestSlotsStructure::extraneousRemovalBringsTheMainCellBack()
 {
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"),
-                                "k,v,,\nb,2,,\n,,,\n,,,\n,,,\n");
-    QVERIFY(view);
+    SlotTable shown;
+    QVERIFY(shown.open(QStringLiteral("t.csv"),
+                                "k,v,,\nb,2,,\n,,,\n,,,\n,,,\n"));
+    auto &[harness, dir, view] = shown;
     TableModel *model = view->tableModel();
     selectRanges(view, { Range(4, 3, 1), Range(1, 0, 1) });
     QVERIFY(harness.invoke("commandRemoveExtraneousRowsAndColumns"));
@@ -446,11 +436,9 @@ void TestSlotsStructure::headersAreRemovedRowsFirst()
     QFETCH(int, rowsAfter);
     QFETCH(int, colsAfter);
     QFETCH(int, announcements);
-    SlotHarness harness;
-    QVERIFY(harness.ready());
-    QTemporaryDir dir;
-    TableView *view = openTable(harness.window(), dir, QStringLiteral("t.csv"), table);
-    QVERIFY(view);
+    SlotTable shown;
+    QVERIFY(shown.open(QStringLiteral("t.csv"), table));
+    auto &[harness, dir, view] = shown;
     view->setNumberOfHeaderRows(2, false);
     view->setNumberOfHeaderColumns(1, false);
     QVERIFY(typeIntoCell(view, 3, 2, QStringLiteral("typed")));
