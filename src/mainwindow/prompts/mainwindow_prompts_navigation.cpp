@@ -66,7 +66,7 @@ template void MainWindow::presentTypedPrompt(Launcher *, bool (MainWindow::*)(QS
 
 TableView *MainWindow::cellAnswerTable(const QString &response, int &row, int &col)
 {
-    clearPromptBreadcrumbs();
+    clearActivePaneBreadcrumbs();
     TableView *view = activeTable();
     QString feedback;
     QString error;
