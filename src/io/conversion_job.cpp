@@ -14,10 +14,22 @@ Conversion::Conversion(QObject *parent)
 {
     worker = new ConversionWorker(this);
     worker->moveToThread(&thread);
-    connect(this, &Conversion::convertTableToJsonSignal, worker,
-            &ConversionWorker::convertTableToJson, Qt::QueuedConnection);
-    connect(this, &Conversion::convertTableToXmlSignal, worker,
-            &ConversionWorker::convertTableToXml, Qt::QueuedConnection);
+    // The request goes to the worker as one posted call holding its own copies: a queued
+    // signal's argument copies are made after any mark this side could set, and the thread
+    // sanitizer then reads the worker's first look at them as a race.
+    const auto forward = [this](void (ConversionWorker::*job)(TableModel *, const QString &,
+                                                              LineEndingType)) {
+        return [this, job](TableModel *model, const QString &target, LineEndingType lineEnding) {
+            ConversionWorker *receiver = worker;
+            ThreadHandoff::post(receiver, [receiver, job, model, target, lineEnding] {
+                (receiver->*job)(model, target, lineEnding);
+            });
+        };
+    };
+    connect(this, &Conversion::convertTableToJsonSignal, this,
+            forward(&ConversionWorker::convertTableToJson), Qt::DirectConnection);
+    connect(this, &Conversion::convertTableToXmlSignal, this,
+            forward(&ConversionWorker::convertTableToXml), Qt::DirectConnection);
     connect(worker, &ConversionWorker::convertFinishedSignal, this, &Conversion::onConvertFinished,
             Qt::QueuedConnection);
     ThreadHandoff::publishAtEnd(thread);
@@ -83,7 +95,6 @@ bool Conversion::convertFromTable(int type, TableView *view, const QString &targ
     connect(this, &Conversion::endConvertFromTableLoopSignal, &loop, &QEventLoop::quit,
             Qt::UniqueConnection);
     const LineEndingType lineEnding = view->lineEnding;
-    ThreadHandoff::publish(worker);
     if (type == 4)
         Q_EMIT convertTableToJsonSignal(model, target, lineEnding);
     else
