@@ -201,8 +201,8 @@ void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()
     connect(&panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel,
             &UniqueValuesWidget::onProgressUpdateCanceled, Qt::DirectConnection);
     connect(
-        &panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel,
-        [&gate] { gate.release(); }, Qt::DirectConnection);
+        &panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel, [&gate] { gate.release(); },
+        Qt::DirectConnection);
     panel.refreshColumns({ 1 });
     QCOMPARE(headerTexts(panel), QStringList({ "n", "Count", "Percent", "Histogram" }));
     QCOMPARE(panel.resultTableModel()->rowCount(), 0);
