@@ -95,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Holds the worker back so a test can cancel before the job starts.
+    friend class TestUniqueValuesWidget;
+
     void setupUi();
     void createButtons();
     void retranslateUi();

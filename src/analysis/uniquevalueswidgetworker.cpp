@@ -234,11 +234,12 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     int maxCount = 0;
     const auto distinct = float(counts.size());
     int i = 0;
-    // The keys are moved out: the map is only walked and destroyed after this, never searched.
-    for (auto &entry : counts) {
-        maxCount = std::max(maxCount, entry.second);
-        const double percent = entry.second * 100.0 / double(counted);
-        results.push_back({ std::move(const_cast<Tuple &>(entry.first)), entry.second, percent });
+    // Each key leaves the map with its node, so its texts move instead of being copied.
+    while (!counts.empty()) {
+        auto entry = counts.extract(counts.begin());
+        maxCount = std::max(maxCount, entry.mapped());
+        const double percent = entry.mapped() * 100.0 / double(counted);
+        results.push_back({ std::move(entry.key()), entry.mapped(), percent });
         if (isProgressDue() && !updateProgress(float(i) / distinct)) {
             Q_EMIT finishedSignal(false, results, maxCount);
             return;

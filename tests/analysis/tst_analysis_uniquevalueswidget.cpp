@@ -1,14 +1,20 @@
 #include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
 #include "analysis/uniquevalueswidget.h"
+#include "analysis/uniquevalueswidgetworker.h"
 #include "loadedtable.h"
+#include "support/contexttranslator.h"
 #include "ui/togglebutton.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -37,6 +43,10 @@ private Q_SLOTS:
     void thousandsSeparators();
     void histogramIsNeverCopied();
     void heightIsCappedToTheScreen();
+    void cancelLeavesTheLabelsWithoutRows();
+    void inputIsRefusedDuringTheWait();
+    void destroyingThePanelDuringAJobReturns();
+    void languageChangeKeepsValuesAndArrow();
 };
 
 void TestUniqueValuesWidget::sameColumnBeforeAnyComputation()
@@ -172,6 +182,107 @@ void TestUniqueValuesWidget::heightIsCappedToTheScreen()
     shortPanel.setAvailableScreenHeightSource([] { return 100000; });
     shortPanel.refreshColumns({ 0 });
     QVERIFY(shortPanel.resultTableView()->maximumHeight() < 200);
+}
+
+void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()
+{
+    LoadedTable table;
+    QVERIFY(table.load("city,n\na,1\nb,2\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    QAbstractItemModelTester tester(panel.resultTableModel());
+    panel.refreshColumns({ 0 });
+    QCOMPARE(panel.resultTableModel()->rowCount(), 2);
+
+    // Cancelled as soon as the request is out, while the worker is still held back, so it
+    // cannot finish first however the threads are scheduled.
+    QSemaphore gate;
+    QMetaObject::invokeMethod(
+        panel.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    connect(&panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel,
+            &UniqueValuesWidget::onProgressUpdateCanceled, Qt::DirectConnection);
+    connect(
+        &panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel, [&gate] { gate.release(); },
+        Qt::DirectConnection);
+    panel.refreshColumns({ 1 });
+    QCOMPARE(headerTexts(panel), QStringList({ "n", "Count", "Percent", "Histogram" }));
+    QCOMPARE(panel.resultTableModel()->rowCount(), 0);
+}
+
+void TestUniqueValuesWidget::inputIsRefusedDuringTheWait()
+{
+    LoadedTable table;
+    QVERIFY(table.load("a\n1\n2\n3\n"));
+    QTableView view;
+    view.setModel(&table.model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(table.model.index(0, 0));
+    UniqueValuesWidget panel(&table.model, Settings());
+    bool sent = false;
+    connect(
+        &panel, &UniqueValuesWidget::computeUniqueValuesSignal, this,
+        [&] {
+            QTest::keyClick(&view, Qt::Key_Down);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view.visualRect(table.model.index(2, 0)).center());
+            sent = true;
+        },
+        Qt::DirectConnection);
+    panel.refreshColumns({ 0 });
+    QVERIFY(sent);
+    QCOMPARE(view.currentIndex(), table.model.index(0, 0));
+    QCOMPARE(panel.resultTableModel()->rowCount(), 3);
+
+    // Afterwards the table takes input again.
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(view.currentIndex(), table.model.index(1, 0));
+}
+
+void TestUniqueValuesWidget::destroyingThePanelDuringAJobReturns()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\na\nb\nb\n"));
+    QPointer<UniqueValuesWidget> panel = new UniqueValuesWidget(&table.model, Settings());
+    // The worker is held until the panel goes, so no result can have reached the panel when
+    // it is destroyed inside the wait.
+    QSemaphore gate;
+    QMetaObject::invokeMethod(
+        panel->worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    connect(panel, &UniqueValuesWidget::computeUniqueValuesSignal, this, [&] {
+        QTimer::singleShot(0, this, [&] {
+            gate.release();
+            delete panel.data();
+        });
+    });
+    // The request returns once the panel is gone, with nothing left to fill.
+    panel->refreshColumns({ 0 });
+    QVERIFY(panel.isNull());
+}
+
+void TestUniqueValuesWidget::languageChangeKeepsValuesAndArrow()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\na\nb\nb\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.refreshColumns({ 0 });
+    panel.onHorizontalSectionDoubleClicked(1);
+    const QString count = headerTexts(panel).at(1);
+    QVERIFY(count.startsWith(QStringLiteral("Count ")));
+    const QStringList values = columnTexts(panel, 0);
+
+    ContextTranslator translator("UniqueValuesWidget");
+    translator.texts.insert(QStringLiteral("Count"), QStringLiteral("Anzahl"));
+    translator.texts.insert(QStringLiteral("Percent"), QStringLiteral("Prozent"));
+    translator.texts.insert(QStringLiteral("Filter"), QStringLiteral("Filtern"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_COMPARE(headerTexts(panel).at(2), QStringLiteral("Prozent"));
+    QCOMPARE(headerTexts(panel).at(0), QStringLiteral("v"));
+    QCOMPARE(headerTexts(panel).at(1), QStringLiteral("Anzahl") + count.right(2));
+    QCOMPARE(headerTexts(panel).at(3), QStringLiteral("Histogram"));
+    QCOMPARE(columnTexts(panel, 0), values);
+    QCOMPARE(panel.filterGroupBox->title(), QStringLiteral("Filtern"));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(headerTexts(panel).at(1), count);
 }
 
 QTEST_MAIN(TestUniqueValuesWidget)
