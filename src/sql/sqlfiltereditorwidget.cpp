@@ -13,6 +13,8 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
 {
     setObjectName(QStringLiteral("sql_filter_editor"));
     buildLayout();
+    connect(this, &AbstractTextEditorWidget::saveRequested, this,
+            &SqlFilterEditorWidget::saveCurrentFilter);
 }
 
 void SqlFilterEditorWidget::registerCommands()
@@ -108,11 +110,4 @@ bool SqlFilterEditorWidget::commandRun()
 {
     Q_EMIT applyRequested();
     return true;
-}
-
-void SqlFilterEditorWidget::refreshSavedFilterList()
-{
-    savedNames.clear();
-    for (const SavedItem &item : SavedItemStore::itemsOfType(SavedItemType::SqlFilter))
-        savedNames << (item.name.isEmpty() ? SavedItemStore::itemNameFromId(item.id) : item.name);
 }
