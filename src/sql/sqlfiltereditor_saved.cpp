@@ -31,6 +31,9 @@ QWidget *SqlFilterEditorWidget::createSidebarWidget()
     auto *sideBar = new QWidget(this);
     auto *layout = new QVBoxLayout(sideBar);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Columns"), sideBar));
+    columnList = createColumnList(sideBar);
+    layout->addWidget(columnList, 1);
     layout->addWidget(new QLabel(tr("Saved Filters"), sideBar));
 
     savedFilterList = new QListWidget(sideBar);

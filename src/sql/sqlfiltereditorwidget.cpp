@@ -13,6 +13,7 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
 {
     setObjectName(QStringLiteral("sql_filter_editor"));
     buildLayout();
+    setupAutocompletion();
     connect(this, &AbstractTextEditorWidget::saveRequested, this,
             &SqlFilterEditorWidget::saveCurrentFilter);
 }
@@ -21,11 +22,6 @@ void SqlFilterEditorWidget::registerCommands()
 {
     AbstractTextEditorWidget::registerCommands();
     addScopeCommands(QStringLiteral("sql_filter_editor_widget"));
-}
-
-void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
-{
-    model = newModel;
 }
 
 TableModel *SqlFilterEditorWidget::activeModel() const

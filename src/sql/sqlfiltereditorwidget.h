@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CodeEditor;
+class QLabel;
 class QListWidget;
 class QPoint;
 class TableModel;
@@ -26,6 +28,7 @@ public:
     // The key reported while no tab is open; tab ids start above it.
     static constexpr int defaultKey = 0;
 
+    // Refills the columns list and the completion words for the table; null for none.
     void setActiveModel(TableModel *model);
     TableModel *activeModel() const;
     // The condition of a text: what follows "WHERE" when the text begins with a SELECT ... WHERE
@@ -45,6 +48,9 @@ public:
     // The names the side list shows.
     QStringList savedFilterNames() const;
     QListWidget *savedFilterListWidget() const { return savedFilterList; }
+    QListWidget *columnListWidget() const { return columnList; }
+    QLabel *prefixLabelWidget() const { return prefixLabel; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // A second opening of the same file selects its tab instead of opening another.
     void openSavedFilter(const QString &id, const QString &name, const QString &condition);
@@ -74,6 +80,7 @@ Q_SIGNALS:
 protected:
     void registerCommands() override;
     QWidget *createSidebarWidget() override;
+    QWidget *createPrefixLabel() override;
 
 private:
     struct Tab
@@ -93,10 +100,23 @@ private:
     void onSavedFilterContextMenu(const QPoint &position);
     // Asks before a save or rename replaces another saved filter.
     bool confirmOverwrite(const QString &name);
+    QListWidget *createColumnList(QWidget *parent);
+    void fillColumnList(QListWidget *list) const;
+    void setupAutocompletion();
+    void applyPrefixIndent();
 
     std::vector<Tab> tabs;
     int current = -1;
     int nextId = defaultKey + 1;
     QPointer<TableModel> model;
     QListWidget *savedFilterList = nullptr;
+    QListWidget *columnList = nullptr;
+    QLabel *prefixLabel = nullptr;
 };
+
+// Inserts the text at every cursor of the editor in one undo step, replacing selections, and
+// leaves each cursor just after its insertion.
+void insertTextAtAllCursors(CodeEditor *editor, const QString &text);
+// The prefix label's left indent: its text then starts where the editor's text does, right of
+// the line-number gutter.
+int prefixIndent(const CodeEditor *editor);
