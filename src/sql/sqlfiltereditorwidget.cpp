@@ -99,6 +99,8 @@ bool SqlFilterEditorWidget::commandNewFilter()
     current = int(tabs.size()) - 1;
     if (CodeEditor *editor = codeEditor())
         editor->clear();
+    clearStatusMessage();
+    focusEditor();
     return true;
 }
 

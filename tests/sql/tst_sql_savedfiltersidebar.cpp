@@ -35,6 +35,8 @@ private Q_SLOTS:
     void savedNameComesFromTheStore_data();
     void savedNameComesFromTheStore();
     void renameRules();
+    void renameOverAnotherFile_data();
+    void renameOverAnotherFile();
     void renameThroughTheDelegate();
     void deleteKeepsTheTabDirty();
     void launcherOrderAndPlacement_data();
@@ -136,6 +138,7 @@ void TestSavedFilterSidebar::savingBindsTheTab()
 
     // An empty condition is never saved.
     newTab(QStringLiteral("Empty"), QString());
+    QCOMPARE(statusText(), QString());
     editor->saveCurrentFilter();
     QCOMPARE(editor->savedFilterNames(), QStringList({ "Orders" }));
     QCOMPARE(changed.count(), 1);
@@ -237,6 +240,45 @@ void TestSavedFilterSidebar::renameRules()
     QCOMPARE(editor->savedFilterNames(), QStringList({ "Big orders" }));
     QCOMPARE(statusText(), QString());
     QCOMPARE(changed.count(), 1);
+}
+
+void TestSavedFilterSidebar::renameOverAnotherFile_data()
+{
+    savingOverAnotherTabsFile_data();
+}
+
+void TestSavedFilterSidebar::renameOverAnotherFile()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    newTab(QStringLiteral("Small"), QStringLiteral("total < 5"));
+    editor->saveCurrentFilter();
+    const int small = editor->currentSavedFilterIndex();
+    const QString smallPath = editor->currentSavedPath();
+    newTab(QStringLiteral("Big"), QStringLiteral("total > 99"));
+    editor->saveCurrentFilter();
+    const QString bigPath = editor->currentSavedPath();
+    QStringList titles;
+    MsgBox::enableTestSeam({ answer }, [&](MsgBox &box) { titles << box.windowTitle(); });
+    QSignalSpy changed(editor.get(), &SqlFilterEditorWidget::savedItemsChangedSignal);
+
+    editor->renameSavedFilter(smallPath, QStringLiteral("Big"));
+    QCOMPARE(titles, QStringList({ "Overwrite Saved Filter" }));
+    if (answer == QMessageBox::No) {
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(editor->currentSavedPath(), bigPath);
+        QVERIFY(QFileInfo::exists(smallPath));
+        return;
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(root->read(QStringLiteral("sql-filters/Big.sql")), QByteArray("total < 5\n"));
+    // The tab of the replaced file keeps its text without a file.
+    QVERIFY(editor->currentSavedPath().isEmpty());
+    QVERIFY(editor->isCurrentTabDirty());
+    QCOMPARE(editor->whereText(), QStringLiteral("total > 99"));
+    QVERIFY(editor->setCurrentTab(small));
+    QCOMPARE(editor->currentSavedPath(), bigPath);
+    QCOMPARE(editor->currentFilterName(), QStringLiteral("Big"));
+    QVERIFY(!editor->isCurrentTabDirty());
 }
 
 void TestSavedFilterSidebar::renameThroughTheDelegate()
