@@ -13,17 +13,15 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
 {
     setObjectName(QStringLiteral("sql_filter_editor"));
     buildLayout();
+    setupAutocompletion();
+    connect(this, &AbstractTextEditorWidget::saveRequested, this,
+            &SqlFilterEditorWidget::saveCurrentFilter);
 }
 
 void SqlFilterEditorWidget::registerCommands()
 {
     AbstractTextEditorWidget::registerCommands();
     addScopeCommands(QStringLiteral("sql_filter_editor_widget"));
-}
-
-void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
-{
-    model = newModel;
 }
 
 TableModel *SqlFilterEditorWidget::activeModel() const
@@ -101,6 +99,8 @@ bool SqlFilterEditorWidget::commandNewFilter()
     current = int(tabs.size()) - 1;
     if (CodeEditor *editor = codeEditor())
         editor->clear();
+    clearStatusMessage();
+    focusEditor();
     return true;
 }
 
@@ -108,11 +108,4 @@ bool SqlFilterEditorWidget::commandRun()
 {
     Q_EMIT applyRequested();
     return true;
-}
-
-void SqlFilterEditorWidget::refreshSavedFilterList()
-{
-    savedNames.clear();
-    for (const SavedItem &item : SavedItemStore::itemsOfType(SavedItemType::SqlFilter))
-        savedNames << (item.name.isEmpty() ? SavedItemStore::itemNameFromId(item.id) : item.name);
 }

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+class CodeEditor;
+class QLabel;
+class QListWidget;
+class QPoint;
 class TableModel;
 
 // The editor of SQL filters for a table: one tab per filter being written, each with an id of
@@ -24,6 +28,7 @@ public:
     // The key reported while no tab is open; tab ids start above it.
     static constexpr int defaultKey = 0;
 
+    // Refills the columns list and the completion words for the table; null for none.
     void setActiveModel(TableModel *model);
     TableModel *activeModel() const;
     // The condition of a text: what follows "WHERE" when the text begins with a SELECT ... WHERE
@@ -38,15 +43,34 @@ public:
     int tabCount() const { return int(tabs.size()); }
     // Makes the tab of that id current; false when there is none.
     bool setCurrentTab(int id);
-    // Rereads the names of the saved SQL filters for the side list.
+    // Rebuilds the side list from the saved SQL filters on disk, in the store's order.
     void refreshSavedFilterList();
-    const QStringList &savedFilterNames() const { return savedNames; }
+    // The names the side list shows.
+    QStringList savedFilterNames() const;
+    QListWidget *savedFilterListWidget() const { return savedFilterList; }
+    QListWidget *columnListWidget() const { return columnList; }
+    QLabel *prefixLabelWidget() const { return prefixLabel; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // A second opening of the same file selects its tab instead of opening another.
+    void openSavedFilter(const QString &id, const QString &name, const QString &condition);
+    void saveCurrentFilter();
+    void renameSavedFilter(const QString &id, const QString &newName);
+    // Deletes without asking; an open tab of the file stays, untitled and dirty.
+    bool deleteSavedFilter(const QString &id);
+    void detachTabsFromSavedPath(const QString &path);
+    // The file the current tab is bound to; empty for an untitled tab.
+    QString currentSavedPath() const;
+    bool isCurrentTabDirty() const;
+    // The name shown on the current tab.
+    QString currentTabTitle() const;
+    void showGoToLauncher() override;
 
 public Q_SLOTS:
     // A new untitled tab with an empty condition becomes current.
     bool commandNewFilter();
-    // Does not act until the saved filters' own launcher arrives.
-    bool commandGoToFilter() { return false; }
+    // The "Go to Filter:" launcher; true when a filter was opened.
+    bool commandGoToFilter();
     bool commandRun() override;
 
 Q_SIGNALS:
@@ -55,6 +79,8 @@ Q_SIGNALS:
 
 protected:
     void registerCommands() override;
+    QWidget *createSidebarWidget() override;
+    QWidget *createPrefixLabel() override;
 
 private:
     struct Tab
@@ -62,13 +88,35 @@ private:
         int id = defaultKey;
         QString name;
         QString text;
+        // The ".sql" file the tab is bound to, and its name and condition as last saved.
+        QString savedPath;
+        QString savedName;
+        QString savedText;
     };
     // Keeps the code editor's text in the current tab before another one takes its place.
     void storeCurrentText();
+    int tabIndexOfSavedPath(const QString &path) const;
+    void detachTab(Tab &tab);
+    void onSavedFilterContextMenu(const QPoint &position);
+    // Asks before a save or rename replaces another saved filter.
+    bool confirmOverwrite(const QString &name);
+    QListWidget *createColumnList(QWidget *parent);
+    void fillColumnList(QListWidget *list) const;
+    void setupAutocompletion();
+    void applyPrefixIndent();
 
     std::vector<Tab> tabs;
     int current = -1;
     int nextId = defaultKey + 1;
     QPointer<TableModel> model;
-    QStringList savedNames;
+    QListWidget *savedFilterList = nullptr;
+    QListWidget *columnList = nullptr;
+    QLabel *prefixLabel = nullptr;
 };
+
+// Inserts the text at every cursor of the editor in one undo step, replacing selections, and
+// leaves each cursor just after its insertion.
+void insertTextAtAllCursors(CodeEditor *editor, const QString &text);
+// The prefix label's left indent: its text then starts where the editor's text does, right of
+// the line-number gutter.
+int prefixIndent(const CodeEditor *editor);

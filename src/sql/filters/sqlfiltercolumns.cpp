@@ -1,23 +1,16 @@
 #include "sql/filters/sqlfiltercolumns.h"
 
 #include "sql/filters/sqlfiltertablesource.h"
-
-#include <QObject>
+#include "sql/filters/sqlfilterwords.h"
 
 SqlFilterColumnMap::SqlFilterColumnMap(const SqlFilterTableSource &table)
 {
-    const int cols = table.rawColumnCount();
-    const int lastHeaderRow = table.headerRowBound() - 1;
+    const QStringList columnNames = sqlFilterColumnNames(table);
     const int first = table.firstColumnIndex();
-    names.reserve(cols * 4);
-    QString header;
-    for (int i = 0; i < cols; ++i) {
-        header.clear();
-        if (lastHeaderRow >= 0)
-            table.readRawCell(lastHeaderRow, i, header);
+    names.reserve(columnNames.size() * 4);
+    for (int i = 0; i < columnNames.size(); ++i) {
         const QString number = QString::number(qint64(i) + first);
-        const QString name
-            = header.trimmed().isEmpty() ? QObject::tr("Column %1").arg(number) : header;
+        const QString &name = columnNames.at(i);
         addName(name, i);
         addName(sqlFilterIdentifierForm(name), i);
         addName(QLatin1String("column") + number, i);

@@ -1,0 +1,153 @@
+#include "sql/sqlfiltereditorwidget.h"
+
+#include "sql/filters/sqlfilterwords.h"
+#include "table/model/tablemodel.h"
+#include "texteditor/codeeditor.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringListModel>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int prefixIndentPadding = 13;
+
+} // namespace
+
+void insertTextAtAllCursors(CodeEditor *editor, const QString &text)
+{
+    if (!editor || text.isEmpty())
+        return;
+    QList<QTextCursor> cursors = editor->allCursors();
+    if (cursors.isEmpty())
+        cursors << editor->textCursor();
+    std::vector<std::pair<QTextCursor, qsizetype>> order;
+    order.reserve(std::size_t(cursors.size()));
+    for (qsizetype i = 0; i < cursors.size(); ++i)
+        order.emplace_back(cursors.at(i), i);
+    // Later positions first, so the earlier ones have not moved yet when their turn comes.
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) {
+        if (a.first.selectionStart() != b.first.selectionStart())
+            return a.first.selectionStart() > b.first.selectionStart();
+        return a.first.selectionEnd() > b.first.selectionEnd();
+    });
+    QTextCursor block = cursors.last();
+    block.beginEditBlock();
+    QList<QTextCursor> result = cursors;
+    for (auto &[cursor, index] : order) {
+        if (cursor.hasSelection())
+            cursor.removeSelectedText();
+        cursor.insertText(text);
+        result[index] = cursor;
+    }
+    block.endEditBlock();
+    editor->setCursors(result);
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+int prefixIndent(const CodeEditor *editor)
+{
+    if (!editor)
+        return 0;
+    const int last = std::max(editor->document()->blockCount() - 1 + editor->firstLineNumber(), 1);
+    const int digits = int(QString::number(last).size());
+    return digits * QFontMetrics(editor->font()).horizontalAdvance(QLatin1Char('9'))
+        + prefixIndentPadding;
+}
+
+QListWidget *SqlFilterEditorWidget::createColumnList(QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("sql_filter_column_sidebar"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setMinimumWidth(160);
+    list->setMaximumWidth(320);
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        insertTextAtAllCursors(codeEditor(), item->data(Qt::UserRole).toString());
+    });
+    fillColumnList(list);
+    return list;
+}
+
+void SqlFilterEditorWidget::fillColumnList(QListWidget *list) const
+{
+    list->clear();
+    for (const QString &name : sqlFilterColumnNames(model.data())) {
+        auto *item = new QListWidgetItem(name, list);
+        item->setData(Qt::UserRole, quoteSqlFilterIdentifier(name));
+    }
+}
+
+void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
+{
+    model = newModel;
+    if (columnList)
+        fillColumnList(columnList);
+    setupAutocompletion();
+}
+
+void SqlFilterEditorWidget::setupAutocompletion()
+{
+    CodeEditor *editor = codeEditor();
+    if (!editor)
+        return;
+    if (QCompleter *old = editor->completer()) {
+        editor->setCompleter(nullptr);
+        // A popup may still be handling the key that led here.
+        old->deleteLater();
+    }
+    const QStringList words = sqlFilterCompletionWords(model.data());
+    if (words.isEmpty())
+        return;
+    auto *completer = new QCompleter(words, editor);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completer->setWrapAround(false);
+    completer->popup()->setObjectName(QStringLiteral("codeEditorAutocompletePopup"));
+    editor->setExtraWordCharacters(QStringLiteral(".\""));
+    editor->setMinimumCompletionPrefixLength(2);
+    editor->setCompleter(completer);
+}
+
+QWidget *SqlFilterEditorWidget::createPrefixLabel()
+{
+    prefixLabel = new QLabel(QStringLiteral("SELECT * FROM csv WHERE"), this);
+    prefixLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (CodeEditor *editor = codeEditor()) {
+        prefixLabel->setFont(editor->font());
+        editor->installEventFilter(this);
+        connect(editor->document(), &QTextDocument::blockCountChanged, this,
+                &SqlFilterEditorWidget::applyPrefixIndent);
+    }
+    applyPrefixIndent();
+    return prefixLabel;
+}
+
+void SqlFilterEditorWidget::applyPrefixIndent()
+{
+    if (prefixLabel)
+        prefixLabel->setContentsMargins(prefixIndent(codeEditor()), 0, 0, 0);
+}
+
+bool SqlFilterEditorWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (prefixLabel && watched == codeEditor() && event->type() == QEvent::FontChange) {
+        prefixLabel->setFont(codeEditor()->font());
+        applyPrefixIndent();
+    }
+    return AbstractTextEditorWidget::eventFilter(watched, event);
+}
