@@ -37,6 +37,9 @@ void MainWindow::showParseFeedback(const QString &text, bool ok, const QString &
         setPresentedFeedback(description);
     else if (text.trimmed().isEmpty())
         setPresentedFeedback(QString());
+    else if (error.isEmpty())
+        // The readers leave no message for a hyphen where one place is asked for.
+        setPresentedFeedback(tr("(Could not read \"%1\")").arg(text.trimmed()));
     else
         setPresentedFeedback(QStringLiteral("(%1)").arg(error));
 }
