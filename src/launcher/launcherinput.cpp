@@ -169,13 +169,14 @@ bool parseLauncherSingleColumnInput(const QString &text, const TableModel *model
     }
     colVisible = visible;
     colUser = model->tableData.getRawColIndex(visible) + model->firstColumnIndex();
-    feedback = letters ? tr("Column %1").arg(Utilities::columnNumberToLetters(visible))
-                       : tr("Column %1").arg(Utilities::formatInteger(colUser, model->numberFormat));
+    feedback = letters
+        ? tr("Column %1").arg(Utilities::columnNumberToLetters(visible))
+        : tr("Column %1").arg(Utilities::formatInteger(colUser, model->numberFormat));
     return true;
 }
 
-bool resolveColumnListItem(const QString &item, const TableModel *model, bool letters,
-                           int &colUser, int &colVisible, QString &error)
+bool resolveColumnListItem(const QString &item, const TableModel *model, bool letters, int &colUser,
+                           int &colVisible, QString &error)
 {
     if (letters && isPlainInteger(item)) {
         bool ok = false;
@@ -196,8 +197,7 @@ bool resolveColumnListItem(const QString &item, const TableModel *model, bool le
 }
 
 bool parseLauncherColumnListInput(const QString &text, const TableModel *model, bool letters,
-                                  std::vector<int> &colsUser, QString &feedback,
-                                  QString &error)
+                                  std::vector<int> &colsUser, QString &feedback, QString &error)
 {
     colsUser.clear();
     feedback.clear();

@@ -177,9 +177,9 @@ bool parseRangeEndpoint(const QString &text, bool letters, const TableModel *mod
     }
     out.row = row;
     out.column = column;
-    out.kind = row == INT_MIN  ? RangeEndpointKind::Column
-        : column == INT_MIN    ? RangeEndpointKind::Row
-                               : RangeEndpointKind::Cell;
+    out.kind = row == INT_MIN ? RangeEndpointKind::Column
+        : column == INT_MIN   ? RangeEndpointKind::Row
+                              : RangeEndpointKind::Cell;
     return true;
 }
 
@@ -442,8 +442,7 @@ bool parseBlockRangeItem(const QString &item, bool letters, const TableModel *mo
 }
 
 LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool letters,
-                                                     const TableModel *model,
-                                                     const Range &mainCell)
+                                                     const TableModel *model, const Range &mainCell)
 {
     LauncherRangeParseResult result;
     if (!model) {
@@ -471,8 +470,8 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
         RangeEndpoint single;
         bool recognised = false;
         if (parseRangeEndpoint(part, letters, model, single, nullptr)) {
-            parsed = RangeEndpoint::toRange(single, letters, model, mainCell, range, anchor,
-                                            reason);
+            parsed
+                = RangeEndpoint::toRange(single, letters, model, mainCell, range, anchor, reason);
         } else if (parsed = parseBlockRangeItem(part, letters, model, mainCell, range, anchor,
                                                 reason, recognised);
                    !recognised) {

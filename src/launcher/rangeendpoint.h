@@ -41,8 +41,8 @@ struct RangeEndpoint
     static bool toRange(const RangeEndpoint &e, bool letters, const TableModel *model,
                         const Range &mainCell, Range &range, Range &anchor, QString &error);
     static bool combine(const RangeEndpoint &start, const RangeEndpoint &end, bool letters,
-                        const TableModel *model, const Range &mainCell, Range &range,
-                        Range &anchor, QString &error);
+                        const TableModel *model, const Range &mainCell, Range &range, Range &anchor,
+                        QString &error);
     // finite followed by "inf", "rinf" or "cinf".
     static bool toOpenRange(RangeEndpointKind infinityKind, const RangeEndpoint &finite,
                             bool letters, const TableModel *model, const Range &mainCell,
@@ -57,8 +57,7 @@ bool parseQuotedColumnEndpoint(const QString &text, bool letters, const TableMod
 bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *model,
                       const Range &mainCell, int &row, int &column, QString &error);
 // Visible position of the one header text equal to name, case ignored.
-bool findColumnByName(const QString &name, const TableModel *model, int &column,
-                      QString &error);
+bool findColumnByName(const QString &name, const TableModel *model, int &column, QString &error);
 // An item of two words that each span rows or columns, such as "1-5 B-D"; recognised is
 // false for items of another shape.
 bool parseBlockRangeItem(const QString &item, bool letters, const TableModel *model,

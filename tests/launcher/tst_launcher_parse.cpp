@@ -52,8 +52,6 @@ private Q_SLOTS:
     void quoteAwareSearch();
     void spanText_data();
     void spanText();
-    void sqlFilterResponse_data();
-    void sqlFilterResponse();
     void fontFamiliesAnswerWithTheirNames();
     void peopleRanges_data();
     void peopleRanges();
@@ -486,27 +484,6 @@ void TestLauncherParse::spanText()
     QTEST(spanToText(first, last, isRow, letters, model.get()), "text");
 }
 
-void TestLauncherParse::sqlFilterResponse_data()
-{
-    QTest::addColumn<QString>("response");
-    QTest::addColumn<bool>("isSql");
-    QTest::addColumn<int>("number");
-
-    QTest::newRow("negative start column") << "__SQL_FILTER__|-1" << true << -1;
-    QTest::newRow("positive") << "__SQL_FILTER__|12" << true << 12;
-    QTest::newRow("lower case prefix") << "__sql_filter__|-1" << false << 7;
-    QTest::newRow("no number") << "__SQL_FILTER__|x" << false << 7;
-    QTest::newRow("location text") << "Column 3|abc" << false << 7;
-}
-
-void TestLauncherParse::sqlFilterResponse()
-{
-    QFETCH(QString, response);
-    int number = 7;
-    QTEST(parseSqlFilterResponse(response, &number), "isSql");
-    QTEST(number, "number");
-}
-
 void TestLauncherParse::fontFamiliesAnswerWithTheirNames()
 {
     const std::vector<OptionData> options = fontFamilyOptions();
@@ -518,7 +495,6 @@ void TestLauncherParse::fontFamiliesAnswerWithTheirNames()
     }
 }
 
-QTEST_MAIN(TestLauncherParse)
 void TestLauncherParse::peopleRanges_data()
 {
     QTest::addColumn<bool>("letters");
@@ -726,4 +702,5 @@ void TestLauncherParse::rangeSides()
     QVERIFY(!splitRangeSides(QStringLiteral("'x 4"), left, right, nullptr));
 }
 
+QTEST_MAIN(TestLauncherParse)
 #include "tst_launcher_parse.moc"

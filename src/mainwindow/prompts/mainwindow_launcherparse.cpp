@@ -15,10 +15,9 @@ bool MainWindow::parseLauncherSingleCellInput(QString response_str, TableView *t
         columnsAsLetters(), row_model, col_model, feedback_string, error_string);
 }
 
-bool MainWindow::parseLauncherSingleColumnInput(QString response_str,
-                                                TableView *target_table_view, int &col_user,
-                                                int &col_model, QString &feedback_string,
-                                                QString &error_string)
+bool MainWindow::parseLauncherSingleColumnInput(QString response_str, TableView *target_table_view,
+                                                int &col_user, int &col_model,
+                                                QString &feedback_string, QString &error_string)
 {
     return ::parseLauncherSingleColumnInput(
         response_str, target_table_view ? target_table_view->tableModel() : nullptr,
