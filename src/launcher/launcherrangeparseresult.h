@@ -9,8 +9,9 @@
 struct LauncherRangeParseResult
 {
     bool ok = false;
-    QString error;
-    QString description;
+    QString errorText;
+    QString feedbackText;
     RangeVector ranges;
-    Range anchor { RangeType::None };
+    // Until a range is parsed, the whole table with no type.
+    Range mainCell;
 };

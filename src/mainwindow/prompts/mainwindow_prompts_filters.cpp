@@ -29,26 +29,6 @@ bool sameLine(const Range &a, const Range &b)
     return a.type == RangeType::Row ? a.startRow == b.startRow : a.startCol == b.startCol;
 }
 
-// Rows by index, then columns by index, then SQL filters by slot (-1, -2, ...).
-int filterGroup(const FilterData &filter)
-{
-    if (filter.isSqlFilter())
-        return 2;
-    return filter.location.type == RangeType::Row ? 0 : 1;
-}
-
-bool filterListOrder(const FilterData &a, const FilterData &b)
-{
-    const int groupA = filterGroup(a);
-    const int groupB = filterGroup(b);
-    if (groupA != groupB)
-        return groupA < groupB;
-    if (groupA == 0)
-        return a.location.startRow < b.location.startRow;
-    if (groupA == 1)
-        return a.location.startCol < b.location.startCol;
-    return a.location.startCol > b.location.startCol;
-}
 
 } // namespace
 
@@ -62,36 +42,6 @@ int MainWindow::nextSqlFilterSlot(const std::vector<FilterData> &filters)
                 = std::max(next, int(std::min<qint64>(-qint64(filter.location.startCol), INT_MAX)));
     }
     return next;
-}
-
-QString MainWindow::getFilterResponseString(const FilterData &filter) const
-{
-    if (filter.isSqlFilter())
-        return QStringLiteral("%1%2")
-            .arg(QStringLiteral("__SQL_FILTER__|"))
-            .arg(filter.location.startCol);
-    const TableView *view = activeTable();
-    const TableModel *model = view ? view->tableModel() : nullptr;
-    const Range user = model ? model->getUserRangeFromRaw(filter.location) : filter.location;
-    return QStringLiteral("%1|%2").arg(cellDataToString(user), filter.pattern);
-}
-
-std::vector<OptionData> MainWindow::populateFilterOptionsList(const TableModel *model) const
-{
-    std::vector<OptionData> options;
-    if (!model)
-        return options;
-    std::vector<FilterData> filters = model->getFilters();
-    std::stable_sort(filters.begin(), filters.end(), filterListOrder);
-    options.reserve(filters.size());
-    for (const FilterData &filter : filters) {
-        const QString place = filter.isSqlFilter()
-            ? tr("SQL Filter")
-            : cellDataToString(model->getUserRangeFromRaw(filter.location));
-        options.emplace_back(QStringLiteral("%1: %2").arg(place, filter.pattern), QString(),
-                             getFilterResponseString(filter));
-    }
-    return options;
 }
 
 void MainWindow::clearActivePrevOptions()
@@ -471,7 +421,7 @@ bool MainWindow::onViewEditFiltersPromptReceived(const QString &response)
         return onAddFilterPrompt();
     }
     int number = 0;
-    if (isSqlFilterResponse(response, &number)) {
+    if (parseSqlFilterResponse(response, &number)) {
         for (const FilterData &filter : model->getFilters()) {
             if (filter.isSqlFilter() && filter.location.startCol == number)
                 return onSqlFilterPrompt(view, filter);
@@ -515,7 +465,7 @@ bool MainWindow::onRemoveIndividualFiltersPromptReceived(const QString &response
     if (!model)
         return true;
     int number = 0;
-    if (isSqlFilterResponse(response, &number)) {
+    if (parseSqlFilterResponse(response, &number)) {
         // Only negative columns are SQL slots; sqlFilterLocation would read any other as slot 0.
         if (number < 0)
             view->removeMatchingFilter(FilterData::sqlFilterLocation(-(number + 1)));

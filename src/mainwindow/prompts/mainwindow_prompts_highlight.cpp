@@ -3,6 +3,7 @@
 #include "core/utilities_references.h"
 #include "launcher/launcher.h"
 #include "launcher/launcherinput.h"
+#include "mainwindow/prompts/userlinerange.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -14,18 +15,6 @@ namespace {
 TableModel *modelOf(const TableView *view)
 {
     return view ? view->tableModel() : nullptr;
-}
-
-// A whole row or column in user numbers starts the other axis at its first user number, as
-// the user form of a data range does; from 0 it would begin before the table.
-Range wholeUserLine(const TableModel *model, int index, RangeType type)
-{
-    Range range(index, type, 2);
-    if (type == RangeType::Row)
-        range.startCol = model ? model->colNumberOffset : 0;
-    else
-        range.startRow = model ? model->rowNumberOffset : 0;
-    return range;
 }
 
 } // namespace
@@ -48,6 +37,9 @@ void MainWindow::showParseFeedback(const QString &text, bool ok, const QString &
         setPresentedFeedback(description);
     else if (text.trimmed().isEmpty())
         setPresentedFeedback(QString());
+    else if (error.isEmpty())
+        // The readers leave no message for a hyphen where one place is asked for.
+        setPresentedFeedback(tr("(Could not read \"%1\")").arg(text.trimmed()));
     else
         setPresentedFeedback(QStringLiteral("(%1)").arg(error));
 }
@@ -132,59 +124,6 @@ QString MainWindow::getSingleColumnInputInstructions(bool allow_multiple)
     return text;
 }
 
-bool MainWindow::parseLauncherSingleCellInput(QString response_str, TableView *target_table_view,
-                                              int &row_model, int &col_model,
-                                              QString &feedback_string, QString &error_string)
-{
-    return ::parseLauncherSingleCellInput(response_str, modelOf(target_table_view),
-                                          columnsAsLetters(), row_model, col_model,
-                                          feedback_string, error_string);
-}
-
-bool MainWindow::parseLauncherSingleColumnInput(QString response_str,
-                                                TableView *target_table_view, int &col_user,
-                                                int &col_model, QString &feedback_string,
-                                                QString &error_string)
-{
-    return ::parseLauncherSingleColumnInput(response_str, modelOf(target_table_view),
-                                            columnsAsLetters(), col_user, col_model,
-                                            feedback_string, error_string);
-}
-
-bool MainWindow::parseLauncherColumnListInput(QString response_str, TableView *target_table_view,
-                                              std::vector<int> &cols_user, QString &feedback,
-                                              QString &error)
-{
-    return ::parseLauncherColumnListInput(response_str, modelOf(target_table_view),
-                                          columnsAsLetters(), cols_user, feedback, error);
-}
-
-Range MainWindow::stringToCellData(QString text)
-{
-    const TableModel *model = modelOf(activeTable());
-    auto whole = [model](int index, RangeType type) { return wholeUserLine(model, index, type); };
-    const QString rowWord = tr("Row %1").arg(QString());
-    const QString colWord = tr("Column %1").arg(QString());
-    bool ok = false;
-    if (text.startsWith(rowWord)) {
-        const int row = text.mid(rowWord.size()).trimmed().toInt(&ok);
-        return ok ? whole(row, RangeType::Row) : Range(RangeType::None);
-    }
-    if (!text.startsWith(colWord))
-        return Range(RangeType::None);
-    const QString label = text.mid(colWord.size()).trimmed();
-    if (!columnsAsLetters()) {
-        const int col = label.toInt(&ok);
-        return ok ? whole(col, RangeType::Column) : Range(RangeType::None);
-    }
-    // The letters cellDataToString writes name the visible column.
-    const int visible = Utilities::columnLettersToNumber(label);
-    if (visible < 0 || !model)
-        return Range(RangeType::None);
-    const int raw = model->tableData.getRawColIndex(visible);
-    return raw < 0 ? Range(RangeType::None) : whole(raw, RangeType::Column);
-}
-
 int MainWindow::getColUserFromGoToColResponseStr(QString response)
 {
     const QString label = response.trimmed().section(QStringLiteral(": "), 0, 0);
@@ -258,13 +197,13 @@ bool MainWindow::highlightSelectRangeFromUserResponse(QString text)
     const LauncherRangeParseResult result
         = parseLauncherRangeListInput(text, columnsAsLetters(), model, model->mainCell);
     if (!result.ok) {
-        setPresentedFeedback(QStringLiteral("(%1)").arg(result.error));
+        setPresentedFeedback(QStringLiteral("(%1)").arg(result.errorText));
         view->clearHighlights();
         return true;
     }
-    setPresentedFeedback(result.description);
+    setPresentedFeedback(result.feedbackText);
     view->setHighlightRanges(result.ranges);
-    view->scrollToCell(result.anchor.startRow, result.anchor.startCol, true, false, Axis::Both);
+    view->scrollToCell(result.mainCell.startRow, result.mainCell.startCol, true, false, Axis::Both);
     return true;
 }
 
@@ -333,7 +272,7 @@ void MainWindow::highlightRangeFromFilterString(QString response)
     if (!model)
         return;
     int number = 0;
-    if (isSqlFilterResponse(response, &number)) {
+    if (parseSqlFilterResponse(response, &number)) {
         view->clearHighlights();
         return;
     }

@@ -277,13 +277,13 @@ bool MainWindow::onSelectRangePromptResponseReceived(QString response)
         answer, columnsAsLetters(), model, model ? model->mainCell : Range(RangeType::None));
     if (result.ok) {
         view->clearHighlights();
-        model->setMainRangeAndSelection(result.anchor, std::move(result.ranges), true);
+        model->setMainRangeAndSelection(result.mainCell, std::move(result.ranges), true);
         view->enforceTableSize();
         view->scrollToMainCell(true, false);
         return true;
     }
     bool reopened = false;
-    rejectLauncherAnswer(result.error,
+    rejectLauncherAnswer(result.errorText,
                          [this, answer, &reopened] { reopened = onSelectRangePrompt(answer); });
     return reopened;
 }

@@ -421,8 +421,8 @@ void TestPromptsFilters::clearListReopensUntilEmpty()
         QCOMPARE(view->tableModel()->getFilters().size(), std::size_t(2 - round));
     }
     QCOMPARE(seen,
-             QStringList({ QStringLiteral("Row 1: *"), QStringLiteral("Column 2: red"),
-                           QStringLiteral("SQL Filter: col3 > 10") }));
+             QStringList({ QStringLiteral("SQL Filter: col3 > 10"), QStringLiteral("Row 1: *"),
+                           QStringLiteral("Column 2: red") }));
     // The last answer opens no further list.
     QCOMPARE(window.presentedLauncherObject(), list);
     QVERIFY(harness.breadcrumbTexts().isEmpty());

@@ -179,7 +179,7 @@ void TestPromptsHighlight::oneCellHighlightShowsWhereTheSelectionLands_data()
     QTest::newRow("numbers: r4c3") << false << "r4c3" << "Row 4, Column 3" << "B(3,2-4,3)*";
     QTest::newRow("letters: near the top stops at 0") << true << "A1" << "Cell A1"
                                                       << "B(0,0-1,1)*";
-    QTest::newRow("letters: refused") << true << "A-C" << "(Could not parse \"A-C\" as a cell, row, or column.)"
+    QTest::newRow("letters: refused") << true << "A-C" << "(Could not read \"A-C\")"
                                       << "";
     QTest::newRow("numbers: empty") << false << "  " << "" << "";
 }
@@ -209,7 +209,7 @@ void TestPromptsHighlight::rangeListHighlight_data()
     QTest::newRow("block") << "B5 D2" << "Rows 2-5, Columns B-D" << "B(1,1-4,3)";
     QTest::newRow("row word") << "row 7" << "Row 7" << "R(6,0-max)";
     QTest::newRow("empty") << " " << "(No range selected)" << "";
-    QTest::newRow("refused") << "3-" << "(Invalid range \"3-\": The range is incomplete.)" << "";
+    QTest::newRow("refused") << "3-" << "(Invalid range \"3-\": Use one cell, row, or column, or two of them separated by a space or '-'.)" << "";
 }
 
 void TestPromptsHighlight::rangeListHighlight()

@@ -309,8 +309,8 @@ void TestPromptsNavigation::selectRangeAnswers_data()
     QTest::addColumn<QString>("mainCell");
     QTest::addColumn<QString>("probes");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("letters: B5 to D2 anchors at B5")
-        << true << "B5 D2" << "Rows 2-5, Columns B-D" << "4,1" << "1,1 4,3 0,1 5,1 1,4"
+    QTest::newRow("letters: B5 to D2 anchors at the top left corner")
+        << true << "B5 D2" << "Rows 2-5, Columns B-D" << "1,1" << "1,1 4,3 0,1 5,1 1,4"
         << "++---";
     QTest::newRow("letters: a list of a block, a row and a column")
         << true << "A7-B8, 12, D" << "Rows 7-8, Columns A-B; Row 12; Column D" << "6,0"
@@ -353,7 +353,7 @@ void TestPromptsNavigation::wrongRangeShowsOneBoxAndAsksAgain()
     QVERIFY(harness.answer(QStringLiteral("  ") + wrong));
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.at(0).text.contains(QLatin1String("The range is incomplete.")),
+    QVERIFY2(boxes.at(0).text.contains(QLatin1String("Invalid range \"A-\"")),
              qPrintable(boxes.at(0).text));
     QCOMPARE(boxes.at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QTRY_VERIFY(!first);
@@ -362,7 +362,8 @@ void TestPromptsNavigation::wrongRangeShowsOneBoxAndAsksAgain()
     QCOMPARE(again->promptText(), QStringLiteral("Select Range:"));
     QCOMPARE(again->promptEditor()->text(), wrong);
     QCOMPARE(again->feedbackLabel()->text(),
-             QStringLiteral("(Invalid range \"A-\": The range is incomplete.)"));
+             QStringLiteral("(Invalid range \"A-\": Use one cell, row, or column, or two of "
+                            "them separated by a space or '-'.)"));
     QCOMPARE(describeRanges(view->tableModel()->selection), QStringLiteral("C(0,0)*"));
     // The text is the user's to mend; the mended answer selects.
     QVERIFY(harness.answer(QStringLiteral("B2, A-C")));

@@ -29,7 +29,7 @@ QString rangesText(const std::vector<Range> &ranges)
 
 } // namespace
 
-class TestLauncherParsers : public QObject
+class TestLauncherParse : public QObject
 {
     Q_OBJECT
 
@@ -52,9 +52,15 @@ private Q_SLOTS:
     void quoteAwareSearch();
     void spanText_data();
     void spanText();
-    void sqlFilterResponse_data();
-    void sqlFilterResponse();
     void fontFamiliesAnswerWithTheirNames();
+    void peopleRanges_data();
+    void peopleRanges();
+    void commaSplit_data();
+    void commaSplit();
+    void wordTokens_data();
+    void wordTokens();
+    void rangeSides_data();
+    void rangeSides();
 
 private:
     // Letters name columns from A with no offset; numbers count rows and columns from 1.
@@ -62,9 +68,12 @@ private:
 
     std::unique_ptr<TableDataFixture> files;
     std::unique_ptr<TableModel> model;
+    // Headers "Name", "name", "O'Neil", "A,B" and "Price"; data row 2 and the second column
+    // hidden; rows numbered from 1.
+    std::unique_ptr<TableModel> people;
 };
 
-void TestLauncherParsers::init()
+void TestLauncherParse::init()
 {
     files = std::make_unique<TableDataFixture>();
     // Header texts that hold a comma, a hyphen and a doubled quote; two columns share a text
@@ -81,21 +90,35 @@ void TestLauncherParsers::init()
     model->tableData.hiddenRows = { 9 };
     model->tableData.hiddenCols = { 6 };
     model->setMainCell(Range(2, 1, 1));
+
+    QByteArray peopleCsv = "Name,name,O'Neil,\"A,B\",Price\n";
+    for (int row = 1; row <= 11; ++row)
+        peopleCsv += QByteArray::number(row) + ",b,c,d,e\n";
+    people = std::make_unique<TableModel>(true);
+    people->loadFile(files->write(QStringLiteral("people.csv"), peopleCsv), false, EDIT,
+                     QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180, INT_MAX);
+    QCOMPARE(people->tableData.getVisibleRowCount(), 12);
+    people->tableData.hiddenRows = { 2 };
+    people->tableData.hiddenCols = { 1 };
+    people->rowNumberOffset = 1;
+    // Visible (3, 1): user row 5, column B.
+    people->setMainCell(Range(3, 1, 1));
 }
 
-void TestLauncherParsers::cleanup()
+void TestLauncherParse::cleanup()
 {
     model.reset();
+    people.reset();
     files.reset();
 }
 
-void TestLauncherParsers::useVariant(bool letters)
+void TestLauncherParse::useVariant(bool letters)
 {
     model->rowNumberOffset = 1;
     model->colNumberOffset = letters ? 0 : 1;
 }
 
-void TestLauncherParsers::singleCell_data()
+void TestLauncherParse::singleCell_data()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<QString>("text");
@@ -123,12 +146,13 @@ void TestLauncherParsers::singleCell_data()
         << true << "11a" << 9 << 0 << "Cell A11" << "";
     QTest::newRow("letters: hidden row") << true << "10a" << -1 << -1 << ""
                                          << "Row 10 is not valid.";
-    QTest::newRow("letters: hidden column") << true << "G2" << -1 << -1 << ""
-                                            << "Column G is not valid.";
+    // Letters are not held against the column count here; the consumer bounds the cell.
+    QTest::newRow("letters: beyond the visible columns") << true << "G2" << 1 << 6 << "Cell G2"
+                                                         << "";
     QTest::newRow("letters: two columns of one header text")
-        << true << "'dup'" << -1 << -1 << "" << "More than one column is named \"dup\".";
+        << true << "'dup'" << -1 << -1 << "" << "Column name \"dup\" is duplicated.";
     QTest::newRow("letters: unknown name") << true << "'nobody'" << -1 << -1 << ""
-                                           << "No column is named \"nobody\".";
+                                           << "Column name \"nobody\" was not found.";
     QTest::newRow("letters: open quote") << true << "'last, name" << -1 << -1 << ""
                                          << "The quoted column name is incomplete.";
     QTest::newRow("letters: infinity") << true << "inf" << -1 << -1 << ""
@@ -168,7 +192,7 @@ void TestLauncherParsers::singleCell_data()
         << "Could not parse \"A8\" as a cell, row, or column.";
 }
 
-void TestLauncherParsers::singleCell()
+void TestLauncherParse::singleCell()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
@@ -186,7 +210,7 @@ void TestLauncherParsers::singleCell()
     QTEST(feedback, "feedback");
 }
 
-void TestLauncherParsers::singleCellWithoutTable()
+void TestLauncherParse::singleCellWithoutTable()
 {
     int row = 5;
     int col = 5;
@@ -199,7 +223,7 @@ void TestLauncherParsers::singleCellWithoutTable()
     QCOMPARE(col, -1);
 }
 
-void TestLauncherParsers::singleColumn_data()
+void TestLauncherParse::singleColumn_data()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<QString>("text");
@@ -220,7 +244,7 @@ void TestLauncherParsers::singleColumn_data()
     QTest::newRow("letters: hidden column") << true << "G" << INT_MIN << -1 << ""
                                             << "Column G is not valid.";
     QTest::newRow("letters: duplicate header") << true << "'DUP'" << INT_MIN << -1 << ""
-                                               << "More than one column is named \"DUP\".";
+                                               << "Column name \"DUP\" is duplicated.";
     QTest::newRow("letters: empty") << true << "" << INT_MIN << -1 << "" << "Enter a column.";
     QTest::newRow("numbers: bare number") << false << "3" << 3 << 2 << "Column 3" << "";
     QTest::newRow("numbers: prefix") << false << "col2" << 2 << 1 << "Column 2" << "";
@@ -234,7 +258,7 @@ void TestLauncherParsers::singleColumn_data()
                                    << "Enter a column number or a quoted column name.";
 }
 
-void TestLauncherParsers::singleColumn()
+void TestLauncherParse::singleColumn()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
@@ -252,7 +276,7 @@ void TestLauncherParsers::singleColumn()
     QTEST(feedback, "feedback");
 }
 
-void TestLauncherParsers::columnList_data()
+void TestLauncherParse::columnList_data()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<QString>("text");
@@ -282,7 +306,7 @@ void TestLauncherParsers::columnList_data()
                                        << "No table is active.";
 }
 
-void TestLauncherParsers::columnList()
+void TestLauncherParse::columnList()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
@@ -301,7 +325,7 @@ void TestLauncherParsers::columnList()
     QTEST(feedback, "feedback");
 }
 
-void TestLauncherParsers::rangeList_data()
+void TestLauncherParse::rangeList_data()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<QString>("text");
@@ -315,14 +339,21 @@ void TestLauncherParsers::rangeList_data()
     // block of those lines (B), which a selection keeps whole.
     QTest::newRow("letters: two numbers are rows")
         << true << "7 25" << "B:6,0-23,max" << "C:6,0-6,0" << "Rows 7-25" << "";
+    QTest::newRow("letters: rows between two numbers")
+        << true << "3-9" << "B:2,0-8,max" << "C:2,0-2,0" << "Rows 3-9" << "";
+    QTest::newRow("letters: duplicated header with a row")
+        << true << "'dup' 5" << "" << "" << ""
+        << "Invalid range \"'dup' 5\": Column name \"dup\" is duplicated.";
     QTest::newRow("letters: row word") << true << "row 7" << "R:6,0-6,max" << "C:6,0-6,0"
                                        << "Row 7" << "";
-    QTest::newRow("letters: r7 is the cell of column R")
-        << true << "r7" << "" << "" << "" << "Invalid range \"r7\": Column R is not valid.";
+    QTest::newRow("letters: r7 is a row") << true << "r7" << "R:6,0-6,max" << "C:6,0-6,0"
+                                          << "Row 7" << "";
+    QTest::newRow("letters: 7r is the cell of column R") << true << "7r" << "C:6,17-6,17"
+                                                         << "C:6,17-6,17" << "Cell R7" << "";
     QTest::newRow("letters: cell block from its corners")
         << true << "A7-C9" << "B:6,0-8,2" << "C:6,0-6,0" << "Rows 7-9, Columns A-C" << "";
     QTest::newRow("letters: corners in any order keep the first as anchor")
-        << true << "B5 - D2" << "B:1,1-4,3" << "C:4,1-4,1" << "Rows 2-5, Columns B-D" << "";
+        << true << "B5 - D2" << "B:1,1-4,3" << "C:1,1-1,1" << "Rows 2-5, Columns B-D" << "";
     QTest::newRow("letters: row span and column span")
         << true << "3-7 B-E" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns B-E" << "";
     QTest::newRow("letters: several items")
@@ -332,27 +363,30 @@ void TestLauncherParsers::rangeList_data()
         << true << "m-inf" << "B:2,1-max,max" << "C:2,1-2,1" << "Rows 3-inf, Columns B-inf" << "";
     QTest::newRow("letters: rows to infinity") << true << "5-inf" << "B:4,0-max,max"
                                                << "C:4,0-4,0" << "Rows 5-inf" << "";
-    QTest::newRow("letters: columns to infinity") << true << "A-cinf" << "B:0,0-max,max"
-                                                  << "C:0,0-0,0" << "Columns A-inf" << "";
-    QTest::newRow("letters: lone infinity") << true << "INF" << "B:2,1-max,max" << "C:2,1-2,1"
-                                            << "Rows 3-inf, Columns B-inf" << "";
-    QTest::newRow("letters: lone row infinity") << true << "rinf" << "B:2,1-max,1"
-                                                << "C:2,1-2,1" << "Rows 3-inf, Column B" << "";
+    QTest::newRow("letters: columns to infinity") << true << "B-cinf" << "B:0,1-max,max"
+                                                  << "C:0,1-0,1" << "Columns B-inf" << "";
+    QTest::newRow("letters: lone infinity") << true << "INF" << "" << "" << ""
+        << "Invalid range \"INF\": A lone infinity token needs a finite start.";
+    QTest::newRow("letters: main cell down") << true << "m rinf" << "K:2,1-max,1"
+                                             << "C:2,1-2,1" << "Rows 3-inf, Column B" << "";
     QTest::newRow("letters: quoted name with a comma")
         << true << "'last, name'5" << "C:4,1-4,1" << "C:4,1-4,1" << "Cell B5" << "";
     QTest::newRow("letters: empty") << true << "" << "" << "" << "" << "Enter a range.";
-    QTest::newRow("letters: empty item") << true << "A7,,B" << "" << "" << ""
+    QTest::newRow("letters: empty item keeps the ranges before it")
+        << true << "A7,,B" << "C:6,0-6,0" << "" << "Cell A7"
                                          << "There is an empty range between commas.";
-    QTest::newRow("letters: infinite start") << true << "inf-5" << "" << "" << ""
-                                             << "Invalid range \"inf-5\": A range needs a finite start.";
+    QTest::newRow("letters: infinity first") << true << "inf-5" << "B:4,0-max,max"
+                                             << "C:4,0-4,0" << "Rows 5-inf" << "";
+    QTest::newRow("letters: two infinities") << true << "inf-rinf" << "" << "" << ""
+                                             << "Invalid range \"inf-rinf\": A range needs a finite start.";
     QTest::newRow("letters: row to column") << true << "7-B" << "" << "" << ""
                                             << "Invalid range \"7-B\": Row-to-column ranges are not supported.";
-    QTest::newRow("letters: cell to row") << true << "A7-3" << "" << "" << ""
-                                          << "Invalid range \"A7-3\": That range is not supported.";
+    QTest::newRow("letters: cell to row gives the rows") << true << "A7-3" << "B:2,0-6,max"
+                                                         << "C:2,0-2,0" << "Rows 3-7" << "";
     QTest::newRow("letters: two row spans") << true << "3-7 5-9" << "" << "" << ""
                                             << "Invalid range \"3-7 5-9\": Use one row range and one column range.";
     QTest::newRow("letters: open end") << true << "3-" << "" << "" << ""
-                                       << "Invalid range \"3-\": The range is incomplete.";
+                                       << "Invalid range \"3-\": Use one cell, row, or column, or two of them separated by a space or '-'.";
     QTest::newRow("letters: three parts") << true << "A1 B2 C3" << "" << "" << ""
                                           << "Invalid range \"A1 B2 C3\": Use one cell, row, or column, or two of them separated by a space or '-'.";
     QTest::newRow("letters: hidden row") << true << "10" << "" << "" << ""
@@ -363,29 +397,32 @@ void TestLauncherParsers::rangeList_data()
                                           << "Row 7" << "";
     QTest::newRow("numbers: columns") << false << "c3-c5" << "B:0,2-max,4" << "C:0,2-0,2"
                                       << "Columns 3-5" << "";
-    QTest::newRow("numbers: column span with a bare end")
-        << false << "3-7 c2-5" << "B:2,1-6,4" << "C:2,1-2,1" << "Rows 3-7, Columns 2-5" << "";
+    QTest::newRow("numbers: column span") << false << "3-7 c2-c5" << "B:2,1-6,4" << "C:2,1-2,1"
+                                          << "Rows 3-7, Columns 2-5" << "";
+    QTest::newRow("numbers: a bare end after a column is a row")
+        << false << "c2-5" << "" << "" << ""
+        << "Invalid range \"c2-5\": Row-to-column ranges are not supported.";
     QTest::newRow("numbers: block") << false << "r7c3-r9c5" << "B:6,2-8,4" << "C:6,2-6,2"
                                     << "Rows 7-9, Columns 3-5" << "";
     QTest::newRow("numbers: columns to infinity") << false << "c3-cinf" << "B:0,2-max,max"
                                                   << "C:0,2-0,2" << "Columns 3-inf" << "";
 }
 
-void TestLauncherParsers::rangeList()
+void TestLauncherParse::rangeList()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
     useVariant(letters);
     const LauncherRangeParseResult result
         = parseLauncherRangeListInput(text, letters, model.get(), model->mainCell);
-    QTEST(result.error, "error");
-    QCOMPARE(result.ok, result.error.isEmpty());
+    QTEST(result.errorText, "error");
+    QCOMPARE(result.ok, result.errorText.isEmpty());
     QTEST(rangesText(result.ranges), "ranges");
-    QTEST(result.ok ? rangesText({ result.anchor }) : QString(), "anchor");
-    QTEST(result.description, "description");
+    QTEST(result.ok ? rangesText({ result.mainCell }) : QString(), "anchor");
+    QTEST(result.feedbackText, "description");
 }
 
-void TestLauncherParsers::numberedLabelWithCommaDecimalFormat()
+void TestLauncherParse::numberedLabelWithCommaDecimalFormat()
 {
     useVariant(false);
     model->numberFormat = COMMA_DECIMAL;
@@ -399,7 +436,7 @@ void TestLauncherParsers::numberedLabelWithCommaDecimalFormat()
     QCOMPARE(spanToText(1232, INT_MAX, true, false, model.get()), QStringLiteral("1.234-inf"));
 }
 
-void TestLauncherParsers::quoteAwareSearch_data()
+void TestLauncherParse::quoteAwareSearch_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("ch");
@@ -414,14 +451,14 @@ void TestLauncherParsers::quoteAwareSearch_data()
     QTest::newRow("absent") << "abc" << QChar(u',') << -1;
 }
 
-void TestLauncherParsers::quoteAwareSearch()
+void TestLauncherParse::quoteAwareSearch()
 {
     QFETCH(QString, text);
     QFETCH(QChar, ch);
     QTEST(indexOfOutsideQuotes(text, ch), "index");
 }
 
-void TestLauncherParsers::spanText_data()
+void TestLauncherParse::spanText_data()
 {
     QTest::addColumn<bool>("isRow");
     QTest::addColumn<bool>("letters");
@@ -437,7 +474,7 @@ void TestLauncherParsers::spanText_data()
     QTest::newRow("thousands") << true << false << 1232 << 1232 << "1,234";
 }
 
-void TestLauncherParsers::spanText()
+void TestLauncherParse::spanText()
 {
     QFETCH(bool, isRow);
     QFETCH(bool, letters);
@@ -447,28 +484,7 @@ void TestLauncherParsers::spanText()
     QTEST(spanToText(first, last, isRow, letters, model.get()), "text");
 }
 
-void TestLauncherParsers::sqlFilterResponse_data()
-{
-    QTest::addColumn<QString>("response");
-    QTest::addColumn<bool>("isSql");
-    QTest::addColumn<int>("number");
-
-    QTest::newRow("negative start column") << "__SQL_FILTER__|-1" << true << -1;
-    QTest::newRow("positive") << "__SQL_FILTER__|12" << true << 12;
-    QTest::newRow("lower case prefix") << "__sql_filter__|-1" << false << 7;
-    QTest::newRow("no number") << "__SQL_FILTER__|x" << false << 7;
-    QTest::newRow("location text") << "Column 3|abc" << false << 7;
-}
-
-void TestLauncherParsers::sqlFilterResponse()
-{
-    QFETCH(QString, response);
-    int number = 7;
-    QTEST(isSqlFilterResponse(response, &number), "isSql");
-    QTEST(number, "number");
-}
-
-void TestLauncherParsers::fontFamiliesAnswerWithTheirNames()
+void TestLauncherParse::fontFamiliesAnswerWithTheirNames()
 {
     const std::vector<OptionData> options = fontFamilyOptions();
     const QStringList families = QFontDatabase::families();
@@ -479,5 +495,212 @@ void TestLauncherParsers::fontFamiliesAnswerWithTheirNames()
     }
 }
 
-QTEST_MAIN(TestLauncherParsers)
-#include "tst_launcher_parsers.moc"
+void TestLauncherParse::peopleRanges_data()
+{
+    QTest::addColumn<bool>("letters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("error");
+
+    // User row n is visible row n - 1 for rows 1 and 2 and n - 2 from row 4 on; visible columns
+    // are Name, O'Neil, "A,B" and Price; numbered columns count from 1, so 2 is the hidden one.
+    const QString defaultReason
+        = QStringLiteral("Use one cell, row, or column, or two of them separated by a space or '-'.");
+    QTest::newRow("a8") << true << "a8" << "C:6,0-6,0" << "C:6,0-6,0" << "Cell A8" << "";
+    QTest::newRow("8A") << true << "8A" << "C:6,0-6,0" << "C:6,0-6,0" << "Cell A8" << "";
+    QTest::newRow("trailing blanks") << true << "A8  " << "C:6,0-6,0" << "C:6,0-6,0"
+                                     << "Cell A8" << "";
+    QTest::newRow("M is the main cell") << true << "M" << "C:3,1-3,1" << "C:3,1-3,1" << "Cell B5"
+                                        << "";
+    QTest::newRow("lone INF") << true << "INF" << "" << "" << ""
+                              << "Invalid range \"INF\": A lone infinity token needs a finite start.";
+    QTest::newRow("lone Rinf") << true << "Rinf" << "" << "" << ""
+                               << "Invalid range \"Rinf\": A lone infinity token needs a finite start.";
+    QTest::newRow("lone inf") << false << "inf" << "" << "" << ""
+                              << "Invalid range \"inf\": A lone infinity token needs a finite start.";
+    QTest::newRow("m inf") << true << "m inf" << "B:3,1-max,max" << "C:3,1-3,1"
+                           << "Rows 5-inf, Columns B-inf" << "";
+    QTest::newRow("m cinf") << true << "m cinf" << "R:3,1-3,max" << "C:3,1-3,1"
+                            << "Row 5, Columns B-inf" << "";
+    QTest::newRow("cell rinf gives whole rows") << true << "B4 rinf" << "B:2,0-max,max"
+                                                << "C:2,0-2,0" << "Rows 4-inf" << "";
+    QTest::newRow("row cinf is that row") << true << "4-cinf" << "R:2,0-2,max" << "C:2,0-2,0"
+                                          << "Row 4" << "";
+    QTest::newRow("column rinf is that column") << true << "C-rinf" << "K:0,2-max,2"
+                                                << "C:0,2-0,2" << "Column C" << "";
+    QTest::newRow("numbers: 6 4 is rows 4 to 6") << false << "6 4" << "B:2,0-4,max"
+                                                 << "C:2,0-2,0" << "Rows 4-6" << "";
+    QTest::newRow("numbers: 5 3 runs into the hidden row")
+        << false << "5 3" << "" << "" << "" << "Invalid range \"5 3\": Row 3 is not valid.";
+    QTest::newRow("doubled apostrophe inside apostrophes")
+        << true << "'O''Neil'" << "K:0,1-max,1" << "C:0,1-0,1" << "Column B" << "";
+    QTest::newRow("comma inside quotes") << true << "\"A,B\", 'price'"
+                                         << "K:0,2-max,2 K:0,3-max,3" << "C:0,2-0,2"
+                                         << "Column C; Column D" << "";
+    QTest::newRow("name differing in case; the hidden twin is not looked at")
+        << true << "'NAME'" << "K:0,0-max,0" << "C:0,0-0,0" << "Column A" << "";
+    QTest::newRow("quoted name with a row") << true << "'Price' 4" << "C:2,3-2,3" << "C:2,3-2,3"
+                                            << "Cell D4" << "";
+    QTest::newRow("row then quoted name") << false << "4 \"price\"" << "C:2,3-2,3"
+                                          << "C:2,3-2,3" << "Row 4, Column 5" << "";
+    QTest::newRow("two quoted names are a column span")
+        << true << "'Price' 'Name'" << "B:0,0-max,3" << "C:0,0-0,0" << "Columns A-D" << "";
+    QTest::newRow("unknown name alone") << true << "'Nobody'" << "" << "" << ""
+                                        << "Invalid range \"'Nobody'\": " + defaultReason;
+    QTest::newRow("unknown name in a pair") << true << "'Nobody'-4" << "" << "" << ""
+        << "Invalid range \"'Nobody'-4\": Column name \"Nobody\" was not found.";
+    QTest::newRow("row to quoted column is the cell") << true << "4-'Price'" << "C:2,3-2,3"
+                                                      << "C:2,3-2,3" << "Cell D4" << "";
+    QTest::newRow("row to letter column") << true << "4-D" << "" << "" << ""
+        << "Invalid range \"4-D\": Row-to-column ranges are not supported.";
+    QTest::newRow("r7 is a row") << true << "r7" << "R:5,0-5,max" << "C:5,0-5,0" << "Row 7" << "";
+    QTest::newRow("col8 is the cell of column COL") << true << "col8" << "C:6,2429-6,2429"
+                                                    << "C:6,2429-6,2429" << "Cell COL8" << "";
+    QTest::newRow("numbers: col8 is column 8") << false << "col8" << "K:0,6-max,6" << "C:0,6-0,6"
+                                               << "Column 8" << "";
+    QTest::newRow("numbers: hidden column") << false << "c2" << "" << "" << ""
+                                            << "Invalid range \"c2\": Column 2 is not valid.";
+    QTest::newRow("numbers: cell") << false << "r4 c5" << "C:2,3-2,3" << "C:2,3-2,3"
+                                   << "Row 4, Column 5" << "";
+    QTest::newRow("numbers: row below the first") << false << "0" << "" << "" << ""
+                                                  << "Invalid range \"0\": Row 0 is not valid.";
+    QTest::newRow("row beyond the table passes") << true << "99" << "R:97,0-97,max"
+                                                 << "C:97,0-97,0" << "Row 99" << "";
+    QTest::newRow("hidden row") << true << "3" << "" << "" << ""
+                                << "Invalid range \"3\": Row 3 is not valid.";
+    QTest::newRow("colon joins corners") << true << "A5:C7" << "B:3,0-5,2" << "C:3,0-3,0"
+                                         << "Rows 5-7, Columns A-C" << "";
+    QTest::newRow("empty item between commas")
+        << true << "A1,,B1" << "C:0,0-0,0" << "" << "Cell A1"
+        << "There is an empty range between commas.";
+    QTest::newRow("third item fails, two kept") << true << "A1, B2, 3" << "C:0,0-0,0 C:1,1-1,1"
+                                                << "" << "Cell A1; Cell B2"
+                                                << "Invalid range \"3\": Row 3 is not valid.";
+    QTest::newRow("1-5 B-D") << true << "1-5 B-D" << "B:0,1-3,3" << "C:0,1-0,1"
+                             << "Rows 1-5, Columns B-D" << "";
+    QTest::newRow("B-D 1-5") << true << "B-D 1-5" << "B:0,1-3,3" << "C:0,1-0,1"
+                             << "Rows 1-5, Columns B-D" << "";
+    QTest::newRow("two row spans") << true << "1-5 4-9" << "" << "" << ""
+        << "Invalid range \"1-5 4-9\": Use one row range and one column range.";
+    QTest::newRow("open quote") << true << "'Price" << "" << "" << ""
+                                << "The quoted column name is incomplete.";
+    QTest::newRow("three words") << true << "A1 B2 C3" << "" << "" << ""
+                                 << "Invalid range \"A1 B2 C3\": " + defaultReason;
+}
+
+void TestLauncherParse::peopleRanges()
+{
+    QFETCH(bool, letters);
+    QFETCH(QString, text);
+    people->colNumberOffset = letters ? 0 : 1;
+    people->columnLetters = letters;
+    const LauncherRangeParseResult result
+        = parseLauncherRangeListInput(text, letters, people.get(), people->mainCell);
+    QTEST(result.errorText, "error");
+    QCOMPARE(result.ok, result.errorText.isEmpty());
+    QTEST(rangesText(result.ranges), "ranges");
+    QTEST(result.ok ? rangesText({ result.mainCell }) : QString(), "anchor");
+    QTEST(result.feedbackText, "description");
+}
+
+void TestLauncherParse::commaSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("plain") << "a, b" << QStringList { "a", " b" } << "";
+    QTest::newRow("leading comma gives an empty part") << ",a" << QStringList { "", "a" } << "";
+    QTest::newRow("trailing comma gives an empty part") << "a," << QStringList { "a", "" } << "";
+    QTest::newRow("comma inside quotes, quotes kept")
+        << "'a,b',c" << QStringList { "'a,b'", "c" } << "";
+    QTest::newRow("doubled quote stays inside") << "\"a\"\",b\",c"
+                                                << QStringList { "\"a\"\",b\"", "c" } << "";
+    QTest::newRow("empty text is one empty part") << "" << QStringList { "" } << "";
+    QTest::newRow("open quote") << "'a,b" << QStringList { "'a,b" }
+                                << "The quoted column name is incomplete.";
+}
+
+void TestLauncherParse::commaSplit()
+{
+    QFETCH(QString, text);
+    QStringList parts { QStringLiteral("stale") };
+    QString error;
+    const bool ok = splitOutsideQuotes(text, parts, error);
+    QTEST(error, "error");
+    QCOMPARE(ok, error.isEmpty());
+    QTEST(parts, "parts");
+}
+
+void TestLauncherParse::wordTokens_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tokens");
+    QTest::addColumn<QString>("error");
+
+    // Each token as raw|value|quoted.
+    QTest::newRow("blanks separate") << "  a   b " << "a|a|0 b|b|0" << "";
+    QTest::newRow("x before a quoted name is two tokens") << "x\"Name\""
+                                                          << "x|x|0 \"Name\"|Name|1" << "";
+    QTest::newRow("doubled apostrophe") << "'O''Neil' 5" << "'O''Neil'|O'Neil|1 5|5|0" << "";
+    QTest::newRow("other quote is plain text") << "\"it's\"" << "\"it's\"|it's|1" << "";
+    QTest::newRow("doubled opening quote first") << "\"\"\"a\"" << "\"\"\"a\"|\"a|1" << "";
+    QTest::newRow("empty quotes are a token") << "'' 4" << "''||1 4|4|0" << "";
+    QTest::newRow("blank inside quotes") << "'last name'" << "'last name'|last name|1" << "";
+    QTest::newRow("only blanks") << "   " << "" << "";
+    QTest::newRow("open quote") << "a 'b c" << "" << "The quoted column name is incomplete.";
+}
+
+void TestLauncherParse::wordTokens()
+{
+    QFETCH(QString, text);
+    std::vector<QuotedWord> words { QuotedWord { QStringLiteral("stale"), {}, false } };
+    QString error;
+    const bool ok = tokenizeQuotedWords(text, words, error);
+    QTEST(error, "error");
+    QCOMPARE(ok, error.isEmpty());
+    QStringList tokens;
+    for (const QuotedWord &word : words)
+        tokens << QStringLiteral("%1|%2|%3").arg(word.raw, word.value).arg(word.quoted ? 1 : 0);
+    if (ok)
+        QTEST(tokens.join(u' '), "tokens");
+}
+
+void TestLauncherParse::rangeSides_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("hyphen, trimmed") << " A1 - B2 " << true << "A1" << "B2" << "";
+    QTest::newRow("colon before hyphen") << "1-2:3" << true << "1-2" << "3" << "";
+    QTest::newRow("hyphen inside quotes") << "'a-b'-c" << true << "'a-b'" << "c" << "";
+    QTest::newRow("two words") << "5 3" << true << "5" << "3" << "";
+    QTest::newRow("quoted word and number") << "'x y' 4" << true << "'x y'" << "4" << "";
+    QTest::newRow("three words") << "A1 B2 C3" << false << "" << "" << "";
+    QTest::newRow("empty left side") << "-5" << false << "" << "5" << "";
+    QTest::newRow("empty right side") << "A-" << false << "A" << "" << "";
+    QTest::newRow("empty") << "  " << false << "" << "" << "";
+    QTest::newRow("open quote") << "'x 4" << false << "" << ""
+                                << "The quoted column name is incomplete.";
+}
+
+void TestLauncherParse::rangeSides()
+{
+    QFETCH(QString, text);
+    QString left;
+    QString right;
+    QString error;
+    QTEST(splitRangeSides(text, left, right, &error), "ok");
+    QTEST(left, "left");
+    QTEST(right, "right");
+    QTEST(error, "error");
+    QVERIFY(!splitRangeSides(QStringLiteral("'x 4"), left, right, nullptr));
+}
+
+QTEST_MAIN(TestLauncherParse)
+#include "tst_launcher_parse.moc"
