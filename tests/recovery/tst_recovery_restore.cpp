@@ -1,3 +1,4 @@
+#include "recoveryhoststandin.h"
 #include "recoveryviewfixture.h"
 
 #include "core/gziputils.h"
@@ -26,6 +27,12 @@ private Q_SLOTS:
     void writesSavedOrientation_data();
     void writesSavedOrientation();
     void adoptionTakesTheRestoredStorage();
+    void unsavedDocumentOpensInNewTable();
+    void openFileAlreadyOpenIsActivated();
+    void openedFileTakesRecordedParameters_data();
+    void openedFileTakesRecordedParameters();
+    void closeFileForRecovery_data();
+    void closeFileForRecovery();
 };
 
 namespace {
@@ -283,6 +290,127 @@ void TestRecoveryRestore::adoptionTakesTheRestoredStorage()
     QCOMPARE(model.tableData.getDataRowCount(), restored->rowCount());
     Q_EMIT restored->startSaveProgressUpdateSignal();
     QCOMPARE(saveStarts.count(), 1);
+}
+
+void TestRecoveryRestore::unsavedDocumentOpensInNewTable()
+{
+    RecoveryViewFixture f(EDIT, QString());
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+
+    QString error;
+    QVERIFY(!RecoveryManager::openUnsaved(nullptr, record, &error));
+    QCOMPARE(error, QStringLiteral("The recovered document could not be opened."));
+
+    RecoveryHostStandIn host;
+    bool cancelled = true;
+    QVERIFY2(RecoveryManager::openUnsaved(&host, record, &error, &cancelled), qPrintable(error));
+    QVERIFY(!cancelled);
+    QCOMPARE(host.views.size(), size_t(1));
+    TableView *view = host.views.front();
+    QCOMPARE(host.active, view);
+    TableModel *model = view->tableModel();
+    QVERIFY(model->filePath().isEmpty());
+    QCOMPARE(view->fileHandlingMode, EDIT);
+    QVERIFY(model->delimiterSetExplicitly && model->encodingSetExplicitly
+            && model->lineEndingSetExplicitly && model->parsingStandardSetExplicitly
+            && model->writeBomSetExplicitly);
+    QCOMPARE(gridOf(*model->tableData.container), gridOf(*f.model->tableData.container));
+    QVERIFY(!view->isUndoStackClean());
+    // Nothing of the record goes until the window discards it.
+    QVERIFY(QFileInfo::exists(record.snapshot));
+}
+
+void TestRecoveryRestore::openFileAlreadyOpenIsActivated()
+{
+    RecoveryViewFixture f;
+    RecoveryHostStandIn host;
+    TableView *open = host.openTable(f.path);
+    RecoveryManager::openRecoveredFile(&host, f.path, QJsonObject(), true);
+    QCOMPARE(host.opened, 0);
+    QCOMPARE(host.active, open);
+    QCOMPARE(host.views.size(), size_t(1));
+}
+
+void TestRecoveryRestore::openedFileTakesRecordedParameters_data()
+{
+    QTest::addColumn<bool>("recovered");
+    QTest::addColumn<bool>("withLastSaved");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("lineEnding");
+    QTest::newRow("recovered version: the format's save delimiter") << true << false << ";" << 1;
+    QTest::newRow("last saved version: source_format") << false << false << ":" << 0;
+    QTest::newRow("last saved version: last_saved_format") << false << true << "|" << 2;
+}
+
+void TestRecoveryRestore::openedFileTakesRecordedParameters()
+{
+    QFETCH(bool, recovered);
+    QFETCH(bool, withLastSaved);
+    QFETCH(QString, delimiter);
+    QFETCH(int, lineEnding);
+    RecoveryViewFixture f;
+    QJsonObject header {
+        { "format", QJsonObject { { "delimiter_save", ";" }, { "delimiter_open", "," } } },
+        { "source_format",
+          QJsonObject { { "delimiter_open", ":" }, { "delimiter_save", ";" },
+                        { "line_ending", 0 } } },
+    };
+    if (withLastSaved)
+        header.insert("last_saved_format",
+                      QJsonObject { { "delimiter_open", "|" }, { "line_ending", 2 } });
+    const QString other = f.folder + QStringLiteral("/other.csv");
+    QVERIFY(QFile::copy(f.path, other));
+
+    RecoveryHostStandIn host;
+    RecoveryManager::openRecoveredFile(&host, other, header, recovered);
+    QCOMPARE(host.opened, 1);
+    QCOMPARE(host.openedMode, STREAM_EDIT);
+    QCOMPARE(host.openedData.delimiter, delimiter);
+    QCOMPARE(host.openedData.saveDelimiter, delimiter);
+    QCOMPARE(int(host.openedData.lineEnding), lineEnding);
+    QVERIFY(host.openedData.extension.isEmpty());
+    TableView *view = host.views.front();
+    QCOMPARE(host.active, view);
+    QTRY_VERIFY(view->tableModel()->delimiterSetExplicitly);
+    QVERIFY(view->isUndoStackClean());
+}
+
+void TestRecoveryRestore::closeFileForRecovery_data()
+{
+    QTest::addColumn<bool>("oneModified");
+    QTest::newRow("both clean: both close") << false;
+    QTest::newRow("one modified copy: refused") << true;
+}
+
+void TestRecoveryRestore::closeFileForRecovery()
+{
+    QFETCH(bool, oneModified);
+    RecoveryViewFixture f;
+    f.close();
+    RecoveryHostStandIn first;
+    RecoveryHostStandIn second;
+    first.openTable(f.path);
+    TableView *modified = second.openTable(f.path);
+    if (oneModified) {
+        Range cell(0, 0, 1);
+        cell.value = QStringLiteral("changed");
+        QVERIFY(modified->pushUndoCommand(
+            new SetModelDataCommand(modified->tableModel(), RangeVector { cell }, false, true)));
+    }
+    QCOMPARE(RecoveryManager::isOpenWithUnsavedChanges(f.path), oneModified);
+
+    QString error;
+    QCOMPARE(RecoveryManager::closeFileForRecovery(f.path, &error), !oneModified);
+    if (oneModified) {
+        QCOMPARE(error, QStringLiteral("Close %1 before replacing it.").arg(f.path));
+        QCOMPARE(second.views.size(), size_t(1));
+    } else {
+        QVERIFY(error.isEmpty());
+        QVERIFY(first.views.empty());
+        QVERIFY(second.views.empty());
+    }
 }
 
 QTEST_MAIN(TestRecoveryRestore)
