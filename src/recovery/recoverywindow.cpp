@@ -133,9 +133,10 @@ RecoveryWindow::RecoveryWindow(RecoveryWindowHostInterface *windowHost, QWidget 
             button->setToolTip(tr(action.tip));
         savedActions->addButton(button, action.id);
         savedLayout->addWidget(button);
+        // Checked before it is connected: the controls it updates do not exist yet.
+        button->setChecked(action.id == ReplaceSaved);
         connect(button, &QRadioButton::toggled, this, [this] { updateControls(); });
     }
-    savedActions->button(ReplaceSaved)->setChecked(true);
     auto *openRow = new QHBoxLayout;
     openRow->addWidget(new QLabel(tr("Open:"), savedPanel));
     openRecovered = new QCheckBox(tr("Recovered files"), savedPanel);
