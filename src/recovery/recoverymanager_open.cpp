@@ -10,6 +10,7 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QWidget>
@@ -152,14 +153,15 @@ void RecoveryManager::openRecoveredFile(RecoveryWindowHostInterface *window, con
         applyRecoveredViewState(view, parameters, header, recovered);
         return;
     }
-    // The view may go before its load ends; the connection goes with the model.
-    auto *connection = new QMetaObject::Connection;
+    // The view may be closed before its load ends.
+    const QPointer<QObject> viewObject = dynamic_cast<QObject *>(view);
+    auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(
         model, &TableModel::loadFinishedSignal, model,
-        [view, parameters, header, recovered, connection] {
+        [view, viewObject, parameters, header, recovered, connection] {
             QObject::disconnect(*connection);
-            delete connection;
-            applyRecoveredViewState(view, parameters, header, recovered);
+            if (viewObject)
+                applyRecoveredViewState(view, parameters, header, recovered);
         },
         Qt::QueuedConnection);
 }
