@@ -18,6 +18,7 @@
 #include "find/filtermanagerwidget.h"
 #include "launcher/launcheroption.h"
 #include "mainwindow/prompts/sqlfiltertabbinding.h"
+#include "recovery/recoverywindowhostinterface.h"
 #include "scripting/pluginlauncherhostinterface.h"
 #include "table/model/rangesize.h"
 #include "table/view/tableview.h"
@@ -100,7 +101,8 @@ class MainWindow : public QMainWindow,
                    public TableViewHostInterface,
                    public FramedWindowInterface,
                    public PluginLauncherHostInterface,
-                   public ColumnToolsHost
+                   public ColumnToolsHost,
+                   public RecoveryWindowHostInterface
 {
     Q_OBJECT
     Q_INTERFACES(PluginLauncherHostInterface)
@@ -130,6 +132,24 @@ public:
     TableView *createFileTableView(const QString &path, FileHandlingModeType mode,
                                    ExtensionData parameters);
     void addTableViewToActivePane(TableView *view, FileHandlingModeType mode);
+    // A file in a new table of the active pane with this storage mode and these parameters,
+    // loading; null when nothing was opened.
+    TableView *openFileWithParameters(const QString &path, FileHandlingModeType mode,
+                                      const ExtensionData &parameters);
+
+    // What restoring and the recovery window need of the window.
+    RecoveryViewInterface *recoveryAddNewFile() override;
+    RecoveryViewInterface *recoveryOpenFileWithParameters(const QString &path,
+                                                          FileHandlingModeType mode,
+                                                          const ExtensionData &data) override;
+    RecoveryViewInterface *recoveryFindTableViewByFilePath(const QString &path) const override;
+    void recoverySetActiveTable(RecoveryViewInterface *view) override;
+    bool recoveryCloseFile(RecoveryViewInterface *view) override;
+    FileHandlingModeType recoveryFileHandlingMode() const override;
+    DateOrderingType recoveryDateOrdering() const override;
+    const Theme &recoveryTheme() const override { return theme; }
+    QStringList recoveryRecentFiles() const override { return recentFiles; }
+    QWidget *recoveryDialogParent() const override;
 
     // UTF-16 and UTF-32 without a byte order: the file's mark decides, else a guess from
     // where its zero bytes lie; other encodings, and files that cannot be read, keep theirs.

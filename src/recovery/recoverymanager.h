@@ -18,6 +18,7 @@
 class EditableDataContainer;
 class QWidget;
 class RecoveryViewInterface;
+class RecoveryWindowHostInterface;
 
 // A recovery operation run on the task thread; it reports failure by throwing and should stop
 // (normally by throwing "Recovery operation canceled.") once its progress callback says false.
@@ -101,6 +102,27 @@ public:
     static QList<RecoveryRecord> records();
     // Removes the record's files and entry; false with the reason otherwise.
     static bool discardRecord(const RecoveryRecord &record, QString *error = nullptr);
+
+    // Writes the record's recovered table to target (gzip-compressed for a "gz" suffix) in the
+    // orientation it was saved in; target is replaced only by a complete file. Runs inside a
+    // task; throws RecoveryError.
+    static void writeRecoveredFile(const RecoveryRecord &record, const QString &target,
+                                   const RecoveryProgressCallback &progress);
+
+    // Opens the record's unsaved document again in a new untitled table of the window.
+    static bool openUnsaved(RecoveryWindowHostInterface *window, const RecoveryRecord &record,
+                            QString *error = nullptr, bool *cancelled = nullptr);
+    // Opens a recovered (or the last saved) file with the parameters the snapshot recorded; a
+    // table already showing it is only activated.
+    static void openRecoveredFile(RecoveryWindowHostInterface *window, const QString &path,
+                                  const QJsonObject &header, bool recovered);
+    static void applyRecoveredViewState(RecoveryViewInterface *view,
+                                        const QJsonObject &parameters, const QJsonObject &header,
+                                        bool recovered);
+    static bool isOpenWithUnsavedChanges(const QString &path);
+    // Closes every clean table of the path; false, naming the path, when one has unsaved
+    // changes, and false without a message when a window keeps a table open.
+    static bool closeFileForRecovery(const QString &path, QString *error = nullptr);
 
     // Whether the recovery window opens by itself at start-up.
     static bool showAtStartup();

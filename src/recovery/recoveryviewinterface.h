@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/fileparams.h"
+
 #include <QString>
 
 class QWidget;
+class RecoveryManager;
+class TableModel;
+struct ExtensionData;
 
 // What the snapshot policy reads of the table view that owns its manager. The view library sits
 // above the recovery library, so the view implements this and the manager never includes it.
@@ -24,4 +29,15 @@ public:
     virtual bool isRecoveryPreviewMode() const = 0;
     // The widget over which recovery boxes and task dialogs appear.
     virtual QWidget *recoveryDialogParent() const = 0;
+
+    // What a restore does to the view that shows the restored table.
+    virtual TableModel *recoveryModel() const = 0;
+    virtual RecoveryManager *recoveryViewManager() const = 0;
+    virtual void setFileHandlingMode(FileHandlingModeType mode) = 0;
+    virtual void setExtensionData(const ExtensionData &data) = 0;
+    virtual void setWriteBom(bool writeBom) = 0;
+    virtual void setSaveWithTrailingDelimiters(bool value) = 0;
+    virtual void setUnsaved() = 0;
+    virtual void setSynced() = 0;
+    virtual void scrollToTopLeft() = 0;
 };

@@ -12,6 +12,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -89,6 +91,23 @@ public:
     {
         view.reset();
         model = nullptr;
+    }
+
+    // The program ends improperly: the table goes, but every file it left stays as it was.
+    void crash()
+    {
+        QHash<QString, QByteArray> files;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            files.insert(file, bytesOf(file));
+        }
+        close();
+        for (auto i = files.cbegin(); i != files.cend(); ++i) {
+            QFile out(i.key());
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write(i.value());
+        }
     }
 
     // What the view passes on from the "Auto-Save Recovery Snapshot" setting (its settings

@@ -103,6 +103,11 @@ public:
     std::vector<FilterData> getFilters() const { return filters; }
     QVariant rawCellData(const QModelIndex &index) const;
     void notifyTableSizeChanged();
+    // Takes over a storage rebuilt from a recovery snapshot in place of the table's own, which
+    // is deleted; the model takes ownership. False (the storage deleted too) while a load runs.
+    bool adoptRecoveredContainer(AbstractDataContainer *restored);
+    // Gives the storage the counts a snapshot recorded, inside a model reset, and announces them.
+    void setRecoveredTableSize(int rows, int cols);
 
     // Display
     QVariant getDisplayedCellData(int row, int col) const;

@@ -125,6 +125,12 @@ public:
     bool isRecoveryCellEditActive() const override;
     bool isRecoveryPreviewMode() const override { return isPreviewMode(); }
     QWidget *recoveryDialogParent() const override { return window(); }
+    TableModel *recoveryModel() const override { return tableModel(); }
+    RecoveryManager *recoveryViewManager() const override { return recoveryManager; }
+    void setFileHandlingMode(FileHandlingModeType mode) override
+    {
+        setFileHandlingMode(mode, true);
+    }
     int numHeaderRows() const { return headerRows; }
     int numHeaderCols() const { return headerCols; }
     bool freezeHeaderRows = true;
@@ -147,8 +153,8 @@ public:
     void refreshCleanState();
     void clearUndoStack();
     void onSyncedWithFile();
-    void setSynced();
-    void setUnsaved();
+    void setSynced() override;
+    void setUnsaved() override;
     QUndoStack *undoHistory() const;
     UndoPusher *undoPusher() const { return pusher; }
     int openUndoGroupCount() const;
@@ -245,7 +251,7 @@ public Q_SLOTS:
     void setLineEnding(LineEndingType lineEnding);
     void setEncoding(EncodingType encoding);
     void setParsingStandard(ParsingStandard standard);
-    void setWriteBom(bool writeBom);
+    void setWriteBom(bool writeBom) override;
     void updateFindReplaceMatches();
     void onCellEditorCreated(QWidget *editor);
     void onCellTextEdited(QString text);
@@ -608,7 +614,7 @@ public:
     int frozenWidth() const;
 
     void scroll(Direction direction, bool fullScreen, int vAmount, int hAmount = 250);
-    void scrollToTopLeft();
+    void scrollToTopLeft() override;
     void scrollToPosition(int row, int col, Axis axis, bool exact);
     void scrollCellToTopLeft(int row, int col, Axis axis);
     Range getTopLeftCell() const;
@@ -910,8 +916,8 @@ public:
     void setParsingStandard(ParsingStandard value, bool announce);
     void setWriteBom(bool value, bool announce);
     void setExtension(const QString &value);
-    void setExtensionData(const ExtensionData &data);
-    void setSaveWithTrailingDelimiters(bool value);
+    void setExtensionData(const ExtensionData &data) override;
+    void setSaveWithTrailingDelimiters(bool value) override;
     void setNumberFormat(NumberFormatType value, bool announce);
     void setDateOrdering(DateOrderingType value, bool announce);
     void setFirstRowIndex(int value, bool announce);
