@@ -219,6 +219,12 @@ public:
     // for an invalid one), written to the cache folder's "chevrons" on first use. Empty when
     // the file cannot be written.
     QString chevronIconPath(int direction, const QColor &color) const;
+    // The check mark and the search magnifier in the colour: the shipped image when there is
+    // one, else one drawn once into the cache folder's "theme-images".
+    static QString checkBoxImagePath(const QColor &color);
+    static QString searchImagePath(const QColor &color);
+    // url("path") for a style sheet, with backslashes and double quotes escaped.
+    static QString imageUrl(const QString &path);
     // Custom themes from the theme files
 public:
     // Adds the theme, or gives a theme of exactly that name the new entries in its place.
