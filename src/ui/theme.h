@@ -187,6 +187,9 @@ public:
     // The HTML "<style>" element at the head of the About, Changelog and Tutorial documents:
     // links, rules and code.
     QString documentStyleBlock() const;
+    // The application's style sheet for this theme. May write chevron and check-mark images
+    // into the cache the first time a colour is asked for.
+    QString styleSheet() const;
 
 private:
     // Sets a role from a palette table's value text.

@@ -1,3 +1,6 @@
+#include "core/utilities_fonts.h"
+#include "support/fixtures.h"
+#include "ui/stylesheetwriter.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -81,6 +84,131 @@ private Q_SLOTS:
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
         QCOMPARE(theme.chevronIconPath(Theme::ChevronDown, QColor("#6f7480")), path);
         QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    void cleanup() { Utilities::setScreenScaleFactorOverride(0); }
+
+    void rulesPerPalette_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("Dark: the tool tip in rgb form with the Background4 grid")
+            << "Dark"
+            << "QToolTip {background-color: rgb(20, 22, 26);background: rgb(20, 22, 26);"
+               "color: #e6e8f0;border: 1px solid #3b3f4a;border-style: solid;"
+               "border-radius: 4px;padding: 4px 6px;font-size: 12px;opacity: 255;}";
+        QTest::newRow("Dracula: the tool tip border takes its own grid colour")
+            << "Dracula"
+            << "border: 1px solid #465172;";
+        QTest::newRow("Cyberpunk: the check mark of #00e5ff")
+            << "Cyberpunk"
+            << "QCheckBox::indicator:checked {image: url(\":/images/Check Box - 00e5ff.png\")\n}";
+        QTest::newRow("Dark: windows")
+            << "Dark"
+            << "QWidget {background-color: #1f2024;color: #e6e8f0;}";
+        QTest::newRow("Dark: the menus where they stand")
+            << "Dark"
+            << "QMenu {background-color: #14161a;}";
+    }
+
+    void rulesPerPalette()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, rule);
+        Theme theme;
+        theme.setTheme(palette);
+        const QString sheet = theme.styleSheet();
+        QVERIFY2(sheet.contains(rule), qPrintable(sheet.left(600)));
+    }
+
+    void draculaCheckMarkIsDrawn()
+    {
+        Theme theme;
+        theme.setTheme(QStringLiteral("dracula"));
+        const QString sheet = theme.styleSheet();
+        const QString url = Theme::imageUrl(Theme::checkBoxImagePath(QColor("#ffb86c")));
+        QVERIFY(QFileInfo::exists(Theme::checkBoxImagePath(QColor("#ffb86c"))));
+        QCOMPARE(sheet.count(QStringLiteral("QCheckBox::indicator:checked {image: ") + url), 1);
+        QCOMPARE(sheet.count(QStringLiteral("QGroupBox::indicator:checked {image: ") + url), 1);
+    }
+
+    void everySelectorOnceAndInOrder()
+    {
+        QFile list(fixturePath("/stylesheet/standard-selectors.txt"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        Theme theme;
+        theme.setTheme(QStringLiteral("dark"));
+        const QString sheet = theme.styleSheet();
+        QStringList expected;
+        while (!list.atEnd())
+            expected.append(QString::fromUtf8(list.readLine()).chopped(1));
+        qsizetype from = 0;
+        for (const QString &selectors : std::as_const(expected)) {
+            // At the start of the sheet, after a rule's end or after a family's blank line.
+            const QRegularExpression start(QStringLiteral("(^|\\}|\\n)")
+                                           + QRegularExpression::escape(selectors)
+                                           + QStringLiteral(" \\{"));
+            const QRegularExpressionMatch found = start.match(sheet, from);
+            QVERIFY2(found.hasMatch(), qPrintable(selectors));
+            // As often as the list gives it, which is once but for a rule split in two.
+            qsizetype times = 0;
+            for (auto it = start.globalMatch(sheet); it.hasNext(); it.next())
+                ++times;
+            QVERIFY2(times == expected.count(selectors), qPrintable(selectors));
+            from = found.capturedEnd();
+        }
+    }
+
+    void screenSizes_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QString>("sizeB");
+        QTest::addColumn<QString>("sizeC");
+        QTest::newRow("1") << 1.0f << "11" << "10";
+        QTest::newRow("1.25") << 1.25f << "9" << "8";
+        QTest::newRow("1.5") << 1.5f << "7" << "6.666666507720947";
+    }
+
+    void screenSizes()
+    {
+        QFETCH(float, scale);
+        QFETCH(QString, sizeB);
+        QFETCH(QString, sizeC);
+        Utilities::setScreenScaleFactorOverride(scale);
+        QCOMPARE(StyleSheetWriter::sizeB(), sizeB);
+        QCOMPARE(StyleSheetWriter::sizeC(), sizeC);
+        Theme theme;
+        theme.setTheme(QStringLiteral("dark"));
+        const QString sheet = theme.styleSheet();
+        QVERIFY(sheet.contains(QStringLiteral("font-size: %1pt;").arg(sizeB)));
+        QVERIFY(sheet.contains(QStringLiteral("font-size: %1pt;").arg(sizeC)));
+    }
+
+    void numberForms()
+    {
+        // Every digit of the single-precision value, where six significant ones would not
+        // read back exactly.
+        QCOMPARE(StyleSheetWriter::shortestNumber(double(0.2f)),
+                 QStringLiteral("0.20000000298023224"));
+        QCOMPARE(StyleSheetWriter::shortestNumber(double(10.0f / 1.5f)),
+                 QStringLiteral("6.666666507720947"));
+        QCOMPARE(StyleSheetWriter::shortestNumber(11.0), QStringLiteral("11"));
+    }
+
+    void alphaForms_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("launcher alpha 230") << 230 << "#e6262930";
+        QTest::newRow("alpha 5 keeps two digits") << 5 << "#05262930";
+        QTest::newRow("alpha 150") << 150 << "#96262930";
+        QTest::newRow("alpha 140") << 140 << "#8c262930";
+    }
+
+    void alphaForms()
+    {
+        QFETCH(int, alpha);
+        QTEST(StyleSheetWriter::withAlpha(alpha, QStringLiteral("#262930")), "written");
     }
 
     void imageUrlsAreEscaped_data()
