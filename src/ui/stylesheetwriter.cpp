@@ -1,6 +1,7 @@
 #include "ui/stylesheetwriter.h"
 
 #include "core/utilities_fonts.h"
+#include "core/utilities_settingenums.h"
 #include "ui/blendcolors.h"
 #include "ui/theme.h"
 
@@ -80,6 +81,18 @@ QString StyleSheetWriter::value(const QString &token) const
             return sizeC();
         if (kind == QLatin1String("sizeD"))
             return fontSizeOfPixels(13);
+        if (kind == QLatin1String("initialPlotColor")) {
+            const QColor start = m_theme.role(Theme::PlotColorStartColor);
+            return (start.isValid() ? start : m_theme.role(Theme::AccentColor)).name();
+        }
+        if (kind == QLatin1String("plotColorMode")) {
+            return u'"'
+                + Utilities::plotColorModeToString(
+                       Utilities::stringToPlotColorMode(m_theme.plotColorMode()))
+                + u'"';
+        }
+        if (kind == QLatin1String("mainCellEmanationAlpha"))
+            return shortestNumber(double(m_theme.mainCellEmanationAlpha()));
         return roleColor(m_theme, kind).name();
     }
     const QString &last = words.last();
@@ -92,6 +105,8 @@ QString StyleSheetWriter::value(const QString &token) const
                                                        : m_theme.effectiveHeaderCellTextColor())
             .name();
     }
+    if (kind == QLatin1String("ifValid"))
+        return roleColor(m_theme, last).name();
     if (kind == QLatin1String("alpha"))
         return withAlpha(words.value(1).toInt(), roleColor(m_theme, last).name());
     if (kind == QLatin1String("launcherAlpha"))
@@ -145,7 +160,12 @@ void StyleSheetWriter::addRule(const char *selectors, const char *declarations)
     m_text += selectorText + QStringLiteral(" {");
     const QString all = QString::fromLatin1(declarations);
     if (!all.isEmpty()) {
+        static const QRegularExpression optional(QStringLiteral("\\{ifValid (\\w+)\\}"));
         for (const QString &declaration : all.split(QStringLiteral("; "))) {
+            // An optional colour that is not set leaves the widget's own value alone.
+            const QRegularExpressionMatch onlyIfSet = optional.match(declaration);
+            if (onlyIfSet.hasMatch() && !roleColor(m_theme, onlyIfSet.captured(1)).isValid())
+                continue;
             // Qt reads an image's url up to the line end, so those end with one.
             const bool image = declaration.startsWith(QLatin1String("image: {checkbox"));
             m_text += expand(declaration) + (image ? u'\n' : u';');

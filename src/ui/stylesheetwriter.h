@@ -9,7 +9,9 @@ class Theme;
 // "{rgb Background2Color}", "{effective GridlineColor}", "{alpha 150 Background3Color}",
 // "{launcherAlpha Background3Color}", "{blend HeaderColor HeaderCellColor}", "{buttonAccent}",
 // "{checkbox AccentColor}", "{chevron down DisabledTextColor}", "{sizeA}" to "{sizeD}" and
-// "{uiFont}".
+// "{uiFont}"; the chart's "{initialPlotColor}" and "{plotColorMode}", the table view's
+// "{mainCellEmanationAlpha}", and "{ifValid Role}", whose declaration is left out while the role
+// is not set.
 class StyleSheetWriter
 {
 public:

@@ -10,6 +10,8 @@
 
 #include <array>
 
+class StyleSheetWriter;
+
 // The user interface's colour theme: which palette is applied, under which name, and whether it
 // follows the desktop's light or dark scheme. It is a value: settings, windows and queued
 // signals each hold their own.
@@ -190,6 +192,11 @@ public:
     // The application's style sheet for this theme. May write chevron and check-mark images
     // into the cache the first time a colour is asked for.
     QString styleSheet() const;
+
+private:
+    void writeProgramRules(StyleSheetWriter &writer) const;
+
+public:
 
 private:
     // Sets a role from a palette table's value text.

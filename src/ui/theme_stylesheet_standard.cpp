@@ -211,5 +211,6 @@ QString Theme::styleSheet() const
         else
             writer.addText(menuStyleSheet());
     }
+    writeProgramRules(writer);
     return writer.text();
 }

@@ -2,6 +2,9 @@
 #include "support/fixtures.h"
 #include "ui/stylesheetwriter.h"
 #include "ui/theme.h"
+#include "ui/togglebutton.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,6 +106,27 @@ private Q_SLOTS:
         QTest::newRow("Cyberpunk: the check mark of #00e5ff")
             << "Cyberpunk"
             << "QCheckBox::indicator:checked {image: url(\":/images/Check Box - 00e5ff.png\")\n}";
+        QTest::newRow("Dark: the launcher's line edit at alpha 150")
+            << "Dark"
+            << "Launcher QLineEdit {background: #961f2024;";
+        QTest::newRow("Dracula: a selected option at alpha 140")
+            << "Dracula"
+            << "OptionWidget[isSelected=true] {background-color: #8cbd93f9;";
+        QTest::newRow("Cyberpunk: the option list's three colours")
+            << "Cyberpunk"
+            << "OptionListWidget {background-color: transparent;border: none;"
+               "qproperty-textColor: #ffd700;qproperty-highlightedTextColor: #00e5ff;"
+               "qproperty-selectedItemColor: #39ff14;}";
+        QTest::newRow("Dracula: the launcher at its own alpha")
+            << "Dracula"
+            << "Launcher {background-color: #f0";
+        QTest::newRow("Dark: the emanation alpha with every digit")
+            << "Dark"
+            << "qproperty-mainCellEmanationAlpha: 0.20000000298023224;";
+        QTest::newRow("Dark: the chart without plot colours")
+            << "Dark"
+            << "Chart {qproperty-initialPlotColor: #f6c177;qproperty-plotColorMode: \"default\";"
+               "qproperty-textColor: #e6e8f0;";
         QTest::newRow("Dark: windows")
             << "Dark"
             << "QWidget {background-color: #1f2024;color: #e6e8f0;}";
@@ -121,6 +145,53 @@ private Q_SLOTS:
         QVERIFY2(sheet.contains(rule), qPrintable(sheet.left(600)));
     }
 
+    void chartRule_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("endColor");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("gradient is range, with an end colour")
+            << "gradient" << "#123456"
+            << "Chart {qproperty-initialPlotColor: #abcdef;qproperty-plotColorMode: \"range\";"
+               "qproperty-plotColorEndColor: #123456;qproperty-textColor:";
+        QTest::newRow("two color is range")
+            << "two color" << ""
+            << "Chart {qproperty-initialPlotColor: #abcdef;qproperty-plotColorMode: \"range\";"
+               "qproperty-textColor:";
+        QTest::newRow("monochrome is lightness")
+            << "monochrome" << ""
+            << "Chart {qproperty-initialPlotColor: #abcdef;"
+               "qproperty-plotColorMode: \"lightness\";qproperty-textColor:";
+    }
+
+    void chartRule()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, endColor);
+        QFETCH(QString, rule);
+        Theme theme;
+        theme.setTheme(QStringLiteral("dark"));
+        theme.setRole(Theme::PlotColorStartColor, QStringLiteral("#abcdef"));
+        theme.setRole(Theme::PlotColorEndColor, endColor);
+        theme.setPlotColorMode(mode);
+        const QString sheet = theme.styleSheet();
+        QVERIFY2(sheet.contains(rule), qPrintable(sheet.mid(sheet.indexOf(u"Chart {"), 300)));
+    }
+
+    void colourPropertiesReachTheWidgets()
+    {
+        Theme theme;
+        theme.setTheme(QStringLiteral("cyberpunk"));
+        qApp->setStyleSheet(theme.styleSheet());
+        ToggleButton toggle;
+        toggle.ensurePolished();
+        QCOMPARE(toggle.trackTrueColor(), QColor("#CC00CC"));
+        QCOMPARE(toggle.trackFalseColor(), QColor("#5A5A8A"));
+        QCOMPARE(toggle.thumbTrueColor(), QColor("#FF00FF"));
+        QCOMPARE(toggle.thumbFalseColor(), QColor("#757575"));
+        qApp->setStyleSheet(QString());
+    }
+
     void draculaCheckMarkIsDrawn()
     {
         Theme theme;
@@ -132,9 +203,17 @@ private Q_SLOTS:
         QCOMPARE(sheet.count(QStringLiteral("QGroupBox::indicator:checked {image: ") + url), 1);
     }
 
+    void everySelectorOnceAndInOrder_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("standard widgets") << "/stylesheet/standard-selectors.txt";
+        QTest::newRow("the program's widgets") << "/stylesheet/program-selectors.txt";
+    }
+
     void everySelectorOnceAndInOrder()
     {
-        QFile list(fixturePath("/stylesheet/standard-selectors.txt"));
+        QFETCH(QString, fixture);
+        QFile list(fixturePath(qPrintable(fixture)));
         QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
         Theme theme;
         theme.setTheme(QStringLiteral("dark"));
