@@ -243,10 +243,15 @@ bool operator==(const Theme &a, const Theme &b)
 
 void Theme::setColor(const QString &key, const QColor &value)
 {
-    if (value.isValid())
+    if (value.isValid()) {
         m_keyedColors.insert(key, value);
-    else
-        m_keyedColors.remove(key);
+        return;
+    }
+    // An invalid colour means the theme gives none, so the palette's goes too.
+    m_keyedColors.remove(key);
+    const int which = roleOfName(key);
+    if (which >= 0)
+        m_roles[which] = QColor();
 }
 
 QColor Theme::color(const QString &key) const

@@ -217,6 +217,7 @@ public:
     // "StaticTextColor", "TextColor", "AccentColor", ...): one set for the theme, else the
     // palette's; invalid when neither gives one, so every reader has its own fall-back.
     QColor color(const QString &key) const;
+    // An invalid value clears the key, the palette's role of that name included.
     void setColor(const QString &key, const QColor &value);
 
 private:
