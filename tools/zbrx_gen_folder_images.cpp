@@ -3,7 +3,8 @@
 // "Folder Opened" and "Folder Closed"; each --image NAME draws that image instead ("Run", the
 // run button of the widget kit; "Case Sensitive", "Regex", "Whole Word", "Whole Cell", "In Selected
 // Cells", "Highlight Matches" and "Preview Replace", the option buttons of the find bar; "Go First",
-// "Go Previous", "Go Next", "Go Last", the print preview's page buttons). A word is six
+// "Go Previous", "Go Next", "Go Last", the print preview's page buttons; "Check Box" and "Search",
+// the style sheet's check mark and search magnifier). A word is six
 // hexadecimal digits or a colour name Qt knows
 // ("white").
 //
@@ -217,6 +218,35 @@ void drawPreviewReplace(QPainter &painter, const QColor &colour)
     painter.restore();
 }
 
+// The check mark of checked check boxes and group boxes, drawn on the 15 by 15 indicator.
+QImage checkBoxImage(const QColor &colour)
+{
+    constexpr int side = 15;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({ QPointF(3.5, 7.5), QPointF(6.5, 10.5), QPointF(11.5, 4) }));
+    painter.end();
+    return image;
+}
+
+// The magnifier at the front of search fields.
+QImage searchImage(const QColor &colour)
+{
+    constexpr int side = 16;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+    painter.drawLine(QPointF(10, 10), QPointF(14, 14));
+    painter.end();
+    return image;
+}
+
 QImage imageOf(const QString &name, const QColor &colour)
 {
     static const std::pair<const char *, void (*)(QPainter &, const QColor &)> options[] = {
@@ -246,6 +276,10 @@ QImage imageOf(const QString &name, const QColor &colour)
         return folderImage(colour, false);
     if (name == QLatin1String("Run"))
         return runImage(colour);
+    if (name == QLatin1String("Check Box"))
+        return checkBoxImage(colour);
+    if (name == QLatin1String("Search"))
+        return searchImage(colour);
     return {};
 }
 

@@ -1,5 +1,7 @@
 // Pictures one page of the widget kit in a theme and at a screen scale:
 //   kit-gallery --page NAME [--theme NAME] [--scale F] [page options] --screenshot OUT.png
+// or prints the application style sheet of a theme, for comparing two of them:
+//   kit-gallery --print-stylesheet NAME [--scale F]
 // Prints one line saying what the page holds; exits 1 when the page is unknown or the picture
 // cannot be written, 2 on bad arguments. Pages register themselves (gallerypage.h).
 #include "gallerypage.h"
@@ -26,7 +28,10 @@ int main(int argc, char **argv)
                                          QStringLiteral("factor"));
     const QCommandLineOption shotOption(
         QStringLiteral("screenshot"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
-    parser.addOptions({ pageOption, themeOption, scaleOption, shotOption });
+    const QCommandLineOption printOption(QStringLiteral("print-stylesheet"),
+                                         QStringLiteral("Print the theme's style sheet."),
+                                         QStringLiteral("theme"));
+    parser.addOptions({ pageOption, themeOption, scaleOption, shotOption, printOption });
     const QList<QCommandLineOption> pageOptions = GalleryPage::pageOptions();
     parser.addOptions(pageOptions);
     parser.process(app);
@@ -35,9 +40,10 @@ int main(int argc, char **argv)
         GalleryPage::setOptionValue(name, parser.value(name));
     }
 
+    const bool printing = parser.isSet(printOption);
     const QString pageName = parser.value(pageOption);
     const QString out = parser.value(shotOption);
-    if (pageName.isEmpty() || out.isEmpty()) {
+    if (!printing && (pageName.isEmpty() || out.isEmpty())) {
         std::fprintf(stderr,
                      "usage: kit-gallery --page NAME [--theme NAME] [--scale F] "
                      "--screenshot OUT.png\npages: %s\n",
@@ -45,7 +51,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const GalleryPage::Builder build = GalleryPage::find(pageName);
-    if (!build) {
+    if (!printing && !build) {
         std::fprintf(stderr, "kit-gallery: no page \"%s\"; pages: %s\n", qPrintable(pageName),
                      qPrintable(GalleryPage::names().join(QStringLiteral(", "))));
         return 1;
@@ -61,6 +67,11 @@ int main(int argc, char **argv)
     }
 
     Theme theme;
+    if (printing) {
+        theme.setTheme(parser.value(printOption));
+        std::printf("%s\n", theme.styleSheet().toUtf8().constData());
+        return 0;
+    }
     theme.setTheme(parser.value(themeOption));
     app.setProperty("zbrx_title_bar_color", theme.background1Color());
 

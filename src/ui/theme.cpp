@@ -1,6 +1,9 @@
 #include "ui/theme.h"
 
+#include "core/utilities_colors.h"
+#include "core/utilities_settingenums.h"
 #include "platform/platformcolorscheme.h"
+#include "ui/blendcolors.h"
 
 #include <algorithm>
 #include <array>
@@ -18,27 +21,19 @@ QString folded(const QString &name)
     return name.trimmed().toLower();
 }
 
-// The shell's colours of each built-in palette, in the order of Theme::Colors; a value may add
-// "darker N" or "lighter N" to its colour.
+// The shell's colours of the palettes whose full tables are not in yet, in the order of
+// shellRoles; a value may add "darker N" or "lighter N" to its colour.
 struct PaletteRow
 {
     const char *name;
     std::array<const char *, 12> colors;
 };
 
-const std::array<PaletteRow, 18> paletteRows = { {
-    { "Dark",
-      { "#1F2024", "#14161A", "#3B3F4A", "#F6C177", "#7A6FF0", "#4D4A9F", "#6F7480", "#2D3038", "#F6C177", "#E6E8F0", "#B7BBC6", "#232631" } },
-    { "Cyberpunk",
-      { "#0A0F14", "#121826", "#222B40", "#00E5FF", "#39FF14", "#24AA14", "#B8B8B8", "#2A3555", "#00E5FF", "#FFD700", "#FF00FF", "#222B40" } },
-    { "Dracula",
-      { "#282a36 darker 150", "#282a36 darker 200", "#6272a4", "#bd93f9", "#bd93f9", "#6272a4", "#93949a", "#282a36 lighter 150", "#ffb86c", "#ffffff", "#d6d6d0", "#282a36" } },
+const std::array<PaletteRow, 14> paletteRows = { {
     { "Harvest Moon",
       { "#151A23", "#10151D", "#2A3444", "#FFD166", "#1B6FB8", "#214168", "#718096", "#222B3A", "#FFD166", "#E6ECF3", "#C6D0DD", "#171E2A" } },
     { "Vintage Dark",
       { "#222222", "#111111", "#666666", "#ff0000", "#6666cc", "#8888ee", "#888888", "#555555", "#99bbff", "white", "#d6d6d6", "#333333" } },
-    { "Light",
-      { "#F2F2F2", "#E8E9EB", "#C5CCD2", "#40798C", "#FF922B", "#FFC078", "#A1A8AF", "#DDE2E7", "#40798C", "#2F343A", "#414850", "#FFFFFF" } },
     { "Solarized Dark",
       { "#073642", "#000c0f", "#08414f", "#b58900", "#083945", "#0e4957", "#b1b8b3", "#08414f", "#93a1a1", "#839496", "#93a1a1", "#002b36" } },
     { "Solarized Light",
@@ -65,6 +60,30 @@ const std::array<PaletteRow, 18> paletteRows = { {
       { "#2D2B55", "#1E1E3F", "#4B4880", "#FAD000", "#4D21FC", "#3A3875", "#6D6299", "#3A3875", "#6D6299", "#E0DEFF", "#A599E9", "#232148" } },
 } };
 
+const std::array<Theme::Role, 12> shellRoles { {
+    Theme::Background1Color, Theme::Background2Color, Theme::Background4Color,
+    Theme::FuzzySearchHighlightedTextColor, Theme::SelectedItemColor, Theme::HoverItemColor,
+    Theme::DisabledTextColor, Theme::CheckBoxColor, Theme::AccentColor, Theme::TextColor,
+    Theme::StaticTextColor, Theme::EditorBackgroundColor,
+} };
+
+const std::array<const char *, Theme::RoleCount> roleNames { {
+    "Background1Color", "Background2Color", "Background3Color", "Background4Color",
+    "Background5Color", "GridlineColor", "FuzzySearchHighlightedTextColor",
+    "HighlightedButtonColor", "SelectedTextColor", "SelectedItemColor", "HoverItemColor",
+    "SelectedTabColor", "InactiveTabColor", "SelectedTabTextColor", "InactiveTabTextColor",
+    "DisabledTextColor", "ButtonTextColor", "CheckBoxColor", "AccentColor",
+    "PlotColorStartColor", "PlotColorEndColor", "ToggleThumbTrueColor", "ToggleTrackTrueColor",
+    "ToggleThumbFalseColor", "ToggleTrackFalseColor", "ScrollBarHandleHoverColor",
+    "ScrollBarHandleColor", "HighlightedLineColor", "CellBorderColor", "HistogramBarColor",
+    "TextColor", "StaticTextColor", "HighlightedCellTextColor", "HeaderCellTextColor",
+    "HeaderColor", "MainCellColor", "EditorBackgroundColor", "SelectedCellColor",
+    "MainCellEmanationColor", "CellColor", "OutsideDataRegionCellColor", "CellShade1Color",
+    "CellShade2Color", "HeaderCellColor", "HighlightedSectionColor",
+    "OutsideDataRegionHeaderCellColor", "HeaderCellShade1Color", "HeaderCellShade2Color",
+    "HighlightedCellColor", "HighlightedCellShade1Color", "HighlightedCellShade2Color",
+} };
+
 QColor paletteColor(const char *text)
 {
     const QStringList words = QString::fromLatin1(text).split(u' ');
@@ -78,7 +97,7 @@ QColor paletteColor(const char *text)
 
 } // namespace
 
-const QStringList &Theme::themeNames()
+const QStringList &Theme::builtInThemeNames()
 {
     static const QStringList names {
         systemName(),
@@ -104,9 +123,14 @@ const QStringList &Theme::themeNames()
     return names;
 }
 
+QStringList Theme::themeNames() const
+{
+    return builtInThemeNames() + customThemeNames();
+}
+
 int Theme::builtInIndex(const QString &foldedName)
 {
-    const QStringList &names = themeNames();
+    const QStringList &names = builtInThemeNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names[i].toLower() == foldedName)
             return i;
@@ -117,23 +141,47 @@ int Theme::builtInIndex(const QString &foldedName)
 void Theme::applyPalette(const QString &name)
 {
     m_paletteName = name;
-    m_colors = paletteColors(name);
-    m_currentThemeName = name;
+    if (name == QLatin1String("Dark"))
+        applyDarkPalette();
+    else if (name == QLatin1String("Cyberpunk"))
+        applyCyberpunkPalette();
+    else if (name == QLatin1String("Dracula"))
+        applyDraculaPalette();
+    else if (name == QLatin1String("Light"))
+        applyLightPalette(false);
+    else
+        applyShellPalette(name);
     m_unresolvedThemeName.clear();
+}
+
+void Theme::applyShellPalette(const QString &name)
+{
+    m_currentThemeName = name;
+    resetPlotColors();
+    for (const PaletteRow &row : paletteRows) {
+        if (name != QLatin1String(row.name))
+            continue;
+        for (std::size_t i = 0; i < shellRoles.size(); ++i)
+            m_roles[shellRoles[i]] = paletteColor(row.colors[i]);
+    }
 }
 
 void Theme::setTheme(const QString &name)
 {
     const QString key = folded(name);
+    if (key != QLatin1String("system"))
+        m_followsSystem = false;
+    m_roles[GridlineColor] = QColor();
+    m_roles[HeaderCellTextColor] = QColor();
+    resetPlotColors();
     if (key == QLatin1String("system")) {
         applySystemTheme();
         return;
     }
-    m_followsSystem = false;
     dropCustomColors();
     const int index = builtInIndex(key);
     if (index > 0) {
-        applyPalette(themeNames()[index]);
+        applyPalette(builtInThemeNames()[index]);
         return;
     }
     if (applyCustomTheme(key))
@@ -146,7 +194,11 @@ void Theme::applySystemTheme()
 {
     const bool dark = PlatformColorScheme::isDark();
     QString modeName = (dark ? m_darkModeThemeName : m_lightModeThemeName).trimmed();
-    if (builtInIndex(modeName.toLower()) <= 0)
+    const QStringList names = themeNames();
+    const bool known = std::any_of(names.cbegin() + 1, names.cend(), [&modeName](const QString &n) {
+        return n.compare(modeName, Qt::CaseInsensitive) == 0;
+    });
+    if (!known)
         modeName = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
     setTheme(modeName);
     m_currentThemeName = systemName();
@@ -183,15 +235,23 @@ bool operator==(const Theme &a, const Theme &b)
         && a.m_lightModeThemeName == b.m_lightModeThemeName
         && a.m_darkModeThemeName == b.m_darkModeThemeName && a.m_followsSystem == b.m_followsSystem
         && a.m_systemIsDark == b.m_systemIsDark && a.m_keyedColors == b.m_keyedColors
-        && a.m_customThemes == b.m_customThemes;
+        && a.m_customThemes == b.m_customThemes && a.m_roles == b.m_roles
+        && a.m_plotColorMode == b.m_plotColorMode
+        && a.m_launcherBackgroundAlpha == b.m_launcherBackgroundAlpha
+        && a.m_mainCellEmanationAlpha == b.m_mainCellEmanationAlpha;
 }
 
 void Theme::setColor(const QString &key, const QColor &value)
 {
-    if (value.isValid())
+    if (value.isValid()) {
         m_keyedColors.insert(key, value);
-    else
-        m_keyedColors.remove(key);
+        return;
+    }
+    // An invalid colour means the theme gives none, so the palette's goes too.
+    m_keyedColors.remove(key);
+    const int which = roleOfName(key);
+    if (which >= 0)
+        m_roles[which] = QColor();
 }
 
 QColor Theme::color(const QString &key) const
@@ -199,33 +259,93 @@ QColor Theme::color(const QString &key) const
     const auto set = m_keyedColors.constFind(key);
     if (set != m_keyedColors.constEnd())
         return *set;
-    static const QHash<QString, QColor Colors::*> paletteKeys {
-        { QStringLiteral("Background1Color"), &Colors::background1 },
-        { QStringLiteral("Background2Color"), &Colors::background2 },
-        { QStringLiteral("Background4Color"), &Colors::background4 },
-        { QStringLiteral("SelectedItemColor"), &Colors::selectedItem },
-        { QStringLiteral("HoverItemColor"), &Colors::hoverItem },
-        { QStringLiteral("DisabledTextColor"), &Colors::disabledText },
-        { QStringLiteral("AccentColor"), &Colors::accent },
-        { QStringLiteral("TextColor"), &Colors::text },
-        { QStringLiteral("StaticTextColor"), &Colors::staticText },
-    };
-    const auto member = paletteKeys.constFind(key);
-    return member == paletteKeys.constEnd() ? QColor() : m_colors.*(*member);
+    const int which = roleOfName(key);
+    return which < 0 ? QColor() : m_roles[which];
 }
 
-Theme::Colors Theme::paletteColors(const QString &paletteName)
+QString Theme::roleName(Role role)
 {
-    for (const PaletteRow &row : paletteRows) {
-        if (paletteName != QLatin1String(row.name))
-            continue;
-        const auto &c = row.colors;
-        return { paletteColor(c[0]), paletteColor(c[1]), paletteColor(c[2]),
-                 paletteColor(c[3]), paletteColor(c[4]), paletteColor(c[5]),
-                 paletteColor(c[6]), paletteColor(c[7]), paletteColor(c[8]),
-                 paletteColor(c[9]), paletteColor(c[10]), paletteColor(c[11]) };
+    return QLatin1String(roleNames[role]);
+}
+
+int Theme::roleOfName(const QString &key)
+{
+    static const QHash<QString, int> roles = [] {
+        QHash<QString, int> byName;
+        for (int i = 0; i < RoleCount; ++i)
+            byName.insert(QLatin1String(roleNames[i]), i);
+        return byName;
+    }();
+    return roles.value(key, -1);
+}
+
+void Theme::setRole(Role which, const QString &colorText)
+{
+    if (which == HighlightedSectionColor || which == MainCellEmanationColor)
+        return;
+    m_roles[which] = Utilities::colorFromName(colorText);
+    if (which == HeaderColor || which == HeaderCellColor)
+        m_roles[HighlightedSectionColor] =
+            blendColors(m_roles[HeaderColor], m_roles[HeaderCellColor], 0.3);
+    if (which == MainCellColor) {
+        QColor emanation = m_roles[MainCellColor];
+        if (emanation.isValid())
+            emanation.setAlpha(40);
+        m_roles[MainCellEmanationColor] = emanation;
     }
-    return {};
+}
+
+QColor Theme::effectiveGridlineColor() const
+{
+    return m_roles[GridlineColor].isValid() ? m_roles[GridlineColor] : m_roles[Background4Color];
+}
+
+QColor Theme::effectiveHeaderCellTextColor() const
+{
+    return m_roles[HeaderCellTextColor].isValid() ? m_roles[HeaderCellTextColor]
+                                                  : m_roles[TextColor];
+}
+
+void Theme::setPlotColorMode(const QString &text)
+{
+    m_plotColorMode = Utilities::plotColorModeToString(Utilities::stringToPlotColorMode(text));
+}
+
+void Theme::resetPlotColors()
+{
+    m_roles[PlotColorStartColor] = QColor();
+    m_roles[PlotColorEndColor] = QColor();
+    m_plotColorMode = QStringLiteral("default");
+}
+
+QColor Theme::shiftLightness(const QColor &color, int amount, int mode)
+{
+    if (!color.isValid())
+        return color;
+    int hue = 0;
+    int saturation = 0;
+    int lightness = 0;
+    int alpha = 0;
+    color.getHsl(&hue, &saturation, &lightness, &alpha);
+    if (mode == 0) {
+        const int brightness = 299 * color.red() + 587 * color.green() + 114 * color.blue();
+        mode = brightness < 127000 ? 1 : 2;
+    }
+    if (mode == 1)
+        lightness = std::min(lightness + amount, 255);
+    else if (mode == 2)
+        lightness = std::max(lightness - amount, 0);
+    return QColor::fromHsl(hue, saturation, lightness, alpha);
+}
+
+QColor Theme::buttonAccentColor() const
+{
+    static const QStringList lightThemes { QStringLiteral("Light"),
+                                           QStringLiteral("Grayscale Light"),
+                                           QStringLiteral("Vintage Light") };
+    if (lightThemes.contains(m_currentThemeName) && m_roles[ToggleTrackTrueColor].isValid())
+        return m_roles[ToggleTrackTrueColor];
+    return m_roles[AccentColor];
 }
 
 QString Theme::menuStyleSheet() const
@@ -237,9 +357,8 @@ QString Theme::menuStyleSheet() const
                           "QMenu::item:selected {background: %4;}"
                           "QMenu::item:pressed {background: %5;}"
                           "QMenu::item:disabled {color: %6;}")
-        .arg(m_colors.background2.name(), m_colors.text.name(), m_colors.background4.name(),
-             m_colors.hoverItem.name(), m_colors.selectedItem.name(),
-             m_colors.disabledText.name());
+        .arg(background2Color().name(), textColor().name(), background4Color().name(),
+             hoverItemColor().name(), selectedItemColor().name(), disabledTextColor().name());
 }
 
 QString Theme::documentStyleBlock() const
@@ -247,7 +366,7 @@ QString Theme::documentStyleBlock() const
     return QStringLiteral("<style>a {color: %1;}"
                           "hr {background-color: %2;height: 2px;border: none;outline: none;}"
                           "code {background-color: %2;padding: 3px;border-radius: 3px;}</style>")
-        .arg(m_colors.fuzzySearchHighlightedText.name(), m_colors.background4.name());
+        .arg(fuzzySearchHighlightedTextColor().name(), background4Color().name());
 }
 
 void Theme::addCustomTheme(const QString &name, const QMap<QString, QStringList> &entries)

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+class StyleSheetWriter;
+
 // The user interface's colour theme: which palette is applied, under which name, and whether it
 // follows the desktop's light or dark scheme. It is a value: settings, windows and queued
 // signals each hold their own.
@@ -21,7 +25,9 @@ public:
     Theme &operator=(Theme &&) = default;
 
     // The built-in names in menu order, "System" first.
-    static const QStringList &themeNames();
+    static const QStringList &builtInThemeNames();
+    // The built-in names, then the custom themes' names in the order they were added.
+    QStringList themeNames() const;
 
     // Selects a theme by name, ignoring case and surrounding blanks: "system" follows the
     // desktop, a built-in name applies its palette, anything else the Dark palette. Never
@@ -71,49 +77,139 @@ private:
     bool m_followsSystem = false;
     bool m_systemIsDark = false;
 
-    // Colours of the documents, the logo and the menus of the shell; invalid until a palette
-    // is applied.
+    // Colour roles, named as the custom theme files name them; invalid until a palette sets
+    // them, and GridlineColor, HeaderCellTextColor and the plot colours may stay invalid.
 public:
-    // Named by the keys under which custom theme files set them; the indicator colour is the
-    // background built-in palettes give check-box indicators, the editor colour that of
-    // inputs, the accent colour the code editors' current line number.
-    QColor background1Color() const { return m_colors.background1; }
-    QColor background2Color() const { return m_colors.background2; }
-    QColor background4Color() const { return m_colors.background4; }
-    QColor fuzzySearchHighlightedTextColor() const { return m_colors.fuzzySearchHighlightedText; }
-    QColor selectedItemColor() const { return m_colors.selectedItem; }
-    QColor hoverItemColor() const { return m_colors.hoverItem; }
-    QColor disabledTextColor() const { return m_colors.disabledText; }
-    QColor indicatorColor() const { return m_colors.indicator; }
-    QColor accentColor() const { return m_colors.accent; }
-    QColor textColor() const { return m_colors.text; }
-    QColor staticTextColor() const { return m_colors.staticText; }
-    QColor editorColor() const { return m_colors.editor; }
+    enum Role {
+        Background1Color,
+        Background2Color,
+        Background3Color,
+        Background4Color,
+        Background5Color,
+        GridlineColor,
+        FuzzySearchHighlightedTextColor,
+        HighlightedButtonColor,
+        SelectedTextColor,
+        SelectedItemColor,
+        HoverItemColor,
+        SelectedTabColor,
+        InactiveTabColor,
+        SelectedTabTextColor,
+        InactiveTabTextColor,
+        DisabledTextColor,
+        ButtonTextColor,
+        CheckBoxColor,
+        AccentColor,
+        PlotColorStartColor,
+        PlotColorEndColor,
+        ToggleThumbTrueColor,
+        ToggleTrackTrueColor,
+        ToggleThumbFalseColor,
+        ToggleTrackFalseColor,
+        ScrollBarHandleHoverColor,
+        ScrollBarHandleColor,
+        HighlightedLineColor,
+        CellBorderColor,
+        HistogramBarColor,
+        TextColor,
+        StaticTextColor,
+        HighlightedCellTextColor,
+        HeaderCellTextColor,
+        HeaderColor,
+        MainCellColor,
+        EditorBackgroundColor,
+        SelectedCellColor,
+        MainCellEmanationColor,
+        CellColor,
+        OutsideDataRegionCellColor,
+        CellShade1Color,
+        CellShade2Color,
+        HeaderCellColor,
+        HighlightedSectionColor,
+        OutsideDataRegionHeaderCellColor,
+        HeaderCellShade1Color,
+        HeaderCellShade2Color,
+        HighlightedCellColor,
+        HighlightedCellShade1Color,
+        HighlightedCellShade2Color,
+        RoleCount
+    };
+    // The role's key ("CellColor"), and the role of a key or -1.
+    static QString roleName(Role role);
+    static int roleOfName(const QString &key);
+
+    QColor role(Role which) const { return m_roles[which]; }
+    // Reads the text with Utilities::colorFromName. Setting HeaderColor or HeaderCellColor
+    // recomputes HighlightedSectionColor, setting MainCellColor MainCellEmanationColor; the two
+    // derived roles themselves cannot be set.
+    void setRole(Role which, const QString &colorText);
+
+    QColor effectiveGridlineColor() const;
+    QColor effectiveHeaderCellTextColor() const;
+
+    // "default", "lightness" or "range".
+    const QString &plotColorMode() const { return m_plotColorMode; }
+    void setPlotColorMode(const QString &text);
+    void resetPlotColors();
+    int launcherBackgroundAlpha() const { return m_launcherBackgroundAlpha; }
+    float mainCellEmanationAlpha() const { return m_mainCellEmanationAlpha; }
+
+    // The lightness raised (mode 1) or lowered (mode 2) by amount within 0..255; mode 0 lowers
+    // it for a bright colour and raises it for a dark one. An invalid colour passes through.
+    static QColor shiftLightness(const QColor &color, int amount, int mode);
+    // The manager panels' button colour: the light themes' toggle track, else AccentColor.
+    QColor buttonAccentColor() const;
+
+    void applyDarkPalette();
+    void applyCyberpunkPalette();
+    void applyDraculaPalette();
+    // With keepName the applied name stays, for windows that only want the Light colours.
+    void applyLightPalette(bool keepName);
+
+    QColor background1Color() const { return m_roles[Background1Color]; }
+    QColor background2Color() const { return m_roles[Background2Color]; }
+    QColor background4Color() const { return m_roles[Background4Color]; }
+    QColor fuzzySearchHighlightedTextColor() const
+    {
+        return m_roles[FuzzySearchHighlightedTextColor];
+    }
+    QColor selectedItemColor() const { return m_roles[SelectedItemColor]; }
+    QColor hoverItemColor() const { return m_roles[HoverItemColor]; }
+    QColor disabledTextColor() const { return m_roles[DisabledTextColor]; }
+    // The background of check-box indicators.
+    QColor indicatorColor() const { return m_roles[CheckBoxColor]; }
+    QColor accentColor() const { return m_roles[AccentColor]; }
+    QColor textColor() const { return m_roles[TextColor]; }
+    QColor staticTextColor() const { return m_roles[StaticTextColor]; }
+    // The background of inputs.
+    QColor editorColor() const { return m_roles[EditorBackgroundColor]; }
 
     // The style sheet menus of the program carry: background, items and separators.
     QString menuStyleSheet() const;
     // The HTML "<style>" element at the head of the About, Changelog and Tutorial documents:
     // links, rules and code.
     QString documentStyleBlock() const;
+    // The application's style sheet for this theme. May write chevron and check-mark images
+    // into the cache the first time a colour is asked for.
+    QString styleSheet() const;
 
 private:
-    struct Colors
-    {
-        QColor background1;
-        QColor background2;
-        QColor background4;
-        QColor fuzzySearchHighlightedText;
-        QColor selectedItem;
-        QColor hoverItem;
-        QColor disabledText;
-        QColor indicator;
-        QColor accent;
-        QColor text;
-        QColor staticText;
-        QColor editor;
-    };
-    static Colors paletteColors(const QString &paletteName);
-    Colors m_colors;
+    void writeProgramRules(StyleSheetWriter &writer) const;
+
+public:
+
+private:
+    // Sets a role from a palette table's value text.
+    void setPaletteRole(Role which, const QString &valueText);
+    void applyTableColumn(const QString &name, int column, int launcherAlpha,
+                          float emanationAlpha);
+    // The palettes whose full tables are not in yet: the shell's colours only.
+    void applyShellPalette(const QString &name);
+
+    std::array<QColor, RoleCount> m_roles {};
+    QString m_plotColorMode = QStringLiteral("default");
+    int m_launcherBackgroundAlpha = 230;
+    float m_mainCellEmanationAlpha = 0.2f;
 
     // Colours by their custom-theme key
 public:
@@ -121,6 +217,7 @@ public:
     // "StaticTextColor", "TextColor", "AccentColor", ...): one set for the theme, else the
     // palette's; invalid when neither gives one, so every reader has its own fall-back.
     QColor color(const QString &key) const;
+    // An invalid value clears the key, the palette's role of that name included.
     void setColor(const QString &key, const QColor &value);
 
 private:
@@ -133,6 +230,12 @@ public:
     // for an invalid one), written to the cache folder's "chevrons" on first use. Empty when
     // the file cannot be written.
     QString chevronIconPath(int direction, const QColor &color) const;
+    // The check mark and the search magnifier in the colour: the shipped image when there is
+    // one, else one drawn once into the cache folder's "theme-images".
+    static QString checkBoxImagePath(const QColor &color);
+    static QString searchImagePath(const QColor &color);
+    // url("path") for a style sheet, with backslashes and double quotes escaped.
+    static QString imageUrl(const QString &path);
     // Custom themes from the theme files
 public:
     // Adds the theme, or gives a theme of exactly that name the new entries in its place.

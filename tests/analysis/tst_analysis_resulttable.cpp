@@ -645,6 +645,7 @@ void TestAnalysisResultTable::styleSheetSetsColours()
     // A theme without a bar colour leaves the view's own.
     Theme plain;
     plain.setTheme(QStringLiteral("Dark"));
+    plain.setColor(QStringLiteral("HistogramBarColor"), QColor());
     QWidget other;
     other.setStyleSheet(themeStyleSheet(plain));
     auto *second = new AnalysisTableView(&other);

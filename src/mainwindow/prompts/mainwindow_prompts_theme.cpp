@@ -14,7 +14,7 @@ const QString systemThemeName = QStringLiteral("System");
 // The built-in names, then the custom themes the window's theme holds.
 QStringList offeredThemeNames(const Theme &theme)
 {
-    return Theme::themeNames() + theme.customThemeNames();
+    return theme.themeNames();
 }
 
 } // namespace

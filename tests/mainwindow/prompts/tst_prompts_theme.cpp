@@ -77,7 +77,7 @@ void TestPromptsTheme::previewsFollowTheHighlightAndEscapeRestores()
     QStringList offered;
     for (const OptionData &option : launcher->optionData())
         offered << option.response;
-    QCOMPARE(offered, Theme::themeNames());
+    QCOMPARE(offered, Theme::builtInThemeNames());
     QSignalSpy highlighted(launcher, &Launcher::selectionChangedSignal);
 
     for (int step = 0; step < 3; ++step) {
@@ -89,7 +89,7 @@ void TestPromptsTheme::previewsFollowTheHighlightAndEscapeRestores()
         QCOMPARE(window.windowTheme().currentThemeName(), themeBefore);
         QTRY_VERIFY(highlighted.count() > before);
         const QString shown = highlighted.last().at(0).toString();
-        QVERIFY(Theme::themeNames().contains(shown));
+        QVERIFY(Theme::builtInThemeNames().contains(shown));
         QCOMPARE(window.windowTheme().currentThemeName(), shown);
         QCOMPARE(window.windowSettings().valueText(THEME_SETTING), stored);
     }
@@ -165,7 +165,7 @@ void TestPromptsTheme::theDefaultDarkThemeRecoloursAWindowThatFollowsADarkSystem
     QStringList offered;
     for (const OptionData &option : launcher->optionData())
         offered << option.response;
-    QStringList expected = Theme::themeNames();
+    QStringList expected = Theme::builtInThemeNames();
     expected.removeAll(QStringLiteral("System"));
     QCOMPARE(offered, expected);
 

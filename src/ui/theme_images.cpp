@@ -1,10 +1,13 @@
 #include "ui/theme.h"
 
+#include "core/utilities_icons.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QStandardPaths>
 
 namespace {
@@ -47,7 +50,46 @@ QImage drawChevron(int direction, const QColor &color)
     return image;
 }
 
+// The shipped image of the colour, else the shipped black one recoloured and kept in the
+// cache, so a colour no palette ships still shows its mark. Falls back to the resource name
+// (no image) when the copy cannot be written.
+QString themedImagePath(const QString &imageName, const QColor &color)
+{
+    const QString digits = color.name(QColor::HexRgb).mid(1);
+    const QString resource = QStringLiteral(":/images/%1 - %2.png").arg(imageName, digits);
+    if (QFileInfo::exists(resource))
+        return resource;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/theme-images");
+    const QString path = QStringLiteral("%1/%2 - %3.png").arg(folder, imageName, digits);
+    if (QFileInfo::exists(path))
+        return path;
+    const QPixmap black(QStringLiteral(":/images/%1 - 000000.png").arg(imageName));
+    if (black.isNull() || !QDir().mkpath(folder)
+        || !Utilities::tintedPixmap(black, color).save(path, "PNG"))
+        return resource;
+    return path;
+}
+
 } // namespace
+
+QString Theme::checkBoxImagePath(const QColor &color)
+{
+    return themedImagePath(QStringLiteral("Check Box"), color);
+}
+
+QString Theme::searchImagePath(const QColor &color)
+{
+    return themedImagePath(QStringLiteral("Search"), color);
+}
+
+QString Theme::imageUrl(const QString &path)
+{
+    QString escaped = path;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'"', QStringLiteral("\\\""));
+    return QStringLiteral("url(\"%1\")").arg(escaped);
+}
 
 QString Theme::chevronIconPath(int direction, const QColor &color) const
 {
