@@ -486,27 +486,31 @@ void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData 
     const int rows = std::clamp(rowCount, 0, int(visibleRows.size()));
     const int cols = std::clamp(columnCount, 0, int(columns->size()));
     TableData &targetData = target->tableData;
-    // One modification for the whole copy: each cell's own would post a notice to the copy's
-    // thread, millions of them for a large table.
-    const StatusBarStatsInvalidationGuard modification(&targetData);
-    CharVec bytes;
-    QString text;
-    for (int row = 0; row < rows; ++row) {
-        if (!reportIfDue(row, rows)) {
-            Q_EMIT getModelWithColSubsetFinishedSignal(false);
-            return;
-        }
-        for (int j = 0; j < cols; ++j) {
-            const int col = (*columns)[std::size_t(j)];
-            if (col < 0 || col >= int(visibleCols.size()))
-                continue;
-            source->readRawCellText(visibleRows[std::size_t(row)], visibleCols[std::size_t(col)],
-                                    bytes, text);
-            if (!text.isEmpty())
-                targetData.setCellData(row, j, text);
+    bool completed = true;
+    {
+        // One modification for the whole copy: each cell's own would post a notice to the
+        // copy's thread, millions of them for a large table. It ends before the answer goes
+        // out, as the caller may delete the copy as soon as it has the answer.
+        const StatusBarStatsInvalidationGuard modification(&targetData);
+        CharVec bytes;
+        QString text;
+        for (int row = 0; row < rows && completed; ++row) {
+            if (!reportIfDue(row, rows)) {
+                completed = false;
+                break;
+            }
+            for (int j = 0; j < cols; ++j) {
+                const int col = (*columns)[std::size_t(j)];
+                if (col < 0 || col >= int(visibleCols.size()))
+                    continue;
+                source->readRawCellText(visibleRows[std::size_t(row)],
+                                        visibleCols[std::size_t(col)], bytes, text);
+                if (!text.isEmpty())
+                    targetData.setCellData(row, j, text);
+            }
         }
     }
-    Q_EMIT getModelWithColSubsetFinishedSignal(true);
+    Q_EMIT getModelWithColSubsetFinishedSignal(completed);
 }
 
 void TableModelWorker::isColumnAllNumbers(int column, TableModel *model)
