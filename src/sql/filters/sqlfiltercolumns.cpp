@@ -16,13 +16,36 @@ SqlFilterColumnMap::SqlFilterColumnMap(const SqlFilterTableSource &table)
         if (lastHeaderRow >= 0)
             table.readRawCell(lastHeaderRow, i, header);
         const QString number = QString::number(qint64(i) + first);
-        const QString name
-            = header.trimmed().isEmpty() ? QObject::tr("Column %1").arg(number) : header;
+        const QString name = sqlFilterColumnName(header, i, first);
         addName(name, i);
         addName(sqlFilterIdentifierForm(name), i);
         addName(QLatin1String("column") + number, i);
         addName(QLatin1String("col") + number, i);
     }
+}
+
+QString sqlFilterColumnName(const QString &header, int rawCol, int firstColumnIndex)
+{
+    const QString trimmed = header.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return QObject::tr("Column %1").arg(QString::number(qint64(rawCol) + firstColumnIndex));
+}
+
+QStringList sqlFilterColumnNames(const SqlFilterTableSource &table)
+{
+    const int cols = table.rawColumnCount();
+    const int lastHeaderRow = table.headerRowBound() - 1;
+    QStringList names;
+    names.reserve(cols);
+    QString header;
+    for (int i = 0; i < cols; ++i) {
+        header.clear();
+        if (lastHeaderRow >= 0)
+            table.readRawCell(lastHeaderRow, i, header);
+        names.append(sqlFilterColumnName(header, i, table.firstColumnIndex()));
+    }
+    return names;
 }
 
 void SqlFilterColumnMap::addName(const QString &name, int rawCol)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class SqlFilterTableSource;
 
@@ -28,3 +29,9 @@ QString normalizeSqlFilterName(const QString &text);
 // A lower-case form of a name that can be written without quotes ("Order Total" gives
 // "order_total"); empty when the name holds no letter, digit or "_".
 QString sqlFilterIdentifierForm(const QString &text);
+
+// The name of one raw column: its header text in the last header row, trimmed, or "Column N"
+// numbered from the table's first column index when that is blank.
+QString sqlFilterColumnName(const QString &header, int rawCol, int firstColumnIndex);
+// Every raw column's name, in column order.
+QStringList sqlFilterColumnNames(const SqlFilterTableSource &table);
