@@ -782,12 +782,12 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
     connect(tabBar, &QWidget::customContextMenuRequested, this,
             &SqlFilterEditorWidget::onTabContextMenu);
 
-    tabBarWidget = new TextEditorTabBarWidget(tabBar, this);
-    tabBarWidget->setAddButtonToolTip(tr("New Filter"));
-    tabBarWidget->setTabListButtonToolTip(tr("Show All Filters"));
-    connect(tabBarWidget->addButton(), &QAbstractButton::clicked, this,
+    tabStrip = new TextEditorTabBarWidget(tabBar, this);
+    tabStrip->setAddButtonToolTip(tr("New Filter"));
+    tabStrip->setTabListButtonToolTip(tr("Show All Filters"));
+    connect(tabStrip->addButton(), &QAbstractButton::clicked, this,
             &SqlFilterEditorWidget::newFilterTab);
-    return tabBarWidget;
+    return tabStrip;
 }
 
 QWidget *SqlFilterEditorWidget::createNameRowWidget()
@@ -911,9 +911,9 @@ void SqlFilterEditorWidget::applyTexts()
         applyButton->setToolTip(tr("Apply Filter"));
     if (saveButton)
         saveButton->setToolTip(tr("Save Filter"));
-    if (tabBarWidget) {
-        tabBarWidget->setAddButtonToolTip(tr("New Filter"));
-        tabBarWidget->setTabListButtonToolTip(tr("Show All Filters"));
+    if (tabStrip) {
+        tabStrip->setAddButtonToolTip(tr("New Filter"));
+        tabStrip->setTabListButtonToolTip(tr("Show All Filters"));
     }
     for (int i = 0; i < int(tabs.size()); ++i)
         refreshTab(i);

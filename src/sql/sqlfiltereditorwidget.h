@@ -150,7 +150,8 @@ private:
     QLineEdit *nameEdit = nullptr;
     QLabel *prefixLabel = nullptr;
     QTabBar *tabBar = nullptr;
-    TextEditorTabBarWidget *tabBarWidget = nullptr;
+    // Not named after the base's tabBarWidget(), which it would hide.
+    TextEditorTabBarWidget *tabStrip = nullptr;
     QHBoxLayout *nameRowLayout = nullptr;
     QHBoxLayout *actionRowLayout = nullptr;
     QToolButton *applyButton = nullptr;
