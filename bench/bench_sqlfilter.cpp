@@ -181,8 +181,8 @@ bool runCompletionWords()
     timer.start();
     const QStringList words = sqlFilterCompletionWords(&header);
     const double ms = BenchSupport::milliseconds(timer);
-    std::printf("%-28s %-16s 1 thread %8.1f ms   %lld words\n", "completion words",
-                "5000 columns", ms, qint64(words.size()));
+    std::printf("%-28s %-16s 1 thread %8.1f ms   %lld words\n", "completion words", "5000 columns",
+                ms, qint64(words.size()));
     return !words.isEmpty();
 }
 

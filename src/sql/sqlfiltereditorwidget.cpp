@@ -49,12 +49,13 @@ public:
         : StyleSyntaxHighlighter(document)
     {
         static const char *const keywords[]
-            = { "SELECT", "FROM", "WHERE", "AND",  "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
-                "NULL",   "TRUE", "FALSE", "AS",   "CASE", "WHEN", "THEN", "ELSE",    "END" };
+            = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
+                "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
         for (const char *word : keywords) {
-            rules.push_back({ QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
-                                                 QRegularExpression::CaseInsensitiveOption),
-                              QStringLiteral("Keyword") });
+            rules.push_back(
+                { QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                     QRegularExpression::CaseInsensitiveOption),
+                  QStringLiteral("Keyword") });
         }
         const std::pair<const char *, const char *> others[] = {
             { "\\b[A-Za-z_][A-Za-z0-9_]*(?=\\s*\\()", "Function" },
@@ -562,11 +563,11 @@ void SqlFilterEditorWidget::saveCurrentFilter()
     bool alreadyExists = false;
     bool saved = SavedItemStore::saveItem(item, &error, false, &alreadyExists);
     if (!saved && alreadyExists) {
-        const QMessageBox::StandardButton answer = MsgBox::showMessage(
-            this, tr("Overwrite Saved Filter"),
-            tr("A filter named \"%1\" already exists. Overwrite it?")
-                .arg(SavedItemStore::sanitizeName(item.name)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const QMessageBox::StandardButton answer
+            = MsgBox::showMessage(this, tr("Overwrite Saved Filter"),
+                                  tr("A filter named \"%1\" already exists. Overwrite it?")
+                                      .arg(SavedItemStore::sanitizeName(item.name)),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
         error.clear();
@@ -716,8 +717,9 @@ QWidget *SqlFilterEditorWidget::createSidebarWidget()
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->setHandleWidth(5);
     splitter->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[heading, list] : { std::pair<QLabel *, QListWidget *>(columnsLabel, columnList),
-                                         { savedFiltersLabel, savedFilterList } }) {
+    for (const auto &[heading, list] :
+         { std::pair<QLabel *, QListWidget *>(columnsLabel, columnList),
+           { savedFiltersLabel, savedFilterList } }) {
         auto *pane = new QWidget(splitter);
         auto *layout = new QVBoxLayout(pane);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -29,8 +29,8 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(tabListArrowColor(palette(), isEnabled(), isDown()));
         const QPointF c = QRectF(rect()).center();
-        const QPointF arrow[] = { { c.x() - 6, c.y() - 4 }, { c.x() + 6, c.y() - 4 },
-                                  { c.x(), c.y() + 4 } };
+        const QPointF arrow[]
+            = { { c.x() - 6, c.y() - 4 }, { c.x() + 6, c.y() - 4 }, { c.x(), c.y() + 4 } };
         painter.drawPolygon(arrow, 3);
     }
 };
@@ -81,8 +81,7 @@ TextEditorTabBarWidget::TextEditorTabBarWidget(QTabBar *tabBar, QWidget *parent)
     layout->addWidget(m_addButton);
     layout->addWidget(m_tabListButton);
 
-    connect(m_tabListButton, &QToolButton::clicked, this,
-            &TextEditorTabBarWidget::showTabListMenu);
+    connect(m_tabListButton, &QToolButton::clicked, this, &TextEditorTabBarWidget::showTabListMenu);
 }
 
 void TextEditorTabBarWidget::setAddButtonToolTip(const QString &text)
@@ -102,8 +101,8 @@ void TextEditorTabBarWidget::showTabListMenu()
     QMenu menu(this);
     for (int i = 0; i < m_tabBar->count(); ++i) {
         const QString title = m_tabBar->tabText(i).trimmed();
-        QAction *action = menu.addAction(
-            title.isEmpty() ? QWidget::tr("Tab %1").arg(i + 1) : title);
+        QAction *action
+            = menu.addAction(title.isEmpty() ? QWidget::tr("Tab %1").arg(i + 1) : title);
         action->setCheckable(true);
         action->setChecked(i == m_tabBar->currentIndex());
         action->setData(i);

@@ -36,8 +36,9 @@ void TestSqlCompletionWords::wordsWithoutTable()
     QVERIFY(words.contains("COALESCE"));
     QVERIFY(words.contains("BETWEEN"));
     QStringList sorted = words;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     QCOMPARE(words, sorted);
 }
 
@@ -64,10 +65,12 @@ void TestSqlCompletionWords::wordsOfHeaders()
     const SqlFilterGrid grid({ headers, QStringList(headers.size(), "1") }, 1, 1);
     const QStringList words = sqlFilterCompletionWords(&grid);
 
-    QStringList expected = sqlFilterCompletionWords(static_cast<const SqlFilterTableSource *>(nullptr));
+    QStringList expected
+        = sqlFilterCompletionWords(static_cast<const SqlFilterTableSource *>(nullptr));
     expected += columnWords;
-    std::sort(expected.begin(), expected.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     QCOMPARE(words, expected);
 }
 
@@ -76,16 +79,26 @@ void TestSqlCompletionWords::quotedName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("quoted");
 
-    QTest::newRow("plain word") << "Status" << "Status";
-    QTest::newRow("underscore start and dollar") << "_a$1" << "_a$1";
-    QTest::newRow("letters beyond ASCII") << QString::fromUtf8("Größe") << QString::fromUtf8("Größe");
-    QTest::newRow("space") << "Order Total" << "\"Order Total\"";
-    QTest::newRow("digit start") << "1st" << "\"1st\"";
-    QTest::newRow("empty") << "" << "\"\"";
-    QTest::newRow("double quote") << "a\"b" << "\"a\"\"b\"";
-    QTest::newRow("keyword Null") << "Null" << "\"Null\"";
-    QTest::newRow("keyword where") << "where" << "\"where\"";
-    QTest::newRow("function name stays bare") << "Length" << "Length";
+    QTest::newRow("plain word") << "Status"
+                                << "Status";
+    QTest::newRow("underscore start and dollar") << "_a$1"
+                                                 << "_a$1";
+    QTest::newRow("letters beyond ASCII")
+        << QString::fromUtf8("Größe") << QString::fromUtf8("Größe");
+    QTest::newRow("space") << "Order Total"
+                           << "\"Order Total\"";
+    QTest::newRow("digit start") << "1st"
+                                 << "\"1st\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("double quote") << "a\"b"
+                                  << "\"a\"\"b\"";
+    QTest::newRow("keyword Null") << "Null"
+                                  << "\"Null\"";
+    QTest::newRow("keyword where") << "where"
+                                   << "\"where\"";
+    QTest::newRow("function name stays bare") << "Length"
+                                              << "Length";
 }
 
 void TestSqlCompletionWords::quotedName()

@@ -39,8 +39,7 @@ void typeInEditor(SqlFilterEditorWidget &editor, const QString &text)
 
 CloseButton *closeButtonOf(SqlFilterEditorWidget &editor, int index)
 {
-    return qobject_cast<CloseButton *>(
-        editor.filterTabBar()->tabButton(index, QTabBar::RightSide));
+    return qobject_cast<CloseButton *>(editor.filterTabBar()->tabButton(index, QTabBar::RightSide));
 }
 
 QStringList titles(SqlFilterEditorWidget &editor)
@@ -158,9 +157,12 @@ void TestSqlFilterEditor::firstEditCreatesDirtyTab_data()
     QTest::addColumn<bool>("inName");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("a letter in the editor") << false << "x" << "untitled";
-    QTest::newRow("a name") << true << "Open orders" << "Open orders";
-    QTest::newRow("a blank name") << true << "   " << "untitled";
+    QTest::newRow("a letter in the editor") << false << "x"
+                                            << "untitled";
+    QTest::newRow("a name") << true << "Open orders"
+                            << "Open orders";
+    QTest::newRow("a blank name") << true << "   "
+                                  << "untitled";
 }
 
 void TestSqlFilterEditor::firstEditCreatesDirtyTab()
@@ -270,7 +272,7 @@ void TestSqlFilterEditor::closeDirtyTab()
     }
     if (answer == QMessageBox::Save && closed)
         QVERIFY(QFileInfo::exists(SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                               QStringLiteral("kept"))));
+                                                              QStringLiteral("kept"))));
 }
 
 void TestSqlFilterEditor::closeKeepsTheRightTabCurrent_data()
@@ -410,8 +412,8 @@ void TestSqlFilterEditor::escapeIsConsumed()
 
 void TestSqlFilterEditor::bindToSavedFilter()
 {
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Lyon"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Lyon"));
     editor->setFilterText(QStringLiteral("city = 'Lyon'"));
     editor->setCurrentFilterName(path);
     const SqlFilterTab &tab = editor->filterTabs().front();
@@ -427,8 +429,8 @@ void TestSqlFilterEditor::bindToSavedFilter()
 
 void TestSqlFilterEditor::reloadReplacesBoundDirtyTab()
 {
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Lyon"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Lyon"));
     QVERIFY(root->write(QStringLiteral("sql-filters/Lyon.sql"), "city = 'Lyon'"));
     editor->setFilterText(QStringLiteral("city = 'Lyon'"));
     editor->setCurrentFilterName(path);
@@ -448,8 +450,8 @@ void TestSqlFilterEditor::reloadReplacesBoundDirtyTab()
 
 void TestSqlFilterEditor::reloadAsksWhenAnyBoundTabIsDirty()
 {
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Lyon"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Lyon"));
     QVERIFY(root->write(QStringLiteral("sql-filters/Lyon.sql"), "city = 'Lyon'"));
     // The same saved filter opened twice: the first tab clean, the second with edits.
     for (int i = 0; i < 2; ++i) {
@@ -474,8 +476,8 @@ void TestSqlFilterEditor::reloadAsksWhenAnyBoundTabIsDirty()
 
 void TestSqlFilterEditor::removedFileKeepsDirtyTabs()
 {
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Lyon"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Lyon"));
     QVERIFY(root->write(QStringLiteral("sql-filters/Lyon.sql"), "city = 'Lyon'"));
     for (int i = 0; i < 2; ++i) {
         editor->newFilterTab();
@@ -501,8 +503,8 @@ void TestSqlFilterEditor::removedFileKeepsDirtyTabs()
 
 void TestSqlFilterEditor::removedFileOfCleanTabCloses()
 {
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Lyon"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Lyon"));
     QVERIFY(root->write(QStringLiteral("sql-filters/Lyon.sql"), "city = 'Lyon'"));
     typeInEditor(*editor, QStringLiteral("x = 1"));
     editor->newFilterTab();
@@ -570,8 +572,8 @@ void TestSqlFilterEditor::saveWritesBoundFile()
     editor->nameField()->setText(QStringLiteral("Big"));
     editor->setFilterText(QStringLiteral("total > 100"));
     Q_EMIT editor->saveRequested();
-    const QString path = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(),
-                                                     QStringLiteral("Big"));
+    const QString path
+        = SavedItemStore::sqlFilePath(SavedItemStore::sqlFiltersFolder(), QStringLiteral("Big"));
     QVERIFY(QFileInfo::exists(path));
     const SqlFilterTab &tab = editor->filterTabs().front();
     QCOMPARE(tab.savedPath, path);

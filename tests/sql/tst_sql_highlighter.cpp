@@ -70,11 +70,9 @@ void TestSqlHighlighter::highlight_data()
     QTest::addColumn<QStringList>("masks");
 
     QTest::newRow("comment wins over the string it starts in")
-        << "Status = 'a -- b' -- note"
-        << QStringList { ".........SSSCCCCCCCCCCCCC" };
+        << "Status = 'a -- b' -- note" << QStringList { ".........SSSCCCCCCCCCCCCC" };
     QTest::newRow("keywords ignore case, on word boundaries")
-        << "where Where wherever"
-        << QStringList { "KKKKK.KKKKK........." };
+        << "where Where wherever" << QStringList { "KKKKK.KKKKK........." };
     QTest::newRow("function with a blank before its parenthesis")
         << "LENGTH (Name)" << QStringList { "FFFFFF......." };
     QTest::newRow("signed number, not a digit inside a name")
@@ -87,10 +85,8 @@ void TestSqlHighlighter::highlight_data()
         << "CASE WHEN x THEN 1 ELSE 2 END AS y"
         << QStringList { "KKKK.KKKK...KKKK.N.KKKK.N.KKK.KK.." };
     QTest::newRow("no state across lines")
-        << "a = 'one\ntwo' -- x"
-        << QStringList { "........", ".....CCCC" };
-    QTest::newRow("number in a string is string")
-        << "s = '12'" << QStringList { "....SSSS" };
+        << "a = 'one\ntwo' -- x" << QStringList { "........", ".....CCCC" };
+    QTest::newRow("number in a string is string") << "s = '12'" << QStringList { "....SSSS" };
 }
 
 void TestSqlHighlighter::highlight()

@@ -10,10 +10,10 @@
 
 QStringList sqlFilterKeywords()
 {
-    return { QStringLiteral("WHERE"), QStringLiteral("AND"),     QStringLiteral("OR"),
-             QStringLiteral("NOT"),   QStringLiteral("LIKE"),    QStringLiteral("BETWEEN"),
-             QStringLiteral("IN"),    QStringLiteral("IS"),      QStringLiteral("NULL"),
-             QStringLiteral("TRUE"),  QStringLiteral("FALSE"),   QStringLiteral("SELECT"),
+    return { QStringLiteral("WHERE"), QStringLiteral("AND"),   QStringLiteral("OR"),
+             QStringLiteral("NOT"),   QStringLiteral("LIKE"),  QStringLiteral("BETWEEN"),
+             QStringLiteral("IN"),    QStringLiteral("IS"),    QStringLiteral("NULL"),
+             QStringLiteral("TRUE"),  QStringLiteral("FALSE"), QStringLiteral("SELECT"),
              QStringLiteral("FROM") };
 }
 
@@ -37,9 +37,8 @@ bool isBareWord(const QString &name)
     const QChar first = name.at(0);
     if (!first.isLetter() && first != u'_')
         return false;
-    return std::all_of(name.cbegin() + 1, name.cend(), [](QChar c) {
-        return c.isLetterOrNumber() || c == u'_' || c == u'$';
-    });
+    return std::all_of(name.cbegin() + 1, name.cend(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; });
 }
 
 } // namespace
