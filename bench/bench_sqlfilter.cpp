@@ -6,12 +6,15 @@
 //   (2) "LOWER(c) IN ('p','q','r')": a function per row and an IN list;
 //   (3) "d = 'k42'": a condition on one column, once reading only that column and once
 //       reading all twenty into the row, as a reader of every column would.
+// Then the condition editor's completion words for a header of 5,000 columns (one thread: the
+// list is built on the GUI thread when the editor gets a table).
 // Usage: zbrx_bench_sqlfilter [--rows N] [--threads N]
 // (--threads limits the "every core" runs; the one-thread runs always use one)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "sql/filters/sqlfiltercolumns.h"
+#include "sql/filters/sqlfilterwords.h"
 #include "sql/filters/sqlfilterevaluate.h"
 #include "sql/filters/sqlfilterparser.h"
 #include "sql/filters/sqlfiltertablesource.h"
@@ -137,6 +140,52 @@ bool runCondition(const GeneratedTable &table, const char *condition, bool alsoR
     return true;
 }
 
+// One header row of 5,000 names: plain words, names with spaces, keywords, blanks and
+// duplicates ignoring case, so every branch of the word list is taken.
+class WideHeader : public SqlFilterTableSource
+{
+public:
+    static constexpr int columns = 5000;
+    int rawRowCount() const override { return 1; }
+    int rawColumnCount() const override { return columns; }
+    int headerRowBound() const override { return 1; }
+    int firstColumnIndex() const override { return 1; }
+    void readRawCell(int rawRow, int rawCol, QString &out) const override
+    {
+        out.clear();
+        if (rawRow != 0 || rawCol < 0 || rawCol >= columns)
+            return;
+        switch (rawCol % 5) {
+        case 0:
+            out = QStringLiteral("field_%1").arg(rawCol);
+            break;
+        case 1:
+            out = QStringLiteral("Order Total %1").arg(rawCol);
+            break;
+        case 2:
+            out = QStringLiteral("FIELD_%1").arg(rawCol - 2);
+            break;
+        case 3:
+            out = QStringLiteral("Null");
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+bool runCompletionWords()
+{
+    const WideHeader header;
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList words = sqlFilterCompletionWords(&header);
+    const double ms = BenchSupport::milliseconds(timer);
+    std::printf("%-28s %-16s 1 thread %8.1f ms   %lld words\n", "completion words", "5000 columns",
+                ms, qint64(words.size()));
+    return !words.isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -155,6 +204,7 @@ int main(int argc, char **argv)
     bool ok = runCondition(table, "a > 500 AND b LIKE 'x%'", false, threads);
     ok = runCondition(table, "LOWER(c) IN ('p','q','r')", false, threads) && ok;
     ok = runCondition(table, "d = 'k42'", true, threads) && ok;
+    ok = runCompletionWords() && ok;
     ThreadPool::setThreadLimit(0);
     return ok ? 0 : 1;
 }

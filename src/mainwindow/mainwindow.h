@@ -1489,7 +1489,7 @@ public:
     bool onEditSavedFilterPatternPrompt();
     bool onEditSavedFilterPatternPromptReceived(const QString &text);
     void addSavedFilterLocationBreadcrumb(const QString &answer);
-    const QHash<int, SqlFilterTabBinding> &sqlFilterBindings() const
+    const QHash<qint64, SqlFilterTabBinding> &sqlFilterBindings() const
     {
         return sqlFilterTabBindings;
     }
@@ -1537,7 +1537,7 @@ private:
     void resetSavedFilterEditing();
     // Applies or saves the condition of the SQL filter editor's current tab.
     void applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterTabBinding binding);
-    QHash<int, SqlFilterTabBinding> sqlFilterTabBindings;
+    QHash<qint64, SqlFilterTabBinding> sqlFilterTabBindings;
     FindReplaceWidget *findBar() const;
     FindResultsWidget *findResults() const;
     // The cell, in user coordinates, becomes the table's main cell (inside the selection with

@@ -78,15 +78,16 @@ QListWidget *SqlFilterEditorWidget::createColumnList(QWidget *parent)
     connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         insertTextAtAllCursors(codeEditor(), item->data(Qt::UserRole).toString());
     });
-    fillColumnList(list);
     return list;
 }
 
-void SqlFilterEditorWidget::fillColumnList(QListWidget *list) const
+void SqlFilterEditorWidget::fillColumnList()
 {
-    list->clear();
+    if (!columnList)
+        return;
+    columnList->clear();
     for (const QString &name : sqlFilterColumnNames(model.data())) {
-        auto *item = new QListWidgetItem(name, list);
+        auto *item = new QListWidgetItem(name, columnList);
         item->setData(Qt::UserRole, quoteSqlFilterIdentifier(name));
     }
 }
@@ -94,8 +95,7 @@ void SqlFilterEditorWidget::fillColumnList(QListWidget *list) const
 void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
 {
     model = newModel;
-    if (columnList)
-        fillColumnList(columnList);
+    fillColumnList();
     setupAutocompletion();
 }
 
@@ -141,13 +141,4 @@ void SqlFilterEditorWidget::applyPrefixIndent()
 {
     if (prefixLabel)
         prefixLabel->setContentsMargins(prefixIndent(codeEditor()), 0, 0, 0);
-}
-
-bool SqlFilterEditorWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (prefixLabel && watched == codeEditor() && event->type() == QEvent::FontChange) {
-        prefixLabel->setFont(codeEditor()->font());
-        applyPrefixIndent();
-    }
-    return AbstractTextEditorWidget::eventFilter(watched, event);
 }

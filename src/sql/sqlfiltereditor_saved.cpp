@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,15 +30,18 @@ constexpr int launcherHeight = 430;
 
 QWidget *SqlFilterEditorWidget::createSidebarWidget()
 {
-    auto *sideBar = new QWidget(this);
-    auto *layout = new QVBoxLayout(sideBar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Columns"), sideBar));
-    columnList = createColumnList(sideBar);
-    layout->addWidget(columnList, 1);
-    layout->addWidget(new QLabel(tr("Saved Filters"), sideBar));
+    columnsLabel = new QLabel(tr("Columns"), this);
+    columnsLabel->setObjectName(QStringLiteral("sql_filter_column_label"));
+    QFont bold = columnsLabel->font();
+    bold.setWeight(QFont::Bold);
+    columnsLabel->setFont(bold);
+    columnList = createColumnList(this);
+    fillColumnList();
 
-    savedFilterList = new QListWidget(sideBar);
+    savedFiltersLabel = new QLabel(tr("Saved Filters"), this);
+    savedFiltersLabel->setObjectName(QStringLiteral("sql_filter_saved_filters_label"));
+    savedFiltersLabel->setFont(bold);
+    savedFilterList = new QListWidget(this);
     savedFilterList->setObjectName(QStringLiteral("sql_filter_saved_filters_list"));
     savedFilterList->setSelectionMode(QAbstractItemView::SingleSelection);
     savedFilterList->setUniformItemSizes(true);
@@ -57,9 +62,42 @@ QWidget *SqlFilterEditorWidget::createSidebarWidget()
     connect(savedFilterList, &QListWidget::itemActivated, this, open);
     connect(savedFilterList, &QListWidget::customContextMenuRequested, this,
             &SqlFilterEditorWidget::onSavedFilterContextMenu);
-    layout->addWidget(savedFilterList, 1);
     refreshSavedFilterList();
-    return sideBar;
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setHandleWidth(5);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[heading, list] :
+         { std::pair<QLabel *, QListWidget *>(columnsLabel, columnList),
+           { savedFiltersLabel, savedFilterList } }) {
+        auto *pane = new QWidget(splitter);
+        auto *layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        heading->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(heading, 0);
+        layout->addWidget(list, 1);
+        pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        splitter->addWidget(pane);
+    }
+    for (int i = 0; i < 2; ++i) {
+        splitter->setCollapsible(i, false);
+        splitter->setStretchFactor(i, 1);
+    }
+    splitter->setSizes({ 1, 1 });
+    // Once laid out the sizes mean something; until then both panes are nothing high.
+    QTimer::singleShot(0, splitter, [splitter] { splitter->setSizes({ 1, 1 }); });
+
+    auto *sidebar = new QWidget(this);
+    sidebar->setObjectName(QStringLiteral("sql_filter_columns_sidebar"));
+    auto *layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(splitter, 1);
+    sidebar->setMinimumWidth(160);
+    sidebar->setMaximumWidth(370);
+    sidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return sidebar;
 }
 
 void SqlFilterEditorWidget::refreshSavedFilterList()
@@ -87,35 +125,33 @@ QStringList SqlFilterEditorWidget::savedFilterNames() const
     return names;
 }
 
-int SqlFilterEditorWidget::tabIndexOfSavedPath(const QString &path) const
+bool SqlFilterEditorWidget::setCurrentTab(qint64 filterNumber)
 {
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (!path.isEmpty() && tabs[i].savedPath == path)
-            return int(i);
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        if (tabs[std::size_t(i)].filterNumber != filterNumber)
+            continue;
+        if (i != currentTab) {
+            syncCurrentTab();
+            if (tabBar) {
+                tabBarUpdating = true;
+                tabBar->setCurrentIndex(i);
+                tabBarUpdating = false;
+            }
+            switchToTab(i);
+        }
+        return true;
     }
-    return -1;
-}
-
-QString SqlFilterEditorWidget::currentSavedPath() const
-{
-    return current >= 0 ? tabs[std::size_t(current)].savedPath : QString();
+    return false;
 }
 
 bool SqlFilterEditorWidget::isCurrentTabDirty() const
 {
-    if (current < 0)
-        return false;
-    const Tab &tab = tabs[std::size_t(current)];
-    const QString text = codeEditor() ? codeEditor()->toPlainText() : tab.text;
-    return tab.savedPath.isEmpty() || tab.name != tab.savedName || text != tab.savedText;
+    return isValidTab(currentTab) && captureCurrentTab().isDirty();
 }
 
 QString SqlFilterEditorWidget::currentTabTitle() const
 {
-    if (current < 0)
-        return QString();
-    const QString name = tabs[std::size_t(current)].name.trimmed();
-    return name.isEmpty() ? tr("Untitled") : name;
+    return isValidTab(currentTab) ? captureCurrentTab().title() : QString();
 }
 
 void SqlFilterEditorWidget::openSavedFilter(const QString &id, const QString &name,
@@ -123,19 +159,28 @@ void SqlFilterEditorWidget::openSavedFilter(const QString &id, const QString &na
 {
     if (id.isEmpty())
         return;
-    const int open = tabIndexOfSavedPath(id);
-    if (open >= 0) {
-        setCurrentTab(tabs[std::size_t(open)].id);
-        focusEditor();
-        return;
+    const QString key = savedTabKey(id);
+    for (const SqlFilterTab &tab : tabs) {
+        if (tab.key == key) {
+            setCurrentTab(tab.filterNumber);
+            focusEditor();
+            return;
+        }
     }
-    commandNewFilter();
-    Tab &tab = tabs[std::size_t(current)];
+    newFilterTab();
+    // Without tabs the new filter is the blank editor; the saved one needs a tab of its own.
+    ensureCurrentTab();
+    SqlFilterTab &tab = tabs[std::size_t(currentTab)];
     const QString where = extractSqlFilterWhere(condition);
     tab.savedPath = id;
-    tab.name = tab.savedName = name;
-    tab.savedText = where;
-    setFilterText(where);
+    tab.key = key;
+    tab.name = tab.savedName = name.trimmed();
+    tab.whereText = tab.savedWhereText = where;
+    tab.untitled = false;
+    currentSavedPath = id;
+    const QString shownName = tab.name;
+    loadIntoFields(&shownName, &where);
+    refreshTab(currentTab);
     clearStatusMessage();
     focusEditor();
 }
@@ -149,49 +194,9 @@ bool SqlFilterEditorWidget::confirmOverwrite(const QString &name)
         == QMessageBox::Yes;
 }
 
-void SqlFilterEditorWidget::saveCurrentFilter()
-{
-    storeCurrentText();
-    if (current < 0)
-        return;
-    SavedItem item;
-    item.id = tabs[std::size_t(current)].savedPath;
-    item.type = SavedItemType::SqlFilter;
-    item.name = tabs[std::size_t(current)].name;
-    item.code = tabs[std::size_t(current)].text;
-    if (item.code.isEmpty())
-        return;
-    QString error;
-    bool alreadyExists = false;
-    bool saved = SavedItemStore::saveItem(item, &error, false, &alreadyExists);
-    if (!saved && alreadyExists) {
-        if (!confirmOverwrite(item.name))
-            return;
-        error.clear();
-        saved = SavedItemStore::saveItem(item, &error, true);
-    }
-    if (!saved) {
-        setStatusMessage(error.isEmpty() ? tr("The filter could not be saved.") : error);
-        return;
-    }
-    // The file now holds this tab's filter, so another tab bound to it no longer matches it.
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (int(i) != current && tabs[i].savedPath == item.id)
-            detachTab(tabs[i]);
-    }
-    Tab &tab = tabs[std::size_t(current)];
-    tab.savedPath = item.id;
-    tab.name = tab.savedName = item.name;
-    tab.text = tab.savedText = item.code;
-    refreshSavedFilterList();
-    updateWatchedFileHash(item.id);
-    setStatusMessage(tr("Filter saved."));
-    Q_EMIT savedItemsChangedSignal();
-}
-
 void SqlFilterEditorWidget::renameSavedFilter(const QString &id, const QString &newName)
 {
-    storeCurrentText();
+    syncCurrentTab();
     QString error;
     QString newId;
     bool alreadyExists = false;
@@ -208,18 +213,21 @@ void SqlFilterEditorWidget::renameSavedFilter(const QString &id, const QString &
         return;
     }
     // A tab bound to the file the rename replaced no longer has a file of its own.
-    if (newId != id) {
-        for (Tab &tab : tabs) {
-            if (tab.savedPath == newId)
-                detachTab(tab);
-        }
-    }
+    if (newId != id)
+        detachTabsFromSavedPath(newId);
     const QString storedName = SavedItemStore::itemNameFromId(newId);
-    for (Tab &tab : tabs) {
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        SqlFilterTab &tab = tabs[std::size_t(i)];
         if (tab.savedPath != id)
             continue;
         tab.savedPath = newId;
+        tab.key = savedTabKey(newId);
         tab.name = tab.savedName = storedName;
+        if (i == currentTab) {
+            currentSavedPath = newId;
+            loadIntoFields(&storedName, nullptr);
+        }
+        refreshTab(i);
     }
     refreshSavedFilterList();
     clearStatusMessage();
@@ -234,23 +242,6 @@ bool SqlFilterEditorWidget::deleteSavedFilter(const QString &id)
     refreshSavedFilterList();
     Q_EMIT savedItemsChangedSignal();
     return true;
-}
-
-void SqlFilterEditorWidget::detachTab(Tab &tab)
-{
-    tab.savedPath.clear();
-    tab.savedName.clear();
-    tab.savedText.clear();
-}
-
-void SqlFilterEditorWidget::detachTabsFromSavedPath(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    for (Tab &tab : tabs) {
-        if (tab.savedPath == path)
-            detachTab(tab);
-    }
 }
 
 void SqlFilterEditorWidget::onSavedFilterContextMenu(const QPoint &position)

@@ -1,111 +1,832 @@
 #include "sql/sqlfiltereditorwidget.h"
 
+#include "core/regularfileread.h"
 #include "sql/filters/saveditemstore.h"
+#include "sql/filters/sqlfilterparser.h"
 #include "table/model/tablemodel.h"
 #include "texteditor/codeeditor.h"
+#include "texteditor/stylesyntaxhighlighter.h"
+#include "texteditor/syntaxstyle.h"
+#include "texteditor/texteditortabbarwidget.h"
+#include "ui/addbutton.h"
+#include "ui/closebutton.h"
+#include "ui/kiticons.h"
+#include "ui/msgbox.h"
 
-#include <QRegularExpression>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A saved filter is one short condition; a file far past this is not one.
+constexpr qint64 maxFilterFileBytes = 16LL * 1024 * 1024;
+
+// Each block is coloured on its own: a quoted text running over a line end is not one token in
+// the filter language either.
+class SqlSyntaxHighlighter : public StyleSyntaxHighlighter
+{
+public:
+    explicit SqlSyntaxHighlighter(QTextDocument *document = nullptr)
+        : StyleSyntaxHighlighter(document)
+    {
+        static const char *const keywords[]
+            = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
+                "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
+        for (const char *word : keywords) {
+            rules.push_back(
+                { QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                     QRegularExpression::CaseInsensitiveOption),
+                  QStringLiteral("Keyword") });
+        }
+        const std::pair<const char *, const char *> others[] = {
+            { "\\b[A-Za-z_][A-Za-z0-9_]*(?=\\s*\\()", "Function" },
+            { "(?<![A-Za-z0-9_])[-+]?\\d+(?:\\.\\d+)?(?:[eE][+-]?\\d+)?\\b", "Number" },
+            { "\"(?:\"\"|[^\"])*\"|`(?:``|[^`])*`", "Field" },
+            { "'(?:''|[^'])*'", "String" },
+            { "--[^\\n]*", "Comment" },
+        };
+        for (const auto &[pattern, style] : others)
+            rules.push_back({ QRegularExpression(QLatin1String(pattern)), QLatin1String(style) });
+    }
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        // Later rules overwrite earlier ones, so a comment wins over the string it starts in.
+        for (const HighlightRule &rule : rules) {
+            const QTextCharFormat format = styleFormat(rule.styleName);
+            auto matches = rule.pattern.globalMatch(text);
+            while (matches.hasNext()) {
+                const QRegularExpressionMatch match = matches.next();
+                setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
+            }
+        }
+    }
+
+private:
+    std::vector<HighlightRule> rules;
+};
+
+bool sameText(const QString &a, const QString &b)
+{
+    // A null and an empty text are the same condition.
+    return a.isEmpty() ? b.isEmpty() : a == b;
+}
+
+} // namespace
+
+bool SqlFilterTab::isDirty() const
+{
+    return !sameText(name, savedName) || !sameText(whereText, savedWhereText);
+}
+
+QString SqlFilterTab::title() const
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() ? SqlFilterEditorWidget::tr("untitled") : trimmed;
+}
+
+QString untitledTabKey(qint64 number)
+{
+    return QStringLiteral("untitled:%1").arg(number);
+}
+
+QString savedTabKey(const QString &path)
+{
+    return QStringLiteral("saved:%1").arg(path);
+}
+
+QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(toolTip);
+    button->setFixedSize(30, 28);
+    return button;
+}
 
 SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
                                              const CommandTable *commandTable, QObject *host,
-                                             QWidget *parent)
-    : AbstractTextEditorWidget(settings, commandTable, host, parent)
+                                             QWidget *parent, TableModel *model, bool embedded)
+    : AbstractTextEditorWidget(settings, commandTable, host ? host : parent, parent)
+    , model(model)
 {
     setObjectName(QStringLiteral("sql_filter_editor"));
-    buildLayout();
+    if (!embedded)
+        setWindowFlag(Qt::Dialog);
+    setWindowTitle(tr("New SQL Filter"));
+    setWindowModality(Qt::NonModal);
+    resize(720, 520);
+    setMinimumSize(620, 420);
+
+    CodeEditor *editor = codeEditor();
+    editor->setHighlighter(new SqlSyntaxHighlighter());
+    editor->setPlainText(QString());
+    editor->setMultiCursorEnabled(true);
+    editor->updateLineNumberAreaWidth(0);
+    editor->setMinimumHeight(180);
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editor->setCommentPrefix(QStringLiteral("-- "));
     setupAutocompletion();
+
     connect(this, &AbstractTextEditorWidget::saveRequested, this,
             &SqlFilterEditorWidget::saveCurrentFilter);
+    buildLayout();
+
+    lastEditorText = editor->toPlainText();
+    connect(editor->document(), &QTextDocument::contentsChanged, this,
+            &SqlFilterEditorWidget::onEditorContentsChanged);
+    connect(nameEdit, &QLineEdit::textChanged, this, &SqlFilterEditorWidget::onNameChanged);
+    resetToBlank();
+
+    if (embedded) {
+        setMinimumSize(320, 180);
+        editor->setMinimumHeight(0);
+    }
 }
 
 void SqlFilterEditorWidget::registerCommands()
 {
     AbstractTextEditorWidget::registerCommands();
-    addScopeCommands(QStringLiteral("sql_filter_editor_widget"));
+    addCommandAction(QStringLiteral("New Filter"), QStringLiteral("new_filter"),
+                     "commandNewFilter()");
+    addCommandAction(QStringLiteral("Go to Filter"), QStringLiteral("go_to_filter"),
+                     "commandGoToFilter()");
 }
+
+QString SqlFilterEditorWidget::commandLauncherPrompt() const
+{
+    return tr("SQL Filter Command:");
+}
+
+
 
 TableModel *SqlFilterEditorWidget::activeModel() const
 {
     return model;
 }
 
-QString SqlFilterEditorWidget::conditionOf(const QString &text)
-{
-    // The prefix the editor shows may be pasted along with the condition.
-    static const QRegularExpression prefix(QStringLiteral("^\\s*SELECT\\b.*?\\bWHERE\\b"),
-                                           QRegularExpression::CaseInsensitiveOption
-                                               | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = prefix.match(text);
-    return (match.hasMatch() ? text.mid(match.capturedEnd()) : text).trimmed();
-}
-
 void SqlFilterEditorWidget::setFilterText(const QString &text)
 {
-    const QString condition = conditionOf(text);
-    if (CodeEditor *editor = codeEditor())
-        editor->setPlainText(condition);
-    if (current >= 0)
-        tabs[std::size_t(current)].text = condition;
+    codeEditor()->setPlainText(extractSqlFilterWhere(text));
 }
 
 QString SqlFilterEditorWidget::whereText() const
 {
     const CodeEditor *editor = codeEditor();
-    return conditionOf(editor ? editor->toPlainText() : QString());
+    return editor ? extractSqlFilterWhere(editor->toPlainText()) : QString();
 }
 
-void SqlFilterEditorWidget::setCurrentFilterName(const QString &name)
+qint64 SqlFilterEditorWidget::currentSavedFilterIndex() const
 {
-    if (current >= 0)
-        tabs[std::size_t(current)].name = name;
+    return isValidTab(currentTab) ? tabs[size_t(currentTab)].filterNumber : defaultFilterNumber;
 }
 
-QString SqlFilterEditorWidget::currentFilterName() const
+void SqlFilterEditorWidget::setCurrentFilterName(const QString &id)
 {
-    return current >= 0 ? tabs[std::size_t(current)].name : QString();
-}
-
-int SqlFilterEditorWidget::currentSavedFilterIndex() const
-{
-    return current >= 0 ? tabs[std::size_t(current)].id : defaultKey;
-}
-
-void SqlFilterEditorWidget::storeCurrentText()
-{
-    if (current >= 0 && codeEditor())
-        tabs[std::size_t(current)].text = codeEditor()->toPlainText();
-}
-
-bool SqlFilterEditorWidget::setCurrentTab(int id)
-{
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i].id != id)
-            continue;
-        storeCurrentText();
-        current = int(i);
-        if (CodeEditor *editor = codeEditor())
-            editor->setPlainText(tabs[i].text);
-        return true;
-    }
-    return false;
-}
-
-bool SqlFilterEditorWidget::commandNewFilter()
-{
-    storeCurrentText();
-    Tab tab;
-    tab.id = nextId++;
-    tabs.push_back(tab);
-    current = int(tabs.size()) - 1;
-    if (CodeEditor *editor = codeEditor())
-        editor->clear();
-    clearStatusMessage();
-    focusEditor();
-    return true;
+    currentSavedPath = id;
+    if (!isValidTab(currentTab))
+        return;
+    SqlFilterTab &tab = tabs[size_t(currentTab)];
+    tab.savedPath = id;
+    tab.key = id.isEmpty() ? untitledTabKey(++untitledCounter) : savedTabKey(id);
+    tab.name = tab.savedName = SavedItemStore::itemNameFromId(id);
+    tab.savedWhereText = tab.whereText;
+    tab.untitled = id.isEmpty();
+    const QString name = tab.name;
+    loadIntoFields(&name, nullptr);
+    refreshTab(currentTab);
 }
 
 bool SqlFilterEditorWidget::commandRun()
 {
     Q_EMIT applyRequested();
     return true;
+}
+
+bool SqlFilterEditorWidget::commandNewFilter()
+{
+    return newFilterTab();
+}
+
+// Tabs
+
+void SqlFilterEditorWidget::loadIntoFields(const QString *name, const QString *condition)
+{
+    const bool wasLoading = loadingTab;
+    loadingTab = true;
+    if (name && nameEdit)
+        nameEdit->setText(*name);
+    if (condition)
+        codeEditor()->setPlainText(*condition);
+    loadingTab = wasLoading;
+}
+
+SqlFilterTab SqlFilterEditorWidget::captureCurrentTab() const
+{
+    SqlFilterTab tab = isValidTab(currentTab) ? tabs[size_t(currentTab)] : SqlFilterTab();
+    tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
+    tab.whereText = whereText();
+    return tab;
+}
+
+void SqlFilterEditorWidget::syncCurrentTab()
+{
+    if (loadingTab || !isValidTab(currentTab))
+        return;
+    tabs[size_t(currentTab)] = captureCurrentTab();
+    refreshTab(currentTab);
+}
+
+void SqlFilterEditorWidget::refreshTab(int index)
+{
+    refreshWatchedFiles();
+    if (!tabBar || !isValidTab(index) || index >= tabBar->count())
+        return;
+    tabBar->setTabText(index, tabs[size_t(index)].title());
+    updateTabCloseButton(index);
+    tabBar->update(tabBar->tabRect(index));
+}
+
+void SqlFilterEditorWidget::updateTabCloseButton(int index)
+{
+    if (!tabBar || index < 0 || index >= tabBar->count())
+        return;
+    const bool saved = !isValidTab(index) || !tabs[size_t(index)].isDirty();
+    auto *button = qobject_cast<CloseButton *>(tabBar->tabButton(index, QTabBar::RightSide));
+    if (!button) {
+        if (QWidget *other = tabBar->tabButton(index, QTabBar::RightSide)) {
+            tabBar->setTabButton(index, QTabBar::RightSide, nullptr);
+            other->deleteLater();
+        }
+        button = new CloseButton(tabBar);
+        button->setFixedSize(17, 17);
+        tabBar->setTabButton(index, QTabBar::RightSide, button);
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            // Tabs move and close, so the index is the one the button has now.
+            for (int i = 0; i < tabBar->count(); ++i) {
+                if (tabBar->tabButton(i, QTabBar::RightSide) == button) {
+                    closeTab(i, false);
+                    return;
+                }
+            }
+        });
+    }
+    button->setProperty("fullSizeCloseSymbol", true);
+    button->setSaved(saved);
+    button->show();
+    button->update();
+}
+
+void SqlFilterEditorWidget::switchToTab(int index)
+{
+    if (!isValidTab(index))
+        return;
+    currentTab = index;
+    const SqlFilterTab &tab = tabs[size_t(index)];
+    currentSavedPath = tab.savedPath;
+    const QString name = tab.name;
+    const QString condition = extractSqlFilterWhere(tab.whereText);
+    loadIntoFields(&name, &condition);
+    refreshTab(index);
+}
+
+void SqlFilterEditorWidget::addTab(SqlFilterTab tab, bool makeCurrent)
+{
+    if (tab.filterNumber == 0)
+        tab.filterNumber = ++filterNumberCounter;
+    const int index = int(tabs.size());
+    const QString title = tab.title();
+    tabs.push_back(std::move(tab));
+    if (tabBar) {
+        tabBarUpdating = true;
+        tabBar->addTab(title);
+        tabBarUpdating = false;
+    }
+    refreshTab(index);
+    if (makeCurrent || currentTab == -1) {
+        if (tabBar) {
+            tabBarUpdating = true;
+            tabBar->setCurrentIndex(index);
+            tabBarUpdating = false;
+        }
+        switchToTab(index);
+    }
+}
+
+void SqlFilterEditorWidget::ensureCurrentTab()
+{
+    if (isValidTab(currentTab))
+        return;
+    SqlFilterTab tab = captureCurrentTab();
+    tab.filterNumber = defaultFilterNumber;
+    tab.key = untitledTabKey(++untitledCounter);
+    tab.savedPath.clear();
+    tab.savedName.clear();
+    tab.savedWhereText = QString();
+    tab.untitled = true;
+    const QString title = tab.title();
+    tabs.push_back(std::move(tab));
+    currentTab = int(tabs.size()) - 1;
+    currentSavedPath.clear();
+    if (tabBar) {
+        tabBarUpdating = true;
+        tabBar->addTab(title);
+        tabBar->setCurrentIndex(currentTab);
+        tabBarUpdating = false;
+    }
+    refreshTab(currentTab);
+}
+
+void SqlFilterEditorWidget::resetToBlank()
+{
+    defaultFilterNumber = ++filterNumberCounter;
+    const QString empty;
+    const QString condition = extractSqlFilterWhere(QString());
+    loadIntoFields(&empty, &condition);
+    clearStatusMessage();
+    focusEditor();
+}
+
+bool SqlFilterEditorWidget::newFilterTab()
+{
+    if (tabs.empty()) {
+        resetToBlank();
+        return true;
+    }
+    syncCurrentTab();
+    SqlFilterTab tab;
+    tab.key = untitledTabKey(++untitledCounter);
+    addTab(std::move(tab), true);
+    clearStatusMessage();
+    focusEditor();
+    return true;
+}
+
+void SqlFilterEditorWidget::onCurrentTabChanged(int index)
+{
+    if (tabBarUpdating || !isValidTab(index))
+        return;
+    syncCurrentTab();
+    switchToTab(index);
+    focusEditor();
+}
+
+void SqlFilterEditorWidget::onTabMoved(int from, int to)
+{
+    if (tabBarUpdating || !isValidTab(from) || !isValidTab(to))
+        return;
+    syncCurrentTab();
+    SqlFilterTab moved = std::move(tabs[size_t(from)]);
+    tabs.erase(tabs.begin() + from);
+    tabs.insert(tabs.begin() + to, std::move(moved));
+    if (currentTab == from)
+        currentTab = to;
+    else if (from < currentTab && currentTab <= to)
+        --currentTab;
+    else if (to <= currentTab && currentTab < from)
+        ++currentTab;
+    for (int i = 0; i < int(tabs.size()); ++i)
+        refreshTab(i);
+}
+
+bool SqlFilterEditorWidget::switchTab(int delta)
+{
+    if (!tabBar || tabBar->count() < 2)
+        return false;
+    const int count = tabBar->count();
+    tabBar->setCurrentIndex((count + tabBar->currentIndex() + delta) % count);
+    return true;
+}
+
+bool SqlFilterEditorWidget::closeTab(int index, bool force)
+{
+    if (!isValidTab(index))
+        return false;
+    syncCurrentTab();
+    if (!force && tabs[size_t(index)].isDirty()) {
+        if (index != currentTab) {
+            if (tabBar) {
+                tabBarUpdating = true;
+                tabBar->setCurrentIndex(index);
+                tabBarUpdating = false;
+            }
+            switchToTab(index);
+        }
+        const QMessageBox::StandardButton answer = MsgBox::showMessage(
+            this, tr("Unsaved Changes"), tr("Save changes before closing?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Save) {
+            saveCurrentFilter();
+            syncCurrentTab();
+            if (!isValidTab(index) || tabs[size_t(index)].isDirty())
+                return false;
+        } else if (answer != QMessageBox::Discard) {
+            return false;
+        }
+    }
+
+    const int previous = currentTab;
+    tabs.erase(tabs.begin() + index);
+    refreshWatchedFiles();
+    if (tabBar && index < tabBar->count()) {
+        tabBarUpdating = true;
+        tabBar->removeTab(index);
+        tabBarUpdating = false;
+    }
+    if (tabs.empty()) {
+        currentTab = -1;
+        currentSavedPath.clear();
+        resetToBlank();
+        return true;
+    }
+    const int count = int(tabs.size());
+    int next = previous;
+    if (index == previous)
+        next = std::min(index, count - 1);
+    else if (index < previous)
+        next = previous - 1;
+    currentTab = -1;
+    next = std::clamp(next, 0, count - 1);
+    if (tabBar) {
+        tabBarUpdating = true;
+        tabBar->setCurrentIndex(next);
+        tabBarUpdating = false;
+    }
+    switchToTab(next);
+    focusEditor();
+    return true;
+}
+
+// Edits
+
+void SqlFilterEditorWidget::onEditorContentsChanged()
+{
+    const QString text = codeEditor()->toPlainText();
+    if (text == lastEditorText)
+        return;
+    lastEditorText = text;
+    if (loadingTab || codeEditor()->signalsBlocked())
+        return;
+    ensureCurrentTab();
+    syncCurrentTab();
+}
+
+void SqlFilterEditorWidget::onNameChanged()
+{
+    if (loadingTab)
+        return;
+    ensureCurrentTab();
+    syncCurrentTab();
+}
+
+// Saved filters
+
+
+void SqlFilterEditorWidget::detachTab(int index)
+{
+    if (!isValidTab(index))
+        return;
+    SqlFilterTab &tab = tabs[size_t(index)];
+    tab.savedPath.clear();
+    tab.key = untitledTabKey(++untitledCounter);
+    tab.savedName.clear();
+    tab.savedWhereText.clear();
+    tab.untitled = true;
+    if (index == currentTab)
+        currentSavedPath.clear();
+    refreshTab(index);
+}
+
+void SqlFilterEditorWidget::detachTabsFromSavedPath(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        if (tabs[size_t(i)].savedPath == path)
+            detachTab(i);
+    }
+}
+
+void SqlFilterEditorWidget::saveCurrentFilter()
+{
+    syncCurrentTab();
+    if (!isValidTab(currentTab))
+        return;
+    SavedItem item;
+    item.id = tabs[size_t(currentTab)].savedPath;
+    item.type = SavedItemType::SqlFilter;
+    item.name = tabs[size_t(currentTab)].name;
+    item.code = tabs[size_t(currentTab)].whereText;
+    if (item.code.isEmpty())
+        return;
+    QString error;
+    bool alreadyExists = false;
+    bool saved = SavedItemStore::saveItem(item, &error, false, &alreadyExists);
+    if (!saved && alreadyExists) {
+        if (!confirmOverwrite(item.name))
+            return;
+        error.clear();
+        saved = SavedItemStore::saveItem(item, &error, true);
+    }
+    if (!saved) {
+        setStatusMessage(error.isEmpty() ? tr("The filter could not be saved.") : error);
+        return;
+    }
+    // The file now holds this tab's filter, so another tab bound to it no longer matches it.
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        if (i != currentTab && tabs[size_t(i)].savedPath == item.id)
+            detachTab(i);
+    }
+    if (nameEdit && nameEdit->text().trimmed() != item.name)
+        loadIntoFields(&item.name, nullptr);
+    currentSavedPath = item.id;
+    SqlFilterTab &tab = tabs[size_t(currentTab)];
+    tab.savedPath = item.id;
+    tab.key = savedTabKey(item.id);
+    tab.name = tab.savedName = item.name;
+    tab.whereText = tab.savedWhereText = item.code;
+    tab.untitled = false;
+    refreshSavedFilterList();
+    refreshTab(currentTab);
+    updateWatchedFileHash(item.id);
+    setStatusMessage(tr("Filter saved."));
+    Q_EMIT savedItemsChangedSignal();
+}
+
+// Files changed on disk
+
+ExternalEditorTarget SqlFilterEditorWidget::externalEditorTarget() const
+{
+    ExternalEditorTarget target;
+    target.folder = SavedItemStore::sqlFiltersFolder();
+    if (isValidTab(currentTab)) {
+        const QString &path = tabs[size_t(currentTab)].savedPath;
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            target.file = path;
+    }
+    target.line = -1;
+    target.column = -1;
+    return target;
+}
+
+QStringList SqlFilterEditorWidget::watchedFilePaths() const
+{
+    QStringList paths;
+    for (const SqlFilterTab &tab : tabs) {
+        if (!tab.savedPath.isEmpty())
+            paths << tab.savedPath;
+    }
+    return paths;
+}
+
+bool SqlFilterEditorWidget::hasUnsavedChangesFor(const QString &path) const
+{
+    // Every tab bound to the file counts: a reload replaces them all.
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        const SqlFilterTab tab = i == currentTab ? captureCurrentTab() : tabs[size_t(i)];
+        if (tab.savedPath == path && tab.isDirty())
+            return true;
+    }
+    return false;
+}
+
+void SqlFilterEditorWidget::reloadFile(const QString &path)
+{
+    QByteArray content;
+    if (readRegularFile(path, maxFilterFileBytes, content) != RegularFileRead::Read) {
+        setStatusMessage(tr("The file could not be reloaded."));
+        return;
+    }
+    const QString text = extractSqlFilterWhere(QString::fromUtf8(content));
+    syncCurrentTab();
+    const QString name = SavedItemStore::itemNameFromId(path);
+    for (int i = 0; i < int(tabs.size()); ++i) {
+        SqlFilterTab &tab = tabs[size_t(i)];
+        if (tab.savedPath != path)
+            continue;
+        tab.name = tab.savedName = name;
+        tab.whereText = tab.savedWhereText = text;
+        if (i == currentTab)
+            switchToTab(i);
+        else
+            refreshTab(i);
+    }
+    refreshSavedFilterList();
+    Q_EMIT savedItemsChangedSignal();
+}
+
+void SqlFilterEditorWidget::fileRemoved(const QString &path)
+{
+    syncCurrentTab();
+    // Unsaved edits outlive their file: such a tab stays open, untitled, to be saved anew.
+    for (int i = int(tabs.size()) - 1; i >= 0; --i) {
+        if (isValidTab(i) && tabs[size_t(i)].savedPath == path && !tabs[size_t(i)].isDirty())
+            closeTab(i, true);
+    }
+    detachTabsFromSavedPath(path);
+    refreshSavedFilterList();
+    Q_EMIT savedItemsChangedSignal();
+}
+
+// Parts
+
+
+
+QWidget *SqlFilterEditorWidget::createTabBarWidget()
+{
+    if (tabBar)
+        return tabBar->parentWidget() ? tabBar->parentWidget() : tabBar;
+    tabBar = new QTabBar(this);
+    tabBar->setAttribute(Qt::WA_StyledBackground);
+    tabBar->setDrawBase(false);
+    tabBar->setExpanding(false);
+    tabBar->setMovable(true);
+    tabBar->setTabsClosable(false);
+    tabBar->setDocumentMode(true);
+    tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabBar->installEventFilter(this);
+    tabBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tabBar->setFixedHeight(26);
+    connect(tabBar, &QTabBar::currentChanged, this, &SqlFilterEditorWidget::onCurrentTabChanged);
+    connect(tabBar, &QTabBar::tabMoved, this, &SqlFilterEditorWidget::onTabMoved);
+    connect(tabBar, &QWidget::customContextMenuRequested, this,
+            &SqlFilterEditorWidget::onTabContextMenu);
+
+    tabStrip = new TextEditorTabBarWidget(tabBar, this);
+    tabStrip->setAddButtonToolTip(tr("New Filter"));
+    tabStrip->setTabListButtonToolTip(tr("Show All Filters"));
+    connect(tabStrip->addButton(), &QAbstractButton::clicked, this,
+            &SqlFilterEditorWidget::newFilterTab);
+    return tabStrip;
+}
+
+QWidget *SqlFilterEditorWidget::createNameRowWidget()
+{
+    auto *row = new QWidget(this);
+    nameRowLayout = new QHBoxLayout(row);
+    nameRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
+    nameRowLayout->setSpacing(6);
+    nameLabel = new QLabel(tr("Name:"), row);
+    nameEdit = new QLineEdit(row);
+    nameRowLayout->addWidget(nameLabel, 0);
+    nameRowLayout->addWidget(nameEdit, 1);
+    return row;
+}
+
+QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
+{
+    auto *row = new QWidget(this);
+    actionRowLayout = new QHBoxLayout(row);
+    actionRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
+    actionRowLayout->setSpacing(6);
+    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
+    applyButton = makeEditorToolButton(row, makeRunIcon(accent), tr("Apply Filter"));
+    saveButton = makeEditorToolButton(row, makeSaveIcon(accent), tr("Save Filter"));
+    actionRowLayout->addWidget(applyButton, 0);
+    actionRowLayout->addWidget(saveButton, 0);
+    actionRowLayout->addStretch();
+    connect(applyButton, &QToolButton::clicked, this, &SqlFilterEditorWidget::applyRequested);
+    connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
+    return row;
+}
+
+
+// Events
+
+bool SqlFilterEditorWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (tabBar && watched == tabBar
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonRelease)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::MiddleButton && mouse->modifiers() == Qt::NoModifier) {
+            const int index = tabBar->tabAt(mouse->position().toPoint());
+            if (event->type() == QEvent::MouseButtonPress) {
+                middlePressedTab = index;
+                return true;
+            }
+            const int pressed = middlePressedTab;
+            middlePressedTab = -1;
+            if (pressed >= 0 && pressed == index)
+                closeTab(index, false);
+            return true;
+        }
+    }
+    if (prefixLabel && watched == codeEditor() && event->type() == QEvent::FontChange) {
+        prefixLabel->setFont(codeEditor()->font());
+        applyPrefixIndent();
+    }
+    return AbstractTextEditorWidget::eventFilter(watched, event);
+}
+
+void SqlFilterEditorWidget::onTabContextMenu(const QPoint &position)
+{
+    const int index = tabBar->tabAt(position);
+    if (index < 0)
+        return;
+    QMenu menu(this);
+    QAction *newFilter = menu.addAction(tr("New Filter"));
+    QAction *close = menu.addAction(tr("Close Tab"));
+    const QAction *chosen = menu.exec(tabBar->mapToGlobal(position));
+    if (chosen == newFilter)
+        newFilterTab();
+    else if (chosen == close)
+        closeTab(index, false);
+}
+
+void SqlFilterEditorWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // A panel or dialog around the editor must not take Escape as its own close.
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SqlFilterEditorWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QWidget *reference = parentWidget() ? parentWidget() : QApplication::activeWindow();
+    if (reference && reference != this) {
+        // A child is placed in its parent's own coordinates, whose origin is the parent's
+        // corner; only a window of its own is placed by the reference's position on screen.
+        QPoint origin;
+        if (isWindow())
+            origin = reference->isWindow() ? reference->pos() : reference->mapToGlobal(QPoint());
+        move((reference->width() - width()) / 2 + origin.x(),
+             (reference->height() - height()) / 2 + origin.y());
+    }
+    focusEditor();
+}
+
+void SqlFilterEditorWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        applyTexts();
+}
+
+void SqlFilterEditorWidget::applyTexts()
+{
+    setWindowTitle(tr("New SQL Filter"));
+    if (columnsLabel)
+        columnsLabel->setText(tr("Columns"));
+    if (savedFiltersLabel)
+        savedFiltersLabel->setText(tr("Saved Filters"));
+    if (nameLabel)
+        nameLabel->setText(tr("Name:"));
+    if (applyButton)
+        applyButton->setToolTip(tr("Apply Filter"));
+    if (saveButton)
+        saveButton->setToolTip(tr("Save Filter"));
+    if (tabStrip) {
+        tabStrip->setAddButtonToolTip(tr("New Filter"));
+        tabStrip->setTabListButtonToolTip(tr("Show All Filters"));
+    }
+    for (int i = 0; i < int(tabs.size()); ++i)
+        refreshTab(i);
+}
+
+void SqlFilterEditorWidget::applyIcons()
+{
+    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
+    if (applyButton)
+        applyButton->setIcon(makeRunIcon(accent));
+    if (saveButton)
+        saveButton->setIcon(makeSaveIcon(accent));
+}
+
+void SqlFilterEditorWidget::propagateSettings(Settings settings)
+{
+    AbstractTextEditorWidget::propagateSettings(std::move(settings));
+    applyIcons();
+}
+
+void SqlFilterEditorWidget::setDockedPanelEdgeFlush(bool flush)
+{
+    AbstractTextEditorWidget::setDockedPanelEdgeFlush(flush);
+    const int margin = dockedPanelEdgeMargin(this);
+    for (QHBoxLayout *layout : { nameRowLayout, actionRowLayout }) {
+        if (layout)
+            layout->setContentsMargins(0, 0, margin, 0);
+    }
 }

@@ -9,109 +9,185 @@
 #include <vector>
 
 class CodeEditor;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPoint;
+class QTabBar;
+class QToolButton;
 class TableModel;
+class TextEditorTabBarWidget;
 
-// The editor of SQL filters for a table: one tab per filter being written, each with an id of
-// its own so that whoever opened a tab can tell later which one asks to be applied. The text of
-// the current tab lives in the code editor; the others keep theirs here.
+// One open filter of the SQL filter editor.
+struct SqlFilterTab
+{
+    // Tells the window which filter asks to be applied; 0 draws the next number when added.
+    qint64 filterNumber = 0;
+    QString key;
+    // The saved filter's id (its file's path); empty while the tab is untitled.
+    QString savedPath;
+    QString name;
+    QString whereText;
+    QString savedName;
+    QString savedWhereText;
+    bool untitled = true;
+
+    bool isDirty() const;
+    QString title() const;
+};
+
+// The key of an untitled tab and of a tab bound to a saved item; shared with the query editor.
+QString untitledTabKey(qint64 number);
+QString savedTabKey(const QString &path);
+// An auto-raised 30 x 28 tool button with an 18 px icon, as the SQL editors' action rows use.
+QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip);
+
+// The editor of SQL WHERE conditions for the active table: any number of filters in tabs, each
+// untitled or bound to one saved SQL filter. It only shows and keeps conditions; applying one
+// is the window's work, asked for with applyRequested.
 class SqlFilterEditorWidget : public AbstractTextEditorWidget
 {
     Q_OBJECT
 
 public:
     SqlFilterEditorWidget(const Settings &settings, const CommandTable *commandTable, QObject *host,
-                          QWidget *parent = nullptr);
+                          QWidget *parent = nullptr, TableModel *model = nullptr,
+                          bool embedded = true);
 
-    // The key reported while no tab is open; tab ids start above it.
-    static constexpr int defaultKey = 0;
-
-    // Refills the columns list and the completion words for the table; null for none.
     void setActiveModel(TableModel *model);
     TableModel *activeModel() const;
-    // The condition of a text: what follows "WHERE" when the text begins with a SELECT ... WHERE
-    // prefix, else the whole text; trimmed.
-    static QString conditionOf(const QString &text);
     void setFilterText(const QString &text);
+    // The condition in the editor, with a pasted SELECT ... WHERE prefix and semicolons taken off.
     QString whereText() const;
-    void setCurrentFilterName(const QString &name);
-    QString currentFilterName() const;
-    // The id of the current tab, or defaultKey without one.
-    int currentSavedFilterIndex() const;
+    QString currentWhereText() const { return whereText(); }
+    // Binds the current tab to the saved filter of that id; an empty id unbinds it.
+    void setCurrentFilterName(const QString &id);
+    QString currentFilterName() const { return currentSavedPath; }
+    // The current tab's filter number, or the one in use while no tab is open.
+    qint64 currentSavedFilterIndex() const;
     int tabCount() const { return int(tabs.size()); }
-    // Makes the tab of that id current; false when there is none.
-    bool setCurrentTab(int id);
+    const std::vector<SqlFilterTab> &filterTabs() const { return tabs; }
+    int currentTabIndex() const { return currentTab; }
+    QTabBar *filterTabBar() const { return tabBar; }
+    QLineEdit *nameField() const { return nameEdit; }
+    QLabel *prefixTextLabel() const { return prefixLabel; }
+    QToolButton *applyFilterButton() const { return applyButton; }
+    QToolButton *saveFilterButton() const { return saveButton; }
+    QListWidget *savedFilterListWidget() const { return savedFilterList; }
+    QListWidget *columnListWidget() const { return columnList; }
+    // Makes the tab with that filter number current; false when there is none.
+    bool setCurrentTab(qint64 filterNumber);
+    bool isCurrentTabDirty() const;
+    // The title of the current tab; empty without one.
+    QString currentTabTitle() const;
+
+    bool closeTab(int index, bool force);
+    bool newFilterTab();
     // Rebuilds the side list from the saved SQL filters on disk, in the store's order.
     void refreshSavedFilterList();
     // The names the side list shows.
     QStringList savedFilterNames() const;
-    QListWidget *savedFilterListWidget() const { return savedFilterList; }
-    QListWidget *columnListWidget() const { return columnList; }
-    QLabel *prefixLabelWidget() const { return prefixLabel; }
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
+    // Saves the current tab as a SQL filter; an empty condition is not saved.
+    void saveCurrentFilter();
     // A second opening of the same file selects its tab instead of opening another.
     void openSavedFilter(const QString &id, const QString &name, const QString &condition);
-    void saveCurrentFilter();
     void renameSavedFilter(const QString &id, const QString &newName);
     // Deletes without asking; an open tab of the file stays, untitled and dirty.
     bool deleteSavedFilter(const QString &id);
+    // Turns every tab bound to path into an untitled tab that keeps its text, dirty.
     void detachTabsFromSavedPath(const QString &path);
-    // The file the current tab is bound to; empty for an untitled tab.
-    QString currentSavedPath() const;
-    bool isCurrentTabDirty() const;
-    // The name shown on the current tab.
-    QString currentTabTitle() const;
+
+    Q_INVOKABLE void propagateSettings(Settings settings);
+    void setDockedPanelEdgeFlush(bool flush);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showGoToLauncher() override;
 
 public Q_SLOTS:
-    // A new untitled tab with an empty condition becomes current.
-    bool commandNewFilter();
-    // The "Go to Filter:" launcher; true when a filter was opened.
-    bool commandGoToFilter();
     bool commandRun() override;
+    bool commandSwitchToTabOnTheRight() override { return switchTab(1); }
+    bool commandSwitchToTabOnTheLeft() override { return switchTab(-1); }
+    bool commandCloseTab() override { return closeTab(currentTab, false); }
+    virtual bool commandNewFilter();
+    // The "Go to Filter:" launcher; true when a filter was opened.
+    virtual bool commandGoToFilter();
 
 Q_SIGNALS:
     void applyRequested();
     void savedItemsChangedSignal();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void registerCommands() override;
+    ExternalEditorTarget externalEditorTarget() const override;
+    QStringList watchedFilePaths() const override;
+    bool hasUnsavedChangesFor(const QString &path) const override;
+    void reloadFile(const QString &path) override;
+    void fileRemoved(const QString &path) override;
     QWidget *createSidebarWidget() override;
+    QWidget *createTabBarWidget() override;
+    QWidget *createNameRowWidget() override;
+    QWidget *createActionButtonsWidget() override;
     QWidget *createPrefixLabel() override;
+    QString commandLauncherPrompt() const override;
 
 private:
-    struct Tab
-    {
-        int id = defaultKey;
-        QString name;
-        QString text;
-        // The ".sql" file the tab is bound to, and its name and condition as last saved.
-        QString savedPath;
-        QString savedName;
-        QString savedText;
-    };
-    // Keeps the code editor's text in the current tab before another one takes its place.
-    void storeCurrentText();
-    int tabIndexOfSavedPath(const QString &path) const;
-    void detachTab(Tab &tab);
+    SqlFilterTab captureCurrentTab() const;
+    void syncCurrentTab();
+    void refreshTab(int index);
+    void updateTabCloseButton(int index);
+    void switchToTab(int index);
+    void addTab(SqlFilterTab tab, bool makeCurrent);
+    void ensureCurrentTab();
+    void resetToBlank();
+    bool switchTab(int delta);
+    void detachTab(int index);
+    void onCurrentTabChanged(int index);
+    void onTabMoved(int from, int to);
+    void onTabContextMenu(const QPoint &position);
+    void onEditorContentsChanged();
+    void onNameChanged();
+    QListWidget *createColumnList(QWidget *parent);
+    void fillColumnList();
+    void setupAutocompletion();
+    void applyPrefixIndent();
     void onSavedFilterContextMenu(const QPoint &position);
     // Asks before a save or rename replaces another saved filter.
     bool confirmOverwrite(const QString &name);
-    QListWidget *createColumnList(QWidget *parent);
-    void fillColumnList(QListWidget *list) const;
-    void setupAutocompletion();
-    void applyPrefixIndent();
+    void applyTexts();
+    void applyIcons();
+    bool isValidTab(int index) const { return index >= 0 && index < int(tabs.size()); }
+    // Sets the name field or the editor text without it counting as an edit.
+    void loadIntoFields(const QString *name, const QString *condition);
 
-    std::vector<Tab> tabs;
-    int current = -1;
-    int nextId = defaultKey + 1;
     QPointer<TableModel> model;
-    QListWidget *savedFilterList = nullptr;
+    QLabel *columnsLabel = nullptr;
+    QLabel *savedFiltersLabel = nullptr;
+    QLabel *nameLabel = nullptr;
     QListWidget *columnList = nullptr;
+    QListWidget *savedFilterList = nullptr;
+    QLineEdit *nameEdit = nullptr;
     QLabel *prefixLabel = nullptr;
+    QTabBar *tabBar = nullptr;
+    // Not named after the base's tabBarWidget(), which it would hide.
+    TextEditorTabBarWidget *tabStrip = nullptr;
+    QHBoxLayout *nameRowLayout = nullptr;
+    QHBoxLayout *actionRowLayout = nullptr;
+    QToolButton *applyButton = nullptr;
+    QToolButton *saveButton = nullptr;
+    std::vector<SqlFilterTab> tabs;
+    QString currentSavedPath;
+    int currentTab = -1;
+    qint64 untitledCounter = 0;
+    qint64 filterNumberCounter = 0;
+    qint64 defaultFilterNumber = 0;
+    int middlePressedTab = -1;
+    bool tabBarUpdating = false;
+    bool loadingTab = false;
+    QString lastEditorText;
 };
 
 // Inserts the text at every cursor of the editor in one undo step, replacing selections, and

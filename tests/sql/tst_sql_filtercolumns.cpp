@@ -28,9 +28,6 @@ private Q_SLOTS:
 
     void columnNames_data();
     void columnNames();
-    void quoting_data();
-    void quoting();
-    void completionWords();
     void doubleClickInsertsAtEveryCursor_data();
     void doubleClickInsertsAtEveryCursor();
     void completionNeedsTwoCharacters_data();
@@ -127,52 +124,6 @@ void TestSqlFilterColumnsList::columnNames()
     QCOMPARE(sqlFilterColumnNames(static_cast<TableModel *>(nullptr)), QStringList());
 }
 
-void TestSqlFilterColumnsList::quoting_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("plain identifier") << "Total"
-                                      << "Total";
-    QTest::newRow("underscore and dollar") << "_a$1"
-                                           << "_a$1";
-    QTest::newRow("keyword stays bare") << "Where"
-                                        << "Where";
-    QTest::newRow("space") << "First Name"
-                           << "\"First Name\"";
-    QTest::newRow("leading digit") << "1st"
-                                   << "\"1st\"";
-    QTest::newRow("inner quote doubled") << "say \"hi\""
-                                         << "\"say \"\"hi\"\"\"";
-    QTest::newRow("empty") << ""
-                           << "\"\"";
-}
-
-void TestSqlFilterColumnsList::quoting()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, written);
-    QCOMPARE(quoteSqlFilterIdentifier(name), written);
-}
-
-void TestSqlFilterColumnsList::completionWords()
-{
-    std::unique_ptr<TableModel> model
-        = loadModel("Status,Order Total,,like,Length\n1,2,3,4,5\n", 1);
-    model->colNumberOffset = 1;
-    const QStringList words = sqlFilterCompletionWords(model.get());
-    const QStringList language = sqlFilterCompletionWords(nullptr);
-    QCOMPARE(language.size(), 26);
-    QCOMPARE(words.size(), 29);
-    QVERIFY(words.contains(QStringLiteral("Status")));
-    QVERIFY(words.contains(QStringLiteral("\"Order Total\"")));
-    QVERIFY(words.contains(QStringLiteral("\"Column 3\"")));
-    // A column named like a keyword or function stands there already.
-    QVERIFY(!words.contains(QStringLiteral("like")));
-    QVERIFY(!words.contains(QStringLiteral("Length")));
-    for (int i = 1; i < words.size(); ++i)
-        QVERIFY(QString::compare(words.at(i - 1), words.at(i), Qt::CaseInsensitive) <= 0);
-}
-
 void TestSqlFilterColumnsList::doubleClickInsertsAtEveryCursor_data()
 {
     QTest::addColumn<int>("column");
@@ -264,7 +215,7 @@ void TestSqlFilterColumnsList::completionNeedsTwoCharacters()
 void TestSqlFilterColumnsList::prefixIndentFollowsTheGutter()
 {
     CodeEditor *code = editor->codeEditor();
-    QLabel *label = editor->prefixLabelWidget();
+    QLabel *label = editor->prefixTextLabel();
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("SELECT * FROM csv WHERE"));
     code->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));

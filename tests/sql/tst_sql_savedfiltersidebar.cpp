@@ -84,7 +84,7 @@ QString TestSavedFilterSidebar::writeFilter(const QString &baseName, const QStri
 void TestSavedFilterSidebar::newTab(const QString &name, const QString &condition)
 {
     editor->commandNewFilter();
-    editor->setCurrentFilterName(name);
+    editor->nameField()->setText(name);
     editor->setFilterText(condition);
 }
 
@@ -116,7 +116,7 @@ void TestSavedFilterSidebar::secondClickSelectsTheOpenTab()
     newTab(QStringLiteral("Other"), QStringLiteral("x = 1"));
     Q_EMIT list->itemClicked(list->item(0));
     QCOMPARE(editor->tabCount(), 2);
-    QCOMPARE(editor->currentSavedPath(), path);
+    QCOMPARE(editor->currentFilterName(), path);
     QCOMPARE(editor->whereText(), QStringLiteral("amount > 100"));
     QVERIFY(!editor->isCurrentTabDirty());
 }
@@ -128,7 +128,7 @@ void TestSavedFilterSidebar::savingBindsTheTab()
     QVERIFY(editor->isCurrentTabDirty());
     editor->saveCurrentFilter();
     const QString path = sqlFilePath(sqlFiltersFolder(), QStringLiteral("Orders"));
-    QCOMPARE(editor->currentSavedPath(), path);
+    QCOMPARE(editor->currentFilterName(), path);
     QCOMPARE(root->read(QStringLiteral("sql-filters/Orders.sql")), QByteArray("total > 10\n"));
     QCOMPARE(editor->currentTabTitle(), QStringLiteral("Orders"));
     QCOMPARE(statusText(), QStringLiteral("Filter saved."));
@@ -157,10 +157,10 @@ void TestSavedFilterSidebar::savingOverAnotherTabsFile()
     QList<MsgBox::Request> asked;
     newTab(QStringLiteral("Orders"), QStringLiteral("total > 10"));
     editor->saveCurrentFilter();
-    const int first = editor->currentSavedFilterIndex();
-    const QString path = editor->currentSavedPath();
+    const qint64 first = editor->currentSavedFilterIndex();
+    const QString path = editor->currentFilterName();
     newTab(QStringLiteral("Orders"), QStringLiteral("total > 99"));
-    const int second = editor->currentSavedFilterIndex();
+    const qint64 second = editor->currentSavedFilterIndex();
     editor->clearStatusMessage();
 
     QStringList titles;
@@ -177,18 +177,18 @@ void TestSavedFilterSidebar::savingOverAnotherTabsFile()
 
     if (answer == QMessageBox::No) {
         QCOMPARE(root->read(QStringLiteral("sql-filters/Orders.sql")), QByteArray("total > 10\n"));
-        QVERIFY(editor->currentSavedPath().isEmpty());
+        QVERIFY(editor->currentFilterName().isEmpty());
         QCOMPARE(statusText(), QString());
         QCOMPARE(changed.count(), 0);
         QVERIFY(editor->setCurrentTab(first));
-        QCOMPARE(editor->currentSavedPath(), path);
+        QCOMPARE(editor->currentFilterName(), path);
         return;
     }
     QCOMPARE(root->read(QStringLiteral("sql-filters/Orders.sql")), QByteArray("total > 99\n"));
-    QCOMPARE(editor->currentSavedPath(), path);
+    QCOMPARE(editor->currentFilterName(), path);
     QCOMPARE(changed.count(), 1);
     QVERIFY(editor->setCurrentTab(first));
-    QVERIFY(editor->currentSavedPath().isEmpty());
+    QVERIFY(editor->currentFilterName().isEmpty());
     QVERIFY(editor->isCurrentTabDirty());
     QCOMPARE(editor->whereText(), QStringLiteral("total > 10"));
     QVERIFY(editor->setCurrentTab(second));
@@ -210,10 +210,10 @@ void TestSavedFilterSidebar::savedNameComesFromTheStore()
     QFETCH(QString, stored);
     newTab(name, QStringLiteral("total > 10"));
     editor->saveCurrentFilter();
-    QCOMPARE(editor->currentFilterName(), stored);
     QCOMPARE(editor->currentTabTitle(), stored);
-    QCOMPARE(editor->currentSavedPath(), sqlFilePath(sqlFiltersFolder(), stored));
-    QVERIFY(QFileInfo::exists(editor->currentSavedPath()));
+    QCOMPARE(editor->currentTabTitle(), stored);
+    QCOMPARE(editor->currentFilterName(), sqlFilePath(sqlFiltersFolder(), stored));
+    QVERIFY(QFileInfo::exists(editor->currentFilterName()));
     QVERIFY(!editor->isCurrentTabDirty());
 }
 
@@ -221,19 +221,19 @@ void TestSavedFilterSidebar::renameRules()
 {
     newTab(QStringLiteral("Orders"), QStringLiteral("total > 10"));
     editor->saveCurrentFilter();
-    const QString path = editor->currentSavedPath();
+    const QString path = editor->currentFilterName();
     editor->clearStatusMessage();
     QSignalSpy changed(editor.get(), &SqlFilterEditorWidget::savedItemsChangedSignal);
 
     editor->renameSavedFilter(path, QStringLiteral("///"));
     QCOMPARE(statusText(), QStringLiteral("The name cannot be empty."));
-    QCOMPARE(editor->currentSavedPath(), path);
+    QCOMPARE(editor->currentFilterName(), path);
     QCOMPARE(changed.count(), 0);
 
     editor->renameSavedFilter(path, QStringLiteral("  Big orders "));
     const QString renamed = sqlFilePath(sqlFiltersFolder(), QStringLiteral("Big orders"));
-    QCOMPARE(editor->currentSavedPath(), renamed);
-    QCOMPARE(editor->currentFilterName(), QStringLiteral("Big orders"));
+    QCOMPARE(editor->currentFilterName(), renamed);
+    QCOMPARE(editor->currentTabTitle(), QStringLiteral("Big orders"));
     QCOMPARE(editor->currentTabTitle(), QStringLiteral("Big orders"));
     QVERIFY(!editor->isCurrentTabDirty());
     QVERIFY(!QFileInfo::exists(path));
@@ -252,11 +252,11 @@ void TestSavedFilterSidebar::renameOverAnotherFile()
     QFETCH(QMessageBox::StandardButton, answer);
     newTab(QStringLiteral("Small"), QStringLiteral("total < 5"));
     editor->saveCurrentFilter();
-    const int small = editor->currentSavedFilterIndex();
-    const QString smallPath = editor->currentSavedPath();
+    const qint64 small = editor->currentSavedFilterIndex();
+    const QString smallPath = editor->currentFilterName();
     newTab(QStringLiteral("Big"), QStringLiteral("total > 99"));
     editor->saveCurrentFilter();
-    const QString bigPath = editor->currentSavedPath();
+    const QString bigPath = editor->currentFilterName();
     QStringList titles;
     MsgBox::enableTestSeam({ answer }, [&](MsgBox &box) { titles << box.windowTitle(); });
     QSignalSpy changed(editor.get(), &SqlFilterEditorWidget::savedItemsChangedSignal);
@@ -265,19 +265,19 @@ void TestSavedFilterSidebar::renameOverAnotherFile()
     QCOMPARE(titles, QStringList({ "Overwrite Saved Filter" }));
     if (answer == QMessageBox::No) {
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(editor->currentSavedPath(), bigPath);
+        QCOMPARE(editor->currentFilterName(), bigPath);
         QVERIFY(QFileInfo::exists(smallPath));
         return;
     }
     QCOMPARE(changed.count(), 1);
     QCOMPARE(root->read(QStringLiteral("sql-filters/Big.sql")), QByteArray("total < 5\n"));
     // The tab of the replaced file keeps its text without a file.
-    QVERIFY(editor->currentSavedPath().isEmpty());
+    QVERIFY(editor->currentFilterName().isEmpty());
     QVERIFY(editor->isCurrentTabDirty());
     QCOMPARE(editor->whereText(), QStringLiteral("total > 99"));
     QVERIFY(editor->setCurrentTab(small));
-    QCOMPARE(editor->currentSavedPath(), bigPath);
-    QCOMPARE(editor->currentFilterName(), QStringLiteral("Big"));
+    QCOMPARE(editor->currentFilterName(), bigPath);
+    QCOMPARE(editor->currentTabTitle(), QStringLiteral("Big"));
     QVERIFY(!editor->isCurrentTabDirty());
 }
 
@@ -311,13 +311,13 @@ void TestSavedFilterSidebar::deleteKeepsTheTabDirty()
 {
     newTab(QStringLiteral("Orders"), QStringLiteral("total > 10"));
     editor->saveCurrentFilter();
-    const QString path = editor->currentSavedPath();
+    const QString path = editor->currentFilterName();
     QSignalSpy changed(editor.get(), &SqlFilterEditorWidget::savedItemsChangedSignal);
     QVERIFY(editor->deleteSavedFilter(path));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(editor->savedFilterNames(), QStringList());
     QCOMPARE(editor->tabCount(), 1);
-    QVERIFY(editor->currentSavedPath().isEmpty());
+    QVERIFY(editor->currentFilterName().isEmpty());
     QVERIFY(editor->isCurrentTabDirty());
     QCOMPARE(editor->whereText(), QStringLiteral("total > 10"));
     QCOMPARE(changed.count(), 1);
@@ -368,7 +368,7 @@ void TestSavedFilterSidebar::launcherOrderAndPlacement()
     QCOMPARE(geometry.width(), launcherWidth);
     QCOMPARE(geometry.left(), code->mapTo(editor.get(), QPoint(0, 0)).x() + indent);
     QCOMPARE(geometry.top(), code->mapTo(editor.get(), QPoint(0, 0)).y());
-    QCOMPARE(editor->currentSavedPath(), chosen);
+    QCOMPARE(editor->currentFilterName(), chosen);
     QCOMPARE(editor->whereText(), longCondition);
 }
 
@@ -447,7 +447,7 @@ void TestSavedFilterSidebar::storeFailureLeavesTheTab()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!storeError.isEmpty());
     QCOMPARE(statusText(), storeError);
-    QVERIFY(editor->currentSavedPath().isEmpty());
+    QVERIFY(editor->currentFilterName().isEmpty());
     QVERIFY(editor->isCurrentTabDirty());
     QCOMPARE(changed.count(), 0);
 }

@@ -391,7 +391,7 @@ void MainWindow::applySqlFilterBinding(SqlFilterEditorWidget *editor, SqlFilterT
 {
     if (!binding.view || !binding.model)
         return;
-    const int key = editor->currentSavedFilterIndex();
+    const qint64 key = editor->currentSavedFilterIndex();
     SqlFilterResult result;
     QString error;
     if (!evaluateSqlFilter(binding.model.data(), editor->whereText(), &result, &error)) {

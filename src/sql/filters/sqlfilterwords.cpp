@@ -4,6 +4,7 @@
 #include "sql/filters/sqlfilternode.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <algorithm>
 
@@ -43,35 +44,76 @@ QStringList sqlFilterKeywords()
              QStringLiteral("FROM") };
 }
 
-QStringList sqlFilterCompletionWords(const TableModel *model)
+namespace {
+
+bool isKeyword(const QString &name)
+{
+    static const QSet<QString> lowerKeywords = [] {
+        QSet<QString> set;
+        for (const QString &word : sqlFilterKeywords())
+            set.insert(word.toLower());
+        return set;
+    }();
+    return lowerKeywords.contains(name.toLower());
+}
+
+bool isBareWord(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const QChar first = name.at(0);
+    if (!first.isLetter() && first != u'_')
+        return false;
+    return std::all_of(name.cbegin() + 1, name.cend(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; });
+}
+
+} // namespace
+
+QString quoteSqlFilterIdentifier(const QString &name)
+{
+    if (isBareWord(name) && !isKeyword(name))
+        return name;
+    QString quoted = name;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QStringList sqlFilterCompletionWords(const SqlFilterTableSource *table)
 {
     QStringList words = sqlFilterKeywords();
-    const auto add = [&words](const QString &word) {
-        const QString trimmed = word.trimmed();
-        if (!trimmed.isEmpty() && !words.contains(trimmed, Qt::CaseInsensitive))
-            words << trimmed;
+    // A table of thousands of columns must not turn each skip test into a scan of the list.
+    QSet<QString> seen;
+    for (const QString &word : std::as_const(words))
+        seen.insert(word.toLower());
+    const auto add = [&](const QString &candidate) {
+        const QString word = candidate.trimmed();
+        if (word.isEmpty())
+            return;
+        const QString lower = word.toLower();
+        if (seen.contains(lower))
+            return;
+        seen.insert(lower);
+        words.append(word);
     };
     for (const SqlFilterFunction &function : sqlFilterFunctionTable)
         add(QString::fromLatin1(function.name));
-    for (const QString &name : sqlFilterColumnNames(model))
-        add(quoteSqlFilterIdentifier(name));
+    if (table) {
+        const QStringList names = sqlFilterColumnNames(*table);
+        words.reserve(words.size() + names.size());
+        for (const QString &name : names)
+            add(quoteSqlFilterIdentifier(name));
+    }
     std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     return words;
 }
 
-QString quoteSqlFilterIdentifier(const QString &name)
+QStringList sqlFilterCompletionWords(const TableModel *model)
 {
-    const auto bare = [&name] {
-        if (name.isEmpty() || !(name.at(0).isLetter() || name.at(0) == u'_'))
-            return false;
-        return std::all_of(name.cbegin(), name.cend(),
-                           [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; });
-    };
-    if (bare())
-        return name;
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    if (!model)
+        return sqlFilterCompletionWords(static_cast<const SqlFilterTableSource *>(nullptr));
+    const SqlFilterModelSource source(*model);
+    return sqlFilterCompletionWords(&source);
 }

@@ -344,10 +344,15 @@ void TestPromptsFilters::sqlTypeOpensEditor()
     QVERIFY(editor);
     QVERIFY(window.onAddFilterTypePrompt());
     Q_EMIT window.presentedLauncherObject()->launcherResponseSignal(QStringLiteral("SQL Filter"));
-    QCOMPARE(editor->tabCount(), 1);
-    const auto bound = window.sqlFilterBindings().value(editor->currentSavedFilterIndex());
+    // The editor stays blank until the first edit, whose tab keeps the number bound here.
+    QCOMPARE(editor->tabCount(), 0);
+    const qint64 number = editor->currentSavedFilterIndex();
+    const auto bound = window.sqlFilterBindings().value(number);
     QCOMPARE(bound.mode, int(SqlFilterTabBinding::NewTableFilter));
     QCOMPARE(bound.view.data(), view);
+    editor->setFilterText(QStringLiteral("col2 = 'red'"));
+    QCOMPARE(editor->tabCount(), 1);
+    QCOMPARE(editor->currentSavedFilterIndex(), number);
     QVERIFY(harness.breadcrumbTexts().isEmpty());
 }
 

@@ -528,8 +528,12 @@ void TestSlotsToggles::theSqlFilterEditorTakesTheSideBarToggle()
     QVERIFY(harness.invoke("commandToggleShowSideBar"));
     QCOMPARE(editor->editorSettings().boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING), !editorBar);
     QCOMPARE(window.windowSettings().boolValue(SHOW_SIDE_BAR_SETTING), windowBar);
-    // The SQL filter editor has no tab bar to toggle.
-    QVERIFY(!harness.invoke("commandToggleShowTabBar"));
+    // The editor's own tab strip takes the tab-bar toggle; the window's tab bar stays.
+    QWidget *strip = editor->tabBarWidget();
+    QVERIFY(strip);
+    const bool stripShown = !strip->isHidden();
+    QVERIFY(harness.invoke("commandToggleShowTabBar"));
+    QCOMPARE(strip->isHidden(), stripShown);
     QCOMPARE(window.windowSettings().boolValue(SHOW_TAB_BAR_SETTING), true);
 }
 
