@@ -21,10 +21,10 @@ bool overlapsAny(const std::pair<int, int> &run, const IntPairVec &pairs)
     });
 }
 
-// The first data index after the block's last one that is not hidden; -1 past the end.
-// Bisection finds where the block ends in the hidden list, so a block of a million rows costs
-// one look-up and the walk over the run that follows it.
-int firstShownAfter(const std::vector<int> &sortedHidden, int lastUser, int offset, int count)
+} // namespace
+
+int FilterManagerWidget::markerAfterBlock(const std::vector<int> &sortedHidden, int lastUser,
+                                          int offset, int count)
 {
     const int last = lastUser == INT_MIN ? 0 : int(std::clamp<qint64>(qint64(lastUser) - offset,
                                                                         INT_MIN, INT_MAX));
@@ -38,8 +38,6 @@ int firstShownAfter(const std::vector<int> &sortedHidden, int lastUser, int offs
     }
     return candidate < count ? candidate : -1;
 }
-
-} // namespace
 
 Range FilterManagerWidget::hiddenRangeAt(int row) const
 {
@@ -203,7 +201,7 @@ void FilterManagerWidget::onHiddenTableRowSelectionChanged()
         std::sort(hidden.begin(), hidden.end());
     const int offset = rows ? model()->rowNumberOffset : model()->firstColumnIndex();
     const int count = rows ? model()->getDataRowCount() : model()->getDataColCount();
-    const int marker = firstShownAfter(hidden, rows ? block.endRow : block.endCol, offset, count);
+    const int marker = markerAfterBlock(hidden, rows ? block.endRow : block.endCol, offset, count);
     std::vector<int> markers;
     if (marker >= 0)
         markers.push_back(marker + offset);

@@ -68,6 +68,11 @@ public:
     QString locationText(const FilterData &filter) const;
     FilterData prepareSavedFilter(FilterData filter) const;
     FilterData savedFilterAt(int row) const;
+    // Where a hidden block is marked: the first data index after its last user number that is
+    // not hidden, -1 at the end of the data. Every number of a block leads to the same row, so
+    // one bisection in the sorted hidden list serves the whole block, however long.
+    static int markerAfterBlock(const std::vector<int> &sortedHidden, int lastUser, int offset,
+                                int count);
 
 public Q_SLOTS:
     void clearSelection();
