@@ -187,13 +187,14 @@ void TestFilterRows::failedWriteIsReportedOnce()
 void TestFilterRows::invalidSqlFilterMessageIsEscaped()
 {
     FilterManagerFixture f;
-    QVERIFY(f.manager->saveFilter(-1, FilterManagerFixture::sqlFilter(0, "<b>x</b> = = 1")));
+    QVERIFY(f.manager->saveFilter(-1, FilterManagerFixture::sqlFilter(0, "\"<b>bold\" = 1")));
     MsgBox::enableTestSeam({ QMessageBox::Ok });
     QVERIFY(FilterManagerFixture::click(f.saved(), 0, QStringLiteral("Run")));
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).title, QStringLiteral("Invalid SQL Filter"));
-    QVERIFY(!boxes.at(0).text.contains(QLatin1String("<b>")));
+    // The condition names a column "<b>bold": the box shows it as typed, not in bold.
+    QVERIFY(boxes.at(0).text.contains(QLatin1String("'&lt;b&gt;bold'")));
     QVERIFY(f.model()->getFilters().empty());
 }
 
