@@ -4,7 +4,9 @@
 // run button of the widget kit; "Case Sensitive", "Regex", "Whole Word", "Whole Cell", "In Selected
 // Cells", "Highlight Matches" and "Preview Replace", the option buttons of the find bar; "Go First",
 // "Go Previous", "Go Next", "Go Last", the print preview's page buttons; "Check Box" and "Search",
-// the style sheet's check mark and search magnifier). A word is six
+// the style sheet's check mark and search magnifier; "Refresh", "Filter Selected Column", "Hide
+// Selected Rows", "Hide Selected Columns", "Edit", "Duplicate" and "Remove", the filter
+// manager's buttons). A word is six
 // hexadecimal digits or a colour name Qt knows
 // ("white").
 //
@@ -247,8 +249,106 @@ QImage searchImage(const QColor &colour)
     return image;
 }
 
+// The filter manager's glyphs: square images in outline, 2.5 pixel strokes.
+QImage drawGlyph(const QColor &colour, void (*draw)(QPainter &, const QColor &))
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    draw(painter, colour);
+    painter.end();
+    return image;
+}
+
+// Three quarters of a circle ending in an arrow head.
+void drawRefresh(QPainter &painter, const QColor &colour)
+{
+    painter.drawArc(QRectF(6, 6, 20, 20), 90 * 16, 270 * 16);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({ QPointF(16, 1), QPointF(23, 6), QPointF(16, 11) }));
+    painter.restore();
+}
+
+// A funnel over a column.
+void drawFilterColumn(QPainter &painter, const QColor &)
+{
+    painter.drawPolygon(
+        QPolygonF({ QPointF(4, 5), QPointF(22, 5), QPointF(15, 14), QPointF(11, 14) }));
+    painter.drawLine(QPointF(13, 14), QPointF(13, 22));
+    painter.drawRect(QRectF(25, 4, 4, 24));
+}
+
+// Lines of a grid with the middle ones struck out; rows when across, columns when down.
+void drawHideRows(QPainter &painter, const QColor &)
+{
+    painter.drawLine(QPointF(4, 6), QPointF(28, 6));
+    painter.drawLine(QPointF(4, 26), QPointF(28, 26));
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 2.0, Qt::DotLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4, 13), QPointF(28, 13));
+    painter.drawLine(QPointF(4, 19), QPointF(28, 19));
+    painter.restore();
+}
+
+void drawHideColumns(QPainter &painter, const QColor &)
+{
+    painter.drawLine(QPointF(6, 4), QPointF(6, 28));
+    painter.drawLine(QPointF(26, 4), QPointF(26, 28));
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 2.0, Qt::DotLine, Qt::RoundCap));
+    painter.drawLine(QPointF(13, 4), QPointF(13, 28));
+    painter.drawLine(QPointF(19, 4), QPointF(19, 28));
+    painter.restore();
+}
+
+// A pencil.
+void drawEdit(QPainter &painter, const QColor &)
+{
+    painter.drawPolygon(QPolygonF({ QPointF(5, 27), QPointF(7, 20), QPointF(22, 5),
+                                    QPointF(27, 10), QPointF(12, 25) }));
+    painter.drawLine(QPointF(18, 9), QPointF(23, 14));
+}
+
+// Two sheets, one over the other.
+void drawDuplicate(QPainter &painter, const QColor &)
+{
+    painter.drawRoundedRect(QRectF(4, 4, 16, 18), 2, 2);
+    painter.drawRoundedRect(QRectF(12, 10, 16, 18), 2, 2);
+}
+
+// A bin.
+void drawRemove(QPainter &painter, const QColor &)
+{
+    painter.drawLine(QPointF(5, 8), QPointF(27, 8));
+    painter.drawLine(QPointF(12, 8), QPointF(13, 4));
+    painter.drawLine(QPointF(13, 4), QPointF(19, 4));
+    painter.drawLine(QPointF(19, 4), QPointF(20, 8));
+    painter.drawPolyline(
+        QPolygonF({ QPointF(8, 8), QPointF(10, 28), QPointF(22, 28), QPointF(24, 8) }));
+    painter.drawLine(QPointF(14, 13), QPointF(14, 23));
+    painter.drawLine(QPointF(18, 13), QPointF(18, 23));
+}
+
 QImage imageOf(const QString &name, const QColor &colour)
 {
+    static const std::pair<const char *, void (*)(QPainter &, const QColor &)> glyphs[] = {
+        { "Refresh", drawRefresh },
+        { "Filter Selected Column", drawFilterColumn },
+        { "Hide Selected Rows", drawHideRows },
+        { "Hide Selected Columns", drawHideColumns },
+        { "Edit", drawEdit },
+        { "Duplicate", drawDuplicate },
+        { "Remove", drawRemove },
+    };
+    for (const auto &[glyphName, draw] : glyphs) {
+        if (name == QLatin1String(glyphName))
+            return drawGlyph(colour, draw);
+    }
     static const std::pair<const char *, void (*)(QPainter &, const QColor &)> options[] = {
         { "Case Sensitive", drawCaseSensitive },
         { "Regex", drawRegex },

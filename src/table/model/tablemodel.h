@@ -450,6 +450,9 @@ public:
     std::vector<int> getVisibleCols(const std::vector<int> &cols) const;
     std::vector<int> getVisibleRowsFromUser(const std::vector<int> &rows) const;
     std::vector<int> getVisibleColsFromUser(const std::vector<int> &cols) const;
+    // Data indexes as the user reads them; the missing index -1 becomes INT_MIN.
+    std::vector<int> dataRowsToUser(const std::vector<int> &rows) const;
+    std::vector<int> dataColsToUser(const std::vector<int> &cols) const;
     std::vector<int> getRawRows(const std::vector<int> &rows) const;
     std::vector<int> getRawCols(const std::vector<int> &cols) const;
     std::vector<int> getUserRowsFromVisible(const std::vector<int> &rows) const;

@@ -155,6 +155,31 @@ std::vector<int> TableModel::getVisibleColsFromUser(const std::vector<int> &cols
     return out;
 }
 
+namespace {
+
+std::vector<int> dataToUser(const std::vector<int> &indexes, int offset)
+{
+    std::vector<int> out;
+    out.reserve(indexes.size());
+    for (const int index : indexes)
+        out.push_back(index == -1 ? INT_MIN
+                                  : int(std::clamp<qint64>(qint64(index) + offset, INT_MIN + 1,
+                                                           INT_MAX)));
+    return out;
+}
+
+} // namespace
+
+std::vector<int> TableModel::dataRowsToUser(const std::vector<int> &rows) const
+{
+    return dataToUser(rows, rowNumberOffset);
+}
+
+std::vector<int> TableModel::dataColsToUser(const std::vector<int> &cols) const
+{
+    return dataToUser(cols, firstColumnIndex());
+}
+
 std::vector<int> TableModel::getRawRows(const std::vector<int> &rows) const
 {
     std::vector<int> out;

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void columnNamesOfEmptyTable();
     void columnLabels_data();
     void columnLabels();
+    void dataIndexesToUser();
 
 private:
     std::unique_ptr<TableDataFixture> files;
@@ -315,6 +316,18 @@ void TestTableModelConvert::columnLabels()
     const QStringList labels = model.getColumnLabels();
     QCOMPARE(labels.size(), 1300);
     QCOMPARE(labels.at(column), expected);
+}
+
+void TestTableModelConvert::dataIndexesToUser()
+{
+    TableModel model(true);
+    model.rowNumberOffset = 1;
+    model.colNumberOffset = 1;
+    QCOMPARE(model.dataRowsToUser({ 0, 4, -1 }), std::vector<int>({ 1, 5, INT_MIN }));
+    QCOMPARE(model.dataColsToUser({ 2, -1 }), std::vector<int>({ 3, INT_MIN }));
+    // Letters number columns from the data index whatever the first column index says.
+    model.columnLetters = true;
+    QCOMPARE(model.dataColsToUser({ 2 }), std::vector<int>({ 2 }));
 }
 
 QTEST_MAIN(TestTableModelConvert)
