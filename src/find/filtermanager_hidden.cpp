@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <tuple>
 #include <climits>
 
 namespace {
@@ -56,31 +57,23 @@ void FilterManagerWidget::populateHiddenTable()
     std::sort(cols.begin(), cols.end());
     const IntPairVec disabledRows = model()->hiddenDisabledRowBlocks;
     const IntPairVec disabledCols = model()->hiddenDisabledColBlocks;
-    for (const std::pair<int, int> &run : Utilities::indexRuns(rows))
-        addHiddenRangeRow(run.first, run.second, true, !overlapsAny(run, disabledRows));
-    for (const std::pair<int, int> &run : Utilities::indexRuns(cols))
-        addHiddenRangeRow(run.first, run.second, false, !overlapsAny(run, disabledCols));
+    const std::vector<std::pair<int, int>> rowRuns = Utilities::indexRuns(rows);
+    const std::vector<std::pair<int, int>> colRuns = Utilities::indexRuns(cols);
+    // One resize, not one insertion per block: each insertion moves every row after it.
+    hiddenTable->setRowCount(int(rowRuns.size() + colRuns.size()));
+    int row = 0;
+    for (const std::pair<int, int> &run : rowRuns)
+        setHiddenRangeRow(row++, run.first, run.second, true, !overlapsAny(run, disabledRows));
+    for (const std::pair<int, int> &run : colRuns)
+        setHiddenRangeRow(row++, run.first, run.second, false, !overlapsAny(run, disabledCols));
+    ensureHiddenRowWidgets();
     updateIcons();
     resetHoverState(hiddenTable, 2);
 }
 
-void FilterManagerWidget::addHiddenRangeRow(int first, int last, bool rows, bool enabled)
+void FilterManagerWidget::setHiddenRangeRow(int row, int first, int last, bool rows,
+                                            bool enabled)
 {
-    const int row = hiddenTable->rowCount();
-    hiddenTable->insertRow(row);
-
-    auto *checkCell = new QWidget;
-    checkCell->setProperty("transparentBackground", true);
-    auto *checkLayout = new QHBoxLayout(checkCell);
-    checkLayout->setContentsMargins(0, 0, 0, 0);
-    checkLayout->setAlignment(Qt::AlignCenter);
-    auto *check = new QCheckBox(checkCell);
-    check->setChecked(enabled);
-    checkLayout->addWidget(check);
-    connect(check, &QCheckBox::stateChanged, this,
-            &FilterManagerWidget::onHiddenCheckBoxStateChanged);
-    hiddenTable->setCellWidget(row, 0, checkCell);
-
     Range block(rows ? RangeType::Row : RangeType::Column, 2);
     QString text;
     if (rows) {
@@ -105,20 +98,67 @@ void FilterManagerWidget::addHiddenRangeRow(int first, int last, bool rows, bool
     auto *location = new QTableWidgetItem(text);
     location->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     location->setData(Qt::UserRole + 1, QVariant::fromValue(block));
+    location->setData(Qt::UserRole + 2, enabled);
     hiddenTable->setItem(row, 1, location);
+}
+
+bool FilterManagerWidget::hiddenRangeEnabledAt(int row) const
+{
+    const QTableWidgetItem *item = hiddenTable->item(row, 1);
+    return !item || item->data(Qt::UserRole + 2).toBool();
+}
+
+void FilterManagerWidget::ensureHiddenRowWidgets()
+{
+    const int count = hiddenTable->rowCount();
+    if (count == 0)
+        return;
+    // Tens of thousands of blocks cannot each carry widgets (every widget posts events that
+    // the application compares with all pending ones), so only the rows on screen get them,
+    // and a first screenful before the table has been laid out.
+    constexpr int unlaidRows = 64;
+    int first = 0;
+    int last = std::min(count, unlaidRows) - 1;
+    if (hiddenTable->isVisible() && hiddenTable->viewport()->height() > 0) {
+        first = std::max(hiddenTable->rowAt(0), 0);
+        const int bottom = hiddenTable->rowAt(hiddenTable->viewport()->height() - 1);
+        last = bottom < 0 ? count - 1 : std::min(bottom + 1, count - 1);
+    }
+    const QIcon edit = makeThemedIcon(QStringLiteral("Edit"), m_buttonColor);
+    const QIcon remove = makeThemedIcon(QStringLiteral("Remove"), m_buttonColor);
+    for (int row = first; row <= last; ++row) {
+        if (!hiddenTable->cellWidget(row, 0))
+            addHiddenRowWidgets(row, edit, remove);
+    }
+}
+
+void FilterManagerWidget::addHiddenRowWidgets(int row, const QIcon &edit, const QIcon &remove)
+{
+    auto *checkCell = new QWidget;
+    checkCell->setProperty("transparentBackground", true);
+    auto *checkLayout = new QHBoxLayout(checkCell);
+    checkLayout->setContentsMargins(0, 0, 0, 0);
+    checkLayout->setAlignment(Qt::AlignCenter);
+    auto *check = new QCheckBox(checkCell);
+    check->setChecked(hiddenRangeEnabledAt(row));
+    checkLayout->addWidget(check);
+    connect(check, &QCheckBox::stateChanged, this,
+            &FilterManagerWidget::onHiddenCheckBoxStateChanged);
+    hiddenTable->setCellWidget(row, 0, checkCell);
 
     auto *actions = new QWidget;
     actions->setProperty("transparentBackground", true);
     auto *actionLayout = new QHBoxLayout(actions);
     actionLayout->setSpacing(2);
     actionLayout->setContentsMargins(2, 0, 2, 0);
-    const std::pair<QString, void (FilterManagerWidget::*)()> buttons[] = {
-        { tr("Edit"), &FilterManagerWidget::onEditHiddenButtonClicked },
-        { tr("Remove"), &FilterManagerWidget::onRemoveHiddenButtonClicked },
+    const std::tuple<QString, QIcon, void (FilterManagerWidget::*)()> buttons[] = {
+        { tr("Edit"), edit, &FilterManagerWidget::onEditHiddenButtonClicked },
+        { tr("Remove"), remove, &FilterManagerWidget::onRemoveHiddenButtonClicked },
     };
-    for (const auto &[tip, slot] : buttons) {
+    for (const auto &[tip, icon, slot] : buttons) {
         auto *button = new QToolButton(actions);
         button->setToolTip(tip);
+        button->setIcon(icon);
         button->setIconSize(QSize(17, 17));
         button->setFixedSize(25, 20);
         button->setAutoRaise(true);
@@ -137,23 +177,16 @@ void FilterManagerWidget::onHiddenCheckBoxStateChanged(int state)
     const int changed = senderRow(hiddenTable, 0);
     if (changed < 0)
         return;
+    if (QTableWidgetItem *item = hiddenTable->item(changed, 1))
+        item->setData(Qt::UserRole + 2, state == Qt::Checked);
     const bool rows = hiddenRangeAt(changed).type == RangeType::Row;
     IntPairVec disabled;
     for (int row = 0; row < hiddenTable->rowCount(); ++row) {
         const Range block = hiddenRangeAt(row);
-        if ((block.type == RangeType::Row) != rows)
+        if ((block.type == RangeType::Row) != rows || hiddenRangeEnabledAt(row))
             continue;
-        bool on = state == Qt::Checked;
-        if (row != changed) {
-            QWidget *cell = hiddenTable->cellWidget(row, 0);
-            const QCheckBox *check = cell ? cell->findChild<QCheckBox *>() : nullptr;
-            if (!check)
-                return;
-            on = check->isChecked();
-        }
-        if (!on)
-            disabled.emplace_back(rows ? block.startRow : block.startCol,
-                                  rows ? block.endRow : block.endCol);
+        disabled.emplace_back(rows ? block.startRow : block.startCol,
+                              rows ? block.endRow : block.endCol);
     }
     // The view's notices flow (its undo and modified state must follow); only the rebuild
     // they start leaves this table alone, so the check box stays under the pointer.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -278,6 +279,8 @@ void FilterManagerWidget::setupUi()
             &FilterManagerWidget::onHiddenTableRowSelectionChanged);
     connect(hiddenTable, &QTableWidget::itemClicked, this,
             &FilterManagerWidget::onHiddenTableItemClicked);
+    connect(hiddenTable->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &FilterManagerWidget::ensureHiddenRowWidgets);
 
     retranslateUi();
     updateIcons();
@@ -450,6 +453,9 @@ bool FilterManagerWidget::eventFilter(QObject *watched, QEvent *event)
     for (QTableWidget *table : { filtersTable, savedFiltersTable, hiddenTable }) {
         const int actionColumn = table == filtersTable ? 3 : 2;
         if (watched == table->viewport()) {
+            if (table == hiddenTable
+                && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+                ensureHiddenRowWidgets();
             if (event->type() == QEvent::MouseMove) {
                 const int y = int(static_cast<QMouseEvent *>(event)->position().y());
                 setHoverRow(table, actionColumn, storedHoverRow(table), table->rowAt(y));

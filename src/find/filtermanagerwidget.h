@@ -164,7 +164,11 @@ private:
 
     // Hidden blocks.
     void populateHiddenTable();
-    void addHiddenRangeRow(int first, int last, bool rows, bool enabled);
+    void setHiddenRangeRow(int row, int first, int last, bool rows, bool enabled);
+    bool hiddenRangeEnabledAt(int row) const;
+    // Gives the rows on screen their check box and buttons.
+    void ensureHiddenRowWidgets();
+    void addHiddenRowWidgets(int row, const QIcon &edit, const QIcon &remove);
     Range hiddenRangeAt(int row) const;
     bool columnLetters() const;
 

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void noMarkerAtTheEnd();
     void millionRowBlockHasOneMarker();
     void removeShowsTheRowsAgain();
+    void blocksBelowTheScreenGetWidgetsWhenScrolledTo();
 };
 
 void TestHiddenRanges::rowBlocksComeFirst()
@@ -147,6 +148,37 @@ void TestHiddenRanges::removeShowsTheRowsAgain()
     QVERIFY(FilterManagerFixture::click(f.hidden(), 0, QStringLiteral("Remove")));
     QCOMPARE(f.model()->hiddenRows, std::vector<int>({ 9 }));
     QCOMPARE(FilterManagerFixture::column(f.hidden(), 1), QStringList({ "Row 10" }));
+}
+
+void TestHiddenRanges::blocksBelowTheScreenGetWidgetsWhenScrolledTo()
+{
+    // Every other row hidden: 200 one-row blocks, far more than fit on the panel.
+    FilterManagerFixture f(400, 3);
+    std::vector<int> hidden;
+    for (int row = 1; row < 400; row += 2)
+        hidden.push_back(row);
+    f.model()->setHiddenRows(hidden, true);
+    f.model()->setHiddenDisabledRows({ { 399, 399 } }, false);
+    f.manager->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.manager.get()));
+    f.manager->onFiltersChanged();
+    QTableWidget *table = f.hidden();
+    QCOMPARE(table->rowCount(), 200);
+    QVERIFY(FilterManagerFixture::checkBox(table, 0));
+    QVERIFY(!FilterManagerFixture::checkBox(table, 199));
+
+    table->scrollToBottom();
+    QTRY_VERIFY(FilterManagerFixture::checkBox(table, 199));
+    // The last block was switched off before it had a check box, and says so now.
+    QVERIFY(!FilterManagerFixture::checkBox(table, 199)->isChecked());
+    QCOMPARE(FilterManagerFixture::buttons(table, 199).size(), 2);
+    QVERIFY(!FilterManagerFixture::buttons(table, 199).first()->icon().isNull());
+
+    // Switching a block off keeps the one switched off before, which has no widget on screen.
+    table->scrollToTop();
+    FilterManagerFixture::checkBox(table, 0)->setChecked(false);
+    const IntPairVec disabled = f.model()->hiddenDisabledRowBlocks;
+    QCOMPARE(disabled.size(), size_t(2));
 }
 
 QTEST_MAIN(TestHiddenRanges)
