@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <climits>
 
 namespace UndoSequence {
@@ -38,6 +39,9 @@ struct Snapshot
     QStringList cells;
     std::vector<int> hiddenRows;
     std::vector<int> hiddenCols;
+    // The lines the document conceals: the lists above can name lines it shows anyway.
+    std::vector<int> concealedRows;
+    std::vector<int> concealedCols;
     int filters = 0;
 
     static Snapshot of(const TableModel &model)
@@ -53,6 +57,10 @@ struct Snapshot
         }
         s.hiddenRows = model.hiddenRows;
         s.hiddenCols = model.hiddenCols;
+        s.concealedRows = model.tableData.hiddenRows;
+        s.concealedCols = model.tableData.hiddenCols;
+        std::sort(s.concealedRows.begin(), s.concealedRows.end());
+        std::sort(s.concealedCols.begin(), s.concealedCols.end());
         s.filters = int(model.filters.size());
         return s;
     }
@@ -68,6 +76,10 @@ struct Snapshot
         }
         if (hiddenRows != o.hiddenRows || hiddenCols != o.hiddenCols)
             return QStringLiteral("hidden lines differ");
+        if (concealedRows != o.concealedRows || concealedCols != o.concealedCols)
+            return QStringLiteral("%1 rows and %2 columns concealed, expected %3 and %4")
+                .arg(concealedRows.size()).arg(concealedCols.size())
+                .arg(o.concealedRows.size()).arg(o.concealedCols.size());
         if (filters != o.filters)
             return QStringLiteral("%1 filters, expected %2").arg(filters).arg(o.filters);
         return {};

@@ -79,26 +79,28 @@ ConcealedLines::ConcealedLines(const TableModel &model, Axis axis, const IntPair
     filteredOutBefore = rows ? model.filteredOutRows : model.filteredOutCols;
     hiddenAfter = afterRemoval(hiddenBefore, removedRuns);
     filteredOutAfter = afterRemoval(filteredOutBefore, removedRuns);
+    removedConcealed = hiddenAfter.size() != hiddenBefore.size()
+        || filteredOutAfter.size() != filteredOutBefore.size();
 }
 
 void ConcealedLines::applyAfter(TableModel &model) const
 {
-    apply(model, hiddenAfter, filteredOutAfter);
+    apply(model, hiddenAfter, filteredOutAfter, false);
 }
 
 void ConcealedLines::applyBefore(TableModel &model) const
 {
-    apply(model, hiddenBefore, filteredOutBefore);
+    apply(model, hiddenBefore, filteredOutBefore, removedConcealed);
 }
 
 void ConcealedLines::apply(TableModel &model, const std::vector<int> &hidden,
-                           const std::vector<int> &filteredOut) const
+                           const std::vector<int> &filteredOut, bool reconceal) const
 {
     if (axis == Axis::Row) {
-        model.setHiddenRows(hidden, false);
         model.filteredOutRows = filteredOut;
+        model.setHiddenRows(hidden, reconceal);
     } else {
-        model.setHiddenCols(hidden, false);
         model.filteredOutCols = filteredOut;
+        model.setHiddenCols(hidden, reconceal);
     }
 }

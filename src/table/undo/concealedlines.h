@@ -29,9 +29,12 @@ public:
 
 private:
     void apply(TableModel &model, const std::vector<int> &hidden,
-               const std::vector<int> &filteredOut) const;
+               const std::vector<int> &filteredOut, bool reconceal) const;
 
     Axis axis = Axis::Row;
+    // The removal took concealed lines: the document brings them back shown, so the undo must
+    // conceal them again rather than only restore the lists.
+    bool removedConcealed = false;
     std::vector<int> hiddenBefore;
     std::vector<int> hiddenAfter;
     std::vector<int> filteredOutBefore;

@@ -59,6 +59,13 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
         << int(EDIT) << -1 << rowTransposeRow << 3;
     QTest::newRow("row removed, transposed, column removed, stream edit")
         << int(STREAM_EDIT) << -1 << rowTransposeRow << 3;
+    // A hidden row removed comes back shown by the document; its undo must hide it again, or
+    // the rows inserted after it are undone one line too far down.
+    const QList<quint32> hiddenRowRemoved { 17, 3, 1, 28, 0, 0, 3, 3, 3 };
+    QTest::newRow("hidden row removed after an insertion, edit")
+        << int(EDIT) << -1 << hiddenRowRemoved << 3;
+    QTest::newRow("hidden row removed after an insertion, stream edit")
+        << int(STREAM_EDIT) << -1 << hiddenRowRemoved << 3;
     // Column 5 leaves, then, transposed, data row 0: on the second undo of all, row 0 must come
     // back as the line that column 5's record writes its cell into.
     const QList<quint32> columnTransposeColumn { 4, 5, 5, 12, 4, 0, 0 };
