@@ -374,12 +374,27 @@ void ChartControlsWidget::layOutForm()
 
 void ChartControlsWidget::orderTabs()
 {
-    const QWidget *order[]
-        = { ui.titleField, ui.showLegend, ui.xTitleField, ui.xMinStack,   ui.xMaxStack,
-            ui.xReset,     ui.xTick,      ui.xGrid,       ui.yTitleField, ui.yMin,
-            ui.yMax,       ui.yReset,     ui.yTick,       ui.yGrid,       ui.titleField };
+    // The focus stops on a switch's button, not on its label container; both fields of a
+    // range stack are in the chain, and tabbing skips the one not shown.
+    QWidget *const order[] = { ui.titleField,
+                               ui.showLegend->switchButton,
+                               ui.xTitleField,
+                               ui.xMin,
+                               ui.xMinDate,
+                               ui.xMax,
+                               ui.xMaxDate,
+                               ui.xReset,
+                               ui.xTick->switchButton,
+                               ui.xGrid->switchButton,
+                               ui.yTitleField,
+                               ui.yMin,
+                               ui.yMax,
+                               ui.yReset,
+                               ui.yTick->switchButton,
+                               ui.yGrid->switchButton,
+                               ui.titleField };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void ChartControlsWidget::fitTexts()
