@@ -2,6 +2,7 @@
 
 #include "charts/rangefields.h"
 #include "charts/significantfigurespinbox.h"
+#include "ui/overlaywidget.h"
 #include "ui/togglebutton.h"
 
 #include <QButtonGroup>
@@ -44,6 +45,15 @@ void ChartControlsWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+void ChartControlsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The tab sizes the form only after building it; the overlay has to cover the lists
+    // wherever the layout put them.
+    if (overlay)
+        overlay->setGeometry(rect());
 }
 
 void ChartControlsWidget::onRangeFieldChanged()

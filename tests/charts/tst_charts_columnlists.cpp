@@ -343,6 +343,11 @@ void TestColumnLists::theOverlayFollowsTheDrag()
     OverlayWidget *overlay = form->dropOverlay();
     QCOMPARE(overlay->parentWidget(), form.get());
     QVERIFY(overlay->isHidden());
+    // Sized after it was built, as the chart tab does, the form's overlay still covers it.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->width() > 640);
+    QCOMPARE(overlay->geometry(), form->rect());
     Q_EMIT y->dragStartedSignal(QStringLiteral("Region"));
     QVERIFY(!overlay->isHidden());
     QVERIFY(overlay->isDragging());
