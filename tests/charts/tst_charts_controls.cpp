@@ -336,14 +336,18 @@ void TestChartControls::binArithmetic_data()
     QTest::addColumn<double>("typed");
     QTest::addColumn<int>("binCount");
     QTest::addColumn<double>("binWidth");
-    QTest::newRow("width 2.5 over 0..10") << 0.0 << 10.0 << "width" << 2.5 << 4 << 2.5;
-    QTest::newRow("count 4 over 0..10") << 0.0 << 10.0 << "count" << 4.0 << 4 << 2.5;
+    QTest::addColumn<int>("defaultBinCount");
+    QTest::newRow("width 2.5 over 0..10") << 0.0 << 10.0 << "width" << 2.5 << 4 << 2.5 << 10;
+    QTest::newRow("count 4 over 0..10") << 0.0 << 10.0 << "count" << 4.0 << 4 << 2.5 << 10;
     QTest::newRow("count 4 over a zero-width range")
-        << 5.0 << 5.0 << "count" << 4.0 << 4 << 2.2250738585072014e-308;
-    QTest::newRow("Default over 0..50") << 0.0 << 50.0 << "Default" << 0.0 << 10 << 5.0;
+        << 5.0 << 5.0 << "count" << 4.0 << 4 << 2.2250738585072014e-308 << 10;
+    QTest::newRow("Default over 0..50") << 0.0 << 50.0 << "Default" << 0.0 << 10 << 5.0 << 10;
     QTest::newRow("width 0.01 over -1e18..1e18")
-        << -1e18 << 1e18 << "width" << 0.01 << 1000 << 0.01;
-    QTest::newRow("width over a zero-width range") << 5.0 << 5.0 << "width" << 2.0 << 1 << 2.0;
+        << -1e18 << 1e18 << "width" << 0.01 << 1000 << 0.01 << 10;
+    QTest::newRow("width over a zero-width range")
+        << 5.0 << 5.0 << "width" << 2.0 << 1 << 2.0 << 10;
+    // A stored default of no bins keeps the width rather than dividing by zero.
+    QTest::newRow("Default of 0 bins") << 0.0 << 50.0 << "Default" << 0.0 << 0 << 1.0 << 0;
 }
 
 void TestChartControls::binArithmetic()
@@ -354,12 +358,13 @@ void TestChartControls::binArithmetic()
     QFETCH(double, typed);
     QFETCH(int, binCount);
     QFETCH(double, binWidth);
+    QFETCH(int, defaultBinCount);
     ChartConfiguration c;
     c.chartType = HistogramChart;
     setRange(c.axisRanges[HistogramChart], xMin, xMax);
     c.binCount = 3;
     c.binWidth = 1;
-    c.defaultBinCount = 10;
+    c.defaultBinCount = defaultBinCount;
     form->setConfiguration(c);
     const auto &ui = form->controls();
     QSignalSpy changes(form.get(), &ChartControlsWidget::configChangedSignal);
