@@ -2,10 +2,12 @@
 //   chart-shot --type scatter|line|histogram|bar|pie [--points N] [--size WxH] [--legend]
 //              [--regression] [--stacked] [--hover X,Y] --screenshot OUT.png
 //   chart-shot --page raster --screenshot OUT.png
+//   chart-shot --page columnlists|controls|controls-histogram [--theme NAME] --screenshot OUT.png
 // A large scatter or line chart is pictured from its render thread's image; --hover holds the
 // middle button at X,Y so that the read-out box shows.
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
+#include "controlspage.h"
 #include "rasterpage.h"
 #include "shotowner.h"
 
@@ -41,15 +43,24 @@ int main(int argc, char **argv)
     parser.addOption({ "stacked", "Stack the bars." });
     parser.addOption({ "hover", "Hold the middle button at this point.", "X,Y" });
     parser.addOption({ "screenshot", "Where to write the picture.", "png" });
-    parser.addOption({ "page", "A prepared page instead of one chart: raster.", "page" });
+    parser.addOption({ "page",
+                       "A prepared page instead of one chart: raster, columnlists, controls or "
+                       "controls-histogram.",
+                       "page" });
+    parser.addOption({ "theme", "Theme of the form pages.", "name", "Dark" });
     parser.process(app);
 
     if (parser.isSet("page")) {
-        if (parser.value("page") != QLatin1String("raster") || !parser.isSet("screenshot")) {
-            std::fprintf(stderr, "usage: chart-shot --page raster --screenshot OUT.png\n");
+        if (!parser.isSet("screenshot")) {
+            std::fprintf(stderr,
+                         "usage: chart-shot --page raster|columnlists|controls|"
+                         "controls-histogram [--theme NAME] --screenshot OUT.png\n");
             return 2;
         }
-        return showRasterPage(parser.value("screenshot"));
+        if (parser.value("page") == QLatin1String("raster"))
+            return showRasterPage(parser.value("screenshot"));
+        return showControlsPage(parser.value("page"), parser.value("theme"),
+                                parser.value("screenshot"));
     }
 
     const int type = typeFromName(parser.value("type"));

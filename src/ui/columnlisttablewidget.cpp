@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPointer>
 #include <QRubberBand>
 
 ColumnListTableWidget::ColumnListTableWidget(int width, QWidget *parent)
@@ -132,5 +133,9 @@ void ColumnListTableWidget::startDrag(Qt::DropActions supportedActions)
     Q_EMIT dragStartedSignal(item->text());
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
+    // The drag runs its own event loop, in which the list's window may close.
+    const QPointer<ColumnListTableWidget> self(this);
     drag->exec(supportedActions, Qt::MoveAction);
+    if (self)
+        Q_EMIT dragEndedSignal();
 }

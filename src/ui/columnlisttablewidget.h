@@ -29,6 +29,8 @@ Q_SIGNALS:
     // Positions in the grandparent's coordinates; drawLine is false over a single-row list.
     void dragMoveSignal(QPoint mousePos, QPoint lineStart, int lineWidth, bool drawLine);
     void itemDroppedSignal(QDropEvent *event);
+    // A drag this list started is over, wherever it ended (also outside every list).
+    void dragEndedSignal();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
