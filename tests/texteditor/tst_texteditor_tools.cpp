@@ -127,6 +127,7 @@ private Q_SLOTS:
     void barCommands_data();
     void barCommands();
     void findAllFromReplaceModeUsesFindMode();
+    void editorSlotsOpenTheBar();
     void editorCommands_data();
     void editorCommands();
     void slotMapFallsBackToTheHost();
@@ -235,6 +236,19 @@ void TestTextEditorTools::findAllFromReplaceModeUsesFindMode()
     QVERIFY(results()->isVisible());
     QCOMPARE(results()->results().size(), 3);
     QCOMPARE(bar()->statusLabel()->text(), QStringLiteral("3 matches"));
+}
+
+void TestTextEditorTools::editorSlotsOpenTheBar()
+{
+    QVERIFY(showEditor());
+    QVERIFY(editor->commandReplace());
+    QCOMPARE(bar()->mode(), PluginFindReplaceWidget::Mode::Replace);
+    QVERIFY(bar()->isVisible());
+    QVERIFY(editor->commandFind());
+    QCOMPARE(bar()->mode(), PluginFindReplaceWidget::Mode::Find);
+    // Under the editor, above the status bar.
+    QVERIFY(bar()->geometry().top() >= code()->mapTo(editor.get(), QPoint(0, code()->height())).y());
+    QVERIFY(bar()->geometry().bottom() <= editor->statusMessageBar()->geometry().top());
 }
 
 void TestTextEditorTools::editorCommands_data()
