@@ -66,12 +66,13 @@ bool timeQueryChanges(int lineCount)
     }
     std::sort(times.begin(), times.end());
     std::sort(highlightTimes.begin(), highlightTimes.end());
-    const qsizetype matches = tools.collectMatches(PluginFindQuery { QStringLiteral("e"), {}, false,
-                                                                     false, false, true, false })
+    const qsizetype matches = tools
+                                  .collectMatches(PluginFindQuery {
+                                      QStringLiteral("e"), {}, false, false, false, true, false })
                                   .size();
     // "e" occurs in "value", "compute" and "offset" on every line.
-    const bool right = matches == 3LL * lineCount
-        && status == QStringLiteral("0 of %1").arg(3LL * lineCount);
+    const bool right
+        = matches == 3LL * lineCount && status == QStringLiteral("0 of %1").arg(3LL * lineCount);
     std::printf("one-letter query change, %d lines (%lld matches): median %.1f ms (highlights "
                 "%.1f ms of it), slowest %.1f ms over %d changes%s\n",
                 lineCount, static_cast<long long>(matches), times.at(times.size() / 2),

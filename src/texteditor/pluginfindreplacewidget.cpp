@@ -74,8 +74,7 @@ bool isOptionKey(const QKeyEvent *event)
     if (modifiers == Qt::AltModifier)
         return event->key() == Qt::Key_A;
     if (modifiers == (Qt::AltModifier | Qt::ShiftModifier))
-        return event->key() == Qt::Key_A || event->key() == Qt::Key_R
-            || event->key() == Qt::Key_W;
+        return event->key() == Qt::Key_A || event->key() == Qt::Key_R || event->key() == Qt::Key_W;
     return false;
 }
 
@@ -160,7 +159,8 @@ PluginFindReplaceWidget::PluginFindReplaceWidget(const QString &imageFolder, QWi
     closer->setCheckable(false);
     closer->setFlat(true);
     closer->setFocusPolicy(Qt::ClickFocus);
-    connect(closer, &CloseButton::clicked, this, &PluginFindReplaceWidget::closeButtonClickedSignal);
+    connect(closer, &CloseButton::clicked, this,
+            &PluginFindReplaceWidget::closeButtonClickedSignal);
 
     optionsRow = new QHBoxLayout;
     findRow = new QHBoxLayout;
@@ -246,8 +246,8 @@ void PluginFindReplaceWidget::setFindMode()
     for (QWidget *widget : std::initializer_list<QWidget *> { replaceEdit, replaceNextButton,
                                                               replacePrevButton, replaceAllButton })
         widget->hide();
-    for (QWidget *widget :
-         std::initializer_list<QWidget *> { findEdit, findNextButton, findPrevButton, findAllButton })
+    for (QWidget *widget : std::initializer_list<QWidget *> { findEdit, findNextButton,
+                                                              findPrevButton, findAllButton })
         widget->show();
 }
 
@@ -259,7 +259,8 @@ void PluginFindReplaceWidget::setReplaceMode()
         fillRow(findRow, findEdit, { findNextButton, findPrevButton, findAllButton });
     // A row refilled on every switch would hold its widgets twice.
     if (replaceRow->count() == 0)
-        fillRow(replaceRow, replaceEdit, { replaceNextButton, replacePrevButton, replaceAllButton });
+        fillRow(replaceRow, replaceEdit,
+                { replaceNextButton, replacePrevButton, replaceAllButton });
     currentMode = Mode::Replace;
     rebuildBox({ optionsRow, findRow, replaceRow });
     setFixedHeight(120);

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -94,10 +95,22 @@ QRegularExpression::PatternOptions patternOptions(const PluginFindQuery &query)
                                : QRegularExpression::CaseInsensitiveOption;
 }
 
-// The group keeps an alternation inside the word bounds: "a|bc" must not become "\ba|bc\b".
-QString wordBoundedPattern(const PluginFindQuery &query)
+// The query's expression, anchored to the whole subject or not; none for an invalid pattern.
+// The group keeps an alternation inside the word bounds and the anchors ("a|bc" must not become
+// "\ba|bc\b"), and the text is checked alone first, since the wrapping would otherwise close a
+// group the text leaves open ("a)|(b").
+std::optional<QRegularExpression> queryExpression(const PluginFindQuery &query, bool anchored)
 {
-    return query.wholeWord ? QStringLiteral("\\b(?:%1)\\b").arg(query.findText) : query.findText;
+    if (!QRegularExpression(query.findText).isValid())
+        return std::nullopt;
+    QString pattern
+        = query.wholeWord ? QStringLiteral("\\b(?:%1)\\b").arg(query.findText) : query.findText;
+    if (anchored)
+        pattern = QRegularExpression::anchoredPattern(pattern);
+    QRegularExpression expression(pattern, patternOptions(query));
+    if (!expression.isValid())
+        return std::nullopt;
+    return expression;
 }
 
 int keyCombination(const QKeyEvent *event)
@@ -228,9 +241,8 @@ std::vector<OptionData> TextEditorTools::commandOptions() const
             const Command *command = commandTable->find(QLatin1String(row.commandName));
             if (!command)
                 continue;
-            const QString label = command->translatedName.isEmpty()
-                ? translateCommandName(*command)
-                : command->translatedName;
+            const QString label = command->translatedName.isEmpty() ? translateCommandName(*command)
+                                                                    : command->translatedName;
             options.push_back(launcherOption(label, shortcutText(forwardedShortcuts(*command)),
                                              QLatin1String(row.id)));
         }
@@ -245,8 +257,7 @@ std::vector<OptionData> TextEditorTools::commandOptions() const
                                          shortcutText(QKeySequence::keyBindings(row.key)),
                                          QLatin1String(row.id)));
     }
-    options.push_back(
-        launcherOption(tr("Close"), QStringLiteral("esc"), QStringLiteral("close")));
+    options.push_back(launcherOption(tr("Close"), QStringLiteral("esc"), QStringLiteral("close")));
     return options;
 }
 
@@ -395,10 +406,10 @@ QTextCursor TextEditorTools::find(const PluginFindQuery &query, const QTextCurso
     QTextDocument *document = editor->document();
     if (!query.regex)
         return document->find(query.findText, from, flags);
-    const QRegularExpression expression(wordBoundedPattern(query), patternOptions(query));
-    if (!expression.isValid())
+    const std::optional<QRegularExpression> expression = queryExpression(query, false);
+    if (!expression)
         return QTextCursor();
-    return document->find(expression, from, flags);
+    return document->find(*expression, from, flags);
 }
 
 PluginFindResults TextEditorTools::collectMatches(const PluginFindQuery &query) const
@@ -484,10 +495,8 @@ bool TextEditorTools::selectionMatchesQuery(const QTextCursor &cursor,
         return selected.compare(query.findText,
                                 query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
             == 0;
-    // anchoredPattern groups the pattern, so an alternation is anchored as a whole.
-    const QRegularExpression expression(
-        QRegularExpression::anchoredPattern(wordBoundedPattern(query)), patternOptions(query));
-    return expression.isValid() && expression.match(selected).hasMatch();
+    const std::optional<QRegularExpression> expression = queryExpression(query, true);
+    return expression && expression->match(selected).hasMatch();
 }
 
 void TextEditorTools::replaceSelectionIfMatching(const PluginFindQuery &query)
@@ -608,8 +617,7 @@ void TextEditorTools::updateMatchStatus(const PluginFindQuery &query)
             break;
         ++before;
     }
-    findBar->setStatusText(
-        QString::number(before) + tr(" of ") + QString::number(matches.size()));
+    findBar->setStatusText(QString::number(before) + tr(" of ") + QString::number(matches.size()));
 }
 
 void TextEditorTools::clearSearchHighlights()

@@ -36,10 +36,14 @@ struct BarSpies
     {
         QStringList names;
         const std::pair<const char *, const QSignalSpy *> spies[] = {
-            { "closed", &closed },           { "closeClicked", &closeClicked },
-            { "findNext", &findNext },       { "findPrev", &findPrev },
-            { "findAll", &findAll },         { "replaceNext", &replaceNext },
-            { "replacePrev", &replacePrev }, { "replaceAll", &replaceAll },
+            { "closed", &closed },
+            { "closeClicked", &closeClicked },
+            { "findNext", &findNext },
+            { "findPrev", &findPrev },
+            { "findAll", &findAll },
+            { "replaceNext", &replaceNext },
+            { "replacePrev", &replacePrev },
+            { "replaceAll", &replaceAll },
             { "queryChanged", &queryChanged },
         };
         for (const auto &[name, spy] : spies) {
@@ -140,8 +144,9 @@ void TestFindPluginBar::queriesTravelQueued()
     PluginFindQuery received;
     received.findText = QStringLiteral("nothing yet");
     QObject receiver;
-    connect(&bar, &PluginFindReplaceWidget::findNextSignal, &receiver,
-            [&received](PluginFindQuery query) { received = query; }, Qt::QueuedConnection);
+    connect(
+        &bar, &PluginFindReplaceWidget::findNextSignal, &receiver,
+        [&received](PluginFindQuery query) { received = query; }, Qt::QueuedConnection);
     bar.onFindNextButtonClicked();
     QTRY_COMPARE(received.findText, QStringLiteral("needle"));
 }
@@ -184,8 +189,8 @@ void TestFindPluginBar::returnInAFieldEmitsItsNextSignal_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("return in find") << false << int(Qt::Key_Return)
-                                    << Qt::KeyboardModifiers() << QStringLiteral("findNext");
+    QTest::newRow("return in find")
+        << false << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("findNext");
     QTest::newRow("ctrl+return in find")
         << false << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
         << QStringLiteral("findNext");
@@ -266,8 +271,7 @@ void TestFindPluginBar::escapeWithAnyModifiersCloses_data()
     QTest::addColumn<bool>("inReplaceField");
     QTest::newRow("escape") << Qt::KeyboardModifiers() << false;
     QTest::newRow("shift+escape") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
-    QTest::newRow("ctrl+escape in replace") << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                            << true;
+    QTest::newRow("ctrl+escape in replace") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
 }
 
 void TestFindPluginBar::escapeWithAnyModifiersCloses()
@@ -417,7 +421,8 @@ void TestFindPluginBar::languageChangeRelabels()
         { QStringLiteral("Find Next"), QStringLiteral("Weiter") },
         { QStringLiteral("Replace All"), QStringLiteral("Alle ersetzen") },
         { QStringLiteral("Close (esc)"), QStringLiteral("Schliessen (esc)") },
-        { QStringLiteral("Regular Expressions (alt+shift+r)"), QStringLiteral("Regex (alt+shift+r)") },
+        { QStringLiteral("Regular Expressions (alt+shift+r)"),
+          QStringLiteral("Regex (alt+shift+r)") },
     };
     PluginFindReplaceWidget bar(QString {});
     bar.setReplaceMode();
@@ -449,8 +454,7 @@ void TestFindPluginBar::nearestShippedColour_data()
     QTest::newRow("mid grey") << QStringLiteral("#404040") << QStringLiteral("393939");
     // 0a0f14 and 0a1019 lie at the same distance from 0a0d17 (4 + 9 and 9 + 4): the earlier
     // wins.
-    QTest::newRow("tie keeps the earlier") << QStringLiteral("#0a0d17")
-                                           << QStringLiteral("0a0f14");
+    QTest::newRow("tie keeps the earlier") << QStringLiteral("#0a0d17") << QStringLiteral("0a0f14");
 }
 
 void TestFindPluginBar::nearestShippedColour()
@@ -510,9 +514,9 @@ void TestFindPluginBar::colourWithoutAnyImageIsTinted()
 {
     // Without an off image the on image is the drawing both states recolour.
     PluginFindReplaceWidget bar(QString {});
-    PluginFindReplaceWidget::setOptionIcon(
-        bar.optionButton(PluginFindReplaceWidget::RegexOption), QString(),
-        QStringLiteral(":/images/Regex - 000000.png"), QColor(Qt::blue), QColor(Qt::red));
+    PluginFindReplaceWidget::setOptionIcon(bar.optionButton(PluginFindReplaceWidget::RegexOption),
+                                           QString(), QStringLiteral(":/images/Regex - 000000.png"),
+                                           QColor(Qt::blue), QColor(Qt::red));
     const QIcon icon = bar.optionButton(PluginFindReplaceWidget::RegexOption)->icon();
     const QImage off = iconImage(icon, QIcon::Off);
     const QImage on = iconImage(icon, QIcon::On);

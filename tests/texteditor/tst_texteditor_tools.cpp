@@ -137,6 +137,7 @@ private Q_SLOTS:
 
     void findSteps_data();
     void findSteps();
+    void invalidPatternFindsNothing_data();
     void invalidPatternFindsNothing();
     void selectionMatchesQuery_data();
     void selectionMatchesQuery();
@@ -217,8 +218,9 @@ void TestTextEditorTools::barCommands()
     setMarkedText(code(), QStringLiteral("one [two] three"));
     QVERIFY(tools()->executeCommand(id));
     QVERIFY(bar()->isVisible());
-    QCOMPARE(bar()->mode(), replaceMode ? PluginFindReplaceWidget::Mode::Replace
-                                        : PluginFindReplaceWidget::Mode::Find);
+    QCOMPARE(bar()->mode(),
+             replaceMode ? PluginFindReplaceWidget::Mode::Replace
+                         : PluginFindReplaceWidget::Mode::Find);
     QCOMPARE(bar()->findField()->text(), QStringLiteral("two"));
     QTRY_VERIFY(bar()->findField()->hasFocus());
     QCOMPARE(bar()->findField()->selectedText(), QStringLiteral("two"));
@@ -247,7 +249,8 @@ void TestTextEditorTools::editorSlotsOpenTheBar()
     QVERIFY(editor->commandFind());
     QCOMPARE(bar()->mode(), PluginFindReplaceWidget::Mode::Find);
     // Under the editor, above the status bar.
-    QVERIFY(bar()->geometry().top() >= code()->mapTo(editor.get(), QPoint(0, code()->height())).y());
+    QVERIFY(bar()->geometry().top()
+            >= code()->mapTo(editor.get(), QPoint(0, code()->height())).y());
     QVERIFY(bar()->geometry().bottom() <= editor->statusMessageBar()->geometry().top());
 }
 
@@ -344,12 +347,12 @@ void TestTextEditorTools::launcherOptionsWithoutTable()
         labels << option.text;
         responses << option.response;
     }
-    QCOMPARE(labels, (QStringList { QStringLiteral("Cut"), QStringLiteral("Copy"),
-                                    QStringLiteral("Paste"), QStringLiteral("Select All"),
-                                    QStringLiteral("Close") }));
-    QCOMPARE(responses, (QStringList { QStringLiteral("cut"), QStringLiteral("copy"),
-                                       QStringLiteral("paste"), QStringLiteral("select_all"),
-                                       QStringLiteral("close") }));
+    QCOMPARE(labels,
+             (QStringList { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                            QStringLiteral("Select All"), QStringLiteral("Close") }));
+    QCOMPARE(responses,
+             (QStringList { QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"),
+                            QStringLiteral("select_all"), QStringLiteral("close") }));
     QVERIFY(options.at(0).shortcut.split(QLatin1Char('|')).contains(QStringLiteral("ctrl+x")));
     QCOMPARE(options.at(4).shortcut, QStringLiteral("esc"));
     // Without a table nothing is forwarded.
@@ -369,31 +372,29 @@ void TestTextEditorTools::findSteps_data()
 
     const QString text = QStringLiteral("cat Cat concat cat");
     QTest::newRow("next from the caret")
-        << QStringLiteral("c|at Cat concat cat") << query(QStringLiteral("cat")) << false << 4
-        << 3 << QStringLiteral("2 of 4");
+        << QStringLiteral("c|at Cat concat cat") << query(QStringLiteral("cat")) << false << 4 << 3
+        << QStringLiteral("2 of 4");
     QTest::newRow("next on the last match wraps to the first")
-        << QStringLiteral("cat Cat concat [cat]") << query(QStringLiteral("cat")) << false << 0
-        << 3 << QStringLiteral("1 of 4");
+        << QStringLiteral("cat Cat concat [cat]") << query(QStringLiteral("cat")) << false << 0 << 3
+        << QStringLiteral("1 of 4");
     QTest::newRow("previous on the first match wraps to the last")
-        << QStringLiteral("[cat] Cat concat cat") << query(QStringLiteral("cat")) << true << 15
-        << 3 << QStringLiteral("4 of 4");
+        << QStringLiteral("[cat] Cat concat cat") << query(QStringLiteral("cat")) << true << 15 << 3
+        << QStringLiteral("4 of 4");
     QTest::newRow("previous skips the selected match")
-        << QStringLiteral("cat Cat con[cat] cat") << query(QStringLiteral("cat")) << true << 4
-        << 3 << QStringLiteral("2 of 4");
+        << QStringLiteral("cat Cat con[cat] cat") << query(QStringLiteral("cat")) << true << 4 << 3
+        << QStringLiteral("2 of 4");
     QTest::newRow("case-sensitive")
-        << QStringLiteral("|cat Cat concat cat")
-        << query(QStringLiteral("Cat"), false, false, true) << false << 4 << 3
-        << QStringLiteral("1 of 1");
+        << QStringLiteral("|cat Cat concat cat") << query(QStringLiteral("Cat"), false, false, true)
+        << false << 4 << 3 << QStringLiteral("1 of 1");
     QTest::newRow("plain whole word skips concat")
         << QStringLiteral("cat Cat con|cat cat") << query(QStringLiteral("cat"), false, true)
         << false << 15 << 3 << QStringLiteral("3 of 3");
     QTest::newRow("regex whole word skips concat")
-        << QStringLiteral("cat Cat con|cat cat")
-        << query(QStringLiteral("c.t"), true, true) << false << 15 << 3
-        << QStringLiteral("3 of 3");
+        << QStringLiteral("cat Cat con|cat cat") << query(QStringLiteral("c.t"), true, true)
+        << false << 15 << 3 << QStringLiteral("3 of 3");
     QTest::newRow("regex whole word keeps the alternation inside the bounds")
-        << QStringLiteral("|abcd ab") << query(QStringLiteral("ab|abc"), true, true) << false
-        << 5 << 2 << QStringLiteral("1 of 1");
+        << QStringLiteral("|abcd ab") << query(QStringLiteral("ab|abc"), true, true) << false << 5
+        << 2 << QStringLiteral("1 of 1");
 }
 
 void TestTextEditorTools::findSteps()
@@ -413,13 +414,24 @@ void TestTextEditorTools::findSteps()
     QCOMPARE(bar()->statusLabel()->text(), status);
 }
 
+void TestTextEditorTools::invalidPatternFindsNothing_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::newRow("open group") << QStringLiteral("a(b") << false;
+    // Wrapped in the word bounds it would read as the valid "\b(?:a)|(b)\b".
+    QTest::newRow("a pattern the word bounds would close") << QStringLiteral("a)|(b") << true;
+}
+
 void TestTextEditorTools::invalidPatternFindsNothing()
 {
-    setMarkedText(code(), QStringLiteral("a(b|"));
-    const PluginFindQuery broken = query(QStringLiteral("a(b"), true);
+    QFETCH(QString, pattern);
+    QFETCH(bool, wholeWord);
+    setMarkedText(code(), QStringLiteral("a(b b|"));
+    const PluginFindQuery broken = query(pattern, true, wholeWord);
     tools()->onFindNext(broken);
     QCOMPARE(bar()->statusLabel()->text(), QStringLiteral("No results"));
-    QCOMPARE(selectionOf(code()), qMakePair(3, 0));
+    QCOMPARE(selectionOf(code()), qMakePair(5, 0));
     tools()->onFindAll(broken);
     QCOMPARE(results()->results().size(), 0);
     QVERIFY(!results()->isHidden());
@@ -427,7 +439,7 @@ void TestTextEditorTools::invalidPatternFindsNothing()
     bar()->setStatusText(QString());
     tools()->onReplaceAll(broken);
     QCOMPARE(bar()->statusLabel()->text(), QStringLiteral("No results"));
-    QCOMPARE(code()->toPlainText(), QStringLiteral("a(b"));
+    QCOMPARE(code()->toPlainText(), QStringLiteral("a(b b"));
 }
 
 void TestTextEditorTools::selectionMatchesQuery_data()
@@ -435,26 +447,29 @@ void TestTextEditorTools::selectionMatchesQuery_data()
     QTest::addColumn<QString>("marked");
     QTest::addColumn<PluginFindQuery>("findQuery");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("alternation: zbc is bc") << QStringLiteral("z[bc]")
-                                            << query(QStringLiteral("a|bc"), true) << true;
+    QTest::newRow("alternation: zbc is bc")
+        << QStringLiteral("z[bc]") << query(QStringLiteral("a|bc"), true) << true;
     QTest::newRow("alternation: ab is neither")
         << QStringLiteral("[ab]") << query(QStringLiteral("a|bc"), true) << false;
     QTest::newRow("alternation: abc is neither")
         << QStringLiteral("[abc]") << query(QStringLiteral("a|bc"), true) << false;
-    QTest::newRow("whole-word alternation") << QStringLiteral("[bc]")
-                                            << query(QStringLiteral("a|bc"), true, true) << true;
-    QTest::newRow("regex ignores case") << QStringLiteral("[ABC]")
-                                        << query(QStringLiteral("a.c"), true) << true;
-    QTest::newRow("regex with case") << QStringLiteral("[ABC]")
-                                     << query(QStringLiteral("a.c"), true, false, true) << false;
-    QTest::newRow("plain ignores case") << QStringLiteral("[Cat]") << query(QStringLiteral("cat"))
-                                        << true;
-    QTest::newRow("plain with case") << QStringLiteral("[Cat]")
-                                     << query(QStringLiteral("cat"), false, false, true) << false;
+    QTest::newRow("whole-word alternation")
+        << QStringLiteral("[bc]") << query(QStringLiteral("a|bc"), true, true) << true;
+    QTest::newRow("regex ignores case")
+        << QStringLiteral("[ABC]") << query(QStringLiteral("a.c"), true) << true;
+    QTest::newRow("regex with case")
+        << QStringLiteral("[ABC]") << query(QStringLiteral("a.c"), true, false, true) << false;
+    QTest::newRow("plain ignores case")
+        << QStringLiteral("[Cat]") << query(QStringLiteral("cat")) << true;
+    QTest::newRow("plain with case")
+        << QStringLiteral("[Cat]") << query(QStringLiteral("cat"), false, false, true) << false;
     QTest::newRow("plain whole word plays no part")
         << QStringLiteral("con[cat]") << query(QStringLiteral("cat"), false, true) << true;
-    QTest::newRow("invalid pattern") << QStringLiteral("[a(]")
-                                     << query(QStringLiteral("a("), true) << false;
+    QTest::newRow("invalid pattern")
+        << QStringLiteral("[a(]") << query(QStringLiteral("a("), true) << false;
+    // Wrapped, "a)|(b" would read as the valid "\A(?:a)|(b)\z".
+    QTest::newRow("a pattern the wrapping would close")
+        << QStringLiteral("[b]") << query(QStringLiteral("a)|(b"), true) << false;
 }
 
 void TestTextEditorTools::selectionMatchesQuery()
@@ -585,12 +600,12 @@ void TestTextEditorTools::statusAndHighlights_data()
 {
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("status");
-    QTest::newRow("caret before the first match") << QStringLiteral("|  ab ab ab")
-                                                  << QStringLiteral("0 of 3");
-    QTest::newRow("caret at a match's start") << QStringLiteral("  ab |ab ab")
-                                              << QStringLiteral("2 of 3");
-    QTest::newRow("caret after the last") << QStringLiteral("  ab ab ab|")
-                                          << QStringLiteral("3 of 3");
+    QTest::newRow("caret before the first match")
+        << QStringLiteral("|  ab ab ab") << QStringLiteral("0 of 3");
+    QTest::newRow("caret at a match's start")
+        << QStringLiteral("  ab |ab ab") << QStringLiteral("2 of 3");
+    QTest::newRow("caret after the last")
+        << QStringLiteral("  ab ab ab|") << QStringLiteral("3 of 3");
 }
 
 void TestTextEditorTools::statusAndHighlights()
