@@ -5,6 +5,7 @@
 #include "preferences/shortcuthost.h"
 #include "texteditor/commandnametranslation.h"
 #include "texteditor/texteditoreventfilter.h"
+#include "texteditor/texteditortools.h"
 
 #include "texteditor/codeeditor.h"
 
@@ -65,6 +66,7 @@ AbstractTextEditorWidget::AbstractTextEditorWidget(const Settings &settings,
     editor = new CodeEditor(settings, 0, this);
     editor->setMultiCursorEnabled(true);
     editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tools = new TextEditorTools(settings, editor, host, this->commandTable, this, this);
 
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("abstract_text_editor_status_message_bar"));

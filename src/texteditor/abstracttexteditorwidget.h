@@ -247,7 +247,7 @@ private:
     QPointer<QObject> host;
     std::vector<CommandEntry> commandEntries;
     CodeEditor *editor = nullptr;
-    // The find bar and its results list; none until the tools exist.
+    // The find bar, its results list and the commands they run.
     TextEditorTools *tools = nullptr;
     QWidget *editorContainer = nullptr;
     QWidget *tabBar = nullptr;

@@ -4,6 +4,7 @@
 #include "launcher/launcher.h"
 #include "launcher/prevoptionwidget.h"
 #include "texteditor/codeeditor.h"
+#include "texteditor/texteditortools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,10 @@ void AbstractTextEditorWidget::showCommandLauncher()
                                   Q_RETURN_ARG(std::vector<OptionData>, windowOptions));
         options.insert(options.end(), windowOptions.begin(), windowOptions.end());
     }
+    if (tools) {
+        const std::vector<OptionData> toolOptions = tools->commandOptions();
+        options.insert(options.end(), toolOptions.begin(), toolOptions.end());
+    }
     launcher->setOptions(std::move(options));
     positionLauncher(launcher);
 
@@ -122,7 +127,9 @@ void AbstractTextEditorWidget::dispatchCommandLauncherResponse(const QString &re
         if (triggered)
             return;
     }
-    // The editor tools would take what is left; answers nobody takes are dropped.
+    // Answers the tools do not know either are dropped.
+    if (tools)
+        tools->executeCommand(response);
 }
 
 bool AbstractTextEditorWidget::triggerRegisteredCommand(const QString &response)

@@ -4,6 +4,9 @@
 #include "commands/commandtable.h"
 #include "core/utilities_fonts.h"
 #include "texteditor/codeeditor.h"
+#include "texteditor/pluginfindreplacewidget.h"
+#include "texteditor/pluginfindresultswidget.h"
+#include "texteditor/texteditortools.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -86,6 +89,10 @@ void AbstractTextEditorWidget::buildLayout()
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(splitter, 1);
+    if (tools) {
+        layout->addWidget(tools->findReplaceWidget(), 0);
+        layout->addWidget(tools->findResultsWidget(), 0);
+    }
     layout->addWidget(statusLabel, 0);
 
     if (sideBar) {

@@ -2,6 +2,7 @@
 
 #include "texteditor/codeeditor.h"
 #include "texteditor/texteditorcommands.h"
+#include "texteditor/texteditortools.h"
 
 bool AbstractTextEditorWidget::runLineCommand(const char *id)
 {
@@ -48,15 +49,20 @@ bool AbstractTextEditorWidget::commandPaste()
     return true;
 }
 
-// The find bar belongs to the editor tools, which this editor does not have yet.
 bool AbstractTextEditorWidget::commandFind()
 {
-    return false;
+    if (!tools)
+        return false;
+    tools->showFindReplace(false);
+    return true;
 }
 
 bool AbstractTextEditorWidget::commandReplace()
 {
-    return false;
+    if (!tools)
+        return false;
+    tools->showFindReplace(true);
+    return true;
 }
 
 bool AbstractTextEditorWidget::commandCommandLauncher()

@@ -1,6 +1,9 @@
 #include "core/utilities_fonts.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/codeeditor.h"
+#include "texteditor/pluginfindreplacewidget.h"
+#include "texteditor/pluginfindresultswidget.h"
+#include "texteditor/texteditortools.h"
 #include "ui/theme.h"
 
 #include <QGraphicsOpacityEffect>
@@ -166,7 +169,9 @@ void TestTextEditorBase::construction()
     QCOMPARE(editor.codeEditor()->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(editor.codeEditor()->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QVERIFY(!editor.codeEditor()->highlighter());
-    QVERIFY(!editor.editorTools());
+    QVERIFY(editor.editorTools());
+    QVERIFY(editor.editorTools()->findReplaceWidget()->isHidden());
+    QVERIFY(editor.editorTools()->findResultsWidget()->isHidden());
     // Nothing is laid out before the subclass asks for it.
     QVERIFY(!editor.layout());
 
@@ -204,7 +209,10 @@ void TestTextEditorBase::layoutOrder()
     QCOMPARE(outer->contentsMargins(), QMargins(0, 16, 0, 0));
     QCOMPARE(outer->spacing(), 0);
     QSplitter *splitter = splitterOf(editor);
-    QCOMPARE(layoutWidgets(outer), (QList<QWidget *> { splitter, editor.statusMessageBar() }));
+    const TextEditorTools *tools = editor.editorTools();
+    QCOMPARE(layoutWidgets(outer),
+             (QList<QWidget *> { splitter, tools->findReplaceWidget(), tools->findResultsWidget(),
+                                 editor.statusMessageBar() }));
     QCOMPARE(outer->stretch(0), 1);
     QCOMPARE(splitter->handleWidth(), 5);
     QCOMPARE(splitter->count(), 2);
@@ -703,8 +711,6 @@ void TestTextEditorBase::slotsWithoutTheirPart_data()
     QTest::addColumn<QString>("slot");
 
     QTest::newRow("run") << "commandRun";
-    QTest::newRow("find, no tools") << "commandFind";
-    QTest::newRow("replace, no tools") << "commandReplace";
     QTest::newRow("tab on the right") << "commandSwitchToTabOnTheRight";
     QTest::newRow("tab on the left") << "commandSwitchToTabOnTheLeft";
     QTest::newRow("close tab") << "commandCloseTab";

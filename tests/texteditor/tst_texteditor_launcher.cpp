@@ -229,8 +229,10 @@ void TestTextEditorLauncher::optionSourcesInOrder()
     for (const auto &entry : editor->registeredCommands())
         expected << entry.id;
     expected << QStringLiteral("main_window|New File");
+    // The tools' own: the window's find-all and select-all.
+    expected << QStringLiteral("find_all") << QStringLiteral("select_all");
     QCOMPARE(responses, expected);
-    QCOMPARE(responses.size(), 36);
+    QCOMPARE(responses.size(), 38);
     const OptionData &undo = launcher->optionData().at(1);
     QCOMPARE(undo.text, QStringLiteral("Undo"));
     QCOMPARE(undo.shortcut, QStringLiteral("ctrl+z"));
@@ -245,7 +247,7 @@ void TestTextEditorLauncher::withoutWindowNoWindowOptions()
     QVERIFY(QTest::qWaitForWindowExposed(&alone));
     alone.showCommandLauncher();
     const QStringList responses = responsesOf(alone.currentCommandLauncher());
-    QCOMPARE(responses.size(), 35);
+    QCOMPARE(responses.size(), 37);
     QVERIFY(responses.filter(QStringLiteral("main_window|")).isEmpty());
 }
 
@@ -270,8 +272,9 @@ void TestTextEditorLauncher::answerDispatch_data()
     QTest::newRow("a window command the window refuses")
         << "main_window|Nothing" << false << false << none << none
         << QStringList { "main_window|Nothing" };
-    QTest::newRow("ids are case-sensitive")
-        << "Duplicate_Line" << false << true << none << none << none;
+    // Registered ids are compared exactly; the tools, which take what is left, ignore case.
+    QTest::newRow("another case reaches the tools")
+        << "Duplicate_Line" << false << true << none << QStringList { "duplicate_line" } << none;
     QTest::newRow("typed text nobody takes") << "no such" << false << true << none << none << none;
 }
 
