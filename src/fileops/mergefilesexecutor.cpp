@@ -390,10 +390,9 @@ void MergeFilesExecutor::findPreferredSource()
     if (mergePickOneRule(config) != MergePickOneRule::PreferredFile
         || config.preferredFile.isEmpty())
         return;
-    const QString wanted = normalizePathForCompare(config.preferredFile);
+    const QString wanted = pathIdentityKey(config.preferredFile);
     for (int j = 0; j < int(sources.size()); ++j) {
-        const QString path = normalizePathForCompare(sources.at(std::size_t(j)).source.path);
-        if (path.compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (pathIdentityKey(sources.at(std::size_t(j)).source.path) == wanted) {
             preferredSource = j;
             return;
         }

@@ -1,45 +1,173 @@
 #pragma once
 
 #include "core/extensiondata.h"
+#include "core/optiondata.h"
+#include "fileops/mergefilesconfig.h"
 #include "fileops/mergefilesresult.h"
+#include "fileops/mergesource.h"
 #include "settings/settings.h"
+#include "ui/theme.h"
 
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
+class HighlightDelegate;
+class Launcher;
+class MergeFilesWorker;
+class MergeSourceTableWidget;
+class ProgressDialog;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QMutex;
+class QPushButton;
+class QThread;
 
-// The Merge Files window. It hands a finished merge to its owner once, through
-// takeMergeResult after mergeRequestedSignal; the file list and the merge itself arrive with
-// the file operations, so this form shows its status and passes on the result it was given.
+// The Merge Files window: the files to merge, how each is read, the key columns and the
+// options, a live preview of the merged table, and the merge itself on the window's own
+// thread. A finished merge is handed to the owner once, through takeMergeResult after
+// mergeRequestedSignal.
 class MergeFilesWindow : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor relatedHighlightColor READ relatedHighlightColor WRITE
+                   setRelatedHighlightColor NOTIFY relatedHighlightColorChangedSignal)
 
 public:
-    MergeFilesWindow(const Settings &settings, const QString &defaultFolder,
-                     const ExtensionDataVec &extensions, const QStringList &openTablePaths,
+    MergeFilesWindow(const Settings &settings, const QString &dialogFolder,
+                     ExtensionDataVec extensions, const QStringList &openTabFiles,
                      const QStringList &recentFiles, const QStringList &sideBarFiles,
                      QWidget *parent = nullptr);
     ~MergeFilesWindow() override;
 
     // False when no result waits; otherwise hands it over and forgets it.
     bool takeMergeResult(MergeFilesResult &result);
+    // The status line; the owner reports the outcome of a hand-off here.
     void setStatusText(const QString &text);
     QString statusText() const;
-    // The end of a merge: kept for the owner, announced when it ended without cancel or error.
+    // Keeps a finished merge for the owner and announces it when it ended without cancel or
+    // error, as the Merge button does after a run.
     void finishMerge(const MergeFilesResult &result);
-    // Takes the settings with the theme they carry and gives the window its colours.
+    // Takes a copy of the settings and the colours of their theme.
     void setSettings(const Settings &newSettings);
     const Settings &windowSettings() const { return settings; }
+    void setTheme(const Theme &newTheme);
+
+    QColor relatedHighlightColor() const { return highlightColor; }
+    void setRelatedHighlightColor(const QColor &color);
+
+    // The source list.
+    const QList<MergeSource> &sourceList() const { return sources; }
+    int selectedSource() const { return selectedSourceIndex; }
+    // Sources with a path: a merge needs two.
+    int sourceCount() const;
+    bool isSupportedFile(const QString &path) const;
+    ExtensionData extensionDataForFile(const QString &path) const;
+    // The index of the listed source that is this file, -1 when none is.
+    int findSource(const QString &path) const;
+    void addSource(const QString &path);
+    // One group: the preview is refreshed once, at its end.
+    void addSources(const QStringList &paths);
+    void removeSource(int index);
+    void rebuildSourceRows();
+    // Local files of the URLs: a folder gives its supported files directly inside it.
+    QStringList localFilesFromUrls(const QList<QUrl> &urls) const;
+
+    Launcher *openLauncher() const;
+    void positionLauncher();
+
+    const MergeFilesConfig &mergeConfig() const { return config; }
+    bool isMergeRunning() const { return mergeRunning; }
+    void refreshOutputPreview();
+    // Skipped while sources are being added; the addition refreshes once when it ends.
+    void requestOutputPreviewRefresh();
+    // How many times the output preview has been recomputed.
+    int outputPreviewRefreshCount() const { return previewRefreshes; }
 
 Q_SIGNALS:
     void mergeRequestedSignal();
+    void relatedHighlightColorChangedSignal();
+    void runMergeSignal(MergeFilesConfig config);
+    void mergeLoopFinishedSignal();
+
+public Q_SLOTS:
+    void onAddSourcesFromLauncher();
+    void onBrowseForFiles();
+    void onLauncherFileSelected(const QString &filepath);
+    void onLauncherClosed();
+    void onSourcesSelectionChanged();
+    void onMergeButtonClicked();
+    void onSourceFilesDropped(const QList<QUrl> &urls, int row);
+    void onMergeWorkerFinished(const MergeFilesResult &result);
+    void onMergeProgress(float proportion);
+    void onMergeProgressCanceled();
+    void onSourceRowMoved(int from_row, int to_row);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    void setupUi();
+    QGroupBox *buildFilesGroup();
+    QWidget *buildSection(const QString &title, QWidget *content);
+    // Parameters of the selected source.
+    void invalidateSourceCaches();
+    void applyParamsToSelectedSource();
+    // Key columns.
+    void clearRelatedSources();
+    // Options.
+    void updateConfigSources();
+    void updatePreferredFileCombo();
+    void updateMergeButton();
+    void closeLauncher();
+    std::vector<OptionData> launcherCandidates() const;
+    bool runMergeLoop();
+    void closeProgressDialog();
+    void discardStoredResult();
+
     Settings settings;
-    std::optional<MergeFilesResult> pending;
+    Theme theme;
+    QString dialogFolder;
+    ExtensionDataVec extensionTable;
+    QHash<QString, ExtensionData> extensionsByKey;
+    QStringList openTabFiles;
+    QStringList recentFiles;
+    QStringList sideBarFiles;
+
+    QList<MergeSource> sources;
+    int selectedSourceIndex = -1;
+    MergeFilesConfig config;
+    bool addingSources = false;
+    bool mergeRunning = false;
+    bool resultReady = false;
+    MergeFilesResult storedResult;
+    QColor highlightColor;
+    int previewRefreshes = 0;
+
+    QThread *workerThread = nullptr;
+    MergeFilesWorker *worker = nullptr;
+    std::shared_ptr<bool> cancelFlag;
+    std::shared_ptr<QMutex> cancelMutex;
+    QPointer<ProgressDialog> progressDialog;
+    QPointer<Launcher> launcher;
+
+    MergeSourceTableWidget *sourceTable = nullptr;
+    HighlightDelegate *sourceDelegate = nullptr;
+    QHBoxLayout *sourcesRow = nullptr;
+    QHBoxLayout *optionsRow = nullptr;
+    QGroupBox *outputPreviewGroup = nullptr;
     QLabel *status = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *mergeButton = nullptr;
 };

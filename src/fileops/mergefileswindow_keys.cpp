@@ -1,0 +1,3 @@
+#include "fileops/mergefileswindow.h"
+
+void MergeFilesWindow::clearRelatedSources() {}

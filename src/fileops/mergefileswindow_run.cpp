@@ -1,0 +1,160 @@
+#include "fileops/mergefileswindow.h"
+
+#include "table/model/tablemodel.h"
+#include "ui/progressdialog.h"
+
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+void MergeFilesWindow::requestOutputPreviewRefresh()
+{
+    if (!addingSources)
+        refreshOutputPreview();
+}
+
+void MergeFilesWindow::refreshOutputPreview()
+{
+    if (!outputPreviewGroup)
+        return;
+    ++previewRefreshes;
+    outputPreviewGroup->setTitle(QString());
+    if (sourceCount() < 2) {
+        setStatusText(tr("Add at least two files to preview the merge."));
+        return;
+    }
+}
+
+void MergeFilesWindow::onMergeButtonClicked()
+{
+    if (mergeRunning)
+        return;
+    if (sourceCount() < 2) {
+        setStatusText(tr("Select at least two files to merge."));
+        return;
+    }
+    applyParamsToSelectedSource();
+    updateConfigSources();
+    setStatusText(tr("Merging..."));
+    if (!runMergeLoop()) {
+        setStatusText(tr("Merge failed."));
+        return;
+    }
+    if (storedResult.canceled) {
+        discardStoredResult();
+        setStatusText(tr("Merge canceled."));
+        return;
+    }
+    if (storedResult.errorText.isEmpty()) {
+        Q_EMIT mergeRequestedSignal();
+        return;
+    }
+    const QString error = storedResult.errorText;
+    discardStoredResult();
+    setStatusText(error);
+}
+
+bool MergeFilesWindow::runMergeLoop()
+{
+    if (!worker || !cancelFlag || !cancelMutex)
+        return false;
+    discardStoredResult();
+    {
+        QMutexLocker locker(cancelMutex.get());
+        *cancelFlag = false;
+    }
+    mergeRunning = true;
+    mergeButton->setEnabled(false);
+    if (!progressDialog) {
+        progressDialog = new ProgressDialog(tr("Merging files..."), tr("Cancel"), 0, 100, false,
+                                            this);
+        progressDialog->setValue(0);
+        connect(progressDialog, &QProgressDialog::canceled, this,
+                &MergeFilesWindow::onMergeProgressCanceled);
+    }
+    QEventLoop loop;
+    const QMetaObject::Connection finished
+        = connect(this, &MergeFilesWindow::mergeLoopFinishedSignal, &loop, &QEventLoop::quit);
+    Q_EMIT runMergeSignal(config);
+    loop.exec();
+    disconnect(finished);
+    mergeRunning = false;
+    updateMergeButton();
+    closeProgressDialog();
+    return resultReady;
+}
+
+void MergeFilesWindow::onMergeProgress(float proportion)
+{
+    if (!progressDialog)
+        return;
+    const double percent = std::round(double(proportion) * 100.0);
+    progressDialog->setValue(int(std::clamp(percent, 0.0, 100.0)));
+    progressDialog->repaint();
+}
+
+void MergeFilesWindow::onMergeProgressCanceled()
+{
+    if (!cancelFlag || !cancelMutex)
+        return;
+    {
+        QMutexLocker locker(cancelMutex.get());
+        *cancelFlag = true;
+    }
+    if (progressDialog) {
+        progressDialog->setCancelButtonText(tr("Cancelling..."));
+        if (QPushButton *button = progressDialog->cancelButton())
+            button->setEnabled(false);
+    }
+    setStatusText(tr("Cancelling merge..."));
+}
+
+void MergeFilesWindow::onMergeWorkerFinished(const MergeFilesResult &result)
+{
+    if (storedResult.model != result.model)
+        delete storedResult.model;
+    storedResult = result;
+    resultReady = true;
+    Q_EMIT mergeLoopFinishedSignal();
+}
+
+bool MergeFilesWindow::takeMergeResult(MergeFilesResult &result)
+{
+    if (!resultReady)
+        return false;
+    result = storedResult;
+    storedResult = MergeFilesResult();
+    resultReady = false;
+    return true;
+}
+
+void MergeFilesWindow::finishMerge(const MergeFilesResult &result)
+{
+    if (storedResult.model != result.model)
+        delete storedResult.model;
+    storedResult = result;
+    resultReady = true;
+    if (!result.canceled && result.errorText.isEmpty())
+        Q_EMIT mergeRequestedSignal();
+}
+
+void MergeFilesWindow::discardStoredResult()
+{
+    delete storedResult.model;
+    storedResult = MergeFilesResult();
+    resultReady = false;
+}
+
+void MergeFilesWindow::closeProgressDialog()
+{
+    if (ProgressDialog *dialog = progressDialog) {
+        progressDialog = nullptr;
+        dialog->close();
+        delete dialog;
+    }
+}
