@@ -160,9 +160,7 @@ bool MergeFilesExecutor::loadSource(int position, int entries)
     if (info.size() > 0)
         totalInputBytes = saturatingAdd(totalInputBytes, info.size());
 
-    QString delimiter = entry.delimiter;
-    if (delimiter.isEmpty() || delimiter == QLatin1String("(auto)"))
-        delimiter = Utilities::detectDelimiter(entry.path);
+    const QString delimiter = mergeReadDelimiter(entry.delimiter, entry.path);
 
     const int headerRows = std::max(0, entry.headerRows);
     MergeLoadedSource loaded;

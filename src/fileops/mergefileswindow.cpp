@@ -1,5 +1,6 @@
 #include "fileops/mergefileswindow.h"
 
+#include "fileops/clicktodeselecttablewidget.h"
 #include "fileops/highlightdelegate.h"
 #include "fileops/mergefilesworker.h"
 #include "fileops/mergesourcetablewidget.h"
@@ -95,19 +96,28 @@ void MergeFilesWindow::setupUi()
     sourcesRow = new QHBoxLayout;
     sourcesRow->setSpacing(10);
     sourcesRow->addWidget(buildFilesGroup(), 2);
+    sourcesRow->addWidget(buildKeyColumnsGroup(), 2);
+    sourcesRow->addWidget(buildParamsGroup(), 3);
+    sourcesRow->addWidget(buildSourcePreviewGroup(), 5);
     auto *sourcesArea = new QWidget;
     sourcesArea->setLayout(sourcesRow);
 
     optionsRow = new QHBoxLayout;
     optionsRow->setContentsMargins(0, 0, 0, 0);
+    optionsRow->setSpacing(10);
+    QGroupBox *recordSelection = buildRecordSelectionGroup();
+    QGroupBox *rowOrder = buildRowOrderGroup();
+    QGroupBox *columnConflicts = buildColumnConflictsGroup();
+    for (QGroupBox *group : { recordSelection, rowOrder })
+        group->setFixedWidth(group->sizeHint().width());
+    optionsRow->addWidget(recordSelection, 0);
+    optionsRow->addWidget(rowOrder, 0);
+    optionsRow->addWidget(columnConflicts, 1);
     auto *optionsArea = new QWidget;
     optionsArea->setLayout(optionsRow);
     optionsArea->setFixedHeight(180);
 
-    outputPreviewGroup = new QGroupBox;
-    outputPreviewGroup->setMinimumHeight(200);
-    outputPreviewGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    new QVBoxLayout(outputPreviewGroup);
+    buildOutputPreviewGroup();
 
     auto *content = new QWidget;
     auto *contentLayout = new QVBoxLayout(content);
@@ -147,7 +157,8 @@ void MergeFilesWindow::setupUi()
     layout->addLayout(bottom, 0);
 
     rebuildSourceRows();
-    refreshOutputPreview();
+    clearKeyColumnList();
+    updateConfigFromOptions();
 }
 
 QWidget *MergeFilesWindow::buildSection(const QString &title, QWidget *content)
@@ -185,6 +196,10 @@ void MergeFilesWindow::setRelatedHighlightColor(const QColor &color)
     if (sourceDelegate) {
         sourceDelegate->setColor(color);
         sourceTable->viewport()->update();
+    }
+    if (keyDelegate) {
+        keyDelegate->setColor(color);
+        keyColumnList->viewport()->update();
     }
     Q_EMIT relatedHighlightColorChangedSignal();
 }

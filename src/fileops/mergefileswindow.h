@@ -10,6 +10,8 @@
 
 #include <QColor>
 #include <QHash>
+#include <QModelIndex>
+#include <QSet>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class ClickToDeselectTableWidget;
 class HighlightDelegate;
 class Launcher;
 class MergeFilesWorker;
@@ -29,7 +32,16 @@ class QHBoxLayout;
 class QLabel;
 class QMutex;
 class QPushButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QStackedWidget;
+class QSpinBox;
 class QThread;
+class TableDelegate;
+class TableModel;
+class TableView;
 
 // The Merge Files window: the files to merge, how each is read, the key columns and the
 // options, a live preview of the merged table, and the merge itself on the window's own
@@ -81,6 +93,26 @@ public:
     // Local files of the URLs: a folder gives its supported files directly inside it.
     QStringList localFilesFromUrls(const QList<QUrl> &urls) const;
 
+    // How a source is read: its signature changes with the file on disk and its parameters.
+    static QString sourceSignature(const MergeSource &source, int rowBudget);
+    static QString effectiveDelimiter(const MergeSource &source);
+    QStringList sourceColumnNames(const MergeSource &source);
+    void refreshSourcePreview();
+    void clearSourcePreview();
+    void showSourceParams(int index);
+    void setSourceParamsEnabled(bool enabled);
+    void applyHeaderRowsToPreviews();
+    // Prepares a preview: no spare rows or columns, h frozen and highlighted header rows, and
+    // columns fitted to their first rows.
+    static void configurePreviewView(TableView *view, TableModel *model, int headerRows);
+
+    // The key-column list.
+    void rebuildKeyColumnList();
+    void updateCheckedKeyColumns();
+    QStringList keyColumnKeyList() const { return keyColumnKeys; }
+    // The row of the key list for a column of the current-file preview, -1 when none.
+    int keyRowForPreviewColumn(int column) const;
+
     Launcher *openLauncher() const;
     void positionLauncher();
 
@@ -89,6 +121,9 @@ public:
     void refreshOutputPreview();
     // Skipped while sources are being added; the addition refreshes once when it ends.
     void requestOutputPreviewRefresh();
+    // The status note for rows a merge left out because an earlier row of their file had the
+    // same key; empty for none.
+    static QString repeatedKeyNote(qint64 rows);
     // How many times the output preview has been recomputed.
     int outputPreviewRefreshCount() const { return previewRefreshes; }
 
@@ -104,8 +139,16 @@ public Q_SLOTS:
     void onLauncherFileSelected(const QString &filepath);
     void onLauncherClosed();
     void onSourcesSelectionChanged();
+    void onHeaderRowsChanged(int value);
     void onMergeButtonClicked();
+    void onSourceParamsChanged();
+    void onColumnConflictOptionChanged();
     void onSourceFilesDropped(const QList<QUrl> &urls, int row);
+    void onPickPreferredFileToggled(bool checked);
+    void onTreatNumbersDifferentlyToggled(bool checked);
+    void onClearKeyColumnsClicked();
+    void onSourcePreviewClicked(const QModelIndex &index);
+    void onSourcePreviewDoubleClicked(const QModelIndex &index);
     void onMergeWorkerFinished(const MergeFilesResult &result);
     void onMergeProgress(float proportion);
     void onMergeProgressCanceled();
@@ -120,15 +163,40 @@ protected:
 private:
     void setupUi();
     QGroupBox *buildFilesGroup();
+    QGroupBox *buildKeyColumnsGroup();
+    QGroupBox *buildParamsGroup();
+    QGroupBox *buildSourcePreviewGroup();
     QWidget *buildSection(const QString &title, QWidget *content);
     // Parameters of the selected source.
     void invalidateSourceCaches();
     void applyParamsToSelectedSource();
     // Key columns.
+    void populateKeyColumnList(const QStringList &names, const QHash<QString, int> &counts,
+                               int sourceTotal);
+    void clearKeyColumnList();
+    void onKeyColumnToggled(const QString &name, bool checked);
+    void highlightColumnsOfSource(int index);
+    void clearKeyColumnHighlights();
+    void toggleRelatedSources(int row);
     void clearRelatedSources();
+    void highlightSelectedKeyInPreview();
+    void onKeyColumnCellClicked(int row, int column);
+    int selectedKeyRow() const;
+    void toggleKeyRow(int row);
     // Options.
     void updateConfigSources();
     void updatePreferredFileCombo();
+    void updateConfigFromOptions();
+    QGroupBox *buildRecordSelectionGroup();
+    QGroupBox *buildRowOrderGroup();
+    QGroupBox *buildColumnConflictsGroup();
+    QWidget *buildIncludeAllOptionsPanel();
+    QWidget *buildCombineOptionsPanel();
+    QWidget *buildPickOneOptionsPanel();
+    QWidget *buildNumericCalculationPanel();
+    void styleSeparatorCombo(QComboBox *combo);
+    // Output preview and run.
+    QGroupBox *buildOutputPreviewGroup();
     void updateMergeButton();
     void closeLauncher();
     std::vector<OptionData> launcherCandidates() const;
@@ -149,6 +217,8 @@ private:
     int selectedSourceIndex = -1;
     MergeFilesConfig config;
     bool addingSources = false;
+    // The message of the last file of a group that was not added; empty when it was.
+    QString refusedAddition;
     bool mergeRunning = false;
     bool resultReady = false;
     MergeFilesResult storedResult;
@@ -168,6 +238,60 @@ private:
     QHBoxLayout *optionsRow = nullptr;
     QGroupBox *outputPreviewGroup = nullptr;
     QLabel *status = nullptr;
+
+    // The selected source's parameters and preview.
+    bool loadingSourceParams = false;
+    QHash<QString, QStringList> headerCache;
+    QString previewSignature;
+    bool previewTruncated = false;
+    bool keyListStale = true;
+    QLabel *extensionLabel = nullptr;
+    QComboBox *delimiterBox = nullptr;
+    QComboBox *encodingBox = nullptr;
+    QComboBox *standardBox = nullptr;
+    QSpinBox *headerRowsBox = nullptr;
+    QGroupBox *sourcePreviewGroup = nullptr;
+    TableModel *sourcePreviewModel = nullptr;
+    TableView *sourcePreviewView = nullptr;
+    TableDelegate *sourcePreviewDelegate = nullptr;
+
+    // The key-column list.
+    ClickToDeselectTableWidget *keyColumnList = nullptr;
+    HighlightDelegate *keyDelegate = nullptr;
+    QStringList keyColumnKeys;
+    QSet<QString> checkedKeyColumns;
+    QHash<int, QSet<QString>> sourceColumnKeys;
+    QHash<QString, QSet<int>> columnKeySources;
+    int relatedKeyRow = -1;
+    QString relatedKey;
+
+    // The merge options.
+    QGroupBox *recordSelectionGroup = nullptr;
+    QGroupBox *rowOrderGroup = nullptr;
+    QGroupBox *columnConflictsGroup = nullptr;
+    QRadioButton *unionButton = nullptr;
+    QRadioButton *intersectionButton = nullptr;
+    QButtonGroup *rowOrderButtons = nullptr;
+    QPushButton *includeAllButton = nullptr;
+    QPushButton *combineButton = nullptr;
+    QPushButton *pickOneButton = nullptr;
+    QCheckBox *treatNumbersBox = nullptr;
+    QStackedWidget *modePages = nullptr;
+    QButtonGroup *positionButtons = nullptr;
+    QButtonGroup *labelButtons = nullptr;
+    QComboBox *labelSeparatorBox = nullptr;
+    QComboBox *combineSeparatorBox = nullptr;
+    QRadioButton *preferredFileButton = nullptr;
+    QRadioButton *firstNonEmptyButton = nullptr;
+    QComboBox *preferredFileBox = nullptr;
+    QWidget *numericPanel = nullptr;
+    QWidget *numericInnerPanel = nullptr;
+    QButtonGroup *numericButtons = nullptr;
+
+    // The output preview.
+    TableModel *outputPreviewModel = nullptr;
+    TableView *outputPreviewView = nullptr;
+    TableDelegate *outputPreviewDelegate = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *mergeButton = nullptr;
 };

@@ -1,10 +1,16 @@
 #include "fileops/mergefileswindow.h"
 
+#include "fileops/mergefilesexecutor.h"
 #include "table/model/tablemodel.h"
+#include "table/view/tabledelegate.h"
+#include "table/view/tableview.h"
 #include "ui/progressdialog.h"
 
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QLocale>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -18,16 +24,69 @@ void MergeFilesWindow::requestOutputPreviewRefresh()
         refreshOutputPreview();
 }
 
+QGroupBox *MergeFilesWindow::buildOutputPreviewGroup()
+{
+    outputPreviewGroup = new QGroupBox;
+    outputPreviewGroup->setMinimumHeight(200);
+    outputPreviewGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(outputPreviewGroup);
+    outputPreviewModel = new TableModel(true, this);
+    outputPreviewDelegate = new TableDelegate(this);
+    outputPreviewView = new TableView;
+    outputPreviewView->setObjectName(QStringLiteral("outputPreviewView"));
+    outputPreviewView->setModel(outputPreviewModel);
+    outputPreviewView->setItemDelegate(outputPreviewDelegate);
+    outputPreviewView->setPreviewMode(true);
+    outputPreviewView->propagateSettings(settings);
+    configurePreviewView(outputPreviewView, outputPreviewModel, 1);
+    layout->addWidget(outputPreviewView);
+    return outputPreviewGroup;
+}
+
+QString MergeFilesWindow::repeatedKeyNote(qint64 rows)
+{
+    if (rows <= 0)
+        return QString();
+    return tr(" %1 rows with a repeated key were left out.").arg(QLocale().toString(rows));
+}
+
 void MergeFilesWindow::refreshOutputPreview()
 {
-    if (!outputPreviewGroup)
+    if (!outputPreviewView || !outputPreviewModel)
         return;
     ++previewRefreshes;
     outputPreviewGroup->setTitle(QString());
     if (sourceCount() < 2) {
+        outputPreviewModel->clear();
         setStatusText(tr("Add at least two files to preview the merge."));
         return;
     }
+    updateCheckedKeyColumns();
+    MergeFilesResult result = MergeFilesExecutor::execute(config, true, {});
+    if (!result.errorText.isEmpty()) {
+        outputPreviewModel->clear();
+        delete result.model;
+        setStatusText(tr("Preview error: %1").arg(result.errorText));
+        return;
+    }
+    TableModel *model = result.model ? result.model : new TableModel(true);
+    model->setParent(this);
+    model->setNumHeaderRows(1);
+    model->setPreviewMode(true);
+    TableModel *previous = outputPreviewModel;
+    outputPreviewModel = model;
+    outputPreviewView->setModel(model);
+    outputPreviewView->setItemDelegate(outputPreviewDelegate);
+    outputPreviewView->style()->unpolish(outputPreviewView);
+    outputPreviewView->style()->polish(outputPreviewView);
+    outputPreviewView->propagateSettings(settings);
+    configurePreviewView(outputPreviewView, model, model->numHeaderRows);
+    if (previous != model)
+        delete previous;
+    if (result.truncated)
+        outputPreviewGroup->setTitle(
+            tr("(Final result may look different since files were truncated for the preview)"));
+    setStatusText(tr("Preview updated.") + repeatedKeyNote(result.ignoredDuplicateRows));
 }
 
 void MergeFilesWindow::onMergeButtonClicked()

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -140,6 +141,7 @@ void MergeFilesWindow::addSource(const QString &path)
     const QString name = fileNameOf(path);
     if (!isSupportedFile(path)) {
         setStatusText(tr("%1 is not a supported file type.").arg(name));
+        refusedAddition = statusText();
         addingSources = wasAdding;
         return;
     }
@@ -148,9 +150,11 @@ void MergeFilesWindow::addSource(const QString &path)
         selectedSourceIndex = listed;
         rebuildSourceRows();
         setStatusText(tr("%1 is already in the list.").arg(name));
+        refusedAddition = statusText();
         addingSources = wasAdding;
         return;
     }
+    refusedAddition.clear();
     MergeSource source;
     source.path = path;
     source.fileParams = extensionDataForFile(path);
@@ -177,8 +181,13 @@ void MergeFilesWindow::addSources(const QStringList &paths)
     for (const QString &path : paths)
         addSource(path);
     addingSources = wasAdding;
-    if (!addingSources)
-        refreshOutputPreview();
+    if (addingSources)
+        return;
+    const QString refused = std::exchange(refusedAddition, QString());
+    refreshOutputPreview();
+    // A group that ended with a refused file says so rather than that the preview followed.
+    if (!refused.isEmpty() && statusText().startsWith(tr("Preview updated.")))
+        setStatusText(refused);
 }
 
 void MergeFilesWindow::onBrowseForFiles()

@@ -128,7 +128,6 @@ void TestMergeSources::sameFileIsListedOnce()
     // A name that differs only in case is another file on this file system.
     const QString capital = fixture.write(QStringLiteral("Data.csv"));
     window.addSource(capital);
-    QCOMPARE(window.statusText(), QStringLiteral("Added Data.csv"));
     QCOMPARE(fixture.sourceNames(), QStringList({ "data.csv", "other.csv", "Data.csv" }));
 }
 
