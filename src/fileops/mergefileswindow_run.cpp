@@ -132,6 +132,9 @@ bool MergeFilesWindow::runMergeLoop()
     if (!progressDialog) {
         progressDialog = new ProgressDialog(tr("Merging files..."), tr("Cancel"), 0, 100, false,
                                             this);
+        // The window closes the dialog itself once the run has ended.
+        progressDialog->setAutoReset(false);
+        progressDialog->setAutoClose(false);
         progressDialog->setValue(0);
         connect(progressDialog, &QProgressDialog::canceled, this,
                 &MergeFilesWindow::onMergeProgressCanceled);
@@ -213,6 +216,8 @@ void MergeFilesWindow::closeProgressDialog()
 {
     if (ProgressDialog *dialog = progressDialog) {
         progressDialog = nullptr;
+        // Closing a progress dialog reports a cancel, which an ended run has no use for.
+        disconnect(dialog, nullptr, this, nullptr);
         dialog->close();
         delete dialog;
     }

@@ -3,10 +3,18 @@
 #include "fileops/mergefileswindow.h"
 #include "fileops/mergefixture.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
 
 // A merge window over a test's own folder. The window deletes itself when it closes, so the
 // fixture holds it weakly and deletes only what is still there.
@@ -48,6 +56,37 @@ struct MergeWindowFixture
                 return each;
         }
         return nullptr;
+    }
+
+    // Presses Merge with the merge thread held busy: `during` runs while the run is under way,
+    // then the thread is let go and the run ends as the window decides.
+    void runHeld(const std::function<void()> &during) const
+    {
+        auto *thread = window->findChild<QThread *>();
+        QSemaphore gate;
+        QObject holder;
+        holder.moveToThread(thread);
+        QMetaObject::invokeMethod(&holder, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+        QTimer::singleShot(0, window.data(), [&] {
+            during();
+            gate.release();
+        });
+        window->onMergeButtonClicked();
+        // The holder goes back to this thread before it is destroyed here.
+        QMetaObject::invokeMethod(
+            &holder,
+            [&holder] { holder.moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
+    }
+
+    // Checks the key-column row of that name, as a click on its box would.
+    void checkKey(const QString &name) const
+    {
+        auto *list = window->findChild<QTableWidget *>(QStringLiteral("keyColumnList"));
+        for (int row = 0; list && row < list->rowCount(); ++row) {
+            if (list->item(row, 1)->text() == name)
+                qobject_cast<QCheckBox *>(list->cellWidget(row, 0))->setChecked(true);
+        }
     }
 
     QStringList sourceNames() const

@@ -4,9 +4,7 @@
 #include "support/toolwindowfixtures.h"
 
 #include <QLabel>
-#include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QtTest>
 
 // The merge window as a whole: what a fresh one shows, its colours, the launcher's place and
@@ -124,34 +122,20 @@ void TestMergeWindow::closeDuringMergeCancelsIt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // The merge thread is held busy, so the run stays under way until the test lets it go.
-    auto *thread = window.findChild<QThread *>();
-    QVERIFY(thread);
-    QSemaphore gate;
-    QObject holder;
-    holder.moveToThread(thread);
-    QMetaObject::invokeMethod(&holder, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
-
     bool closed = true;
     bool visibleAfterClose = false;
     QString statusAfterClose;
-    QTimer::singleShot(0, &window, [&] {
+    fixture.runHeld([&] {
         closed = window.close();
         visibleAfterClose = window.isVisible();
         statusAfterClose = window.statusText();
-        gate.release();
     });
-    window.onMergeButtonClicked();
     QVERIFY(!closed);
     QVERIFY(visibleAfterClose);
     QCOMPARE(statusAfterClose, QStringLiteral("Cancelling merge..."));
     QCOMPARE(window.statusText(), QStringLiteral("Merge canceled."));
     QVERIFY(!window.isMergeRunning());
     QVERIFY(fixture.button(QStringLiteral("Merge"))->isEnabled());
-    // The holder lives on the merge thread; it goes back before it is destroyed here.
-    QMetaObject::invokeMethod(
-        &holder, [&holder] { holder.moveToThread(QCoreApplication::instance()->thread()); },
-        Qt::BlockingQueuedConnection);
 
     QVERIFY(window.close());
     QTRY_VERIFY(fixture.window.isNull());
