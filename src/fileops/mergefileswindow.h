@@ -124,6 +124,8 @@ public:
     // The status note for rows a merge left out because an earlier row of their file had the
     // same key; empty for none.
     static QString repeatedKeyNote(qint64 rows);
+    // The repeated-key rows of the result last handed over, for the owner's closing message.
+    qint64 takenRepeatedKeyRows() const { return takenIgnoredRows; }
     // How many times the output preview has been recomputed.
     int outputPreviewRefreshCount() const { return previewRefreshes; }
 
@@ -224,6 +226,7 @@ private:
     MergeFilesResult storedResult;
     QColor highlightColor;
     int previewRefreshes = 0;
+    qint64 takenIgnoredRows = 0;
 
     QThread *workerThread = nullptr;
     MergeFilesWorker *worker = nullptr;

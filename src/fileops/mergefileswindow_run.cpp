@@ -190,6 +190,7 @@ bool MergeFilesWindow::takeMergeResult(MergeFilesResult &result)
     if (!resultReady)
         return false;
     result = storedResult;
+    takenIgnoredRows = storedResult.ignoredDuplicateRows;
     storedResult = MergeFilesResult();
     resultReady = false;
     return true;

@@ -16,6 +16,16 @@
 
 #include <functional>
 
+// Checks the key-column row of that name, as a click on its box would.
+inline void checkMergeKey(MergeFilesWindow &window, const QString &name)
+{
+    auto *list = window.findChild<QTableWidget *>(QStringLiteral("keyColumnList"));
+    for (int row = 0; list && row < list->rowCount(); ++row) {
+        if (list->item(row, 1)->text() == name)
+            qobject_cast<QCheckBox *>(list->cellWidget(row, 0))->setChecked(true);
+    }
+}
+
 // A merge window over a test's own folder. The window deletes itself when it closes, so the
 // fixture holds it weakly and deletes only what is still there.
 struct MergeWindowFixture
@@ -79,15 +89,7 @@ struct MergeWindowFixture
             Qt::BlockingQueuedConnection);
     }
 
-    // Checks the key-column row of that name, as a click on its box would.
-    void checkKey(const QString &name) const
-    {
-        auto *list = window->findChild<QTableWidget *>(QStringLiteral("keyColumnList"));
-        for (int row = 0; list && row < list->rowCount(); ++row) {
-            if (list->item(row, 1)->text() == name)
-                qobject_cast<QCheckBox *>(list->cellWidget(row, 0))->setChecked(true);
-        }
-    }
+    void checkKey(const QString &name) const { checkMergeKey(*window, name); }
 
     QStringList sourceNames() const
     {

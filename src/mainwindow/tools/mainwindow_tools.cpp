@@ -117,7 +117,9 @@ bool MainWindow::onMergeFilesRequested()
         addTableViewToActivePane(view, EDIT);
         setActiveTable(view);
         view->onSyncedWithFile();
-        mergeFilesWindow->setStatusText(mainWindowText("Merge complete."));
+        mergeFilesWindow->setStatusText(
+            mainWindowText("Merge complete.")
+            + MergeFilesWindow::repeatedKeyNote(result.ignoredDuplicateRows));
         mergeFilesWindow->close();
         return false;
     }
