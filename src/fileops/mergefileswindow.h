@@ -164,6 +164,18 @@ protected:
 
 private:
     void setupUi();
+    // Holds the output-preview refreshes one user action asks for, and runs one at its end.
+    class HeldPreviewRefresh
+    {
+    public:
+        explicit HeldPreviewRefresh(MergeFilesWindow *window);
+        ~HeldPreviewRefresh();
+        HeldPreviewRefresh(const HeldPreviewRefresh &) = delete;
+        HeldPreviewRefresh &operator=(const HeldPreviewRefresh &) = delete;
+
+    private:
+        MergeFilesWindow *window;
+    };
     QGroupBox *buildFilesGroup();
     QGroupBox *buildKeyColumnsGroup();
     QGroupBox *buildParamsGroup();
@@ -226,6 +238,8 @@ private:
     MergeFilesResult storedResult;
     QColor highlightColor;
     int previewRefreshes = 0;
+    int heldRefreshes = 0;
+    bool refreshPending = false;
     qint64 takenIgnoredRows = 0;
 
     QThread *workerThread = nullptr;

@@ -206,6 +206,7 @@ void MergeFilesWindow::onClearKeyColumnsClicked()
 {
     if (!keyColumnList)
         return;
+    const HeldPreviewRefresh held(this);
     checkedKeyColumns.clear();
     for (int row = 0; row < keyColumnList->rowCount(); ++row) {
         if (auto *box = qobject_cast<QCheckBox *>(keyColumnList->cellWidget(row, 0)))

@@ -261,12 +261,14 @@ void MergeFilesWindow::onSourceParamsChanged()
 {
     if (loadingSourceParams)
         return;
+    const HeldPreviewRefresh held(this);
     applyParamsToSelectedSource();
     refreshSourcePreview();
 }
 
 void MergeFilesWindow::onHeaderRowsChanged(int)
 {
+    const HeldPreviewRefresh held(this);
     applyParamsToSelectedSource();
     applyHeaderRowsToPreviews();
     refreshSourcePreview();

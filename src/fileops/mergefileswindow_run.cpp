@@ -17,11 +17,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void MergeFilesWindow::requestOutputPreviewRefresh()
 {
-    if (!addingSources)
-        refreshOutputPreview();
+    if (addingSources)
+        return;
+    if (heldRefreshes > 0) {
+        refreshPending = true;
+        return;
+    }
+    refreshOutputPreview();
+}
+
+MergeFilesWindow::HeldPreviewRefresh::HeldPreviewRefresh(MergeFilesWindow *window)
+    : window(window)
+{
+    ++window->heldRefreshes;
+}
+
+MergeFilesWindow::HeldPreviewRefresh::~HeldPreviewRefresh()
+{
+    if (--window->heldRefreshes == 0 && std::exchange(window->refreshPending, false))
+        window->requestOutputPreviewRefresh();
 }
 
 QGroupBox *MergeFilesWindow::buildOutputPreviewGroup()

@@ -323,20 +323,23 @@ void MergeFilesWindow::onSourceRowMoved(int from_row, int to_row)
     const int to = std::clamp(to_row, 0, count);
     if (to == from_row || to == from_row + 1)
         return;
-    applyParamsToSelectedSource();
     const QString name = fileNameOf(sources.at(from_row).path);
-    const MergeSource moved = sources.takeAt(from_row);
-    const int d = from_row < to ? to - 1 : to;
-    sources.insert(d, moved);
-    const int s = selectedSourceIndex;
-    if (s == from_row)
-        selectedSourceIndex = d;
-    else if (s >= 0 && from_row < s)
-        selectedSourceIndex = d < s ? s : s - 1;
-    else if (s >= 0 && from_row > s)
-        selectedSourceIndex = d > s ? s : s + 1;
-    invalidateSourceCaches();
-    rebuildSourceRows();
+    {
+        const HeldPreviewRefresh held(this);
+        applyParamsToSelectedSource();
+        const MergeSource moved = sources.takeAt(from_row);
+        const int d = from_row < to ? to - 1 : to;
+        sources.insert(d, moved);
+        const int s = selectedSourceIndex;
+        if (s == from_row)
+            selectedSourceIndex = d;
+        else if (s >= 0 && from_row < s)
+            selectedSourceIndex = d < s ? s : s - 1;
+        else if (s >= 0 && from_row > s)
+            selectedSourceIndex = d > s ? s : s + 1;
+        invalidateSourceCaches();
+        rebuildSourceRows();
+    }
     setStatusText(tr("Moved %1").arg(name));
 }
 
@@ -345,11 +348,14 @@ void MergeFilesWindow::removeSource(int index)
     if (index < 0 || index >= sources.size())
         return;
     const QString name = fileNameOf(sources.at(index).path);
-    sources.removeAt(index);
-    invalidateSourceCaches();
-    selectedSourceIndex = std::min(index, int(sources.size()) - 1);
-    rebuildSourceRows();
-    updateConfigSources();
+    {
+        const HeldPreviewRefresh held(this);
+        sources.removeAt(index);
+        invalidateSourceCaches();
+        selectedSourceIndex = std::min(index, int(sources.size()) - 1);
+        rebuildSourceRows();
+        updateConfigSources();
+    }
     setStatusText(tr("Removed %1").arg(name));
 }
 
