@@ -115,8 +115,13 @@ void MergeFilesWindow::onMergeButtonClicked()
         setStatusText(tr("Select at least two files to merge."));
         return;
     }
-    applyParamsToSelectedSource();
-    updateConfigSources();
+    {
+        const HeldPreviewRefresh held(this);
+        applyParamsToSelectedSource();
+        updateConfigSources();
+        updateCheckedKeyColumns();
+        updateConfigFromOptions();
+    }
     setStatusText(tr("Merging..."));
     if (!runMergeLoop()) {
         setStatusText(tr("Merge failed."));

@@ -176,6 +176,9 @@ void TestMergeRun::engineErrorOpensNothing()
     const QString gone = fixture.write(QStringLiteral("gone.csv"));
     window.addSources({ fixture.write(QStringLiteral("a.csv")), gone });
     QVERIFY(QFile::remove(gone));
+    window.refreshOutputPreview();
+    QCOMPARE(window.statusText(), QStringLiteral("Preview error: File not found: %1").arg(gone));
+    QCOMPARE(outputModel(window)->getVisibleRowCount(), 0);
     QSignalSpy requested(&window, &MergeFilesWindow::mergeRequestedSignal);
     window.onMergeButtonClicked();
     QCOMPARE(window.statusText(), QStringLiteral("File not found: %1").arg(gone));
