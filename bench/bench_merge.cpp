@@ -2,14 +2,21 @@
 // Intersection of 200,000 rows × 10 columns whose keys half overlap; then the output stage alone
 // (from the end of the column plan to the last row), for 200,000 output rows × 20 columns into
 // the result model and into the spill file. With the pool's every thread and with one.
+// Then the merge window's live work: one keystroke in the delimiter box with five sources of
+// 50,000 rows (the source's parameters applied, the key-column list rebuilt from every source,
+// the current-file preview and the output preview read again), and the output preview alone
+// over two 500-row sources.
 // Usage: zbrx_bench_merge [--rows N] (200,000 rows by default)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
 #include "fileops/mergefilesexecutor.h"
+#include "fileops/mergefileswindow.h"
+#include "fileops/mergesourcetablewidget.h"
 #include "table/model/tablemodel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -104,11 +111,67 @@ Timed timedMerge(const MergeFilesConfig &config)
     return timed;
 }
 
+// Milliseconds per call of `work`, over `rounds` calls after one to warm up.
+double millisecondsPer(int rounds, const std::function<void(int)> &work)
+{
+    work(-1);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < rounds; ++i)
+        work(i);
+    return double(timer.nsecsElapsed()) / 1e6 / rounds;
+}
+
+void benchWindow(const QTemporaryDir &dir)
+{
+    QStringList big;
+    for (int i = 0; i < 5; ++i) {
+        big.append(dir.filePath(QStringLiteral("window_%1.csv").arg(i)));
+        if (!writeSource(big.last(), i * 1000, 50000, 10, 10 + quint64(i))) {
+            std::fprintf(stderr, "cannot write the window's sources\n");
+            return;
+        }
+    }
+    const QStringList small
+        = { dir.filePath(QStringLiteral("small_a.csv")), dir.filePath(QStringLiteral("small_b.csv")) };
+    if (!writeSource(small[0], 0, 500, 10, 20) || !writeSource(small[1], 250, 500, 10, 21)) {
+        std::fprintf(stderr, "cannot write the preview's sources\n");
+        return;
+    }
+    for (const int limit : { 0, 1 }) {
+        ThreadPool::setThreadLimit(limit);
+        std::printf("window, threads %d\n", ThreadPool::threadCount());
+        {
+            auto *window = new MergeFilesWindow(Settings(), dir.path(), {}, {}, {}, {});
+            window->addSources(big);
+            window->findChild<MergeSourceTableWidget *>()->selectRow(0);
+            QComboBox *delimiter = nullptr;
+            for (QComboBox *box : window->findChildren<QComboBox *>()) {
+                if (box->isEditable() && box->findText(QStringLiteral("(auto)")) == 0)
+                    delimiter = box;
+            }
+            const double keystroke = millisecondsPer(10, [delimiter](int i) {
+                delimiter->setCurrentText(i % 2 ? QStringLiteral(",") : QStringLiteral(";"));
+            });
+            std::printf("  delimiter keystroke, 5 x 50,000 rows: %8.1f ms\n", keystroke);
+            delete window;
+        }
+        {
+            auto *window = new MergeFilesWindow(Settings(), dir.path(), {}, {}, {}, {});
+            window->addSources(small);
+            const double preview = millisecondsPer(20, [window](int) { window->refreshOutputPreview(); });
+            std::printf("  output preview, 2 x 500 rows:        %8.1f ms\n", preview);
+            delete window;
+        }
+    }
+    ThreadPool::setThreadLimit(0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     qint64 rows = 200000;
     int threads = 0;
     if (!BenchSupport::parseRowsAndThreads(app.arguments().mid(1), 10000000, "zbrx_bench_merge",
@@ -151,5 +214,7 @@ int main(int argc, char **argv)
         QFile::remove(spill.spillPath);
     }
     ThreadPool::setThreadLimit(0);
+    qunsetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB");
+    benchWindow(dir);
     return 0;
 }

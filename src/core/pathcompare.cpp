@@ -35,3 +35,16 @@ bool isPathInFolder(const QString &path, const QString &folder)
     const QChar next = p.at(f.size());
     return next == QLatin1Char('/') || next == QLatin1Char('\\');
 }
+
+QString pathIdentityKey(const QString &path)
+{
+    const QString normalized = normalizePathForCompare(path);
+    return PlatformPaths::pathCaseSensitivity() == Qt::CaseInsensitive ? normalized.toCaseFolded()
+                                                                       : normalized;
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+    const QString left = pathIdentityKey(a);
+    return !left.isEmpty() && left == pathIdentityKey(b);
+}

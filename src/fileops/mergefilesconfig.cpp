@@ -1,5 +1,6 @@
 #include "fileops/mergefilesconfig.h"
 
+#include "core/utilities_detection.h"
 #include "fileops/mergefilesresult.h"
 
 void registerMergeMetaTypes()
@@ -62,4 +63,13 @@ bool mergeHandlesNumbers(const MergeFilesConfig &config)
 {
     return config.treatNumbersDifferently && config.numericCalculation >= 0
         && config.numericCalculation <= int(MergeNumericCalculation::Median);
+}
+
+QString mergeReadDelimiter(const QString &delimiter, const QString &path)
+{
+    if (delimiter == mergeNoDelimiter)
+        return QString();
+    if (delimiter.isEmpty() || delimiter == QLatin1String("(auto)"))
+        return Utilities::detectDelimiter(path);
+    return delimiter;
 }

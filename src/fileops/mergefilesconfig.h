@@ -26,6 +26,14 @@ enum class MergeNumericCalculation : int {
     Median = 5
 };
 
+// The delimiter of a source the user chose to read as one column per line. The empty text
+// means "detect", so the choice needs a marker of its own.
+inline const QString mergeNoDelimiter = QStringLiteral("(none)");
+
+// The delimiter a source is read with: the marker gives the empty delimiter, an empty text or
+// "(auto)" the one detected from the file, anything else itself.
+QString mergeReadDelimiter(const QString &delimiter, const QString &path);
+
 // One file to merge and how to read it.
 struct MergeFilesSource
 {
@@ -33,7 +41,8 @@ struct MergeFilesSource
     QString path;
     // The extension profile the window applied; carried along for the window only.
     QString extension;
-    // Empty or exactly "(auto)": detected from the file.
+    // Empty or exactly "(auto)": detected from the file. Exactly mergeNoDelimiter: read
+    // without a delimiter, one column per line.
     QString delimiter;
     int encoding = 0;
     int parsingStandard = 0;

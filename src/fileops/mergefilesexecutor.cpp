@@ -160,9 +160,7 @@ bool MergeFilesExecutor::loadSource(int position, int entries)
     if (info.size() > 0)
         totalInputBytes = saturatingAdd(totalInputBytes, info.size());
 
-    QString delimiter = entry.delimiter;
-    if (delimiter.isEmpty() || delimiter == QLatin1String("(auto)"))
-        delimiter = Utilities::detectDelimiter(entry.path);
+    const QString delimiter = mergeReadDelimiter(entry.delimiter, entry.path);
 
     const int headerRows = std::max(0, entry.headerRows);
     MergeLoadedSource loaded;
@@ -390,10 +388,9 @@ void MergeFilesExecutor::findPreferredSource()
     if (mergePickOneRule(config) != MergePickOneRule::PreferredFile
         || config.preferredFile.isEmpty())
         return;
-    const QString wanted = normalizePathForCompare(config.preferredFile);
+    const QString wanted = pathIdentityKey(config.preferredFile);
     for (int j = 0; j < int(sources.size()); ++j) {
-        const QString path = normalizePathForCompare(sources.at(std::size_t(j)).source.path);
-        if (path.compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (pathIdentityKey(sources.at(std::size_t(j)).source.path) == wanted) {
             preferredSource = j;
             return;
         }

@@ -1,9 +1,11 @@
 #include "core/filedialoghelper.h"
+#include "core/pathcompare.h"
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_desktop.h"
 #include "core/utilities_folders.h"
 #include "platform/platformdesktop.h"
+#include "platform/platformpaths.h"
 #include "platform/platformmemory.h"
 #include "support/fixtures.h"
 
@@ -105,6 +107,8 @@ private:
     std::unique_ptr<QTemporaryDir> tempDir;
     QString savedCurrentPath;
     Calls calls;
+    void samePathNamesOneFile_data();
+    void samePathNamesOneFile();
 };
 
 void TestFolders::initTestCase()
@@ -678,6 +682,50 @@ void TestFolders::majorVersionOf()
     QFETCH(int, major);
     QCOMPARE(Utilities::majorVersionOf(text), major);
     QCOMPARE(Utilities::majorVersion(), 3);
+}
+
+void TestFolders::samePathNamesOneFile_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("foldsCase");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("the same text") << "data.csv" << "data.csv" << false << true;
+    QTest::newRow("through a link") << "data.csv" << "link.csv" << false << true;
+    QTest::newRow("through a dotted folder") << "data.csv" << "sub/../data.csv" << false << true;
+    QTest::newRow("other capitals: another file") << "data.csv" << "Data.csv" << false << false;
+    QTest::newRow("other capitals where names fold case")
+        << "data.csv" << "DATA.CSV" << true << true;
+    QTest::newRow("a missing file by its absolute path")
+        << "gone.csv" << "sub/../gone.csv" << false << true;
+    QTest::newRow("an empty path names no file") << "" << "" << false << false;
+}
+
+void TestFolders::samePathNamesOneFile()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, foldsCase);
+    QFETCH(bool, same);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    for (const char *name : { "data.csv", "Data.csv" }) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("data.csv")),
+                        dir.filePath(QStringLiteral("link.csv"))));
+    PlatformPaths::setPathCaseSensitivityOverride(foldsCase ? Qt::CaseInsensitive
+                                                            : Qt::CaseSensitive);
+    const auto restore = qScopeGuard([] { PlatformPaths::setPathCaseSensitivityOverride({}); });
+    const auto inDir = [&dir](const QString &name) {
+        return name.isEmpty() ? name : dir.filePath(name);
+    };
+    QCOMPARE(samePath(inDir(a), inDir(b)), same);
+    QCOMPARE(samePath(inDir(b), inDir(a)), same);
 }
 
 QTEST_MAIN(TestFolders)

@@ -1,6 +1,7 @@
 #include "fileops/mergefilesexecutor.h"
 #include "fileops/mergefixture.h"
 #include "fileops/modelcountprobe.h"
+#include "platform/platformpaths.h"
 #include "support/unprivilegedrun.h"
 
 #include <QAbstractItemModelTester>
@@ -411,22 +412,28 @@ void TestMergeEngine::preferredFile_data()
 {
     QTest::addColumn<QString>("preferred");
     QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("foldsCase");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("the second file") << "b.csv" << 0 << "y";
-    QTest::newRow("other capitals") << "B.CSV" << 0 << "y";
-    QTest::newRow("through a link") << "link.csv" << 0 << "y";
-    QTest::newRow("not among the sources") << "other.csv" << 0 << "x";
-    QTest::newRow("first non-empty ignores it") << "b.csv" << 1 << "x";
-    QTest::newRow("none given") << "" << 0 << "x";
+    QTest::newRow("the second file") << "b.csv" << 0 << false << "y";
+    QTest::newRow("other capitals name another file") << "B.CSV" << 0 << false << "x";
+    QTest::newRow("other capitals where names fold case") << "B.CSV" << 0 << true << "y";
+    QTest::newRow("through a link") << "link.csv" << 0 << false << "y";
+    QTest::newRow("not among the sources") << "other.csv" << 0 << false << "x";
+    QTest::newRow("first non-empty ignores it") << "b.csv" << 1 << false << "x";
+    QTest::newRow("none given") << "" << 0 << false << "x";
 }
 
 void TestMergeEngine::preferredFile()
 {
     QFETCH(QString, preferred);
     QFETCH(int, rule);
+    QFETCH(bool, foldsCase);
     QFETCH(QString, expected);
 
+    PlatformPaths::setPathCaseSensitivityOverride(foldsCase ? Qt::CaseInsensitive
+                                                            : Qt::CaseSensitive);
+    const auto restore = qScopeGuard([] { PlatformPaths::setPathCaseSensitivityOverride({}); });
     MergeFilesConfig config = twoFiles("ID,V\n1,x\n", "ID,V\n1,y\n");
     const QString folder = QFileInfo(config.sources[1].path).canonicalPath();
     QVERIFY(QFile::link(config.sources[1].path, folder + QStringLiteral("/link.csv")));

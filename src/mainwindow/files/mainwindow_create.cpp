@@ -327,7 +327,9 @@ void MainWindow::finishMergeLoad(TableView *view, const QString &temporaryPath)
     removeRecentFile(temporaryPath);
     QFile::remove(temporaryPath);
     if (mergeFilesWindow) {
-        mergeFilesWindow->setStatusText(tr("Merge complete."));
+        mergeFilesWindow->setStatusText(
+            tr("Merge complete.")
+            + MergeFilesWindow::repeatedKeyNote(mergeFilesWindow->takenRepeatedKeyRows()));
         mergeFilesWindow->close();
     }
 }

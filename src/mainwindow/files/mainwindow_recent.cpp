@@ -22,11 +22,6 @@ namespace {
 
 constexpr int maxRecentFileEntries = 25;
 
-bool samePath(const QString &a, const QString &b)
-{
-    return a.compare(b, PlatformPaths::pathCaseSensitivity()) == 0;
-}
-
 } // namespace
 
 QString normalizeRecentFilePath(const QString &path)

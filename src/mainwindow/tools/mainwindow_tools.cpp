@@ -76,8 +76,9 @@ void MainWindow::openMergeFilesWindow()
         mergeFilesWindow->activateWindow();
         return;
     }
-    auto *window = new MergeFilesWindow(settings, QString(), fileExtensions, openTablePaths(),
-                                        recentFiles, sideBarFolderFiles(), this);
+    auto *window = new MergeFilesWindow(settings, defaultOpenDirectory(), fileExtensions,
+                                        openTablePaths(), recentFiles, sideBarFolderFiles(),
+                                        this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     mergeFilesWindow = window;
     placeToolWindow(window, QSize(1250, 860));
@@ -116,7 +117,9 @@ bool MainWindow::onMergeFilesRequested()
         addTableViewToActivePane(view, EDIT);
         setActiveTable(view);
         view->onSyncedWithFile();
-        mergeFilesWindow->setStatusText(mainWindowText("Merge complete."));
+        mergeFilesWindow->setStatusText(
+            mainWindowText("Merge complete.")
+            + MergeFilesWindow::repeatedKeyNote(result.ignoredDuplicateRows));
         mergeFilesWindow->close();
         return false;
     }

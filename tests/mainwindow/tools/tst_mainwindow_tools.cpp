@@ -3,6 +3,7 @@
 #include "charts/chartwidget.h"
 #include "fileops/mergefilesexecutor.h"
 #include "fileops/mergefileswindow.h"
+#include "fileops/mergewindowfixture.h"
 #include "io/excelexportwindow.h"
 #include "io/importwindow.h"
 #include "launcher/launcher.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void inMemoryMergeShowsOneFrozenHeaderRow();
     void engineResultsOpenAsTables_data();
     void engineResultsOpenAsTables();
+    void windowRunOpensItsResult_data();
+    void windowRunOpensItsResult();
     void excelExportKeepsItsFirstTables();
     void failedEditorStartSaysSo();
     void importTogglesTravelThroughTheConfiguration_data();
@@ -254,6 +257,80 @@ void TestMainWindowTools::engineResultsOpenAsTables()
         QCOMPARE(model->getVisibleRowCount(), 4);
         QVERIFY(table->getSettings().boolValue(FREEZE_HEADER_ROWS_SETTING));
         QCOMPARE(table->getSettings().intValue(NUMBER_OF_HEADER_ROWS_SETTING), 1);
+    }
+}
+
+void TestMainWindowTools::windowRunOpensItsResult_data()
+{
+    QTest::addColumn<bool>("spill");
+
+    QTest::newRow("in memory") << false;
+    QTest::newRow("spilled to a file") << true;
+}
+
+void TestMainWindowTools::windowRunOpensItsResult()
+{
+    QFETCH(bool, spill);
+
+    const QString a = root->root() + QStringLiteral("/merge-a.csv");
+    const QString b = root->root() + QStringLiteral("/merge-b.csv");
+    // Key 2 twice in the first file: its second row is left out.
+    QVERIFY(writeFile(a, "ID,Name\n1,Ann\n2,Bob\n2,Bobby\n"));
+    QVERIFY(writeFile(b, "ID,City\n2,Rome\n3,Oslo\n"));
+    int keys = 3;
+    if (spill) {
+        // Eight times the input must reach the one MiB threshold.
+        QFile padded(b);
+        QVERIFY(padded.open(QIODevice::Append));
+        for (int i = 4; padded.size() < 130 * 1024; ++i, ++keys)
+            padded.write(QByteArray::number(i) + ',' + QByteArray(60, 'x') + '\n');
+        qputenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB", "1");
+    }
+    // The spill file goes to a temporary folder of this test's own, to be seen gone after.
+    const QString temporary = root->root() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    const auto unset = qScopeGuard([previousTemporary] {
+        qunsetenv("ZELBRIX_MERGE_SPILL_THRESHOLD_MB");
+        if (previousTemporary.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemporary);
+    });
+
+    MainWindow window;
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.openMergeFilesWindow();
+    QPointer<MergeFilesWindow> merge = window.currentMergeFilesWindow();
+    QVERIFY(merge);
+    merge->addSources({ a, b });
+    checkMergeKey(*merge, QStringLiteral("ID"));
+    merge->onMergeButtonClicked();
+    QVERIFY(merge);
+    if (!spill)
+        QCOMPARE(merge->statusText(),
+                 QStringLiteral("Merge complete. 1 rows with a repeated key were left out."));
+
+    TableView *table = window.activeTable();
+    QVERIFY(table);
+    QTRY_VERIFY(!table->isBusy());
+    QTRY_VERIFY(merge.isNull());
+    TableModel *model = table->tableModel();
+    QVERIFY(model->filePath().isEmpty());
+    QCOMPARE(model->getVisibleRowCount(), keys + 1);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("ID"));
+    QCOMPARE(model->data(model->index(2, 1)).toString(), QStringLiteral("Bob"));
+    QVERIFY(table->getSettings().boolValue(FREEZE_HEADER_ROWS_SETTING) || spill);
+    if (spill) {
+        QVERIFY(!table->property("_merge_temp_filepath").isValid());
+        const QStringList leftOver = QDir(temporary).entryList(QDir::Files);
+        QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(u' ')));
+        QVERIFY(window.recentFilePaths().isEmpty()
+                || !window.recentFilePaths().constFirst().startsWith(temporary));
+    } else {
+        QCOMPARE(table->numHeaderRows(), 1);
+        QVERIFY(table->freezeHeaderRows);
     }
 }
 
