@@ -72,6 +72,8 @@ public:
     bool isComputationRunning() const { return computationRunning; }
     bool isRecomputePending() const { return recomputePending; }
     AwaitedResult awaited() const { return awaitedResult; }
+    // A request is out and the user's input is held off until it is answered.
+    bool isWaitingForWorker() const { return requestsOut > 0; }
     Chart *chartCanvas() const { return canvas; }
     QWidget *messagePanelWidget() const { return messagePanel; }
     QLabel *messageLabel() const { return panelLabel; }
