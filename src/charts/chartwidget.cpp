@@ -2,6 +2,7 @@
 
 #include "analysis/userinputblocker.h"
 #include "charts/chart.h"
+#include "charts/chartexportwindow.h"
 #include "charts/chartselection.h"
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
@@ -676,12 +677,14 @@ void ChartWidget::onAddSelectedColumnButtonClicked()
 
 void ChartWidget::onSaveAsFileButtonClicked()
 {
-    // The export window opens here with defaultExportName().
+    ChartExportWindow window(canvas, configuration.chartType, defaultExportName(), settings, this);
+    window.exec();
 }
 
 void ChartWidget::onCopyToClipboardButtonClicked()
 {
-    // The export window opens here in its clipboard mode.
+    ChartExportWindow window(canvas, configuration.chartType, settings, this);
+    window.exec();
 }
 
 QString ChartWidget::defaultExportName() const
