@@ -2,7 +2,8 @@
 //   chart-shot --type scatter|line|histogram|bar|pie [--points N] [--size WxH] [--legend]
 //              [--regression] [--stacked] [--hover X,Y] --screenshot OUT.png
 //   chart-shot --page raster --screenshot OUT.png
-//   chart-shot --page tab --file TABLE.csv [--kind 0..5] [--columns 0,2,3] --screenshot OUT.png
+//   chart-shot --page tab|export --file TABLE.csv [--kind 0..5] [--columns 0,2,3]
+//              [--format SVG] --screenshot OUT.png
 // A large scatter or line chart is pictured from its render thread's image; --hover holds the
 // middle button at X,Y so that the read-out box shows.
 #include "charts/chart.h"
@@ -43,16 +44,18 @@ int main(int argc, char **argv)
     parser.addOption({ "stacked", "Stack the bars." });
     parser.addOption({ "hover", "Hold the middle button at this point.", "X,Y" });
     parser.addOption({ "screenshot", "Where to write the picture.", "png" });
-    parser.addOption({ "page", "A prepared page instead of one chart: raster or tab.", "page" });
+    parser.addOption({ "page", "A prepared page instead of one chart: raster, tab or export.", "page" });
     parser.addOption({ "file", "The table of the tab page.", "path" });
     parser.addOption({ "kind", "The chart kind the tab page requests, 5 for the data's.", "kind",
                        "5" });
+    parser.addOption({ "format", "The export page's format.", "format", "PNG" });
     parser.addOption({ "columns", "The columns the tab page selects; without, the number "
                                   "columns for a scatter plot, else all but the second.",
                        "list" });
     parser.process(app);
 
-    if (parser.value("page") == QLatin1String("tab")) {
+    const QString page = parser.value("page");
+    if (page == QLatin1String("tab") || page == QLatin1String("export")) {
         bool kindOk = false;
         const int kind = parser.value("kind").toInt(&kindOk);
         QList<int> columns;
@@ -68,10 +71,14 @@ int main(int argc, char **argv)
         }
         if (!kindOk || kind < 0 || kind > 5 || !columnsOk || !parser.isSet("file")
             || !parser.isSet("screenshot")) {
-            std::fprintf(stderr, "usage: chart-shot --page tab --file TABLE.csv [--kind 0..5] "
-                                 "[--columns 0,2,3] --screenshot OUT.png\n");
+            std::fprintf(stderr, "usage: chart-shot --page tab|export --file TABLE.csv "
+                                 "[--kind 0..5] [--columns 0,2,3] [--format SVG] "
+                                 "--screenshot OUT.png\n");
             return 2;
         }
+        if (page == QLatin1String("export"))
+            return showExportPage(parser.value("file"), kind, columns, parser.value("format"),
+                                  parser.value("screenshot"));
         return showTabPage(parser.value("file"), kind, columns, parser.value("screenshot"));
     }
     if (parser.isSet("page")) {
