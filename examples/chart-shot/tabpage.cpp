@@ -98,7 +98,11 @@ int showExportPage(const QString &file, int kind, const QList<int> &columns, con
     ChartWidget &tab = shot.chartTab();
     ChartExportWindow window(tab.chartCanvas(), tab.currentConfiguration().chartType,
                              tab.defaultExportName(), Settings());
-    const int index = window.formatComboBox()->findData(format);
+    // "PDF" names the "PDF/Print" page.
+    int index = -1;
+    for (int i = 0; i < window.formatComboBox()->count() && index < 0; ++i)
+        if (window.formatComboBox()->itemData(i).toString().startsWith(format, Qt::CaseInsensitive))
+            index = i;
     if (index < 0) {
         std::fprintf(stderr, "chart-shot: no format %s\n", qPrintable(format));
         return 2;
