@@ -48,12 +48,18 @@ QColor askColor(const QColor &initial, QWidget *parent, const QString &title)
     return QColorDialog::getColor(initial, parent, title);
 }
 
-QVBoxLayout *pageLayout(QWidget *page)
+// The options column's scroll bar stays clear of the page's controls.
+void widenRightMargin(QLayout *layout)
 {
-    auto *layout = new QVBoxLayout(page);
     QMargins margins = layout->contentsMargins();
     margins.setRight(std::max(margins.right(), 18));
     layout->setContentsMargins(margins);
+}
+
+QVBoxLayout *pageLayout(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    widenRightMargin(layout);
     return layout;
 }
 
@@ -544,11 +550,8 @@ QWidget *ChartExportWindow::createSvgPage()
 QWidget *ChartExportWindow::createPdfPage()
 {
     printForm = new PrintOptionsWidget(PrintOptionsWidget::Chart, printer);
-    if (QLayout *layout = printForm->layout()) {
-        QMargins margins = layout->contentsMargins();
-        margins.setRight(std::max(margins.right(), 18));
-        layout->setContentsMargins(margins);
-    }
+    if (QLayout *layout = printForm->layout())
+        widenRightMargin(layout);
     printForm->setPreferPdf(true);
     connect(printForm, &PrintOptionsWidget::settingsChangedSignal, this,
             &ChartExportWindow::updatePreview);

@@ -20,6 +20,8 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QImage;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QPrintPreviewWidget;
@@ -132,8 +134,13 @@ private:
     void chooseCustomColor(bool background);
     QColor themeColor(int role) const;
     bool transparencyAllowed() const;
+    // The chart scaled onto the whole device, stretched where the ratios differ.
+    void paintStretched(QPaintDevice *device, const QColor &background);
     bool writeRaster(const QString &path, int format);
     bool writeIco(const QString &path);
+    // Through a temporary file, so a failed write leaves an old file as it was.
+    bool saveImage(const QString &path, const QImage &image, const QByteArray &format, int quality,
+                   int compression);
     bool writeSvg(const QString &path);
     bool writePdfOrPrint(const QString &path);
     void onPaintRequested(QPrinter *target);

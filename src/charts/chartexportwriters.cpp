@@ -137,6 +137,16 @@ int ChartExportWindow::dpiOf(const QComboBox *combo) const
     return combo ? combo->currentText().toInt() : 0;
 }
 
+void ChartExportWindow::paintStretched(QPaintDevice *device, const QColor &background)
+{
+    QPainter painter(device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize own = chart->size();
+    painter.scale(double(device->width()) / std::max(own.width(), 1),
+                  double(device->height()) / std::max(own.height(), 1));
+    chart->paintForExport(&painter, background, resolveTextColor(background), own);
+}
+
 void ChartExportWindow::copyToClipboard()
 {
     if (!chart)
@@ -146,14 +156,7 @@ void ChartExportWindow::copyToClipboard()
     const QColor background = backgroundColor(format == Png);
     QPixmap pixmap(size);
     pixmap.fill(background);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QSize own = chart->size();
-        painter.scale(double(size.width()) / std::max(own.width(), 1),
-                      double(size.height()) / std::max(own.height(), 1));
-        chart->paintForExport(&painter, background, resolveTextColor(background), own);
-    }
+    paintStretched(&pixmap, background);
     QGuiApplication::clipboard()->setPixmap(pixmap, QClipboard::Clipboard);
 }
 
@@ -188,14 +191,7 @@ bool ChartExportWindow::writeRaster(const QString &path, int format)
         return false;
     }
     image.fill(transparent ? QColor(Qt::transparent) : background);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QSize own = chart->size();
-        painter.scale(double(size.width()) / std::max(own.width(), 1),
-                      double(size.height()) / std::max(own.height(), 1));
-        chart->paintForExport(&painter, background, resolveTextColor(background), own);
-    }
+    paintStretched(&image, background);
     const QComboBox *dpi = format == Png    ? pngDpi
         : format == Jpeg                    ? jpegDpi
         : format == Tiff                    ? tiffDpi
@@ -205,24 +201,32 @@ bool ChartExportWindow::writeRaster(const QString &path, int format)
         image.setDotsPerMeterX(dotsPerMeter(dpiOf(dpi)));
         image.setDotsPerMeterY(dotsPerMeter(dpiOf(dpi)));
     }
+    int quality = -1;
+    if (format == Jpeg)
+        quality = jpegQualitySlider->value();
+    else if (format == Webp && !webpLossless->isChecked())
+        quality = webpQualitySlider->value();
+    // The TIFF writer knows none (0) and LZW (1); ZIP keeps its default.
+    int compression = -1;
+    if (format == Tiff) {
+        const QString choice = tiffCompression->currentData().toString();
+        compression = choice == QLatin1String("None") ? 0 : choice == QLatin1String("LZW") ? 1 : -1;
+    }
+    return saveImage(path, image, currentFormat().toLatin1(), quality, compression);
+}
+
+bool ChartExportWindow::saveImage(const QString &path, const QImage &image, const QByteArray &format,
+                                  int quality, int compression)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reportWriteFailure(path, file.errorString());
         return false;
     }
-    QImageWriter writer(&file, currentFormat().toLatin1());
-    if (format == Jpeg)
-        writer.setQuality(jpegQualitySlider->value());
-    else if (format == Webp)
-        writer.setQuality(webpLossless->isChecked() ? -1 : webpQualitySlider->value());
-    // The TIFF writer knows none (0) and LZW (1); ZIP keeps its default.
-    if (format == Tiff && writer.supportsOption(QImageIOHandler::CompressionRatio)) {
-        const QString compression = tiffCompression->currentData().toString();
-        if (compression == QLatin1String("None"))
-            writer.setCompression(0);
-        else if (compression == QLatin1String("LZW"))
-            writer.setCompression(1);
-    }
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    if (compression >= 0 && writer.supportsOption(QImageIOHandler::CompressionRatio))
+        writer.setCompression(compression);
     if (!writer.write(image)) {
         file.cancelWriting();
         reportWriteFailure(path, writer.errorString());
@@ -249,22 +253,7 @@ bool ChartExportWindow::writeIco(const QString &path)
         painter.scale(scale, scale);
         chart->paintForExport(&painter, background, resolveTextColor(background), own);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportWriteFailure(path, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "ICO");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        reportWriteFailure(path, writer.errorString());
-        return false;
-    }
-    if (!file.commit()) {
-        reportWriteFailure(path, file.errorString());
-        return false;
-    }
-    return true;
+    return saveImage(path, image, "ICO", -1, -1);
 }
 
 bool ChartExportWindow::writeSvg(const QString &path)
