@@ -6,6 +6,7 @@
 #include "charts/chartselection.h"
 #include "charts/chartwidgetworker.h"
 #include "charts/tablemodelchartsource.h"
+#include "core/threadhandoff.h"
 #include "core/utilities_datetime.h"
 #include "core/utilities_fonts.h"
 #include "table/model/tablemodel.h"
@@ -84,22 +85,25 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
     worker = new ChartWidgetWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    ThreadHandoff::publishAtEnd(thread);
     thread.start();
 
-    connect(this, &ChartWidget::computeChartDataSignal, worker,
-            &ChartWidgetWorker::computeChartData);
-    connect(this, &ChartWidget::computeHistogramDataSignal, worker,
-            &ChartWidgetWorker::computeHistogramData);
-    connect(this, &ChartWidget::computeLineDataPointsStateSignal, worker,
-            &ChartWidgetWorker::computeLineDataPointsState);
-    connect(worker, &Worker::updateProgressSignal, this,
-            &ChartWidget::updateChartComputationProgress);
-    connect(worker, &ChartWidgetWorker::chartDataComputationFinishedSignal, this,
-            &ChartWidget::onChartDataComputationFinished);
-    connect(worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal, this,
-            &ChartWidget::onHistogramDataComputationFinished);
-    connect(worker, &ChartWidgetWorker::lineDataPointsStateFinishedSignal, this,
-            &ChartWidget::onLineDataPointsStateFinished);
+    // Queued both ways; the marks tell a thread sanitizer what Qt's event queue orders.
+    ThreadHandoff::connectQueued(this, &ChartWidget::computeChartDataSignal, worker,
+                                 &ChartWidgetWorker::computeChartData);
+    ThreadHandoff::connectQueued(this, &ChartWidget::computeHistogramDataSignal, worker,
+                                 &ChartWidgetWorker::computeHistogramData);
+    ThreadHandoff::connectQueued(this, &ChartWidget::computeLineDataPointsStateSignal, worker,
+                                 &ChartWidgetWorker::computeLineDataPointsState);
+    ThreadHandoff::connectQueued(worker, &Worker::updateProgressSignal, this,
+                                 &ChartWidget::updateChartComputationProgress);
+    ThreadHandoff::connectQueued(worker, &ChartWidgetWorker::chartDataComputationFinishedSignal,
+                                 this, &ChartWidget::onChartDataComputationFinished);
+    ThreadHandoff::connectQueued(worker,
+                                 &ChartWidgetWorker::histogramDataComputationFinishedSignal, this,
+                                 &ChartWidget::onHistogramDataComputationFinished);
+    ThreadHandoff::connectQueued(worker, &ChartWidgetWorker::lineDataPointsStateFinishedSignal,
+                                 this, &ChartWidget::onLineDataPointsStateFinished);
 }
 
 ChartWidget::~ChartWidget()
@@ -111,6 +115,13 @@ ChartWidget::~ChartWidget()
         lineStateLoop->quit();
     thread.quit();
     thread.wait();
+    ThreadHandoff::receive();
+}
+
+bool ChartWidget::event(QEvent *event)
+{
+    ThreadHandoff::receive(event);
+    return QWidget::event(event);
 }
 
 void ChartWidget::updateSettings(const Settings &newSettings)
@@ -317,7 +328,7 @@ void ChartWidget::stopComputation()
         return;
     setCanceled(true);
     // Queued behind every request out, so it returns once the worker has left them all.
-    QMetaObject::invokeMethod(worker, [] { }, Qt::BlockingQueuedConnection);
+    ThreadHandoff::invokeBlocking(worker, [] { });
     // Their answers were read from a table that is about to change; none of them is taken.
     closeProgressDialog();
     computationRunning = false;

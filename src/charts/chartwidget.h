@@ -106,6 +106,8 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The worker's answers arrive here; see ThreadHandoff.
+    bool event(QEvent *event) override;
 
 private:
     void showMessagePanel(const char *text, bool showRenderButton, const char *argument = nullptr);

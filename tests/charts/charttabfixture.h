@@ -3,6 +3,7 @@
 #include "analysis/loadedtable.h"
 #include "charts/chartwidget.h"
 #include "charts/chartwidgetworker.h"
+#include "core/threadhandoff.h"
 
 #include <QFile>
 #include <QSemaphore>
@@ -58,15 +59,12 @@ public:
         ChartWidgetWorker *worker = tab.chartWorker();
         // Shared, as the worker may still be on its way out when this is gone.
         std::shared_ptr<Gates> held = gates;
-        QMetaObject::invokeMethod(
-            worker,
-            [held, worker, untilCanceled] {
-                held->entered.release();
-                while (!held->released.tryAcquire(1, 1))
-                    if (untilCanceled && worker->isCanceled())
-                        return;
-            },
-            Qt::QueuedConnection);
+        ThreadHandoff::post(worker, [held, worker, untilCanceled] {
+            held->entered.release();
+            while (!held->released.tryAcquire(1, 1))
+                if (untilCanceled && worker->isCanceled())
+                    return;
+        });
         gates->entered.acquire();
     }
     ~HeldWorker() { release(); }
