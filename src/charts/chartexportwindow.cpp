@@ -281,7 +281,8 @@ void ChartExportWindow::buildUi()
     buttons->addWidget(saveCopyButton);
     mainLayout->addLayout(buttons);
 
-    connect(formatCombo, &QComboBox::currentIndexChanged, this, &ChartExportWindow::onFormatChanged);
+    connect(formatCombo, &QComboBox::currentIndexChanged, this,
+            &ChartExportWindow::onFormatChanged);
     connect(saveCopyButton, &QPushButton::clicked, this, &ChartExportWindow::onSaveClicked);
     connect(cancelCopyButton, &QPushButton::clicked, this, &ChartExportWindow::onCancelClicked);
 }
@@ -303,8 +304,8 @@ void ChartExportWindow::createColorGroups()
         return box;
     };
     // The Custom: button is followed by its swatch on the same row.
-    const auto addSwatch = [this](QGroupBox *box, QButtonGroup *buttons,
-                                  ColorSwatchButton *&swatch, const QColor &color) {
+    const auto addSwatch = [this](QGroupBox *box, QButtonGroup *buttons, ColorSwatchButton *&swatch,
+                                  const QColor &color) {
         auto *layout = static_cast<QVBoxLayout *>(box->layout());
         QAbstractButton *custom = buttons->button(4);
         layout->removeWidget(custom);
@@ -317,10 +318,9 @@ void ChartExportWindow::createColorGroups()
         row->addStretch();
         layout->addLayout(row);
     };
-    backgroundBox = group(tr("Background"), backgroundGroup,
-                          { tr("Transparent"), tr("Theme color"), tr("Black"), tr("White"),
-                            tr("Custom:") },
-                          0);
+    backgroundBox = group(
+        tr("Background"), backgroundGroup,
+        { tr("Transparent"), tr("Theme color"), tr("Black"), tr("White"), tr("Custom:") }, 0);
     addSwatch(backgroundBox, backgroundGroup, backgroundSwatchButton, customBackgroundColor);
     transparentButton = qobject_cast<QRadioButton *>(backgroundGroup->button(0));
     backgroundThemeButton = qobject_cast<QRadioButton *>(backgroundGroup->button(1));
@@ -345,9 +345,8 @@ void ChartExportWindow::createColorGroups()
 void ChartExportWindow::chooseCustomColor(bool background)
 {
     QColor &custom = background ? customBackgroundColor : customTextColor;
-    const QColor chosen = askColor(custom, this,
-                                   background ? tr("Select Background Color")
-                                              : tr("Select Text Color"));
+    const QColor chosen = askColor(
+        custom, this, background ? tr("Select Background Color") : tr("Select Text Color"));
     if (!chosen.isValid())
         return;
     custom = chosen;
@@ -460,8 +459,8 @@ QWidget *ChartExportWindow::createWebpPage()
     QVBoxLayout *layout = pageLayout(page);
     webpLossless = new QCheckBox(tr("Lossless"), page);
     webpLossless->setChecked(true);
-    webpQualityGroup = createQualityGroup(tr("Quality (Lossy)"), webpQualitySlider,
-                                          webpQualitySpin);
+    webpQualityGroup
+        = createQualityGroup(tr("Quality (Lossy)"), webpQualitySlider, webpQualitySpin);
     webpQualityGroup->setEnabled(false);
     connect(webpLossless, &QCheckBox::toggled, this, [this](bool lossless) {
         webpQualityGroup->setEnabled(!lossless);
@@ -586,8 +585,8 @@ void ChartExportWindow::placeColorGroups()
     colorGrid->addWidget(backgroundBox, 0, 0, Qt::AlignTop);
     colorGrid->addWidget(textBox, 0, 1, Qt::AlignTop);
     colorGrid->addWidget(plotBox, 1, 0, Qt::AlignTop);
-    const int position = page == optionPages->widget(Svg) ? layout->indexOf(svgPrecision)
-                                                            : layout->count() - 1;
+    const int position
+        = page == optionPages->widget(Svg) ? layout->indexOf(svgPrecision) : layout->count() - 1;
     layout->insertLayout(std::max(position, 0), colorGrid);
 }
 
@@ -689,8 +688,8 @@ const std::vector<QColor> &ChartExportWindow::standardExportPalette()
 {
     static const std::vector<QColor> palette = [] {
         std::vector<QColor> colors;
-        for (const char *name : { "#23608f", "#dd7920", "#28b463", "#c0392b", "#9f60bb",
-                                  "#ab7944", "#16a085", "#e6c83c", "#8b9999", "#1fc5a5" })
+        for (const char *name : { "#23608f", "#dd7920", "#28b463", "#c0392b", "#9f60bb", "#ab7944",
+                                  "#16a085", "#e6c83c", "#8b9999", "#1fc5a5" })
             colors.emplace_back(QString::fromLatin1(name));
         return colors;
     }();
@@ -791,8 +790,7 @@ void ChartExportWindow::updatePreview()
     }
     const int labelWidth = previewImageLabel->width();
     if (labelWidth > 0 && labelWidth < pixmap.width())
-        previewImageLabel->setPixmap(
-            pixmap.scaledToWidth(labelWidth, Qt::SmoothTransformation));
+        previewImageLabel->setPixmap(pixmap.scaledToWidth(labelWidth, Qt::SmoothTransformation));
     else
         previewImageLabel->setPixmap(pixmap);
 }

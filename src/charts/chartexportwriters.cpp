@@ -52,8 +52,8 @@ const FormatFile formatFiles[] = {
 // the file elsewhere.
 bool isReservedInFileNames(QChar c)
 {
-    return c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"'
-        || c == u'<' || c == u'>' || c == u'|' || c.unicode() < 0x20;
+    return c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<'
+        || c == u'>' || c == u'|' || c.unicode() < 0x20;
 }
 
 // Dots per metre of a dots-per-inch choice.
@@ -69,8 +69,8 @@ QString ChartExportWindow::suggestedFileName(const QString &name, int format)
     if (format < 0 || format >= FormatCount)
         return name;
     const QString extension = QString::fromLatin1(formatFiles[format].extension);
-    const Qt::CaseSensitivity sensitivity = format == PdfPrint ? Qt::CaseInsensitive
-                                                               : Qt::CaseSensitive;
+    const Qt::CaseSensitivity sensitivity
+        = format == PdfPrint ? Qt::CaseInsensitive : Qt::CaseSensitive;
     return name.endsWith(extension, sensitivity) ? name : name + extension;
 }
 
@@ -185,18 +185,18 @@ bool ChartExportWindow::writeRaster(const QString &path, int format)
     const QColor background = backgroundColor(transparent);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        reportWriteFailure(path, tr("Not enough memory for a %1 x %2 image.")
-                                     .arg(size.width())
-                                     .arg(size.height()));
+        reportWriteFailure(
+            path,
+            tr("Not enough memory for a %1 x %2 image.").arg(size.width()).arg(size.height()));
         return false;
     }
     image.fill(transparent ? QColor(Qt::transparent) : background);
     paintStretched(&image, background);
-    const QComboBox *dpi = format == Png    ? pngDpi
-        : format == Jpeg                    ? jpegDpi
-        : format == Tiff                    ? tiffDpi
-        : format == Webp                    ? webpDpi
-                                            : nullptr;
+    const QComboBox *dpi = format == Png ? pngDpi
+        : format == Jpeg                 ? jpegDpi
+        : format == Tiff                 ? tiffDpi
+        : format == Webp                 ? webpDpi
+                                         : nullptr;
     if (dpiOf(dpi) > 0) {
         image.setDotsPerMeterX(dotsPerMeter(dpiOf(dpi)));
         image.setDotsPerMeterY(dotsPerMeter(dpiOf(dpi)));
@@ -215,8 +215,8 @@ bool ChartExportWindow::writeRaster(const QString &path, int format)
     return saveImage(path, image, currentFormat().toLatin1(), quality, compression);
 }
 
-bool ChartExportWindow::saveImage(const QString &path, const QImage &image, const QByteArray &format,
-                                  int quality, int compression)
+bool ChartExportWindow::saveImage(const QString &path, const QImage &image,
+                                  const QByteArray &format, int quality, int compression)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -363,8 +363,9 @@ void ChartExportWindow::paintForPrint(QPainter *painter, const QRectF &pageRect)
     }
     const QColor text = resolveTextColor(background);
     QPaintDevice *device = painter->device();
-    const double width = pageRect.width() > 0 ? device->width() / pageRect.width() * pageRect.width()
-                                              : device->width();
+    const double width = pageRect.width() > 0
+        ? device->width() / pageRect.width() * pageRect.width()
+        : device->width();
     const double height = pageRect.height() > 0
         ? pageRect.height() * (device->height() / pageRect.height())
         : device->height();

@@ -99,9 +99,8 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
                                  &ChartWidget::updateChartComputationProgress);
     ThreadHandoff::connectQueued(worker, &ChartWidgetWorker::chartDataComputationFinishedSignal,
                                  this, &ChartWidget::onChartDataComputationFinished);
-    ThreadHandoff::connectQueued(worker,
-                                 &ChartWidgetWorker::histogramDataComputationFinishedSignal, this,
-                                 &ChartWidget::onHistogramDataComputationFinished);
+    ThreadHandoff::connectQueued(worker, &ChartWidgetWorker::histogramDataComputationFinishedSignal,
+                                 this, &ChartWidget::onHistogramDataComputationFinished);
     ThreadHandoff::connectQueued(worker, &ChartWidgetWorker::lineDataPointsStateFinishedSignal,
                                  this, &ChartWidget::onLineDataPointsStateFinished);
 }
@@ -308,10 +307,10 @@ bool ChartWidget::isLargeComputation() const
     if (!model)
         return false;
     const bool histogram = configuration.chartType == HistogramChart;
-    const std::vector<int> &series = histogram ? configuration.histogramColumns
-                                               : configuration.yColumns;
-    const std::vector<int> &hidden = histogram ? configuration.hiddenHistogramSeries
-                                               : configuration.hiddenYSeries;
+    const std::vector<int> &series
+        = histogram ? configuration.histogramColumns : configuration.yColumns;
+    const std::vector<int> &hidden
+        = histogram ? configuration.hiddenHistogramSeries : configuration.hiddenYSeries;
     qint64 shown = 0;
     for (std::size_t position = 0; position < series.size(); ++position)
         if (!contains(hidden, int(position)))
@@ -328,7 +327,7 @@ void ChartWidget::stopComputation()
         return;
     setCanceled(true);
     // Queued behind every request out, so it returns once the worker has left them all.
-    ThreadHandoff::invokeBlocking(worker, [] { });
+    ThreadHandoff::invokeBlocking(worker, [] {});
     // Their answers were read from a table that is about to change; none of them is taken.
     closeProgressDialog();
     computationRunning = false;
@@ -419,16 +418,16 @@ void ChartWidget::onChartDataComputationFinished(bool completed, ChartDataComput
         showConfigurationInForm();
         const ChartType kind = configuration.chartType;
         if (kind == ScatterChart || kind == LineChart)
-            showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget",
-                                               "%1 require numerical or date/time X-axis data."),
-                             false,
-                             kind == ScatterChart ? QT_TRANSLATE_NOOP("ChartWidget", "Scatter charts")
-                                                  : QT_TRANSLATE_NOOP("ChartWidget", "Line charts"));
+            showMessagePanel(
+                QT_TRANSLATE_NOOP("ChartWidget", "%1 require numerical or date/time X-axis data."),
+                false,
+                kind == ScatterChart ? QT_TRANSLATE_NOOP("ChartWidget", "Scatter charts")
+                                     : QT_TRANSLATE_NOOP("ChartWidget", "Line charts"));
         else
-            showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget", "%1 require non-numerical X-axis data."),
-                             false,
-                             kind == PieChart ? QT_TRANSLATE_NOOP("ChartWidget", "Pie charts")
-                                              : QT_TRANSLATE_NOOP("ChartWidget", "Bar charts"));
+            showMessagePanel(
+                QT_TRANSLATE_NOOP("ChartWidget", "%1 require non-numerical X-axis data."), false,
+                kind == PieChart ? QT_TRANSLATE_NOOP("ChartWidget", "Pie charts")
+                                 : QT_TRANSLATE_NOOP("ChartWidget", "Bar charts"));
     } else {
         showChartCanvas();
         canvas->setConfiguration(configuration);
@@ -550,8 +549,8 @@ void ChartWidget::onControlsChanged(ChartConfiguration next, bool recompute)
     if (noChartYet && !halted)
         return;
     const ChartConfiguration &current = configuration;
-    const bool seriesChanged = next.xColumn != current.xColumn
-        || next.yColumns != current.yColumns || next.histogramColumns != current.histogramColumns;
+    const bool seriesChanged = next.xColumn != current.xColumn || next.yColumns != current.yColumns
+        || next.histogramColumns != current.histogramColumns;
     const bool kindChanged = next.chartType != current.chartType;
 
     if (next.chartType == HistogramChart) {
@@ -647,7 +646,8 @@ void ChartWidget::onChartConfigurationChanged(ChartConfiguration newConfiguratio
 
 void ChartWidget::onRefreshDataButtonClicked()
 {
-    if (configuration.chartType >= 0 && configuration.chartType < ChartConfiguration::chartKindCount)
+    if (configuration.chartType >= 0
+        && configuration.chartType < ChartConfiguration::chartKindCount)
         configuration.fitRangesToData[std::size_t(configuration.chartType)] = true;
     showChartCanvas();
     showConfigurationInForm();
@@ -763,9 +763,9 @@ void ChartWidget::setUpChartFromSelection(ChartType kind)
     if (!numeric.empty() && !textOnly.empty()) {
         config.xColumn = textOnly.front();
         config.yColumns = numeric;
-        config.chartType
-            = isDateKind(detectColumnDateTimeFormat(model, config.xColumn, -1)) ? LineChart
-                                                                                 : BarChart;
+        config.chartType = isDateKind(detectColumnDateTimeFormat(model, config.xColumn, -1))
+            ? LineChart
+            : BarChart;
     } else if (numeric.size() >= 2) {
         config.chartType = ScatterChart;
         config.xColumn = numeric.front();
@@ -829,7 +829,8 @@ void ChartWidget::addSelectedColumns()
             configuration.xColumn = *next++;
         configuration.yColumns.insert(configuration.yColumns.end(), next, added.end());
     }
-    if (configuration.chartType >= 0 && configuration.chartType < ChartConfiguration::chartKindCount)
+    if (configuration.chartType >= 0
+        && configuration.chartType < ChartConfiguration::chartKindCount)
         configuration.fitRangesToData[std::size_t(configuration.chartType)] = true;
     resetAxisTitles = true;
     showConfigurationInForm();

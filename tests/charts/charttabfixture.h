@@ -24,8 +24,8 @@ struct ChartTab
         const QString path = files.write(name, csv);
         if (path.isEmpty())
             return false;
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         model->setNumHeaderRows(1);
         tab = std::make_unique<ChartWidget>(model.get(), Settings());
         tab->resize(900, 500);

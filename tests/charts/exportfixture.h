@@ -26,10 +26,10 @@ struct ExportFixture
         config.chartType = BarChart;
         config.title = QStringLiteral("Sales");
         chart.setConfiguration(config);
-        chart.setData({ QStringLiteral("Units"), QStringLiteral("Revenue") },
-                      QStringList { QStringLiteral("East"), QStringLiteral("North"),
-                                    QStringLiteral("West") },
-                      { { 3, 5, 2 }, { 4, 1, 6 } });
+        chart.setData(
+            { QStringLiteral("Units"), QStringLiteral("Revenue") },
+            QStringList { QStringLiteral("East"), QStringLiteral("North"), QStringLiteral("West") },
+            { { 3, 5, 2 }, { 4, 1, 6 } });
         chart.resize(size);
         FileDialogHelper::enableTestSeam({});
         MsgBox::enableTestSeam({});

@@ -42,8 +42,8 @@ void TestChartsExportWriters::suggestedNames_data()
     QTest::addColumn<QString>("suggested");
     QTest::newRow("png added") << "x" << int(ChartExportWindow::Png) << "x.png";
     QTest::newRow("png kept") << "x.png" << int(ChartExportWindow::Png) << "x.png";
-    QTest::newRow("upper-case png still gets one") << "x.PNG" << int(ChartExportWindow::Png)
-                                                   << "x.PNG.png";
+    QTest::newRow("upper-case png still gets one")
+        << "x.PNG" << int(ChartExportWindow::Png) << "x.PNG.png";
     QTest::newRow("upper-case pdf kept") << "x.PDF" << int(ChartExportWindow::PdfPrint) << "x.PDF";
     QTest::newRow("pdf added") << "sales - Bar Chart" << int(ChartExportWindow::PdfPrint)
                                << "sales - Bar Chart.pdf";
@@ -128,7 +128,8 @@ void TestChartsExportWriters::tiffCompressionReachesTheWriter()
         sizes.append(QFileInfo(path).size());
     }
     // A chart is mostly flat colour, which LZW packs far below the raw pixels.
-    QVERIFY2(sizes[1] * 4 < sizes[0], qPrintable(QStringLiteral("%1 %2").arg(sizes[0]).arg(sizes[1])));
+    QVERIFY2(sizes[1] * 4 < sizes[0],
+             qPrintable(QStringLiteral("%1 %2").arg(sizes[0]).arg(sizes[1])));
 }
 
 void TestChartsExportWriters::icoOfAWideChartLeavesATransparentBand()

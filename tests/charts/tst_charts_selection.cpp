@@ -41,15 +41,18 @@ void TestChartsSelection::chartFromSelection_data()
     QTest::addColumn<Columns>("histogram");
     const int any = UnnamedChartType;
     QTest::newRow("text and two numbers, in any order: bar")
-        << QList<int> { 2, 0, 3 } << any << int(BarChart) << 0 << Columns { 2, 3 } << Columns { 2, 3 };
+        << QList<int> { 2, 0, 3 } << any << int(BarChart) << 0 << Columns { 2, 3 }
+        << Columns { 2, 3 };
     QTest::newRow("dates and a number: line")
         << QList<int> { 1, 2 } << any << int(LineChart) << 1 << Columns { 2 } << Columns { 2 };
     QTest::newRow("two numbers: the right against the left")
-        << QList<int> { 3, 2 } << any << int(ScatterChart) << 2 << Columns { 3 } << Columns { 2, 3 };
+        << QList<int> { 3, 2 } << any << int(ScatterChart) << 2 << Columns { 3 }
+        << Columns { 2, 3 };
     QTest::newRow("one number: line by index")
         << QList<int> { 3 } << any << int(LineChart) << -1 << Columns { 3 } << Columns { 3 };
     QTest::newRow("columns with numbers and some text count as numeric")
-        << QList<int> { 4, 5 } << any << int(ScatterChart) << 4 << Columns { 5 } << Columns { 4, 5 };
+        << QList<int> { 4, 5 } << any << int(ScatterChart) << 4 << Columns { 5 }
+        << Columns { 4, 5 };
     QTest::newRow("text and a mixed column: bar")
         << QList<int> { 0, 4 } << any << int(BarChart) << 0 << Columns { 4 } << Columns { 4 };
     QTest::newRow("one text column: bar without series")

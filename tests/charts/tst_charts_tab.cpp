@@ -195,7 +195,8 @@ void TestChartsTab::chartsWithoutXColumn_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("pie asks for an X column") << int(PieChart) << "X Axis dataset required.";
-    QTest::newRow("scatter asks for an X column") << int(ScatterChart) << "X Axis dataset required.";
+    QTest::newRow("scatter asks for an X column")
+        << int(ScatterChart) << "X Axis dataset required.";
     QTest::newRow("line runs by row index") << int(LineChart) << QString();
 }
 
