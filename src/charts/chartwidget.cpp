@@ -688,14 +688,22 @@ void ChartWidget::onAddSelectedColumnButtonClicked()
 
 void ChartWidget::onSaveAsFileButtonClicked()
 {
-    ChartExportWindow window(canvas, configuration.chartType, defaultExportName(), settings, this);
-    window.exec();
+    runExportWindow(new ChartExportWindow(canvas, configuration.chartType, defaultExportName(),
+                                          settings, this));
 }
 
 void ChartWidget::onCopyToClipboardButtonClicked()
 {
-    ChartExportWindow window(canvas, configuration.chartType, settings, this);
-    window.exec();
+    runExportWindow(new ChartExportWindow(canvas, configuration.chartType, settings, this));
+}
+
+void ChartWidget::runExportWindow(ChartExportWindow *window)
+{
+    // The tab may go while the window runs (its table closed); it then takes the window
+    // along, and nothing of it is touched afterwards.
+    const QPointer<ChartExportWindow> guard(window);
+    window->exec();
+    delete guard.data();
 }
 
 QString ChartWidget::defaultExportName() const

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Chart;
+class ChartExportWindow;
 class ChartWidgetWorker;
 class ProgressDialog;
 class QLabel;
@@ -127,6 +128,8 @@ private:
     // counted.
     bool takesResult(AwaitedResult kind, quint64 requestId);
     std::shared_ptr<const ChartTableSource> tableSource() const;
+    // Runs the window modally and deletes it.
+    void runExportWindow(ChartExportWindow *window);
 
     // The chart controls form plugs in at these three: it shows the configuration, empties
     // its column lists on Clear, and is read back by the Render button. Until the form is part

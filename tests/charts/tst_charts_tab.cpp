@@ -1,4 +1,5 @@
 #include "charts/chart.h"
+#include "charts/chartexportwindow.h"
 #include "charts/charttabfixture.h"
 #include "support/fixtures.h"
 #include "ui/progressdialog.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void destroyingTheTabDuringAComputationReturns();
     void destroyingTheTabInsideTheLineStateWait();
     void lineStateDoesNotQueueBehindAChart();
+    void destroyingTheTabWhileItsExportWindowRuns();
 };
 
 void TestChartsTab::formChangesWaitForTheFirstChart()
@@ -367,6 +369,22 @@ void TestChartsTab::lineStateDoesNotQueueBehindAChart()
     // The line chart's result asks once its data is in.
     QTRY_VERIFY(drawsChart(*f.tab));
     QCOMPARE(lineRequests.count(), 1);
+}
+
+void TestChartsTab::destroyingTheTabWhileItsExportWindowRuns()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1 }));
+    QPointer<ChartExportWindow> shown;
+    QTimer::singleShot(0, [&f, &shown] {
+        shown = f.tab->findChild<ChartExportWindow *>();
+        f.tab.reset();
+    });
+    ChartWidget *tab = f.tab.get();
+    tab->onSaveAsFileButtonClicked();
+    QVERIFY(!f.tab);
+    QVERIFY(shown.isNull());
 }
 
 QTEST_MAIN(TestChartsTab)
