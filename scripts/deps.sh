@@ -19,6 +19,8 @@ packages=(
   libxml2-utils
   # The print suites read the pages of the PDF files they write with pdfinfo and pdftotext.
   poppler-utils
+  # The chart export window writes TIFF and WEBP images through these image plug-ins.
+  qt6-image-formats-plugins
 )
 
 missing=()

@@ -3,12 +3,15 @@
 //              [--regression] [--stacked] [--hover X,Y] --screenshot OUT.png
 //   chart-shot --page raster --screenshot OUT.png
 //   chart-shot --page columnlists|controls|controls-histogram [--theme NAME] --screenshot OUT.png
+//   chart-shot --page tab|export --file TABLE.csv [--kind 0..5] [--columns 0,2,3]
+//              [--format SVG] --screenshot OUT.png
 // A large scatter or line chart is pictured from its render thread's image; --hover holds the
 // middle button at X,Y so that the read-out box shows.
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
 #include "controlspage.h"
 #include "rasterpage.h"
+#include "tabpage.h"
 #include "shotowner.h"
 
 #include <QApplication>
@@ -44,12 +47,46 @@ int main(int argc, char **argv)
     parser.addOption({ "hover", "Hold the middle button at this point.", "X,Y" });
     parser.addOption({ "screenshot", "Where to write the picture.", "png" });
     parser.addOption({ "page",
-                       "A prepared page instead of one chart: raster, columnlists, controls or "
-                       "controls-histogram.",
+                       "A prepared page instead of one chart: raster, columnlists, controls, "
+                       "controls-histogram, tab or export.",
                        "page" });
     parser.addOption({ "theme", "Theme of the form pages.", "name", "Dark" });
+    parser.addOption({ "file", "The table of the tab page.", "path" });
+    parser.addOption({ "kind", "The chart kind the tab page requests, 5 for the data's.", "kind",
+                       "5" });
+    parser.addOption({ "format", "The export page's format.", "format", "PNG" });
+    parser.addOption({ "columns", "The columns the tab page selects; without, the number "
+                                  "columns for a scatter plot, else all but the second.",
+                       "list" });
     parser.process(app);
 
+    const QString page = parser.value("page");
+    if (page == QLatin1String("tab") || page == QLatin1String("export")) {
+        bool kindOk = false;
+        const int kind = parser.value("kind").toInt(&kindOk);
+        QList<int> columns;
+        bool columnsOk = true;
+        if (parser.isSet("columns")) {
+            for (const QString &part : parser.value("columns").split(QLatin1Char(','))) {
+                bool ok = false;
+                columns.append(part.toInt(&ok));
+                columnsOk = columnsOk && ok && columns.back() >= 0;
+            }
+        } else {
+            columns = kind == 0 ? QList<int> { 2, 3 } : QList<int> { 0, 2, 3 };
+        }
+        if (!kindOk || kind < 0 || kind > 5 || !columnsOk || !parser.isSet("file")
+            || !parser.isSet("screenshot")) {
+            std::fprintf(stderr, "usage: chart-shot --page tab|export --file TABLE.csv "
+                                 "[--kind 0..5] [--columns 0,2,3] [--format SVG] "
+                                 "--screenshot OUT.png\n");
+            return 2;
+        }
+        if (page == QLatin1String("export"))
+            return showExportPage(parser.value("file"), kind, columns, parser.value("format"),
+                                  parser.value("screenshot"));
+        return showTabPage(parser.value("file"), kind, columns, parser.value("screenshot"));
+    }
     if (parser.isSet("page")) {
         if (!parser.isSet("screenshot")) {
             std::fprintf(stderr,
@@ -88,12 +125,7 @@ int main(int argc, char **argv)
     }
 
     Chart chart;
-    // The application style sheet's rule for the canvas, with a dark theme's colours.
-    chart.setStyleSheet(
-        QStringLiteral("Chart { background: #1e1f22; qproperty-initialPlotColor: #4c9be8;"
-                       " qproperty-plotColorEndColor: #e8794c; qproperty-textColor: #dcdcdc;"
-                       " qproperty-gridColor: #3c3c3c; qproperty-tickColor: #b4b4b4;"
-                       " qproperty-axisColor: #c8c8c8; qproperty-plotColorMode: \"default\"; }"));
+    styleShotCanvas(chart);
     chart.resize(w, h);
     ShotOwner owner(&chart);
     ChartConfiguration config;

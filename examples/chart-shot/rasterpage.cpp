@@ -2,6 +2,7 @@
 
 #include "charts/chart.h"
 #include "charts/chartaxes.h"
+#include "shotowner.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,15 +28,6 @@ void setRanges(ChartConfiguration &config, double xMin, double xMax, double yMin
     x.max = x.defaultMax = xMax;
     y.min = y.defaultMin = yMin;
     y.max = y.defaultMax = yMax;
-}
-
-void styleCanvas(Chart &chart)
-{
-    chart.setStyleSheet(
-        QStringLiteral("Chart { background: #1e1f22; qproperty-initialPlotColor: #4c9be8;"
-                       " qproperty-plotColorEndColor: #e8794c; qproperty-textColor: #dcdcdc;"
-                       " qproperty-gridColor: #3c3c3c; qproperty-tickColor: #b4b4b4;"
-                       " qproperty-axisColor: #c8c8c8; qproperty-plotColorMode: \"default\"; }"));
 }
 
 // Sorted X with a Gaussian core around (50, 50) over a thin uniform haze.
@@ -86,8 +78,8 @@ int showRasterPage(const QString &path)
     Chart *line = new Chart(&page);
     layout->addWidget(scatter);
     layout->addWidget(line);
-    styleCanvas(*scatter);
-    styleCanvas(*line);
+    styleShotCanvas(*scatter);
+    styleShotCanvas(*line);
     page.resize(1200, 520);
 
     std::vector<float> x;

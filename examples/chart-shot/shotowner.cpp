@@ -3,6 +3,7 @@
 #include "charts/chartaxes.h"
 
 #include <QRandomGenerator>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -121,4 +122,13 @@ void ShotOwner::showGenerated(ChartConfiguration config, int points)
         break;
     }
     }
+}
+
+void styleShotCanvas(QWidget &widget)
+{
+    widget.setStyleSheet(
+        QStringLiteral("Chart { background: #1e1f22; qproperty-initialPlotColor: #4c9be8;"
+                       " qproperty-plotColorEndColor: #e8794c; qproperty-textColor: #dcdcdc;"
+                       " qproperty-gridColor: #3c3c3c; qproperty-tickColor: #b4b4b4;"
+                       " qproperty-axisColor: #c8c8c8; qproperty-plotColorMode: \"default\"; }"));
 }

@@ -16,6 +16,8 @@ struct ChartDataComputationRequest
     ChartConfiguration configuration;
     // Overwrite the axis titles with the column names even when they are not empty.
     bool resetAxisTitles = false;
+    // Returned unchanged in the result, so the tab can tell the newest answer from older ones.
+    quint64 requestId = 0;
 };
 
 Q_DECLARE_METATYPE(ChartDataComputationRequest)

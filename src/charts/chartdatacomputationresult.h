@@ -28,6 +28,8 @@ struct ChartDataComputationResult
     QStringList categories;     // sorted
     // One per Y column in yColumns order, one value per X value or category.
     std::vector<std::vector<float>> seriesValues;
+    // The request's id, also in a cancelled result.
+    quint64 requestId = 0;
 };
 
 Q_DECLARE_METATYPE(ChartDataComputationResult)

@@ -45,6 +45,7 @@ void ChartWidgetWorker::computeChartData(ChartDataComputationRequest request)
     }
     if (!completed)
         result = ChartDataComputationResult();
+    result.requestId = request.requestId;
     Q_EMIT chartDataComputationFinishedSignal(completed, result);
 }
 
@@ -65,6 +66,7 @@ void ChartWidgetWorker::computeHistogramData(HistogramDataComputationRequest req
     }
     if (!completed)
         result = HistogramDataComputationResult();
+    result.requestId = request.requestId;
     Q_EMIT histogramDataComputationFinishedSignal(completed, result);
 }
 
@@ -72,6 +74,7 @@ void ChartWidgetWorker::computeLineDataPointsState(LineDataPointsStateRequest re
 {
     LineDataPointsStateResult result;
     result.configuration = std::move(request.configuration);
+    result.requestId = request.requestId;
     const std::shared_ptr<const ChartTableSource> source = std::move(request.source);
     ChartConfiguration &config = result.configuration;
     const ChartAxisRange &view = config.axisRanges[std::size_t(LineChart)];
@@ -90,7 +93,9 @@ void ChartWidgetWorker::computeLineDataPointsState(LineDataPointsStateRequest re
         qWarning("Line data points computation failed: %s", error.what());
     }
     if (!counted) {
-        Q_EMIT lineDataPointsStateFinishedSignal(false, LineDataPointsStateResult());
+        LineDataPointsStateResult canceled;
+        canceled.requestId = request.requestId;
+        Q_EMIT lineDataPointsStateFinishedSignal(false, canceled);
         return;
     }
     // In 64 bits: twice a width near the int32 limit does not fit in one.

@@ -15,6 +15,7 @@ struct HistogramDataComputationRequest
     bool resetAxisTitles = false;
     // The bin settings changed: fit the frequency axis anew even when ranges are kept.
     bool refitFrequencyRange = false;
+    quint64 requestId = 0; // returned unchanged in the result
 };
 
 Q_DECLARE_METATYPE(HistogramDataComputationRequest)

@@ -19,6 +19,7 @@ struct HistogramDataComputationResult
     // One count vector per histogram column, hidden ones included; one count per bin.
     std::vector<std::vector<qint32>> frequencies;
     bool hasData = false;
+    quint64 requestId = 0; // the request's, also when cancelled
 };
 
 Q_DECLARE_METATYPE(HistogramDataComputationResult)

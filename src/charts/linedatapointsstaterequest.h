@@ -13,6 +13,7 @@ struct LineDataPointsStateRequest
     std::shared_ptr<const ChartTableSource> source;
     ChartConfiguration configuration;
     qint32 plotWidth = 0; // pixels
+    quint64 requestId = 0; // returned unchanged in the result
 };
 
 Q_DECLARE_METATYPE(LineDataPointsStateRequest)

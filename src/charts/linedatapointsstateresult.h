@@ -11,6 +11,7 @@ struct LineDataPointsStateResult
     bool decided = false;
     // lineDataPointsAllowed or lineShowDataPoints differs from the request's.
     bool changed = false;
+    quint64 requestId = 0; // the request's, also when cancelled
 };
 
 Q_DECLARE_METATYPE(LineDataPointsStateResult)

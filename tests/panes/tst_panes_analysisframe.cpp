@@ -205,7 +205,6 @@ private Q_SLOTS:
         unique->setColumnCount(1);
         unique->setData(unique->index(0, 0), QStringLiteral("unique"));
         fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
-        fillResult(panel.chartWidget(), QStringLiteral("chart"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         panel.setCurrentTab(tab);
         panel.selectAll();

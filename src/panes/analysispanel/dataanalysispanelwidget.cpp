@@ -25,7 +25,7 @@ DataAnalysisPanelWidget::DataAnalysisPanelWidget(TableModel *model, const Settin
     , columnAnalysis(new ColumnAnalysisWidget(model, settings))
     , uniqueValues(new UniqueValuesWidget(model, settings))
     , pivotTable(new PivotTableWidget(model, settings))
-    , chart(new ChartWidget(settings))
+    , chart(new ChartWidget(model, settings))
 {
     tabs = new StaticTabWidget(this);
     tabs->setObjectName(QStringLiteral("data_analysis_panel_tab_widget"));

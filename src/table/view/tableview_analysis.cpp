@@ -108,8 +108,10 @@ void TableView::chart(int kind)
 {
     if (!showAnalysisTab(DataAnalysisPanelWidget::ChartTab))
         return;
-    analysisPanel->chartWidget()->setChartType(kind);
-    analysisPanel->chartWidget()->applyConfiguration();
+    ChartWidget *tab = analysisPanel->chartWidget();
+    tab->setUpChartFromSelection(kind >= ScatterChart && kind <= UnnamedChartType ? ChartType(kind)
+                                                                                  : UnnamedChartType);
+    tab->computeAndShowChart();
 }
 
 void TableView::updateAnalysisWindow()

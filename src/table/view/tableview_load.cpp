@@ -6,6 +6,9 @@
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/frozentableview.h"
 #include "table/view/tableview.h"
+
+#include "charts/chartwidget.h"
+#include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "ui/msgbox.h"
 
 #include <QCoreApplication>
@@ -301,6 +304,9 @@ void TableView::reloadFile(const QString &newDelimiter, EncodingType newEncoding
     if (large)
         prepareBackgroundLoad();
     loadFailedOrCanceled = false;
+    // The chart worker reads the table from its own thread; it lets go before the data does.
+    if (analysisPanel)
+        analysisPanel->chartWidget()->stopComputation();
     reloadPending = m->reloadFile(newDelimiter, newEncoding, standard);
     encoding = m->encoding;
     Q_EMIT updateStatusBarSignal();

@@ -137,10 +137,9 @@ void TestSlotsTools::analysisRowsWorkOnThePathsTable()
     DataAnalysisPanelWidget *panel = named->dataAnalysisPanel();
     QVERIFY(panel);
     QCOMPARE(panel->currentTab(), tab);
-    if (chartType >= 0) {
-        QCOMPARE(panel->chartWidget()->chartType(), chartType);
-        QCOMPARE(panel->chartWidget()->configurationCount(), 1);
-    }
+    // Kind 5 leaves the kind to the selected data.
+    if (chartType >= 0 && chartType != UnnamedChartType)
+        QCOMPARE(int(panel->chartWidget()->currentConfiguration().chartType), chartType);
 }
 
 void TestSlotsTools::columnLookupStartsOnThePathsTable()

@@ -556,9 +556,7 @@ void TestMainWindowTools::analysisSlotsShowThePanelAndCompute()
     if (columnAnalyses)
         QCOMPARE(panel->columnAnalysisWidget()->lastAllColumns(), allColumns);
     QCOMPARE(panel->pivotTableWidget()->refreshCount(), pivots);
-    QCOMPARE(panel->chartWidget()->configurationCount(), charts);
-    if (charts)
-        QCOMPARE(panel->chartWidget()->chartType(), 3);
+    QCOMPARE(panel->chartWidget()->currentConfiguration().chartType == BarChart, charts == 1);
 }
 
 void TestMainWindowTools::analysisSlotsWithoutATableOnlyShowThePanel()

@@ -112,8 +112,8 @@ void TestTableViewAnalysis::chartRequest()
     f.view.ensureAnalysisPanel();
     f.view.chart(3);
     QCOMPARE(f.view.dataAnalysisPanel()->currentTab(), 4);
-    QCOMPARE(f.view.dataAnalysisPanel()->chartWidget()->chartType(), 3);
-    QCOMPARE(f.view.dataAnalysisPanel()->chartWidget()->configurationCount(), 1);
+    QCOMPARE(f.view.dataAnalysisPanel()->chartWidget()->currentConfiguration().chartType,
+             BarChart);
 }
 
 void TestTableViewAnalysis::togglesAreRelayed()

@@ -1,0 +1,391 @@
+#include "charts/chart.h"
+#include "charts/chartexportwindow.h"
+#include "charts/charttabfixture.h"
+#include "support/fixtures.h"
+#include "ui/progressdialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Three number columns; with rows of 100,000 and two Y series a chart of all three reaches
+// the size that shows the progress dialog.
+QByteArray numberTable(int rows)
+{
+    QByteArray csv("x,y1,y2,label\n");
+    csv.reserve(rows * 12);
+    for (int row = 0; row < rows; ++row)
+        csv += QByteArray::number(row) + ',' + QByteArray::number(row % 97) + ','
+            + QByteArray::number(row % 13) + ",t" + QByteArray::number(row % 5) + '\n';
+    return csv;
+}
+
+bool shows(const ChartWidget &tab, const QString &message)
+{
+    return tab.messagePanelWidget() && tab.messagePanelWidget()->isVisibleTo(&tab)
+        && tab.messageLabel()->text() == message && !tab.chartCanvas()->isVisibleTo(&tab);
+}
+
+bool drawsChart(const ChartWidget &tab)
+{
+    return !tab.isWaitingForWorker() && tab.chartCanvas()->hasData()
+        && tab.chartCanvas()->isVisibleTo(&tab)
+        && !(tab.messagePanelWidget() && tab.messagePanelWidget()->isVisibleTo(&tab));
+}
+
+// A chart of the selected columns, drawn.
+bool chartOf(ChartTab &f, const QList<int> &columns, ChartType kind = UnnamedChartType)
+{
+    f.select(columns);
+    f.tab->setUpChartFromSelection(kind);
+    f.tab->computeAndShowChart();
+    return QTest::qWaitFor([&f] { return drawsChart(*f.tab); });
+}
+
+} // namespace
+
+class TestChartsTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formChangesWaitForTheFirstChart();
+    void aSecondChangeCancelsAndComputesOnce();
+    void cancelHaltsAndRenderComputesAgain();
+    void clearDuringAComputationDropsItsResult();
+    void clearThenAddSelectedColumnsShowsTheNewChart();
+    void chartsWithoutXColumn_data();
+    void chartsWithoutXColumn();
+    void switchingToHistogramFillsItsColumns();
+    void exportNames();
+    void binCountChange_data();
+    void binCountChange();
+    void inputIsHeldOffWhileTheWorkerReads();
+    void theTableGoesAfterTheWorkerStopped();
+    void destroyingTheTabDuringAComputationReturns();
+    void destroyingTheTabInsideTheLineStateWait();
+    void lineStateDoesNotQueueBehindAChart();
+    void destroyingTheTabWhileItsExportWindowRuns();
+};
+
+void TestChartsTab::formChangesWaitForTheFirstChart()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
+    ChartConfiguration change = f.tab->currentConfiguration();
+    change.xColumn = 0;
+    change.yColumns = { 1 };
+    f.tab->onControlsChanged(change, true);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(f.tab->currentConfiguration().xColumn, -1);
+
+    QVERIFY(chartOf(f, { 0, 1 }));
+    QVERIFY(!f.tab->isNoChartYet());
+
+    f.tab->onClearChartsButtonClicked();
+    QVERIFY(shows(*f.tab, QStringLiteral("Please add datasets to create a chart.")));
+    requests.clear();
+    f.tab->onControlsChanged(change, true);
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(!f.tab->chartCanvas()->hasData());
+}
+
+void TestChartsTab::aSecondChangeCancelsAndComputesOnce()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(100000)));
+    QVERIFY(chartOf(f, { 0, 1, 2 }));
+    QVERIFY(f.tab->isLargeComputation());
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
+    {
+        HeldWorker held(*f.tab, true);
+        ChartConfiguration change = f.tab->currentConfiguration();
+        change.title = QStringLiteral("first");
+        f.tab->onControlsChanged(change, true);
+        QVERIFY(f.tab->currentProgressDialog());
+        QCOMPARE(f.tab->currentProgressDialog()->labelText(), QStringLiteral("Updating chart..."));
+        change.title = QStringLiteral("second");
+        f.tab->onControlsChanged(change, true);
+        QVERIFY(f.tab->isRecomputePending());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(drawsChart(*f.tab), 20000);
+    QCOMPARE(requests.count(), 2);
+    QVERIFY(!f.tab->isHalted());
+    QCOMPARE(f.tab->chartCanvas()->configuration().title, QStringLiteral("second"));
+    QCOMPARE(f.tab->chartCanvas()->seriesTitleList(), QStringList({ "y1", "y2" }));
+    QVERIFY(!f.tab->currentProgressDialog());
+}
+
+void TestChartsTab::cancelHaltsAndRenderComputesAgain()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
+    f.select({ 0, 1 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, true);
+        f.tab->computeAndShowChart();
+        f.tab->onChartComputationCanceled();
+    }
+    QTRY_VERIFY(f.tab->isHalted());
+    QVERIFY(shows(*f.tab, QStringLiteral("Chart Rendering was Halted.")));
+    QVERIFY(f.tab->renderButton()->isVisibleTo(f.tab.get()));
+
+    // Taken over, but neither computed nor drawn while halted.
+    ChartConfiguration change = f.tab->currentConfiguration();
+    change.title = QStringLiteral("kept");
+    f.tab->onControlsChanged(change, true);
+    f.tab->onControlsChanged(change, false);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(f.tab->currentConfiguration().title, QStringLiteral("kept"));
+    QVERIFY(f.tab->chartCanvas()->configuration().title != QStringLiteral("kept"));
+
+    f.tab->renderButton()->click();
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(requests.count(), 2);
+    QVERIFY(!f.tab->isHalted());
+    QCOMPARE(f.tab->chartCanvas()->configuration().title, QStringLiteral("kept"));
+}
+
+void TestChartsTab::clearDuringAComputationDropsItsResult()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    f.select({ 0, 1 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, false);
+        f.tab->computeAndShowChart();
+        f.tab->onClearChartsButtonClicked();
+    }
+    QTRY_VERIFY(!f.tab->isWaitingForWorker());
+    QVERIFY(shows(*f.tab, QStringLiteral("Please add datasets to create a chart.")));
+    QVERIFY(!f.tab->chartCanvas()->hasData());
+    QVERIFY(f.tab->isNoChartYet());
+    QVERIFY(!f.tab->isComputationRunning());
+}
+
+void TestChartsTab::clearThenAddSelectedColumnsShowsTheNewChart()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    f.select({ 0, 1 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, false);
+        f.tab->computeAndShowChart();
+        f.tab->onClearChartsButtonClicked();
+        // The new request clears the cancel flag, so the old one runs to its end behind it.
+        f.select({ 0, 2 });
+        f.tab->onAddSelectedColumnButtonClicked();
+    }
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(f.tab->chartCanvas()->seriesTitleList(), QStringList({ "y2" }));
+    QCOMPARE(f.tab->currentConfiguration().yColumns, std::vector<int>({ 2 }));
+}
+
+void TestChartsTab::chartsWithoutXColumn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pie asks for an X column") << int(PieChart) << "X Axis dataset required.";
+    QTest::newRow("scatter asks for an X column")
+        << int(ScatterChart) << "X Axis dataset required.";
+    QTest::newRow("line runs by row index") << int(LineChart) << QString();
+}
+
+void TestChartsTab::chartsWithoutXColumn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
+    f.select({ 1 });
+    f.tab->setUpChartFromSelection(ChartType(kind));
+    f.tab->computeAndShowChart();
+    if (!message.isEmpty()) {
+        QVERIFY(shows(*f.tab, message));
+        QCOMPARE(requests.count(), 0);
+        QVERIFY(!f.tab->renderButton()->isVisibleTo(f.tab.get()));
+        return;
+    }
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(f.tab->chartCanvas()->configuration().xColumn, -1);
+    QCOMPARE(f.tab->chartCanvas()->seriesValueLists().size(), std::size_t(1));
+    QCOMPARE(f.tab->chartCanvas()->seriesValueLists().front().size(), std::size_t(20));
+}
+
+void TestChartsTab::switchingToHistogramFillsItsColumns()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1, 2 }));
+    ChartConfiguration change = f.tab->currentConfiguration();
+    change.chartType = HistogramChart;
+    change.histogramColumns.clear();
+    f.tab->onControlsChanged(change, true);
+    QCOMPARE(f.tab->currentConfiguration().histogramColumns, std::vector<int>({ 0, 1, 2 }));
+    QTRY_COMPARE(f.tab->chartCanvas()->frequencyLists().size(), std::size_t(3));
+    QCOMPARE(f.tab->chartCanvas()->configuration().chartType, HistogramChart);
+}
+
+void TestChartsTab::exportNames()
+{
+    ChartTab f;
+    QVERIFY(f.loadFile(fixturePath("/charts/sales.csv")));
+    QVERIFY(chartOf(f, { 0, 2 }, BarChart));
+    QCOMPARE(f.tab->defaultExportName(), QStringLiteral("sales - Bar Chart"));
+
+    ChartConfiguration titled = f.tab->currentConfiguration();
+    titled.title = QStringLiteral("Units by region");
+    f.tab->onControlsChanged(titled, false);
+    QCOMPARE(f.tab->defaultExportName(), QStringLiteral("Units by region"));
+
+    ChartWidget withoutTable(nullptr, Settings());
+    QCOMPARE(withoutTable.defaultExportName(), QStringLiteral("chart"));
+}
+
+void TestChartsTab::binCountChange_data()
+{
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("a zoomed Y range stays") << true;
+    QTest::newRow("a fitted Y range returns to its defaults") << false;
+}
+
+void TestChartsTab::binCountChange()
+{
+    QFETCH(bool, zoomed);
+    ChartTab f;
+    QVERIFY(f.load(numberTable(50)));
+    QVERIFY(chartOf(f, { 0 }, HistogramChart));
+    ChartConfiguration view = f.tab->currentConfiguration();
+    ChartAxisRange &y = activeYRange(view);
+    const double defaultMin = y.defaultMin;
+    const double defaultMax = y.defaultMax;
+    y.min = defaultMin + 1;
+    y.max = defaultMax - 1;
+    y.userSet = zoomed;
+    f.tab->onChartConfigurationChanged(view);
+
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeHistogramDataSignal);
+    ChartConfiguration change = f.tab->currentConfiguration();
+    change.binCount = 5;
+    f.tab->onControlsChanged(change, true);
+    QCOMPARE(requests.count(), 1);
+    const auto request = requests.first().first().value<HistogramDataComputationRequest>();
+    QVERIFY(request.refitFrequencyRange);
+    const ChartAxisRange &sent = activeYRange(request.configuration);
+    QCOMPARE(sent.min, zoomed ? defaultMin + 1 : defaultMin);
+    QCOMPARE(sent.max, zoomed ? defaultMax - 1 : defaultMax);
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(f.tab->chartCanvas()->frequencyLists().front().size(), std::size_t(5));
+}
+
+void TestChartsTab::inputIsHeldOffWhileTheWorkerReads()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QLineEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    f.select({ 0, 1 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, false);
+        f.tab->computeAndShowChart();
+        QTest::keyClicks(&edit, QStringLiteral("a"));
+        QCOMPARE(edit.text(), QString());
+    }
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QTest::keyClicks(&edit, QStringLiteral("b"));
+    QCOMPARE(edit.text(), QStringLiteral("b"));
+}
+
+void TestChartsTab::theTableGoesAfterTheWorkerStopped()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(100000)));
+    f.select({ 0, 1, 2 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    f.tab->computeAndShowChart();
+    QVERIFY(f.tab->isComputationRunning());
+    f.tab->stopComputation();
+    QVERIFY(!f.tab->isComputationRunning());
+    QVERIFY(!f.tab->currentProgressDialog());
+    f.model.reset();
+    QTRY_VERIFY(!f.tab->isWaitingForWorker());
+    QVERIFY(!f.tab->chartCanvas()->hasData());
+}
+
+void TestChartsTab::destroyingTheTabDuringAComputationReturns()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    f.select({ 0, 1 });
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    // A computation that ends only when it sees the cancel flag: without it the destructor
+    // would wait for ever.
+    HeldWorker held(*f.tab, true);
+    f.tab->computeAndShowChart();
+    QPointer<ChartWidgetWorker> worker = f.tab->chartWorker();
+    f.tab.reset();
+    QTRY_VERIFY(worker.isNull());
+}
+
+void TestChartsTab::destroyingTheTabInsideTheLineStateWait()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 1 }, LineChart));
+    HeldWorker held(*f.tab, true);
+    QTimer::singleShot(0, [&f] { f.tab.reset(); });
+    ChartWidget *tab = f.tab.get();
+    QVERIFY(!tab->updateLineDataPointsState());
+    QVERIFY(!f.tab);
+}
+
+void TestChartsTab::lineStateDoesNotQueueBehindAChart()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 1 }, LineChart));
+    QSignalSpy lineRequests(f.tab.get(), &ChartWidget::computeLineDataPointsStateSignal);
+    {
+        HeldWorker held(*f.tab, false);
+        f.tab->onRefreshDataButtonClicked();
+        QVERIFY(f.tab->isComputationRunning());
+        QVERIFY(!f.tab->updateLineDataPointsState());
+        QCOMPARE(lineRequests.count(), 0);
+    }
+    // The line chart's result asks once its data is in.
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(lineRequests.count(), 1);
+}
+
+void TestChartsTab::destroyingTheTabWhileItsExportWindowRuns()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1 }));
+    QPointer<ChartExportWindow> shown;
+    QTimer::singleShot(0, [&f, &shown] {
+        shown = f.tab->findChild<ChartExportWindow *>();
+        f.tab.reset();
+    });
+    ChartWidget *tab = f.tab.get();
+    tab->onSaveAsFileButtonClicked();
+    QVERIFY(!f.tab);
+    QVERIFY(shown.isNull());
+}
+
+QTEST_MAIN(TestChartsTab)
+#include "tst_charts_tab.moc"
