@@ -3,7 +3,6 @@
 #include "analysis/percentbardelegate.h"
 #include "support/contexttranslator.h"
 #include "ui/theme.h"
-#include "ui/themeapplication.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -636,7 +635,7 @@ void TestAnalysisResultTable::styleSheetSetsColours()
     theme.setTheme(QStringLiteral("Dark"));
     theme.setColor(QStringLiteral("HistogramBarColor"), QColor(0x7A, 0x6F, 0xF0));
     QWidget frame;
-    frame.setStyleSheet(themeStyleSheet(theme));
+    frame.setStyleSheet(theme.styleSheet());
     auto *view = new AnalysisTableView(&frame);
     view->ensurePolished();
     QCOMPARE(view->percentBarColor(), QColor(0x7A, 0x6F, 0xF0));
@@ -647,7 +646,7 @@ void TestAnalysisResultTable::styleSheetSetsColours()
     plain.setTheme(QStringLiteral("Dark"));
     plain.setColor(QStringLiteral("HistogramBarColor"), QColor());
     QWidget other;
-    other.setStyleSheet(themeStyleSheet(plain));
+    other.setStyleSheet(plain.styleSheet());
     auto *second = new AnalysisTableView(&other);
     second->ensurePolished();
     QCOMPARE(second->percentBarColor(), QColor(Qt::blue));
