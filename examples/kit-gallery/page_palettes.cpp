@@ -18,11 +18,16 @@ struct Swatch
 };
 
 const Swatch swatches[] = {
-    { Theme::Background1Color, "Background" },   { Theme::Background3Color, "Bars" },
-    { Theme::TextColor, "Text" },                { Theme::AccentColor, "Accent" },
-    { Theme::HeaderColor, "Header" },            { Theme::HeaderCellColor, "Header cell" },
-    { Theme::CellColor, "Cell" },                { Theme::SelectedItemColor, "Selection" },
-    { Theme::MainCellColor, "Main cell" },       { Theme::HighlightedCellColor, "Highlight" },
+    { Theme::Background1Color, "Background" },
+    { Theme::Background3Color, "Bars" },
+    { Theme::TextColor, "Text" },
+    { Theme::AccentColor, "Accent" },
+    { Theme::HeaderColor, "Header" },
+    { Theme::HeaderCellColor, "Header cell" },
+    { Theme::CellColor, "Cell" },
+    { Theme::SelectedItemColor, "Selection" },
+    { Theme::MainCellColor, "Main cell" },
+    { Theme::HighlightedCellColor, "Highlight" },
 };
 
 GalleryShot palettesPage(const Theme &)
@@ -38,8 +43,8 @@ GalleryShot palettesPage(const Theme &)
     const int count = int(std::size(swatches));
 
     GalleryShot shot;
-    shot.image = QImage(nameWidth + count * swatchWidth + 20, top + int(names.size()) * rowHeight + 10,
-                        QImage::Format_ARGB32);
+    shot.image = QImage(nameWidth + count * swatchWidth + 20,
+                        top + int(names.size()) * rowHeight + 10, QImage::Format_ARGB32);
     shot.image.fill(QColor(0x80, 0x80, 0x80));
     QPainter painter(&shot.image);
     painter.setFont(font);

@@ -115,10 +115,9 @@ QStringList Theme::customThemeNames() const
 
 bool Theme::applyCustomTheme(const QString &folded)
 {
-    const auto found = std::find_if(m_customThemes.cbegin(), m_customThemes.cend(),
-                                    [&folded](const CustomTheme &theme) {
-                                        return foldedName(theme.name) == folded;
-                                    });
+    const auto found = std::find_if(
+        m_customThemes.cbegin(), m_customThemes.cend(),
+        [&folded](const CustomTheme &theme) { return foldedName(theme.name) == folded; });
     if (found == m_customThemes.cend())
         return false;
     const CustomTheme &theme = *found;
@@ -135,8 +134,7 @@ bool Theme::applyCustomTheme(const QString &folded)
         } else if (key.missing == Missing::Invalid) {
             setRole(key.role, QString());
         } else if (key.missing == Missing::Derived) {
-            const Role base =
-                key.role == OutsideDataRegionCellColor ? CellColor : HeaderCellColor;
+            const Role base = key.role == OutsideDataRegionCellColor ? CellColor : HeaderCellColor;
             // The name of an invalid base is black, which is what such a theme shows.
             setRole(key.role, shiftLightness(m_roles[base], 14, 0).name(QColor::HexRgb));
         }

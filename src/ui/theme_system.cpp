@@ -12,8 +12,8 @@ void Theme::applySystemTheme()
     const QStringList names = themeNames();
     const bool known = modeName.compare(QStringLiteral("System"), Qt::CaseInsensitive) != 0
         && std::any_of(names.cbegin(), names.cend(), [&modeName](const QString &n) {
-               return n.compare(modeName, Qt::CaseInsensitive) == 0;
-           });
+                           return n.compare(modeName, Qt::CaseInsensitive) == 0;
+                       });
     if (!known)
         modeName = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
     setTheme(modeName);

@@ -35,16 +35,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shade");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("bare hex digits") << "1e1e2e" << "" << "#ff1e1e2e";
-        QTest::newRow("written with its mark") << "#1e1e2e" << "" << "#ff1e1e2e";
-        QTest::newRow("upper-case digits") << "1E1E2E" << "" << "#ff1e1e2e";
-        QTest::newRow("shade 120 lightens")
-            << "1e1e2e" << "120" << argb(QColor("#1e1e2e").lighter(120));
-        QTest::newRow("shade -120 darkens")
-            << "1e1e2e" << "-120" << argb(QColor("#1e1e2e").darker(120));
-        QTest::newRow("a colour word") << "white" << "" << "#ffffffff";
-        QTest::newRow("no colour at all is black") << "sea" << "" << "#ff000000";
-        QTest::newRow("a shade that is no number is none") << "1e1e2e" << "lots" << "#ff1e1e2e";
+        QTest::newRow("bare hex digits") << "1e1e2e"
+                                         << ""
+                                         << "#ff1e1e2e";
+        QTest::newRow("written with its mark") << "#1e1e2e"
+                                               << ""
+                                               << "#ff1e1e2e";
+        QTest::newRow("upper-case digits") << "1E1E2E"
+                                           << ""
+                                           << "#ff1e1e2e";
+        QTest::newRow("shade 120 lightens") << "1e1e2e"
+                                            << "120" << argb(QColor("#1e1e2e").lighter(120));
+        QTest::newRow("shade -120 darkens") << "1e1e2e"
+                                            << "-120" << argb(QColor("#1e1e2e").darker(120));
+        QTest::newRow("a colour word") << "white"
+                                       << ""
+                                       << "#ffffffff";
+        QTest::newRow("no colour at all is black") << "sea"
+                                                   << ""
+                                                   << "#ff000000";
+        QTest::newRow("a shade that is no number is none") << "1e1e2e"
+                                                           << "lots"
+                                                           << "#ff1e1e2e";
     }
 
     void valuesAndShades()
@@ -63,14 +75,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedCell");
         QTest::addColumn<QString>("expectedOutside");
         QTest::newRow("from white, darker")
-            << "ffffff" << "" << "#ffffffff"
-            << argb(Theme::shiftLightness(QColor("#ffffff"), 14, 2));
+            << "ffffff"
+            << ""
+            << "#ffffffff" << argb(Theme::shiftLightness(QColor("#ffffff"), 14, 2));
         QTest::newRow("from black, lighter")
-            << "000000" << "" << "#ff000000"
-            << argb(Theme::shiftLightness(QColor("#000000"), 14, 1));
-        QTest::newRow("without a cell colour: black")
-            << "" << "" << "invalid" << "#ff000000";
-        QTest::newRow("given, not derived") << "ffffff" << "123456" << "#ffffffff" << "#ff123456";
+            << "000000"
+            << ""
+            << "#ff000000" << argb(Theme::shiftLightness(QColor("#000000"), 14, 1));
+        QTest::newRow("without a cell colour: black") << ""
+                                                      << ""
+                                                      << "invalid"
+                                                      << "#ff000000";
+        QTest::newRow("given, not derived") << "ffffff"
+                                            << "123456"
+                                            << "#ffffffff"
+                                            << "#ff123456";
     }
 
     void derivedOutsideColours()
@@ -120,9 +139,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("gradient is a range") << "gradient" << "range";
-        QTest::newRow("lightness") << "lightness" << "lightness";
-        QTest::newRow("missing keeps the default") << "" << "default";
+        QTest::newRow("gradient is a range") << "gradient"
+                                             << "range";
+        QTest::newRow("lightness") << "lightness"
+                                   << "lightness";
+        QTest::newRow("missing keeps the default") << ""
+                                                   << "default";
     }
 
     void plotColours()

@@ -28,8 +28,8 @@ QColor expectedColor(const Theme &theme, Theme::Role role, const QString &text)
     const int mode = parts.value(1) == QLatin1String("lighten") ? 1
         : parts.value(1) == QLatin1String("darken")             ? 2
                                                                 : 0;
-    const Theme::Role base =
-        role == Theme::OutsideDataRegionCellColor ? Theme::CellColor : Theme::HeaderCellColor;
+    const Theme::Role base
+        = role == Theme::OutsideDataRegionCellColor ? Theme::CellColor : Theme::HeaderCellColor;
     return Theme::shiftLightness(theme.role(base), parts.first().toInt(), mode);
 }
 

@@ -69,18 +69,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("darkName");
         QTest::addColumn<QString>("custom");
         QTest::addColumn<QString>("applied");
-        QTest::newRow("a dark name in another case")
-            << Scheme::Dark << "Light" << " vintage DARK " << "" << "Vintage Dark";
-        QTest::newRow("System as the dark name falls back to Dark")
-            << Scheme::Dark << "Light" << "System" << "" << "Dark";
-        QTest::newRow("system as the light name falls back to Light")
-            << Scheme::Light << "system" << "Dark" << "" << "Light";
-        QTest::newRow("a custom theme named System is never taken")
-            << Scheme::Light << "System" << "Dark" << "System" << "Light";
-        QTest::newRow("a custom light theme")
-            << Scheme::Light << "paper" << "Dark" << "Paper" << "Paper";
-        QTest::newRow("a removed custom theme falls back")
-            << Scheme::Dark << "Light" << "Ink" << "" << "Dark";
+        QTest::newRow("a dark name in another case") << Scheme::Dark << "Light"
+                                                     << " vintage DARK "
+                                                     << ""
+                                                     << "Vintage Dark";
+        QTest::newRow("System as the dark name falls back to Dark") << Scheme::Dark << "Light"
+                                                                    << "System"
+                                                                    << ""
+                                                                    << "Dark";
+        QTest::newRow("system as the light name falls back to Light") << Scheme::Light << "system"
+                                                                      << "Dark"
+                                                                      << ""
+                                                                      << "Light";
+        QTest::newRow("a custom theme named System is never taken") << Scheme::Light << "System"
+                                                                    << "Dark"
+                                                                    << "System"
+                                                                    << "Light";
+        QTest::newRow("a custom light theme") << Scheme::Light << "paper"
+                                              << "Dark"
+                                              << "Paper"
+                                              << "Paper";
+        QTest::newRow("a removed custom theme falls back") << Scheme::Dark << "Light"
+                                                           << "Ink"
+                                                           << ""
+                                                           << "Dark";
     }
 
     void modeThemeNames()
@@ -121,8 +133,7 @@ private Q_SLOTS:
         QTest::addColumn<Scheme>("after");
         QTest::addColumn<bool>("reapplied");
         QTest::newRow("following, the desktop turned dark") << "system" << Scheme::Dark << true;
-        QTest::newRow("following, the desktop stayed light")
-            << "system" << Scheme::Light << false;
+        QTest::newRow("following, the desktop stayed light") << "system" << Scheme::Light << false;
         QTest::newRow("not following") << "sepia" << Scheme::Dark << false;
     }
 
