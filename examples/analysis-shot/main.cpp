@@ -14,7 +14,6 @@
 #include "panes/analysispanel/dataanalysispanelwidget.h"
 #include "table/model/tablemodel.h"
 #include "ui/theme.h"
-#include "ui/themeapplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -269,7 +268,7 @@ int main(int argc, char **argv)
 
     Theme theme;
     theme.setTheme(parser.value(themeOption));
-    app.setStyleSheet(themeStyleSheet(theme));
+    app.setStyleSheet(theme.styleSheet());
 
     QWidget frame;
     frame.setAttribute(Qt::WA_StyledBackground);

@@ -17,7 +17,6 @@
 #include "table/view/tableview.h"
 #include "ui/searchedit.h"
 #include "ui/theme.h"
-#include "ui/themeapplication.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,7 +114,7 @@ int main(int argc, char **argv)
 
     Theme theme;
     theme.setTheme(parser.value(themeOption));
-    app.setStyleSheet(themeStyleSheet(theme));
+    app.setStyleSheet(theme.styleSheet());
     ThemeHost host;
     host.settings.setTheme(theme);
 

@@ -27,7 +27,6 @@
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/popupwindowcenteringfilter.h"
-#include "ui/themeapplication.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QDir>
@@ -143,7 +142,7 @@ void Application::startPrimary()
     setPluginManager(new PluginManager(this));
     pluginManager->setLanguage(settings.language());
     Theme startTheme = settings.theme();
-    refreshSystemTheme(startTheme);
+    startTheme.refreshSystemTheme();
     settings.setTheme(startTheme);
     onThemeChanged(startTheme);
     if (currentWrapper) {

@@ -9,7 +9,6 @@
 #include "settings/settingsfile.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/msgbox.h"
-#include "ui/themeapplication.h"
 #include "ui/windowtitlebarcolorsync.h"
 
 #include <QDir>
@@ -114,7 +113,7 @@ void Application::onThemeChanged(const Theme &newTheme)
     setProperty("zbrx_selected_item_color", theme.selectedItemColor());
     setProperty("zbrx_code_editor_current_line_number_color", theme.accentColor());
     setProperty("zbrx_code_editor_line_number_background_color", titleBar);
-    setStyleSheet(themeStyleSheet(theme));
+    setStyleSheet(theme.styleSheet());
     for (MainWindow *window : windows())
         window->setTheme(theme);
     for (QWidget *widget : QApplication::topLevelWidgets())

@@ -2,7 +2,6 @@
 
 #include "core/utilities_colors.h"
 #include "core/utilities_settingenums.h"
-#include "platform/platformcolorscheme.h"
 #include "ui/blendcolors.h"
 
 #include <algorithm>
@@ -15,57 +14,6 @@ const QString &systemName()
     static const QString name = QStringLiteral("System");
     return name;
 }
-
-QString folded(const QString &name)
-{
-    return name.trimmed().toLower();
-}
-
-// The shell's colours of the palettes whose full tables are not in yet, in the order of
-// shellRoles; a value may add "darker N" or "lighter N" to its colour.
-struct PaletteRow
-{
-    const char *name;
-    std::array<const char *, 12> colors;
-};
-
-const std::array<PaletteRow, 14> paletteRows = { {
-    { "Harvest Moon",
-      { "#151A23", "#10151D", "#2A3444", "#FFD166", "#1B6FB8", "#214168", "#718096", "#222B3A", "#FFD166", "#E6ECF3", "#C6D0DD", "#171E2A" } },
-    { "Vintage Dark",
-      { "#222222", "#111111", "#666666", "#ff0000", "#6666cc", "#8888ee", "#888888", "#555555", "#99bbff", "white", "#d6d6d6", "#333333" } },
-    { "Solarized Dark",
-      { "#073642", "#000c0f", "#08414f", "#b58900", "#083945", "#0e4957", "#b1b8b3", "#08414f", "#93a1a1", "#839496", "#93a1a1", "#002b36" } },
-    { "Solarized Light",
-      { "#eee8d5", "#d3cdbd", "#c7c2b2", "#d6a400", "#657b83", "#d3cdbd", "#415f66", "#c7c2b2", "#b58900", "#657b83", "#586e75", "#fdf6e3" } },
-    { "Retro Green",
-      { "#000000", "#001100", "#004400", "#00FF00", "#00BB00", "#006600", "#006600", "#002200", "#00FF00", "#00EE00", "#00CC00", "#002200" } },
-    { "Grayscale Dark",
-      { "#000000", "#111111", "#444444", "#FFFFFF", "#BBBBBB", "#666666", "#666666", "#222222", "#FFFFFF", "#EEEEEE", "#CCCCCC", "#222222" } },
-    { "Grayscale Light",
-      { "#FFFFFF", "#EEEEEE", "#BBBBBB", "#000000", "#444444", "#999999", "#999999", "#DDDDDD", "#000000", "#111111", "#333333", "#DDDDDD" } },
-    { "None More Black",
-      { "#121212", "#1E1E1E", "#303030", "#FFD700", "#009BB3", "#006C7D", "#555555", "#2A2A2A", "#00E5FF", "#E6E6E6", "#C5C5C5", "#2A2A2A" } },
-    { "Sepia",
-      { "#F4ECD8", "#E6DAC2", "#CBB69A", "#6E5843", "#A89073", "#CBB69A", "#A69787", "#D9C8AD", "#4D3A2C", "#4D3A2C", "#665040", "#EEE7D9" } },
-    { "Radiant Red",
-      { "#1C0F12", "#13090C", "#3A1B22", "#FFB86C", "#FF4F5E", "#5A1F29", "#84646E", "#2D141B", "#FFD166", "#F8E9ED", "#D9C6CB", "#1A0D12" } },
-    { "Nightfall Blue",
-      { "#0D141F", "#0A1019", "#1F2A3C", "#7AE7FF", "#2FA3FF", "#214168", "#70809A", "#1A2435", "#00E5FF", "#E4ECF5", "#C4CEDA", "#111A29" } },
-    { "Kind of Blue",
-      { "#132338", "#0F1D2F", "#2B3E5B", "#8FE9FF", "#4FB7FF", "#2A4C78", "#7A8AAD", "#1F3049", "#99BBFF", "#E8F1FA", "#C9D5E5", "#18263E" } },
-    { "Vintage Light",
-      { "#f0f0f0", "#e4e4e4", "#c4c4c4", "#bb0000", "#99bbff", "#aaccff", "#7f7f7f", "#cccccc", "#cc6666", "#393939", "#4F4F4F", "white" } },
-    { "Velvet Purple",
-      { "#2D2B55", "#1E1E3F", "#4B4880", "#FAD000", "#4D21FC", "#3A3875", "#6D6299", "#3A3875", "#6D6299", "#E0DEFF", "#A599E9", "#232148" } },
-} };
-
-const std::array<Theme::Role, 12> shellRoles { {
-    Theme::Background1Color, Theme::Background2Color, Theme::Background4Color,
-    Theme::FuzzySearchHighlightedTextColor, Theme::SelectedItemColor, Theme::HoverItemColor,
-    Theme::DisabledTextColor, Theme::CheckBoxColor, Theme::AccentColor, Theme::TextColor,
-    Theme::StaticTextColor, Theme::EditorBackgroundColor,
-} };
 
 const std::array<const char *, Theme::RoleCount> roleNames { {
     "Background1Color", "Background2Color", "Background3Color", "Background4Color",
@@ -83,17 +31,6 @@ const std::array<const char *, Theme::RoleCount> roleNames { {
     "OutsideDataRegionHeaderCellColor", "HeaderCellShade1Color", "HeaderCellShade2Color",
     "HighlightedCellColor", "HighlightedCellShade1Color", "HighlightedCellShade2Color",
 } };
-
-QColor paletteColor(const char *text)
-{
-    const QStringList words = QString::fromLatin1(text).split(u' ');
-    QColor color(words.first());
-    if (words.size() == 3) {
-        const int factor = words[2].toInt();
-        color = words[1] == QLatin1String("darker") ? color.darker(factor) : color.lighter(factor);
-    }
-    return color;
-}
 
 } // namespace
 
@@ -123,6 +60,11 @@ const QStringList &Theme::builtInThemeNames()
     return names;
 }
 
+QString Theme::foldedName(const QString &name)
+{
+    return name.trimmed().toLower();
+}
+
 QStringList Theme::themeNames() const
 {
     return builtInThemeNames() + customThemeNames();
@@ -140,35 +82,37 @@ int Theme::builtInIndex(const QString &foldedName)
 
 void Theme::applyPalette(const QString &name)
 {
+    using Apply = void (Theme::*)();
+    static const QHash<QString, Apply> palettes {
+        { QStringLiteral("Dark"), &Theme::applyDarkPalette },
+        { QStringLiteral("Harvest Moon"), &Theme::applyHarvestMoonPalette },
+        { QStringLiteral("Vintage Dark"), &Theme::applyVintageDarkPalette },
+        { QStringLiteral("Dracula"), &Theme::applyDraculaPalette },
+        { QStringLiteral("Solarized Dark"), &Theme::applySolarizedDarkPalette },
+        { QStringLiteral("Solarized Light"), &Theme::applySolarizedLightPalette },
+        { QStringLiteral("Retro Green"), &Theme::applyRetroGreenPalette },
+        { QStringLiteral("Grayscale Dark"), &Theme::applyGrayscaleDarkPalette },
+        { QStringLiteral("Grayscale Light"), &Theme::applyGrayscaleLightPalette },
+        { QStringLiteral("None More Black"), &Theme::applyNoneMoreBlackPalette },
+        { QStringLiteral("Cyberpunk"), &Theme::applyCyberpunkPalette },
+        { QStringLiteral("Sepia"), &Theme::applySepiaPalette },
+        { QStringLiteral("Radiant Red"), &Theme::applyRadiantRedPalette },
+        { QStringLiteral("Nightfall Blue"), &Theme::applyNightfallBluePalette },
+        { QStringLiteral("Kind of Blue"), &Theme::applyKindOfBluePalette },
+        { QStringLiteral("Vintage Light"), &Theme::applyVintageLightPalette },
+        { QStringLiteral("Velvet Purple"), &Theme::applyVelvetPurplePalette },
+    };
     m_paletteName = name;
-    if (name == QLatin1String("Dark"))
-        applyDarkPalette();
-    else if (name == QLatin1String("Cyberpunk"))
-        applyCyberpunkPalette();
-    else if (name == QLatin1String("Dracula"))
-        applyDraculaPalette();
-    else if (name == QLatin1String("Light"))
+    if (name == QLatin1String("Light"))
         applyLightPalette(false);
     else
-        applyShellPalette(name);
+        (this->*palettes.value(name, &Theme::applyDarkPalette))();
     m_unresolvedThemeName.clear();
-}
-
-void Theme::applyShellPalette(const QString &name)
-{
-    m_currentThemeName = name;
-    resetPlotColors();
-    for (const PaletteRow &row : paletteRows) {
-        if (name != QLatin1String(row.name))
-            continue;
-        for (std::size_t i = 0; i < shellRoles.size(); ++i)
-            m_roles[shellRoles[i]] = paletteColor(row.colors[i]);
-    }
 }
 
 void Theme::setTheme(const QString &name)
 {
-    const QString key = folded(name);
+    const QString key = foldedName(name);
     if (key != QLatin1String("system"))
         m_followsSystem = false;
     m_roles[GridlineColor] = QColor();
@@ -178,7 +122,6 @@ void Theme::setTheme(const QString &name)
         applySystemTheme();
         return;
     }
-    dropCustomColors();
     const int index = builtInIndex(key);
     if (index > 0) {
         applyPalette(builtInThemeNames()[index]);
@@ -188,34 +131,6 @@ void Theme::setTheme(const QString &name)
         return;
     applyPalette(QStringLiteral("Dark"));
     m_unresolvedThemeName = name.trimmed();
-}
-
-void Theme::applySystemTheme()
-{
-    const bool dark = PlatformColorScheme::isDark();
-    QString modeName = (dark ? m_darkModeThemeName : m_lightModeThemeName).trimmed();
-    const QStringList names = themeNames();
-    const bool known = std::any_of(names.cbegin() + 1, names.cend(), [&modeName](const QString &n) {
-        return n.compare(modeName, Qt::CaseInsensitive) == 0;
-    });
-    if (!known)
-        modeName = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
-    setTheme(modeName);
-    m_currentThemeName = systemName();
-    m_followsSystem = true;
-    m_systemIsDark = dark;
-}
-
-void Theme::setSystemThemeNames(const QString &lightName, const QString &darkName)
-{
-    const QString light = lightName.isEmpty() ? QStringLiteral("Light") : lightName;
-    const QString dark = darkName.isEmpty() ? QStringLiteral("Dark") : darkName;
-    if (light == m_lightModeThemeName && dark == m_darkModeThemeName)
-        return;
-    m_lightModeThemeName = light;
-    m_darkModeThemeName = dark;
-    if (m_followsSystem)
-        applySystemTheme();
 }
 
 void Theme::reapplyCurrentTheme()
@@ -367,57 +282,4 @@ QString Theme::documentStyleBlock() const
                           "hr {background-color: %2;height: 2px;border: none;outline: none;}"
                           "code {background-color: %2;padding: 3px;border-radius: 3px;}</style>")
         .arg(fuzzySearchHighlightedTextColor().name(), background4Color().name());
-}
-
-void Theme::addCustomTheme(const QString &name, const QMap<QString, QStringList> &entries)
-{
-    for (CustomTheme &theme : m_customThemes) {
-        if (theme.name == name) {
-            theme.entries = entries;
-            return;
-        }
-    }
-    m_customThemes.append({ name, entries });
-}
-
-void Theme::clearCustomThemes()
-{
-    m_customThemes.clear();
-}
-
-QStringList Theme::customThemeNames() const
-{
-    QStringList names;
-    for (const CustomTheme &theme : m_customThemes)
-        names.append(theme.name);
-    return names;
-}
-
-bool Theme::applyCustomTheme(const QString &foldedName)
-{
-    const auto found = std::find_if(m_customThemes.cbegin(), m_customThemes.cend(),
-                                    [&foldedName](const CustomTheme &theme) {
-                                        return folded(theme.name) == foldedName;
-                                    });
-    if (found == m_customThemes.cend())
-        return false;
-    const CustomTheme theme = *found;
-    // The roles the file gives no colour keep what the palette before it left.
-    for (auto entry = theme.entries.cbegin(); entry != theme.entries.cend(); ++entry) {
-        const QColor value(entry.value().value(0).trimmed());
-        if (!value.isValid())
-            continue;
-        setColor(entry.key(), value);
-        m_customColorKeys.append(entry.key());
-    }
-    m_currentThemeName = theme.name;
-    m_unresolvedThemeName.clear();
-    return true;
-}
-
-void Theme::dropCustomColors()
-{
-    for (const QString &key : std::as_const(m_customColorKeys))
-        m_keyedColors.remove(key);
-    m_customColorKeys.clear();
 }

@@ -40,6 +40,9 @@ public:
 
     // Reads the desktop's scheme again and applies the matching mode theme as "System".
     void applySystemTheme();
+    // While following the desktop, applies the mode theme again when the desktop's scheme
+    // changed since it was applied; any other theme stays.
+    void refreshSystemTheme();
 
     // Selects the stored name again, so that a theme which could not be resolved when it was
     // chosen (a custom theme not loaded yet) is applied once it can be.
@@ -65,6 +68,8 @@ public:
     friend bool operator!=(const Theme &a, const Theme &b) { return !(a == b); }
 
 private:
+    // Trimmed and lower-cased, as names are compared.
+    static QString foldedName(const QString &name);
     // Index in themeNames() of a trimmed, lower-cased name, or -1.
     static int builtInIndex(const QString &foldedName);
     void applyPalette(const QString &name);
@@ -163,8 +168,22 @@ public:
     void applyDarkPalette();
     void applyCyberpunkPalette();
     void applyDraculaPalette();
+    void applyHarvestMoonPalette();
+    void applyVintageDarkPalette();
     // With keepName the applied name stays, for windows that only want the Light colours.
     void applyLightPalette(bool keepName);
+    void applySolarizedDarkPalette();
+    void applySolarizedLightPalette();
+    void applyRetroGreenPalette();
+    void applyGrayscaleDarkPalette();
+    void applyGrayscaleLightPalette();
+    void applyNoneMoreBlackPalette();
+    void applySepiaPalette();
+    void applyRadiantRedPalette();
+    void applyNightfallBluePalette();
+    void applyKindOfBluePalette();
+    void applyVintageLightPalette();
+    void applyVelvetPurplePalette();
 
     QColor background1Color() const { return m_roles[Background1Color]; }
     QColor background2Color() const { return m_roles[Background2Color]; }
@@ -201,10 +220,8 @@ public:
 private:
     // Sets a role from a palette table's value text.
     void setPaletteRole(Role which, const QString &valueText);
-    void applyTableColumn(const QString &name, int column, int launcherAlpha,
-                          float emanationAlpha);
-    // The palettes whose full tables are not in yet: the shell's colours only.
-    void applyShellPalette(const QString &name);
+    // The built-in palette of that index in the palette tables; keepName leaves the name.
+    void applyPaletteColumn(int index, bool keepName);
 
     std::array<QColor, RoleCount> m_roles {};
     QString m_plotColorMode = QStringLiteral("default");
@@ -226,9 +243,9 @@ private:
     // Chevron images
 public:
     enum ChevronDirection { ChevronUp = 0, ChevronDown = 1, ChevronLeft = 2, ChevronRight = 3 };
-    // A 14 by 8 PNG of a chevron pointing that way, in the colour (the disabled text colour
-    // for an invalid one), written to the cache folder's "chevrons" on first use. Empty when
-    // the file cannot be written.
+    // A 14 by 8 PNG of a chevron pointing that way (up for an unknown direction), in the colour
+    // (the disabled text colour for an invalid one), written to the cache folder's "chevrons"
+    // on first use. The path comes back even when the file could not be written.
     QString chevronIconPath(int direction, const QColor &color) const;
     // The check mark and the search magnifier in the colour: the shipped image when there is
     // one, else one drawn once into the cache folder's "theme-images".
@@ -252,11 +269,8 @@ private:
         bool operator==(const CustomTheme &other) const = default;
     };
     // Applies the first custom theme whose folded name is the folded one; false when none is.
-    bool applyCustomTheme(const QString &foldedName);
-    // The colours the last custom theme set go, so a palette chosen after it shows its own.
-    void dropCustomColors();
+    bool applyCustomTheme(const QString &folded);
     QList<CustomTheme> m_customThemes;
-    QStringList m_customColorKeys;
     // End of custom themes from the theme files
 };
 

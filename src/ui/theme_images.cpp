@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -18,14 +17,14 @@ constexpr int chevronHeight = 8;
 const char *directionWord(int direction)
 {
     switch (direction) {
-    case Theme::ChevronUp:
-        return "up";
+    case Theme::ChevronDown:
+        return "down";
     case Theme::ChevronLeft:
         return "left";
     case Theme::ChevronRight:
         return "right";
     default:
-        return "down";
+        return "up";
     }
 }
 
@@ -35,18 +34,18 @@ QImage drawChevron(int direction, const QColor &color)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Drawn pointing down in the middle of the image, then turned.
-    const QPointF centre(chevronWidth / 2.0, chevronHeight / 2.0);
-    painter.translate(centre);
-    const qreal turn[] = { 180, 0, 90, -90 };
-    painter.rotate(turn[direction >= 0 && direction < 4 ? direction : 1]);
-    const qreal half = 3.0;
-    QPainterPath path;
-    path.moveTo(-half, -half / 2);
-    path.lineTo(0, half / 2);
-    path.lineTo(half, -half / 2);
-    painter.drawPath(path);
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    static const QPointF points[4][3] = {
+        { { 3, 6 }, { 7, 2 }, { 11, 6 } }, // up
+        { { 3, 2 }, { 7, 6 }, { 11, 2 } }, // down
+        { { 9, 1 }, { 5, 4 }, { 9, 7 } }, // left
+        { { 5, 1 }, { 9, 4 }, { 5, 7 } }, // right
+    };
+    const int shape = direction >= Theme::ChevronDown && direction <= Theme::ChevronRight
+        ? direction
+        : Theme::ChevronUp;
+    painter.drawPolyline(points[shape], 3);
     return image;
 }
 
@@ -99,9 +98,11 @@ QString Theme::chevronIconPath(int direction, const QColor &color) const
     const QString hex = drawn.name(QColor::HexRgb).mid(1);
     const QString path = folder
         + QStringLiteral("/chevron-%1-%2.png").arg(QLatin1String(directionWord(direction)), hex);
-    if (QFileInfo::exists(path))
-        return path;
-    if (!QDir().mkpath(folder) || !drawChevron(direction, drawn).save(path, "PNG"))
-        return QString();
+    // A file once written is never drawn again, so a theme change only adds the colours not
+    // seen before; a folder or file that cannot be written leaves the path without an image.
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(folder);
+        drawChevron(direction, drawn).save(path, "PNG");
+    }
     return path;
 }

@@ -3,7 +3,6 @@
 #include "analysis/percentbardelegate.h"
 #include "support/contexttranslator.h"
 #include "ui/theme.h"
-#include "ui/themeapplication.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -634,24 +633,13 @@ void TestAnalysisResultTable::styleSheetSetsColours()
 {
     Theme theme;
     theme.setTheme(QStringLiteral("Dark"));
-    theme.setColor(QStringLiteral("HistogramBarColor"), QColor(0x7A, 0x6F, 0xF0));
+    theme.setRole(Theme::HistogramBarColor, QStringLiteral("#123456"));
     QWidget frame;
-    frame.setStyleSheet(themeStyleSheet(theme));
+    frame.setStyleSheet(theme.styleSheet());
     auto *view = new AnalysisTableView(&frame);
     view->ensurePolished();
-    QCOMPARE(view->percentBarColor(), QColor(0x7A, 0x6F, 0xF0));
+    QCOMPARE(view->percentBarColor(), QColor(0x12, 0x34, 0x56));
     QCOMPARE(view->percentBackgroundColor(), theme.background1Color());
-
-    // A theme without a bar colour leaves the view's own.
-    Theme plain;
-    plain.setTheme(QStringLiteral("Dark"));
-    plain.setColor(QStringLiteral("HistogramBarColor"), QColor());
-    QWidget other;
-    other.setStyleSheet(themeStyleSheet(plain));
-    auto *second = new AnalysisTableView(&other);
-    second->ensurePolished();
-    QCOMPARE(second->percentBarColor(), QColor(Qt::blue));
-    QCOMPARE(second->percentBackgroundColor(), plain.background1Color());
 }
 
 void TestAnalysisResultTable::delegatePaintsBar_data()

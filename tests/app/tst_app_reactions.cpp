@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "settings/preferencefilewriter.h"
 #include "settings/settingsfile.h"
@@ -11,7 +12,7 @@
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/msgbox.h"
-#include "ui/themeapplication.h"
+#include "ui/togglebutton.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -197,7 +198,14 @@ int themeProperties(Application &app)
             .arg(app.property("zbrx_code_editor_line_number_background_color").value<QColor>().name()));
     say(QStringLiteral("BACKGROUND %1").arg(theme.background1Color().name()));
     say(QStringLiteral("NAME %1").arg(app.property("zbrx_theme_name").toString()));
-    say(QStringLiteral("SHEET %1").arg(app.styleSheet() == themeStyleSheet(theme) ? 1 : 0));
+    say(QStringLiteral("SHEET %1").arg(app.styleSheet() == theme.styleSheet() ? 1 : 0));
+    // The colours the painted widgets take from the installed sheet, not from their defaults.
+    UtilitiesPanelWidget panel;
+    panel.ensurePolished();
+    say(QStringLiteral("ICON %1 %2").arg(panel.iconColor().name(), panel.selectedIconColor().name()));
+    ToggleButton toggle;
+    toggle.ensurePolished();
+    say(QStringLiteral("TRACK %1").arg(toggle.trackTrueColor().name()));
     return 0;
 }
 
@@ -393,6 +401,8 @@ void TestAppReactions::themePropertiesFollowTheTheme()
     QCOMPARE(run.value(QStringLiteral("NUMBERS")), run.value(QStringLiteral("BACKGROUND")));
     QCOMPARE(run.value(QStringLiteral("NAME")), QStringLiteral("Dark"));
     QCOMPARE(run.value(QStringLiteral("SHEET")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("ICON")), QStringLiteral("#b7bbc6 #e6e8f0"));
+    QCOMPARE(run.value(QStringLiteral("TRACK")), QStringLiteral("#f8c372"));
 }
 
 void TestAppReactions::focusReportOfAnUnknownWindowIsIgnored()

@@ -535,7 +535,7 @@ private Q_SLOTS:
 
     void grayscaleLightWithoutTrackKeepsTheAccent()
     {
-        // Its full table is not in yet, so it gives no toggle track and the accent answers.
+        // Without a toggle track the accent answers.
         Theme theme;
         theme.setTheme(QStringLiteral("grayscale light"));
         QCOMPARE(theme.currentThemeName(), QStringLiteral("Grayscale Light"));

@@ -3,7 +3,6 @@
 #include "columntools/comparecolumnswindow.h"
 #include "core/utilities_colors.h"
 #include "fileops/mergefileswindow.h"
-#include "mainwindow/window/fallbacktablestyle.h"
 #include "mainwindow/window/titlelabel.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "panes/analysispanel/dataanalysispanelwidget.h"
@@ -120,8 +119,8 @@ void MainWindow::setTheme(const Theme &newTheme)
     }
 
     chevronPath = theme.chevronIconPath(Theme::ChevronRight, colors.overflow);
-    // The table colours stay until the theme code gives the tables their own.
-    setStyleSheet(windowStyleSheet(theme, windowActive, chevronPath) + fallbackTableStyleSheet());
+    // The tables take their colours from the application's sheet, which a rule here would hide.
+    setStyleSheet(windowStyleSheet(theme, windowActive, chevronPath));
 
     if (titleBar) {
         const QList<QToolButton *> buttons = titleBar->findChildren<QToolButton *>();

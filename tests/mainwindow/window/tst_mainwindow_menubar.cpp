@@ -235,8 +235,9 @@ void TestMainWindowMenuBar::themeSetsTheTitleBarColours()
     QVERIFY(window->windowMenuBar()->property("windowActive").toBool());
     QVERIFY(window->styleSheet().contains(
         QStringLiteral("QMenuBar[windowActive=true]::item {color: %1;}").arg(text.name())));
-    // The tables keep their colours.
-    QVERIFY(window->styleSheet().contains(QStringLiteral("TableView {")));
+    // The tables take the theme's colours from the application's sheet; a rule of the window's
+    // own would cover them.
+    QVERIFY(!window->styleSheet().contains(QStringLiteral("TableView")));
 }
 
 void TestMainWindowMenuBar::builtInCommandsFillEveryMenu()
