@@ -135,7 +135,7 @@ private Q_SLOTS:
                 panel.statisticsWidget()->hideColsWithNoDataToggle()->switchButton)
             : option == 1 ? static_cast<QAbstractButton *>(
                   panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->switchButton)
-                          : panel.pivotTableWidget()->grandTotalToggle();
+                          : panel.pivotTableWidget()->grandTotalToggle()->switchButton;
         QSignalSpy relayed(&panel, option == 0 ? &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal
                                    : option == 1 ? &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal
                                                  : &DataAnalysisPanelWidget::pivotTableGrandTotalToggledSignal);
@@ -204,7 +204,6 @@ private Q_SLOTS:
         AnalysisTableModel *unique = panel.uniqueValuesWidget()->resultTableModel();
         unique->setColumnCount(1);
         unique->setData(unique->index(0, 0), QStringLiteral("unique"));
-        fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
         fillResult(panel.chartWidget(), QStringLiteral("chart"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         panel.setCurrentTab(tab);
@@ -256,7 +255,7 @@ private Q_SLOTS:
         f.view.statisticsAllColumns();
         QCOMPARE(panel->currentTab(), 0);
         QSignalSpy relayed(&f.view, &TableView::thousandsSeparatorsToggledSignal);
-        panel->pivotTableWidget()->thousandsSeparatorsToggle()->click();
+        panel->pivotTableWidget()->thousandsSeparatorsToggle()->switchButton->click();
         QCOMPARE(relayed.count(), 1);
     }
 };

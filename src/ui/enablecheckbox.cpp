@@ -1,0 +1,5 @@
+#include "ui/enablecheckbox.h"
+
+EnableCheckBox::EnableCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{ }
