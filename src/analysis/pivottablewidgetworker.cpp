@@ -2,6 +2,7 @@
 
 #include "analysis/cellnumberreader.h"
 #include "core/threadhandoff.h"
+#include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
@@ -135,6 +136,42 @@ std::vector<StatParams> measuresOf(GroupAccumulator &group)
     for (std::vector<double> &values : group.values)
         out.push_back(measures(group.rows, values));
     return out;
+}
+
+// What the collapse of a full copy of the header columns would start from, one row per
+// combination in the order first met, without copying a cell of the other rows: the header
+// rows of the copy, then each combination's texts.
+TableModel *headerSetOf(TableModel &relevant, const std::vector<int> &cols,
+                        const std::deque<FullGroup> &groups, std::shared_ptr<bool> cancelFlag,
+                        std::shared_ptr<QMutex> cancelMutex)
+{
+    const int headerRows = relevant.headerRowBound();
+    const int width = int(cols.size());
+    auto *set = new TableModel(false);
+    set->insertRows(0, headerRows + int(groups.size()));
+    set->insertColumns(0, width);
+    set->setNumHeaderRows(headerRows);
+    set->numberFormat = relevant.numberFormat;
+    set->setCancelFlag(cancelFlag, cancelMutex);
+    TableData &target = set->tableData;
+    const StatusBarStatsInvalidationGuard modification(&target);
+    for (int row = 0; row < headerRows; ++row) {
+        for (int j = 0; j < width; ++j) {
+            const QString text = relevant.data(relevant.index(row, cols[std::size_t(j)])).toString();
+            if (!text.isEmpty())
+                target.setCellData(row, j, text);
+        }
+    }
+    int row = headerRows;
+    for (const FullGroup &group : groups) {
+        for (int j = 0; j < width; ++j) {
+            const QString &text = group.key.at(cols[std::size_t(j)]);
+            if (!text.isEmpty())
+                target.setCellData(row, j, text);
+        }
+        ++row;
+    }
+    return set;
 }
 
 } // namespace
@@ -328,7 +365,7 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     const std::vector<std::int32_t> headerCols = config.headerModelCols();
     if (!headerCols.empty()) {
         const std::vector<int> cols(headerCols.begin(), headerCols.end());
-        runModelJob(relevant, [&] { headerSet = relevant->getModelWithColModelSubset(cols); });
+        runModelJob(relevant, [&] { headerSet = headerSetOf(*relevant, cols, fullGroups, cancelFlag, cancelMutex); });
         if (headerSet)
             connectProgressChild(true, headerSet);
         if (!headerSet || canceled()) {
@@ -336,17 +373,7 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
             return;
         }
         progressPlan.nextProgressStep();
-        // The first row of every combination is all the collapse keeps, so the copy is cut
-        // down to those rows before it is sorted.
-        std::vector<int> firstRows;
-        firstRows.reserve(fullGroups.size());
-        for (const FullGroup &made : fullGroups)
-            firstRows.push_back(made.firstRow);
-        std::sort(firstRows.begin(), firstRows.end());
-        runModelJob(headerSet, [&] {
-            headerSet->removeRowsBetweenEdges(first, firstRows);
-            headerSet->collapseSortedGroups({});
-        });
+        runModelJob(headerSet, [&] { headerSet->collapseSortedGroups({}); });
         // A cancelled collapse leaves the copy unsorted: no result.
         if (canceled()) {
             finish(false);
