@@ -262,12 +262,15 @@ Page pivotPage(QWidget *frame, const QString &csvPath)
     }
     if (!settled)
         titles.append(QStringLiteral("(still busy)"));
-    return { frame, QStringLiteral("pivot: form with Left %1, Top %2, Data %3; %4 blocks: %5")
-                        .arg(tab->controlsWidget()->listNames(PivotTableControlsWidget::LeftList).join(u','),
-                             tab->controlsWidget()->listNames(PivotTableControlsWidget::TopList).join(u','),
-                             tab->controlsWidget()->listNames(PivotTableControlsWidget::DataList).join(u','))
-                        .arg(titles.size())
-                        .arg(titles.join(QStringLiteral(", "))) };
+    return {
+        frame,
+        QStringLiteral("pivot: form with Left %1, Top %2, Data %3; %4 blocks: %5")
+            .arg(tab->controlsWidget()->listNames(PivotTableControlsWidget::LeftList).join(u','),
+                 tab->controlsWidget()->listNames(PivotTableControlsWidget::TopList).join(u','),
+                 tab->controlsWidget()->listNames(PivotTableControlsWidget::DataList).join(u','))
+            .arg(titles.size())
+            .arg(titles.join(QStringLiteral(", ")))
+    };
 }
 
 } // namespace

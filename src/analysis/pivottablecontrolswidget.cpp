@@ -202,7 +202,7 @@ void PivotTableControlsWidget::retranslate()
     refreshButton->setText(tr("Refresh Data"));
     clearButton->setText(tr("Clear Data"));
     swapLeftAndTopButton->setText(tr("Swap Left and Top"));
-    const QStringList measureTexts { tr("Sum"), tr("Mean"), tr("Median"),
+    const QStringList measureTexts { tr("Sum"),   tr("Mean"),     tr("Median"),
                                      tr("Count"), tr("Variance"), tr("Std Dev") };
     for (std::size_t i = 0; i < measureBoxes.size(); ++i)
         measureBoxes[i]->setText(measureTexts.at(qsizetype(i)));
@@ -228,11 +228,11 @@ PivotTableConfig PivotTableControlsWidget::getConfig() const
 {
     PivotTableConfig config;
     const std::array<std::vector<std::int32_t> *, 3> columns { &config.leftHeaderCols,
-                                                                &config.topHeaderCols,
-                                                                &config.dataCols };
+                                                               &config.topHeaderCols,
+                                                               &config.dataCols };
     const std::array<std::vector<std::int32_t> *, 3> positions { &config.leftHeaderModelCols,
-                                                                  &config.topHeaderModelCols,
-                                                                  &config.dataModelCols };
+                                                                 &config.topHeaderModelCols,
+                                                                 &config.dataModelCols };
     std::int32_t position = 0;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         for (int row = 0; row < lists[i]->rowCount(); ++row) {

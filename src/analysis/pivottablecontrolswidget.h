@@ -49,8 +49,8 @@ public:
     // Negative rows mean the end of their list.
     void moveListRow(ColumnListTableWidget *source, int sourceRow,
                      ColumnListTableWidget *destination, int destinationRow);
-    void insertListRow(ColumnListTableWidget *list, int position, const QString &name,
-                       int column, bool enabled);
+    void insertListRow(ColumnListTableWidget *list, int position, const QString &name, int column,
+                       bool enabled);
     void swapLeftAndTop();
     // The drop of sourceRow from source onto destination at the height y (in destination's
     // viewport); false, moving nothing, unless source is one of this form's lists and holds

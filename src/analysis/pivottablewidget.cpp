@@ -74,15 +74,15 @@ PivotTableWidget::PivotTableWidget(TableModel *model, const Settings &settings, 
             Qt::QueuedConnection);
     ThreadHandoff::connectQueued(this, &PivotTableWidget::computePivotTableDataSignal, worker,
                                  &PivotTableWidgetWorker::computePivotTableData);
-    ThreadHandoff::connectQueued(
-        worker, &PivotTableWidgetWorker::finishedSignal, this,
-        [this](bool completed, TableModel *relevant, TableModel *headerSet,
-               const PivotTableStatsMap &map, const PivotTableTotals &newTotals,
-               const PivotTableConfig &newConfig) {
-            ThreadHandoff::receive();
-            onComputePivotTableDataFinished(completed, relevant, headerSet, map, newTotals,
-                                            newConfig);
-        });
+    ThreadHandoff::connectQueued(worker, &PivotTableWidgetWorker::finishedSignal, this,
+                                 [this](bool completed, TableModel *relevant, TableModel *headerSet,
+                                        const PivotTableStatsMap &map,
+                                        const PivotTableTotals &newTotals,
+                                        const PivotTableConfig &newConfig) {
+                                     ThreadHandoff::receive();
+                                     onComputePivotTableDataFinished(completed, relevant, headerSet,
+                                                                     map, newTotals, newConfig);
+                                 });
     ThreadHandoff::connectQueued(worker, &Worker::updateProgressSignal, this, [this](float p) {
         ThreadHandoff::receive();
         updateProgress(p);
@@ -313,8 +313,8 @@ void PivotTableWidget::pivotSelectedColumns()
     if (!model)
         return;
     resetCancel();
-    const QMetaObject::Connection forward = connect(model, &TableModel::updateProgressSignal,
-                                                    this, &PivotTableWidget::updateProgress);
+    const QMetaObject::Connection forward = connect(model, &TableModel::updateProgressSignal, this,
+                                                    &PivotTableWidget::updateProgress);
     progressPlan = ProgressPlan();
     progressPlan.stepBoundaries = { 15 };
     progressPlan.nextProgressStep();

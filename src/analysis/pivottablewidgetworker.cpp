@@ -11,9 +11,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
-#include <cmath>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -157,7 +157,8 @@ TableModel *headerSetOf(TableModel &relevant, const std::vector<int> &cols,
     const StatusBarStatsInvalidationGuard modification(&target);
     for (int row = 0; row < headerRows; ++row) {
         for (int j = 0; j < width; ++j) {
-            const QString text = relevant.data(relevant.index(row, cols[std::size_t(j)])).toString();
+            const QString text
+                = relevant.data(relevant.index(row, cols[std::size_t(j)])).toString();
             if (!text.isEmpty())
                 target.setCellData(row, j, text);
         }
@@ -365,7 +366,9 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     const std::vector<std::int32_t> headerCols = config.headerModelCols();
     if (!headerCols.empty()) {
         const std::vector<int> cols(headerCols.begin(), headerCols.end());
-        runModelJob(relevant, [&] { headerSet = headerSetOf(*relevant, cols, fullGroups, cancelFlag, cancelMutex); });
+        runModelJob(relevant, [&] {
+            headerSet = headerSetOf(*relevant, cols, fullGroups, cancelFlag, cancelMutex);
+        });
         if (headerSet)
             connectProgressChild(true, headerSet);
         if (!headerSet || canceled()) {

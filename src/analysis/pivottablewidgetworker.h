@@ -35,7 +35,6 @@ private:
     bool requestCanceled = false;
 
 public:
-
 Q_SIGNALS:
     // The receiver owns both models.
     void finishedSignal(bool completed, TableModel *relevant_model, TableModel *header_set_model,

@@ -37,7 +37,10 @@ struct PivotTabFixture
     }
 
     // Once the tab is idle again.
-    bool settled() { return QTest::qWaitFor([this] { return !tab->isBusy(); }, 30000); }
+    bool settled()
+    {
+        return QTest::qWaitFor([this] { return !tab->isBusy(); }, 30000);
+    }
 
     bool show(const PivotTableConfig &config)
     {

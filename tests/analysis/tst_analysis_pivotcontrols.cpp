@@ -32,8 +32,8 @@ struct SignalLog
                          [this] { names << QStringLiteral("clear"); });
         QObject::connect(&form, &PivotTableControlsWidget::grandTotalToggledSignal, &form,
                          [this](bool) { names << QStringLiteral("grand"); });
-        QObject::connect(&form, &PivotTableControlsWidget::thousandsSeparatorsToggledSignal,
-                         &form, [this](bool) { names << QStringLiteral("separators"); });
+        QObject::connect(&form, &PivotTableControlsWidget::thousandsSeparatorsToggledSignal, &form,
+                         [this](bool) { names << QStringLiteral("separators"); });
         QObject::connect(&form, &PivotTableControlsWidget::itemEnabledChangedSignal, &form,
                          [this](int row) { names << QStringLiteral("enabled %1").arg(row); });
         QObject::connect(&form, &PivotTableControlsWidget::itemDeletedSignal, &form,
@@ -103,10 +103,8 @@ void TestPivotControls::uncheckedRowsLeaveTheConfiguration()
 void TestPivotControls::setConfigRoundTrip()
 {
     QSignalSpy changes(form.get(), &PivotTableControlsWidget::configChangedSignal);
-    PivotTableConfig wanted = pivotRequest({ 4 }, { 0, 2 }, { 1 },
-                                           { PivotTableDataType::Mean,
-                                             PivotTableDataType::StdDev },
-                                           true);
+    PivotTableConfig wanted = pivotRequest(
+        { 4 }, { 0, 2 }, { 1 }, { PivotTableDataType::Mean, PivotTableDataType::StdDev }, true);
     form->setConfig(wanted);
     QCOMPARE(changes.count(), 0);
     PivotTableConfig config = form->getConfig();
@@ -129,19 +127,18 @@ void TestPivotControls::moveListRow_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("top");
     QTest::addColumn<int>("moves");
-    QTest::newRow("below the last row of another list") << 0 << 0 << 1 << -1 << QStringList { "B" }
-                                                        << QStringList { "C", "A" } << 1;
-    QTest::newRow("onto its own position") << 0 << 1 << 0 << 1 << QStringList { "A", "B" }
-                                           << QStringList { "C" } << 0;
+    QTest::newRow("below the last row of another list")
+        << 0 << 0 << 1 << -1 << QStringList { "B" } << QStringList { "C", "A" } << 1;
+    QTest::newRow("onto its own position")
+        << 0 << 1 << 0 << 1 << QStringList { "A", "B" } << QStringList { "C" } << 0;
     QTest::newRow("down within a list lands above the target")
         << 0 << 0 << 0 << 2 << QStringList { "B", "A" } << QStringList { "C" } << 1;
-    QTest::newRow("up within a list") << 0 << 1 << 0 << 0 << QStringList { "B", "A" }
-                                      << QStringList { "C" } << 1;
-    QTest::newRow("to the top of another list") << 1 << 0 << 0 << 0
-                                                << QStringList { "C", "A", "B" } << QStringList {}
-                                                << 1;
-    QTest::newRow("past the end clamps") << 1 << 0 << 0 << 99 << QStringList { "A", "B", "C" }
-                                         << QStringList {} << 1;
+    QTest::newRow("up within a list")
+        << 0 << 1 << 0 << 0 << QStringList { "B", "A" } << QStringList { "C" } << 1;
+    QTest::newRow("to the top of another list")
+        << 1 << 0 << 0 << 0 << QStringList { "C", "A", "B" } << QStringList {} << 1;
+    QTest::newRow("past the end clamps")
+        << 1 << 0 << 0 << 99 << QStringList { "A", "B", "C" } << QStringList {} << 1;
 }
 
 void TestPivotControls::moveListRow()
@@ -192,8 +189,9 @@ void TestPivotControls::drops()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     ColumnListTableWidget *destination = form->list(Kind::DataList);
-    const double y = belowTheRows ? destination->viewport()->height() - 1
-                                  : destination->visualItemRect(destination->item(0, 1)).center().y();
+    const double y = belowTheRows
+        ? destination->viewport()->height() - 1
+        : destination->visualItemRect(destination->item(0, 1)).center().y();
     SignalLog log(*form);
     QCOMPARE(form->dropListRow(form->list(Kind::LeftList), sourceRow, destination, y), moved);
     QCOMPARE(form->listNames(Kind::DataList), data);

@@ -60,9 +60,9 @@ void TestPivotGrid::shapes_data()
     QTest::newRow("left only: one block per data column, stacked")
         << Columns { region } << Columns {} << Measures { Measure::Sum, Measure::Mean }
         << QList<QStringList> { { "Sales" }, { "Units" } };
-    QTest::newRow("left only, one measure: one block") << Columns { region } << Columns {}
-                                                       << Measures { Measure::Mean }
-                                                       << QList<QStringList> { { "Mean" } };
+    QTest::newRow("left only, one measure: one block")
+        << Columns { region } << Columns {} << Measures { Measure::Mean }
+        << QList<QStringList> { { "Mean" } };
     QTest::newRow("no measure: no grid")
         << Columns { region } << Columns { year } << Measures {} << QList<QStringList> {};
 }
@@ -85,9 +85,9 @@ void TestPivotGrid::geometry_data()
     QTest::addColumn<Sizes>("sizes");
     QTest::addColumn<QSize>("container");
     QTest::addColumn<QList<QPoint>>("places");
-    QTest::newRow("one row of two") << Sizes { { QSize(300, 200), QSize(100, 50) } }
-                                    << QSize(440, 200)
-                                    << QList<QPoint> { QPoint(10, 0), QPoint(330, 0) };
+    QTest::newRow("one row of two")
+        << Sizes { { QSize(300, 200), QSize(100, 50) } } << QSize(440, 200)
+        << QList<QPoint> { QPoint(10, 0), QPoint(330, 0) };
     QTest::newRow("two rows of two: widest column, tallest row")
         << Sizes { { QSize(300, 200), QSize(100, 50) }, { QSize(50, 60), QSize(120, 10) } }
         << QSize(460, 280)

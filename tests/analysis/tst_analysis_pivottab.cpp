@@ -148,13 +148,13 @@ void TestPivotTab::messages_data()
     QTest::addColumn<Columns>("data");
     QTest::addColumn<Measures>("measures");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no data column, no measure") << Columns {} << Measures {}
-                                                << populate + alsoMeasures;
+    QTest::newRow("no data column, no measure")
+        << Columns {} << Measures {} << populate + alsoMeasures;
     QTest::newRow("no data column") << Columns {} << Measures { Measure::Sum } << populate;
     QTest::newRow("no measure") << Columns { 3 } << Measures {}
                                 << QStringLiteral("Select at least one of the measures.");
-    QTest::newRow("data and a measure: no message") << Columns { 3 } << Measures { Measure::Sum }
-                                                    << QString();
+    QTest::newRow("data and a measure: no message")
+        << Columns { 3 } << Measures { Measure::Sum } << QString();
 }
 
 void TestPivotTab::messages()
