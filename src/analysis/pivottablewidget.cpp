@@ -138,6 +138,10 @@ PivotTableWidget::~PivotTableWidget()
     thread->wait();
     ThreadHandoff::receive();
     delete thread;
+    // The table keeps this flag for its own jobs: nothing of this tab runs any more, so no
+    // later job of the table may start out cancelled.
+    if (!building)
+        setSharedFlag(false);
 }
 
 void PivotTableWidget::releaseRunningWorker()

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void addSelectedColumns();
     void pivotSelectedColumns();
     void destroyedDuringComputation();
+    void anIdleTabLeavesTheTableUncancelled();
     void destroyedDuringBuild();
 };
 
@@ -225,6 +226,17 @@ void TestPivotTab::destroyedDuringComputation()
     QVERIFY(thread);
     // The thread ends by itself once the worker has answered.
     QTRY_VERIFY_WITH_TIMEOUT(!thread, 10000);
+}
+
+void TestPivotTab::anIdleTabLeavesTheTableUncancelled()
+{
+    PivotTabFixture f;
+    QVERIFY(f.open(sales));
+    QVERIFY(f.show(pivotRequest({ 0 }, {}, { 3 }, { Measure::Sum }, false)));
+    f.tab.reset();
+    // The table's jobs still read the tab's flag.
+    QVERIFY(f.table.model.isColumnAllNumbers(3));
+    QVERIFY(!f.table.model.isCellOperationCanceled());
 }
 
 void TestPivotTab::destroyedDuringBuild()
