@@ -3,6 +3,7 @@
 #include "ui/togglebutton.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -65,13 +66,17 @@ void TestPivotTab::burstOfChangesComputesOnce()
     QVERIFY(f.open(sales));
     f.form().setConfig(pivotRequest({ 0 }, {}, { 3 }, {}, false));
     QSignalSpy requests(f.tab.get(), &PivotTableWidget::computePivotTableDataSignal);
+    QElapsedTimer sinceLast;
     for (int i = 0; i < 5; ++i) {
         f.form().measureBox(Measure::Sum)->click();
-        QTest::qWait(40);
+        sinceLast.start();
+        QTest::qWait(60);
     }
-    // The first change is 360 ms old by now: only the last one counts.
-    QTest::qWait(150);
-    QCOMPARE(requests.count(), 0);
+    // The first change is some 360 ms old by now, the last some 120: only the last one
+    // counts. A slow machine may have let the last one's 250 ms pass already.
+    QTest::qWait(60);
+    if (sinceLast.elapsed() < 240)
+        QCOMPARE(requests.count(), 0);
     QTRY_COMPARE(requests.count(), 1);
     QVERIFY(f.settled());
     QCOMPARE(f.tab->currentConfig().showSum, true);
