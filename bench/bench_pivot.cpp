@@ -1,11 +1,15 @@
 // The pivot tab's request over a generated table: two left header columns with 1,000
 // combinations, one top header column with 10 values and two numeric data columns. The whole
-// request on the worker's thread, as the tab sends it, and of it the subset copy and the
-// header-set model (its copy and collapse) run alone; the pass over the rows with the
-// conversion into the ordered maps is what remains. With the pool's every thread and with one.
-// Usage: zbrx_bench_pivot [--rows N] (1,000,000 rows by default)
+// request on the worker's thread, as the tab sends it, and of it the subset copy run alone;
+// the pass over the rows, the conversion into the ordered maps and the header set made from
+// the combinations and collapsed is what remains. With the pool's every thread and with one. Then
+// the Pivot Table tab itself: from a change in its form to the grid shown (the debounce included),
+// and the grid of blocks built again from the stored result. Usage: zbrx_bench_pivot [--rows N]
+// (1,000,000 rows by default)
 
 #include "analysis/analysisworkerthread.h"
+#include "analysis/pivottablecontrolswidget.h"
+#include "analysis/pivottablewidget.h"
 #include "analysis/pivottablewidgetworker.h"
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -16,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <climits>
 #include <cstdio>
@@ -74,12 +79,6 @@ void benchRequest(TableModel &model, int threads)
     timer.start();
     std::unique_ptr<TableModel> subset(model.getModelWithColModelSubset({ 0, 1, 2, 3, 4 }));
     const double copy = seconds(timer);
-    timer.restart();
-    std::unique_ptr<TableModel> headerSet(subset->getModelWithColModelSubset({ 0, 1, 2 }));
-    headerSet->collapseSortedGroups({});
-    const double headers = seconds(timer);
-    const int headerRows = headerSet->rowCount();
-    headerSet.reset();
     subset.reset();
 
     AnalysisWorkerThread thread;
@@ -88,11 +87,13 @@ void benchRequest(TableModel &model, int threads)
     QEventLoop loop;
     bool completed = false;
     std::size_t groups = 0;
+    int headerRows = 0;
     QObject::connect(worker, &PivotTableWidgetWorker::finishedSignal, &loop,
                      [&](bool done, TableModel *relevant, TableModel *header,
                          PivotTableStatsMap map, PivotTableTotals, PivotTableConfig) {
                          completed = done;
                          groups = map.size();
+                         headerRows = header ? header->rowCount() : 0;
                          delete relevant;
                          delete header;
                          loop.quit();
@@ -105,9 +106,43 @@ void benchRequest(TableModel &model, int threads)
     loop.exec();
     const double whole = seconds(timer);
     std::printf("threads %s: whole request %.3f s (completed %d, %zu groups, header-set rows %d)\n"
-                "  subset copy %.3f s, header-set copy and collapse %.3f s, pass and maps %.3f s\n",
+                "  subset copy %.3f s, pass, maps and header set %.3f s\n",
                 threads == 0 ? "all" : "1", whole, int(completed), groups, headerRows, copy,
-                headers, whole - copy - headers);
+                whole - copy);
+}
+
+// The tab over the table as the panel makes it, shown, as the user's change reaches it.
+void benchTab(TableModel &model)
+{
+    ThreadPool::setThreadLimit(0);
+    PivotTableWidget tab(&model, Settings());
+    tab.resize(1200, 800);
+    tab.show();
+    QElapsedTimer timer;
+    timer.start();
+    tab.controlsWidget()->setConfig(request());
+    tab.onControlsChanged();
+    const bool shown = QTest::qWaitFor(
+        [&tab] { return !tab.isComputing() && !tab.isBuilding() && !tab.tables().empty(); },
+        600000);
+    const double toShown = seconds(timer);
+    int blocks = 0;
+    for (const auto &row : tab.tables())
+        blocks += int(row.size());
+    // A redraw from the stored result: the grid alone, on this thread.
+    timer.restart();
+    tab.setGrandTotal(true, true);
+    const double grid = seconds(timer);
+    // One measure: a block per data column.
+    PivotTableConfig sums = request();
+    sums.showMean = sums.showMedian = false;
+    tab.controlsWidget()->setConfig(sums);
+    timer.restart();
+    tab.refreshBasedOnControls();
+    const double sumGrid = seconds(timer);
+    std::printf("tab: change to grid shown %.3f s (the 250 ms debounce included, shown %d), "
+                "%d blocks built again %.3f s, Sum alone (%zu blocks) %.3f s\n",
+                toShown, int(shown), blocks, grid, tab.tables().size(), sumGrid);
 }
 
 } // namespace
@@ -135,6 +170,7 @@ int main(int argc, char **argv)
     const qint64 before = BenchSupport::peakResidentBytes();
     for (const int threads : { 0, 1 })
         benchRequest(model, threads);
+    benchTab(model);
     std::printf("peak resident %.1f MiB (%.1f MiB with the table loaded)\n",
                 double(BenchSupport::peakResidentBytes()) / 1048576.0, double(before) / 1048576.0);
     return 0;

@@ -7,6 +7,8 @@
 #include "analysis/analysisworkerthread.h"
 #include "analysis/columnanalysiswidget.h"
 #include "analysis/pivottable.h"
+#include "analysis/pivottablecontrolswidget.h"
+#include "analysis/pivottablewidget.h"
 #include "analysis/pivottablewidgetworker.h"
 #include "analysis/statisticswidget.h"
 #include "analysis/uniquevalueswidget.h"
@@ -235,6 +237,41 @@ Page pivotBlockPage(QWidget *frame, const QString &csvPath)
                                  : QString()) };
 }
 
+// The whole Pivot Table tab: Region (the first column) down the left, Year (the third) across
+// the top, Sales (the fourth) as data, with Sum and Mean.
+Page pivotPage(QWidget *frame, const QString &csvPath)
+{
+    DataAnalysisPanelWidget *panel
+        = panelOnTab(frame, csvPath, DataAnalysisPanelWidget::PivotTableTab);
+    frame->resize(1240, 720);
+    PivotTableWidget *tab = panel->pivotTableWidget();
+    PivotTableConfig config;
+    config.leftHeaderCols = { 0 };
+    config.topHeaderCols = { 2 };
+    config.dataCols = { 3 };
+    config.showSum = true;
+    config.showMean = true;
+    tab->controlsWidget()->setConfig(config);
+    tab->refreshBasedOnControls();
+    const bool settled = QTest::qWaitFor([tab] { return !tab->isBusy(); }, 60000);
+    QStringList titles;
+    for (const std::vector<PivotTable *> &row : tab->tables()) {
+        for (const PivotTable *block : row)
+            titles.append(block->titleLabel() ? block->titleLabel()->text() : QString());
+    }
+    if (!settled)
+        titles.append(QStringLiteral("(still busy)"));
+    return {
+        frame,
+        QStringLiteral("pivot: form with Left %1, Top %2, Data %3; %4 blocks: %5")
+            .arg(tab->controlsWidget()->listNames(PivotTableControlsWidget::LeftList).join(u','),
+                 tab->controlsWidget()->listNames(PivotTableControlsWidget::TopList).join(u','),
+                 tab->controlsWidget()->listNames(PivotTableControlsWidget::DataList).join(u','))
+            .arg(titles.size())
+            .arg(titles.join(QStringLiteral(", ")))
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -258,6 +295,7 @@ int main(int argc, char **argv)
         { QStringLiteral("columnanalysis"), columnAnalysisPage },
         { QStringLiteral("uniquevalues"), uniqueValuesPage },
         { QStringLiteral("pivotblock"), pivotBlockPage },
+        { QStringLiteral("pivot"), pivotPage },
     };
     const auto page = pages.find(parser.value(pageOption));
     if (page == pages.end() || !parser.isSet(shotOption)) {

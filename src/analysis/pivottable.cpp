@@ -482,8 +482,11 @@ void PivotTable::formatNumbers(bool firstLayout)
 
 void PivotTable::setSettings(const Settings &newSettings)
 {
+    // The tab hands its settings to every block after each build; texts and widths only
+    // change with the number format, and measuring them again is most of a build's time.
+    const bool reformat = newSettings.numberFormat() != settings.numberFormat();
     settings = newSettings;
-    if (title)
+    if (title && reformat)
         formatNumbers(false);
 }
 

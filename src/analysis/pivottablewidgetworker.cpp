@@ -2,6 +2,7 @@
 
 #include "analysis/cellnumberreader.h"
 #include "core/threadhandoff.h"
+#include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,19 +55,33 @@ struct GroupAccumulator
 
 using GroupTable = std::unordered_map<QStringList, GroupAccumulator, HeaderKeyHash>;
 
-void addToGroup(GroupTable &table, const QStringList &key, const std::vector<double> &rowValues)
+// One combination of header texts, with the left and top totals it also counts towards and
+// the first row that holds it.
+struct FullGroup
+{
+    QStringList key;
+    GroupAccumulator values;
+    GroupAccumulator *left = nullptr;
+    GroupAccumulator *top = nullptr;
+    int firstRow = 0;
+};
+
+GroupAccumulator *groupFor(GroupTable &table, const QStringList &key, std::size_t dataColumns)
 {
     auto it = table.find(key);
     if (it == table.end())
-        it = table.emplace(key, GroupAccumulator(rowValues.size())).first;
-    it->second.add(rowValues);
+        it = table.emplace(key, GroupAccumulator(dataColumns)).first;
+    return &it->second;
 }
 
-// A copy of the characters rather than a shared text, so that the next row's text goes into
-// the buffers of both keys again.
-void copyText(const QString &from, QString &to)
+// The header cells of a row as one byte string: each cell's length, then its bytes. Rows
+// repeat a few combinations many times, so a row is looked up by these bytes and its texts
+// are decoded only for a combination not met before.
+void appendCellKey(std::string &key, std::string_view cell)
 {
-    to.setUnicode(from.constData(), from.size());
+    const auto size = std::uint32_t(cell.size());
+    key.append(reinterpret_cast<const char *>(&size), sizeof size);
+    key.append(cell);
 }
 
 // The 50th percentile by rank 0.5 * (m - 1) over ascending values.
@@ -121,6 +138,43 @@ std::vector<StatParams> measuresOf(GroupAccumulator &group)
     return out;
 }
 
+// What the collapse of a full copy of the header columns would start from, one row per
+// combination in the order first met, without copying a cell of the other rows: the header
+// rows of the copy, then each combination's texts.
+TableModel *headerSetOf(TableModel &relevant, const std::vector<int> &cols,
+                        const std::deque<FullGroup> &groups, std::shared_ptr<bool> cancelFlag,
+                        std::shared_ptr<QMutex> cancelMutex)
+{
+    const int headerRows = relevant.headerRowBound();
+    const int width = int(cols.size());
+    auto *set = new TableModel(false);
+    set->insertRows(0, headerRows + int(groups.size()));
+    set->insertColumns(0, width);
+    set->setNumHeaderRows(headerRows);
+    set->numberFormat = relevant.numberFormat;
+    set->setCancelFlag(cancelFlag, cancelMutex);
+    TableData &target = set->tableData;
+    const StatusBarStatsInvalidationGuard modification(&target);
+    for (int row = 0; row < headerRows; ++row) {
+        for (int j = 0; j < width; ++j) {
+            const QString text
+                = relevant.data(relevant.index(row, cols[std::size_t(j)])).toString();
+            if (!text.isEmpty())
+                target.setCellData(row, j, text);
+        }
+    }
+    int row = headerRows;
+    for (const FullGroup &group : groups) {
+        for (int j = 0; j < width; ++j) {
+            const QString &text = group.key.at(cols[std::size_t(j)]);
+            if (!text.isEmpty())
+                target.setCellData(row, j, text);
+        }
+        ++row;
+    }
+    return set;
+}
+
 } // namespace
 
 PivotTableWidgetWorker::PivotTableWidgetWorker(std::shared_ptr<bool> cancelFlag,
@@ -131,8 +185,31 @@ PivotTableWidgetWorker::PivotTableWidgetWorker(std::shared_ptr<bool> cancelFlag,
     qRegisterMetaType<TableModel *>("TableModel*");
 }
 
+bool PivotTableWidgetWorker::runModelJob(TableModel *target, const std::function<void()> &job)
+{
+    bool skipped = false;
+    // Read on the model's thread just before the job, where the tab sets the flag: the job
+    // clears the flag as it starts, so a cancel that came first would be lost in it.
+    ThreadHandoff::invokeBlocking(target, [&] {
+        if (isCanceled()) {
+            skipped = true;
+            return;
+        }
+        job();
+    });
+    requestCanceled = requestCanceled || skipped || isCanceled();
+    return !requestCanceled;
+}
+
+bool PivotTableWidgetWorker::canceled()
+{
+    requestCanceled = requestCanceled || isCanceled();
+    return requestCanceled;
+}
+
 void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTableConfig config)
 {
+    requestCanceled = false;
     connectProgressChild(true, model);
     progressPlan = ProgressPlan();
     progressPlan.stepBoundaries = { 5, 30, 70, 90, 95 };
@@ -156,13 +233,12 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
 
     progressPlan.nextProgressStep();
     if (model)
-        ThreadHandoff::invokeBlocking(
-            model, [&] { relevant = model->getModelWithColModelSubset(allCols); });
+        runModelJob(model, [&] { relevant = model->getModelWithColModelSubset(allCols); });
     // No table: an empty subset model keeps the promise of one on every path.
     if (!relevant)
         relevant = new TableModel(false);
     connectProgressChild(true, relevant);
-    if (isCanceled()) {
+    if (canceled()) {
         finish(false);
         return;
     }
@@ -188,13 +264,15 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     CellNumberReader numbers(data, decimal, group);
     CellSpanReader reader(data.container);
 
-    GroupTable fullTable;
+    // Groups stay where they were made: rows reach them through the byte index.
+    std::deque<FullGroup> fullGroups;
+    std::unordered_map<std::string, FullGroup *> byBytes;
+    std::unordered_map<QStringList, FullGroup *, HeaderKeyHash> byTexts;
     GroupTable leftTable;
     GroupTable topTable;
     GroupAccumulator grand(D);
+    std::string cellKey;
     QStringList key(static_cast<qsizetype>(K));
-    QStringList leftKey(static_cast<qsizetype>(L));
-    QStringList topKey(static_cast<qsizetype>(T));
     std::vector<double> rowValues(D);
     bool leftEarly = false;
     startProgressTimer();
@@ -205,55 +283,81 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
             break;
         }
         const int rawRow = rawRows[std::size_t(r)];
+        cellKey.clear();
         for (std::size_t c = 0; c < K; ++c) {
             const int col = rawColumn(c);
-            if (col < 0) {
-                key[qsizetype(c)].clear();
-                continue;
+            appendCellKey(cellKey,
+                          col < 0 ? std::string_view() : data.readRawCellSpan(rawRow, col, reader));
+        }
+        auto found = byBytes.find(cellKey);
+        if (found == byBytes.end()) {
+            for (std::size_t c = 0; c < K; ++c) {
+                const int col = rawColumn(c);
+                if (col < 0)
+                    key[qsizetype(c)].clear();
+                else
+                    data.decodeBytesInto(data.readRawCellSpan(rawRow, col, reader),
+                                         key[qsizetype(c)]);
             }
-            // Into the key's own text: its buffer is reused until a new group shares it.
-            data.decodeBytesInto(data.readRawCellSpan(rawRow, col, reader), key[qsizetype(c)]);
+            // Bytes that differ can still decode to one text.
+            auto text = byTexts.find(key);
+            if (text == byTexts.end()) {
+                FullGroup &made = fullGroups.emplace_back();
+                // Copies of the characters, so that the next row decodes into its own buffers.
+                for (const QString &part : std::as_const(key))
+                    made.key.append(QString(part.constData(), part.size()));
+                made.values = GroupAccumulator(D);
+                made.firstRow = r;
+                if (L > 0)
+                    made.left = groupFor(leftTable, made.key.mid(0, qsizetype(L)), D);
+                if (T > 0)
+                    made.top = groupFor(topTable, made.key.mid(qsizetype(L)), D);
+                text = byTexts.emplace(made.key, &made).first;
+            }
+            found = byBytes.emplace(cellKey, text->second).first;
         }
         for (std::size_t j = 0; j < D; ++j) {
             const int col = rawColumn(K + j);
             rowValues[j]
                 = col < 0 ? std::nan("") : numbers.read(data.readRawCellSpan(rawRow, col, reader));
         }
-        addToGroup(fullTable, key, rowValues);
-        if (L > 0) {
-            for (std::size_t c = 0; c < L; ++c)
-                copyText(key[qsizetype(c)], leftKey[qsizetype(c)]);
-            addToGroup(leftTable, leftKey, rowValues);
-        }
-        if (T > 0) {
-            for (std::size_t c = 0; c < T; ++c)
-                copyText(key[qsizetype(L + c)], topKey[qsizetype(c)]);
-            addToGroup(topTable, topKey, rowValues);
-        }
+        FullGroup &target = *found->second;
+        target.values.add(rowValues);
+        if (target.left)
+            target.left->add(rowValues);
+        if (target.top)
+            target.top->add(rowValues);
         grand.add(rowValues);
     }
-    if (leftEarly || isCanceled()) {
+    if (leftEarly || canceled()) {
         finish(false);
         return;
     }
 
     progressPlan.nextProgressStep();
-    const float total = float(fullTable.size() + leftTable.size() + topTable.size() + 1);
+    const float total = float(fullGroups.size() + leftTable.size() + topTable.size() + 1);
     float done = 0;
-    const auto convert = [&](GroupTable &table, PivotTableStatsMap &out) {
-        for (auto &[groupKey, accumulator] : table) {
-            if (isProgressDue() && !updateProgress(done / total))
-                return false;
-            out.emplace(groupKey, measuresOf(accumulator));
-            done += 1;
-        }
-        return true;
+    const auto due = [&] {
+        done += 1;
+        return !isProgressDue() || updateProgress(done / total);
     };
-    const bool converted = convert(fullTable, statsMap) && convert(leftTable, totals.leftTotals)
-        && convert(topTable, totals.topTotals);
+    bool converted = true;
+    for (FullGroup &made : fullGroups) {
+        if (!(converted = due()))
+            break;
+        statsMap.emplace(made.key, measuresOf(made.values));
+    }
+    for (auto *table : { &leftTable, &topTable }) {
+        PivotTableStatsMap &out = table == &leftTable ? totals.leftTotals : totals.topTotals;
+        for (auto &[groupKey, accumulator] : *table) {
+            if (!converted || !(converted = due()))
+                break;
+            out.emplace(groupKey, measuresOf(accumulator));
+        }
+    }
     if (converted)
         totals.grandTotals = measuresOf(grand);
-    if (!converted || isCanceled()) {
+    if (!converted || canceled()) {
         finish(false);
         return;
     }
@@ -262,17 +366,19 @@ void PivotTableWidgetWorker::computePivotTableData(TableModel *model, PivotTable
     const std::vector<std::int32_t> headerCols = config.headerModelCols();
     if (!headerCols.empty()) {
         const std::vector<int> cols(headerCols.begin(), headerCols.end());
-        ThreadHandoff::invokeBlocking(
-            relevant, [&] { headerSet = relevant->getModelWithColModelSubset(cols); });
-        connectProgressChild(true, headerSet);
-        if (isCanceled()) {
+        runModelJob(relevant, [&] {
+            headerSet = headerSetOf(*relevant, cols, fullGroups, cancelFlag, cancelMutex);
+        });
+        if (headerSet)
+            connectProgressChild(true, headerSet);
+        if (!headerSet || canceled()) {
             finish(false);
             return;
         }
         progressPlan.nextProgressStep();
-        ThreadHandoff::invokeBlocking(headerSet, [&] { headerSet->collapseSortedGroups({}); });
-        // A cancelled collapse leaves the copy as it was, one row per data row: no result.
-        if (isCanceled()) {
+        runModelJob(headerSet, [&] { headerSet->collapseSortedGroups({}); });
+        // A cancelled collapse leaves the copy unsorted: no result.
+        if (canceled()) {
             finish(false);
             return;
         }

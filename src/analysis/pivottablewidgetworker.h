@@ -3,6 +3,7 @@
 #include "analysis/pivotrecords.h"
 #include "core/worker.h"
 
+#include <functional>
 #include <memory>
 
 class QMutex;
@@ -25,6 +26,15 @@ public Q_SLOTS:
     // Emits finishedSignal exactly once, with the subset model on every path.
     void computePivotTableData(TableModel *model, PivotTableConfig config);
 
+private:
+    // Runs job on target's thread and waits for it; skips it, and answers false, once the
+    // request is cancelled. A cancel seen once holds for the rest of the request.
+    bool runModelJob(TableModel *target, const std::function<void()> &job);
+    bool canceled();
+
+    bool requestCanceled = false;
+
+public:
 Q_SIGNALS:
     // The receiver owns both models.
     void finishedSignal(bool completed, TableModel *relevant_model, TableModel *header_set_model,

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void numbersReadInTheTablesFormat();
     void progressFollowsThePlan();
     void cancelDuringTheRowPass();
+    void cancelBeforeTheCopy();
     void cancelDuringTheHeaderSetJob_data();
     void cancelDuringTheHeaderSetJob();
 };
@@ -388,12 +389,29 @@ void TestPivotWorker::cancelDuringTheRowPass()
     QCOMPARE(finished.count(), 1);
 }
 
+void TestPivotWorker::cancelBeforeTheCopy()
+{
+    LoadedTable table;
+    QVERIFY(table.load(fixture()));
+    PivotRun run(table.model);
+    FinishedSpy finished(run.worker);
+    // Before the copy starts, which clears the flag as it begins: the request stays cancelled.
+    run.thread.setCanceled(true);
+    run.send(&table.model, request({ region }, { year }, { sales }));
+    QTRY_COMPARE(finished.count(), 1);
+    const Answer answer = finished.take();
+    QVERIFY(!answer.completed);
+    QVERIFY(answer.relevant);
+    QVERIFY(!answer.headerSet);
+    QVERIFY(answer.map.empty());
+}
+
 void TestPivotWorker::cancelDuringTheHeaderSetJob_data()
 {
     // The header-set model is three columns wide, the subset model four.
     QTest::addColumn<int>("nth");
-    QTest::newRow("as the header-set copy ends") << 1;
-    // A cancelled collapse leaves one row per data row, which is no header set.
+    QTest::newRow("as the collapse is sent") << 1;
+    // A cancelled collapse may leave the combinations unsorted, which is no header set.
     QTest::newRow("during the collapse") << 2;
 }
 
@@ -412,7 +430,8 @@ void TestPivotWorker::cancelDuringTheHeaderSetJob()
     QVERIFY(!answer.completed);
     QVERIFY(answer.relevant);
     QVERIFY(answer.headerSet);
-    QCOMPARE(answer.headerSet->rowCount(), table.model.rowCount());
+    // The header row and one row per combination, never one per data row.
+    QCOMPARE(answer.headerSet->rowCount(), 1 + 7);
     // The maps were complete before the header-set step.
     QCOMPARE(answer.map.size(), std::size_t(7));
     QCOMPARE(answer.totals.grandTotals.front().count, 11);

@@ -33,14 +33,6 @@ QImage imageOf(const QIcon &icon)
     return icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-void fillResult(ResultTableWidget *tool, const QString &text)
-{
-    QTableWidget *table = tool->resultTable();
-    table->setRowCount(1);
-    table->setColumnCount(1);
-    table->setItem(0, 0, new QTableWidgetItem(text));
-}
-
 } // namespace
 
 class TestPanesAnalysisFrame : public QObject
@@ -135,7 +127,7 @@ private Q_SLOTS:
                 panel.statisticsWidget()->hideColsWithNoDataToggle()->switchButton)
             : option == 1 ? static_cast<QAbstractButton *>(
                   panel.uniqueValuesWidget()->excludeEmptyCellsToggle()->switchButton)
-                          : panel.pivotTableWidget()->grandTotalToggle();
+                          : panel.pivotTableWidget()->grandTotalToggle()->switchButton;
         QSignalSpy relayed(&panel, option == 0 ? &DataAnalysisPanelWidget::hideColsWithNoDataToggledSignal
                                    : option == 1 ? &DataAnalysisPanelWidget::excludeEmptyCellsToggledSignal
                                                  : &DataAnalysisPanelWidget::pivotTableGrandTotalToggledSignal);
@@ -204,7 +196,6 @@ private Q_SLOTS:
         AnalysisTableModel *unique = panel.uniqueValuesWidget()->resultTableModel();
         unique->setColumnCount(1);
         unique->setData(unique->index(0, 0), QStringLiteral("unique"));
-        fillResult(panel.pivotTableWidget(), QStringLiteral("pivot"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         panel.setCurrentTab(tab);
         panel.selectAll();
@@ -255,7 +246,7 @@ private Q_SLOTS:
         f.view.statisticsAllColumns();
         QCOMPARE(panel->currentTab(), 0);
         QSignalSpy relayed(&f.view, &TableView::thousandsSeparatorsToggledSignal);
-        panel->pivotTableWidget()->thousandsSeparatorsToggle()->click();
+        panel->pivotTableWidget()->thousandsSeparatorsToggle()->switchButton->click();
         QCOMPARE(relayed.count(), 1);
     }
 };

@@ -492,6 +492,11 @@ void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData 
         // copy's thread, millions of them for a large table. It ends before the answer goes
         // out, as the caller may delete the copy as soon as it has the answer.
         const StatusBarStatsInvalidationGuard modification(&targetData);
+        // The same encoding on both sides: a cell's bytes go over as they are rather than
+        // decoded and encoded again.
+        const bool sameBytes = targetData.encoding == source->encoding && targetData.container
+            && !targetData.transposed;
+        CellSpanReader reader(source->container);
         CharVec bytes;
         QString text;
         for (int row = 0; row < rows && completed; ++row) {
@@ -503,6 +508,15 @@ void TableModelWorker::getModelWithColModelSubset(TableModel *target, TableData 
                 const int col = (*columns)[std::size_t(j)];
                 if (col < 0 || col >= int(visibleCols.size()))
                     continue;
+                if (sameBytes) {
+                    const std::string_view cell = source->readRawCellSpan(
+                        visibleRows[std::size_t(row)], visibleCols[std::size_t(col)], reader);
+                    if (!cell.empty())
+                        targetData.container->setCellBytes(targetData.getRawRowIndex(row, true),
+                                                           targetData.getRawColIndex(j, true),
+                                                           CharVec(cell.begin(), cell.end()));
+                    continue;
+                }
                 source->readRawCellText(visibleRows[std::size_t(row)],
                                         visibleCols[std::size_t(col)], bytes, text);
                 if (!text.isEmpty())

@@ -101,7 +101,7 @@ void TableView::uniqueValuesSelectedColumn()
 void TableView::pivotTable()
 {
     if (showAnalysisTab(DataAnalysisPanelWidget::PivotTableTab))
-        analysisPanel->pivotTableWidget()->refreshPivotTable();
+        analysisPanel->pivotTableWidget()->pivotSelectedColumns();
 }
 
 void TableView::chart(int kind)
