@@ -145,12 +145,6 @@ int DataAnalysisPanelWidget::currentTab() const
     return tabs->currentIndex();
 }
 
-ResultTableWidget *DataAnalysisPanelWidget::currentResult() const
-{
-    // The chart and the pivot table show no result table of their own to copy from.
-    return nullptr;
-}
-
 void DataAnalysisPanelWidget::copySelection()
 {
     if (currentTab() == StatisticsTab)
@@ -159,8 +153,7 @@ void DataAnalysisPanelWidget::copySelection()
         columnAnalysis->copy();
     else if (currentTab() == UniqueValuesTab)
         uniqueValues->copySelection();
-    else if (ResultTableWidget *result = currentResult())
-        result->copySelection();
+    // The chart and the pivot table show no result table of their own to copy from.
 }
 
 void DataAnalysisPanelWidget::selectAll()
@@ -171,8 +164,6 @@ void DataAnalysisPanelWidget::selectAll()
         columnAnalysis->selectAll();
     else if (currentTab() == UniqueValuesTab)
         uniqueValues->selectAll();
-    else if (ResultTableWidget *result = currentResult())
-        result->selectAll();
 }
 
 void DataAnalysisPanelWidget::setSeparatorsOnTools(bool value, bool refresh)

@@ -10,7 +10,6 @@ class CloseButton;
 class ColumnAnalysisWidget;
 class PivotTableWidget;
 class QToolButton;
-class ResultTableWidget;
 class StatisticsWidget;
 class StaticTabWidget;
 class TableModel;
@@ -39,7 +38,6 @@ public:
     void selectAll();
     // The unique values tab's result; null on the others, the statistics and column analysis
     // tabs included, whose result views copy through copySelection.
-    ResultTableWidget *currentResult() const;
 
     // The main window's restoring calls pass emitSignal false, so nothing leaves the panel.
     void setUseThousandsSeparators(bool value, bool emitSignal, bool refresh);
