@@ -78,6 +78,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class TitleBarButton;
 class QVariantAnimation;
 class SideBar;
 class SideButton;
@@ -277,7 +278,7 @@ private:
     void buildShell();
     void buildStatusBar();
     void buildTitleBar();
-    bool isOnTitleBarButton(const QToolButton *button, int x, int y) const;
+    bool isOnTitleBarButton(const QWidget *button, int x, int y) const;
     QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
     // The set must never hold a deleted table.
     void forgetPlaceholderWhenDestroyed(TableView *view);
@@ -324,9 +325,9 @@ private:
     QLabel *titleIconLabel = nullptr;
     QWidget *menuBarContainer = nullptr;
     QLabel *titleLabel = nullptr;
-    QToolButton *minimizeButton = nullptr;
-    QToolButton *maximizeButton = nullptr;
-    QToolButton *closeButton = nullptr;
+    TitleBarButton *minimizeButton = nullptr;
+    TitleBarButton *maximizeButton = nullptr;
+    TitleBarButton *closeButton = nullptr;
 
     friend class TestMainWindowConstruct;
     friend class TestMainWindowTeardown;

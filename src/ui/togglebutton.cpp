@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -22,6 +23,7 @@ ToggleButtonBase::ToggleButtonBase(int trackRadiusPx, int thumbRadiusPx, QWidget
     endOffsets.insert(true, 2 * margin + 4 * trackRadius - thumbY);
     m_offset = thumbY;
     opacity = 0.5;
+    connect(this, &QAbstractButton::toggled, this, &ToggleButtonBase::onToggled);
 }
 
 ToggleButtonBase::~ToggleButtonBase()
@@ -73,11 +75,36 @@ void ToggleButtonBase::setThumbBrush(bool state, const QBrush &brush)
     update();
 }
 
+void ToggleButtonBase::onToggled(bool checked)
+{
+    if (userAction)
+        return;
+    animation->stop();
+    m_offset = endOffset(checked);
+    update();
+}
+
 void ToggleButtonBase::mouseReleaseEvent(QMouseEvent *event)
 {
+    userAction = true;
     QAbstractButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
+    userAction = false;
+    if (event->button() == Qt::LeftButton)
+        slideThumb();
+}
+
+void ToggleButtonBase::keyReleaseEvent(QKeyEvent *event)
+{
+    const bool before = isChecked();
+    userAction = true;
+    QAbstractButton::keyReleaseEvent(event);
+    userAction = false;
+    if (isChecked() != before)
+        slideThumb();
+}
+
+void ToggleButtonBase::slideThumb()
+{
     animation->stop();
     animation->setDuration(120);
     animation->setStartValue(int(m_offset));
