@@ -117,8 +117,7 @@ void Application::onThemeChanged(const Theme &newTheme)
     setStyleSheet(themeStyleSheet(theme));
     for (MainWindow *window : windows())
         window->setTheme(theme);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        syncWindowTitleBarColor(widget);
+    syncAllWindowTitleBarColors();
 }
 
 void Application::onLanguageChanged(LanguageType language)

@@ -253,10 +253,10 @@ public:
     // Starts from each item's stored untranslated text, so repeating it changes nothing.
     static void retranslateMenu(QMenu *menu);
     // Title-bar hit tests in window coordinates.
-    bool isOnMinimizeButton(int x, int y) const;
-    bool isOnMaximizeButton(int x, int y) const;
-    bool isOnCloseButton(int x, int y) const;
-    void clearTitleBarButtonHover();
+    bool isOnMinimizeButton(int x, int y) const override;
+    bool isOnMaximizeButton(int x, int y) const override;
+    bool isOnCloseButton(int x, int y) const override;
+    void clearTitleBarButtonHover() override;
 
     static int mapToGlobalX(QWidget *widget);
     static int mapToGlobalY(QWidget *widget);

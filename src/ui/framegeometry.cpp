@@ -44,6 +44,30 @@ int hitTest(const QRect &nativeRect, qreal devicePixelRatio, QPoint point, bool 
     return isCaption ? Caption : Client;
 }
 
+Qt::Edges edgesFor(int hitCode)
+{
+    switch (hitCode) {
+    case LeftEdge:
+        return Qt::LeftEdge;
+    case RightEdge:
+        return Qt::RightEdge;
+    case TopEdge:
+        return Qt::TopEdge;
+    case TopLeftCorner:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case TopRightCorner:
+        return Qt::TopEdge | Qt::RightEdge;
+    case BottomEdge:
+        return Qt::BottomEdge;
+    case BottomLeftCorner:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case BottomRightCorner:
+        return Qt::BottomEdge | Qt::RightEdge;
+    default:
+        return {};
+    }
+}
+
 bool isCaptionPoint(QPoint point, const QRect &titleBar, const QList<QRect> &controls)
 {
     if (!titleBar.contains(point))

@@ -33,6 +33,9 @@ enum HitCode : int {
 int hitTest(const QRect &nativeRect, qreal devicePixelRatio, QPoint point, bool maximised,
             bool isCaption);
 
+// The window edges a resize band's code stands for; none for the caption and the client area.
+Qt::Edges edgesFor(int hitCode);
+
 // In the title bar and on none of its controls (icon, menus, caption buttons).
 bool isCaptionPoint(QPoint point, const QRect &titleBar, const QList<QRect> &controls);
 
