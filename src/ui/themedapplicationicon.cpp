@@ -28,15 +28,40 @@ QPixmap drawIcon(int size, const QColor &color)
 
 } // namespace
 
+namespace {
+
+// The program icon: the resource when the build has one, else a small grid of cells with the
+// header row filled, drawn in a mid grey that the tint spreads into dark and light.
+QIcon plainApplicationIcon()
+{
+    QIcon icon(QStringLiteral(":/images/Icon.png"));
+    if (!icon.availableSizes().isEmpty())
+        return icon;
+    QIcon drawn;
+    for (const int size : { 16, 32, 64 })
+        drawn.addPixmap(drawIcon(size, QColor(0x44, 0x44, 0x44)));
+    return drawn;
+}
+
+} // namespace
+
 QIcon themedApplicationIcon(const Theme &theme)
 {
-    QColor color = theme.color(QStringLiteral("StaticTextColor"));
-    if (!color.isValid())
-        color = QColor(0x44, 0x44, 0x44);
-    QIcon icon;
-    for (const int size : { 16, 32, 64 })
-        icon.addPixmap(drawIcon(size, color));
-    return icon;
+    const QIcon plain = plainApplicationIcon();
+    QColor tint = theme.color(QStringLiteral("SelectedItemColor"));
+    if (!tint.isValid())
+        tint = theme.color(QStringLiteral("AccentColor"));
+    if (!tint.isValid())
+        tint = theme.color(QStringLiteral("StaticTextColor"));
+    if (!tint.isValid())
+        return plain;
+    QIcon tinted;
+    for (const QSize &size : themedIconSizes(plain)) {
+        const QPixmap pixmap = plain.pixmap(size, QIcon::Normal, QIcon::Off);
+        if (!pixmap.isNull())
+            tinted.addPixmap(tintPixmap(pixmap, tint), QIcon::Normal, QIcon::Off);
+    }
+    return tinted.isNull() ? plain : tinted;
 }
 
 QPixmap tintPixmap(const QPixmap &pixmap, const QColor &tint)

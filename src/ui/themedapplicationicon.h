@@ -7,8 +7,8 @@
 
 class Theme;
 
-// The program icon drawn for the theme: a small grid of cells in the theme's text colour
-// with the header row filled, on a transparent ground.
+// The program icon tinted to the theme's selection colour (else its accent, else its static
+// text colour); the plain icon when the theme gives none of them.
 QIcon themedApplicationIcon(const Theme &theme);
 
 // The pixmap recoloured to the tint's hue: each pixel's luminance, curved, picks a lightness

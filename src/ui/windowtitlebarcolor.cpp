@@ -11,7 +11,7 @@ bool isTitleBarColorEligible(const QWidget *widget)
     if (flags.testFlag(Qt::FramelessWindowHint))
         return false;
     const Qt::WindowType type = widget->windowType();
-    // Tool tips share the pop-up bit, so both kinds are found by their bits.
+    // By their bits: tool windows and splash screens carry the pop-up type's bits as well.
     return (type & Qt::Popup) != Qt::Popup && (type & Qt::ToolTip) != Qt::ToolTip;
 }
 
