@@ -129,8 +129,8 @@ GalleryShot widgetsPage(const Theme &theme)
     captions->setContentsMargins(0, 0, 0, 0);
     captions->setSpacing(0);
     captions->addStretch(1);
-    for (const int kind : { TitleBarButton::Minimize, TitleBarButton::Maximize,
-                            TitleBarButton::Close }) {
+    for (const int kind :
+         { TitleBarButton::Minimize, TitleBarButton::Maximize, TitleBarButton::Close }) {
         auto *button = new TitleBarButton(kind, captionRow);
         button->setLineColor(theme.staticTextColor());
         button->setHoverLineColor(theme.staticTextColor());
@@ -153,11 +153,12 @@ GalleryShot widgetsPage(const Theme &theme)
     }
     shot.image = window.grab().toImage();
     shot.description
-        = QStringLiteral("two pills (unselected alpha 32, selected alpha 64), a blank pill hidden, "
-                         "a %1 pt search field, side buttons left/bottom (hovered)/right, a "
-                         "three-segment control, a group box with the save, dock, undock and two "
-                         "run icons, toggles on, off and disabled, and the minimise, checked maximise "
-                         "(restore glyph) and hovered close caption buttons")
+        = QStringLiteral(
+              "two pills (unselected alpha 32, selected alpha 64), a blank pill hidden, "
+              "a %1 pt search field, side buttons left/bottom (hovered)/right, a "
+              "three-segment control, a group box with the save, dock, undock and two "
+              "run icons, toggles on, off and disabled, and the minimise, checked maximise "
+              "(restore glyph) and hovered close caption buttons")
               .arg(search->font().pointSize());
     return shot;
 }

@@ -26,7 +26,8 @@ FrameHost::FrameHost(QWidget *frameWindow)
     for (const auto &[text, command] : entries) {
         QAction *action = menu->addAction(tr(text));
         const Command chosen = command;
-        connect(action, &QAction::triggered, this, [this, chosen] { Q_EMIT commandChosen(chosen); });
+        connect(action, &QAction::triggered, this,
+                [this, chosen] { Q_EMIT commandChosen(chosen); });
         if (command == Command::Close)
             menu->insertSeparator(action);
     }
@@ -80,10 +81,11 @@ void FrameHost::setMaximized(bool maximised)
         return;
     if (maximised) {
         restoreRect = window->geometry();
-        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        // The state last: setting a geometry takes a widget out of the maximised state.
         const QRect area = workArea();
         if (area.isValid())
             window->setGeometry(area);
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
     } else {
         window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
         if (restoreRect.isValid())
@@ -105,6 +107,9 @@ void FrameHost::startMove(QPoint globalPress)
 {
     QWindow *handle = window->windowHandle();
     if (handle && handle->startSystemMove())
+        return;
+    // A maximised window stays where it is unless a window manager takes it out of that state.
+    if (window->isMaximized())
         return;
     dragging = true;
     dragEdges = {};

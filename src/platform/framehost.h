@@ -17,6 +17,7 @@ class FrameHost : public QObject
 
 public:
     enum class Command { Restore, Minimize, Maximize, Close };
+    Q_ENUM(Command)
 
     // The window becomes a frameless top-level window at least 300 x 50 logical pixels large.
     explicit FrameHost(QWidget *window);

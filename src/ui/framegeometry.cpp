@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FrameGeometry {
@@ -81,10 +82,8 @@ bool isCaptionPoint(QPoint point, const QRect &titleBar, const QList<QRect> &con
 
 QRect defaultGeometry(const QRect &workArea, int dpi)
 {
-    const int width =
-        roundAway(std::min(workArea.width() * 0.95, 1728.0 * dpi / 96.0));
-    const int height =
-        roundAway(std::min(workArea.height() * 0.92, 1536.0 * dpi / 96.0));
+    const int width = roundAway(std::min(workArea.width() * 0.95, 1728.0 * dpi / 96.0));
+    const int height = roundAway(std::min(workArea.height() * 0.92, 1536.0 * dpi / 96.0));
     return QRect(workArea.left() + (workArea.width() - width) / 2,
                  workArea.top() + (workArea.height() - height) / 2, width, height);
 }
@@ -125,11 +124,6 @@ QPoint mapToLogical(QPoint clientPoint, qreal devicePixelRatio)
         return QPoint();
     return QPoint(roundAway(clientPoint.x() / devicePixelRatio),
                   roundAway(clientPoint.y() / devicePixelRatio));
-}
-
-QSize minimumTrackingSize(qreal devicePixelRatio)
-{
-    return QSize(int(devicePixelRatio * 300), int(devicePixelRatio * 50));
 }
 
 } // namespace FrameGeometry

@@ -51,7 +51,4 @@ std::optional<QRect> savedGeometryRect(const QByteArray &geometry);
 // round away from zero.
 QPoint mapToLogical(QPoint clientPoint, qreal devicePixelRatio);
 
-// The smallest size a frame may be dragged to, in screen pixels.
-QSize minimumTrackingSize(qreal devicePixelRatio);
-
 } // namespace FrameGeometry

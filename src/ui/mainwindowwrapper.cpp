@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Side panel widths: once the shown frame has been laid out at its size, the window puts its
@@ -94,6 +96,8 @@ MainWindowWrapper::MainWindowWrapper(const WindowFactory &makeWindow, QWidget *p
     connect(widget, SIGNAL(minimizeButtonClickedSignal()), this, SLOT(onMinimizeButtonClicked()));
     connect(widget, SIGNAL(maximizeButtonClickedSignal()), this, SLOT(onMaximizeButtonClicked()));
     connect(widget, SIGNAL(closeButtonClickedSignal()), this, SLOT(onCloseButtonClicked()));
+    for (const char *name : { "minimize_button", "maximize_button", "close_button" })
+        captionButtons.append(qobject_cast<TitleBarButton *>(titleBarPart(name)));
     // The whole application: Alt+Space and presses reach the frame from whichever of the
     // window's widgets has them.
     qApp->installEventFilter(this);
@@ -222,15 +226,18 @@ void MainWindowWrapper::updateCaptionButtonHover(QPoint globalPoint)
     const bool maximise = !minimise && window->isOnMaximizeButton(at.x(), at.y());
     const bool close = !minimise && !maximise && window->isOnCloseButton(at.x(), at.y());
     if (!minimise && !maximise && !close) {
-        window->clearTitleBarButtonHover();
+        // Most moves are far from the buttons; only a change is worth their repaint.
+        const bool anyHovered = std::any_of(
+            captionButtons.cbegin(), captionButtons.cend(),
+            [](const QPointer<TitleBarButton> &button) { return button && button->hovered; });
+        if (anyHovered || captionButtons.isEmpty())
+            window->clearTitleBarButtonHover();
         return;
     }
-    const std::pair<const char *, bool> buttons[] = { { "minimize_button", minimise },
-                                                      { "maximize_button", maximise },
-                                                      { "close_button", close } };
-    for (const auto &[name, hovered] : buttons) {
-        if (auto *button = qobject_cast<TitleBarButton *>(titleBarPart(name))) {
-            button->hovered = hovered;
+    const bool hovered[] = { minimise, maximise, close };
+    for (qsizetype i = 0; i < captionButtons.size(); ++i) {
+        if (TitleBarButton *button = captionButtons.at(i)) {
+            button->hovered = hovered[i];
             button->update();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 class FrameHost;
 class FramedWindowInterface;
+class TitleBarButton;
 struct MainWindowConfig;
 
 // The frameless top-level frame of one main window. The window paints the whole window, its
@@ -82,6 +84,8 @@ private:
     // A left press on the caption that turns into a move once the pointer travels.
     bool captionPressPending = false;
     QPoint captionPressAt;
+    // Minimise, maximise and close, found once: the hover follows every pointer move.
+    QList<QPointer<TitleBarButton>> captionButtons;
 
     // The script surface: the launcher calls the panes make by name on their top-level
     // window, forwarded to the window.

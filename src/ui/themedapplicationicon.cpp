@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -85,8 +85,8 @@ QPixmap tintPixmap(const QPixmap &pixmap, const QColor &tint)
             const int alpha = qAlpha(pixel);
             if (alpha == 0)
                 continue;
-            const int luminance =
-                (299 * qRed(pixel) + 587 * qGreen(pixel) + 114 * qBlue(pixel)) / 1000;
+            const int luminance
+                = (299 * qRed(pixel) + 587 * qGreen(pixel) + 114 * qBlue(pixel)) / 1000;
             const int u = std::clamp(((luminance - 8) * 255) / 210, 0, 255);
             // An S curve: darks darker and lights lighter, so the outline stays readable.
             const int v = u < 128 ? u * u / 128 : 255 - (255 - u) * (255 - u) / 128;

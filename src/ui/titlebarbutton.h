@@ -12,8 +12,8 @@ class TitleBarButton : public QPushButton
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChangedSignal)
     Q_PROPERTY(QColor hoverLineColor READ hoverLineColor WRITE setHoverLineColor NOTIFY
                    hoverLineColorChangedSignal)
-    Q_PROPERTY(QColor hoverBackgroundColor READ hoverBackgroundColor WRITE
-                   setHoverBackgroundColor NOTIFY hoverBackgroundColorChangedSignal)
+    Q_PROPERTY(QColor hoverBackgroundColor READ hoverBackgroundColor WRITE setHoverBackgroundColor
+                   NOTIFY hoverBackgroundColorChangedSignal)
 
 public:
     enum Kind { Minimize = 0, Maximize = 1, Close = 2 };

@@ -1,8 +1,8 @@
 #include "ui/togglebutton.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -133,7 +133,8 @@ void ToggleButtonBase::paintEvent(QPaintEvent *)
         // Colours no style sheet has given yet come from the palette, so the switch shows its
         // state under any theme.
         trackBrush = trackBrushes.value(checked, checked ? palette().highlight() : palette().mid());
-        thumbBrush = thumbBrushes.value(checked, checked ? palette().highlight() : palette().dark());
+        thumbBrush
+            = thumbBrushes.value(checked, checked ? palette().highlight() : palette().dark());
     } else {
         trackBrush = palette().shadow();
         thumbBrush = palette().mid();

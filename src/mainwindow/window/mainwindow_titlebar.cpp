@@ -48,8 +48,8 @@ void MainWindow::buildTitleBar()
     connect(maximizeButton, &QPushButton::clicked, this, &MainWindow::maximizeButtonClickedSignal);
     connect(closeButton, &QPushButton::clicked, this, &MainWindow::closeButtonClickedSignal);
 
-    titleSpacers = { new SpacerWidget(10), new SpacerWidget(15), new SpacerWidget(20),
-                     new SpacerWidget(0) };
+    titleSpacers
+        = { new SpacerWidget(10), new SpacerWidget(15), new SpacerWidget(20), new SpacerWidget(0) };
 
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("title_bar_row"));
