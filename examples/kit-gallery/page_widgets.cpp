@@ -1,6 +1,7 @@
 // The widget kit's small widgets in the theme: pills beside row texts, the search field, the
-// three side buttons (the middle one hovered), a segmented control, a titled group box and the
-// painted and recoloured icons.
+// three side buttons (the middle one hovered), a segmented control, a titled group box, the
+// painted and recoloured icons, toggle switches on, off and disabled, and the three caption
+// buttons (the maximise one checked, the close one hovered).
 #include "gallerypage.h"
 
 #include "ui/kiticons.h"
@@ -9,7 +10,9 @@
 #include "ui/segmentedcontrol.h"
 #include "ui/sidebutton.h"
 #include "ui/theme.h"
+#include "ui/titlebarbutton.h"
 #include "ui/titlefontgroupbox.h"
+#include "ui/togglebutton.h"
 #include "ui/toolwindowtheme.h"
 
 #include <QHBoxLayout>
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -98,6 +103,48 @@ GalleryShot widgetsPage(const Theme &theme)
     boxLayout->addStretch(1);
     layout->addWidget(box);
 
+    auto *toggles = new QHBoxLayout;
+    for (const auto &[text, on, enabled] :
+         { std::tuple(QStringLiteral("On"), true, true),
+           std::tuple(QStringLiteral("Off"), false, true),
+           std::tuple(QStringLiteral("Disabled"), true, false) }) {
+        auto *toggle = new ToggleButton(text, &window);
+        toggle->setTrackTrueColor(theme.color(QStringLiteral("ToggleTrackTrueColor")));
+        toggle->setTrackFalseColor(theme.color(QStringLiteral("ToggleTrackFalseColor")));
+        toggle->setThumbTrueColor(theme.color(QStringLiteral("ToggleThumbTrueColor")));
+        toggle->setThumbFalseColor(theme.color(QStringLiteral("ToggleThumbFalseColor")));
+        toggle->switchButton->setCheckedWithoutAnimation(on);
+        toggle->setEnabled(enabled);
+        toggles->addWidget(toggle);
+    }
+    toggles->addStretch(1);
+    layout->addLayout(toggles);
+
+    // The main window's title bar gives its caption buttons the same plain ground.
+    auto *captionRow = new QWidget(&window);
+    captionRow->setStyleSheet(QStringLiteral(
+        "TitleBarButton, TitleBarButton:checked {background: transparent;border: none;"
+        "border-radius: 0px;}"));
+    auto *captions = new QHBoxLayout(captionRow);
+    captions->setContentsMargins(0, 0, 0, 0);
+    captions->setSpacing(0);
+    captions->addStretch(1);
+    for (const int kind :
+         { TitleBarButton::Minimize, TitleBarButton::Maximize, TitleBarButton::Close }) {
+        auto *button = new TitleBarButton(kind, captionRow);
+        button->setLineColor(theme.staticTextColor());
+        button->setHoverLineColor(theme.staticTextColor());
+        button->setHoverBackgroundColor(theme.hoverItemColor());
+        if (kind == TitleBarButton::Maximize) {
+            button->setCheckable(true);
+            button->setChecked(true);
+        }
+        // What a pointer resting on it would set; the picture has no pointer.
+        button->hovered = kind == TitleBarButton::Close;
+        captions->addWidget(button);
+    }
+    layout->addWidget(captionRow);
+
     window.resize(420, window.sizeHint().height());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -106,10 +153,12 @@ GalleryShot widgetsPage(const Theme &theme)
     }
     shot.image = window.grab().toImage();
     shot.description
-        = QStringLiteral("two pills (unselected alpha 32, selected alpha 64), a blank pill hidden, "
-                         "a %1 pt search field, side buttons left/bottom (hovered)/right, a "
-                         "three-segment control, a group box with the save, dock, undock and two "
-                         "run icons")
+        = QStringLiteral(
+              "two pills (unselected alpha 32, selected alpha 64), a blank pill hidden, "
+              "a %1 pt search field, side buttons left/bottom (hovered)/right, a "
+              "three-segment control, a group box with the save, dock, undock and two "
+              "run icons, toggles on, off and disabled, and the minimise, checked maximise "
+              "(restore glyph) and hovered close caption buttons")
               .arg(search->font().pointSize());
     return shot;
 }

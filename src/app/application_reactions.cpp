@@ -116,8 +116,7 @@ void Application::onThemeChanged(const Theme &newTheme)
     setStyleSheet(theme.styleSheet());
     for (MainWindow *window : windows())
         window->setTheme(theme);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        syncWindowTitleBarColor(widget);
+    syncAllWindowTitleBarColors();
 }
 
 void Application::onLanguageChanged(LanguageType language)

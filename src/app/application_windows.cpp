@@ -147,7 +147,7 @@ void Application::removeMainWindow()
                 currentMainWindow = mainWindows.constFirst();
             }
             // The frame stays, hidden, until the program ends.
-            frame->retire();
+            frame->hideForRemoval();
             retiredWrappers.append(frame);
         }
     }

@@ -78,6 +78,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class TitleBarButton;
 class QVariantAnimation;
 class SideBar;
 class SideButton;
@@ -252,10 +253,10 @@ public:
     // Starts from each item's stored untranslated text, so repeating it changes nothing.
     static void retranslateMenu(QMenu *menu);
     // Title-bar hit tests in window coordinates.
-    bool isOnMinimizeButton(int x, int y) const;
-    bool isOnMaximizeButton(int x, int y) const;
-    bool isOnCloseButton(int x, int y) const;
-    void clearTitleBarButtonHover();
+    bool isOnMinimizeButton(int x, int y) const override;
+    bool isOnMaximizeButton(int x, int y) const override;
+    bool isOnCloseButton(int x, int y) const override;
+    void clearTitleBarButtonHover() override;
 
     static int mapToGlobalX(QWidget *widget);
     static int mapToGlobalY(QWidget *widget);
@@ -277,7 +278,7 @@ private:
     void buildShell();
     void buildStatusBar();
     void buildTitleBar();
-    bool isOnTitleBarButton(const QToolButton *button, int x, int y) const;
+    bool isOnTitleBarButton(const QWidget *button, int x, int y) const;
     QLabel *createStatusLabel(int indent, Qt::Alignment alignment, bool shown);
     // The set must never hold a deleted table.
     void forgetPlaceholderWhenDestroyed(TableView *view);
@@ -324,9 +325,9 @@ private:
     QLabel *titleIconLabel = nullptr;
     QWidget *menuBarContainer = nullptr;
     QLabel *titleLabel = nullptr;
-    QToolButton *minimizeButton = nullptr;
-    QToolButton *maximizeButton = nullptr;
-    QToolButton *closeButton = nullptr;
+    TitleBarButton *minimizeButton = nullptr;
+    TitleBarButton *maximizeButton = nullptr;
+    TitleBarButton *closeButton = nullptr;
 
     friend class TestMainWindowConstruct;
     friend class TestMainWindowTeardown;

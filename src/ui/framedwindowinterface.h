@@ -24,4 +24,25 @@ public:
     // Side panel widths: puts the remembered widths back once the frame's size or state has
     // settled.
     virtual void restoreSidePanelWidths() { }
+
+    // The caption buttons the frame keeps the hover of, by a point in the window's coordinates.
+    virtual bool isOnMinimizeButton(int x, int y) const
+    {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual bool isOnMaximizeButton(int x, int y) const
+    {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual bool isOnCloseButton(int x, int y) const
+    {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual void clearTitleBarButtonHover() { }
 };

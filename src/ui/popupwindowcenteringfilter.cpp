@@ -168,8 +168,12 @@ QRect centredRect(const QSize &size, QWidget *anchor)
         screen = anchor->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    QRect result(QPoint(), size);
-    result.moveCenter(anchorRect.center());
+    // Half the difference of the widths, not QRect::center: that rounds an odd width the
+    // other way, one pixel off the middle.
+    QRect result(anchorRect.topLeft()
+                     + QPoint((anchorRect.width() - size.width()) / 2,
+                              (anchorRect.height() - size.height()) / 2),
+                 size);
     if (!screen)
         return result;
     const QRect avail = screen->availableGeometry();

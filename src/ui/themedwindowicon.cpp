@@ -6,6 +6,9 @@
 
 void applyThemedWindowIcon(QWidget *window, const Theme &theme)
 {
-    if (window)
-        window->setWindowIcon(themedApplicationIcon(theme));
+    if (!window)
+        return;
+    const QIcon icon = themedApplicationIcon(theme);
+    if (!icon.isNull())
+        window->setWindowIcon(icon);
 }

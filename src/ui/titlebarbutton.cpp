@@ -1,94 +1,95 @@
 #include "ui/titlebarbutton.h"
 
-#include <QPainter>
+#include "ui/titlebarglyphs.h"
 
-const char *const TitleBarButton::hoverProperty = "zbrx_title_bar_hover";
+#include <QPainter>
+#include <QPainterPath>
 
 TitleBarButton::TitleBarButton(int kind, QWidget *parent)
-    : QToolButton(parent)
+    : QPushButton(parent)
     , buttonKind(kind)
 {
+    setFixedSize(45, 32);
+    setFlat(true);
     setFocusPolicy(Qt::NoFocus);
-    setAutoRaise(true);
-    setFixedSize(46, 32);
-    setAttribute(Qt::WA_Hover);
-    setCheckable(kind == Maximize);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void TitleBarButton::setColor(QColor &member, const QColor &color)
+bool TitleBarButton::storeColor(QColor &member, const QColor &color)
 {
     if (member == color)
-        return;
+        return false;
     member = color;
-    update();
+    return true;
 }
 
 void TitleBarButton::setLineColor(const QColor &color)
 {
-    setColor(line, color);
+    if (!storeColor(line, color))
+        return;
+    Q_EMIT lineColorChangedSignal();
+    update();
 }
 
 void TitleBarButton::setHoverLineColor(const QColor &color)
 {
-    setColor(hoverLine, color);
+    if (!storeColor(hoverLine, color))
+        return;
+    Q_EMIT hoverLineColorChangedSignal();
+    update();
 }
 
 void TitleBarButton::setHoverBackgroundColor(const QColor &color)
 {
-    setColor(hoverBackground, color);
-}
-
-bool TitleBarButton::isHoverShown() const
-{
-    return property(hoverProperty).toBool();
+    if (!storeColor(hoverBackground, color))
+        return;
+    Q_EMIT hoverBackgroundColorChangedSignal();
+    update();
 }
 
 void TitleBarButton::enterEvent(QEnterEvent *event)
 {
-    setProperty(hoverProperty, true);
+    QPushButton::enterEvent(event);
+    hovered = true;
     update();
-    QToolButton::enterEvent(event);
 }
 
 void TitleBarButton::leaveEvent(QEvent *event)
 {
-    setProperty(hoverProperty, false);
+    QPushButton::leaveEvent(event);
+    hovered = false;
     update();
-    QToolButton::leaveEvent(event);
 }
 
-void TitleBarButton::paintEvent(QPaintEvent *)
+void TitleBarButton::paintEvent(QPaintEvent *event)
 {
+    QPushButton::paintEvent(event);
     QPainter painter(this);
-    const bool hovered = isHoverShown();
-    if (hovered)
-        painter.fillRect(rect(), hoverBackground);
-    QPen pen(hovered ? hoverLine : line);
-    pen.setWidthF(1.0);
-    pen.setCosmetic(true);
+    QColor glyphColor = line;
+    QColor background(128, 128, 128, 0);
+    if (hovered) {
+        const bool close = buttonKind == Close;
+        glyphColor = close ? closeHoverLine : hoverLine;
+        background = close ? closeHoverBackground : hoverBackground;
+    }
+    QPen pen(glyphColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
-    const QPoint centre = rect().center();
-    constexpr int half = 5;
-    switch (buttonKind) {
-    case Minimize:
-        painter.drawLine(centre.x() - half, centre.y(), centre.x() + half, centre.y());
-        break;
-    case Maximize:
-        if (isChecked()) {
-            painter.drawRect(centre.x() - half + 2, centre.y() - half, 2 * half - 2, 2 * half - 2);
-            painter.fillRect(centre.x() - half, centre.y() - half + 2, 2 * half - 2,
-                             2 * half - 2, palette().window());
-            painter.drawRect(centre.x() - half, centre.y() - half + 2, 2 * half - 2, 2 * half - 2);
-        } else {
-            painter.drawRect(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
-        }
-        break;
-    default:
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawLine(centre.x() - half, centre.y() - half, centre.x() + half,
-                         centre.y() + half);
-        painter.drawLine(centre.x() - half, centre.y() + half, centre.x() + half,
-                         centre.y() - half);
-        break;
+    painter.fillRect(rect(), background);
+
+    // The glyph is laid out in device pixels and mapped back, so it covers whole device pixels.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toLogical = toDevice.inverted();
+    const TitleBarGlyph glyph = titleBarGlyph(buttonKind, isChecked(), toDevice.m11(),
+                                              toDevice.map(QPointF(width() * 0.5, height() * 0.5)));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect &bar : glyph.bars)
+        painter.fillRect(toLogical.mapRect(QRectF(bar)), glyphColor);
+    if (!glyph.strokes.isEmpty()) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const QPolygonF &stroke : glyph.strokes)
+            path.addPolygon(stroke);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(toLogical.map(path), glyphColor);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/togglebutton.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,7 @@ ToggleButtonBase::ToggleButtonBase(int trackRadiusPx, int thumbRadiusPx, QWidget
     endOffsets.insert(true, 2 * margin + 4 * trackRadius - thumbY);
     m_offset = thumbY;
     opacity = 0.5;
+    connect(this, &QAbstractButton::toggled, this, &ToggleButtonBase::onToggled);
 }
 
 ToggleButtonBase::~ToggleButtonBase()
@@ -73,11 +75,36 @@ void ToggleButtonBase::setThumbBrush(bool state, const QBrush &brush)
     update();
 }
 
+void ToggleButtonBase::onToggled(bool checked)
+{
+    if (userAction)
+        return;
+    animation->stop();
+    m_offset = endOffset(checked);
+    update();
+}
+
 void ToggleButtonBase::mouseReleaseEvent(QMouseEvent *event)
 {
+    userAction = true;
     QAbstractButton::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
+    userAction = false;
+    if (event->button() == Qt::LeftButton)
+        slideThumb();
+}
+
+void ToggleButtonBase::keyReleaseEvent(QKeyEvent *event)
+{
+    const bool before = isChecked();
+    userAction = true;
+    QAbstractButton::keyReleaseEvent(event);
+    userAction = false;
+    if (isChecked() != before)
+        slideThumb();
+}
+
+void ToggleButtonBase::slideThumb()
+{
     animation->stop();
     animation->setDuration(120);
     animation->setStartValue(int(m_offset));
@@ -106,7 +133,8 @@ void ToggleButtonBase::paintEvent(QPaintEvent *)
         // Colours no style sheet has given yet come from the palette, so the switch shows its
         // state under any theme.
         trackBrush = trackBrushes.value(checked, checked ? palette().highlight() : palette().mid());
-        thumbBrush = thumbBrushes.value(checked, checked ? palette().highlight() : palette().dark());
+        thumbBrush
+            = thumbBrushes.value(checked, checked ? palette().highlight() : palette().dark());
     } else {
         trackBrush = palette().shadow();
         thumbBrush = palette().mid();

@@ -11,7 +11,8 @@ class QLabel;
 class QPropertyAnimation;
 
 // The switch inside a ToggleButton: a rounded track with a round thumb that slides to the
-// right when it is on. Only a click animates the thumb; everything else puts it in place.
+// right when it is on. The thumb follows every change of the state: a click or the space key
+// slides it, anything else (setChecked, a group, code mirroring a setting) puts it in place.
 class ToggleButtonBase : public QAbstractButton
 {
     Q_OBJECT
@@ -34,12 +35,19 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     double endOffset(bool state) const { return endOffsets.value(state, 0.0); }
+    void slideThumb();
+    void onToggled(bool checked);
+
+    // Set while a release of the user's is handled, so the state change it causes slides the
+    // thumb instead of placing it.
+    bool userAction = false;
 
     double m_offset = 0;
     double thumbY = 0;

@@ -3,21 +3,36 @@
 #include "ui/windowtitlebarcolor.h"
 
 #include <QApplication>
-#include <QColor>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
-void syncWindowTitleBarColor(QWidget *window)
+QColor titleBarColorFor(const QWidget *window)
 {
-    if (!window || !window->isWindow())
-        return;
+    if (!window)
+        return QColor();
     QColor color = window->property("titleBarColor").value<QColor>();
     if (!color.isValid() && qApp)
         color = qApp->property("zbrx_title_bar_color").value<QColor>();
     if (!color.isValid())
         color = window->palette().color(QPalette::Window);
-    setWindowTitleBarColor(window, color);
+    return color;
+}
+
+void syncWindowTitleBarColor(QWidget *window)
+{
+    if (!isTitleBarColorEligible(window))
+        return;
+    const QColor color = titleBarColorFor(window);
+    if (color.isValid())
+        setWindowTitleBarColor(window, color);
+}
+
+void syncAllWindowTitleBarColors()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        syncWindowTitleBarColor(window);
 }
 
 WindowTitleBarColorSyncFilter::WindowTitleBarColorSyncFilter(QObject *parent)
@@ -31,16 +46,30 @@ void WindowTitleBarColorSyncFilter::installOnce(QObject *application)
         return;
     installed = new WindowTitleBarColorSyncFilter(application);
     application->installEventFilter(installed);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        syncWindowTitleBarColor(window);
+    syncAllWindowTitleBarColors();
 }
 
 bool WindowTitleBarColorSyncFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow())
-            syncWindowTitleBarColor(widget);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::PaletteChange:
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::WindowStateChange:
+    case QEvent::WinIdChange:
+    case QEvent::ThemeChange:
+        break;
+    default:
+        return false;
     }
+    if (!watched->isWidgetType() || !isTitleBarColorEligible(static_cast<QWidget *>(watched)))
+        return false;
+    // Later, once the event has done its work; the window may be gone by then.
+    QPointer<QWidget> window(static_cast<QWidget *>(watched));
+    QTimer::singleShot(0, this, [window] {
+        if (window)
+            syncWindowTitleBarColor(window);
+    });
     return false;
 }

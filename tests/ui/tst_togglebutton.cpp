@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -15,6 +16,10 @@ private Q_SLOTS:
     void setWithoutAnimation_data();
     void setWithoutAnimation();
     void clickSlidesThumb();
+    void otherButtonsStartNoAnimation();
+    void thumbFollowsEveryStateChange_data();
+    void thumbFollowsEveryStateChange();
+    void labelIsNotClickable();
     void text();
     void colours_data();
     void colours();
@@ -74,6 +79,78 @@ void TestToggleButton::clickSlidesThumb()
     QCOMPARE(spy.count(), 1);
 }
 
+void TestToggleButton::otherButtonsStartNoAnimation()
+{
+    ToggleButton toggle;
+    toggle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toggle));
+    auto *animation = toggle.switchButton->findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    for (const Qt::MouseButton button : { Qt::RightButton, Qt::MiddleButton }) {
+        QTest::mouseClick(toggle.switchButton, button);
+        QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+        QVERIFY(!toggle.isChecked());
+        QCOMPARE(toggle.switchButton->offset(), 8);
+    }
+}
+
+// The thumb once stayed at its old end when the state changed other than by a click, so the
+// switch showed the opposite of its state.
+void TestToggleButton::thumbFollowsEveryStateChange_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("slides");
+    QTest::newRow("space key") << "space" << true;
+    QTest::newRow("plain setChecked") << "setChecked" << false;
+    QTest::newRow("click from code") << "click" << false;
+    QTest::newRow("toggle from code") << "toggle" << false;
+}
+
+void TestToggleButton::thumbFollowsEveryStateChange()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, slides);
+    ToggleButton toggle;
+    toggle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toggle));
+    ToggleButtonBase *button = toggle.switchButton;
+    QSignalSpy spy(&toggle, &ToggleButton::toggledSignal);
+    for (const bool on : { true, false }) {
+        if (how == QLatin1String("space")) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else if (how == QLatin1String("setChecked")) {
+            button->setChecked(on);
+        } else if (how == QLatin1String("click")) {
+            button->click();
+        } else {
+            button->toggle();
+        }
+        QCOMPARE(toggle.isChecked(), on);
+        QCOMPARE(spy.count(), on ? 1 : 2);
+        const int end = on ? 20 : 8;
+        if (slides)
+            QCOMPARE_NE(button->offset(), end);
+        else
+            QCOMPARE(button->offset(), end);
+        QTRY_COMPARE(button->offset(), end);
+    }
+}
+
+void TestToggleButton::labelIsNotClickable()
+{
+    ToggleButton toggle(QStringLiteral("Wrap lines"));
+    toggle.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toggle));
+    QLabel *label = toggle.findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QSignalSpy spy(&toggle, &ToggleButton::toggledSignal);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(!toggle.isChecked());
+    QCOMPARE(spy.count(), 0);
+}
+
 void TestToggleButton::text()
 {
     ToggleButton labelled(QStringLiteral("Rows"));
@@ -85,6 +162,7 @@ void TestToggleButton::text()
 
     ToggleButton bare;
     bare.setText(QStringLiteral("late"));
+    QCOMPARE(bare.text(), QStringLiteral("late"));
     QCOMPARE(bare.findChild<QLabel *>(), nullptr);
 }
 
@@ -128,10 +206,17 @@ void TestToggleButton::disabledUsesPalette()
     ToggleButton toggle;
     toggle.switchButton->resize(28, 16);
     toggle.setThumbFalseColor(QColor(0, 0, 255));
+    toggle.setTrackFalseColor(QColor(0, 255, 0));
     toggle.setEnabled(false);
+    const QPalette palette = toggle.switchButton->palette();
     const QImage image = paintAlone(toggle.switchButton);
-    QCOMPARE(image.pixelColor(8, 8).rgb(),
-             toggle.switchButton->palette().color(QPalette::Disabled, QPalette::Mid).rgb());
+    QCOMPARE(image.pixelColor(8, 8).rgb(), palette.color(QPalette::Disabled, QPalette::Mid).rgb());
+    // The track right of the thumb: the Shadow colour at opacity 0.4.
+    const QColor track = image.pixelColor(24, 8);
+    QVERIFY2(qAbs(track.alpha() - 102) <= 2, qPrintable(QString::number(track.alpha())));
+    const QColor shadow = palette.color(QPalette::Disabled, QPalette::Shadow);
+    QVERIFY(qAbs(track.red() - shadow.red()) <= 2 && qAbs(track.green() - shadow.green()) <= 2
+            && qAbs(track.blue() - shadow.blue()) <= 2);
 }
 
 QTEST_MAIN(TestToggleButton)

@@ -239,8 +239,8 @@ void MainWindow::applyWindowActiveState()
         widget->setProperty("windowActive", windowActive);
         repolish(widget);
     }
-    for (QToolButton *button : { minimizeButton, maximizeButton, closeButton }) {
-        if (auto *caption = qobject_cast<TitleBarButton *>(button)) {
+    for (TitleBarButton *caption : { minimizeButton, maximizeButton, closeButton }) {
+        if (caption) {
             caption->setLineColor(color);
             caption->setHoverLineColor(color);
         }

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QToolButton>
 
 void MainWindow::buildTitleBar()
 {
@@ -37,22 +36,20 @@ void MainWindow::buildTitleBar()
         titleLabel->setFont(menuBarWidget->font());
     titleLabel->adjustSize();
 
-    auto *minimize = new TitleBarButton(TitleBarButton::Minimize);
-    minimize->setObjectName(QStringLiteral("minimize_button"));
-    auto *maximize = new TitleBarButton(TitleBarButton::Maximize);
-    maximize->setObjectName(QStringLiteral("maximize_button"));
-    maximize->setChecked(window()->isMaximized());
-    auto *close = new TitleBarButton(TitleBarButton::Close);
-    close->setObjectName(QStringLiteral("close_button"));
-    minimizeButton = minimize;
-    maximizeButton = maximize;
-    closeButton = close;
-    connect(minimizeButton, &QToolButton::clicked, this, &MainWindow::minimizeButtonClickedSignal);
-    connect(maximizeButton, &QToolButton::clicked, this, &MainWindow::maximizeButtonClickedSignal);
-    connect(closeButton, &QToolButton::clicked, this, &MainWindow::closeButtonClickedSignal);
+    minimizeButton = new TitleBarButton(TitleBarButton::Minimize);
+    minimizeButton->setObjectName(QStringLiteral("minimize_button"));
+    maximizeButton = new TitleBarButton(TitleBarButton::Maximize);
+    maximizeButton->setObjectName(QStringLiteral("maximize_button"));
+    maximizeButton->setCheckable(true);
+    maximizeButton->setChecked(window()->isMaximized());
+    closeButton = new TitleBarButton(TitleBarButton::Close);
+    closeButton->setObjectName(QStringLiteral("close_button"));
+    connect(minimizeButton, &QPushButton::clicked, this, &MainWindow::minimizeButtonClickedSignal);
+    connect(maximizeButton, &QPushButton::clicked, this, &MainWindow::maximizeButtonClickedSignal);
+    connect(closeButton, &QPushButton::clicked, this, &MainWindow::closeButtonClickedSignal);
 
-    titleSpacers = { new SpacerWidget(10), new SpacerWidget(15), new SpacerWidget(20),
-                     new SpacerWidget(0) };
+    titleSpacers
+        = { new SpacerWidget(10), new SpacerWidget(15), new SpacerWidget(20), new SpacerWidget(0) };
 
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("title_bar_row"));
@@ -69,7 +66,7 @@ void MainWindow::buildTitleBar()
     layout->addWidget(titleSpacers[2]);
     layout->addWidget(titleLabel);
     layout->addWidget(titleSpacers[3], 1);
-    for (QToolButton *button : { minimizeButton, maximizeButton, closeButton })
+    for (TitleBarButton *button : { minimizeButton, maximizeButton, closeButton })
         layout->addWidget(button, 0, Qt::AlignTop);
     titleBar->addWidget(row);
     addToolBar(Qt::TopToolBarArea, titleBar);
@@ -77,7 +74,7 @@ void MainWindow::buildTitleBar()
 
 // Points above a button's top edge count, so the screen's top row reaches the buttons of a
 // maximised window.
-bool MainWindow::isOnTitleBarButton(const QToolButton *button, int x, int y) const
+bool MainWindow::isOnTitleBarButton(const QWidget *button, int x, int y) const
 {
     if (!button)
         return false;
@@ -103,10 +100,10 @@ bool MainWindow::isOnCloseButton(int x, int y) const
 
 void MainWindow::clearTitleBarButtonHover()
 {
-    for (QToolButton *button : { minimizeButton, maximizeButton, closeButton }) {
+    for (TitleBarButton *button : { minimizeButton, maximizeButton, closeButton }) {
         if (!button)
             continue;
-        button->setProperty(TitleBarButton::hoverProperty, false);
+        button->hovered = false;
         button->update();
     }
 }

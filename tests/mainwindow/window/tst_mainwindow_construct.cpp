@@ -11,6 +11,7 @@
 #include "table/view/tableview.h"
 #include "texteditor/texteditorpanelwidget.h"
 #include "ui/sidebutton.h"
+#include "ui/titlebarbutton.h"
 
 #include <QAction>
 #include <QDir>
@@ -391,7 +392,7 @@ void TestMainWindowConstruct::titleBarHitTests()
     window.resize(900, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *target = window.findChild<QToolButton *>(button);
+    auto *target = window.findChild<TitleBarButton *>(button);
     QVERIFY(target);
     const QRect rect(target->mapTo(&window, QPoint(0, 0)), target->size());
     auto hit = [&](int x, int y) {
@@ -408,9 +409,9 @@ void TestMainWindowConstruct::titleBarHitTests()
     QVERIFY(!hit(rect.left() + rect.width(), rect.center().y()));
     QVERIFY(!hit(rect.left() - 1, rect.center().y()));
     QVERIFY(!hit(rect.center().x(), rect.top() + rect.height()));
-    target->setProperty("zbrx_title_bar_hover", true);
+    target->hovered = true;
     window.clearTitleBarButtonHover();
-    QVERIFY(!target->property("zbrx_title_bar_hover").toBool());
+    QVERIFY(!target->hovered);
 }
 
 void TestMainWindowConstruct::dragAcceptsOnlyLocalFiles_data()

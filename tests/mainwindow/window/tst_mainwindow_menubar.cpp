@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "support/framedmainwindow.h"
 #include "support/preferenceroot.h"
+#include "ui/titlebarbutton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -346,10 +346,10 @@ void TestMainWindowWindowConfig::maximisingChecksTheButton()
     MainWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QVERIFY(window.maximizeButton);
-    window.maximizeButton->setProperty(TitleBarButton::hoverProperty, true);
+    window.maximizeButton->hovered = true;
     window.setMaximized(true);
     QVERIFY(window.maximizeButton->isChecked());
-    QVERIFY(!window.maximizeButton->property(TitleBarButton::hoverProperty).toBool());
+    QVERIFY(!window.maximizeButton->hovered);
     window.setMaximized(false);
     QVERIFY(!window.maximizeButton->isChecked());
 }

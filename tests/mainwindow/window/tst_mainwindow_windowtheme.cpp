@@ -181,8 +181,8 @@ void TestMainWindowWindowTheme::deactivatingSwitchesColoursWithoutANewSheet()
     window.setWindowActive(false);
     QCOMPARE(window.styleSheet(), sheet);
     QCOMPARE(window.windowMenuBar()->property("windowActive").toBool(), false);
-    for (QToolButton *button : { window.minimizeButton, window.maximizeButton, window.closeButton })
-        QCOMPARE(qobject_cast<TitleBarButton *>(button)->lineColor().name(),
+    for (TitleBarButton *button : { window.minimizeButton, window.maximizeButton, window.closeButton })
+        QCOMPARE(button->lineColor().name(),
                  QStringLiteral("#959595"));
 }
 
