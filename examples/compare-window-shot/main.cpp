@@ -24,10 +24,10 @@ int main(int argc, char **argv)
     fillColumn(b, { "id", "1003", "1004", "1005" });
     CompareColumnsWindow window(Settings(), QString(), {}, {}, {}, {}, QString());
     CompareColumnsConfig config;
-    config.a.model = &a;
-    config.a.columnIndex = 0;
-    config.b.model = &b;
-    config.b.columnIndex = 0;
+    config.sourceA.tableModel = &a;
+    config.sourceA.column = 0;
+    config.sourceB.tableModel = &b;
+    config.sourceB.column = 0;
     window.setConfig(config);
     window.setUndoButtonsEnabled(true, false);
 

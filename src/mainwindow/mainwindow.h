@@ -2086,7 +2086,7 @@ private:
 public:
     void openCompareColumnsWindow();
     CompareColumnsWindow *currentCompareColumnsWindow() const;
-    TableView *getCompareColumnsTableView(const CompareColumnsConfig::Source &source,
+    TableView *getCompareColumnsTableView(const CompareColumnSource &source,
                                           bool openIfMissing);
     // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table
     // stands elsewhere than when it was handed over.
@@ -2121,7 +2121,7 @@ private:
     // leaves it again when it is destroyed, whichever road takes it.
     void recordCompareUndoIndex(TableView *view, int index);
     // The source's table made active, or null when it has none or its column is outside it.
-    TableView *compareActionTable(const CompareColumnsConfig::Source &source);
+    TableView *compareActionTable(const CompareColumnSource &source);
     QPointer<CompareColumnsWindow> compareColumnsWindow;
     QPointer<TableView> compareTableA;
     QPointer<TableView> compareTableB;

@@ -1,0 +1,195 @@
+#include "columntools/comparecolumnsworker.h"
+
+#include "core/reportprogress.h"
+#include "table/document/tabledata.h"
+#include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+
+namespace {
+
+constexpr int readReportRows = 512;
+constexpr int indexReportValues = 1024;
+constexpr std::uint64_t sortReportComparisons = 16384;
+
+class CompareSortCanceledException : public std::exception
+{
+public:
+    const char *what() const noexcept override
+    {
+        return "Compare columns operation cancelled by user";
+    }
+};
+
+// Normalised key to the text first found for it.
+using DisplayTable = QHash<QString, QString>;
+
+// Indexes one side's values, reporting between from and to; false when cancelled.
+bool indexValues(const Worker::ProgressCallback &progress, const QStringList &values,
+                 const CompareColumnsConfig &config, DisplayTable &table, float from, float span)
+{
+    const qsizetype n = values.size();
+    table.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString &value = values.at(i);
+        const QString key = config.normalized(value);
+        if (!key.isEmpty()) {
+            const auto found = table.constFind(key);
+            if (found == table.constEnd())
+                table.insert(key, config.trimWhitespace ? value.trimmed() : value);
+        }
+        if ((i % indexReportValues == 0 || i == n - 1)
+            && !reportProgress(progress,
+                               from + span * float(i + 1) / float(std::max<qsizetype>(n, 1))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CompareColumnsWorker::CompareColumnsWorker(std::shared_ptr<bool> cancelFlag,
+                                           std::shared_ptr<QMutex> cancelMutex)
+    : Worker(std::move(cancelFlag), std::move(cancelMutex), nullptr)
+{ }
+
+void CompareColumnsWorker::registerMetaTypes()
+{
+    qRegisterMetaType<CompareColumnsConfig>("CompareColumnsConfig");
+    qRegisterMetaType<CompareColumnsResult>("CompareColumnsResult");
+}
+
+void CompareColumnsWorker::executeComparison(CompareColumnsConfig config, int requestId)
+{
+    startProgressTimer();
+    const ProgressCallback progress = [this](float fraction) {
+        if (isProgressDue() || fraction >= 1.0f)
+            return updateProgress(fraction);
+        return !isCanceled();
+    };
+    Q_EMIT finishedSignal(requestId, computeComparison(config, progress));
+}
+
+bool CompareColumnsWorker::readSourceValues(CompareColumnsConfig &config,
+                                            const ProgressCallback &progress)
+{
+    for (bool isA : { true, false }) {
+        CompareColumnSource &side = config.source(isA);
+        side.values.clear();
+        const float from = isA ? 0.0f : 0.5f;
+        if (!readColumnValues(progress, side, side.values, from, from + 0.5f))
+            return false;
+    }
+    return true;
+}
+
+bool CompareColumnsWorker::readColumnValues(const ProgressCallback &progress,
+                                            const CompareColumnSource &side, QStringList &out,
+                                            float from, float to)
+{
+    const TableData *data = side.tableData;
+    if (!data && side.tableModel)
+        data = &side.tableModel->tableData;
+    if (!data || side.column < 0 || side.column >= data->getVisibleColCount())
+        return true;
+    const int end = data->getVisibleRowCount();
+    const int start = std::max(side.headerRows, 0);
+    if (start >= end)
+        return reportProgress(progress, to);
+
+    out.reserve(out.size() + (end - start));
+    const int rawCol = data->getRawColIndex(side.column);
+    CellSpanReader reader(data->container);
+    QString text;
+    for (int row = start; row < end; ++row) {
+        data->decodeBytesInto(data->readRawCellSpan(data->getRawRowIndex(row), rawCol, reader),
+                              text);
+        out.append(text);
+        const int k = row - start;
+        if ((k % readReportRows == 0 || row == end - 1)
+            && !reportProgress(progress, from + (to - from) * float(k + 1) / float(end - start)))
+            return false;
+    }
+    return true;
+}
+
+CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumnsConfig &config,
+                                                             const ProgressCallback &progress)
+{
+    CompareColumnsResult result;
+    if (progress && !progress(0.0f)) {
+        result.canceled = true;
+        return result;
+    }
+    const CompareColumnSource &a = config.sourceA;
+    const CompareColumnSource &b = config.sourceB;
+    if (!a.hasTable())
+        result.message = QCoreApplication::translate("QObject", "No file selected for column A.");
+    else if (a.column < 0)
+        result.message = QCoreApplication::translate("QObject", "No column selected for A.");
+    else if (!b.hasTable())
+        result.message = QCoreApplication::translate("QObject", "No file selected for column B.");
+    else if (b.column < 0)
+        result.message = QCoreApplication::translate("QObject", "No column selected for B.");
+    if (!result.message.isEmpty())
+        return result;
+
+    // The columns were read before the request left the GUI thread; what is left of the
+    // reading phases is their cancel checks.
+    if (!reportProgress(progress, 0.4f) || !reportProgress(progress, 0.8f)) {
+        result.canceled = true;
+        return result;
+    }
+    DisplayTable shownA;
+    DisplayTable shownB;
+    if (!indexValues(progress, a.values, config, shownA, 0.8f, 0.12f)
+        || !indexValues(progress, b.values, config, shownB, 0.92f, 0.04f)
+        || !reportProgress(progress, 0.96f)) {
+        result.canceled = true;
+        return result;
+    }
+
+    for (auto it = shownA.cbegin(); it != shownA.cend(); ++it)
+        (shownB.contains(it.key()) ? result.inBoth : result.aOnly).append(it.value());
+    for (auto it = shownB.cbegin(); it != shownB.cend(); ++it) {
+        if (!shownA.contains(it.key()))
+            result.bOnly.append(it.value());
+    }
+    result.canceled = !sortWithProgress(progress, result.aOnly, 0.96f, 0.98f)
+        || !sortWithProgress(progress, result.inBoth, 0.98f, 0.99f)
+        || !sortWithProgress(progress, result.bOnly, 0.99f, 1.0f);
+    return result;
+}
+
+bool CompareColumnsWorker::sortWithProgress(const ProgressCallback &progress, QStringList &list,
+                                            float from, float to)
+{
+    const qsizetype n = list.size();
+    if (n < 2)
+        return reportProgress(progress, to);
+    const double nd = double(n);
+    const auto estimate = std::uint64_t(std::max(1.0, nd * 1.4 * std::log2(nd + 1.0)));
+    std::uint64_t count = 0;
+    const auto less = [&](const QString &left, const QString &right) {
+        ++count;
+        if (progress && count % sortReportComparisons == 0) {
+            const double done = std::min(1.0, double(count) / double(estimate));
+            if (!reportProgress(progress, from + (to - from) * float(done)))
+                throw CompareSortCanceledException();
+        }
+        return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+    };
+    try {
+        std::sort(list.begin(), list.end(), less);
+    } catch (const CompareSortCanceledException &) {
+        return false;
+    }
+    return reportProgress(progress, to);
+}
