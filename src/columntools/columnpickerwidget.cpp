@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -100,7 +101,7 @@ ColumnPickerWidget::ColumnPickerWidget(const QString &sideLabel, const Settings 
 
 ColumnPickerWidget::~ColumnPickerWidget()
 {
-    qApp->removeEventFilter(this);
+    dismissLauncher();
     disconnectSource();
 }
 
@@ -154,6 +155,7 @@ QWidget *ColumnPickerWidget::makeSourcePanel()
     fitButtonWidthsToText({ browseButton, launcherButton, currentButton });
     connect(browseButton, &QPushButton::clicked, this, &ColumnPickerWidget::onBrowseClicked);
     connect(currentButton, &QPushButton::clicked, this, &ColumnPickerWidget::onCurrentClicked);
+    connect(launcherButton, &QPushButton::clicked, this, &ColumnPickerWidget::onLauncherClicked);
     buttonRow->addWidget(browseButton);
     buttonRow->addWidget(launcherButton);
     buttonRow->addWidget(currentButton);
@@ -252,6 +254,8 @@ QGroupBox *ColumnPickerWidget::makeColumnGroup()
             &ColumnPickerWidget::onColumnSelectionChanged);
     columnLauncherButton = makeSourceButton(tr("Launcher"));
     fitButtonWidthToText(columnLauncherButton);
+    connect(columnLauncherButton, &QPushButton::clicked, this,
+            &ColumnPickerWidget::onColumnLauncherClicked);
     layout->addWidget(columnList, 1);
     layout->addWidget(columnLauncherButton, 0, Qt::AlignLeft);
     return group;
@@ -373,21 +377,25 @@ void ColumnPickerWidget::onCurrentClicked()
     useCurrentTable();
 }
 
+const CompareSourceHost *ColumnPickerWidget::findHost() const
+{
+    for (const QObject *up = parent(); up; up = up->parent()) {
+        if (const auto *host = dynamic_cast<const CompareSourceHost *>(up))
+            return host;
+    }
+    return nullptr;
+}
+
 void ColumnPickerWidget::useCurrentTable()
 {
-    for (QObject *up = parent(); up; up = up->parent()) {
-        const auto *host = dynamic_cast<const CompareSourceHost *>(up);
-        if (!host)
-            continue;
-        if (TableModel *model = host->compareActiveTable()) {
-            const QString path = model->filePath();
-            if (path.isEmpty())
-                adoptModel(model, untitledName, QString());
-            else
-                setSourceFile(path);
-            return;
-        }
-        break;
+    const CompareSourceHost *host = findHost();
+    if (TableModel *model = host ? host->compareActiveTable() : nullptr) {
+        const QString path = model->filePath();
+        if (path.isEmpty())
+            adoptModel(model, untitledName, QString());
+        else
+            setSourceFile(path);
+        return;
     }
     if (!currentFilePath.isEmpty())
         setSourceFile(currentFilePath);
@@ -620,6 +628,22 @@ void ColumnPickerWidget::refresh()
 
 bool ColumnPickerWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool keyEvent
+        = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if ((launcher || swallowEscapePress) && keyEvent) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            const bool press = event->type() == QEvent::KeyPress;
+            dismissLauncher();
+            // An accepted shortcut override sends the key press on to the focused widget;
+            // the filter stays until that press, so the Escape ends with the launcher.
+            swallowEscapePress = !press;
+            if (swallowEscapePress)
+                qApp->installEventFilter(this);
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress && previewView
         && (watched == previewView->viewport() || watched == previewView->horizontalHeader())) {
         const int x = static_cast<QMouseEvent *>(event)->position().toPoint().x();

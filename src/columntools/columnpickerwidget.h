@@ -2,12 +2,18 @@
 
 #include "core/extensiondata.h"
 #include "core/fileparams.h"
+#include "core/optiondata.h"
+#include "launcher/launcher.h"
 #include "settings/settings.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class CompareSourceHost;
 class QComboBox;
@@ -51,6 +57,16 @@ public:
     void useCurrentTable();
     void setSettings(const Settings &newSettings);
 
+    // The launchers, at most one open.
+    void openFileLauncher();
+    void openColumnLauncher();
+    void dismissLauncher();
+    Launcher *openLauncher() const { return launcher; }
+    std::vector<OptionData> buildFileOptions();
+    std::vector<OptionData> buildColumnOptions() const;
+    // The first visible row's texts joined with " | ", or "(empty table)".
+    static QString describeUnsavedModel(const TableModel *model);
+
     QString sourceFilePath() const { return filePath; }
     QString sourceFileName() const { return fileName; }
     int sourceHeaderRows() const { return headerRows; }
@@ -69,6 +85,8 @@ public:
     QGroupBox *previewFrame() const { return previewGroup; }
     QPushButton *currentTableButton() const { return currentButton; }
     QPushButton *browseFileButton() const { return browseButton; }
+    QPushButton *fileLauncherButton() const { return launcherButton; }
+    QPushButton *columnLauncherOpenButton() const { return columnLauncherButton; }
 
 Q_SIGNALS:
     void sourceChangedSignal();
@@ -82,6 +100,11 @@ public Q_SLOTS:
     void onParamsChanged();
     void onExternalModelLoadFinished();
     void onColumnSelectionChanged();
+    void onLauncherClicked();
+    void onLauncherFileSelected(const QString &response);
+    void onLauncherClosed();
+    void onColumnLauncherClicked();
+    void onColumnLauncherSelected(const QString &response);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,6 +126,13 @@ private:
     void refreshPreview();
     void highlightColumn(int column);
     void disconnectSource();
+    const CompareSourceHost *findHost() const;
+    void addFileOption(std::vector<OptionData> &options, QSet<QString> &seen, const QString &name,
+                       const QString &path) const;
+    // The shared steps of both launchers; x is the left edge for the launcher's width.
+    void showLauncher(const QString &prompt, const QString &description,
+                      std::vector<OptionData> options, const std::function<int(int, int)> &x,
+                      void (ColumnPickerWidget::*respond)(const QString &));
 
     QString sideLabel;
     Settings settings;
@@ -113,6 +143,7 @@ private:
     QStringList folderFilePaths;
     QString currentFilePath;
     QHash<QString, ExtensionData> extensionMap;
+    QHash<QString, QPointer<TableModel>> unsavedModels;
     QString filePath;
     QString fileName;
     ExtensionData fileParams;
@@ -135,5 +166,7 @@ private:
     TableModel *previewModel = nullptr;
     TableDelegate *previewDelegate = nullptr;
     QGroupBox *previewGroup = nullptr;
+    QPointer<Launcher> launcher;
+    bool swallowEscapePress = false;
     bool updating = false;
 };

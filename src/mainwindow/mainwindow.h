@@ -2,6 +2,7 @@
 
 #include "columntools/columntoolshost.h"
 #include "columntools/comparecolumnsconfig.h"
+#include "columntools/comparesourcehost.h"
 #include "commands/commandtable.h"
 #include "core/context.h"
 #include "core/extensiondata.h"
@@ -102,6 +103,7 @@ class MainWindow : public QMainWindow,
                    public FramedWindowInterface,
                    public PluginLauncherHostInterface,
                    public ColumnToolsHost,
+                   public CompareSourceHost,
                    public RecoveryWindowHostInterface
 {
     Q_OBJECT
@@ -2086,6 +2088,9 @@ private:
 public:
     void openCompareColumnsWindow();
     CompareColumnsWindow *currentCompareColumnsWindow() const;
+    // The sources the compare window's pickers offer.
+    TableModel *compareActiveTable() const override;
+    QList<TableModel *> compareOpenTables() const override;
     TableView *getCompareColumnsTableView(const CompareColumnSource &source,
                                           bool openIfMissing);
     // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table

@@ -1,8 +1,8 @@
 #include "columntools/columnpickerwidget.h"
-#include "columntools/comparesourcehost.h"
 #include "core/filedialoghelper.h"
 #include "core/utilities_fileparams.h"
 #include "loadedtable.h"
+#include "recordinghost.h"
 #include "support/contexttranslator.h"
 
 #include <QComboBox>
@@ -64,14 +64,6 @@ QByteArray rows(int count)
         bytes += QByteArray::number(i) + ",n" + QByteArray::number(i) + ",1,2\n";
     return bytes;
 }
-
-// A window that holds the open tables, as the main window does.
-class HostWidget : public QWidget, public CompareSourceHost
-{
-public:
-    TableModel *active = nullptr;
-    TableModel *compareActiveTable() const override { return active; }
-};
 
 } // namespace
 
@@ -246,7 +238,7 @@ void TestColumnToolsPicker::headerRowsTakeEffectAtOnceEncodingAsksForAReload()
 
 void TestColumnToolsPicker::currentUnsavedTableNeverReloads()
 {
-    HostWidget host;
+    RecordingHost host;
     TableModel unsaved(true);
     unsaved.insertRows(0, 3);
     unsaved.insertColumns(0, 2);
@@ -255,6 +247,7 @@ void TestColumnToolsPicker::currentUnsavedTableNeverReloads()
     QSignalSpy open(picker.get(), &ColumnPickerWidget::requestFileOpenSignal);
     QSignalSpy reload(picker.get(), &ColumnPickerWidget::requestFileReloadSignal);
     picker->currentTableButton()->click();
+    QCOMPARE(host.activeAsked, 1);
     QCOMPARE(open.size(), 0);
     QCOMPARE(picker->attachedModel(), &unsaved);
     QCOMPARE(picker->fileField()->text(), QStringLiteral("untitled"));

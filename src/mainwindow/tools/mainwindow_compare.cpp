@@ -94,6 +94,22 @@ CompareColumnsWindow *MainWindow::currentCompareColumnsWindow() const
     return compareColumnsWindow;
 }
 
+TableModel *MainWindow::compareActiveTable() const
+{
+    const TableView *view = activeTable();
+    return view ? view->tableModel() : nullptr;
+}
+
+QList<TableModel *> MainWindow::compareOpenTables() const
+{
+    QList<TableModel *> models;
+    for (const TableView *view : getAllTableViews()) {
+        if (view && view->tableModel())
+            models.append(view->tableModel());
+    }
+    return models;
+}
+
 void MainWindow::openCompareColumnsWindow()
 {
     if (compareColumnsWindow) {

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void undoAllChangesReturnsToTheBaseIndexes();
     void sameTableOnBothSidesLogsEachStepOnce();
     void secondRequestRaisesTheOpenWindow();
+    void pickersFindTheOpenTables();
     void toolWindowsTakeTheWindowsSettings_data();
     void toolWindowsTakeTheWindowsSettings();
 
@@ -321,6 +322,17 @@ void TestMainWindowCompare::secondRequestRaisesTheOpenWindow()
     QTRY_VERIFY(!window->currentCompareColumnsWindow());
     QVERIFY(window->compareColumnsChangeLog().empty());
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 12);
+}
+
+void TestMainWindowCompare::pickersFindTheOpenTables()
+{
+    openSources();
+    const CompareSourceHost *host = window.get();
+    const QList<TableModel *> open = host->compareOpenTables();
+    QVERIFY(open.contains(a->tableModel()));
+    QVERIFY(open.contains(b->tableModel()));
+    window->setActiveTable(b);
+    QCOMPARE(host->compareActiveTable(), b->tableModel());
 }
 
 void TestMainWindowCompare::toolWindowsTakeTheWindowsSettings_data()
