@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,51 @@ public:
         return "Compare columns operation cancelled by user";
     }
 };
+
+// A text and, unless it holds surrogates, its case folding unit by unit: ordering two folded
+// texts by code unit is then exactly QString::compare with Qt::CaseInsensitive, which folds
+// both texts again at every comparison. Texts with surrogates are compared the slow way.
+struct SortEntry
+{
+    QString key;
+    QString value;
+    bool folded = false;
+};
+
+SortEntry sortEntry(QString &&value)
+{
+    SortEntry entry;
+    const char16_t *units = reinterpret_cast<const char16_t *>(value.utf16());
+    const qsizetype size = value.size();
+    bool changes = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (QChar::isSurrogate(units[i])) {
+            entry.value = std::move(value);
+            return entry;
+        }
+        changes = changes || QChar::toCaseFolded(char32_t(units[i])) != units[i];
+    }
+    if (changes) {
+        entry.key.resize(size);
+        QChar *out = entry.key.data();
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(units[i]))));
+    } else {
+        entry.key = value;
+    }
+    entry.value = std::move(value);
+    entry.folded = true;
+    return entry;
+}
+
+bool caseInsensitiveLess(const SortEntry &left, const SortEntry &right)
+{
+    if (left.folded && right.folded)
+        return QtPrivate::compareStrings(QStringView(left.key), QStringView(right.key),
+                                         Qt::CaseSensitive)
+            < 0;
+    return QString::compare(left.value, right.value, Qt::CaseInsensitive) < 0;
+}
 
 // Normalised key to the text first found for it.
 using DisplayTable = QHash<QString, QString>;
@@ -176,20 +222,27 @@ bool CompareColumnsWorker::sortWithProgress(const ProgressCallback &progress, QS
         return reportProgress(progress, to);
     const double nd = double(n);
     const auto estimate = std::uint64_t(std::max(1.0, nd * 1.4 * std::log2(nd + 1.0)));
+    std::vector<SortEntry> entries;
+    entries.reserve(std::size_t(n));
+    for (QString &value : list)
+        entries.push_back(sortEntry(std::move(value)));
     std::uint64_t count = 0;
-    const auto less = [&](const QString &left, const QString &right) {
+    const auto less = [&](const SortEntry &left, const SortEntry &right) {
         ++count;
         if (progress && count % sortReportComparisons == 0) {
             const double done = std::min(1.0, double(count) / double(estimate));
             if (!reportProgress(progress, from + (to - from) * float(done)))
                 throw CompareSortCanceledException();
         }
-        return QString::compare(left, right, Qt::CaseInsensitive) < 0;
+        return caseInsensitiveLess(left, right);
     };
+    bool sorted = true;
     try {
-        std::sort(list.begin(), list.end(), less);
+        std::sort(entries.begin(), entries.end(), less);
     } catch (const CompareSortCanceledException &) {
-        return false;
+        sorted = false;
     }
-    return reportProgress(progress, to);
+    for (qsizetype i = 0; i < n; ++i)
+        list[i] = std::move(entries[std::size_t(i)].value);
+    return sorted && reportProgress(progress, to);
 }

@@ -2,6 +2,7 @@
 #include "loadedtable.h"
 
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QThread>
 #include <QtTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void readsTheColumnOnceAtTheStart();
     void cancelAtTheStart();
     void cancelDuringTheSort();
+    void sortIsTheCaseInsensitiveOrder();
     void progressIsClampedAndOrdered();
     void workerRunsWhileTheTablesChangeAndClose();
     void workerAnswersACancel();
@@ -264,6 +266,34 @@ void TestColumnToolsCompareEngine::cancelDuringTheSort()
     QVERIFY(std::is_sorted(whole.cbegin(), whole.cend(), [](const QString &l, const QString &r) {
         return QString::compare(l, r, Qt::CaseInsensitive) < 0;
     }));
+}
+
+void TestColumnToolsCompareEngine::sortIsTheCaseInsensitiveOrder()
+{
+    // Texts over letters whose folding is special, digits, and characters beyond the BMP.
+    const QStringList pieces
+        = { "a", "A",          "b",          "Z",          "ß", "ẞ", "Σ", "σ", "ς",
+            "İ", "i",          "I",          "ı",          "é", "É", "0", "9", " ",
+            "-", "\U0001F600", "\U00010400", "\U00010428", "_", "Ǆ", "ǅ", "ǆ" };
+    const quint32 seed = 150;
+    QRandomGenerator random(seed);
+    QStringList texts;
+    for (int i = 0; i < 4000; ++i) {
+        QString text;
+        const int length = int(random.bounded(1, 6));
+        for (int k = 0; k < length; ++k)
+            text += pieces.at(int(random.bounded(qsizetype(pieces.size()))));
+        texts.append(text);
+    }
+    QStringList sorted = texts;
+    QVERIFY(CompareColumnsWorker::sortWithProgress({}, sorted, 0, 1));
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        QVERIFY2(QString::compare(sorted.at(i - 1), sorted.at(i), Qt::CaseInsensitive) <= 0,
+                 qPrintable(QStringLiteral("seed %1 at %2").arg(seed).arg(i)));
+    QStringList expected = texts;
+    std::sort(expected.begin(), expected.end());
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, expected);
 }
 
 void TestColumnToolsCompareEngine::progressIsClampedAndOrdered()
