@@ -1,5 +1,6 @@
 #include "columntools/comparecolumnsworker.h"
 
+#include "core/parallelsort.h"
 #include "core/reportprogress.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
@@ -9,9 +10,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,9 +90,10 @@ bool indexValues(const Worker::ProgressCallback &progress, const QStringList &va
         const QString &value = values.at(i);
         const QString key = config.normalized(value);
         if (!key.isEmpty()) {
-            const auto found = table.constFind(key);
-            if (found == table.constEnd())
-                table.insert(key, config.trimWhitespace ? value.trimmed() : value);
+            // One look-up: a shown text is never null, as its key is not empty.
+            QString &shown = table[key];
+            if (shown.isNull())
+                shown = config.trimWhitespace ? value.trimmed() : value;
         }
         if ((i % indexReportValues == 0 || i == n - 1)
             && !reportProgress(progress,
@@ -226,19 +230,33 @@ bool CompareColumnsWorker::sortWithProgress(const ProgressCallback &progress, QS
     entries.reserve(std::size_t(n));
     for (QString &value : list)
         entries.push_back(sortEntry(std::move(value)));
-    std::uint64_t count = 0;
+    // The runs are sorted and merged on the pool. Only the calling thread reports, as the
+    // callback is the caller's; the others stop once it has seen a cancel.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<std::uint64_t> count { 0 };
+    std::atomic<bool> stop { false };
     const auto less = [&](const SortEntry &left, const SortEntry &right) {
-        ++count;
-        if (progress && count % sortReportComparisons == 0) {
-            const double done = std::min(1.0, double(count) / double(estimate));
-            if (!reportProgress(progress, from + (to - from) * float(done)))
+        // Counted per thread, so the threads do not contend for one counter at every call.
+        thread_local std::uint64_t threadCalls = 0;
+        if (++threadCalls % sortReportComparisons == 0) {
+            const std::uint64_t calls
+                = count.fetch_add(sortReportComparisons, std::memory_order_relaxed)
+                + sortReportComparisons;
+            if (stop.load(std::memory_order_relaxed))
                 throw CompareSortCanceledException();
+            if (progress && std::this_thread::get_id() == caller) {
+                const double done = std::min(1.0, double(calls) / double(estimate));
+                if (!reportProgress(progress, from + (to - from) * float(done))) {
+                    stop.store(true, std::memory_order_relaxed);
+                    throw CompareSortCanceledException();
+                }
+            }
         }
         return caseInsensitiveLess(left, right);
     };
     bool sorted = true;
     try {
-        std::sort(entries.begin(), entries.end(), less);
+        ParallelSort::stableSort(entries, 0, less);
     } catch (const CompareSortCanceledException &) {
         sorted = false;
     }
