@@ -1,5 +1,6 @@
 #include "columntools/comparecolumnsworker.h"
-#include "loadedtable.h"
+#include "columntools/loadedtable.h"
+#include "core/threadpool.h"
 
 #include <QMutex>
 #include <QRandomGenerator>
@@ -285,8 +286,12 @@ void TestColumnToolsCompareEngine::sortIsTheCaseInsensitiveOrder()
             text += pieces.at(int(random.bounded(qsizetype(pieces.size()))));
         texts.append(text);
     }
+    // Cut into many runs, so the runs sorted side by side and their merges are checked too.
+    ThreadPool::setSmallestBlock(64);
     QStringList sorted = texts;
-    QVERIFY(CompareColumnsWorker::sortWithProgress({}, sorted, 0, 1));
+    const bool done = CompareColumnsWorker::sortWithProgress({}, sorted, 0, 1);
+    ThreadPool::setSmallestBlock(0);
+    QVERIFY(done);
     for (qsizetype i = 1; i < sorted.size(); ++i)
         QVERIFY2(QString::compare(sorted.at(i - 1), sorted.at(i), Qt::CaseInsensitive) <= 0,
                  qPrintable(QStringLiteral("seed %1 at %2").arg(seed).arg(i)));

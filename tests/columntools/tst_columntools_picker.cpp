@@ -1,8 +1,8 @@
 #include "columntools/columnpickerwidget.h"
+#include "columntools/loadedtable.h"
+#include "columntools/recordinghost.h"
 #include "core/filedialoghelper.h"
 #include "core/utilities_fileparams.h"
-#include "loadedtable.h"
-#include "recordinghost.h"
 #include "support/contexttranslator.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "columntools/columnpickerwidget.h"
+#include "columntools/loadedtable.h"
+#include "columntools/recordinghost.h"
 #include "launcher/launcher.h"
-#include "loadedtable.h"
-#include "recordinghost.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
