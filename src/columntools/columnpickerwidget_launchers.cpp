@@ -90,6 +90,9 @@ void ColumnPickerWidget::dismissLauncher()
     qApp->removeEventFilter(this);
     if (Launcher *open = launcher) {
         launcher = nullptr;
+        // A launcher closes and goes later; by then another one may be open, whose state its
+        // end must not clear.
+        disconnect(open, nullptr, this, nullptr);
         open->closeLauncher();
     }
 }

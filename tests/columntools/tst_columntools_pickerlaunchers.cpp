@@ -226,8 +226,14 @@ void TestColumnToolsPickerLaunchers::openingOneLauncherClosesTheOther()
     QVERIFY(files);
     window.picker->openColumnLauncher();
     QVERIFY(window.picker->openLauncher() != files);
-    QTRY_VERIFY(!files || !files->isVisible());
-    QCOMPARE(window.host.findChildren<Launcher *>().size() - (files ? 1 : 0), 1);
+    QPointer<Launcher> columns = window.picker->openLauncher();
+    QTRY_VERIFY(!files);
+    // The first one's end does not count as the second one's.
+    QCOMPARE(window.picker->openLauncher(), columns.data());
+    QVERIFY(columns->isVisible());
+    QTest::keyClick(window.other, Qt::Key_Escape);
+    QVERIFY(!window.picker->openLauncher());
+    QCOMPARE(window.other->presses, 0);
 }
 
 void TestColumnToolsPickerLaunchers::escapeClosesWhereverTheFocusIs()
