@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -227,28 +226,15 @@ QGroupBox *ColumnPickerWidget::makeColumnGroup()
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(6);
-    columnList = new QTableWidget;
-    columnList->setColumnCount(1);
-    columnList->horizontalHeader()->hide();
-    columnList->verticalHeader()->hide();
+    // The compact list, but for choosing one whole row and scrolling by pixels.
+    columnList = makeCompactListTable();
     columnList->setSelectionBehavior(QAbstractItemView::SelectRows);
     columnList->setSelectionMode(QAbstractItemView::SingleSelection);
-    columnList->setShowGrid(false);
-    columnList->setDragEnabled(false);
-    columnList->setAcceptDrops(false);
     columnList->setFocusPolicy(Qt::StrongFocus);
     columnList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columnList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     columnList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    columnList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    columnList->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    columnList->horizontalHeader()->setStretchLastSection(true);
     columnList->horizontalHeader()->setMinimumSectionSize(20);
-    columnList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    columnList->verticalHeader()->setDefaultSectionSize(
-        std::max(QFontMetrics(columnList->font()).height() + 4, 18));
-    columnList->setWordWrap(false);
-    setCompactTable(columnList);
     columnList->setMaximumHeight(170);
     connect(columnList, &QTableWidget::itemSelectionChanged, this,
             &ColumnPickerWidget::onColumnSelectionChanged);
