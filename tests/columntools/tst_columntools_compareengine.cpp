@@ -1,5 +1,6 @@
 #include "columntools/comparecolumnsworker.h"
 #include "columntools/loadedtable.h"
+#include "core/threadhandoff.h"
 #include "core/threadpool.h"
 
 #include <QMutex>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 // The column comparison: what lands in the three lists, the messages, the progress and its
 // cancel, and that the comparison runs on texts read before it leaves the GUI thread.
@@ -334,25 +336,32 @@ void TestColumnToolsCompareEngine::workerRunsWhileTheTablesChangeAndClose()
         = new CompareColumnsWorker(std::make_shared<bool>(false), std::make_shared<QMutex>());
     worker->moveToThread(&thread);
     connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
-    QSignalSpy finished(worker, &CompareColumnsWorker::finishedSignal);
+    // The result comes back to this thread as the window takes it, through a queued call.
+    QObject receiver;
+    int id = 0;
+    std::optional<CompareColumnsResult> result;
+    ThreadHandoff::connectQueued(worker, &CompareColumnsWorker::finishedSignal, &receiver,
+                                 [&](int requestId, const CompareColumnsResult &answer) {
+                                     ThreadHandoff::receive();
+                                     id = requestId;
+                                     result = answer;
+                                 });
     thread.start();
-    QMetaObject::invokeMethod(worker, "executeComparison", Qt::QueuedConnection,
-                              Q_ARG(CompareColumnsConfig, config), Q_ARG(int, 7));
+    ThreadHandoff::post(worker, [worker, config] { worker->executeComparison(config, 7); });
     // An edit, a structural change and a close, as the GUI thread may do them meanwhile.
     for (int row = 1; row < 200; ++row)
         a->model->setData(a->model->index(row, 0), QStringLiteral("edited"));
     b->model->removeRows(1, 100);
     a.reset();
     b.reset();
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 60000);
     thread.quit();
     thread.wait();
-    QCOMPARE(finished.at(0).at(0).toInt(), 7);
-    const auto result = finished.at(0).at(1).value<CompareColumnsResult>();
-    QVERIFY(!result.canceled);
-    QCOMPARE(result.aOnly.size(), 20000);
-    QCOMPARE(result.inBoth.size(), 20000);
-    QCOMPARE(result.bOnly.size(), 20000);
+    QCOMPARE(id, 7);
+    QVERIFY(!result->canceled);
+    QCOMPARE(result->aOnly.size(), 20000);
+    QCOMPARE(result->inBoth.size(), 20000);
+    QCOMPARE(result->bOnly.size(), 20000);
 }
 
 void TestColumnToolsCompareEngine::workerAnswersACancel()
