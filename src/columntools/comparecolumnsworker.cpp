@@ -206,6 +206,9 @@ CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumn
         return result;
     }
 
+    result.aOnly.reserve(shownA.size());
+    result.inBoth.reserve(std::min(shownA.size(), shownB.size()));
+    result.bOnly.reserve(shownB.size());
     for (auto it = shownA.cbegin(); it != shownA.cend(); ++it)
         (shownB.contains(it.key()) ? result.inBoth : result.aOnly).append(it.value());
     for (auto it = shownB.cbegin(); it != shownB.cend(); ++it) {
