@@ -79,10 +79,10 @@ int main(int argc, char *argv[])
     if (!a || !b)
         return 1;
     CompareColumnsConfig config = compare->config();
-    config.a.columnIndex = 0;
-    config.b.columnIndex = 0;
-    config.a.model = a->tableModel();
-    config.b.model = b->tableModel();
+    config.sourceA.column = 0;
+    config.sourceB.column = 0;
+    config.sourceA.tableModel = a->tableModel();
+    config.sourceB.tableModel = b->tableModel();
     BenchSupport::timedStep("first comparison", [&] { compare->setConfig(config); }, runPeak);
 
     // Every hundredth data row's key, so the matches spread over the whole table.

@@ -1,43 +1,92 @@
 // Pictures the Compare and Reconcile Columns window over two small tables, in the theme it is
-// handed after it was built:
-//   compare-window-shot <png> [theme]   theme defaults to "Dark"
+// handed after it was built, or one column picker over a table file with a column chosen:
+//   compare-window-shot <png> [theme] [--page picker] [--file csv]
+// The theme defaults to "Dark", the picker's file to tests/fixtures/app/people.csv.
+#include "columntools/columnpickerwidget.h"
 #include "columntools/comparecolumnswindow.h"
 #include "support/toolwindowfixtures.h"
 #include "table/model/tablemodel.h"
+#include "ui/theme.h"
+#include "ui/toolwindowtheme.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <climits>
 #include <cstdio>
+
+namespace {
+
+bool save(QWidget &widget, const QString &path)
+{
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return false;
+    QTest::qWait(200);
+    const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", qPrintable(path), saved ? "written" : "FAILED");
+    return saved;
+}
+
+int pickerPage(const QString &png, const Settings &settings, const QString &file)
+{
+    qApp->setStyleSheet(settings.theme().styleSheet());
+    TableModel model(true);
+    model.loadFile(file, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                   INT_MAX);
+    model.setNumHeaderRows(1);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *picker = new ColumnPickerWidget(QStringLiteral("A"), settings, QString(), {}, {}, {}, {},
+                                          QString());
+    layout->addWidget(picker);
+    applyToolWindowTheme(&window, settings.theme());
+    picker->setSourceFile(file);
+    picker->setSourceModel(&model);
+    picker->columns()->selectRow(1);
+    window.resize(900, 560);
+    return save(window, png) ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: compare-window-shot <png> [theme]\n");
+        std::fprintf(stderr,
+                     "usage: compare-window-shot <png> [theme] [--page picker] [--file csv]\n");
         return 2;
     }
+    QString page;
+    QString file = QStringLiteral("tests/fixtures/app/people.csv");
+    for (const char *option : { "--page", "--file" }) {
+        const qsizetype at = arguments.indexOf(QLatin1String(option));
+        if (at > 0 && at + 1 < arguments.size()) {
+            (qstrcmp(option, "--page") == 0 ? page : file) = arguments.at(at + 1);
+            arguments.remove(at, 2);
+        }
+    }
+    if (page == QLatin1String("picker"))
+        return pickerPage(arguments.at(1),
+                          settingsWithTheme(arguments.value(2, QStringLiteral("Dark"))), file);
     TableModel a(true);
     TableModel b(true);
     fillColumn(a, { "id", "1001", "1002", "1003", "1004" });
     fillColumn(b, { "id", "1003", "1004", "1005" });
     CompareColumnsWindow window(Settings(), QString(), {}, {}, {}, {}, QString());
     CompareColumnsConfig config;
-    config.a.model = &a;
-    config.a.columnIndex = 0;
-    config.b.model = &b;
-    config.b.columnIndex = 0;
+    config.sourceA.tableModel = &a;
+    config.sourceA.column = 0;
+    config.sourceB.tableModel = &b;
+    config.sourceB.column = 0;
     window.setConfig(config);
     window.setUndoButtonsEnabled(true, false);
 
     window.setSettings(settingsWithTheme(arguments.value(2, QStringLiteral("Dark"))));
     window.resize(480, 240);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
-    QTest::qWait(200);
-    const bool saved = window.grab().save(arguments.at(1));
-    std::printf("%s %s\n", qPrintable(arguments.at(1)), saved ? "written" : "FAILED");
-    return saved ? 0 : 1;
+    return save(window, arguments.at(1)) ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 #include "columntools/comparecolumnswindow.h"
 
+#include "columntools/comparecolumnsworker.h"
+
 #include "table/model/tablemodel.h"
 #include "ui/toolwindowtheme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
 #include <QVBoxLayout>
 
 CompareColumnsWindow::CompareColumnsWindow(const Settings &settings, const QString &,
@@ -16,7 +17,7 @@ CompareColumnsWindow::CompareColumnsWindow(const Settings &settings, const QStri
     : QWidget(parent, Qt::Window), settings(settings)
 {
     setWindowTitle(tr("Compare and Reconcile Columns"));
-    configuration.a.filePath = activeTablePath;
+    configuration.sourceA.filePath = activeTablePath;
     summary = new QLabel;
     summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     undoLastButton = new QPushButton(tr("Undo Last Change"));
@@ -52,10 +53,10 @@ void CompareColumnsWindow::setConfig(const CompareColumnsConfig &config)
 
 void CompareColumnsWindow::setLoadedModel(bool isA, TableModel *model, int requestId)
 {
-    CompareColumnsConfig::Source &side = configuration.source(isA);
+    CompareColumnSource &side = configuration.source(isA);
     if (requestId < 0 && model && model->filePath() != side.filePath)
         return;
-    side.model = model;
+    side.tableModel = model;
     if (model && !model->filePath().isEmpty())
         side.filePath = model->filePath();
     refreshSourcesAndCompare();
@@ -63,15 +64,15 @@ void CompareColumnsWindow::setLoadedModel(bool isA, TableModel *model, int reque
 
 bool CompareColumnsWindow::usesFile(const QString &path) const
 {
-    return !path.isEmpty() && (configuration.a.filePath == path || configuration.b.filePath == path);
+    return !path.isEmpty() && (configuration.sourceA.filePath == path || configuration.sourceB.filePath == path);
 }
 
 void CompareColumnsWindow::onSourceFileClosed(const QString &path)
 {
     for (bool isA : { true, false }) {
-        CompareColumnsConfig::Source &side = configuration.source(isA);
+        CompareColumnSource &side = configuration.source(isA);
         if (!path.isEmpty() && side.filePath == path)
-            side = CompareColumnsConfig::Source();
+            side = CompareColumnSource();
     }
     refreshSourcesAndCompare();
 }
@@ -89,21 +90,10 @@ void CompareColumnsWindow::watchModelLoad(bool isA, TableModel *model, const QSt
             Qt::SingleShotConnection);
 }
 
-bool CompareColumnsWindow::isSet(const CompareColumnsConfig::Source &source)
+bool CompareColumnsWindow::isSet(const CompareColumnSource &source)
 {
-    const TableModel *model = source.model;
-    return model && source.columnIndex >= 0 && source.columnIndex < model->getVisibleColCount();
-}
-
-QStringList CompareColumnsWindow::columnValues(const CompareColumnsConfig::Source &source)
-{
-    QStringList values;
-    TableModel *model = source.model;
-    if (!isSet(source))
-        return values;
-    for (int row = std::max(0, source.headerRowCount); row < model->getVisibleRowCount(); ++row)
-        values.append(model->data(model->index(row, source.columnIndex)).toString());
-    return values;
+    const TableModel *model = source.tableModel;
+    return model && source.column >= 0 && source.column < model->getVisibleColCount();
 }
 
 void CompareColumnsWindow::refreshSourcesAndCompare()
@@ -111,32 +101,14 @@ void CompareColumnsWindow::refreshSourcesAndCompare()
     onlyA.clear();
     inBoth.clear();
     onlyB.clear();
-    if (isSet(configuration.a) && isSet(configuration.b)) {
-        const QStringList valuesA = columnValues(configuration.a);
-        const QStringList valuesB = columnValues(configuration.b);
+    if (isSet(configuration.sourceA) && isSet(configuration.sourceB)) {
+        CompareColumnsConfig request = configuration;
+        CompareColumnsWorker::readSourceValues(request);
+        CompareColumnsResult result = CompareColumnsWorker::computeComparison(request, {});
         ++comparisons;
-        QSet<QString> keysA;
-        QSet<QString> keysB;
-        for (const QString &value : valuesA)
-            keysA.insert(configuration.normalized(value));
-        for (const QString &value : valuesB)
-            keysB.insert(configuration.normalized(value));
-        QSet<QString> listed;
-        for (const QString &value : valuesA) {
-            const QString key = configuration.normalized(value);
-            if (listed.contains(key))
-                continue;
-            listed.insert(key);
-            (keysB.contains(key) ? inBoth : onlyA).append(value);
-        }
-        listed.clear();
-        for (const QString &value : valuesB) {
-            const QString key = configuration.normalized(value);
-            if (!keysA.contains(key) && !listed.contains(key)) {
-                listed.insert(key);
-                onlyB.append(value);
-            }
-        }
+        onlyA = std::move(result.aOnly);
+        inBoth = std::move(result.inBoth);
+        onlyB = std::move(result.bOnly);
     }
     showCounts();
 }

@@ -63,8 +63,7 @@ Q_SIGNALS:
 
 private:
     // A source is set when it has a table and its column lies inside it.
-    static bool isSet(const CompareColumnsConfig::Source &source);
-    static QStringList columnValues(const CompareColumnsConfig::Source &source);
+    static bool isSet(const CompareColumnSource &source);
     void showCounts();
 
     Settings settings;

@@ -4,29 +4,32 @@
 
 namespace {
 
-const QString noExtension = QStringLiteral("(none)");
+// The text after the last '.' of a file name, and the name before that dot.
+struct NameParts
+{
+    QString suffix;
+    QString completeBaseName;
+};
 
-// The suffix after the last '.', or empty when the name has none or nothing before it.
-QString suffixOf(const QString &name)
+NameParts splitName(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot <= 0 || dot == name.size() - 1)
-        return QString();
-    return name.mid(dot + 1).toLower();
+    if (dot < 0)
+        return { QString(), name };
+    return { name.mid(dot + 1).toLower(), name.left(dot) };
 }
 
 } // namespace
 
 QString effectiveFileExtension(const QString &path, const QString &fallback)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QString suffix = suffixOf(name);
-    if (suffix.isEmpty())
-        return noExtension;
-    if (suffix != QLatin1String("gz"))
-        return suffix;
-    const QString inner = suffixOf(name.left(name.size() - 3));
+    // Only the file name counts: dots in folder names are no extension.
+    const NameParts name = splitName(QFileInfo(path).fileName());
+    if (name.suffix != QLatin1String("gz"))
+        return name.suffix.isEmpty() || name.completeBaseName.isEmpty() ? noFileExtension
+                                                                        : name.suffix;
+    const QString inner = splitName(name.completeBaseName).suffix;
     if (!inner.isEmpty())
         return inner;
-    return fallback.isEmpty() ? noExtension : fallback.toLower();
+    return fallback.isEmpty() ? noFileExtension : fallback.toLower();
 }

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+// The extension that stands for a file name without one. Stored in preference files and
+// compared with, so it is never translated.
+inline const QString noFileExtension = QStringLiteral("(none)");
+
 // The extension that picks a file's profile: the lower-cased suffix of the file name; for a
-// gzip file the suffix of the inner name, else the lower-cased fallback ("(none)" when that is
-// empty); "(none)" for a name without suffix or without base name (".hidden").
+// gzip file the suffix of the inner name, else the lower-cased fallback (noFileExtension when
+// that is empty); noFileExtension for a name without suffix or without base name (".csv").
 QString effectiveFileExtension(const QString &path, const QString &fallback = QString());

@@ -2,6 +2,7 @@
 
 #include "columntools/columntoolshost.h"
 #include "columntools/comparecolumnsconfig.h"
+#include "columntools/comparesourcehost.h"
 #include "commands/commandtable.h"
 #include "core/context.h"
 #include "core/extensiondata.h"
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow,
                    public FramedWindowInterface,
                    public PluginLauncherHostInterface,
                    public ColumnToolsHost,
+                   public CompareSourceHost,
                    public RecoveryWindowHostInterface
 {
     Q_OBJECT
@@ -2087,7 +2089,10 @@ private:
 public:
     void openCompareColumnsWindow();
     CompareColumnsWindow *currentCompareColumnsWindow() const;
-    TableView *getCompareColumnsTableView(const CompareColumnsConfig::Source &source,
+    // The sources the compare window's pickers offer.
+    TableModel *compareActiveTable() const override;
+    QList<TableModel *> compareOpenTables() const override;
+    TableView *getCompareColumnsTableView(const CompareColumnSource &source,
                                           bool openIfMissing);
     // "Undo Last Change" while the log holds a step, "Undo All Changes" while a source table
     // stands elsewhere than when it was handed over.
@@ -2122,7 +2127,7 @@ private:
     // leaves it again when it is destroyed, whichever road takes it.
     void recordCompareUndoIndex(TableView *view, int index);
     // The source's table made active, or null when it has none or its column is outside it.
-    TableView *compareActionTable(const CompareColumnsConfig::Source &source);
+    TableView *compareActionTable(const CompareColumnSource &source);
     QPointer<CompareColumnsWindow> compareColumnsWindow;
     QPointer<TableView> compareTableA;
     QPointer<TableView> compareTableB;

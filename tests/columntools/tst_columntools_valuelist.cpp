@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -310,6 +311,46 @@ private Q_SLOTS:
         QCOMPARE(l.toggles, 2);
         QCOMPARE(l.list.item(2)->checkState(), Qt::Checked);
         QCOMPARE(l.finished, 2);
+    }
+
+    void doubleClickOnALongColumnEndsAsItWas()
+    {
+        // Long enough for the filter to run as a document job in a nested event loop.
+        QStringList cells;
+        for (int i = 0; i < 250000; ++i)
+            cells << QStringLiteral("v%1").arg(i % 8);
+        ValuesPopup p(cells);
+        ColumnToolsValueList *list = p->valuesList();
+        const int undoSteps = p.table.stack()->count();
+        const QPoint at = list->visualItemRect(list->item(2)).center() - QPoint(40, 0);
+        bool secondWhileFirstRan = false;
+        // The second gesture of the double click lands while the first one's filter runs. A
+        // mouse event cannot deliver it: the job holds back all user input but its progress
+        // dialog's until it ends. So the gesture goes through the list's own steps.
+        QTimer::singleShot(0, list, [&] {
+            secondWhileFirstRan = p->isApplyingFilter();
+            list->onDragStarted();
+            list->setRowChecked(2, true, true);
+            list->onDragFinished();
+        });
+        sendMouse(list->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+        QCOMPARE(list->item(2)->checkState(), Qt::Unchecked);
+        sendMouse(list->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+        QVERIFY(secondWhileFirstRan);
+        QTRY_VERIFY(!p->isApplyingFilter());
+        QCOMPARE(list->item(2)->checkState(), Qt::Checked);
+        // The second list cancelled the first run and, equal to the restored filters, ran
+        // nothing more.
+        QTRY_VERIFY(p.table.model->filters.empty());
+        QVERIFY(p.table.model->filteredOutRows.empty());
+        QCOMPARE(p.table.model->getVisibleRowCount(), 250001);
+        // Closing with OK leaves no undo step: nothing changed.
+        for (QPushButton *button : p.popup->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("OK"))
+                button->click();
+        }
+        QTRY_VERIFY(!p.popup || !p.popup->isVisible());
+        QCOMPARE(p.table.stack()->count(), undoSteps);
     }
 
     void spaceBarIsOneGesture()

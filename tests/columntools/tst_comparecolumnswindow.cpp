@@ -52,15 +52,15 @@ void TestCompareColumnsWindow::comparesOnlyWhenBothSourcesAreSet()
     fillColumn(b, { "key", "k2", "k4" });
     std::unique_ptr<CompareColumnsWindow> window(newWindow());
     CompareColumnsConfig config;
-    config.a.model = &a;
-    config.a.columnIndex = columnA;
-    config.b.model = tableB ? &b : nullptr;
-    config.b.columnIndex = columnB;
+    config.sourceA.tableModel = &a;
+    config.sourceA.column = columnA;
+    config.sourceB.tableModel = tableB ? &b : nullptr;
+    config.sourceB.column = columnB;
     const int before = window->compareCount();
     window->setConfig(config);
     QCOMPARE(window->compareCount(), before + (compared ? 1 : 0));
-    QCOMPARE(window->aOnlyValues(), compared ? QStringList({ "k1", " k3" }) : QStringList());
-    QCOMPARE(window->bothValues(), compared ? QStringList({ "K2 " }) : QStringList());
+    QCOMPARE(window->aOnlyValues(), compared ? QStringList({ "k1", "k3" }) : QStringList());
+    QCOMPARE(window->bothValues(), compared ? QStringList({ "K2" }) : QStringList());
     QCOMPARE(window->bOnlyValues(), compared ? QStringList({ "k4" }) : QStringList());
 }
 
@@ -72,10 +72,10 @@ void TestCompareColumnsWindow::aRefreshReadsTheTablesAgain()
     fillColumn(b, { "key", "k2", "k4" });
     std::unique_ptr<CompareColumnsWindow> window(newWindow());
     CompareColumnsConfig config;
-    config.a.model = &a;
-    config.a.columnIndex = 0;
-    config.b.model = &b;
-    config.b.columnIndex = 0;
+    config.sourceA.tableModel = &a;
+    config.sourceA.column = 0;
+    config.sourceB.tableModel = &b;
+    config.sourceB.column = 0;
     window->setConfig(config);
     QCOMPARE(window->bOnlyValues(), QStringList({ "k4" }));
     b.setData(b.index(2, 0), QStringLiteral("k1"));

@@ -94,6 +94,22 @@ CompareColumnsWindow *MainWindow::currentCompareColumnsWindow() const
     return compareColumnsWindow;
 }
 
+TableModel *MainWindow::compareActiveTable() const
+{
+    const TableView *view = activeTable();
+    return view ? view->tableModel() : nullptr;
+}
+
+QList<TableModel *> MainWindow::compareOpenTables() const
+{
+    QList<TableModel *> models;
+    for (const TableView *view : getAllTableViews()) {
+        if (view && view->tableModel())
+            models.append(view->tableModel());
+    }
+    return models;
+}
+
 void MainWindow::openCompareColumnsWindow()
 {
     if (compareColumnsWindow) {
@@ -138,12 +154,12 @@ void MainWindow::openCompareColumnsWindow()
             SLOT(onCompareColumnsUndoAllChanges()));
 }
 
-TableView *MainWindow::getCompareColumnsTableView(const CompareColumnsConfig::Source &source,
+TableView *MainWindow::getCompareColumnsTableView(const CompareColumnSource &source,
                                                   bool openIfMissing)
 {
-    if (source.model) {
+    if (source.tableModel) {
         for (TableView *view : getAllTableViews()) {
-            if (view->tableModel() == source.model)
+            if (view->tableModel() == source.tableModel)
                 return view;
         }
     }
@@ -233,27 +249,27 @@ void MainWindow::onCompareColumnsReloadFile(bool isA, const QString &path,
     compareColumnsWindow->setLoadedModel(isA, model, requestId);
 }
 
-TableView *MainWindow::compareActionTable(const CompareColumnsConfig::Source &source)
+TableView *MainWindow::compareActionTable(const CompareColumnSource &source)
 {
     TableView *view = getCompareColumnsTableView(source, true);
     if (!view || !view->tableModel())
         return nullptr;
     setActiveTable(view);
     const int columns = view->tableModel()->getVisibleColCount();
-    return source.columnIndex >= 0 && source.columnIndex < columns ? view : nullptr;
+    return source.column >= 0 && source.column < columns ? view : nullptr;
 }
 
 std::vector<int> MainWindow::compareMatchingRows(TableView *view, const CompareColumnsConfig &config,
                                                  bool isA, const QStringList &values) const
 {
-    const CompareColumnsConfig::Source &source = config.source(isA);
+    const CompareColumnSource &source = config.source(isA);
     const TableModel *model = view->tableModel();
     QSet<QString> wanted;
     for (const QString &value : values)
         wanted.insert(config.normalized(value));
     std::vector<int> rows;
-    for (int row = std::max(0, source.headerRowCount); row < model->getVisibleRowCount(); ++row) {
-        if (wanted.contains(config.normalized(cellText(model, row, source.columnIndex))))
+    for (int row = std::max(0, source.headerRows); row < model->getVisibleRowCount(); ++row) {
+        if (wanted.contains(config.normalized(cellText(model, row, source.column))))
             rows.push_back(row);
     }
     return rows;
@@ -264,7 +280,7 @@ void MainWindow::onCompareColumnsRemoveRows(bool fromA, const QStringList &value
     if (!compareColumnsWindow || values.isEmpty())
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
-    const CompareColumnsConfig::Source &source = config.source(fromA);
+    const CompareColumnSource &source = config.source(fromA);
     TableView *view = compareActionTable(source);
     if (!view)
         return;
@@ -273,7 +289,7 @@ void MainWindow::onCompareColumnsRemoveRows(bool fromA, const QStringList &value
     if (matching.empty())
         return;
     std::vector<int> rows = model->getRawRows(matching);
-    std::erase_if(rows, [&source](int row) { return row < source.headerRowCount; });
+    std::erase_if(rows, [&source](int row) { return row < source.headerRows; });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty())
@@ -287,14 +303,14 @@ void MainWindow::onCompareColumnsSelectCells(bool inA, const QStringList &values
     if (!compareColumnsWindow || values.isEmpty())
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
-    const CompareColumnsConfig::Source &source = config.source(inA);
+    const CompareColumnSource &source = config.source(inA);
     TableView *view = compareActionTable(source);
     if (!view)
         return;
     TableModel *model = view->tableModel();
     RangeVector cells;
     for (int row : compareMatchingRows(view, config, inA, values))
-        cells.push_back(Range(row, source.columnIndex, 1));
+        cells.push_back(Range(row, source.column, 1));
     if (cells.empty())
         return;
     cells.front().hasMainCell = true;
@@ -308,8 +324,8 @@ void MainWindow::onCompareColumnsAddValues(bool toA, const QStringList &values, 
     if (!compareColumnsWindow || values.isEmpty())
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
-    const CompareColumnsConfig::Source &to = config.source(toA);
-    const CompareColumnsConfig::Source &from = config.source(!toA);
+    const CompareColumnSource &to = config.source(toA);
+    const CompareColumnSource &from = config.source(!toA);
     TableView *toView = compareActionTable(to);
     if (!toView)
         return;
@@ -324,7 +340,7 @@ void MainWindow::onCompareColumnsAddValues(bool toA, const QStringList &values, 
     const int count = int(values.size());
     QList<QPair<int, int>> map;
     if ((mergeColumns || addMissingColumns) && fromModel && !fromNames.isEmpty())
-        map = columnMap(fromNames, from.columnIndex, toNames, to.columnIndex, mergeColumns,
+        map = columnMap(fromNames, from.column, toNames, to.column, mergeColumns,
                         addMissingColumns);
 
     auto *compound = new TableUndoCommand(toModel);
@@ -332,14 +348,14 @@ void MainWindow::onCompareColumnsAddValues(bool toA, const QStringList &values, 
     addNewColumns(compound, toModel, toNames, oldCount);
     const bool before = rowsBefore == 0;
     new InsertRowsCommand(toModel,
-                          RangeVector { Range(before ? 0 : rowsBefore - 1, to.columnIndex, 1) },
+                          RangeVector { Range(before ? 0 : rowsBefore - 1, to.column, 1) },
                           count, before, false, compound);
     RangeVector cells;
     for (int j = 0; j < count; ++j)
-        cells.push_back(cellWithValue(rowsBefore + j, to.columnIndex, values.at(j)));
+        cells.push_back(cellWithValue(rowsBefore + j, to.column, values.at(j)));
     if (!map.isEmpty() && fromModel) {
         const QHash<QString, int> fromRows
-            = indexByKey(fromModel, config, from.headerRowCount, from.columnIndex);
+            = indexByKey(fromModel, config, from.headerRows, from.column);
         for (int j = 0; j < count; ++j) {
             const auto found = fromRows.constFind(config.normalized(values.at(j)));
             if (found == fromRows.constEnd())
@@ -360,8 +376,8 @@ void MainWindow::onCompareColumnsMergeColumns(bool fromAToB, const QStringList &
     if (!compareColumnsWindow || values.isEmpty())
         return;
     const CompareColumnsConfig config = compareColumnsWindow->config();
-    const CompareColumnsConfig::Source &from = config.source(fromAToB);
-    const CompareColumnsConfig::Source &to = config.source(!fromAToB);
+    const CompareColumnSource &from = config.source(fromAToB);
+    const CompareColumnSource &to = config.source(!fromAToB);
     TableView *fromView = getCompareColumnsTableView(from, false);
     TableView *toView = getCompareColumnsTableView(to, false);
     if (!fromView || !toView || !fromView->tableModel() || !toView->tableModel())
@@ -370,8 +386,8 @@ void MainWindow::onCompareColumnsMergeColumns(bool fromAToB, const QStringList &
     TableModel *toModel = toView->tableModel();
     QStringList toNames = toModel->getAllColumnNames();
     const int oldCount = int(toNames.size());
-    const QList<QPair<int, int>> map = columnMap(fromModel->getAllColumnNames(), from.columnIndex,
-                                                 toNames, to.columnIndex, true, addMissingColumns);
+    const QList<QPair<int, int>> map = columnMap(fromModel->getAllColumnNames(), from.column,
+                                                 toNames, to.column, true, addMissingColumns);
     if (map.isEmpty())
         return;
     setActiveTable(toView);
@@ -379,8 +395,8 @@ void MainWindow::onCompareColumnsMergeColumns(bool fromAToB, const QStringList &
     compound->setText(QStringLiteral("CompareColumnsMergeColumns"));
     addNewColumns(compound, toModel, toNames, oldCount);
     const QHash<QString, int> fromRows
-        = indexByKey(fromModel, config, from.headerRowCount, from.columnIndex);
-    const QHash<QString, int> toRows = indexByKey(toModel, config, to.headerRowCount, to.columnIndex);
+        = indexByKey(fromModel, config, from.headerRows, from.column);
+    const QHash<QString, int> toRows = indexByKey(toModel, config, to.headerRows, to.column);
     RangeVector cells;
     for (const QString &value : values) {
         const QString key = config.normalized(value);

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void undoAllChangesReturnsToTheBaseIndexes();
     void sameTableOnBothSidesLogsEachStepOnce();
     void secondRequestRaisesTheOpenWindow();
+    void pickersFindTheOpenTables();
     void toolWindowsTakeTheWindowsSettings_data();
     void toolWindowsTakeTheWindowsSettings();
 
@@ -88,10 +89,10 @@ void TestMainWindowCompare::openSources(const QByteArray &headerB, bool sameTabl
     QTRY_COMPARE(a->tableModel()->getVisibleRowCount(), 11);
     QTRY_COMPARE(b->tableModel()->getVisibleRowCount(), 11);
     CompareColumnsConfig config = compare->config();
-    config.a.columnIndex = 0;
-    config.b.columnIndex = 0;
-    config.a.model = a->tableModel();
-    config.b.model = b->tableModel();
+    config.sourceA.column = 0;
+    config.sourceB.column = 0;
+    config.sourceA.tableModel = a->tableModel();
+    config.sourceB.tableModel = b->tableModel();
     compare->setConfig(config);
 }
 
@@ -227,7 +228,7 @@ void TestMainWindowCompare::headerRowsAreNeverRemoved()
     QCOMPARE(cell(a, 1, 0), QStringLiteral("k2"));
     // A header count of 0 makes the first row data.
     CompareColumnsConfig config = compare->config();
-    config.a.headerRowCount = 0;
+    config.sourceA.headerRows = 0;
     compare->setConfig(config);
     window->onCompareColumnsRemoveRows(true, { "key" });
     QCOMPARE(a->tableModel()->getVisibleRowCount(), 8);
@@ -298,7 +299,7 @@ void TestMainWindowCompare::sameTableOnBothSidesLogsEachStepOnce()
     openSources("key,name", true);
     QCOMPARE(a, b);
     CompareColumnsConfig config = compare->config();
-    config.b.columnIndex = 1;
+    config.sourceB.column = 1;
     compare->setConfig(config);
     window->onCompareColumnsRemoveRows(true, { "k5" });
     window->onCompareColumnsAddValues(false, { "x" }, false, false);
@@ -321,6 +322,17 @@ void TestMainWindowCompare::secondRequestRaisesTheOpenWindow()
     QTRY_VERIFY(!window->currentCompareColumnsWindow());
     QVERIFY(window->compareColumnsChangeLog().empty());
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 12);
+}
+
+void TestMainWindowCompare::pickersFindTheOpenTables()
+{
+    openSources();
+    const CompareSourceHost *host = window.get();
+    const QList<TableModel *> open = host->compareOpenTables();
+    QVERIFY(open.contains(a->tableModel()));
+    QVERIFY(open.contains(b->tableModel()));
+    window->setActiveTable(b);
+    QCOMPARE(host->compareActiveTable(), b->tableModel());
 }
 
 void TestMainWindowCompare::toolWindowsTakeTheWindowsSettings_data()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "columntools/comparecolumnsconfig.h"
+#include "core/worker.h"
+
+#include <memory>
+
+class QMutex;
+
+// Compares the values of two columns into the values only in A, in both and only in B, on
+// the compare window's thread. Keeps nothing between requests. The columns' texts are read
+// on the GUI thread first (readSourceValues), so a comparison never touches a live table.
+class CompareColumnsWorker : public Worker
+{
+    Q_OBJECT
+
+public:
+    CompareColumnsWorker(std::shared_ptr<bool> cancelFlag, std::shared_ptr<QMutex> cancelMutex);
+
+    static void registerMetaTypes();
+
+    // Fills both sides' values from their tables. GUI thread, as the tables are read.
+    static bool readSourceValues(CompareColumnsConfig &config,
+                                 const ProgressCallback &progress = {});
+    // Appends the texts of the side's column from row headerRows on, visible rows only, in
+    // row order; a side without table or with a column outside it adds nothing. Reports
+    // between from and to; false when the callback asked to stop.
+    static bool readColumnValues(const ProgressCallback &progress, const CompareColumnSource &side,
+                                 QStringList &out, float from, float to);
+    static CompareColumnsResult computeComparison(const CompareColumnsConfig &config,
+                                                  const ProgressCallback &progress);
+    // Case-insensitive ascending order, equal texts in no defined order; false when cancelled,
+    // the list then partly sorted.
+    static bool sortWithProgress(const ProgressCallback &progress, QStringList &list, float from,
+                                 float to);
+
+public Q_SLOTS:
+    void executeComparison(CompareColumnsConfig config, int requestId);
+
+Q_SIGNALS:
+    void finishedSignal(int requestId, CompareColumnsResult result);
+};

@@ -1,0 +1,41 @@
+#include "ui/stylemarks.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <algorithm>
+
+void setTransparentBackground(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty("transparentBackground", true);
+}
+
+void setCompactTable(QWidget *widget)
+{
+    if (widget)
+        widget->setProperty("compactTable", true);
+}
+
+QTableWidget *makeCompactListTable()
+{
+    auto *table = new QTableWidget;
+    table->setColumnCount(1);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setShowGrid(false);
+    table->setDragEnabled(false);
+    table->setAcceptDrops(false);
+    table->setDragDropMode(QAbstractItemView::NoDragDrop);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(QFontMetrics(table->font()).height() + 4, 18));
+    table->setWordWrap(false);
+    setCompactTable(table);
+    return table;
+}
