@@ -92,8 +92,12 @@ void MainWindow::applyCheckForUpdatesSetting()
 
 void MainWindow::setSettings(const Settings &newSettings, bool applyTheme)
 {
-    if (&newSettings != &settings)
+    if (&newSettings != &settings) {
         settings = newSettings;
+        // The application's settings know no custom themes: those are the window's own, read
+        // from the themes folder, and a theme chosen by one of their names needs them.
+        reloadCustomThemes(false);
+    }
     propagateSettings(applyTheme, false);
 }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void editingTheCurrentThemeFileRethemes();
     void newFileReloadsEveryTheme();
     void unresolvedNameGetsItsThemeOnceLoaded();
+    void settingsHandedInKeepTheCustomThemes();
     void systemSchemeSwitch_data();
     void systemSchemeSwitch();
 
@@ -156,6 +157,23 @@ void TestMainWindowThemes::unresolvedNameGetsItsThemeOnceLoaded()
     QCOMPARE(theme.customThemeNames(), QStringList({ "Ocean" }));
     theme.reapplyCurrentTheme();
     QCOMPARE(background(theme), QColor("#203040"));
+}
+
+void TestMainWindowThemes::settingsHandedInKeepTheCustomThemes()
+{
+    QVERIFY(writeFile(themeFile(QStringLiteral("Ocean.csv")), themeText("#102030")));
+    const auto window = makeWindow(QStringLiteral("Ocean"));
+    QCOMPARE(background(window->windowTheme()), QColor("#102030"));
+    // As the application hands every window its settings after start-up: they were read from
+    // the settings file and carry the theme's name only.
+    Settings handedIn;
+    Theme named;
+    named.setTheme(QStringLiteral("Ocean"));
+    handedIn.setTheme(named);
+    window->setSettings(handedIn, true);
+    QCOMPARE(window->windowSettings().theme().customThemeNames(), QStringList({ "Ocean" }));
+    QCOMPARE(window->windowTheme().currentThemeName(), QStringLiteral("Ocean"));
+    QCOMPARE(background(window->windowTheme()), QColor("#102030"));
 }
 
 void TestMainWindowThemes::systemSchemeSwitch_data()
