@@ -21,13 +21,13 @@ namespace {
 
 QByteArray generatedTable(char delimiter)
 {
-    QByteArray out = QByteArray("Order") + delimiter + "Date" + delimiter + "Region" + delimiter
-        + "Amount\n";
+    QByteArray out
+        = QByteArray("Order") + delimiter + "Date" + delimiter + "Region" + delimiter + "Amount\n";
     const char *regions[] = { "North", "South", "East", "West" };
     for (int row = 1; row <= 40; ++row) {
         out += QByteArray::number(1000 + row) + delimiter + "2024-03-"
-            + QByteArray::number(row % 28 + 1).rightJustified(2, '0') + delimiter
-            + regions[row % 4] + delimiter + QByteArray::number(row * 17.25, 'f', 2) + '\n';
+            + QByteArray::number(row % 28 + 1).rightJustified(2, '0') + delimiter + regions[row % 4]
+            + delimiter + QByteArray::number(row * 17.25, 'f', 2) + '\n';
     }
     return out;
 }

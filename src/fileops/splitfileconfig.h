@@ -16,7 +16,11 @@ enum SplitColumnMode { SplitColumnEqualSplit = 0, SplitColumnRanges = 1 };
 enum SplitEqualBy { SplitNumberOfFiles = 0, SplitItemsPerFile = 1 };
 enum SplitGroupBy { SplitByValue = 0, SplitByStartingLetter = 1, SplitByNumericalValue = 2 };
 enum SplitValueGrouping { SplitEveryChange = 0, SplitCombineSameValues = 1 };
-enum SplitLetterGrouping { SplitLettersExplicit = 0, SplitLettersPerGroup = 1, SplitLetterDivisions = 2 };
+enum SplitLetterGrouping {
+    SplitLettersExplicit = 0,
+    SplitLettersPerGroup = 1,
+    SplitLetterDivisions = 2
+};
 enum SplitNumericGrouping { SplitNumericInterval = 0, SplitNumericDivisions = 1 };
 enum SplitSeparatorKind { SplitBlankRows = 0, SplitSeparatorByRule = 1 };
 enum SplitSeparatorRule { SplitRuleEquals = 0, SplitRuleContains = 1, SplitRuleRegex = 2 };

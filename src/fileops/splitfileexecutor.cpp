@@ -28,8 +28,7 @@ int firstDataColumn(const SplitSource &source)
 
 // Applies the fallback rule to one axis: an unusable plan becomes the whole data range with
 // the flag set; a usable plan without parts gets that range without it.
-std::vector<SplitSegment> partsOrFallback(SplitAxisPlan plan, int count, int first,
-                                          bool &fellBack)
+std::vector<SplitSegment> partsOrFallback(SplitAxisPlan plan, int count, int first, bool &fellBack)
 {
     fellBack = !plan.valid;
     if (!plan.valid || plan.segments.empty())
@@ -60,7 +59,8 @@ QString cutToUtf8Bytes(const QString &text, int maxBytes)
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool pair
+            = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const int width = pair ? 4 : c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
         if (bytes + width > maxBytes)
             break;
@@ -87,8 +87,8 @@ QString defaultSplitFolder(const QString &sourcePath)
         return QString();
     const QFileInfo source(sourcePath);
     const QString base = source.completeBaseName().trimmed();
-    const QString name = base.isEmpty() ? QStringLiteral("split")
-                                        : QStringLiteral("%1 split").arg(base);
+    const QString name
+        = base.isEmpty() ? QStringLiteral("split") : QStringLiteral("%1 split").arg(base);
     const QDir folder = source.absoluteDir();
     QString candidate = folder.filePath(name);
     for (int k = 1; QFileInfo(candidate).exists() && !QFileInfo(candidate).isDir(); ++k)
@@ -98,7 +98,8 @@ QString defaultSplitFolder(const QString &sourcePath)
 
 bool splitOutputPathLess(const QString &a, const QString &b)
 {
-    const int byName = QFileInfo(a).fileName().compare(QFileInfo(b).fileName(), Qt::CaseInsensitive);
+    const int byName
+        = QFileInfo(a).fileName().compare(QFileInfo(b).fileName(), Qt::CaseInsensitive);
     if (byName != 0)
         return byName < 0;
     return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -237,12 +238,12 @@ SplitPlan SplitFileExecutor::buildPlan(const SplitSource *source, const SplitFil
     }
     const int headerRows = firstDataRow(*source);
     const int headerCols = firstDataColumn(*source);
-    plan.rowParts = partsOrFallback(planRows(*source, config),
-                                    source->visibleRowCount() - headerRows, headerRows,
-                                    plan.rowsFellBack);
-    plan.columnParts = partsOrFallback(planColumns(*source, config),
-                                       source->visibleColCount() - headerCols, headerCols,
-                                       plan.columnsFellBack);
+    plan.rowParts
+        = partsOrFallback(planRows(*source, config), source->visibleRowCount() - headerRows,
+                          headerRows, plan.rowsFellBack);
+    plan.columnParts
+        = partsOrFallback(planColumns(*source, config), source->visibleColCount() - headerCols,
+                          headerCols, plan.columnsFellBack);
     const QString extension = extensionOf(config);
     const int rowParts = int(plan.rowParts.size());
     const int columnParts = int(plan.columnParts.size());
@@ -250,9 +251,9 @@ SplitPlan SplitFileExecutor::buildPlan(const SplitSource *source, const SplitFil
     plan.files.reserve(std::size_t(rowParts) * std::size_t(columnParts));
     for (int i = 0; i < rowParts; ++i) {
         for (int j = 0; j < columnParts; ++j) {
-            const QString part = partText(*source, config, plan.rowParts[std::size_t(i)], i,
-                                          rowParts, plan.columnParts[std::size_t(j)], j,
-                                          columnParts);
+            const QString part
+                = partText(*source, config, plan.rowParts[std::size_t(i)], i, rowParts,
+                           plan.columnParts[std::size_t(j)], j, columnParts);
             const QString path = uniqueOutputPath(folder, outputBaseName(config, part), extension,
                                                   used, config.existingFiles);
             plan.files.push_back({ i, j, path });
@@ -356,8 +357,8 @@ SplitFileResult SplitFileExecutor::execute(TableModel *source, const SplitFileCo
     return execute(&modelSource, config, progress);
 }
 
-SplitFileResult SplitFileExecutor::execute(const SplitSource *source,
-                                           const SplitFileConfig &config, const Progress &progress)
+SplitFileResult SplitFileExecutor::execute(const SplitSource *source, const SplitFileConfig &config,
+                                           const Progress &progress)
 {
     SplitFileResult result;
     const auto cancel = [&result] {
@@ -381,8 +382,7 @@ SplitFileResult SplitFileExecutor::execute(const SplitSource *source,
         const float low = planShare + (1.0f - planShare) * float(n) / files;
         const float high = planShare + (1.0f - planShare) * float(n + 1) / files;
         const Progress slice = [&progress, low, high](float fraction) {
-            return reportProgress(progress,
-                                  low + (high - low) * std::clamp(fraction, 0.0f, 1.0f));
+            return reportProgress(progress, low + (high - low) * std::clamp(fraction, 0.0f, 1.0f));
         };
         const SplitOutputFile &file = plan.files[n];
         bool canceled = false;

@@ -87,7 +87,8 @@ SplitAxisPlan rangePlan(const std::vector<int> &rangeStarts, const AxisBounds &b
     }
     if (kept.empty())
         return invalidPlan();
-    return validPlan(shifted(SplitFileExecutor::segmentsFromStarts(kept, bounds.count), bounds.first));
+    return validPlan(
+        shifted(SplitFileExecutor::segmentsFromStarts(kept, bounds.count), bounds.first));
 }
 
 SplitAxisPlan equalPlan(const SplitEqualSpec &equal, const AxisBounds &bounds, bool anyOtherIsSize)
@@ -322,8 +323,9 @@ SplitAxisPlan SplitFileExecutor::planLetterGroups(const SplitSource &source,
     } else {
         const int width = spec.letterGrouping == SplitLettersPerGroup
             ? std::max(1, spec.lettersPerGroup)
-            : std::max(1, (letterCount + std::max(1, spec.letterDivisions) - 1)
-                              / std::max(1, spec.letterDivisions));
+            : std::max(1,
+                       (letterCount + std::max(1, spec.letterDivisions) - 1)
+                           / std::max(1, spec.letterDivisions));
         for (int start = width; start < letterCount; start += width)
             starts.push_back(start);
     }
@@ -435,7 +437,8 @@ SplitAxisPlan SplitFileExecutor::planNumericGroups(const SplitSource &source,
         b.high = std::max(b.high, entry.value);
         segments[std::size_t(b.part)].indexes.push_back(entry.row);
     }
-    QString name = source.headerRowCount() > 0 ? source.columnName(spec.column).trimmed() : QString();
+    QString name
+        = source.headerRowCount() > 0 ? source.columnName(spec.column).trimmed() : QString();
     if (name.isEmpty())
         name = tr("Column %1").arg(spec.column + 1);
     for (const auto &[key, b] : bins) {
@@ -486,7 +489,8 @@ SplitAxisPlan SplitFileExecutor::planSeparatorRows(const SplitSource &source,
             || spec.text.trimmed().isEmpty())
             return invalidPlan();
         if (spec.rule != SplitRuleEquals && spec.rule != SplitRuleContains) {
-            pattern = QRegularExpression(spec.text, spec.caseSensitive
+            pattern = QRegularExpression(spec.text,
+                                         spec.caseSensitive
                                              ? QRegularExpression::NoPatternOption
                                              : QRegularExpression::CaseInsensitiveOption);
             if (!pattern.isValid())

@@ -37,7 +37,9 @@ constexpr int PreviewColLimit = 200;
 
 ExcelExportWindow::ExcelExportWindow(const Settings &settings, const QString &startFolder,
                                      const std::vector<TableView *> &tables, QWidget *parent)
-    : QWidget(parent, Qt::Window), settings(settings), folder(startFolder)
+    : QWidget(parent, Qt::Window)
+    , settings(settings)
+    , folder(startFolder)
 {
     for (TableView *table : tables)
         exportTables.emplace_back(table);
@@ -182,9 +184,9 @@ QGroupBox *ExcelExportWindow::createOptionsGroup()
     largeFileButtons->addButton(truncate, 0);
     largeFileButtons->addButton(separate, 1);
     separate->setChecked(true);
-    for (QWidget *widget : { static_cast<QWidget *>(handlingLabel),
-                             static_cast<QWidget *>(truncate), static_cast<QWidget *>(separate),
-                             segments })
+    for (QWidget *widget :
+         { static_cast<QWidget *>(handlingLabel), static_cast<QWidget *>(truncate),
+           static_cast<QWidget *>(separate), segments })
         widget->setToolTip(tip);
     grid->addWidget(handlingLabel, 1, 0);
     grid->addWidget(segments, 1, 1, 1, 2, Qt::AlignLeft);
@@ -337,8 +339,7 @@ void ExcelExportWindow::updatePreview()
     if (model) {
         fillPreview(*model);
         configurePreview(std::max(model->headerRowBound(), 0));
-        QString title
-            = tr("Current CSV File Preview - %1").arg(fileLabelForView(entry.tableView));
+        QString title = tr("Current CSV File Preview - %1").arg(fileLabelForView(entry.tableView));
         if (model->getDataRowCount() > PreviewRowLimit
             || model->getDataColCount() > PreviewColLimit)
             title += tr(" (truncated)");

@@ -246,8 +246,8 @@ bool ExcelExportWindow::runExport(const QList<ExcelExport::Sheet> &sheets,
     showProgressDialog();
 
     QEventLoop loop;
-    const QMetaObject::Connection quit = connect(this, &ExcelExportWindow::exportLoopFinishedSignal,
-                                                 &loop, &QEventLoop::quit);
+    const QMetaObject::Connection quit
+        = connect(this, &ExcelExportWindow::exportLoopFinishedSignal, &loop, &QEventLoop::quit);
     Q_EMIT runExportSignal(sheets, outputPath, options);
     // An answer handled while the dialog painted would leave a loop started after its quit.
     if (!finished)
@@ -274,8 +274,8 @@ bool ExcelExportWindow::runExport(const QList<ExcelExport::Sheet> &sheets,
 void ExcelExportWindow::showProgressDialog()
 {
     closeProgressDialog();
-    progressDialog = new ProgressDialog(tr("Exporting Excel..."), tr("Cancel"), 0, 100, false,
-                                        this);
+    progressDialog
+        = new ProgressDialog(tr("Exporting Excel..."), tr("Cancel"), 0, 100, false, this);
     progressDialog->setAutoReset(false);
     progressDialog->setAutoClose(false);
     connect(progressDialog, &QProgressDialog::canceled, this,

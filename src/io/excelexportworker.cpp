@@ -16,8 +16,8 @@ bool ExcelExportWorker::reportStepProgress(float fraction)
     return !isCanceled();
 }
 
-void ExcelExportWorker::executeExport(const QList<ExcelExport::Sheet> &sheets,
-                                      const QString &path, const ExcelExport::Options &options)
+void ExcelExportWorker::executeExport(const QList<ExcelExport::Sheet> &sheets, const QString &path,
+                                      const ExcelExport::Options &options)
 {
     progressPlan = ProgressPlan();
     progressPlan.stepBoundaries = { 50 };
@@ -26,9 +26,8 @@ void ExcelExportWorker::executeExport(const QList<ExcelExport::Sheet> &sheets,
     updateProgress(0.0f);
 
     const QString outputPath = ExcelExport::normalizeOutputPath(path);
-    const ExcelExport::Progress build = [this](float fraction) {
-        return reportStepProgress(fraction);
-    };
+    const ExcelExport::Progress build
+        = [this](float fraction) { return reportStepProgress(fraction); };
     bool packing = false;
     const ExcelExport::Progress pack = [this, &packing](float fraction) {
         if (!packing) {

@@ -10,7 +10,9 @@ class LiteralSplitSource : public SplitSource
 {
 public:
     LiteralSplitSource(QList<QStringList> cells, int headerRows = 0, int headerCols = 0)
-        : cells(std::move(cells)), headerRows(headerRows), headerCols(headerCols)
+        : cells(std::move(cells))
+        , headerRows(headerRows)
+        , headerCols(headerCols)
     { }
 
     // One column whose first headerRows cells are header rows.

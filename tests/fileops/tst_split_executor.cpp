@@ -61,8 +61,8 @@ struct SplitTable
             csv += cells.join(u',').toUtf8() + '\n';
         }
         path = writeFileIn(dir, QStringLiteral("Sales.csv"), csv);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         model->setNumHeaderRows(headerRows);
         model->setNumHeaderCols(headerCols);
     }
@@ -103,8 +103,8 @@ void TestSplitExecutor::filesRepeatHeaders()
     const SplitFileResult result = SplitFileExecutor::execute(table.model.get(), config, {});
     QCOMPARE(result.errorMessage, QString());
     QCOMPARE(result.outputFiles.size(), 4);
-    QCOMPARE(table.filesOnDisk(), (QStringList { "Sales - 1.csv", "Sales - 2.csv",
-                                                 "Sales - 3.csv", "Sales - 4.csv" }));
+    QCOMPARE(table.filesOnDisk(),
+             (QStringList { "Sales - 1.csv", "Sales - 2.csv", "Sales - 3.csv", "Sales - 4.csv" }));
     // Rows 3-7 and 8-12; columns 2-3 and 4-5; each with header rows 0-2 and columns 0-1.
     for (int file = 0; file < 4; ++file) {
         const int firstRow = headerRows + (file / 2) * 5;
@@ -160,9 +160,8 @@ void TestSplitExecutor::cancelDuringThirdFile()
     SplitTable table;
     const float thirdStart = 0.05f + 0.95f * 2 / 5;
     const SplitFileResult result = SplitFileExecutor::execute(
-        table.model.get(), table.config(5), [thirdStart](float fraction) {
-            return fraction <= thirdStart + 0.001f;
-        });
+        table.model.get(), table.config(5),
+        [thirdStart](float fraction) { return fraction <= thirdStart + 0.001f; });
     QVERIFY(result.canceled);
     QCOMPARE(result.errorMessage, QStringLiteral("Split canceled."));
     QCOMPARE(result.outputFiles.size(), 2);
@@ -224,7 +223,8 @@ void TestSplitExecutor::modelSourceMatchesDisplay()
     QCOMPARE(source.rawColumnIndex(3), 4);
 
     // The hidden row and column are in no file.
-    const SplitFileResult result = SplitFileExecutor::execute(table.model.get(), table.config(1), {});
+    const SplitFileResult result
+        = SplitFileExecutor::execute(table.model.get(), table.config(1), {});
     QCOMPARE(result.outputFiles.size(), 1);
     const QList<QStringList> cells = readCells(result.outputFiles.first());
     QCOMPARE(cells.size(), headerRows + dataRows - 2);

@@ -55,9 +55,8 @@ void TestSplitNaming::plannedNames_data()
     const QStringList six { "h", "1", "2", "3", "4", "5", "6" };
     SplitFileConfig three;
     three.rows.equal.numberOfFiles = 3;
-    QTest::newRow("numbered suffix") << six << three
-                                     << QStringList { "Sales - 1.csv", "Sales - 2.csv",
-                                                      "Sales - 3.csv" };
+    QTest::newRow("numbered suffix")
+        << six << three << QStringList { "Sales - 1.csv", "Sales - 2.csv", "Sales - 3.csv" };
     SplitFileConfig enclosed = three;
     enclosed.names.position = SplitPrefix;
     enclosed.names.separator = QStringLiteral(" (Enclosed In Parentheses) ");
@@ -132,11 +131,16 @@ void TestSplitNaming::cleanNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("clean");
-    QTest::newRow("forbidden characters") << "a/b: c?" << "a_b_ c_";
-    QTest::newRow("line breaks and tabs") << " a\r\nb\t\tc " << "a b c";
-    QTest::newRow("control character and trailing dots") << "x\u0001y..." << "x_y";
-    QTest::newRow("only dots") << "..." << "split";
-    QTest::newRow("empty") << "   " << "split";
+    QTest::newRow("forbidden characters") << "a/b: c?"
+                                          << "a_b_ c_";
+    QTest::newRow("line breaks and tabs") << " a\r\nb\t\tc "
+                                          << "a b c";
+    QTest::newRow("control character and trailing dots") << "x\u0001y..."
+                                                         << "x_y";
+    QTest::newRow("only dots") << "..."
+                               << "split";
+    QTest::newRow("empty") << "   "
+                           << "split";
 }
 
 void TestSplitNaming::cleanNames()
@@ -166,7 +170,8 @@ void TestSplitNaming::longLabelsStillWrite()
     config.names.style = SplitByGroup;
     config.names.position = SplitPrefix;
     config.names.separator = QString();
-    const LiteralSplitSource source = LiteralSplitSource::column({ label, label, QStringLiteral("b") });
+    const LiteralSplitSource source
+        = LiteralSplitSource::column({ label, label, QStringLiteral("b") });
     const SplitFileResult result = SplitFileExecutor::execute(&source, config, {});
     QCOMPARE(result.errorMessage, QString());
     QCOMPARE(result.outputFiles.size(), 2);

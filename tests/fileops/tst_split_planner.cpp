@@ -80,12 +80,12 @@ void TestSplitPlanner::segmentFunctions_data()
     QTest::addColumn<int>("parameter");
     QTest::addColumn<QList<int>>("starts");
     QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("10 rows in 4 files") << "count" << 10 << 4 << QList<int> { 0, 3, 6, 9 }
-                                        << QList<int> { 3, 3, 3, 1 };
+    QTest::newRow("10 rows in 4 files")
+        << "count" << 10 << 4 << QList<int> { 0, 3, 6, 9 } << QList<int> { 3, 3, 3, 1 };
     QTest::newRow("10 rows in 6 files give 5 parts")
         << "count" << 10 << 6 << QList<int> { 0, 2, 4, 6, 8 } << QList<int> { 2, 2, 2, 2, 2 };
-    QTest::newRow("files below 1 read as 1") << "count" << 5 << 0 << QList<int> { 0 }
-                                             << QList<int> { 5 };
+    QTest::newRow("files below 1 read as 1")
+        << "count" << 5 << 0 << QList<int> { 0 } << QList<int> { 5 };
     QTest::newRow("3 per file") << "size" << 7 << 3 << QList<int> { 0, 3, 6 }
                                 << QList<int> { 3, 3, 1 };
     QTest::newRow("no rows") << "size" << 0 << 3 << QList<int> { 0 } << QList<int> { 0 };
@@ -140,8 +140,7 @@ void TestSplitPlanner::rowPlans_data()
     SplitFileConfig combine = groups(SplitByValue);
     combine.rows.groups.valueGrouping = SplitCombineSameValues;
     QTest::newRow("combine same values on a, a, b, a")
-        << aaba << 1 << combine << true << Parts { { 1, 2, 4 }, { 3 } }
-        << QStringList { "a", "b" };
+        << aaba << 1 << combine << true << Parts { { 1, 2, 4 }, { 3 } } << QStringList { "a", "b" };
     QTest::newRow("leading space is another value with the same label")
         << QStringList { " x", "x", "" } << 0 << combine << true << Parts { { 0 }, { 1 }, { 2 } }
         << QStringList { "x", "x", "(Blank)" };
@@ -170,10 +169,10 @@ void TestSplitPlanner::rowPlans_data()
         << Parts { { 1, 3 }, { 2, 4 } } << QStringList { "Price 0-5", "Price 10-20" };
     SplitFileConfig interval = groups(SplitByNumericalValue);
     interval.rows.groups.interval = 10;
-    QTest::newRow("interval 10")
-        << QStringList { "0", "10", "5", "20", "n/a" } << 0 << interval << true
-        << Parts { { 0, 2 }, { 1 }, { 3 }, { 4 } }
-        << QStringList { "Column 1 0-5", "Column 1 10-10", "Column 1 20-20", "Non-Numeric" };
+    QTest::newRow("interval 10") << QStringList { "0", "10", "5", "20", "n/a" } << 0 << interval
+                                 << true << Parts { { 0, 2 }, { 1 }, { 3 }, { 4 } }
+                                 << QStringList { "Column 1 0-5", "Column 1 10-10",
+                                                  "Column 1 20-20", "Non-Numeric" };
     QTest::newRow("20 before 0") << QStringList { "20", "0" } << 0 << interval << true
                                  << Parts { { 0 }, { 1 } }
                                  << QStringList { "Column 1 20-20", "Column 1 0-0" };
@@ -209,12 +208,12 @@ void TestSplitPlanner::rowPlans_data()
                                 << Parts { { 0 }, { 1, 2, 3 } } << QStringList { "0", "1" };
     SplitFileConfig badRegex = regex;
     badRegex.rows.separators.text = QStringLiteral("(unclosed");
-    QTest::newRow("invalid regex") << QStringList { "x" } << 0 << badRegex << false << Parts {}
-                                   << QStringList {};
+    QTest::newRow("invalid regex")
+        << QStringList { "x" } << 0 << badRegex << false << Parts {} << QStringList {};
     SplitFileConfig emptyRule = rule;
     emptyRule.rows.separators.text = QStringLiteral("  ");
-    QTest::newRow("empty rule text") << QStringList { "x" } << 0 << emptyRule << false
-                                     << Parts {} << QStringList {};
+    QTest::newRow("empty rule text")
+        << QStringList { "x" } << 0 << emptyRule << false << Parts {} << QStringList {};
 
     SplitFileConfig badMode;
     badMode.rows.mode = 9;
@@ -222,8 +221,8 @@ void TestSplitPlanner::rowPlans_data()
                                   << QStringList {};
     SplitFileConfig off;
     off.rows.enabled = false;
-    QTest::newRow("rows not split") << numbered(0, 4) << 1 << off << true
-                                    << Parts { { 1, 2, 3 } } << QStringList { "1" };
+    QTest::newRow("rows not split")
+        << numbered(0, 4) << 1 << off << true << Parts { { 1, 2, 3 } } << QStringList { "1" };
 }
 
 void TestSplitPlanner::rowPlans()
@@ -253,8 +252,8 @@ void TestSplitPlanner::columnPlans_data()
     SplitColumnSpec count;
     count.enabled = true;
     count.equal.numberOfFiles = 2;
-    QTest::newRow("two parts after one header column") << count << true
-                                                       << Parts { { 1, 2, 3 }, { 4, 5 } };
+    QTest::newRow("two parts after one header column")
+        << count << true << Parts { { 1, 2, 3 }, { 4, 5 } };
     SplitColumnSpec size = count;
     size.equal.by = 7; // any value other than 0 is a size
     size.equal.itemsPerFile = 4;

@@ -22,7 +22,8 @@ struct ExportTables
     {
         auto view = std::make_unique<TableView>();
         auto *model = new TableModel(true, view.get());
-        const QString delimiter = name.endsWith(u".tsv") ? QStringLiteral("\t") : QStringLiteral(",");
+        const QString delimiter
+            = name.endsWith(u".tsv") ? QStringLiteral("\t") : QStringLiteral(",");
         model->loadFile(writeFileIn(dir, name, csv), false, EDIT, delimiter, delimiter, UTF8,
                         RFC_4180, INT_MAX);
         view->setModel(model);

@@ -1,6 +1,6 @@
 #include "excelexportfixture.h"
-#include "io/excelexportworker.h"
 #include "io/excelexportwindow.h"
+#include "io/excelexportworker.h"
 #include "io/excelimport.h"
 #include "support/fixtures.h"
 
@@ -46,7 +46,8 @@ class JobRun
 {
 public:
     explicit JobRun(std::function<bool(float)> cancelAt = {})
-        : flag(std::make_shared<bool>(false)), mutex(std::make_shared<QMutex>())
+        : flag(std::make_shared<bool>(false))
+        , mutex(std::make_shared<QMutex>())
     {
         worker = new ExcelExportWorker(flag, mutex);
         // Every check is due, so each of the writer's calls becomes a report.
@@ -136,8 +137,9 @@ void TestExcelExportJob::writesWorkbookWithRisingProgress()
     QCOMPARE(workbook.sheets.at(1).rows.at(4).at(2), QStringLiteral("r4c2"));
 
     QProcess check;
-    check.start(QStringLiteral("python3"), { fixturePath("/../tools/check_xlsx.py"), result.path,
-                                             fixturePath("/io/xlsx-schema") });
+    check.start(
+        QStringLiteral("python3"),
+        { fixturePath("/../tools/check_xlsx.py"), result.path, fixturePath("/io/xlsx-schema") });
     QVERIFY(check.waitForFinished(60000));
     QVERIFY2(check.exitCode() == 0, check.readAll().constData());
 
@@ -193,8 +195,8 @@ void TestExcelExportJob::cancel()
     QCOMPARE(result.error, message);
     if (canceled) {
         QCOMPARE(readFile(path), earlier);
-        QCOMPARE(QDir(fixture.tables.dir.path()).entryList({ QStringLiteral(".*.part") },
-                                                           QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(fixture.tables.dir.path())
+                     .entryList({ QStringLiteral(".*.part") }, QDir::Files | QDir::Hidden),
                  QStringList());
     } else {
         ExcelImport::Workbook workbook;
@@ -206,11 +208,12 @@ void TestExcelExportJob::cancel()
 void TestExcelExportJob::destroyingWindowWaitsForJob()
 {
     TwoSheets fixture;
-    auto *window = new ExcelExportWindow(Settings(), fixture.tables.dir.path(),
-                                         fixture.tables.list());
+    auto *window
+        = new ExcelExportWindow(Settings(), fixture.tables.dir.path(), fixture.tables.list());
     std::atomic<bool> workerGone { false };
-    connect(window->exportWorker(), &QObject::destroyed, window->exportWorker(),
-            [&workerGone] { workerGone = true; }, Qt::DirectConnection);
+    connect(
+        window->exportWorker(), &QObject::destroyed, window->exportWorker(),
+        [&workerGone] { workerGone = true; }, Qt::DirectConnection);
     const QString path = fixture.tables.dir.filePath(QStringLiteral("closing.xlsx"));
     Q_EMIT window->runExportSignal(fixture.sheets, path, ExcelExport::Options());
     delete window;

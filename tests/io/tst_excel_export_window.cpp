@@ -93,9 +93,9 @@ void TestExcelExportWindow::proposesTabsAndFileName_data()
     QTest::newRow("data.csv and data.tsv")
         << QStringList { "data.csv", "data.tsv" } << QStringList { "data", "data (2)" }
         << QStringList { "data.csv", "data.tsv" } << "export";
-    QTest::newRow("one saved table") << QStringList { "Sales 2024.csv" }
-                                     << QStringList { "Sales 2024" }
-                                     << QStringList { "Sales 2024.csv" } << "Sales 2024";
+    QTest::newRow("one saved table")
+        << QStringList { "Sales 2024.csv" } << QStringList { "Sales 2024" }
+        << QStringList { "Sales 2024.csv" } << "Sales 2024";
     QTest::newRow("unsaved table") << QStringList { "" } << QStringList { "untitled" }
                                    << QStringList { "untitled" } << "untitled";
 }
@@ -129,10 +129,12 @@ void TestExcelExportWindow::sanitizesFileName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("suffix in capitals") << "Report.XLSX" << "Report.xlsx";
-    QTest::newRow("only forbidden characters") << " <>:\"/\\|?* " << "export.xlsx";
-    QTest::newRow("control characters and runs of spaces")
-        << "a\tb\x01  c?d" << "a b c d.xlsx";
+    QTest::newRow("suffix in capitals") << "Report.XLSX"
+                                        << "Report.xlsx";
+    QTest::newRow("only forbidden characters") << " <>:\"/\\|?* "
+                                               << "export.xlsx";
+    QTest::newRow("control characters and runs of spaces") << "a\tb\x01  c?d"
+                                                           << "a b c d.xlsx";
 }
 
 void TestExcelExportWindow::sanitizesFileName()
