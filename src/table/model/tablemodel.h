@@ -98,6 +98,8 @@ public:
     int headerRowBound() const { return numHeaderRows > 0 ? numHeaderRows : 0; }
     // The number column numbering starts from: 0 while columns show as letters.
     int firstColumnIndex() const { return columnLetters ? 0 : colNumberOffset; }
+    // The number the row header shows for a visible row; INT_MIN outside the table.
+    int rowHeaderNumber(int row) const;
     QString filePath() const;
     QString getFileName() const;
     std::vector<FilterData> getFilters() const { return filters; }

@@ -316,6 +316,12 @@ std::optional<SortType> TableModel::sectionSortOrder(int section, Qt::Orientatio
     return indicator.order;
 }
 
+int TableModel::rowHeaderNumber(int row) const
+{
+    const int dataRow = tableData.getRawRowIndex(row);
+    return dataRow == -1 ? INT_MIN : addOffset(dataRow, rowNumberOffset);
+}
+
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (tableData.jobGate().isActive()) {
@@ -331,9 +337,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         } else if (horizontal) {
             label = QStringLiteral("%L1").arg(displayColToUserCol(section));
         } else {
-            const int dataRow = tableData.getRawRowIndex(section);
-            label = QStringLiteral("%L1").arg(dataRow == -1 ? INT_MIN
-                                                            : addOffset(dataRow, rowNumberOffset));
+            label = QStringLiteral("%L1").arg(rowHeaderNumber(section));
         }
         const std::optional<SortType> order = sectionSortOrder(section, orientation);
         if (!order)
