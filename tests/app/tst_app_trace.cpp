@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 // The interaction trace, seen from a child process of its own per case (the trace reads its
 // environment once per process), and the styling of the text fields' menus in this process.
@@ -326,11 +328,19 @@ void TestAppTrace::runsAppendAndRestartNumbering()
     const QByteArray bytes = both.readAll();
     QVERIFY(bytes.size() > firstBytes.size());
     QVERIFY(bytes.startsWith(firstBytes));
-    // A continued count would start the second run above the first run's last number.
+    // A continued count would start the second run above the first run's numbers. Lines are
+    // written as deliveries end, so an outer delivery's line can follow its inner ones: the
+    // runs are compared by their smallest numbers, not by their first and last lines.
     const QList<QStringList> lines = traceLines(tracePath());
     const int firstLineCount = int(firstBytes.count('\n'));
     QVERIFY(lines.size() > firstLineCount);
-    QVERIFY(lines[firstLineCount][1].toLongLong() <= lines[firstLineCount - 1][1].toLongLong());
+    const auto smallest = [](const QList<QStringList> &run) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (const QStringList &line : run)
+            least = std::min(least, line[1].toLongLong());
+        return least;
+    };
+    QCOMPARE(smallest(lines.mid(firstLineCount)), smallest(lines.first(firstLineCount)));
     const QString secondTop = keyPressSequence(lines.mid(firstLineCount), "QWidget", "null");
     QVERIFY(!secondTop.isEmpty());
     QCOMPARE(linesOf(lines.mid(firstLineCount), secondTop).size(), 2);
