@@ -6,3 +6,11 @@
 // gzip file the suffix of the inner name, else the lower-cased fallback ("(none)" when that is
 // empty); "(none)" for a name without suffix or without base name (".hidden").
 QString effectiveFileExtension(const QString &path, const QString &fallback = QString());
+
+// The extension choice "(none)" as the user sees it: its translation in the context
+// "FileExtension".
+QString displayedNoneOption();
+// "(none)" for the translated "(none)" of the context "FileExtension", else the text itself.
+QString canonicalNoneOption(const QString &text);
+// "." and the extension; nothing for "(none)" or an empty extension.
+QString extensionSuffix(const QString &extension);

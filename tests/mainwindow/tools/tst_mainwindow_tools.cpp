@@ -14,8 +14,8 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
+#include "ui/togglebutton.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -331,14 +331,15 @@ void TestMainWindowTools::importTogglesTravelThroughTheConfiguration()
     QPointer<ImportWindow> import = window.currentImportWindow();
     QVERIFY(import);
     ExtensionData parameters = import->importOptions();
-    parameters.delimiter = QStringLiteral(";");
+    // The window selects the delimiter the files are saved with.
+    parameters.delimiter = parameters.saveDelimiter = QStringLiteral(";");
     parameters.encoding = UTF16LE;
     import->setImportOptions(parameters, true, true, true);
-    auto *box = import->findChild<QCheckBox *>(toggle);
+    auto *box = import->findChild<ToggleButton *>(toggle);
     QVERIFY(box);
-    box->click();
+    box->switchButton->click();
     QSignalSpy stored(&window, &MainWindow::updateConfigFileSignal);
-    import->close();
+    import->onCancelClicked();
     QTRY_VERIFY(import.isNull());
     QVERIFY(!window.currentImportWindow());
     QCOMPARE(stored.size(), 1);
@@ -355,14 +356,14 @@ void TestMainWindowTools::importTogglesTravelThroughTheConfiguration()
     next.addFileToImportWindow(json);
     ImportWindow *nextImport = next.currentImportWindow();
     QVERIFY(nextImport);
-    QCOMPARE(nextImport->saveLocalFilesInOriginatingFolder(), saveLocal);
-    QCOMPARE(nextImport->openFilesAfterImporting(), openAfter);
-    QCOMPARE(nextImport->preserveOriginalStructure(), preserve);
+    QCOMPARE(nextImport->saveLocalInOriginatingDir(), saveLocal);
+    QCOMPARE(nextImport->openFilesAfterImport(), openAfter);
+    QCOMPARE(nextImport->preserveStructure(), preserve);
     QCOMPARE(nextImport->importOptions().delimiter, QStringLiteral(";"));
     // So does the same window's next one.
     window.addFileToImportWindow(json);
     QVERIFY(window.currentImportWindow());
-    QCOMPARE(window.currentImportWindow()->openFilesAfterImporting(), openAfter);
+    QCOMPARE(window.currentImportWindow()->openFilesAfterImport(), openAfter);
 }
 
 void TestMainWindowTools::importedFilesOpenOnlyWhenAsked_data()
