@@ -86,11 +86,16 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &startFolder,
     connect(conversionThread, &QThread::finished, conversionWorker, &QObject::deleteLater);
     connect(this, &ImportWindow::convertToTableSignal, conversionWorker,
             &ConversionWorker::convertToTable, Qt::QueuedConnection);
+    connect(conversionWorker, &ConversionWorker::finishedSignal, this,
+            &ImportWindow::onImportConversionFinished, Qt::QueuedConnection);
+    connect(conversionWorker, &Worker::updateProgressSignal, this,
+            &ImportWindow::updateImportProgress, Qt::QueuedConnection);
     conversionThread->start();
 }
 
 ImportWindow::~ImportWindow()
 {
+    closeImportProgress();
     conversionThread->quit();
     conversionThread->wait();
 }

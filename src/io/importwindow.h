@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/extensiondata.h"
+#include "io/excelimport.h"
 #include "io/nontablefile.h"
 #include "settings/settings.h"
 
 #include <QColor>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +17,7 @@
 class ConversionWorker;
 class ExcelImportWidget;
 class FileImportWidget;
+class ProgressDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +70,10 @@ public:
     // keeps its own text.
     QString tabSourceText(int index) const;
 
+    // "Importing JSON...", "Importing XML...", "Importing Excel..." or "Importing...", with
+    // " (n of total)" when more than one file is planned.
+    static QString progressLabelText(int type, int index, int total);
+
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
 
@@ -89,6 +96,10 @@ public Q_SLOTS:
     void onCustomDirBrowseButtonClicked();
     void onCancelClicked();
     void onIncludeHiddenExcelSheetsChanged();
+    void onImportClicked();
+    void onImportProgressCanceled();
+    void updateImportProgress(float proportion);
+    void onImportConversionFinished(bool completed, const QString &error);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,6 +128,19 @@ private:
     void selectExtensionProfile(const ExtensionData &profile);
     void setOriginatingToggleQuietly(bool on);
 
+    bool runConversion(const NonTableFile &source, const QString &path,
+                       const ExtensionData &parameters, bool preserve, int index, int total);
+    bool saveExcelSheetWithProgress(const ExcelImport::Sheet &sheet, const QString &path,
+                                    const ExtensionData &parameters, int index, int total,
+                                    QString *error);
+    void showImportProgress(const QString &label);
+    void closeImportProgress();
+    void resetCancel();
+    bool isCancelRequested() const;
+    // Tabs whose outputs share a path; a message naming them, empty when there are none.
+    QString sharedOutputPaths() const;
+    void reportFailedStep(int tab, const QString &error, const QString &path);
+
     Settings settings;
     QString startDir;
     QString customSaveDir;
@@ -130,6 +154,9 @@ private:
     std::shared_ptr<QMutex> cancelMutex;
     QThread *conversionThread = nullptr;
     ConversionWorker *conversionWorker = nullptr;
+    QPointer<ProgressDialog> progressDialog;
+    bool conversionCompleted = false;
+    QString conversionError;
 
     QWidget *header = nullptr;
     QComboBox *extensionCombo = nullptr;

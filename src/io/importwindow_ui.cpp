@@ -122,6 +122,7 @@ void ImportWindow::setupUi()
     }
     equalizeButtonWidths({ cancelButton, importButton });
     connect(cancelButton, &QPushButton::clicked, this, &ImportWindow::onCancelClicked);
+    connect(importButton, &QPushButton::clicked, this, &ImportWindow::onImportClicked);
     layout->addLayout(bottom);
 
     dropOverlay = new QRubberBand(QRubberBand::Rectangle, this);
