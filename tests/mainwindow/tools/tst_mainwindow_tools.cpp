@@ -380,21 +380,26 @@ void TestMainWindowTools::importedFilesOpenOnlyWhenAsked()
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     const QString json = root->root() + QStringLiteral("/items.json");
     const QString converted = root->root() + QStringLiteral("/items.csv");
-    QVERIFY(writeFile(json, "[]"));
-    QVERIFY(writeFile(converted, "a;b\n1;2\n"));
+    QVERIFY(writeFile(json, R"([{"a": 1, "b": 2}])"));
     window.addFileToImportWindow(json);
-    ImportWindow *import = window.currentImportWindow();
+    QPointer<ImportWindow> import = window.currentImportWindow();
     QVERIFY(import);
-    import->setImportOptions(ExtensionData(), false, openAfter, false);
     ExtensionData parameters;
     parameters.extension = QStringLiteral("csv");
     parameters.delimiter = QStringLiteral(";");
     parameters.saveDelimiter = QStringLiteral(";");
-    Q_EMIT import->filesImportedSignal({ converted }, parameters);
+    import->setImportOptions(parameters, true, openAfter, false);
+    QSignalSpy imported(import.data(), &ImportWindow::filesImportedSignal);
+    import->onImportClicked();
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.front().at(1).value<ExtensionData>().delimiter, QStringLiteral(";"));
+    QVERIFY(QFileInfo::exists(converted));
     TableView *table = window.findTableViewByFilePath(converted);
     QCOMPARE(table != nullptr, openAfter);
+    // Opened with the import's parameters, so the semicolons split the columns.
     if (table)
         QCOMPARE(table->tableModel()->getVisibleColCount(), 2);
+    QTRY_VERIFY(import.isNull());
 }
 
 void TestMainWindowTools::preferencesKeepTheFocusAfterALauncherCloses()
