@@ -2,6 +2,7 @@
 
 #include "core/fileextension.h"
 #include "io/excelsheetimportwidget.h"
+#include "io/importtabparts.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -20,20 +21,6 @@
 namespace {
 
 const QString noneExtension = QStringLiteral("(none)");
-
-QLabel *makeBoldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    return label;
-}
-
-QString folderWithSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 
 // The name up to its last dot, and what follows it; a name without dot is all base.
 QPair<QString, QString> splitAtLastDot(const QString &name)
@@ -109,14 +96,14 @@ void ExcelImportWidget::setupUi()
 {
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(makeBoldLabel(tr("Type:"), this), 0, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Type:"), this), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Excel"), this), 0, 1);
-    grid->addWidget(makeBoldLabel(tr("Source:"), this), 1, 0);
-    auto *source = new QLabel(tr("%1 (Local File)").arg(QDir::toNativeSeparators(workbook.filePath)),
-                              this);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Source:"), this), 1, 0);
+    auto *source
+        = new QLabel(tr("%1 (Local File)").arg(QDir::toNativeSeparators(workbook.filePath)), this);
     source->setTextFormat(Qt::PlainText);
     grid->addWidget(source, 1, 1);
-    grid->addWidget(makeBoldLabel(tr("Save To:"), this), 2, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Save To:"), this), 2, 0);
     auto *saveRow = new QHBoxLayout;
     saveRow->setSpacing(0);
     folderLabel = new QLabel(this);
@@ -137,7 +124,8 @@ void ExcelImportWidget::setupUi()
     }
     saveRow->addWidget(nameField(), 1);
     grid->addLayout(saveRow, 2, 1);
-    grid->addWidget(makeBoldLabel(severalSheets ? tr("Sheets:") : tr("Contents:"), this), 3, 0);
+    grid->addWidget(
+        ImportTabParts::makeBoldLabel(severalSheets ? tr("Sheets:") : tr("Contents:"), this), 3, 0);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -161,8 +149,8 @@ void ExcelImportWidget::setupUi()
         }
         layout->addWidget(sheetTabs, 1);
     } else if (!workbook.sheets.isEmpty()) {
-        auto *row = new ExcelSheetImportWidget(workbook.sheets.constFirst(), 0, settings, false,
-                                               this);
+        auto *row
+            = new ExcelSheetImportWidget(workbook.sheets.constFirst(), 0, settings, false, this);
         sheetRows.append(row);
         layout->addWidget(row, 1);
     }
@@ -202,8 +190,7 @@ QString ExcelImportWidget::sheetFileName(const QString &sheetName, int duplicate
         name = singleNameEdit ? singleNameEdit->text() : defaultSingleFileName();
     }
     name = ExcelImport::sanitizeSheetFileName(name);
-    if (splitAtLastDot(name).second.isEmpty() && !extension.isEmpty()
-        && extension != noneExtension)
+    if (splitAtLastDot(name).second.isEmpty() && !extension.isEmpty() && extension != noneExtension)
         name += QLatin1Char('.') + extension;
     if (duplicateNumber > 0) {
         auto [stem, tail] = splitAtLastDot(name);
@@ -220,12 +207,12 @@ QString ExcelImportWidget::sheetFileName(const QString &sheetName, int duplicate
 
 void ExcelImportWidget::refreshSheetPaths()
 {
-    folderLabel->setText(folderWithSlash(saveFolder));
+    folderLabel->setText(ImportTabParts::folderWithSlash(saveFolder));
     const QDir folder(saveFolder);
     if (!severalSheets) {
         if (!sheetRows.isEmpty())
-            sheetRows.constFirst()->setFilePath(folder.filePath(
-                sheetFileName(workbook.sheets.constFirst().name, 0)));
+            sheetRows.constFirst()->setFilePath(
+                folder.filePath(sheetFileName(workbook.sheets.constFirst().name, 0)));
         return;
     }
     QSet<QString> used;

@@ -24,8 +24,8 @@ public:
     static QString defaultTemplate() { return QStringLiteral("{workbook} - {sheet}.{extension}"); }
 
     ExcelImportWidget(const ExcelImport::Workbook &workbook, const Settings &settings,
-                      const QString &saveFolder, const QString &extension,
-                      bool includeHiddenSheets, QWidget *parent = nullptr);
+                      const QString &saveFolder, const QString &extension, bool includeHiddenSheets,
+                      QWidget *parent = nullptr);
 
     const QString &workbookPath() const { return workbook.filePath; }
     // The sheets an import writes with their output paths, in workbook order. The sheets are

@@ -1,6 +1,7 @@
 #include "io/excelsheetimportwidget.h"
 
 #include "core/utilities_fonts.h"
+#include "io/importtabparts.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tabledelegate.h"
 #include "table/view/tableview.h"
@@ -11,19 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *makeBoldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
 
 ExcelSheetImportWidget::ExcelSheetImportWidget(const ExcelImport::Sheet &sheet, int sheetIndex,
                                                const Settings &settings, bool severalSheets,
@@ -47,7 +35,7 @@ void ExcelSheetImportWidget::setupUi(const ExcelImport::Sheet &sheet, bool sever
         includeBox->setStyleSheet(QStringLiteral("QCheckBox { background-color: transparent; }"));
         connect(includeBox, &QCheckBox::toggled, this, &ExcelSheetImportWidget::includeChanged);
         grid->addWidget(includeBox, 0, 0, 1, 2);
-        grid->addWidget(makeBoldLabel(tr("File Path:"), this), 1, 0);
+        grid->addWidget(ImportTabParts::makeBoldLabel(tr("File Path:"), this), 1, 0);
         pathLabel = new QLabel(this);
         pathLabel->setObjectName(QStringLiteral("pathLabel"));
         pathLabel->setTextFormat(Qt::PlainText);
@@ -55,7 +43,7 @@ void ExcelSheetImportWidget::setupUi(const ExcelImport::Sheet &sheet, bool sever
         grid->addWidget(pathLabel, 1, 1);
         layout->addLayout(grid);
     }
-    layout->addWidget(makeBoldLabel(tr("File Preview:"), this));
+    layout->addWidget(ImportTabParts::makeBoldLabel(tr("File Preview:"), this));
 
     auto *model = new TableModel(true);
     ExcelImport::loadSheetIntoModel(sheet, model, previewRows, {});

@@ -20,8 +20,7 @@ public:
     static constexpr int previewRows = 500;
 
     ExcelSheetImportWidget(const ExcelImport::Sheet &sheet, int sheetIndex,
-                           const Settings &settings, bool severalSheets,
-                           QWidget *parent = nullptr);
+                           const Settings &settings, bool severalSheets, QWidget *parent = nullptr);
 
     int sheetIndex() const { return m_sheetIndex; }
     // Without an include box (a workbook of one sheet) the sheet is always included.

@@ -1,6 +1,7 @@
 #include "io/fileimportwidget.h"
 
 #include "io/importfilekind.h"
+#include "io/importtabparts.h"
 #include "texteditor/codeeditor.h"
 
 #include <QDir>
@@ -13,23 +14,9 @@
 
 namespace {
 
-QLabel *makeBoldLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::Bold);
-    label->setFont(font);
-    return label;
-}
-
 bool isImportable(int type)
 {
     return type == JSON_IMPORT_FILE || type == XML_IMPORT_FILE;
-}
-
-QString folderWithSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 } // namespace
@@ -54,7 +41,7 @@ void FileImportWidget::setupUi(const QString &outputPath)
 {
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    grid->addWidget(makeBoldLabel(tr("Type:"), this), 0, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Type:"), this), 0, 0);
     QString typeText = tr("Not JSON, XML, or Excel. Cannot import.");
     if (m_source.type == JSON_IMPORT_FILE)
         typeText = QStringLiteral("JSON");
@@ -64,7 +51,7 @@ void FileImportWidget::setupUi(const QString &outputPath)
     typeLabel->setObjectName(QStringLiteral("typeLabel"));
     grid->addWidget(typeLabel, 0, 1);
 
-    grid->addWidget(makeBoldLabel(tr("Source:"), this), 1, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Source:"), this), 1, 0);
     QString sourceText = tr("Clipboard");
     if (m_source.sourceKind == 0)
         sourceText = tr("%1 (Local File)").arg(QDir::toNativeSeparators(m_source.source));
@@ -76,11 +63,11 @@ void FileImportWidget::setupUi(const QString &outputPath)
     sourceLabel->setTextFormat(Qt::PlainText);
     grid->addWidget(sourceLabel, 1, 1);
 
-    grid->addWidget(makeBoldLabel(tr("Save To:"), this), 2, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Save To:"), this), 2, 0);
     auto *saveRow = new QHBoxLayout;
     saveRow->setSpacing(0);
     const QFileInfo output(outputPath);
-    saveFolderLabel = new QLabel(folderWithSlash(output.absolutePath()), this);
+    saveFolderLabel = new QLabel(ImportTabParts::folderWithSlash(output.absolutePath()), this);
     saveFolderLabel->setObjectName(QStringLiteral("saveFolderLabel"));
     saveFolderLabel->setTextFormat(Qt::PlainText);
     fileNameEdit = new QLineEdit(output.fileName(), this);
@@ -88,7 +75,7 @@ void FileImportWidget::setupUi(const QString &outputPath)
     saveRow->addWidget(saveFolderLabel);
     saveRow->addWidget(fileNameEdit, 1);
     grid->addLayout(saveRow, 2, 1);
-    grid->addWidget(makeBoldLabel(tr("Contents:"), this), 3, 0);
+    grid->addWidget(ImportTabParts::makeBoldLabel(tr("Contents:"), this), 3, 0);
 
     contentsView = new CodeEditor(settings, m_source.type, this);
     contentsView->setObjectName(QStringLiteral("contentsView"));
@@ -119,7 +106,7 @@ QString FileImportWidget::currentOutputPath() const
 void FileImportWidget::setSaveFolder(const QString &folder)
 {
     if (isImportable(m_source.type))
-        saveFolderLabel->setText(folderWithSlash(folder));
+        saveFolderLabel->setText(ImportTabParts::folderWithSlash(folder));
 }
 
 void FileImportWidget::setFileName(const QString &name)

@@ -55,8 +55,7 @@ int typeByName(const QString &path, int sourceKind)
     const QString suffix = QFileInfo(path).suffix();
     if (sourceKind != 0 && ExcelImport::isSupportedExtension(suffix))
         return EXCEL_IMPORT_FILE;
-    if (sourceKind == 0 && ExcelImport::isSupportedExtension(suffix)
-        && !QFileInfo(path).isFile())
+    if (sourceKind == 0 && ExcelImport::isSupportedExtension(suffix) && !QFileInfo(path).isFile())
         return NOT_IMPORTABLE_FILE;
     return importKindBySuffix(suffix, path);
 }
@@ -68,7 +67,7 @@ ImportWindow::ImportWindow(const Settings &settings, const QString &startFolder,
     : QWidget(parent, Qt::Window)
     , settings(settings)
     , startDir(!startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
-                                                                         : QDir::homePath())
+                                                                        : QDir::homePath())
     , customSaveDir(startDir)
     , extensionList(extensions)
     , cancelFlag(std::make_shared<bool>(false))
@@ -124,9 +123,9 @@ void ImportWindow::completeExtensionList()
                                  { "psv", QStringLiteral("|") } };
     for (const Default &entry : defaults) {
         const QString extension = QString::fromLatin1(entry.extension);
-        const bool present = std::any_of(
-            extensionList.cbegin(), extensionList.cend(),
-            [&](const ExtensionData &data) { return data.extension == extension; });
+        const bool present
+            = std::any_of(extensionList.cbegin(), extensionList.cend(),
+                          [&](const ExtensionData &data) { return data.extension == extension; });
         if (present)
             continue;
         ExtensionData data;
@@ -233,8 +232,8 @@ void ImportWindow::addSourceTab(const QString &preview, int sourceKind, const QS
     source.sourceKind = sourceKind;
     source.source = path;
     source.contents = preview;
-    auto *tab = new FileImportWidget(defaultOutputPath(source), settings, source, truncated,
-                                     textKey);
+    auto *tab
+        = new FileImportWidget(defaultOutputPath(source), settings, source, truncated, textKey);
     QString title = tr("Clipboard");
     if (sourceKind == 0)
         title = QFileInfo(path).fileName();
@@ -337,8 +336,8 @@ void ImportWindow::addExcelTab(const QString &path)
     ExcelImport::Workbook workbook;
     QString error;
     if (!ExcelImport::readWorkbook(path, &workbook, &error)) {
-        MsgBox::showMessage(this, tr("Excel Import Failed"), error.toHtmlEscaped(),
-                            QMessageBox::Ok, QMessageBox::Ok);
+        MsgBox::showMessage(this, tr("Excel Import Failed"), error.toHtmlEscaped(), QMessageBox::Ok,
+                            QMessageBox::Ok);
         return;
     }
     NonTableFile source;
@@ -444,8 +443,8 @@ void ImportWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int headerBottom = header->geometry().bottom();
-    const int height = std::max(0, this->height() - (cancelButton->height() + 40) - headerBottom
-                                       - 10);
+    const int height
+        = std::max(0, this->height() - (cancelButton->height() + 40) - headerBottom - 10);
     const QRect area(20, headerBottom + 10, width() - 40, height);
     dropOverlay->setGeometry(area);
     dropHint->setGeometry(area);

@@ -5,13 +5,16 @@
 #include "io/nontablefile.h"
 #include "settings/settings.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class ConversionWorker;
@@ -22,6 +25,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMutex;
+class QNetworkAccessManager;
+class QSslError;
 class QPushButton;
 class QRubberBand;
 class QTabWidget;
@@ -46,6 +51,16 @@ public:
     static int detectTextType(const QString &text);
     // The extension choices: every extension of the list, "(none)" as the user reads it.
     static QStringList extensionComboItems(const ExtensionDataVec &extensions);
+
+    // Every download gets its own manager, owned by the window; tests hand in their own.
+    using NetworkManagerFactory = std::function<QNetworkAccessManager *(QObject *parent)>;
+    static void setNetworkManagerFactory(const NetworkManagerFactory &factory);
+    // The largest body a download may have; a value of 0 or less restores 104,857,600 bytes.
+    static qint64 downloadSizeLimit();
+    static void setDownloadSizeLimit(qint64 bytes);
+
+    void startUrlDownload(const QString &text);
+    bool checkDownloadSize(qint64 size, const QString &urlText);
 
     void addLocalFile(const QString &path);
     void addLocalFiles(const QStringList &paths);
@@ -96,6 +111,12 @@ public Q_SLOTS:
     void onCustomDirBrowseButtonClicked();
     void onCancelClicked();
     void onIncludeHiddenExcelSheetsChanged();
+    void onUrlButtonClicked();
+    void onReplyReadyRead();
+    void onReplyMetaDataChanged();
+    void onReplyFinished();
+    void onNetworkError(QNetworkReply::NetworkError error);
+    void onSslErrors(const QList<QSslError> &errors);
     void onImportClicked();
     void onImportProgressCanceled();
     void updateImportProgress(float proportion);
@@ -113,8 +134,8 @@ private:
     void setupUi();
     QWidget *setupHeader();
     void completeExtensionList();
-    void addSourceTab(const QString &preview, int sourceKind, const QString &path,
-                      bool truncated, const QString &textKey);
+    void addSourceTab(const QString &preview, int sourceKind, const QString &path, bool truncated,
+                      const QString &textKey);
     void appendTab(QWidget *tab, const QString &title, const QString &toolTip);
     void addTabCloseButton(int index);
     void removeTab(int index);
@@ -127,6 +148,13 @@ private:
     QString effectiveSaveFolder(const NonTableFile &source) const;
     void selectExtensionProfile(const ExtensionData &profile);
     void setOriginatingToggleQuietly(bool on);
+
+    // The reply's Content-Length, checked against the limit; true when it stopped the download.
+    bool contentLengthStops(const QString &urlText);
+    void readReplyData();
+    void completeDownload();
+    void showNetworkMessage(const QString &text);
+    static QString networkErrorText(int code);
 
     bool runConversion(const NonTableFile &source, const QString &path,
                        const ExtensionData &parameters, bool preserve, int index, int total);
@@ -154,6 +182,9 @@ private:
     std::shared_ptr<QMutex> cancelMutex;
     QThread *conversionThread = nullptr;
     ConversionWorker *conversionWorker = nullptr;
+    QByteArray downloadBuffer;
+    QPointer<QNetworkReply> reply;
+    bool downloadStopped = false;
     QPointer<ProgressDialog> progressDialog;
     bool conversionCompleted = false;
     QString conversionError;

@@ -106,7 +106,8 @@ bool ImportWindow::preserveStructure() const
 void ImportWindow::selectExtensionProfile(const ExtensionData &profile)
 {
     selectComboItemByValue(delimiterCombo, profile.saveDelimiter);
-    selectItemText(lineEndingCombo, Utilities::lineEndingTypeToDisplayString(profile.lineEnding, true));
+    selectItemText(lineEndingCombo,
+                   Utilities::lineEndingTypeToDisplayString(profile.lineEnding, true));
     const EncodingType encoding = profile.encoding == AUTO ? UTF8 : profile.encoding;
     selectItemText(encodingCombo, Utilities::encodingTypeToString(encoding, true));
     selectItemText(parsingStandardCombo,

@@ -177,8 +177,8 @@ void ImportWindow::onImportClicked()
         if (paths.isEmpty() || !outputs.contains(paths.constFirst()))
             continue;
         source.contents = tabSourceText(i);
-        if (!runConversion(source, paths.constFirst(), parameters, preserve,
-                           int(written.size()), planned)) {
+        if (!runConversion(source, paths.constFirst(), parameters, preserve, int(written.size()),
+                           planned)) {
             reportFailedStep(i, conversionError, paths.constFirst());
             endedEarly = true;
             break;
@@ -255,10 +255,9 @@ void ImportWindow::onImportConversionFinished(bool completed, const QString &err
     Q_EMIT importConversionCompleteSignal();
 }
 
-bool ImportWindow::saveExcelSheetWithProgress(const ExcelImport::Sheet &sheet,
-                                              const QString &path,
-                                              const ExtensionData &parameters, int index,
-                                              int total, QString *error)
+bool ImportWindow::saveExcelSheetWithProgress(const ExcelImport::Sheet &sheet, const QString &path,
+                                              const ExtensionData &parameters, int index, int total,
+                                              QString *error)
 {
     resetCancel();
     showImportProgress(progressLabelText(EXCEL_IMPORT_FILE, index, total));

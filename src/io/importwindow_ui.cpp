@@ -72,7 +72,7 @@ QStringList ImportWindow::extensionComboItems(const ExtensionDataVec &extensions
     QStringList items;
     for (const ExtensionData &data : extensions)
         items.append(data.extension == QLatin1String("(none)") ? displayedNoneOption()
-                                                                : data.extension);
+                                                               : data.extension);
     return items;
 }
 
@@ -164,6 +164,7 @@ QWidget *ImportWindow::setupHeader()
     connect(localButton, &QPushButton::clicked, this, &ImportWindow::onLocalFilesButtonClicked);
     connect(clipboardButton, &QPushButton::clicked, this,
             &ImportWindow::onClipboardContentsButtonClicked);
+    connect(urlButton, &QPushButton::clicked, this, &ImportWindow::onUrlButtonClicked);
     row->addWidget(from);
 
     QGroupBox *parameters = flatGroup(tr("Table Parameters"), area);
@@ -238,8 +239,8 @@ QWidget *ImportWindow::setupHeader()
     QGroupBox *options = flatGroup(tr("Import Options"), area);
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->setContentsMargins(6, 6, 6, 6);
-    openFilesToggle = optionToggle(tr("Open Files After Importing"), "openFilesAfterImport",
-                                   true, smallFont, options);
+    openFilesToggle = optionToggle(tr("Open Files After Importing"), "openFilesAfterImport", true,
+                                   smallFont, options);
     preserveStructureToggle = optionToggle(tr("Preserve Original File Structure"),
                                            "preserveStructure", true, smallFont, options);
     includeHiddenSheetsToggle = optionToggle(tr("Include Hidden Excel Sheets"),

@@ -130,9 +130,8 @@ void TestExcelImportTab::sheetNames_data()
     QTest::addColumn<QStringList>("names");
     const QList<QByteArray> two { "Sheet1", "Sheet2" };
     const QList<QByteArray> three { "Sheet1", "Sheet2", "Sheet3" };
-    QTest::newRow("default template")
-        << two << QString() << "csv" << -1
-        << QStringList { "Book - Sheet1.csv", "Book - Sheet2.csv" };
+    QTest::newRow("default template") << two << QString() << "csv" << -1
+                                      << QStringList { "Book - Sheet1.csv", "Book - Sheet2.csv" };
     QTest::newRow("names that sanitise alike")
         << QList<QByteArray> { "A/B", "A_B" } << QString() << "csv" << -1
         << QStringList { "Book - A_B.csv", "Book - A_B (2).csv" };
@@ -140,18 +139,19 @@ void TestExcelImportTab::sheetNames_data()
         << QList<QByteArray> { "A/B", "A_B" } << QString() << "csv" << 0
         << QStringList { "Book - A_B.csv", "Book - A_B (2).csv" };
     QTest::newRow("template without sheet")
-        << three << "{workbook}.{extension}" << "csv" << -1
-        << QStringList { "Book.csv", "Book (2).csv", "Book (3).csv" };
+        << three << "{workbook}.{extension}"
+        << "csv" << -1 << QStringList { "Book.csv", "Book (2).csv", "Book (3).csv" };
     QTest::newRow("sheet alone gets the extension")
-        << QList<QByteArray> { "Sheet1", "Q1.2024" } << "{sheet}" << "csv" << -1
-        << QStringList { "Sheet1.csv", "Q1.2024" };
+        << QList<QByteArray> { "Sheet1", "Q1.2024" } << "{sheet}"
+        << "csv" << -1 << QStringList { "Sheet1.csv", "Q1.2024" };
     QTest::newRow("no extension") << two << QString() << "(none)" << -1
                                   << QStringList { "Book - Sheet1", "Book - Sheet2" };
-    QTest::newRow("typed slash") << two << "{workbook}/{sheet}.{extension}" << "tsv" << -1
+    QTest::newRow("typed slash") << two << "{workbook}/{sheet}.{extension}"
+                                 << "tsv" << -1
                                  << QStringList { "Book_Sheet1.tsv", "Book_Sheet2.tsv" };
     QTest::newRow("letter case counts as the same name")
-        << QList<QByteArray> { "data", "DATA" } << "{sheet}.{extension}" << "csv" << -1
-        << QStringList { "data.csv", "DATA (2).csv" };
+        << QList<QByteArray> { "data", "DATA" } << "{sheet}.{extension}"
+        << "csv" << -1 << QStringList { "data.csv", "DATA (2).csv" };
 }
 
 void TestExcelImportTab::sheetNames()
@@ -207,8 +207,7 @@ void TestExcelImportTab::hiddenSheet()
              sheets->tabBar()->palette().color(QPalette::Disabled, QPalette::WindowText));
     QVERIFY(!sheets->tabIcon(1).isNull());
     QVERIFY(sheets->tabIcon(0).isNull());
-    QCOMPARE(savedNames(tab),
-             QStringList({ "First=Book - First.csv", "Last=Book - Last.csv" }));
+    QCOMPARE(savedNames(tab), QStringList({ "First=Book - First.csv", "Last=Book - Last.csv" }));
 
     auto *toggle = window->findChild<ToggleButton *>(QStringLiteral("includeHiddenSheets"));
     QVERIFY(toggle->isEnabled());
@@ -216,8 +215,9 @@ void TestExcelImportTab::hiddenSheet()
     QVERIFY(sheets->isTabEnabled(1));
     QCOMPARE(sheets->tabToolTip(1), QStringLiteral("Secret"));
     QVERIFY(sheets->tabIcon(1).isNull());
-    QCOMPARE(savedNames(tab), QStringList({ "First=Book - First.csv", "Secret=Book - Secret.csv",
-                                            "Last=Book - Last.csv" }));
+    QCOMPARE(savedNames(tab),
+             QStringList(
+                 { "First=Book - First.csv", "Secret=Book - Secret.csv", "Last=Book - Last.csv" }));
     // Leaving out a visible sheet by hand greys its tab as well.
     tab->sheetRow(2)->findChild<QCheckBox *>(QStringLiteral("includeBox"))->click();
     QCOMPARE(sheets->tabToolTip(2), QStringLiteral("Last - Not included"));
@@ -227,8 +227,9 @@ void TestExcelImportTab::hiddenSheet()
 void TestExcelImportTab::onlyHiddenSheet()
 {
     ImportWindow *window = makeWindow();
-    window->addLocalFile(workbook(QStringLiteral("Book.xlsx"),
-                                  { { "Secret", XlsxPackage::textRow(1, { "2" }), "veryHidden" } }));
+    window->addLocalFile(
+        workbook(QStringLiteral("Book.xlsx"),
+                 { { "Secret", XlsxPackage::textRow(1, { "2" }), "veryHidden" } }));
     QVERIFY(excelTab(0));
     QVERIFY(window->tabOutputPaths(0).isEmpty());
     window->findChild<ToggleButton *>(QStringLiteral("includeHiddenSheets"))->switchButton->click();
@@ -238,8 +239,8 @@ void TestExcelImportTab::onlyHiddenSheet()
 void TestExcelImportTab::extensionChange()
 {
     ImportWindow *window = makeWindow();
-    window->addLocalFile(workbook(QStringLiteral("One.xlsx"),
-                                  { { "Sheet1", XlsxPackage::textRow(1, { "1" }) } }));
+    window->addLocalFile(
+        workbook(QStringLiteral("One.xlsx"), { { "Sheet1", XlsxPackage::textRow(1, { "1" }) } }));
     window->addLocalFile(workbook(QStringLiteral("Two.xlsx"),
                                   { { "Sheet1", XlsxPackage::textRow(1, { "1" }) },
                                     { "Sheet2", XlsxPackage::textRow(1, { "2" }) } }));
@@ -252,8 +253,7 @@ void TestExcelImportTab::extensionChange()
              QStringList { dir->filePath(QStringLiteral("mine.v2.tsv")) });
     QCOMPARE(excelTab(1)->findChild<QLineEdit *>(QStringLiteral("templateEdit"))->text(),
              QStringLiteral("{workbook} - {sheet}.{extension}"));
-    QCOMPARE(rowFileNames(excelTab(1)),
-             QStringList({ "Two - Sheet1.tsv", "Two - Sheet2.tsv" }));
+    QCOMPARE(rowFileNames(excelTab(1)), QStringList({ "Two - Sheet1.tsv", "Two - Sheet2.tsv" }));
 }
 
 void TestExcelImportTab::unreadableWorkbook()
@@ -293,8 +293,8 @@ void TestExcelImportTab::rowsKeepTheirSheets()
     QCOMPARE(sheets.at(0).first.rows, QList<QStringList>({ { "n1", "n2" } }));
     QCOMPARE(sheets.at(1).first.rows, QList<QStringList>({ { "s1" } }));
     const QString out = dir->filePath(QStringLiteral("south.csv"));
-    QVERIFY(ExcelImport::saveSheetAsCsv(sheets.at(1).first, out, window->currentExtensionData(),
-                                        {}));
+    QVERIFY(
+        ExcelImport::saveSheetAsCsv(sheets.at(1).first, out, window->currentExtensionData(), {}));
     QCOMPARE(readFile(out).trimmed(), QByteArray("s1"));
 }
 

@@ -122,8 +122,9 @@ void TestImportRun::existingOutputKept()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.front().text.startsWith(QStringLiteral("The following file already exists.")));
     QVERIFY(boxes.front().informativeText.contains(out(QStringLiteral("b.csv"))));
-    QCOMPARE(watcher.labels, QStringList({ QStringLiteral("Importing JSON... (1 of 2)"),
-                                           QStringLiteral("Importing JSON... (2 of 2)") }));
+    QCOMPARE(watcher.labels,
+             QStringList({ QStringLiteral("Importing JSON... (1 of 2)"),
+                           QStringLiteral("Importing JSON... (2 of 2)") }));
     QCOMPARE(imported.size(), 1);
     QCOMPARE(imported.front().front().toStringList(),
              QStringList({ out(QStringLiteral("a.csv")), out(QStringLiteral("c.csv")) }));
@@ -136,8 +137,8 @@ void TestImportRun::existingOutputKept()
 void TestImportRun::everyOutputRefused()
 {
     ImportWindow *window = makeWindow();
-    window->addLocalFiles({ fixture(QStringLiteral("a.json"), "[1]"),
-                            fixture(QStringLiteral("b.json"), "[2]") });
+    window->addLocalFiles(
+        { fixture(QStringLiteral("a.json"), "[1]"), fixture(QStringLiteral("b.json"), "[2]") });
     fixture(QStringLiteral("a.csv"), "old a");
     fixture(QStringLiteral("b.csv"), "old b");
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Don't Overwrite") } });
@@ -185,7 +186,8 @@ void TestImportRun::parseFailureStopsTheRun()
     QCOMPARE(window->findChild<QTabWidget *>(QStringLiteral("importTabs"))->currentIndex(), 1);
     QVERIFY(!QFileInfo::exists(out(QStringLiteral("later.csv"))));
     QCOMPARE(imported.size(), 1);
-    QCOMPARE(imported.front().front().toStringList(), QStringList { out(QStringLiteral("good.csv")) });
+    QCOMPARE(imported.front().front().toStringList(),
+             QStringList { out(QStringLiteral("good.csv")) });
     QVERIFY(window->isVisible());
 }
 
@@ -221,31 +223,32 @@ void TestImportRun::unsupportedSourceReported()
     QSignalSpy imported(window, &ImportWindow::filesImportedSignal);
     window->onImportClicked();
     QCOMPARE(imported.size(), 1);
-    QCOMPARE(imported.front().front().toStringList(), QStringList { out(QStringLiteral("data.csv")) });
+    QCOMPARE(imported.front().front().toStringList(),
+             QStringList { out(QStringLiteral("data.csv")) });
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.front().text, QStringLiteral("The following sources cannot be imported "
-                                                "because they're not JSON, XML, or Excel:"));
+    QCOMPARE(boxes.front().text,
+             QStringLiteral("The following sources cannot be imported "
+                            "because they're not JSON, XML, or Excel:"));
     QVERIFY(window->isVisible());
 }
 
 void TestImportRun::workbookAndJson()
 {
     ImportWindow *window = makeWindow();
-    const QString book = XlsxPackage::pack(
-        *dir, QStringLiteral("Book.xlsx"),
-        XlsxPackage::sheets({ { "North", XlsxPackage::textRow(1, { "n" }) },
-                              { "South", XlsxPackage::textRow(1, { "s" }) },
-                              { "East", XlsxPackage::textRow(1, { "e" }) } }));
+    const QString book
+        = XlsxPackage::pack(*dir, QStringLiteral("Book.xlsx"),
+                            XlsxPackage::sheets({ { "North", XlsxPackage::textRow(1, { "n" }) },
+                                                  { "South", XlsxPackage::textRow(1, { "s" }) },
+                                                  { "East", XlsxPackage::textRow(1, { "e" }) } }));
     window->addLocalFiles({ book, fixture(QStringLiteral("data.json"), "[{\"a\": 1}]") });
     QSignalSpy imported(window, &ImportWindow::filesImportedSignal);
     window->onImportClicked();
     QCOMPARE(imported.size(), 1);
     QCOMPARE(imported.front().front().toStringList(),
-             QStringList({ out(QStringLiteral("Book - North.csv")),
-                           out(QStringLiteral("Book - South.csv")),
-                           out(QStringLiteral("Book - East.csv")),
-                           out(QStringLiteral("data.csv")) }));
+             QStringList(
+                 { out(QStringLiteral("Book - North.csv")), out(QStringLiteral("Book - South.csv")),
+                   out(QStringLiteral("Book - East.csv")), out(QStringLiteral("data.csv")) }));
     QCOMPARE(watcher.labels,
              QStringList({ QStringLiteral("Importing Excel... (1 of 4)"),
                            QStringLiteral("Importing Excel... (2 of 4)"),
@@ -284,7 +287,8 @@ void TestImportRun::clipboardTabsImportTheirOwnTexts()
     QGuiApplication::clipboard()->setText(QStringLiteral("[{\"second\": 2}]"));
     window->onClipboardContentsButtonClicked();
     auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("importTabs"));
-    tabs->widget(1)->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+    tabs->widget(1)
+        ->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
         ->setText(QStringLiteral("second.csv"));
     window->onImportClicked();
     QVERIFY(readFile(out(QStringLiteral("clipboard contents.csv"))).startsWith("first"));
@@ -317,8 +321,8 @@ void TestImportRun::failedSaveIsReported()
     MsgBox::enableTestSeam({});
     QSignalSpy imported(window, &ImportWindow::filesImportedSignal);
     window->onImportClicked();
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                              | QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front().title, QStringLiteral("Import Failed"));

@@ -242,8 +242,7 @@ void TestImportWindow::dropAddsLocalFilesOnly()
     QMimeData data;
     data.setUrls({ QUrl::fromLocalFile(first), QUrl(QStringLiteral("https://example.com/x.json")),
                    QUrl::fromLocalFile(second) });
-    QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -254,8 +253,7 @@ void TestImportWindow::dropAddsLocalFilesOnly()
 
     QMimeData web;
     web.setUrls({ QUrl(QStringLiteral("https://example.com/x.json")) });
-    QDragEnterEvent refused(QPoint(100, 300), Qt::CopyAction, &web, Qt::LeftButton,
-                            Qt::NoModifier);
+    QDragEnterEvent refused(QPoint(100, 300), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
     QApplication::sendEvent(window, &refused);
     QVERIFY(!refused.isAccepted());
@@ -282,8 +280,8 @@ void TestImportWindow::middleClick()
     window->resize(850, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->addLocalFiles({ fixture(QStringLiteral("one.json"), "{}"),
-                            fixture(QStringLiteral("two.json"), "{}") });
+    window->addLocalFiles(
+        { fixture(QStringLiteral("one.json"), "{}"), fixture(QStringLiteral("two.json"), "{}") });
     QTabBar *bar = tabs(window)->tabBar();
     const auto keys = Qt::KeyboardModifiers(modifiers);
     QTest::mousePress(bar, Qt::MiddleButton, keys, bar->tabRect(pressTab).center());
@@ -300,11 +298,11 @@ void TestImportWindow::closingEveryTabShowsTheHint()
     auto *hint = window->findChild<QLabel *>(QStringLiteral("dropHint"));
     QCOMPARE(hint->text(), QStringLiteral("Drag and drop\nfiles here."));
     QVERIFY(hint->isVisible());
-    window->addLocalFiles({ fixture(QStringLiteral("one.json"), "{}"),
-                            fixture(QStringLiteral("two.json"), "{}") });
+    window->addLocalFiles(
+        { fixture(QStringLiteral("one.json"), "{}"), fixture(QStringLiteral("two.json"), "{}") });
     QVERIFY(!hint->isVisible());
-    auto *close = qobject_cast<QPushButton *>(
-        tabs(window)->tabBar()->tabButton(0, QTabBar::RightSide));
+    auto *close
+        = qobject_cast<QPushButton *>(tabs(window)->tabBar()->tabButton(0, QTabBar::RightSide));
     QVERIFY(close);
     QCOMPARE(close->size(), QSize(17, 17));
     close->click();
@@ -367,9 +365,10 @@ void TestImportWindow::originatingFolder()
     QGuiApplication::clipboard()->setText(QStringLiteral("[]"));
     window->onClipboardContentsButtonClicked();
     const QString sourceFolder = dir->filePath(QStringLiteral("in"));
-    QCOMPARE(window->tabOutputPaths(0),
-             QStringList { QDir(originating ? sourceFolder : dir->path())
-                               .filePath(QStringLiteral("data.csv")) });
+    QCOMPARE(
+        window->tabOutputPaths(0),
+        QStringList {
+            QDir(originating ? sourceFolder : dir->path()).filePath(QStringLiteral("data.csv")) });
     QCOMPARE(saveFolder(window, 1), dir->path() + QLatin1Char('/'));
     // The folder field follows the current tab.
     auto *field = window->findChild<QLineEdit *>(QStringLiteral("saveDirEdit"));
@@ -406,8 +405,8 @@ void TestImportWindow::typingAFolder()
     QTest::keyClicks(field, QStringLiteral("/elsewhere"));
     QCOMPARE(window->saveLocalInOriginatingDir(), toggleAfter);
     QCOMPARE(saveFolder(window, 1), QStringLiteral("/elsewhere/"));
-    QCOMPARE(saveFolder(window, 0), toggleAfter ? dir->filePath(QStringLiteral("in/"))
-                                                : QStringLiteral("/elsewhere/"));
+    QCOMPARE(saveFolder(window, 0),
+             toggleAfter ? dir->filePath(QStringLiteral("in/")) : QStringLiteral("/elsewhere/"));
 }
 
 void TestImportWindow::browsingForAFolder_data()
@@ -486,9 +485,12 @@ void TestImportWindow::rememberedOptions_data()
     QTest::addColumn<int>("encoding");
     QTest::addColumn<QString>("shownExtension");
     QTest::addColumn<QString>("shownEncoding");
-    QTest::newRow("unknown extension") << "xyz" << int(UTF16LE) << "csv" << "UTF-16LE";
-    QTest::newRow("empty extension") << "" << int(UTF8) << "csv" << "UTF-8";
-    QTest::newRow("auto encoding") << "TSV" << int(AUTO) << "TSV" << "UTF-8";
+    QTest::newRow("unknown extension") << "xyz" << int(UTF16LE) << "csv"
+                                       << "UTF-16LE";
+    QTest::newRow("empty extension") << "" << int(UTF8) << "csv"
+                                     << "UTF-8";
+    QTest::newRow("auto encoding") << "TSV" << int(AUTO) << "TSV"
+                                   << "UTF-8";
 }
 
 void TestImportWindow::rememberedOptions()

@@ -51,8 +51,7 @@ void TestImportFileKind::kind_data()
     // Only the first 200 bytes are read, and the reader stops at the first value: a document
     // longer than that is still JSON.
     QTest::newRow("long json") << "g.csv"
-                               << QByteArray("[\"").append(QByteArray(300, 'x')).append("\"]")
-                               << 4;
+                               << QByteArray("[\"").append(QByteArray(300, 'x')).append("\"]") << 4;
     QTest::newRow("object whose first member ends past 200 bytes")
         << "h.txt"
         << QByteArray("{\"key\": \"").append(QByteArray(400, 'v')).append("\", \"b\": 2}") << 4;
@@ -66,8 +65,8 @@ void TestImportFileKind::kind()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
-    const QString path = name.isEmpty() ? dir.filePath(QStringLiteral("missing.csv"))
-                                        : writeFile(name, bytes);
+    const QString path
+        = name.isEmpty() ? dir.filePath(QStringLiteral("missing.csv")) : writeFile(name, bytes);
     QCOMPARE(detectImportFileKind(path), kind);
 }
 
@@ -75,8 +74,8 @@ void TestImportFileKind::workbook_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("kind");
-    QTest::newRow("workbook") << QStringList({ "[Content_Types].xml", "xl/workbook.xml",
-                                               "xl/_rels/workbook.xml.rels" })
+    QTest::newRow("workbook") << QStringList(
+        { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels" })
                               << 2;
     // The import reads the sheets through the relationships, so without them it is no
     // workbook.
