@@ -1,5 +1,6 @@
 #include "core/fileextension.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -32,4 +33,21 @@ QString effectiveFileExtension(const QString &path, const QString &fallback)
     if (!inner.isEmpty())
         return inner;
     return fallback.isEmpty() ? noFileExtension : fallback.toLower();
+}
+
+QString displayedNoneOption()
+{
+    return QCoreApplication::translate("FileExtension", "(none)");
+}
+
+QString canonicalNoneOption(const QString &text)
+{
+    return text == displayedNoneOption() ? noExtension : text;
+}
+
+QString extensionSuffix(const QString &extension)
+{
+    if (extension.isEmpty() || extension == noExtension)
+        return QString();
+    return QLatin1Char('.') + extension;
 }

@@ -25,11 +25,9 @@ RegularFileRead readOpenFile(QFile &file, qint64 maxBytes, QByteArray &content)
     return RegularFileRead::Read;
 }
 
-} // namespace
-
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &content)
+// Opens the path for reading only when it is a regular file; size gets its length then.
+RegularFileRead openRegularFile(const QString &path, QFile &file, qint64 &size)
 {
-    content.clear();
     if (path.isEmpty())
         return RegularFileRead::Missing;
 #ifdef Q_OS_UNIX
@@ -50,29 +48,54 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray
         ::close(fd);
         return RegularFileRead::NotRegular;
     }
-    if (status.st_size > maxBytes) {
-        ::close(fd);
-        return RegularFileRead::TooLarge;
-    }
+    size = qint64(status.st_size);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return RegularFileRead::Failed;
     }
-    return readOpenFile(file, maxBytes, content);
+    return RegularFileRead::Read;
 #else
     const QFileInfo info(path);
     if (!info.exists())
         return RegularFileRead::Missing;
     if (!info.isFile())
         return RegularFileRead::NotRegular;
-    if (info.size() > maxBytes)
-        return RegularFileRead::TooLarge;
-    QFile file(path);
+    size = info.size();
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return RegularFileRead::Failed;
-    return readOpenFile(file, maxBytes, content);
+    return RegularFileRead::Read;
 #endif
 }
 
+} // namespace
+
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &content)
+{
+    content.clear();
+    QFile file;
+    qint64 size = 0;
+    const RegularFileRead opened = openRegularFile(path, file, size);
+    if (opened != RegularFileRead::Read)
+        return opened;
+    if (size > maxBytes)
+        return RegularFileRead::TooLarge;
+    return readOpenFile(file, maxBytes, content);
+}
+
+RegularFileRead readRegularFileHead(const QString &path, qint64 maxBytes, QByteArray &content)
+{
+    content.clear();
+    QFile file;
+    qint64 size = 0;
+    const RegularFileRead opened = openRegularFile(path, file, size);
+    if (opened != RegularFileRead::Read)
+        return opened;
+    content = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        content.clear();
+        return RegularFileRead::Failed;
+    }
+    return RegularFileRead::Read;
+}

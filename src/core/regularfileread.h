@@ -8,3 +8,6 @@ enum class RegularFileRead { Read, Missing, NotRegular, TooLarge, Failed };
 // Reads a whole regular file of at most maxBytes. Anything else (a FIFO, a device, a folder)
 // is refused without being opened for reading, so it can never block the caller.
 RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray &content);
+// The first maxBytes (or fewer) of a regular file, refusing the same files readRegularFile does;
+// a longer file is no error here.
+RegularFileRead readRegularFileHead(const QString &path, qint64 maxBytes, QByteArray &content);

@@ -1,40 +1,50 @@
 #include "io/importfilekind.h"
 
+#include "core/jsonitemtree.h"
+#include "core/regularfileread.h"
 #include "io/excelimport.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 namespace {
 
 constexpr qint64 sniffedBytes = 200;
 
-int kindFromLeadingText(const QString &path)
+} // namespace
+
+int importKindBySuffix(const QString &suffix, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return NOT_IMPORTABLE_FILE;
-    const QByteArray head = file.read(sniffedBytes);
-    const QJsonDocument json = QJsonDocument::fromJson(head);
-    if (!json.isNull() && (json.isObject() || json.isArray()))
+    const QString lower = suffix.toLower();
+    if (lower == QLatin1String("json"))
         return JSON_IMPORT_FILE;
-    return head.startsWith('<') ? XML_IMPORT_FILE : NOT_IMPORTABLE_FILE;
+    if (lower == QLatin1String("xml"))
+        return XML_IMPORT_FILE;
+    if (ExcelImport::isSupportedExtension(lower))
+        return ExcelImport::validateWorkbookFile(path, nullptr) ? EXCEL_IMPORT_FILE
+                                                                : NOT_IMPORTABLE_FILE;
+    return -1;
 }
 
-} // namespace
+int detectImportTextType(const QString &text)
+{
+    JsonItemTree tree(text);
+    if (tree.parse(1) && tree.itemCount() > 0) {
+        const JsonItemType kind = tree.itemAt(0)->kind();
+        if (kind == JsonObject || kind == JsonArray)
+            return JSON_IMPORT_FILE;
+    }
+    return text.startsWith(QLatin1Char('<')) ? XML_IMPORT_FILE : NOT_IMPORTABLE_FILE;
+}
 
 int detectImportFileKind(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String("json"), Qt::CaseInsensitive) == 0)
-        return JSON_IMPORT_FILE;
-    if (suffix.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
-        return XML_IMPORT_FILE;
-    if (ExcelImport::isWorkbookSuffix(suffix))
-        return ExcelImport::validateWorkbookFile(path, nullptr) ? EXCEL_IMPORT_FILE
-                                                                : NOT_IMPORTABLE_FILE;
-    return kindFromLeadingText(path);
+    const int bySuffix = importKindBySuffix(QFileInfo(path).suffix(), path);
+    if (bySuffix >= 0)
+        return bySuffix;
+    QByteArray head;
+    if (readRegularFileHead(path, sniffedBytes, head) != RegularFileRead::Read)
+        return NOT_IMPORTABLE_FILE;
+    return detectImportTextType(QString::fromUtf8(head));
 }
 
 QString importFileKindName(int kind)

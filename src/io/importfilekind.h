@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the import window can read a file as.
+// What the import window can read a source as.
 enum ImportFileKind : int {
     NOT_IMPORTABLE_FILE = 0,
     EXCEL_IMPORT_FILE = 2,
@@ -10,8 +10,16 @@ enum ImportFileKind : int {
     XML_IMPORT_FILE = 8,
 };
 
-// By suffix for json, xml and workbooks (a workbook only when it really is one); any other
-// file by its first 200 bytes read as text.
+// The kind a suffix alone decides: json and xml by name, a workbook suffix by the package at
+// path (the validation looks at the file itself). -1 leaves the decision to the content.
+int importKindBySuffix(const QString &suffix, const QString &path);
+
+// JSON when the text's first value is an object or an array (the reader stops after that
+// value, so a long document costs no more than a short one), XML when it starts with "<".
+int detectImportTextType(const QString &text);
+
+// The kind of a local file: by suffix, else by its first 200 bytes read as UTF-8 text. Only a
+// regular file is read; a FIFO, device or folder is refused unread.
 int detectImportFileKind(const QString &path);
 
 // "Excel", "JSON" or "XML"; empty for a kind that is not importable. Not translated.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Which files the import window takes: by suffix, by a workbook's own parts, or by the first
 // bytes of any other file.
 class TestImportFileKind : public QObject
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void workbook();
     void workbookSuffix_data();
     void workbookSuffix();
+    void specialFilesAreNotRead();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -45,10 +48,15 @@ void TestImportFileKind::kind_data()
     QTest::newRow("json scalar is text") << "d.csv" << QByteArray("12") << 0;
     QTest::newRow("markup") << "e.dat" << QByteArray("<rows/>") << 8;
     QTest::newRow("csv") << "f.csv" << QByteArray("a,b\n1,2\n") << 0;
-    // Only the first 200 bytes are read: a longer document is not a whole JSON text there.
+    // Only the first 200 bytes are read, and the reader stops at the first value: a document
+    // longer than that is still JSON.
     QTest::newRow("long json") << "g.csv"
-                               << QByteArray("[\"").append(QByteArray(300, 'x')).append("\"]")
-                               << 0;
+                               << QByteArray("[\"").append(QByteArray(300, 'x')).append("\"]") << 4;
+    QTest::newRow("object whose first member ends past 200 bytes")
+        << "h.txt"
+        << QByteArray("{\"key\": \"").append(QByteArray(400, 'v')).append("\", \"b\": 2}") << 4;
+    QTest::newRow("scalar followed by more") << "i.txt" << QByteArray("\"text\" [1]") << 0;
+    QTest::newRow("blank") << "j.txt" << QByteArray("   \n") << 0;
     QTest::newRow("missing file") << "" << QByteArray() << 0;
 }
 
@@ -57,8 +65,8 @@ void TestImportFileKind::kind()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
-    const QString path = name.isEmpty() ? dir.filePath(QStringLiteral("missing.csv"))
-                                        : writeFile(name, bytes);
+    const QString path
+        = name.isEmpty() ? dir.filePath(QStringLiteral("missing.csv")) : writeFile(name, bytes);
     QCOMPARE(detectImportFileKind(path), kind);
 }
 
@@ -66,8 +74,8 @@ void TestImportFileKind::workbook_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("kind");
-    QTest::newRow("workbook") << QStringList({ "[Content_Types].xml", "xl/workbook.xml",
-                                               "xl/_rels/workbook.xml.rels" })
+    QTest::newRow("workbook") << QStringList(
+        { "[Content_Types].xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels" })
                               << 2;
     // The import reads the sheets through the relationships, so without them it is no
     // workbook.
@@ -113,6 +121,15 @@ void TestImportFileKind::workbookSuffix()
     QFETCH(QString, suffix);
     QFETCH(bool, workbook);
     QCOMPARE(ExcelImport::isWorkbookSuffix(suffix), workbook);
+}
+
+// A FIFO would block the caller until some writer came; a folder is no file.
+void TestImportFileKind::specialFilesAreNotRead()
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QCOMPARE(detectImportFileKind(fifo), 0);
+    QCOMPARE(detectImportFileKind(dir.path()), 0);
 }
 
 QTEST_MAIN(TestImportFileKind)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -50,6 +51,48 @@ public:
               relationshipsPart("<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>") },
             { QStringLiteral("xl/worksheets/sheet1.xml"), worksheetPart(sheetData) },
         };
+    }
+
+    // One row of inline text cells, from column A on.
+    static QByteArray textRow(int number, const QList<QByteArray> &texts)
+    {
+        QByteArray row = "<row r=\"" + QByteArray::number(number) + "\">";
+        for (int i = 0; i < texts.size(); ++i) {
+            const QByteArray ref = QByteArray(1, char('A' + i)) + QByteArray::number(number);
+            row += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + texts.at(i) + "</t></is></c>";
+        }
+        return row + "</row>";
+    }
+
+    struct SheetSpec
+    {
+        QByteArray name;
+        QByteArray sheetData;
+        QByteArray state = QByteArray(); // "hidden", "veryHidden" or empty
+    };
+
+    // A workbook of the sheets in their order, sheet i in worksheets/sheet<i+1>.xml.
+    static Parts sheets(const QList<SheetSpec> &specs)
+    {
+        QByteArray entries;
+        QByteArray relationships;
+        Parts parts { { QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>") } };
+        for (int i = 0; i < specs.size(); ++i) {
+            const QByteArray number = QByteArray::number(i + 1);
+            entries += "<sheet name=\"" + specs.at(i).name + "\" sheetId=\"" + number
+                + "\" r:id=\"rId" + number + "\""
+                + (specs.at(i).state.isEmpty() ? QByteArray()
+                                               : " state=\"" + specs.at(i).state + "\"")
+                + "/>";
+            relationships += "<Relationship Id=\"rId" + number
+                + "\" Target=\"worksheets/sheet" + number + ".xml\"/>";
+            parts.insert(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
+                         worksheetPart(specs.at(i).sheetData));
+        }
+        parts.insert(QStringLiteral("xl/workbook.xml"), workbookPart(entries));
+        parts.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     relationshipsPart(relationships));
+        return parts;
     }
 
     // Packs the parts with the program's archive writer; empty on failure.

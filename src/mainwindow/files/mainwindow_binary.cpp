@@ -203,7 +203,7 @@ void MainWindow::addFileToImportWindow(const QString &path)
 {
     if (!importWindow)
         createImportWindow();
-    importWindow->addFile(path);
+    importWindow->addLocalFile(path);
 }
 
 void MainWindow::createImportWindow()

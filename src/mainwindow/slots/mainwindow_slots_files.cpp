@@ -158,11 +158,15 @@ bool MainWindow::isFileOpenOrImported(const QString &path) const
     if (!importWindow)
         return false;
     const QString wanted = normalizePathForCompare(path);
-    const QStringList taken = importWindow->files();
-    return std::any_of(taken.cbegin(), taken.cend(), [&wanted](const QString &each) {
-        return normalizePathForCompare(each).compare(wanted, PlatformPaths::pathCaseSensitivity())
-            == 0;
-    });
+    for (int i = 0; i < importWindow->tabCount(); ++i) {
+        const NonTableFile source = importWindow->tabSource(i);
+        if (source.sourceKind == 0
+            && normalizePathForCompare(source.source)
+                    .compare(wanted, PlatformPaths::pathCaseSensitivity())
+                == 0)
+            return true;
+    }
+    return false;
 }
 
 bool MainWindow::commandOpenFile(const QString &path)

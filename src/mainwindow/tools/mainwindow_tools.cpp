@@ -189,7 +189,7 @@ void MainWindow::openFileInExternalTextEditor(const QString &filePath,
 
 void MainWindow::onFilesImported(const QStringList &paths, const ExtensionData &parameters)
 {
-    if (importWindow && importWindow->openFilesAfterImporting())
+    if (importWindow && importWindow->openFilesAfterImport())
         openFiles(paths, parameters);
 }
 
@@ -204,9 +204,9 @@ void MainWindow::onImportWindowClosing()
     config.importLineEnding = int(options.lineEnding);
     config.importEncoding = int(options.encoding);
     config.importParsingStandard = int(options.parsingStandard);
-    config.importSaveLocalInOriginatingDir = importWindow->saveLocalFilesInOriginatingFolder();
-    config.importOpenFilesAfterImport = importWindow->openFilesAfterImporting();
-    config.importPreserveStructure = importWindow->preserveOriginalStructure();
+    config.importSaveLocalInOriginatingDir = importWindow->saveLocalInOriginatingDir();
+    config.importOpenFilesAfterImport = importWindow->openFilesAfterImport();
+    config.importPreserveStructure = importWindow->preserveStructure();
     Q_EMIT updateConfigFileSignal(getMainWindowConfig());
 }
 

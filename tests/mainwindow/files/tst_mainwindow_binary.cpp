@@ -180,7 +180,7 @@ void TestMainWindowBinary::importOffer()
                  + QStringLiteral(" (JSON)<br>") + xml + QStringLiteral(" (XML)</p>"));
     QCOMPARE(window.activePaneView()->tableViewCount(), opened);
     ImportWindow *import = window.currentImportWindow();
-    QCOMPARE(import ? int(import->files().size()) : 0, imported);
+    QCOMPARE(import ? import->tabCount() : 0, imported);
 }
 
 void TestMainWindowBinary::importWindowIsCentred()
@@ -196,7 +196,8 @@ void TestMainWindowBinary::importWindowIsCentred()
     QCOMPARE(import->size(), QSize(850, 600));
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     QCOMPARE(import->pos(), QPoint(origin.x() + 200, origin.y() + 150));
-    QCOMPARE(import->files(), QStringList({ json }));
+    QCOMPARE(import->tabCount(), 1);
+    QCOMPARE(import->tabSource(0).source, json);
     QCOMPARE(import->windowModality(), Qt::WindowModal);
 }
 

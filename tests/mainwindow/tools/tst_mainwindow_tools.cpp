@@ -15,8 +15,8 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
+#include "ui/togglebutton.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -408,14 +408,15 @@ void TestMainWindowTools::importTogglesTravelThroughTheConfiguration()
     QPointer<ImportWindow> import = window.currentImportWindow();
     QVERIFY(import);
     ExtensionData parameters = import->importOptions();
-    parameters.delimiter = QStringLiteral(";");
+    // The window selects the delimiter the files are saved with.
+    parameters.delimiter = parameters.saveDelimiter = QStringLiteral(";");
     parameters.encoding = UTF16LE;
     import->setImportOptions(parameters, true, true, true);
-    auto *box = import->findChild<QCheckBox *>(toggle);
+    auto *box = import->findChild<ToggleButton *>(toggle);
     QVERIFY(box);
-    box->click();
+    box->switchButton->click();
     QSignalSpy stored(&window, &MainWindow::updateConfigFileSignal);
-    import->close();
+    import->onCancelClicked();
     QTRY_VERIFY(import.isNull());
     QVERIFY(!window.currentImportWindow());
     QCOMPARE(stored.size(), 1);
@@ -432,14 +433,14 @@ void TestMainWindowTools::importTogglesTravelThroughTheConfiguration()
     next.addFileToImportWindow(json);
     ImportWindow *nextImport = next.currentImportWindow();
     QVERIFY(nextImport);
-    QCOMPARE(nextImport->saveLocalFilesInOriginatingFolder(), saveLocal);
-    QCOMPARE(nextImport->openFilesAfterImporting(), openAfter);
-    QCOMPARE(nextImport->preserveOriginalStructure(), preserve);
+    QCOMPARE(nextImport->saveLocalInOriginatingDir(), saveLocal);
+    QCOMPARE(nextImport->openFilesAfterImport(), openAfter);
+    QCOMPARE(nextImport->preserveStructure(), preserve);
     QCOMPARE(nextImport->importOptions().delimiter, QStringLiteral(";"));
     // So does the same window's next one.
     window.addFileToImportWindow(json);
     QVERIFY(window.currentImportWindow());
-    QCOMPARE(window.currentImportWindow()->openFilesAfterImporting(), openAfter);
+    QCOMPARE(window.currentImportWindow()->openFilesAfterImport(), openAfter);
 }
 
 void TestMainWindowTools::importedFilesOpenOnlyWhenAsked_data()
@@ -456,21 +457,26 @@ void TestMainWindowTools::importedFilesOpenOnlyWhenAsked()
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     const QString json = root->root() + QStringLiteral("/items.json");
     const QString converted = root->root() + QStringLiteral("/items.csv");
-    QVERIFY(writeFile(json, "[]"));
-    QVERIFY(writeFile(converted, "a;b\n1;2\n"));
+    QVERIFY(writeFile(json, R"([{"a": 1, "b": 2}])"));
     window.addFileToImportWindow(json);
-    ImportWindow *import = window.currentImportWindow();
+    QPointer<ImportWindow> import = window.currentImportWindow();
     QVERIFY(import);
-    import->setImportOptions(ExtensionData(), false, openAfter, false);
     ExtensionData parameters;
     parameters.extension = QStringLiteral("csv");
     parameters.delimiter = QStringLiteral(";");
     parameters.saveDelimiter = QStringLiteral(";");
-    Q_EMIT import->filesImportedSignal({ converted }, parameters);
+    import->setImportOptions(parameters, true, openAfter, false);
+    QSignalSpy imported(import.data(), &ImportWindow::filesImportedSignal);
+    import->onImportClicked();
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.front().at(1).value<ExtensionData>().delimiter, QStringLiteral(";"));
+    QVERIFY(QFileInfo::exists(converted));
     TableView *table = window.findTableViewByFilePath(converted);
     QCOMPARE(table != nullptr, openAfter);
+    // Opened with the import's parameters, so the semicolons split the columns.
     if (table)
         QCOMPARE(table->tableModel()->getVisibleColCount(), 2);
+    QTRY_VERIFY(import.isNull());
 }
 
 void TestMainWindowTools::preferencesKeepTheFocusAfterALauncherCloses()
