@@ -10,12 +10,12 @@
 
 #include <QLabel>
 #include <QLayout>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -151,8 +151,8 @@ void TestChartsTab::formButtonsReachTheTab()
     QVERIFY(f.load(numberTable(20)));
     QVERIFY(chartOf(f, { 0, 1 }));
     const ChartControlsWidget::Controls &ui = f.tab->controlsForm()->controls();
-    QPushButton *const buttons[]
-        = { ui.addSelectedColumns, ui.refreshData, ui.clearData, ui.saveAsFile, ui.copyToClipboard };
+    QPushButton *const buttons[] = { ui.addSelectedColumns, ui.refreshData, ui.clearData,
+                                     ui.saveAsFile, ui.copyToClipboard };
     QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
     QString shownTitle;
     // The export window runs modally; it is read and closed from inside its own loop.
