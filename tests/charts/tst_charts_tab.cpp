@@ -55,6 +55,19 @@ bool chartOf(ChartTab &f, const QList<int> &columns, ChartType kind = UnnamedCha
     return QTest::qWaitFor([&f] { return drawsChart(*f.tab); });
 }
 
+// The first chart of the columns, cancelled before it was drawn.
+bool haltedChartOf(ChartTab &f, const QList<int> &columns)
+{
+    f.select(columns);
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, true);
+        f.tab->computeAndShowChart();
+        f.tab->onChartComputationCanceled();
+    }
+    return QTest::qWaitFor([&f] { return f.tab->isHalted(); });
+}
+
 } // namespace
 
 class TestChartsTab : public QObject
@@ -206,14 +219,7 @@ void TestChartsTab::renderReadsTheForm()
 {
     ChartTab f;
     QVERIFY(f.load(numberTable(20)));
-    f.select({ 0, 1 });
-    f.tab->setUpChartFromSelection(UnnamedChartType);
-    {
-        HeldWorker held(*f.tab, true);
-        f.tab->computeAndShowChart();
-        f.tab->onChartComputationCanceled();
-    }
-    QTRY_VERIFY(f.tab->isHalted());
+    QVERIFY(haltedChartOf(f, { 0, 1 }));
     // A field the form has not reported yet: Render takes what the form shows.
     QLineEdit *title = f.tab->controlsForm()->controls().titleField;
     {
@@ -280,14 +286,7 @@ void TestChartsTab::cancelHaltsAndRenderComputesAgain()
     ChartTab f;
     QVERIFY(f.load(numberTable(20)));
     QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
-    f.select({ 0, 1 });
-    f.tab->setUpChartFromSelection(UnnamedChartType);
-    {
-        HeldWorker held(*f.tab, true);
-        f.tab->computeAndShowChart();
-        f.tab->onChartComputationCanceled();
-    }
-    QTRY_VERIFY(f.tab->isHalted());
+    QVERIFY(haltedChartOf(f, { 0, 1 }));
     QVERIFY(shows(*f.tab, QStringLiteral("Chart Rendering was Halted.")));
     QVERIFY(f.tab->renderButton()->isVisibleTo(f.tab.get()));
 
