@@ -1,9 +1,9 @@
 // What one change of the code editors' find text costs: the match highlights and the "d of n"
-// status for a one-letter query, on documents of 10,000 and 100,000 lines. Each change scans
-// the document twice (highlights, then status), as the editors' tools keep no match list.
-// Prints the median and the slowest of several changes, and how much of the median the
-// highlights took. The editor and its tools run on the
-// GUI thread only, so there is no thread count to vary.
+// status for a one-letter query, on documents of 10,000 and 100,000 lines. The highlights cover
+// the lines in view and a margin; the status counts every match of the document. Prints the
+// median and the slowest of several changes, how much of the median the highlights took, and
+// what a jump from the top to the end of the text costs (the highlights follow the view). The
+// editor and its tools run on the GUI thread only, so there is no thread count to vary.
 #include "settings/settings.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/pluginfindreplacewidget.h"
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -64,6 +65,16 @@ bool timeQueryChanges(int lineCount)
         if (query.findText == QLatin1String("e"))
             status = tools.findReplaceWidget()->statusLabel()->text();
     }
+    std::vector<double> scrollTimes;
+    for (int round = 0; round < rounds; ++round) {
+        QScrollBar *scroll = editor->verticalScrollBar();
+        QElapsedTimer timer;
+        timer.start();
+        scroll->setValue(round % 2 == 0 ? scroll->maximum() : 0);
+        QCoreApplication::processEvents();
+        scrollTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(scrollTimes.begin(), scrollTimes.end());
     std::sort(times.begin(), times.end());
     std::sort(highlightTimes.begin(), highlightTimes.end());
     const qsizetype matches = tools
@@ -74,9 +85,11 @@ bool timeQueryChanges(int lineCount)
     const bool right
         = matches == 3LL * lineCount && status == QStringLiteral("0 of %1").arg(3LL * lineCount);
     std::printf("one-letter query change, %d lines (%lld matches): median %.1f ms (highlights "
-                "%.1f ms of it), slowest %.1f ms over %d changes%s\n",
+                "%.1f ms of it), slowest %.1f ms over %d changes; jump to the other end: median "
+                "%.1f ms, slowest %.1f ms%s\n",
                 lineCount, static_cast<long long>(matches), times.at(times.size() / 2),
                 highlightTimes.at(highlightTimes.size() / 2), times.back(), rounds,
+                scrollTimes.at(scrollTimes.size() / 2), scrollTimes.back(),
                 right ? "" : " [WRONG RESULT]");
     return right;
 }

@@ -61,7 +61,8 @@ bool TabShot::open(const QString &file, int kind, const QList<int> &columns)
                       + QStringLiteral(" ChartWidget { background: #1e1f22; }"
                                        " QLabel { color: #dcdcdc; }"));
     tab.setAttribute(Qt::WA_StyledBackground);
-    tab.resize(1000, 620);
+    // The form above the canvas is 1500 wide; the tab adds its margins.
+    tab.resize(1512, 720);
     tab.show();
     tab.setUpChartFromSelection(ChartType(kind));
     tab.computeAndShowChart();

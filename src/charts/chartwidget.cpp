@@ -2,6 +2,7 @@
 
 #include "analysis/userinputblocker.h"
 #include "charts/chart.h"
+#include "charts/chartcontrolswidget.h"
 #include "charts/chartexportwindow.h"
 #include "charts/chartselection.h"
 #include "charts/chartwidgetworker.h"
@@ -60,18 +61,39 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
     , model(tableModel)
     , settings(tabSettings)
 {
-    // The controls form goes first in the layout, above the canvas, at 1500 x 180 in English
-    // (a minimum width of at least that otherwise); see showConfigurationInForm.
+    form = new ChartControlsWidget(tableModel);
+    // English texts fit the fixed layout; translated ones may need more width.
+    if (isEnglishUiLanguage()) {
+        form->setFixedSize(1500, 180);
+    } else {
+        form->setMinimumWidth(std::max(form->sizeHint().width(), 1500));
+        form->setFixedHeight(180);
+        form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
     canvas = new Chart();
     canvas->setNumberFormat(settings.numberFormat());
+    form->setSettings(settings);
 
     tabLayout = new QVBoxLayout(this);
     tabLayout->setSpacing(6);
     tabLayout->setContentsMargins(6, 6, 6, 6);
+    tabLayout->addWidget(form);
     tabLayout->addWidget(canvas);
 
     showMessagePanel(nullptr, false);
 
+    connect(form, &ChartControlsWidget::addSelectedColumnSignal, this,
+            &ChartWidget::onAddSelectedColumnButtonClicked);
+    connect(form, &ChartControlsWidget::refreshDataSignal, this,
+            &ChartWidget::onRefreshDataButtonClicked);
+    connect(form, &ChartControlsWidget::clearChartsSignal, this,
+            &ChartWidget::onClearChartsButtonClicked);
+    connect(form, &ChartControlsWidget::saveAsFileSignal, this,
+            &ChartWidget::onSaveAsFileButtonClicked);
+    connect(form, &ChartControlsWidget::copyToClipboardSignal, this,
+            &ChartWidget::onCopyToClipboardButtonClicked);
+    connect(form, &ChartControlsWidget::configChangedSignal, this, &ChartWidget::onControlsChanged);
     connect(canvas, &Chart::configurationChangedSignal, this,
             &ChartWidget::onChartConfigurationChanged);
     connect(canvas, &Chart::requestSaveAsFileSignal, this, &ChartWidget::onSaveAsFileButtonClicked);
@@ -126,23 +148,8 @@ bool ChartWidget::event(QEvent *event)
 void ChartWidget::updateSettings(const Settings &newSettings)
 {
     settings = newSettings;
+    form->setSettings(settings);
     canvas->setNumberFormat(settings.numberFormat());
-}
-
-void ChartWidget::showConfigurationInForm()
-{
-    // Plug-in point of the chart controls form: ChartControlsWidget::setConfiguration.
-}
-
-void ChartWidget::clearFormColumnLists()
-{
-    // Plug-in point of the chart controls form: ChartControlsWidget::clearColumnLists.
-}
-
-ChartConfiguration ChartWidget::formConfiguration() const
-{
-    // Plug-in point of the chart controls form: ChartControlsWidget::readConfiguration(true).
-    return configuration;
 }
 
 std::shared_ptr<const ChartTableSource> ChartWidget::tableSource() const
@@ -415,7 +422,7 @@ void ChartWidget::onChartDataComputationFinished(bool completed, ChartDataComput
     resetAxisTitles = result.resetAxisTitles;
     canvas->setDataPointCount(clampedCount(result.totalDataPoints));
     if (result.xDataUnsuitable) {
-        showConfigurationInForm();
+        form->setConfiguration(configuration);
         const ChartType kind = configuration.chartType;
         if (kind == ScatterChart || kind == LineChart)
             showMessagePanel(
@@ -443,7 +450,7 @@ void ChartWidget::onChartDataComputationFinished(bool completed, ChartDataComput
             if (changed)
                 canvas->setConfiguration(configuration);
         }
-        showConfigurationInForm();
+        form->setConfiguration(configuration);
     }
     if (result.computed)
         noChartYet = false;
@@ -484,7 +491,7 @@ void ChartWidget::onHistogramDataComputationFinished(bool completed,
     canvas->setConfiguration(configuration);
     std::vector<std::vector<int>> frequencies(result.frequencies.begin(), result.frequencies.end());
     canvas->setHistogramData(result.seriesTitles, result.binStarts, frequencies);
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
     if (result.computed)
         noChartYet = false;
     histogramBinsChanged = false;
@@ -609,7 +616,7 @@ void ChartWidget::onControlsChanged(ChartConfiguration next, bool recompute)
     QPointer<ChartWidget> self(this);
     if (recompute || seriesChanged || kindChanged || pointsChanged) {
         if (recompute) {
-            showConfigurationInForm();
+            form->setConfiguration(configuration);
             if (!halted)
                 requestChartData();
             return;
@@ -617,7 +624,7 @@ void ChartWidget::onControlsChanged(ChartConfiguration next, bool recompute)
         updateLineDataPointsState();
         if (!self)
             return;
-        showConfigurationInForm();
+        form->setConfiguration(configuration);
         if (!halted)
             canvas->setConfiguration(configuration);
         return;
@@ -638,7 +645,7 @@ void ChartWidget::onChartConfigurationChanged(ChartConfiguration newConfiguratio
         if (!self)
             return;
     }
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
     canvas->setConfiguration(configuration);
 }
 
@@ -650,7 +657,7 @@ void ChartWidget::onRefreshDataButtonClicked()
         && configuration.chartType < ChartConfiguration::chartKindCount)
         configuration.fitRangesToData[std::size_t(configuration.chartType)] = true;
     showChartCanvas();
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
     requestChartData();
 }
 
@@ -658,7 +665,7 @@ void ChartWidget::onComputeButtonClicked()
 {
     halted = false;
     noChartYet = false;
-    onControlsChanged(formConfiguration(), true);
+    onControlsChanged(form->readConfiguration(true), true);
 }
 
 void ChartWidget::onClearChartsButtonClicked()
@@ -675,7 +682,7 @@ void ChartWidget::onClearChartsButtonClicked()
     histogramBinsChanged = false;
     configuration.reset();
     resetAxisTitles = true;
-    clearFormColumnLists();
+    form->clearColumnLists();
     canvas->clearData();
     showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget", "Please add datasets to create a chart."),
                      false);
@@ -804,7 +811,7 @@ void ChartWidget::setUpChartFromSelection(ChartType kind)
 void ChartWidget::computeAndShowChart()
 {
     requestChartData();
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
     if (!computationRunning && !halted)
         canvas->setConfiguration(configuration);
 }
@@ -841,7 +848,7 @@ void ChartWidget::addSelectedColumns()
         && configuration.chartType < ChartConfiguration::chartKindCount)
         configuration.fitRangesToData[std::size_t(configuration.chartType)] = true;
     resetAxisTitles = true;
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
     requestChartData();
-    showConfigurationInForm();
+    form->setConfiguration(configuration);
 }

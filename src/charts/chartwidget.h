@@ -18,6 +18,7 @@
 #include <vector>
 
 class Chart;
+class ChartControlsWidget;
 class ChartExportWindow;
 class ChartWidgetWorker;
 class ProgressDialog;
@@ -76,6 +77,7 @@ public:
     // A request is out and the user's input is held off until it is answered.
     bool isWaitingForWorker() const { return requestsOut > 0; }
     Chart *chartCanvas() const { return canvas; }
+    ChartControlsWidget *controlsForm() const { return form; }
     QWidget *messagePanelWidget() const { return messagePanel; }
     QLabel *messageLabel() const { return panelLabel; }
     QPushButton *renderButton() const { return panelRenderButton; }
@@ -131,13 +133,6 @@ private:
     // Runs the window modally and deletes it.
     void runExportWindow(ChartExportWindow *window);
 
-    // The chart controls form plugs in at these three: it shows the configuration, empties
-    // its column lists on Clear, and is read back by the Render button. Until the form is part
-    // of the tab, the tab's configuration is its own and these leave it alone.
-    void showConfigurationInForm();
-    void clearFormColumnLists();
-    ChartConfiguration formConfiguration() const;
-
     QPointer<TableModel> model;
     ChartConfiguration configuration;
     std::vector<int> numericColumns;
@@ -157,6 +152,7 @@ private:
     QPointer<ProgressDialog> progressDialog;
     LineDataPointsStateResult lineStateResult;
     bool lineStateCompleted = false;
+    ChartControlsWidget *form = nullptr;
     Chart *canvas = nullptr;
     QWidget *messagePanel = nullptr;
     QLabel *panelLabel = nullptr;

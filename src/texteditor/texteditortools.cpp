@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -113,6 +114,72 @@ std::optional<QRegularExpression> queryExpression(const PluginFindQuery &query, 
     return expression;
 }
 
+// The matches of one block's text, found as the document's own find finds them (no-break
+// spaces read as spaces, the same whole-word test, an empty match stepped over), but without a
+// cursor per match: counting and highlighting then cost no more than reading the text.
+class BlockMatcher
+{
+public:
+    explicit BlockMatcher(const PluginFindQuery &query)
+        : text(query.findText)
+        , sensitivity(query.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive)
+        , wholeWord(query.wholeWord && !query.regex)
+    {
+        if (query.regex)
+            expression = queryExpression(query, false);
+        usable = !text.isEmpty() && (!query.regex || expression);
+    }
+
+    bool isUsable() const { return usable; }
+
+    // Calls found(start, length) for each match of the block in order.
+    template<typename Found> void forEachMatch(const QTextBlock &block, Found found) const
+    {
+        QString blockText = block.text();
+        blockText.replace(QChar::Nbsp, QLatin1Char(' '));
+        qsizetype offset = 0;
+        qsizetype start = 0;
+        qsizetype length = 0;
+        while (next(blockText, offset, start, length)) {
+            found(int(start), int(length));
+            offset = start + length + (length == 0 ? 1 : 0);
+        }
+    }
+
+private:
+    bool next(const QString &subject, qsizetype offset, qsizetype &start, qsizetype &length) const
+    {
+        while (offset >= 0 && offset <= subject.size()) {
+            if (expression) {
+                QRegularExpressionMatch match;
+                start = subject.indexOf(*expression, offset, &match);
+                length = match.capturedLength();
+            } else {
+                start = subject.indexOf(text, offset, sensitivity);
+                length = text.size();
+            }
+            if (start < 0)
+                return false;
+            const qsizetype end = start + length;
+            if (wholeWord
+                && ((start != 0 && subject.at(start - 1).isLetterOrNumber())
+                    || (end != subject.size() && subject.at(end).isLetterOrNumber()))) {
+                // The document's find goes on one character past the rejected match.
+                offset = end + 1;
+                continue;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    QString text;
+    std::optional<QRegularExpression> expression;
+    Qt::CaseSensitivity sensitivity;
+    bool wholeWord;
+    bool usable = false;
+};
+
 int keyCombination(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_unknown)
@@ -139,6 +206,9 @@ TextEditorTools::TextEditorTools(const Settings &settings, CodeEditor *editor,
     findBar->hide();
     resultsWidget->hide();
     connectSignals();
+    if (editor)
+        connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this] { refreshVisibleHighlights(false); });
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -294,6 +364,11 @@ bool TextEditorTools::eventFilter(QObject *watched, QEvent *event)
     if (!event || !ownerWidget)
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize) {
+        if (highlightQuery && editor && watched == editor->viewport())
+            refreshVisibleHighlights(false);
+        return false;
+    }
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return false;
     if (!ownerWidget->isVisible() || !belongsToOwner(watched))
@@ -578,50 +653,91 @@ void TextEditorTools::updateMatchHighlights(const PluginFindQuery &query)
 {
     if (!editor)
         return;
-    QList<QTextEdit::ExtraSelection> selections;
+    highlightQuery = query;
+    refreshVisibleHighlights(true);
+}
+
+void TextEditorTools::refreshVisibleHighlights(bool force)
+{
+    if (!editor || !highlightQuery)
+        return;
     QTextDocument *document = editor->document();
-    const QColor background(255, 255, 0, 80);
-    for (const PluginFindResult &match : collectMatches(query)) {
-        // An empty match has nothing to colour.
-        if (match.length == 0)
-            continue;
-        const int start = document->findBlockByNumber(match.blockNumber).position() + match.column;
-        QTextEdit::ExtraSelection selection;
-        selection.cursor = QTextCursor(document);
-        selection.cursor.setPosition(start);
-        selection.cursor.setPosition(start + match.length, QTextCursor::KeepAnchor);
-        selection.format.setBackground(background);
-        selections.append(selection);
+    // Every block is at least one line high, so this many lines cover the view.
+    const int lineSpacing = std::max(1, editor->fontMetrics().lineSpacing());
+    const int viewLines = editor->viewport()->height() / lineSpacing + 1;
+    const int firstVisible = editor->firstVisibleTextBlock().blockNumber();
+    const int lastVisible = firstVisible + viewLines;
+    if (!force && highlightedFirst >= 0 && firstVisible >= highlightedFirst
+        && std::min(lastVisible, document->blockCount() - 1) <= highlightedLast)
+        return;
+    const int margin = std::max(highlightMarginBlocks, viewLines);
+    highlightedFirst = std::max(0, firstVisible - margin);
+    highlightedLast = std::min(document->blockCount() - 1, lastVisible + margin);
+
+    QList<QTextEdit::ExtraSelection> selections;
+    const BlockMatcher matcher(*highlightQuery);
+    if (matcher.isUsable()) {
+        const QColor background(255, 255, 0, 80);
+        for (QTextBlock block = document->findBlockByNumber(highlightedFirst);
+             block.isValid() && block.blockNumber() <= highlightedLast; block = block.next()) {
+            const int blockStart = block.position();
+            matcher.forEachMatch(block, [&](int start, int length) {
+                // An empty match has nothing to colour.
+                if (length == 0)
+                    return;
+                QTextEdit::ExtraSelection selection;
+                selection.cursor = QTextCursor(document);
+                selection.cursor.setPosition(blockStart + start);
+                selection.cursor.setPosition(blockStart + start + length, QTextCursor::KeepAnchor);
+                selection.format.setBackground(background);
+                selections.append(selection);
+            });
+        }
     }
     editor->setExternalSelections(selections);
+}
+
+TextEditorTools::MatchCount TextEditorTools::countMatches(const PluginFindQuery &query,
+                                                          int position) const
+{
+    MatchCount count;
+    if (!editor)
+        return count;
+    const BlockMatcher matcher(query);
+    if (!matcher.isUsable())
+        return count;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
+        const int blockStart = block.position();
+        matcher.forEachMatch(block, [&](int start, int) {
+            ++count.total;
+            if (blockStart + start <= position)
+                ++count.upTo;
+        });
+    }
+    return count;
 }
 
 void TextEditorTools::updateMatchStatus(const PluginFindQuery &query)
 {
     if (!findBar)
         return;
-    const PluginFindResults matches = collectMatches(query);
     if (query.findText.isEmpty() || !editor) {
         findBar->setStatusText(QString());
         return;
     }
-    if (matches.isEmpty()) {
+    const MatchCount count = countMatches(query, editor->textCursor().selectionStart());
+    if (count.total == 0) {
         findBar->setStatusText(tr("No results"));
         return;
     }
-    const int caret = editor->textCursor().selectionStart();
-    QTextDocument *document = editor->document();
-    int before = 0;
-    for (const PluginFindResult &match : matches) {
-        if (document->findBlockByNumber(match.blockNumber).position() + match.column > caret)
-            break;
-        ++before;
-    }
-    findBar->setStatusText(QString::number(before) + tr(" of ") + QString::number(matches.size()));
+    findBar->setStatusText(QString::number(count.upTo) + tr(" of ") + QString::number(count.total));
 }
 
 void TextEditorTools::clearSearchHighlights()
 {
+    highlightQuery.reset();
+    highlightedFirst = -1;
+    highlightedLast = -1;
     if (editor)
         editor->setExternalSelections({});
     if (resultsWidget) {

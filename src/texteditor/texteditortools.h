@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
+#include <optional>
+
 #include <vector>
 
 class CodeEditor;
@@ -51,6 +53,14 @@ public:
     QTextCursor find(const PluginFindQuery &query, const QTextCursor &from, bool backward) const;
     // Every match in document order, empty ones (length 0) included.
     PluginFindResults collectMatches(const PluginFindQuery &query) const;
+    struct MatchCount
+    {
+        qint64 total = 0;
+        // Matches that start at or before the position.
+        qint64 upTo = 0;
+    };
+    // The number of matches collectMatches finds, without building them.
+    MatchCount countMatches(const PluginFindQuery &query, int position) const;
     bool selectionMatchesQuery(const QTextCursor &cursor, const PluginFindQuery &query) const;
 
     void onFindNext(const PluginFindQuery &query);
@@ -64,6 +74,12 @@ public:
     void updateMatchHighlights(const PluginFindQuery &query);
     void updateMatchStatus(const PluginFindQuery &query);
     void clearSearchHighlights();
+    // The blocks the current highlights cover; -1 for none.
+    int firstHighlightedBlock() const { return highlightedFirst; }
+    int lastHighlightedBlock() const { return highlightedLast; }
+    // Blocks highlighted beyond each edge of the view, so that a short scroll needs no new
+    // search.
+    static constexpr int highlightMarginBlocks = 100;
 
     // The first key of a two-key shortcut that was pressed; 0 when no chord is under way.
     int pendingChord() const { return pendingChordKey; }
@@ -82,6 +98,9 @@ private:
     // The match the editor's cursor moves to, wrapping around; shows it or "No results".
     void findAndSelect(const PluginFindQuery &query, bool backward);
     void endChord();
+    // The highlights of the blocks in view and the margin; unless forced, only when the view
+    // left the blocks already covered.
+    void refreshVisibleHighlights(bool force);
 
     Settings settings;
     QPointer<CodeEditor> editor;
@@ -92,4 +111,7 @@ private:
     PluginFindResultsWidget *resultsWidget = nullptr;
     int pendingChordKey = 0;
     int chordGeneration = 0;
+    std::optional<PluginFindQuery> highlightQuery;
+    int highlightedFirst = -1;
+    int highlightedLast = -1;
 };

@@ -1,14 +1,21 @@
 #include "charts/chart.h"
+#include "charts/chartcontrolswidget.h"
 #include "charts/chartexportwindow.h"
 #include "charts/charttabfixture.h"
+#include "charts/significantfigurespinbox.h"
 #include "support/fixtures.h"
+#include "ui/columnlisttablewidget.h"
 #include "ui/progressdialog.h"
+#include "ui/textfit.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -48,6 +55,19 @@ bool chartOf(ChartTab &f, const QList<int> &columns, ChartType kind = UnnamedCha
     return QTest::qWaitFor([&f] { return drawsChart(*f.tab); });
 }
 
+// The first chart of the columns, cancelled before it was drawn.
+bool haltedChartOf(ChartTab &f, const QList<int> &columns)
+{
+    f.select(columns);
+    f.tab->setUpChartFromSelection(UnnamedChartType);
+    {
+        HeldWorker held(*f.tab, true);
+        f.tab->computeAndShowChart();
+        f.tab->onChartComputationCanceled();
+    }
+    return QTest::qWaitFor([&f] { return f.tab->isHalted(); });
+}
+
 } // namespace
 
 class TestChartsTab : public QObject
@@ -55,6 +75,12 @@ class TestChartsTab : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void theFormSitsAboveTheCanvasAndFollowsTheSettings();
+    void theFormShowsTheChartAndEmptiesOnClear();
+    void formButtonsReachTheTab_data();
+    void formButtonsReachTheTab();
+    void aKindPickedInTheFormRecomputes();
+    void renderReadsTheForm();
     void formChangesWaitForTheFirstChart();
     void aSecondChangeCancelsAndComputesOnce();
     void cancelHaltsAndRenderComputesAgain();
@@ -73,6 +99,138 @@ private Q_SLOTS:
     void lineStateDoesNotQueueBehindAChart();
     void destroyingTheTabWhileItsExportWindowRuns();
 };
+
+void TestChartsTab::theFormSitsAboveTheCanvasAndFollowsTheSettings()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    ChartControlsWidget *form = f.tab->controlsForm();
+    QVERIFY(form);
+    QCOMPARE(form->parentWidget(), f.tab.get());
+    QCOMPARE(f.tab->layout()->indexOf(form), 0);
+    QCOMPARE(f.tab->layout()->indexOf(f.tab->chartCanvas()), 1);
+    if (isEnglishUiLanguage()) {
+        QCOMPARE(form->minimumSize(), QSize(1500, 180));
+        QCOMPARE(form->maximumSize(), QSize(1500, 180));
+    } else {
+        QVERIFY(form->minimumWidth() >= 1500);
+        QCOMPARE(form->maximumHeight(), 180);
+    }
+
+    Settings commaDecimal;
+    commaDecimal.setIntValue(NUMBER_FORMAT_SETTING, COMMA_DECIMAL);
+    f.tab->updateSettings(commaDecimal);
+    QCOMPARE(form->controls().yMin->locale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(f.tab->chartCanvas()->decimalCharacter(), QChar(','));
+    f.tab->updateSettings(Settings());
+    QCOMPARE(form->controls().yMin->locale().decimalPoint(), QStringLiteral("."));
+}
+
+void TestChartsTab::theFormShowsTheChartAndEmptiesOnClear()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1, 2 }));
+    const ChartControlsWidget::Controls &ui = f.tab->controlsForm()->controls();
+    QCOMPARE(f.tab->controlsForm()->storedConfiguration().xColumn, 0);
+    QCOMPARE(f.tab->controlsForm()->storedConfiguration().yColumns, std::vector<int>({ 1, 2 }));
+    QCOMPARE(ui.xList->rowCount(), 1);
+    QCOMPARE(ui.yList->rowCount(), 2);
+    QVERIFY(ui.kindButtons[ScatterChart]->isChecked());
+
+    ui.clearData->click();
+    QVERIFY(shows(*f.tab, QStringLiteral("Please add datasets to create a chart.")));
+    QCOMPARE(ui.xList->rowCount(), 0);
+    QCOMPARE(ui.yList->rowCount(), 0);
+    QVERIFY(f.tab->isNoChartYet());
+}
+
+void TestChartsTab::formButtonsReachTheTab_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("windowTitle");
+    QTest::newRow("Add Selected Columns") << 0 << QString();
+    QTest::newRow("Refresh Data") << 1 << QString();
+    QTest::newRow("Clear Data") << 2 << QString();
+    QTest::newRow("Save as File") << 3 << "Save Scatter Plot Chart to File - table - Scatter Plot";
+    QTest::newRow("Copy to Clipboard") << 4 << "Copy Scatter Plot Chart to Clipboard";
+}
+
+void TestChartsTab::formButtonsReachTheTab()
+{
+    QFETCH(int, button);
+    QFETCH(QString, windowTitle);
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1 }));
+    const ChartControlsWidget::Controls &ui = f.tab->controlsForm()->controls();
+    QPushButton *const buttons[] = { ui.addSelectedColumns, ui.refreshData, ui.clearData,
+                                     ui.saveAsFile, ui.copyToClipboard };
+    QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
+    QString shownTitle;
+    // The export window runs modally; it is read and closed from inside its own loop.
+    QTimer::singleShot(0, f.tab.get(), [&f, &shownTitle] {
+        if (auto *window = f.tab->findChild<ChartExportWindow *>()) {
+            shownTitle = window->windowTitle();
+            window->reject();
+        }
+    });
+    f.select({ 2 });
+    buttons[button]->click();
+    switch (button) {
+    case 0:
+        QTRY_VERIFY(drawsChart(*f.tab));
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(f.tab->currentConfiguration().yColumns, std::vector<int>({ 1, 2 }));
+        break;
+    case 1:
+        QTRY_VERIFY(drawsChart(*f.tab));
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(f.tab->currentConfiguration().yColumns, std::vector<int>({ 1 }));
+        break;
+    case 2:
+        QVERIFY(shows(*f.tab, QStringLiteral("Please add datasets to create a chart.")));
+        QCOMPARE(requests.count(), 0);
+        break;
+    default:
+        QCOMPARE(shownTitle, windowTitle);
+        QVERIFY(!f.tab->findChild<ChartExportWindow *>());
+        QCOMPARE(requests.count(), 0);
+        break;
+    }
+}
+
+void TestChartsTab::aKindPickedInTheFormRecomputes()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(chartOf(f, { 0, 1 }));
+    QSignalSpy histograms(f.tab.get(), &ChartWidget::computeHistogramDataSignal);
+    f.tab->controlsForm()->controls().kindButtons[HistogramChart]->click();
+    QTRY_VERIFY(drawsChart(*f.tab) && histograms.count() == 1);
+    QCOMPARE(f.tab->currentConfiguration().chartType, HistogramChart);
+    QCOMPARE(f.tab->chartCanvas()->configuration().chartType, HistogramChart);
+    QCOMPARE(f.tab->currentConfiguration().histogramColumns, std::vector<int>({ 0, 1 }));
+    QCOMPARE(f.tab->chartCanvas()->frequencyLists().size(), std::size_t(2));
+    QCOMPARE(f.tab->controlsForm()->controls().dataList->rowCount(), 2);
+}
+
+void TestChartsTab::renderReadsTheForm()
+{
+    ChartTab f;
+    QVERIFY(f.load(numberTable(20)));
+    QVERIFY(haltedChartOf(f, { 0, 1 }));
+    // A field the form has not reported yet: Render takes what the form shows.
+    QLineEdit *title = f.tab->controlsForm()->controls().titleField;
+    {
+        const QSignalBlocker blocker(title);
+        title->setText(QStringLiteral("typed"));
+    }
+    f.tab->renderButton()->click();
+    QTRY_VERIFY(drawsChart(*f.tab));
+    QCOMPARE(f.tab->currentConfiguration().title, QStringLiteral("typed"));
+    QCOMPARE(f.tab->chartCanvas()->configuration().title, QStringLiteral("typed"));
+}
 
 void TestChartsTab::formChangesWaitForTheFirstChart()
 {
@@ -128,14 +286,7 @@ void TestChartsTab::cancelHaltsAndRenderComputesAgain()
     ChartTab f;
     QVERIFY(f.load(numberTable(20)));
     QSignalSpy requests(f.tab.get(), &ChartWidget::computeChartDataSignal);
-    f.select({ 0, 1 });
-    f.tab->setUpChartFromSelection(UnnamedChartType);
-    {
-        HeldWorker held(*f.tab, true);
-        f.tab->computeAndShowChart();
-        f.tab->onChartComputationCanceled();
-    }
-    QTRY_VERIFY(f.tab->isHalted());
+    QVERIFY(haltedChartOf(f, { 0, 1 }));
     QVERIFY(shows(*f.tab, QStringLiteral("Chart Rendering was Halted.")));
     QVERIFY(f.tab->renderButton()->isVisibleTo(f.tab.get()));
 

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -149,6 +150,9 @@ private Q_SLOTS:
 
     void statusAndHighlights_data();
     void statusAndHighlights();
+    void countAgreesWithTheMatchScan_data();
+    void countAgreesWithTheMatchScan();
+    void highlightsFollowTheView();
     void emptyFindTextClears();
     void findAllFillsTheResults();
     void resultClickSelectsTheMatch();
@@ -623,6 +627,133 @@ void TestTextEditorTools::statusAndHighlights()
     tools()->onQueryChanged(query(QStringLiteral("zz")));
     QCOMPARE(bar()->statusLabel()->text(), QStringLiteral("No results"));
     QCOMPARE(findHighlights(code()).size(), 0);
+}
+
+void TestTextEditorTools::countAgreesWithTheMatchScan_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("count");
+    const QString words = QStringLiteral("Ab aB |ab\nxab ab_ab aab\n\nab");
+    QTest::newRow("any case") << words << "ab" << false << false << false << 8;
+    QTest::newRow("case sensitive") << words << "ab" << false << false << true << 6;
+    QTest::newRow("whole words") << words << "ab" << false << true << false << 6;
+    QTest::newRow("rejected words in a row") << "|aaa a aa a"
+                                             << "a" << false << true << false << 2;
+    QTest::newRow("no-break space read as a space")
+        << QStringLiteral("|a\u00a0b a b") << "a b" << false << false << false << 2;
+    QTest::newRow("regex alternation as whole words") << "ab |a bc abc"
+                                                      << "a|bc" << true << true << false << 2;
+    QTest::newRow("regex look-behind inside the line") << "xa\n|a xa"
+                                                       << "(?<=x)a" << true << false << false << 2;
+    QTest::newRow("x*") << "|xxa\nab"
+                        << "x*" << true << false << false << 6;
+    QTest::newRow("^") << "xxa\n|ab\n"
+                       << "^" << true << false << false << 3;
+    QTest::newRow("$") << "xxa\nab|"
+                       << "$" << true << false << false << 2;
+    QTest::newRow("(?=a)") << "xxa\nab|"
+                           << "(?=a)" << true << false << false << 2;
+    QTest::newRow("invalid pattern") << "|a(b"
+                                     << "a(" << true << false << false << 0;
+    QTest::newRow("nothing") << "|abc"
+                             << "zz" << false << false << false << 0;
+}
+
+void TestTextEditorTools::countAgreesWithTheMatchScan()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, pattern);
+    QFETCH(bool, regex);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, count);
+    setMarkedText(code(), marked);
+    const PluginFindQuery searched = query(pattern, regex, wholeWord, caseSensitive);
+    QDeadlineTimer deadline(10000);
+    // The document's own find, one match after the other, against the count that reads the
+    // text alone.
+    const PluginFindResults scanned = tools()->collectMatches(searched);
+    QCOMPARE(scanned.size(), count);
+    const int caret = code()->textCursor().selectionStart();
+    QTextDocument *document = code()->document();
+    int upToCaret = 0;
+    QList<QPair<int, int>> coloured;
+    for (const PluginFindResult &match : scanned) {
+        const int start = document->findBlockByNumber(match.blockNumber).position() + match.column;
+        if (start <= caret)
+            ++upToCaret;
+        if (match.length > 0)
+            coloured.append({ start, match.length });
+    }
+    tools()->onQueryChanged(searched);
+    QVERIFY2(!deadline.hasExpired(), "the scans did not finish in time");
+    QCOMPARE(bar()->statusLabel()->text(),
+             count == 0 ? QStringLiteral("No results")
+                        : QStringLiteral("%1 of %2").arg(upToCaret).arg(count));
+    QList<QPair<int, int>> highlighted;
+    for (const QTextEdit::ExtraSelection &selection : findHighlights(code()))
+        highlighted.append({ selection.cursor.selectionStart(),
+                             selection.cursor.selectionEnd() - selection.cursor.selectionStart() });
+    QCOMPARE(highlighted, coloured);
+}
+
+void TestTextEditorTools::highlightsFollowTheView()
+{
+    QVERIFY(showEditor());
+    QStringList lines;
+    const int lineCount = 1000;
+    for (int line = 0; line < lineCount; ++line)
+        lines.append(QStringLiteral("line %1 e").arg(line));
+    code()->setPlainText(lines.join(QLatin1Char('\n')));
+    code()->moveCursor(QTextCursor::Start);
+    const auto highlightedBlocks = [this] {
+        QList<int> blocks;
+        for (const QTextEdit::ExtraSelection &selection : findHighlights(code()))
+            blocks.append(selection.cursor.block().blockNumber());
+        return blocks;
+    };
+    const int margin = TextEditorTools::highlightMarginBlocks;
+
+    tools()->onQueryChanged(query(QStringLiteral("e")));
+    // "line" and the "e" after the number: the count stays exact beyond the highlights.
+    QCOMPARE(bar()->statusLabel()->text(), QStringLiteral("0 of %1").arg(2 * lineCount));
+    QList<int> blocks = highlightedBlocks();
+    QCOMPARE(tools()->firstHighlightedBlock(), 0);
+    QVERIFY(tools()->lastHighlightedBlock() >= margin);
+    QVERIFY(tools()->lastHighlightedBlock() < lineCount / 2);
+    QCOMPARE(blocks.size(), 2 * (tools()->lastHighlightedBlock() + 1));
+    QCOMPARE(blocks.first(), 0);
+    QCOMPARE(blocks.last(), tools()->lastHighlightedBlock());
+
+    // A step within the margin keeps the highlights; the end of the text gets its own.
+    QScrollBar *scroll = code()->verticalScrollBar();
+    scroll->setValue(margin / 2);
+    QCOMPARE(tools()->firstHighlightedBlock(), 0);
+    scroll->setValue(scroll->maximum());
+    QCOMPARE(tools()->lastHighlightedBlock(), lineCount - 1);
+    QVERIFY(tools()->firstHighlightedBlock() > 0);
+    blocks = highlightedBlocks();
+    QCOMPARE(blocks.last(), lineCount - 1);
+    QCOMPARE(blocks.first(), tools()->firstHighlightedBlock());
+    QVERIFY(!blocks.contains(0));
+
+    // A view grown past the margin is covered again.
+    scroll->setValue(0);
+    const int coveredBefore = tools()->lastHighlightedBlock();
+    const int grownLines = coveredBefore + margin;
+    editor->resize(640, (grownLines + 20) * code()->fontMetrics().lineSpacing());
+    QTRY_VERIFY(tools()->lastHighlightedBlock() > coveredBefore);
+    QCOMPARE(highlightedBlocks().last(), tools()->lastHighlightedBlock());
+
+    // Closing the bar forgets the query: a scroll brings no highlights back.
+    tools()->clearSearchHighlights();
+    scroll->setValue(scroll->maximum() / 2);
+    QCOMPARE(findHighlights(code()).size(), 0);
+    QCOMPARE(tools()->firstHighlightedBlock(), -1);
 }
 
 void TestTextEditorTools::emptyFindTextClears()
