@@ -42,12 +42,12 @@ QString displayedNoneOption()
 
 QString canonicalNoneOption(const QString &text)
 {
-    return text == displayedNoneOption() ? noExtension : text;
+    return text == displayedNoneOption() ? noFileExtension : text;
 }
 
 QString extensionSuffix(const QString &extension)
 {
-    if (extension.isEmpty() || extension == noExtension)
+    if (extension.isEmpty() || extension == noFileExtension)
         return QString();
     return QLatin1Char('.') + extension;
 }
