@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <vector>
 
 // The interaction trace, seen from a child process of its own per case (the trace reads its
 // environment once per process), and the styling of the text fields' menus in this process.
@@ -328,19 +328,27 @@ void TestAppTrace::runsAppendAndRestartNumbering()
     const QByteArray bytes = both.readAll();
     QVERIFY(bytes.size() > firstBytes.size());
     QVERIFY(bytes.startsWith(firstBytes));
-    // A continued count would start the second run above the first run's numbers. Lines are
-    // written as deliveries end, so an outer delivery's line can follow its inner ones: the
-    // runs are compared by their smallest numbers, not by their first and last lines.
+    // Every delivery is numbered, traced or not, so each run's lines start near the count its
+    // start-up reached (tens of thousands, a little different each run), and lines are written
+    // as deliveries end, out of number order. A continued count would put the second run's
+    // numbers above the first run's by about that start-up count again.
     const QList<QStringList> lines = traceLines(tracePath());
     const int firstLineCount = int(firstBytes.count('\n'));
     QVERIFY(lines.size() > firstLineCount);
-    const auto smallest = [](const QList<QStringList> &run) {
-        qint64 least = std::numeric_limits<qint64>::max();
+    const auto numbers = [](const QList<QStringList> &run) {
+        std::vector<qint64> all;
         for (const QStringList &line : run)
-            least = std::min(least, line[1].toLongLong());
-        return least;
+            all.push_back(line[1].toLongLong());
+        return all;
     };
-    QCOMPARE(smallest(lines.mid(firstLineCount)), smallest(lines.first(firstLineCount)));
+    const std::vector<qint64> firstRun = numbers(lines.first(firstLineCount));
+    const std::vector<qint64> secondRun = numbers(lines.mid(firstLineCount));
+    const qint64 firstLeast = *std::min_element(firstRun.begin(), firstRun.end());
+    const qint64 firstMost = *std::max_element(firstRun.begin(), firstRun.end());
+    const qint64 secondLeast = *std::min_element(secondRun.begin(), secondRun.end());
+    QVERIFY2(secondLeast < firstMost + firstLeast / 2,
+             qPrintable(QStringLiteral("first run %1-%2, second from %3")
+                            .arg(firstLeast).arg(firstMost).arg(secondLeast)));
     const QString secondTop = keyPressSequence(lines.mid(firstLineCount), "QWidget", "null");
     QVERIFY(!secondTop.isEmpty());
     QCOMPARE(linesOf(lines.mid(firstLineCount), secondTop).size(), 2);
