@@ -1,8 +1,11 @@
 #pragma once
 
 #include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/sqlquerytable.h"
 
 #include <QString>
+
+#include <vector>
 
 class TableView;
 
@@ -18,6 +21,9 @@ public:
 
     void setQueryText(const QString &text) { query = text; }
     QString queryText() const { return query; }
+    QString currentQueryText() const { return query; }
+    void setTables(const std::vector<SqlQueryTable> &newTables) { queryTables = newTables; }
+    const std::vector<SqlQueryTable> &tables() const { return queryTables; }
     // The number of the query that New Query opened last; 0 before the first.
     int currentQueryNumber() const { return queryNumber; }
 
@@ -37,5 +43,6 @@ protected:
 
 private:
     QString query;
+    std::vector<SqlQueryTable> queryTables;
     int queryNumber = 0;
 };
