@@ -3,17 +3,16 @@
 #include "core/regularfileread.h"
 #include "sql/filters/saveditemstore.h"
 #include "sql/filters/sqlfilterparser.h"
+#include "sql/sqleditorparts.h"
 #include "table/model/tablemodel.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/stylesyntaxhighlighter.h"
 #include "texteditor/syntaxstyle.h"
 #include "texteditor/texteditortabbarwidget.h"
 #include "ui/addbutton.h"
-#include "ui/closebutton.h"
 #include "ui/kiticons.h"
 #include "ui/msgbox.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,28 +96,6 @@ QString SqlFilterTab::title() const
 {
     const QString trimmed = name.trimmed();
     return trimmed.isEmpty() ? SqlFilterEditorWidget::tr("untitled") : trimmed;
-}
-
-QString untitledTabKey(qint64 number)
-{
-    return QStringLiteral("untitled:%1").arg(number);
-}
-
-QString savedTabKey(const QString &path)
-{
-    return QStringLiteral("saved:%1").arg(path);
-}
-
-QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::ClickFocus);
-    button->setIcon(icon);
-    button->setIconSize(QSize(18, 18));
-    button->setToolTip(toolTip);
-    button->setFixedSize(30, 28);
-    return button;
 }
 
 SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
@@ -267,32 +243,8 @@ void SqlFilterEditorWidget::refreshTab(int index)
 
 void SqlFilterEditorWidget::updateTabCloseButton(int index)
 {
-    if (!tabBar || index < 0 || index >= tabBar->count())
-        return;
-    const bool saved = !isValidTab(index) || !tabs[size_t(index)].isDirty();
-    auto *button = qobject_cast<CloseButton *>(tabBar->tabButton(index, QTabBar::RightSide));
-    if (!button) {
-        if (QWidget *other = tabBar->tabButton(index, QTabBar::RightSide)) {
-            tabBar->setTabButton(index, QTabBar::RightSide, nullptr);
-            other->deleteLater();
-        }
-        button = new CloseButton(tabBar);
-        button->setFixedSize(17, 17);
-        tabBar->setTabButton(index, QTabBar::RightSide, button);
-        connect(button, &QAbstractButton::clicked, this, [this, button] {
-            // Tabs move and close, so the index is the one the button has now.
-            for (int i = 0; i < tabBar->count(); ++i) {
-                if (tabBar->tabButton(i, QTabBar::RightSide) == button) {
-                    closeTab(i, false);
-                    return;
-                }
-            }
-        });
-    }
-    button->setProperty("fullSizeCloseSymbol", true);
-    button->setSaved(saved);
-    button->show();
-    button->update();
+    updateEditorTabCloseButton(tabBar, index, !isValidTab(index) || !tabs[size_t(index)].isDirty(),
+                               [this](int closing) { closeTab(closing, false); });
 }
 
 void SqlFilterEditorWidget::switchToTab(int index)
@@ -654,17 +606,7 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
 {
     if (tabBar)
         return tabBar->parentWidget() ? tabBar->parentWidget() : tabBar;
-    tabBar = new QTabBar(this);
-    tabBar->setAttribute(Qt::WA_StyledBackground);
-    tabBar->setDrawBase(false);
-    tabBar->setExpanding(false);
-    tabBar->setMovable(true);
-    tabBar->setTabsClosable(false);
-    tabBar->setDocumentMode(true);
-    tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabBar->installEventFilter(this);
-    tabBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    tabBar->setFixedHeight(26);
+    tabBar = makeEditorTabBar(this);
     connect(tabBar, &QTabBar::currentChanged, this, &SqlFilterEditorWidget::onCurrentTabChanged);
     connect(tabBar, &QTabBar::tabMoved, this, &SqlFilterEditorWidget::onTabMoved);
     connect(tabBar, &QWidget::customContextMenuRequested, this,
@@ -714,22 +656,9 @@ QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
 bool SqlFilterEditorWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (tabBar && watched == tabBar
-        && (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonRelease)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::MiddleButton && mouse->modifiers() == Qt::NoModifier) {
-            const int index = tabBar->tabAt(mouse->position().toPoint());
-            if (event->type() == QEvent::MouseButtonPress) {
-                middlePressedTab = index;
-                return true;
-            }
-            const int pressed = middlePressedTab;
-            middlePressedTab = -1;
-            if (pressed >= 0 && pressed == index)
-                closeTab(index, false);
-            return true;
-        }
-    }
+        && handleMiddleClickOnTab(tabBar, event, middlePressedTab,
+                                  [this](int index) { closeTab(index, false); }))
+        return true;
     if (prefixLabel && watched == codeEditor() && event->type() == QEvent::FontChange) {
         prefixLabel->setFont(codeEditor()->font());
         applyPrefixIndent();
@@ -754,27 +683,14 @@ void SqlFilterEditorWidget::onTabContextMenu(const QPoint &position)
 
 void SqlFilterEditorWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        // A panel or dialog around the editor must not take Escape as its own close.
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!consumeEscape(event))
+        QWidget::keyPressEvent(event);
 }
 
 void SqlFilterEditorWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QWidget *reference = parentWidget() ? parentWidget() : QApplication::activeWindow();
-    if (reference && reference != this) {
-        // A child is placed in its parent's own coordinates, whose origin is the parent's
-        // corner; only a window of its own is placed by the reference's position on screen.
-        QPoint origin;
-        if (isWindow())
-            origin = reference->isWindow() ? reference->pos() : reference->mapToGlobal(QPoint());
-        move((reference->width() - width()) / 2 + origin.x(),
-             (reference->height() - height()) / 2 + origin.y());
-    }
+    centreOverReference(this);
     focusEditor();
 }
 

@@ -1,23 +1,303 @@
 #include "sql/sqlqueryeditorwidget.h"
 
+#include "sql/filters/saveditemstore.h"
+#include "sql/sqleditorparts.h"
+#include "table/view/tableview.h"
+#include "texteditor/codeeditor.h"
+#include "texteditor/texteditortabbarwidget.h"
+#include "ui/kiticons.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
 SqlQueryEditorWidget::SqlQueryEditorWidget(const Settings &settings,
-                                           const CommandTable *commandTable, QObject *host,
-                                           QWidget *parent)
-    : AbstractTextEditorWidget(settings, commandTable, host, parent)
+                                           const std::vector<SqlQueryTable> &tables,
+                                           const CommandTable *commandTable, QWidget *parent,
+                                           bool inPanel, QObject *host)
+    : AbstractTextEditorWidget(settings, commandTable, host ? host : parent, parent)
+    , tables(tables)
 {
     setObjectName(QStringLiteral("sql_query_editor"));
+    if (!inPanel)
+        setWindowFlag(Qt::Dialog);
+    buildUi();
+    if (inPanel) {
+        setMinimumSize(320, 180);
+        codeEditor()->setMinimumHeight(0);
+    }
+}
+
+SqlQueryEditorWidget::~SqlQueryEditorWidget() = default;
+
+void SqlQueryEditorWidget::buildUi()
+{
+    setWindowTitle(tr("New SQL Query"));
+    setWindowModality(Qt::NonModal);
+    resize(760, 560);
+    setMinimumSize(640, 440);
+
+    CodeEditor *editor = codeEditor();
+    editor->setPlainText(QString());
+    editor->setMultiCursorEnabled(true);
+    editor->updateLineNumberAreaWidth(0);
+    editor->setPlaceholderText(tr("SELECT * FROM csv;"));
+    editor->setMinimumHeight(160);
+    editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editor->setCommentPrefix(QStringLiteral("-- "));
+
+    connect(this, &AbstractTextEditorWidget::saveRequested, this,
+            &SqlQueryEditorWidget::saveCurrentQuery);
     buildLayout();
+
+    lastEditorText = editor->toPlainText();
+    connect(editor->document(), &QTextDocument::contentsChanged, this,
+            &SqlQueryEditorWidget::onEditorContentsChanged);
+    connect(nameEdit, &QLineEdit::textChanged, this, &SqlQueryEditorWidget::onNameChanged);
+    clearEditor();
 }
 
 void SqlQueryEditorWidget::registerCommands()
 {
     AbstractTextEditorWidget::registerCommands();
-    addScopeCommands(QStringLiteral("sql_query_editor_widget"));
+    addCommandAction(QStringLiteral("New Query"), QStringLiteral("new_query"),
+                     "commandNewQuery()");
+    addCommandAction(QStringLiteral("Go to Query"), QStringLiteral("go_to_query"),
+                     "commandGoToQuery()");
+}
+
+QString SqlQueryEditorWidget::commandLauncherPrompt() const
+{
+    return tr("SQL Query Command:");
+}
+
+void SqlQueryEditorWidget::setTables(const std::vector<SqlQueryTable> &newTables)
+{
+    if (&newTables != &tables)
+        tables = newTables;
+    if (isVisible())
+        refreshTableParts();
+}
+
+void SqlQueryEditorWidget::refreshTableParts()
+{
+    // The schema tree and the completion words follow the tables; until they arrive, only the
+    // count tells that a rebuild ran.
+    ++tableRefreshes;
+}
+
+QString SqlQueryEditorWidget::currentQueryText() const
+{
+    const CodeEditor *editor = codeEditor();
+    return editor ? editor->toPlainText().trimmed() : QString();
+}
+
+bool SqlQueryEditorWidget::commandRun()
+{
+    Q_EMIT exportRequested();
+    return true;
 }
 
 bool SqlQueryEditorWidget::commandNewQuery()
 {
-    ++queryNumber;
-    query.clear();
+    return newQuery();
+}
+
+bool SqlQueryEditorWidget::commandGoToQuery()
+{
+    showGoToLauncher();
     return true;
+}
+
+void SqlQueryEditorWidget::showGoToLauncher()
+{
+    // The saved queries' own launcher takes this place once they are listed; the open tables
+    // serve meanwhile.
+    AbstractTextEditorWidget::showGoToLauncher();
+}
+
+std::vector<OptionData> SqlQueryEditorWidget::goToLauncherOptions() const
+{
+    std::vector<OptionData> options;
+    QSet<const TableView *> seen;
+    for (const SqlQueryTable &table : tables) {
+        if (table.isAlias || !table.view || seen.contains(table.view.data()))
+            continue;
+        seen.insert(table.view.data());
+        options.emplace_back(table.displayName.isEmpty() ? table.sqlName : table.displayName,
+                             table.filePath, table.sqlName);
+    }
+    return options;
+}
+
+bool SqlQueryEditorWidget::handleGoToLauncherResponse(const QString &response)
+{
+    for (const SqlQueryTable &table : tables) {
+        if (table.sqlName == response && table.view) {
+            Q_EMIT openFileRequested(table.view.data());
+            return true;
+        }
+    }
+    return false;
+}
+
+ExternalEditorTarget SqlQueryEditorWidget::externalEditorTarget() const
+{
+    ExternalEditorTarget target;
+    target.folder = SavedItemStore::sqlQueriesFolder();
+    if (isValidTab(currentTab)) {
+        const QString &path = tabs[size_t(currentTab)].filePath;
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            target.file = path;
+    }
+    target.line = -1;
+    return target;
+}
+
+QStringList SqlQueryEditorWidget::watchedFilePaths() const
+{
+    QStringList paths;
+    for (const QueryTab &tab : tabs) {
+        if (!tab.filePath.isEmpty())
+            paths << tab.filePath;
+    }
+    return paths;
+}
+
+void SqlQueryEditorWidget::saveCurrentQuery()
+{
+    storeCurrentTab();
+    if (!isValidTab(currentTab))
+        return;
+    QueryTab &tab = tabs[size_t(currentTab)];
+    SavedItem item;
+    item.id = tab.filePath;
+    item.type = SavedItemType::SqlQuery;
+    item.name = tab.name;
+    item.code = tab.text;
+    if (item.code.isEmpty())
+        return;
+    QString error;
+    bool nameTaken = false;
+    if (!SavedItemStore::saveItem(item, &error, false, &nameTaken)) {
+        setStatusMessage(error);
+        return;
+    }
+    tab.id = savedTabKey(item.id);
+    tab.filePath = item.id;
+    tab.name = tab.savedName = item.name;
+    tab.savedText = tab.text;
+    currentFilePath = item.id;
+    const bool wasLoading = loadingTab;
+    loadingTab = true;
+    nameEdit->setText(tab.name);
+    loadingTab = wasLoading;
+    updateTabTitle(currentTab);
+    updateWatchedFileHash(item.id);
+    Q_EMIT savedItemsChangedSignal();
+}
+
+// Parts
+
+QWidget *SqlQueryEditorWidget::createNameRowWidget()
+{
+    auto *row = new QWidget(this);
+    nameRowLayout = new QHBoxLayout(row);
+    nameRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
+    nameRowLayout->setSpacing(6);
+    nameLabel = new QLabel(tr("Name:"), row);
+    nameEdit = new QLineEdit(row);
+    nameRowLayout->addWidget(nameLabel, 0);
+    nameRowLayout->addWidget(nameEdit, 1);
+    return row;
+}
+
+QWidget *SqlQueryEditorWidget::createActionButtonsWidget()
+{
+    auto *row = new QWidget(this);
+    actionRowLayout = new QHBoxLayout(row);
+    actionRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
+    actionRowLayout->setSpacing(6);
+    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
+    runButton = makeEditorToolButton(row, makeRunIcon(accent), tr("Run Query"));
+    saveButton = makeEditorToolButton(row, makeSaveIcon(accent), tr("Save Query"));
+    actionRowLayout->addWidget(runButton, 0);
+    actionRowLayout->addWidget(saveButton, 0);
+    actionRowLayout->addStretch();
+    connect(runButton, &QToolButton::clicked, this, &SqlQueryEditorWidget::exportRequested);
+    connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
+    return row;
+}
+
+void SqlQueryEditorWidget::applyIcons()
+{
+    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
+    if (runButton)
+        runButton->setIcon(makeRunIcon(accent));
+    if (saveButton)
+        saveButton->setIcon(makeSaveIcon(accent));
+}
+
+void SqlQueryEditorWidget::propagateSettings(Settings settings)
+{
+    AbstractTextEditorWidget::propagateSettings(std::move(settings));
+    applyIcons();
+    refreshTableParts();
+}
+
+void SqlQueryEditorWidget::setDockedPanelEdgeFlush(bool flush)
+{
+    AbstractTextEditorWidget::setDockedPanelEdgeFlush(flush);
+    const int margin = dockedPanelEdgeMargin(this);
+    for (QHBoxLayout *layout : { nameRowLayout, actionRowLayout }) {
+        if (layout)
+            layout->setContentsMargins(0, 0, margin, 0);
+    }
+}
+
+// Events
+
+void SqlQueryEditorWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!consumeEscape(event))
+        QWidget::keyPressEvent(event);
+}
+
+void SqlQueryEditorWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshTableParts();
+    centreOverReference(this);
+    focusEditor();
+}
+
+void SqlQueryEditorWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void SqlQueryEditorWidget::retranslateUi()
+{
+    setWindowTitle(tr("New SQL Query"));
+    codeEditor()->setPlaceholderText(tr("SELECT * FROM csv;"));
+    if (nameLabel)
+        nameLabel->setText(tr("Name:"));
+    if (runButton)
+        runButton->setToolTip(tr("Run Query"));
+    if (saveButton)
+        saveButton->setToolTip(tr("Save Query"));
+    if (tabStrip) {
+        tabStrip->setAddButtonToolTip(tr("New Query"));
+        tabStrip->setTabListButtonToolTip(tr("Show All Queries"));
+    }
+    for (int i = 0; i < int(tabs.size()); ++i)
+        updateTabTitle(i);
 }

@@ -3,6 +3,7 @@
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+#include "texteditor/codeeditor.h"
 
 #include <QLabel>
 #include <QSqlDatabase>
@@ -53,7 +54,7 @@ void TestSqlQueryRun::resultOpensAsNewTable()
     MainWindow &window = f.harness.window();
     window.setActiveTable(f.data);
     const int tablesBefore = int(window.getAllTableViews().size());
-    f.editor->setQueryText(
+    f.editor->codeEditor()->setPlainText(
         QStringLiteral("SELECT city, COUNT(*) AS n FROM csv GROUP BY city ORDER BY city"));
     Q_EMIT f.editor->exportRequested();
 
@@ -75,7 +76,7 @@ void TestSqlQueryRun::resultOpensAsNewTable()
     QVERIFY(QSqlDatabase::connectionNames().isEmpty());
 
     // The other file's own name reaches it too.
-    f.editor->setQueryText(QStringLiteral("SELECT note FROM data_2"));
+    f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT note FROM data_2"));
     Q_EMIT f.editor->exportRequested();
     QCOMPARE(tableText(window.activeTable()), (QStringList { "note", "one" }));
 }
@@ -87,7 +88,7 @@ void TestSqlQueryRun::errorReachesTheEditor()
     MainWindow &window = f.harness.window();
     const int tablesBefore = int(window.getAllTableViews().size());
     TableView *active = window.activeTable();
-    f.editor->setQueryText(QStringLiteral("DELETE FROM csv"));
+    f.editor->codeEditor()->setPlainText(QStringLiteral("DELETE FROM csv"));
     Q_EMIT f.editor->exportRequested();
     QCOMPARE(f.editor->statusMessageBar()->text(),
              QStringLiteral("Only read-only SELECT queries can be exported."));
@@ -109,7 +110,7 @@ void TestSqlQueryRun::placeholderTableOfAnotherPane()
     for (TableView *active : { placeholder, f.data }) {
         window.setActiveTable(active);
         const int tablesBefore = int(window.getAllTableViews().size());
-        f.editor->setQueryText(QStringLiteral("SELECT * FROM csv"));
+        f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT * FROM csv"));
         Q_EMIT f.editor->exportRequested();
         QCOMPARE(f.editor->statusMessageBar()->text(),
                  QStringLiteral("The table 'untitled' has no columns."));

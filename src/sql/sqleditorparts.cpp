@@ -1,0 +1,120 @@
+#include "sql/sqleditorparts.h"
+
+#include "ui/closebutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+QString untitledTabKey(qint64 number)
+{
+    return QStringLiteral("untitled:%1").arg(number);
+}
+
+QString savedTabKey(const QString &path)
+{
+    return QStringLiteral("saved:%1").arg(path);
+}
+
+QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(toolTip);
+    button->setFixedSize(30, 28);
+    return button;
+}
+
+QTabBar *makeEditorTabBar(QWidget *owner)
+{
+    auto *tabBar = new QTabBar(owner);
+    tabBar->setAttribute(Qt::WA_StyledBackground);
+    tabBar->setDrawBase(false);
+    tabBar->setExpanding(false);
+    tabBar->setMovable(true);
+    tabBar->setTabsClosable(false);
+    tabBar->setDocumentMode(true);
+    tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabBar->installEventFilter(owner);
+    tabBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tabBar->setFixedHeight(26);
+    return tabBar;
+}
+
+void updateEditorTabCloseButton(QTabBar *tabBar, int index, bool saved,
+                                const std::function<void(int)> &closeTab)
+{
+    if (!tabBar || index < 0 || index >= tabBar->count())
+        return;
+    auto *button = qobject_cast<CloseButton *>(tabBar->tabButton(index, QTabBar::RightSide));
+    if (!button) {
+        if (QWidget *other = tabBar->tabButton(index, QTabBar::RightSide)) {
+            tabBar->setTabButton(index, QTabBar::RightSide, nullptr);
+            other->deleteLater();
+        }
+        button = new CloseButton(tabBar);
+        button->setFixedSize(17, 17);
+        tabBar->setTabButton(index, QTabBar::RightSide, button);
+        QObject::connect(button, &QAbstractButton::clicked, tabBar, [tabBar, button, closeTab] {
+            for (int i = 0; i < tabBar->count(); ++i) {
+                if (tabBar->tabButton(i, QTabBar::RightSide) == button) {
+                    closeTab(i);
+                    return;
+                }
+            }
+        });
+    }
+    button->setProperty("fullSizeCloseSymbol", true);
+    button->setSaved(saved);
+    button->show();
+    button->update();
+}
+
+bool handleMiddleClickOnTab(QTabBar *tabBar, QEvent *event, int &pressedTab,
+                            const std::function<void(int)> &closeTab)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::MiddleButton || mouse->modifiers() != Qt::NoModifier)
+        return false;
+    const int index = tabBar->tabAt(mouse->position().toPoint());
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressedTab = index;
+        return true;
+    }
+    const int pressed = pressedTab;
+    pressedTab = -1;
+    if (pressed >= 0 && pressed == index)
+        closeTab(index);
+    return true;
+}
+
+bool consumeEscape(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    return true;
+}
+
+void centreOverReference(QWidget *editor)
+{
+    QWidget *reference = editor->parentWidget() ? editor->parentWidget()
+                                                : QApplication::activeWindow();
+    if (!reference || reference == editor)
+        return;
+    // A child is placed in its parent's own coordinates, whose origin is the parent's corner;
+    // only a window of its own is placed by the reference's position on screen.
+    QPoint origin;
+    if (editor->isWindow())
+        origin = reference->isWindow() ? reference->pos() : reference->mapToGlobal(QPoint());
+    editor->move((reference->width() - editor->width()) / 2 + origin.x(),
+                 (reference->height() - editor->height()) / 2 + origin.y());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+class QEvent;
+class QIcon;
+class QString;
+class QToolButton;
+class QKeyEvent;
+class QObject;
+class QTabBar;
+class QWidget;
+
+// What the SQL filter and query editors have in common: tab ids, tool buttons, the tab strip
+// and the key handling.
+
+// The id of an untitled tab and of a tab bound to a saved item.
+QString untitledTabKey(qint64 number);
+QString savedTabKey(const QString &path);
+// An auto-raised 30 x 28 tool button with an 18 px icon, as the SQL editors' action rows use.
+QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip);
+
+// A 26 px strip of movable document-mode tabs without built-in close buttons, asking its
+// owner for a context menu and filtered by it.
+QTabBar *makeEditorTabBar(QWidget *owner);
+
+// Gives the tab a 17 x 17 close button showing the unsaved circle unless saved; the button
+// closes whichever tab carries it when it is clicked, since tabs move and close meanwhile.
+void updateEditorTabCloseButton(QTabBar *tabBar, int index, bool saved,
+                                const std::function<void(int)> &closeTab);
+
+// A middle press and release over the same tab closes it; pressedTab keeps the tab pressed.
+// True when the event was a middle click and so consumed.
+bool handleMiddleClickOnTab(QTabBar *tabBar, QEvent *event, int &pressedTab,
+                            const std::function<void(int)> &closeTab);
+
+// Escape is taken, so a panel or dialog around the editor does not close on it.
+bool consumeEscape(QKeyEvent *event);
+
+// Centres the editor over its parent, or over the active window when it has none.
+void centreOverReference(QWidget *editor);
