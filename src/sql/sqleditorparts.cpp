@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 QString untitledTabKey(qint64 number)
@@ -117,4 +120,42 @@ void centreOverReference(QWidget *editor)
         origin = reference->isWindow() ? reference->pos() : reference->mapToGlobal(QPoint());
     editor->move((reference->width() - editor->width()) / 2 + origin.x(),
                  (reference->height() - editor->height()) / 2 + origin.y());
+}
+
+QWidget *makeEditorSidebar(QWidget *owner, const QString &objectName, QWidget *firstHeading,
+                           QWidget *first, QWidget *secondHeading, QWidget *second)
+{
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setHandleWidth(5);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[heading, content] :
+         { std::pair<QWidget *, QWidget *>(firstHeading, first), { secondHeading, second } }) {
+        auto *pane = new QWidget(splitter);
+        auto *layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        heading->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(heading, 0);
+        layout->addWidget(content, 1);
+        pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        splitter->addWidget(pane);
+    }
+    for (int i = 0; i < 2; ++i) {
+        splitter->setCollapsible(i, false);
+        splitter->setStretchFactor(i, 1);
+    }
+    splitter->setSizes({ 1, 1 });
+    // Once laid out the sizes mean something; until then both panes are nothing high.
+    QTimer::singleShot(0, splitter, [splitter] { splitter->setSizes({ 1, 1 }); });
+
+    auto *sidebar = new QWidget(owner);
+    sidebar->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(splitter, 1);
+    sidebar->setMinimumWidth(160);
+    sidebar->setMaximumWidth(370);
+    sidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return sidebar;
 }

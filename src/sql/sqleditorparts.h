@@ -39,5 +39,9 @@ bool handleMiddleClickOnTab(QTabBar *tabBar, QEvent *event, int &pressedTab,
 // Escape is taken, so a panel or dialog around the editor does not close on it.
 bool consumeEscape(QKeyEvent *event);
 
+// The side bar of an SQL editor: two headed panes of equal height in a vertical splitter.
+QWidget *makeEditorSidebar(QWidget *owner, const QString &objectName, QWidget *firstHeading,
+                           QWidget *first, QWidget *secondHeading, QWidget *second);
+
 // Centres the editor over its parent, or over the active window when it has none.
 void centreOverReference(QWidget *editor);

@@ -10,8 +10,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 
 QWidget *SqlFilterEditorWidget::createSidebarWidget()
@@ -37,40 +35,8 @@ QWidget *SqlFilterEditorWidget::createSidebarWidget()
             &SqlFilterEditorWidget::onSavedFilterContextMenu);
     refreshSavedFilterList();
 
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->setHandleWidth(5);
-    splitter->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[heading, list] :
-         { std::pair<QLabel *, QListWidget *>(columnsLabel, columnList),
-           { savedFiltersLabel, savedFilterList } }) {
-        auto *pane = new QWidget(splitter);
-        auto *layout = new QVBoxLayout(pane);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        heading->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(heading, 0);
-        layout->addWidget(list, 1);
-        pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        splitter->addWidget(pane);
-    }
-    for (int i = 0; i < 2; ++i) {
-        splitter->setCollapsible(i, false);
-        splitter->setStretchFactor(i, 1);
-    }
-    splitter->setSizes({ 1, 1 });
-    // Once laid out the sizes mean something; until then both panes are nothing high.
-    QTimer::singleShot(0, splitter, [splitter] { splitter->setSizes({ 1, 1 }); });
-
-    auto *sidebar = new QWidget(this);
-    sidebar->setObjectName(QStringLiteral("sql_filter_columns_sidebar"));
-    auto *layout = new QVBoxLayout(sidebar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(splitter, 1);
-    sidebar->setMinimumWidth(160);
-    sidebar->setMaximumWidth(370);
-    sidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return sidebar;
+    return makeEditorSidebar(this, QStringLiteral("sql_filter_columns_sidebar"), columnsLabel,
+                             columnList, savedFiltersLabel, savedFilterList);
 }
 
 void SqlFilterEditorWidget::refreshSavedFilterList()

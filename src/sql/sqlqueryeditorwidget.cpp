@@ -111,15 +111,12 @@ bool SqlQueryEditorWidget::commandNewQuery()
 
 bool SqlQueryEditorWidget::commandGoToQuery()
 {
-    showGoToLauncher();
-    return true;
+    return goToQuery();
 }
 
 void SqlQueryEditorWidget::showGoToLauncher()
 {
-    // The saved queries' own launcher takes this place once they are listed; the open tables
-    // serve meanwhile.
-    AbstractTextEditorWidget::showGoToLauncher();
+    goToQuery();
 }
 
 std::vector<OptionData> SqlQueryEditorWidget::goToLauncherOptions() const
@@ -168,39 +165,6 @@ QStringList SqlQueryEditorWidget::watchedFilePaths() const
             paths << tab.filePath;
     }
     return paths;
-}
-
-void SqlQueryEditorWidget::saveCurrentQuery()
-{
-    storeCurrentTab();
-    if (!isValidTab(currentTab))
-        return;
-    QueryTab &tab = tabs[size_t(currentTab)];
-    SavedItem item;
-    item.id = tab.filePath;
-    item.type = SavedItemType::SqlQuery;
-    item.name = tab.name;
-    item.code = tab.text;
-    if (item.code.isEmpty())
-        return;
-    QString error;
-    bool nameTaken = false;
-    if (!SavedItemStore::saveItem(item, &error, false, &nameTaken)) {
-        setStatusMessage(error);
-        return;
-    }
-    tab.id = savedTabKey(item.id);
-    tab.filePath = item.id;
-    tab.name = tab.savedName = item.name;
-    tab.savedText = tab.text;
-    currentFilePath = item.id;
-    const bool wasLoading = loadingTab;
-    loadingTab = true;
-    nameEdit->setText(tab.name);
-    loadingTab = wasLoading;
-    updateTabTitle(currentTab);
-    updateWatchedFileHash(item.id);
-    Q_EMIT savedItemsChangedSignal();
 }
 
 // Parts
@@ -294,6 +258,10 @@ void SqlQueryEditorWidget::retranslateUi()
         runButton->setToolTip(tr("Run Query"));
     if (saveButton)
         saveButton->setToolTip(tr("Save Query"));
+    if (schemaLabel)
+        schemaLabel->setText(tr("Tables and columns"));
+    if (savedQueriesLabel)
+        savedQueriesLabel->setText(tr("Saved Queries"));
     if (tabStrip) {
         tabStrip->setAddButtonToolTip(tr("New Query"));
         tabStrip->setTabListButtonToolTip(tr("Show All Queries"));

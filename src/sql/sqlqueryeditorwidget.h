@@ -11,6 +11,8 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QTreeWidget;
 class QPoint;
 class QTabBar;
 class QToolButton;
@@ -54,8 +56,22 @@ public:
     bool closeTab(int index, bool force);
     bool switchTab(int step);
     QString tabTitle(int index) const;
-    // Writes the current tab into the saved-queries folder and binds the tab to the file.
+    // Writes the current tab into the saved-queries folder and binds the tab to the file; an
+    // empty query writes nothing.
     void saveCurrentQuery();
+    // A query open already only gets its tab back, with its edits.
+    void openSavedQuery(const QString &id, const QString &name, const QString &text);
+    void renameSavedQuery(const QString &id, const QString &newName);
+    // Deletes without asking; an open tab of the file stays, untitled and modified.
+    bool deleteSavedQuery(const QString &id);
+    // Every tab bound to the path keeps its name and text, untitled and modified.
+    void detachTabsFromFile(const QString &path);
+    void refreshSavedQueriesList();
+    // The "Go to Query:" launcher; true when a query was opened.
+    bool goToQuery();
+    QListWidget *savedQueriesListWidget() const { return savedQueriesList; }
+    QTreeWidget *schemaTreeWidget() const { return schemaTree; }
+    QStringList savedQueryNames() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showGoToLauncher() override;
@@ -81,6 +97,10 @@ protected:
     void registerCommands() override;
     ExternalEditorTarget externalEditorTarget() const override;
     QStringList watchedFilePaths() const override;
+    bool hasUnsavedChangesFor(const QString &path) const override;
+    void reloadFile(const QString &path) override;
+    void fileRemoved(const QString &path) override;
+    QWidget *createSidebarWidget() override;
     QWidget *createTabBarWidget() override;
     QWidget *createNameRowWidget() override;
     QWidget *createActionButtonsWidget() override;
@@ -109,9 +129,16 @@ private:
     void onTabContextMenu(const QPoint &position);
     void onEditorContentsChanged();
     void onNameChanged();
+    void detachTab(int index);
+    bool confirmOverwrite(const QString &name);
+    void onSavedQueryContextMenu(const QPoint &position);
     bool isValidTab(int index) const { return index >= 0 && index < int(tabs.size()); }
 
     std::vector<SqlQueryTable> tables;
+    QLabel *schemaLabel = nullptr;
+    QLabel *savedQueriesLabel = nullptr;
+    QTreeWidget *schemaTree = nullptr;
+    QListWidget *savedQueriesList = nullptr;
     QLabel *nameLabel = nullptr;
     QLineEdit *nameEdit = nullptr;
     QTabBar *tabBar = nullptr;
