@@ -1,15 +1,23 @@
 #include "sql/sqleditorparts.h"
 
+#include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <QToolButton>
 
 QString untitledTabKey(qint64 number)
@@ -158,4 +166,57 @@ QWidget *makeEditorSidebar(QWidget *owner, const QString &objectName, QWidget *f
     sidebar->setMaximumWidth(370);
     sidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return sidebar;
+}
+
+void installSqlCompleter(CodeEditor *editor, const QStringList &words)
+{
+    if (!editor)
+        return;
+    if (QCompleter *old = editor->completer()) {
+        editor->setCompleter(nullptr);
+        // A popup may still be handling the key that led here.
+        old->deleteLater();
+    }
+    if (words.isEmpty())
+        return;
+    auto *completer = new QCompleter(words, editor);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completer->setWrapAround(false);
+    completer->popup()->setObjectName(QStringLiteral("codeEditorAutocompletePopup"));
+    editor->setExtraWordCharacters(QStringLiteral(".\""));
+    editor->setMinimumCompletionPrefixLength(2);
+    editor->setCompleter(completer);
+}
+
+void insertTextAtAllCursors(CodeEditor *editor, const QString &text)
+{
+    if (!editor || text.isEmpty())
+        return;
+    QList<QTextCursor> cursors = editor->allCursors();
+    if (cursors.isEmpty())
+        cursors << editor->textCursor();
+    std::vector<std::pair<QTextCursor, qsizetype>> order;
+    order.reserve(std::size_t(cursors.size()));
+    for (qsizetype i = 0; i < cursors.size(); ++i)
+        order.emplace_back(cursors.at(i), i);
+    // Later positions first, so the earlier ones have not moved yet when their turn comes.
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) {
+        if (a.first.selectionStart() != b.first.selectionStart())
+            return a.first.selectionStart() > b.first.selectionStart();
+        return a.first.selectionEnd() > b.first.selectionEnd();
+    });
+    QTextCursor block = cursors.last();
+    block.beginEditBlock();
+    QList<QTextCursor> result = cursors;
+    for (auto &[cursor, index] : order) {
+        if (cursor.hasSelection())
+            cursor.removeSelectedText();
+        cursor.insertText(text);
+        result[index] = cursor;
+    }
+    block.endEditBlock();
+    editor->setCursors(result);
+    editor->setFocus(Qt::OtherFocusReason);
 }

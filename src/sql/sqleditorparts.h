@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
 
+class CodeEditor;
 class QEvent;
 class QIcon;
 class QString;
@@ -42,6 +44,15 @@ bool consumeEscape(QKeyEvent *event);
 // The side bar of an SQL editor: two headed panes of equal height in a vertical splitter.
 QWidget *makeEditorSidebar(QWidget *owner, const QString &objectName, QWidget *firstHeading,
                            QWidget *first, QWidget *secondHeading, QWidget *second);
+
+// Replaces the editor's completer by one over the words (none for no words): case-insensitive
+// prefixes of two or more characters, a dot or a double quote counting as part of a word, the
+// popup named "codeEditorAutocompletePopup".
+void installSqlCompleter(CodeEditor *editor, const QStringList &words);
+
+// Inserts the text at every cursor of the editor in one undo step, replacing selections, and
+// leaves each cursor just after its insertion.
+void insertTextAtAllCursors(CodeEditor *editor, const QString &text);
 
 // Centres the editor over its parent, or over the active window when it has none.
 void centreOverReference(QWidget *editor);

@@ -4,6 +4,7 @@
 #include "sql/filters/saveditemstore.h"
 #include "sql/filters/sqlfilterparser.h"
 #include "sql/sqleditorparts.h"
+#include "sql/sqlsyntaxhighlighter.h"
 #include "table/model/tablemodel.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/stylesyntaxhighlighter.h"
@@ -33,51 +34,16 @@ namespace {
 // A saved filter is one short condition; a file far past this is not one.
 constexpr qint64 maxFilterFileBytes = 16LL * 1024 * 1024;
 
-// Each block is coloured on its own: a quoted text running over a line end is not one token in
-// the filter language either.
-class SqlSyntaxHighlighter : public StyleSyntaxHighlighter
+// The condition language's own words, then functions, numbers, quoted names, strings and
+// comments.
+std::vector<HighlightRule> filterRules()
 {
-public:
-    explicit SqlSyntaxHighlighter(QTextDocument *document = nullptr)
-        : StyleSyntaxHighlighter(document)
-    {
-        static const char *const keywords[]
-            = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
-                "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
-        for (const char *word : keywords) {
-            rules.push_back(
-                { QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
-                                     QRegularExpression::CaseInsensitiveOption),
-                  QStringLiteral("Keyword") });
-        }
-        const std::pair<const char *, const char *> others[] = {
-            { "\\b[A-Za-z_][A-Za-z0-9_]*(?=\\s*\\()", "Function" },
-            { "(?<![A-Za-z0-9_])[-+]?\\d+(?:\\.\\d+)?(?:[eE][+-]?\\d+)?\\b", "Number" },
-            { "\"(?:\"\"|[^\"])*\"|`(?:``|[^`])*`", "Field" },
-            { "'(?:''|[^'])*'", "String" },
-            { "--[^\\n]*", "Comment" },
-        };
-        for (const auto &[pattern, style] : others)
-            rules.push_back({ QRegularExpression(QLatin1String(pattern)), QLatin1String(style) });
-    }
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        // Later rules overwrite earlier ones, so a comment wins over the string it starts in.
-        for (const HighlightRule &rule : rules) {
-            const QTextCharFormat format = styleFormat(rule.styleName);
-            auto matches = rule.pattern.globalMatch(text);
-            while (matches.hasNext()) {
-                const QRegularExpressionMatch match = matches.next();
-                setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
-            }
-        }
-    }
-
-private:
-    std::vector<HighlightRule> rules;
-};
+    static const char *const keywords[]
+        = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
+            "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
+    return SqlSyntaxHighlighter::makeRules({ std::begin(keywords), std::end(keywords) },
+                                           QStringLiteral("\"(?:\"\"|[^\"])*\"|`(?:``|[^`])*`"));
+}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -113,7 +79,7 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
     setMinimumSize(620, 420);
 
     CodeEditor *editor = codeEditor();
-    editor->setHighlighter(new SqlSyntaxHighlighter());
+    editor->setHighlighter(new SqlSyntaxHighlighter(filterRules()));
     editor->setPlainText(QString());
     editor->setMultiCursorEnabled(true);
     editor->updateLineNumberAreaWidth(0);

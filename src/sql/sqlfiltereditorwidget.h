@@ -186,9 +186,6 @@ private:
     QString lastEditorText;
 };
 
-// Inserts the text at every cursor of the editor in one undo step, replacing selections, and
-// leaves each cursor just after its insertion.
-void insertTextAtAllCursors(CodeEditor *editor, const QString &text);
 // The prefix label's left indent: its text then starts where the editor's text does, right of
 // the line-number gutter.
 int prefixIndent(const CodeEditor *editor);

@@ -2,6 +2,10 @@
 
 #include "sql/filters/saveditemstore.h"
 #include "sql/sqleditorparts.h"
+#include "sql/sqlquerycompletionwords.h"
+#include "sql/sqlqueryschematree.h"
+#include "sql/sqlquerysyntaxhighlighter.h"
+#include "sql/sqlquerytreeitem.h"
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/texteditortabbarwidget.h"
@@ -12,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QSet>
 #include <QTabBar>
 #include <QTextDocument>
@@ -44,6 +50,7 @@ void SqlQueryEditorWidget::buildUi()
     setMinimumSize(640, 440);
 
     CodeEditor *editor = codeEditor();
+    editor->setHighlighter(new SqlQuerySyntaxHighlighter());
     editor->setPlainText(QString());
     editor->setMultiCursorEnabled(true);
     editor->updateLineNumberAreaWidth(0);
@@ -51,6 +58,7 @@ void SqlQueryEditorWidget::buildUi()
     editor->setMinimumHeight(160);
     editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     editor->setCommentPrefix(QStringLiteral("-- "));
+    setupAutocompletion();
 
     connect(this, &AbstractTextEditorWidget::saveRequested, this,
             &SqlQueryEditorWidget::saveCurrentQuery);
@@ -61,6 +69,10 @@ void SqlQueryEditorWidget::buildUi()
             &SqlQueryEditorWidget::onEditorContentsChanged);
     connect(nameEdit, &QLineEdit::textChanged, this, &SqlQueryEditorWidget::onNameChanged);
     clearEditor();
+    connect(schemaTree, &QTreeWidget::itemDoubleClicked, this,
+            &SqlQueryEditorWidget::onSchemaItemDoubleClicked);
+    connect(schemaTree, &QWidget::customContextMenuRequested, this,
+            &SqlQueryEditorWidget::onSchemaContextMenu);
 }
 
 void SqlQueryEditorWidget::registerCommands()
@@ -87,9 +99,14 @@ void SqlQueryEditorWidget::setTables(const std::vector<SqlQueryTable> &newTables
 
 void SqlQueryEditorWidget::refreshTableParts()
 {
-    // The schema tree and the completion words follow the tables; until they arrive, only the
-    // count tells that a rebuild ran.
     ++tableRefreshes;
+    SqlQuerySchemaTree::populateSchemaTree(schemaTree, tables, editorSettings());
+    setupAutocompletion();
+}
+
+void SqlQueryEditorWidget::setupAutocompletion()
+{
+    installSqlCompleter(codeEditor(), autocompletionWords(tables));
 }
 
 QString SqlQueryEditorWidget::currentQueryText() const
@@ -212,7 +229,35 @@ void SqlQueryEditorWidget::propagateSettings(Settings settings)
 {
     AbstractTextEditorWidget::propagateSettings(std::move(settings));
     applyIcons();
-    refreshTableParts();
+    // The icons take the new theme's colour.
+    SqlQuerySchemaTree::populateSchemaTree(schemaTree, tables, editorSettings());
+}
+
+void SqlQueryEditorWidget::onSchemaItemDoubleClicked(QTreeWidgetItem *item)
+{
+    if (auto *schemaItem = dynamic_cast<SqlQueryTreeItem *>(item))
+        insertTextAtAllCursors(codeEditor(), schemaItem->insertText);
+}
+
+void SqlQueryEditorWidget::onSchemaContextMenu(const QPoint &position)
+{
+    auto *item = dynamic_cast<SqlQueryTreeItem *>(schemaTree->itemAt(position));
+    if (!item)
+        return;
+    QMenu menu(this);
+    QAction *insert = menu.addAction(tr("Insert into query"));
+    QAction *open = menu.addAction(tr("Open file"));
+    QAction *close = menu.addAction(tr("Close file"));
+    open->setEnabled(item->view);
+    close->setEnabled(item->view);
+    const QAction *chosen = menu.exec(schemaTree->viewport()->mapToGlobal(position));
+    // The menu's own event loop may have seen the table close.
+    if (chosen == insert)
+        insertTextAtAllCursors(codeEditor(), item->insertText);
+    else if (chosen == open && item->view)
+        Q_EMIT openFileRequested(item->view.data());
+    else if (chosen == close && item->view)
+        Q_EMIT closeFileRequested(item->view.data());
 }
 
 void SqlQueryEditorWidget::setDockedPanelEdgeFlush(bool flush)

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QPoint;
 class QTabBar;
 class QToolButton;
@@ -50,7 +51,7 @@ public:
     QLineEdit *nameField() const { return nameEdit; }
     QToolButton *runQueryButton() const { return runButton; }
     QToolButton *saveQueryButton() const { return saveButton; }
-    // How often the parts that follow the tables were rebuilt.
+    // How often the schema tree and the completion words were rebuilt for the tables.
     int tableRefreshCount() const { return tableRefreshes; }
 
     bool closeTab(int index, bool force);
@@ -113,6 +114,9 @@ private:
     void retranslateUi();
     void applyIcons();
     void refreshTableParts();
+    void setupAutocompletion();
+    void onSchemaItemDoubleClicked(QTreeWidgetItem *item);
+    void onSchemaContextMenu(const QPoint &position);
 
     // Tabs
     void addTab(QueryTab tab, bool makeCurrent);

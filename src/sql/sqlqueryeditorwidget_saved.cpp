@@ -4,15 +4,16 @@
 #include "sql/filters/saveditemstore.h"
 #include "sql/saveditemlist.h"
 #include "sql/sqleditorparts.h"
+#include "sql/sqlqueryschematree.h"
 #include "texteditor/codeeditor.h"
 #include "ui/msgbox.h"
-#include "ui/treewidgetwithguides.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -28,9 +29,7 @@ QWidget *SqlQueryEditorWidget::createSidebarWidget()
     QFont bold = schemaLabel->font();
     bold.setWeight(QFont::Bold);
     schemaLabel->setFont(bold);
-    schemaTree = new TreeWidgetWithGuides(this);
-    schemaTree->setObjectName(QStringLiteral("sql_query_schema_tree"));
-    schemaTree->setHeaderHidden(true);
+    schemaTree = SqlQuerySchemaTree::createSchemaTree(this, editorSettings(), tables);
 
     savedQueriesLabel = new QLabel(tr("Saved Queries"), this);
     savedQueriesLabel->setObjectName(QStringLiteral("sql_query_saved_queries_label"));
