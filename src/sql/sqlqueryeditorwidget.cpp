@@ -99,7 +99,6 @@ void SqlQueryEditorWidget::setTables(const std::vector<SqlQueryTable> &newTables
 
 void SqlQueryEditorWidget::refreshTableParts()
 {
-    ++tableRefreshes;
     SqlQuerySchemaTree::populateSchemaTree(schemaTree, tables, editorSettings());
     setupAutocompletion();
 }

@@ -51,8 +51,6 @@ public:
     QLineEdit *nameField() const { return nameEdit; }
     QToolButton *runQueryButton() const { return runButton; }
     QToolButton *saveQueryButton() const { return saveButton; }
-    // How often the schema tree and the completion words were rebuilt for the tables.
-    int tableRefreshCount() const { return tableRefreshes; }
 
     bool closeTab(int index, bool force);
     bool switchTab(int step);
@@ -160,5 +158,4 @@ private:
     bool suppressTabSignals = false;
     bool loadingTab = false;
     QString lastEditorText;
-    int tableRefreshes = 0;
 };

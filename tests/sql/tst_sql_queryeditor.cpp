@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QCompleter>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -100,16 +102,18 @@ void TestSqlQueryEditor::tablesWaitUntilShown()
 {
     SqlQueryTable table;
     table.sqlName = QStringLiteral("data");
+    const int wordsBefore = editor->codeEditor()->completer()->model()->rowCount();
     editor->setTables({ table });
     QCOMPARE(editor->queryTables().size(), size_t(1));
-    QCOMPARE(editor->tableRefreshCount(), 0);
+    QCOMPARE(editor->schemaTreeWidget()->topLevelItemCount(), 0);
+    QCOMPARE(editor->codeEditor()->completer()->model()->rowCount(), wordsBefore);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-    const int afterShow = editor->tableRefreshCount();
-    QVERIFY(afterShow >= 1);
+    QCOMPARE(editor->schemaTreeWidget()->topLevelItemCount(), 1);
+    QCOMPARE(editor->codeEditor()->completer()->model()->rowCount(), wordsBefore + 1);
+    // While shown, a new list shows at once.
     editor->setTables({});
-    QCOMPARE(editor->tableRefreshCount(), afterShow + 1);
-    QVERIFY(editor->queryTables().empty());
+    QCOMPARE(editor->schemaTreeWidget()->topLevelItemCount(), 0);
 }
 
 void TestSqlQueryEditor::escapeGoesNoFurther()
