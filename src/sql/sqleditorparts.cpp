@@ -2,12 +2,16 @@
 
 #include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
+#include "ui/kiticons.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitter>
 #include <QTabBar>
@@ -40,6 +44,44 @@ QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QStr
     button->setToolTip(toolTip);
     button->setFixedSize(30, 28);
     return button;
+}
+
+QWidget *makeEditorNameRow(QWidget *owner, int edgeMargin, QHBoxLayout *&layout, QLabel *&label,
+                           QLineEdit *&edit)
+{
+    auto *row = new QWidget(owner);
+    layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, edgeMargin, 0);
+    layout->setSpacing(6);
+    label = new QLabel(row);
+    edit = new QLineEdit(row);
+    layout->addWidget(label, 0);
+    layout->addWidget(edit, 1);
+    return row;
+}
+
+QWidget *makeEditorActionRow(QWidget *owner, int edgeMargin, const QColor &iconColor,
+                             const QString &runToolTip, const QString &saveToolTip,
+                             QHBoxLayout *&layout, QToolButton *&run, QToolButton *&save)
+{
+    auto *row = new QWidget(owner);
+    layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, edgeMargin, 0);
+    layout->setSpacing(6);
+    run = makeEditorToolButton(row, makeRunIcon(iconColor), runToolTip);
+    save = makeEditorToolButton(row, makeSaveIcon(iconColor), saveToolTip);
+    layout->addWidget(run, 0);
+    layout->addWidget(save, 0);
+    layout->addStretch();
+    return row;
+}
+
+void setEditorRunSaveIcons(QToolButton *run, QToolButton *save, const QColor &iconColor)
+{
+    if (run)
+        run->setIcon(makeRunIcon(iconColor));
+    if (save)
+        save->setIcon(makeSaveIcon(iconColor));
 }
 
 QTabBar *makeEditorTabBar(QWidget *owner)

@@ -6,6 +6,10 @@
 #include <functional>
 
 class CodeEditor;
+class QColor;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QEvent;
 class QIcon;
 class QString;
@@ -23,6 +27,15 @@ QString untitledTabKey(qint64 number);
 QString savedTabKey(const QString &path);
 // An auto-raised 30 x 28 tool button with an 18 px icon, as the SQL editors' action rows use.
 QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip);
+
+// The name row (a label the editor names and the field) and the action row (run and save buttons in the icon
+// colour, then a stretch), their right margin at the docked panel's edge.
+QWidget *makeEditorNameRow(QWidget *owner, int edgeMargin, QHBoxLayout *&layout, QLabel *&label,
+                           QLineEdit *&edit);
+QWidget *makeEditorActionRow(QWidget *owner, int edgeMargin, const QColor &iconColor,
+                             const QString &runToolTip, const QString &saveToolTip,
+                             QHBoxLayout *&layout, QToolButton *&run, QToolButton *&save);
+void setEditorRunSaveIcons(QToolButton *run, QToolButton *save, const QColor &iconColor);
 
 // A 26 px strip of movable document-mode tabs without built-in close buttons, asking its
 // owner for a context menu and filtered by it.

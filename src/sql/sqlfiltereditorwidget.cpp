@@ -588,29 +588,18 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
 
 QWidget *SqlFilterEditorWidget::createNameRowWidget()
 {
-    auto *row = new QWidget(this);
-    nameRowLayout = new QHBoxLayout(row);
-    nameRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    nameRowLayout->setSpacing(6);
-    nameLabel = new QLabel(tr("Name:"), row);
-    nameEdit = new QLineEdit(row);
-    nameRowLayout->addWidget(nameLabel, 0);
-    nameRowLayout->addWidget(nameEdit, 1);
+    QWidget *row = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel,
+                                     nameEdit);
+    nameLabel->setText(tr("Name:"));
     return row;
 }
 
 QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
 {
-    auto *row = new QWidget(this);
-    actionRowLayout = new QHBoxLayout(row);
-    actionRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    actionRowLayout->setSpacing(6);
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    applyButton = makeEditorToolButton(row, makeRunIcon(accent), tr("Apply Filter"));
-    saveButton = makeEditorToolButton(row, makeSaveIcon(accent), tr("Save Filter"));
-    actionRowLayout->addWidget(applyButton, 0);
-    actionRowLayout->addWidget(saveButton, 0);
-    actionRowLayout->addStretch();
+    QWidget *row = makeEditorActionRow(
+        this, dockedPanelEdgeMargin(this),
+        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Apply Filter"), tr("Save Filter"),
+        actionRowLayout, applyButton, saveButton);
     connect(applyButton, &QToolButton::clicked, this, &SqlFilterEditorWidget::applyRequested);
     connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
     return row;
@@ -690,11 +679,8 @@ void SqlFilterEditorWidget::applyTexts()
 
 void SqlFilterEditorWidget::applyIcons()
 {
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    if (applyButton)
-        applyButton->setIcon(makeRunIcon(accent));
-    if (saveButton)
-        saveButton->setIcon(makeSaveIcon(accent));
+    setEditorRunSaveIcons(applyButton, saveButton,
+                          editorSettings().theme().color(QStringLiteral("AccentColor")));
 }
 
 void SqlFilterEditorWidget::propagateSettings(Settings settings)

@@ -187,29 +187,18 @@ QStringList SqlQueryEditorWidget::watchedFilePaths() const
 
 QWidget *SqlQueryEditorWidget::createNameRowWidget()
 {
-    auto *row = new QWidget(this);
-    nameRowLayout = new QHBoxLayout(row);
-    nameRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    nameRowLayout->setSpacing(6);
-    nameLabel = new QLabel(tr("Name:"), row);
-    nameEdit = new QLineEdit(row);
-    nameRowLayout->addWidget(nameLabel, 0);
-    nameRowLayout->addWidget(nameEdit, 1);
+    QWidget *row = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel,
+                                     nameEdit);
+    nameLabel->setText(tr("Name:"));
     return row;
 }
 
 QWidget *SqlQueryEditorWidget::createActionButtonsWidget()
 {
-    auto *row = new QWidget(this);
-    actionRowLayout = new QHBoxLayout(row);
-    actionRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    actionRowLayout->setSpacing(6);
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    runButton = makeEditorToolButton(row, makeRunIcon(accent), tr("Run Query"));
-    saveButton = makeEditorToolButton(row, makeSaveIcon(accent), tr("Save Query"));
-    actionRowLayout->addWidget(runButton, 0);
-    actionRowLayout->addWidget(saveButton, 0);
-    actionRowLayout->addStretch();
+    QWidget *row = makeEditorActionRow(
+        this, dockedPanelEdgeMargin(this),
+        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Run Query"), tr("Save Query"),
+        actionRowLayout, runButton, saveButton);
     connect(runButton, &QToolButton::clicked, this, &SqlQueryEditorWidget::exportRequested);
     connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
     return row;
@@ -217,11 +206,8 @@ QWidget *SqlQueryEditorWidget::createActionButtonsWidget()
 
 void SqlQueryEditorWidget::applyIcons()
 {
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    if (runButton)
-        runButton->setIcon(makeRunIcon(accent));
-    if (saveButton)
-        saveButton->setIcon(makeSaveIcon(accent));
+    setEditorRunSaveIcons(runButton, saveButton,
+                          editorSettings().theme().color(QStringLiteral("AccentColor")));
 }
 
 void SqlQueryEditorWidget::propagateSettings(Settings settings)
