@@ -27,6 +27,7 @@ private Q_SLOTS:
     void results();
     void aliasReadsTheActiveTable();
     void dataChangingWithRunsOnTheCopy();
+    void hiddenRowsAndColumnsAreCopied();
     void missingDriverIsReported();
     void tableWithoutColumnsFailsEveryQuery();
     void statementErrorIsTheDriversText();
@@ -184,6 +185,18 @@ void TestSqlQueryExecutor::dataChangingWithRunsOnTheCopy()
              QStringLiteral("Only queries that return a result set can be exported."));
     QCOMPARE(data->tableModel()->getDataRowCount(), 4);
     QCOMPARE(data->tableModel()->tableData.getRawCellData(1, 1).toString(), QStringLiteral("Oslo"));
+}
+
+void TestSqlQueryExecutor::hiddenRowsAndColumnsAreCopied()
+{
+    data->tableModel()->setHiddenRows({ 2 }, true);
+    data->tableModel()->setHiddenCols({ 1 }, true);
+    QCOMPARE(data->tableModel()->getVisibleColCount(), 2);
+    SqlQueryResult result;
+    QVERIFY(SqlQueryExecutor::execute(tables, QStringLiteral("SELECT id, city FROM csv"), result));
+    QCOMPARE(result.columns, (QStringList { "id", "city" }));
+    QCOMPARE(result.rows.size(), size_t(3));
+    QCOMPARE(result.rows.at(1), (QStringList { "2", "" }));
 }
 
 void TestSqlQueryExecutor::missingDriverIsReported()
