@@ -504,6 +504,8 @@ public Q_SLOTS:
     void onStartConsoleRequested(const QString &key);
     void handleDroppedPaths(const QStringList &paths);
     void onSqlFilterApplyRequested();
+    // Runs the SQL query editor's query over the open tables into a new untitled table.
+    void onSqlQueryExportRequested();
     void setTabbarHeightSlot(const QVariant &value);
     void setConsolePanelHeightSlot(const QVariant &value);
     void setSidebarWidthSlot(const QVariant &value);

@@ -9,7 +9,7 @@ void registerSqlEditors()
     setSqlEditorFactory([](const Settings &settings, const CommandTable *commandTable,
                            QObject *host, QWidget *parent) {
         SqlEditors editors;
-        auto *query = new SqlQueryEditorWidget(settings, commandTable, host, parent);
+        auto *query = new SqlQueryEditorWidget(settings, {}, commandTable, parent, true, host);
         auto *filter = new SqlFilterEditorWidget(settings, commandTable, host, parent);
         editors.queryEditor = query;
         editors.queryWidget = query;

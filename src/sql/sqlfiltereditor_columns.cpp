@@ -1,5 +1,7 @@
 #include "sql/sqlfiltereditorwidget.h"
 
+#include "sql/sqleditorparts.h"
+
 #include "sql/filters/sqlfilterwords.h"
 #include "table/model/tablemodel.h"
 #include "texteditor/codeeditor.h"
@@ -22,37 +24,6 @@ namespace {
 constexpr int prefixIndentPadding = 13;
 
 } // namespace
-
-void insertTextAtAllCursors(CodeEditor *editor, const QString &text)
-{
-    if (!editor || text.isEmpty())
-        return;
-    QList<QTextCursor> cursors = editor->allCursors();
-    if (cursors.isEmpty())
-        cursors << editor->textCursor();
-    std::vector<std::pair<QTextCursor, qsizetype>> order;
-    order.reserve(std::size_t(cursors.size()));
-    for (qsizetype i = 0; i < cursors.size(); ++i)
-        order.emplace_back(cursors.at(i), i);
-    // Later positions first, so the earlier ones have not moved yet when their turn comes.
-    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) {
-        if (a.first.selectionStart() != b.first.selectionStart())
-            return a.first.selectionStart() > b.first.selectionStart();
-        return a.first.selectionEnd() > b.first.selectionEnd();
-    });
-    QTextCursor block = cursors.last();
-    block.beginEditBlock();
-    QList<QTextCursor> result = cursors;
-    for (auto &[cursor, index] : order) {
-        if (cursor.hasSelection())
-            cursor.removeSelectedText();
-        cursor.insertText(text);
-        result[index] = cursor;
-    }
-    block.endEditBlock();
-    editor->setCursors(result);
-    editor->setFocus(Qt::OtherFocusReason);
-}
 
 int prefixIndent(const CodeEditor *editor)
 {
@@ -101,26 +72,7 @@ void SqlFilterEditorWidget::setActiveModel(TableModel *newModel)
 
 void SqlFilterEditorWidget::setupAutocompletion()
 {
-    CodeEditor *editor = codeEditor();
-    if (!editor)
-        return;
-    if (QCompleter *old = editor->completer()) {
-        editor->setCompleter(nullptr);
-        // A popup may still be handling the key that led here.
-        old->deleteLater();
-    }
-    const QStringList words = sqlFilterCompletionWords(model.data());
-    if (words.isEmpty())
-        return;
-    auto *completer = new QCompleter(words, editor);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchStartsWith);
-    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
-    completer->setWrapAround(false);
-    completer->popup()->setObjectName(QStringLiteral("codeEditorAutocompletePopup"));
-    editor->setExtraWordCharacters(QStringLiteral(".\""));
-    editor->setMinimumCompletionPrefixLength(2);
-    editor->setCompleter(completer);
+    installSqlCompleter(codeEditor(), sqlFilterCompletionWords(model.data()));
 }
 
 QWidget *SqlFilterEditorWidget::createPrefixLabel()

@@ -1,32 +1,16 @@
 #include "sql/sqlfiltereditorwidget.h"
 
-#include "sql/filters/saveditemorder.h"
 #include "sql/filters/saveditemstore.h"
 #include "sql/filters/sqlfilterparser.h"
-#include "sql/saveditemnamedelegate.h"
+#include "sql/saveditemlist.h"
 #include "texteditor/codeeditor.h"
 #include "ui/msgbox.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPointer>
 #include <QTimer>
-#include <QSplitter>
-#include <QVBoxLayout>
 
-#include <algorithm>
-
-namespace {
-
-constexpr int listAbbreviation = 60;
-constexpr int launcherAbbreviation = 90;
-constexpr int launcherMaximumWidth = 760;
-constexpr int launcherMinimumWidth = 420;
-constexpr int launcherHeight = 430;
-
-} // namespace
 
 QWidget *SqlFilterEditorWidget::createSidebarWidget()
 {
@@ -41,80 +25,23 @@ QWidget *SqlFilterEditorWidget::createSidebarWidget()
     savedFiltersLabel = new QLabel(tr("Saved Filters"), this);
     savedFiltersLabel->setObjectName(QStringLiteral("sql_filter_saved_filters_label"));
     savedFiltersLabel->setFont(bold);
-    savedFilterList = new QListWidget(this);
-    savedFilterList->setObjectName(QStringLiteral("sql_filter_saved_filters_list"));
-    savedFilterList->setSelectionMode(QAbstractItemView::SingleSelection);
-    savedFilterList->setUniformItemSizes(true);
-    savedFilterList->setFrameShape(QFrame::NoFrame);
-    savedFilterList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Only the edit key renames: a click opens the filter.
-    savedFilterList->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    savedFilterList->setItemDelegate(new SavedItemNameDelegate(
-        savedFilterList,
-        [this](const QString &id, const QString &newName) { renameSavedFilter(id, newName); }));
-    savedFilterList->setContextMenuPolicy(Qt::CustomContextMenu);
-    const auto open = [this](QListWidgetItem *item) {
-        openSavedFilter(item->data(Qt::UserRole).toString(),
-                        item->data(Qt::UserRole + 1).toString(),
-                        item->data(Qt::UserRole + 2).toString());
-    };
-    connect(savedFilterList, &QListWidget::itemClicked, this, open);
-    connect(savedFilterList, &QListWidget::itemActivated, this, open);
+    savedFilterList = makeSavedItemList(
+        this, QStringLiteral("sql_filter_saved_filters_list"),
+        [this](const QString &id, const QString &newName) { renameSavedFilter(id, newName); },
+        [this](const QString &id, const QString &name, const QString &code) {
+            openSavedFilter(id, name, code);
+        });
     connect(savedFilterList, &QListWidget::customContextMenuRequested, this,
             &SqlFilterEditorWidget::onSavedFilterContextMenu);
     refreshSavedFilterList();
 
-    auto *splitter = new QSplitter(Qt::Vertical);
-    splitter->setHandleWidth(5);
-    splitter->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[heading, list] :
-         { std::pair<QLabel *, QListWidget *>(columnsLabel, columnList),
-           { savedFiltersLabel, savedFilterList } }) {
-        auto *pane = new QWidget(splitter);
-        auto *layout = new QVBoxLayout(pane);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        heading->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(heading, 0);
-        layout->addWidget(list, 1);
-        pane->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        splitter->addWidget(pane);
-    }
-    for (int i = 0; i < 2; ++i) {
-        splitter->setCollapsible(i, false);
-        splitter->setStretchFactor(i, 1);
-    }
-    splitter->setSizes({ 1, 1 });
-    // Once laid out the sizes mean something; until then both panes are nothing high.
-    QTimer::singleShot(0, splitter, [splitter] { splitter->setSizes({ 1, 1 }); });
-
-    auto *sidebar = new QWidget(this);
-    sidebar->setObjectName(QStringLiteral("sql_filter_columns_sidebar"));
-    auto *layout = new QVBoxLayout(sidebar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(splitter, 1);
-    sidebar->setMinimumWidth(160);
-    sidebar->setMaximumWidth(370);
-    sidebar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    return sidebar;
+    return makeEditorSidebar(this, QStringLiteral("sql_filter_columns_sidebar"), columnsLabel,
+                             columnList, savedFiltersLabel, savedFilterList);
 }
 
 void SqlFilterEditorWidget::refreshSavedFilterList()
 {
-    if (!savedFilterList)
-        return;
-    savedFilterList->clear();
-    for (const SavedItem &saved : SavedItemStore::itemsOfType(SavedItemType::SqlFilter)) {
-        const QString code = SavedItemStore::abbreviate(saved.code, listAbbreviation);
-        const QString name = saved.name.trimmed();
-        auto *item = new QListWidgetItem(name.isEmpty() ? code : name, savedFilterList);
-        item->setToolTip(code);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setData(Qt::UserRole, saved.id);
-        item->setData(Qt::UserRole + 1, saved.name);
-        item->setData(Qt::UserRole + 2, saved.code);
-    }
+    fillSavedItemList(savedFilterList, SavedItemType::SqlFilter);
 }
 
 QStringList SqlFilterEditorWidget::savedFilterNames() const
@@ -267,53 +194,10 @@ void SqlFilterEditorWidget::showGoToLauncher()
 
 bool SqlFilterEditorWidget::commandGoToFilter()
 {
-    QList<SavedItem> items = SavedItemStore::itemsOfType(SavedItemType::SqlFilter);
-    if (items.isEmpty()) {
-        showOverlayMessage(tr("No saved filters"));
+    SavedItem chosen;
+    if (!chooseSavedItem(this, SavedItemType::SqlFilter, tr("Go to Filter:"),
+                         tr("No saved filters"), chosen))
         return false;
-    }
-    std::stable_sort(items.begin(), items.end(), savedItemLess);
-    std::vector<OptionData> options;
-    for (int i = 0; i < items.size(); ++i) {
-        options.emplace_back(savedItemDisplayName(items[i]),
-                             SavedItemStore::abbreviate(items[i].code, launcherAbbreviation),
-                             QString::number(i));
-    }
-    QPointer<Launcher> launcher = new Launcher(editorSettings(), this);
-    launcher->setPromptText(tr("Go to Filter:"));
-    launcher->setOptions(std::move(options));
-
-    QWidget *ref = codeEditor() ? static_cast<QWidget *>(codeEditor()) : this;
-    const int width = std::max(ref->width(), 1);
-    const int launcherWidth
-        = std::max(std::min(width * 9 / 10, launcherMaximumWidth), launcherMinimumWidth);
-    launcher->resize(launcherWidth, launcherHeight);
-    launcher->reapplyHeight();
-    const QPoint topLeft = ref == this ? QPoint(0, 0) : ref->mapTo(this, QPoint(0, 0));
-    launcher->move(topLeft + QPoint(std::max((width - launcherWidth) / 2, 0), 0));
-    launcher->raise();
-    launcher->show();
-    launcher->putFocusInPromptEditor();
-
-    // Edits and tab changes go on while the launcher waits; the widget may be gone after it.
-    QPointer<SqlFilterEditorWidget> alive(this);
-    QString response;
-    bool answered = false;
-    QEventLoop loop;
-    connect(launcher, &Launcher::launcherResponseSignal, &loop, [&](const QString &text) {
-        response = text;
-        answered = true;
-        loop.quit();
-    });
-    connect(launcher, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (launcher)
-        loop.exec();
-    if (!alive || !answered)
-        return false;
-    bool ok = false;
-    const int index = response.toInt(&ok);
-    if (!ok || index < 0 || index >= items.size())
-        return false;
-    openSavedFilter(items[index].id, items[index].name, items[index].code);
+    openSavedFilter(chosen.id, chosen.name, chosen.code);
     return true;
 }

@@ -3,17 +3,17 @@
 #include "core/regularfileread.h"
 #include "sql/filters/saveditemstore.h"
 #include "sql/filters/sqlfilterparser.h"
+#include "sql/sqleditorparts.h"
+#include "sql/sqlsyntaxhighlighter.h"
 #include "table/model/tablemodel.h"
 #include "texteditor/codeeditor.h"
 #include "texteditor/stylesyntaxhighlighter.h"
 #include "texteditor/syntaxstyle.h"
 #include "texteditor/texteditortabbarwidget.h"
 #include "ui/addbutton.h"
-#include "ui/closebutton.h"
 #include "ui/kiticons.h"
 #include "ui/msgbox.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -35,51 +34,16 @@ namespace {
 // A saved filter is one short condition; a file far past this is not one.
 constexpr qint64 maxFilterFileBytes = 16LL * 1024 * 1024;
 
-// Each block is coloured on its own: a quoted text running over a line end is not one token in
-// the filter language either.
-class SqlSyntaxHighlighter : public StyleSyntaxHighlighter
+// The condition language's own words, then functions, numbers, quoted names, strings and
+// comments.
+std::vector<HighlightRule> filterRules()
 {
-public:
-    explicit SqlSyntaxHighlighter(QTextDocument *document = nullptr)
-        : StyleSyntaxHighlighter(document)
-    {
-        static const char *const keywords[]
-            = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
-                "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
-        for (const char *word : keywords) {
-            rules.push_back(
-                { QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
-                                     QRegularExpression::CaseInsensitiveOption),
-                  QStringLiteral("Keyword") });
-        }
-        const std::pair<const char *, const char *> others[] = {
-            { "\\b[A-Za-z_][A-Za-z0-9_]*(?=\\s*\\()", "Function" },
-            { "(?<![A-Za-z0-9_])[-+]?\\d+(?:\\.\\d+)?(?:[eE][+-]?\\d+)?\\b", "Number" },
-            { "\"(?:\"\"|[^\"])*\"|`(?:``|[^`])*`", "Field" },
-            { "'(?:''|[^'])*'", "String" },
-            { "--[^\\n]*", "Comment" },
-        };
-        for (const auto &[pattern, style] : others)
-            rules.push_back({ QRegularExpression(QLatin1String(pattern)), QLatin1String(style) });
-    }
-
-protected:
-    void highlightBlock(const QString &text) override
-    {
-        // Later rules overwrite earlier ones, so a comment wins over the string it starts in.
-        for (const HighlightRule &rule : rules) {
-            const QTextCharFormat format = styleFormat(rule.styleName);
-            auto matches = rule.pattern.globalMatch(text);
-            while (matches.hasNext()) {
-                const QRegularExpressionMatch match = matches.next();
-                setFormat(int(match.capturedStart()), int(match.capturedLength()), format);
-            }
-        }
-    }
-
-private:
-    std::vector<HighlightRule> rules;
-};
+    static const char *const keywords[]
+        = { "SELECT", "FROM", "WHERE", "AND", "OR",   "NOT",  "LIKE", "BETWEEN", "IN", "IS",
+            "NULL",   "TRUE", "FALSE", "AS",  "CASE", "WHEN", "THEN", "ELSE",    "END" };
+    return SqlSyntaxHighlighter::makeRules({ std::begin(keywords), std::end(keywords) },
+                                           QStringLiteral("\"(?:\"\"|[^\"])*\"|`(?:``|[^`])*`"));
+}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -100,28 +64,6 @@ QString SqlFilterTab::title() const
     return trimmed.isEmpty() ? SqlFilterEditorWidget::tr("untitled") : trimmed;
 }
 
-QString untitledTabKey(qint64 number)
-{
-    return QStringLiteral("untitled:%1").arg(number);
-}
-
-QString savedTabKey(const QString &path)
-{
-    return QStringLiteral("saved:%1").arg(path);
-}
-
-QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::ClickFocus);
-    button->setIcon(icon);
-    button->setIconSize(QSize(18, 18));
-    button->setToolTip(toolTip);
-    button->setFixedSize(30, 28);
-    return button;
-}
-
 SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
                                              const CommandTable *commandTable, QObject *host,
                                              QWidget *parent, TableModel *model, bool embedded)
@@ -137,7 +79,7 @@ SqlFilterEditorWidget::SqlFilterEditorWidget(const Settings &settings,
     setMinimumSize(620, 420);
 
     CodeEditor *editor = codeEditor();
-    editor->setHighlighter(new SqlSyntaxHighlighter());
+    editor->setHighlighter(new SqlSyntaxHighlighter(filterRules()));
     editor->setPlainText(QString());
     editor->setMultiCursorEnabled(true);
     editor->updateLineNumberAreaWidth(0);
@@ -267,32 +209,8 @@ void SqlFilterEditorWidget::refreshTab(int index)
 
 void SqlFilterEditorWidget::updateTabCloseButton(int index)
 {
-    if (!tabBar || index < 0 || index >= tabBar->count())
-        return;
-    const bool saved = !isValidTab(index) || !tabs[size_t(index)].isDirty();
-    auto *button = qobject_cast<CloseButton *>(tabBar->tabButton(index, QTabBar::RightSide));
-    if (!button) {
-        if (QWidget *other = tabBar->tabButton(index, QTabBar::RightSide)) {
-            tabBar->setTabButton(index, QTabBar::RightSide, nullptr);
-            other->deleteLater();
-        }
-        button = new CloseButton(tabBar);
-        button->setFixedSize(17, 17);
-        tabBar->setTabButton(index, QTabBar::RightSide, button);
-        connect(button, &QAbstractButton::clicked, this, [this, button] {
-            // Tabs move and close, so the index is the one the button has now.
-            for (int i = 0; i < tabBar->count(); ++i) {
-                if (tabBar->tabButton(i, QTabBar::RightSide) == button) {
-                    closeTab(i, false);
-                    return;
-                }
-            }
-        });
-    }
-    button->setProperty("fullSizeCloseSymbol", true);
-    button->setSaved(saved);
-    button->show();
-    button->update();
+    updateEditorTabCloseButton(tabBar, index, !isValidTab(index) || !tabs[size_t(index)].isDirty(),
+                               [this](int closing) { closeTab(closing, false); });
 }
 
 void SqlFilterEditorWidget::switchToTab(int index)
@@ -654,17 +572,7 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
 {
     if (tabBar)
         return tabBar->parentWidget() ? tabBar->parentWidget() : tabBar;
-    tabBar = new QTabBar(this);
-    tabBar->setAttribute(Qt::WA_StyledBackground);
-    tabBar->setDrawBase(false);
-    tabBar->setExpanding(false);
-    tabBar->setMovable(true);
-    tabBar->setTabsClosable(false);
-    tabBar->setDocumentMode(true);
-    tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
-    tabBar->installEventFilter(this);
-    tabBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    tabBar->setFixedHeight(26);
+    tabBar = makeEditorTabBar(this);
     connect(tabBar, &QTabBar::currentChanged, this, &SqlFilterEditorWidget::onCurrentTabChanged);
     connect(tabBar, &QTabBar::tabMoved, this, &SqlFilterEditorWidget::onTabMoved);
     connect(tabBar, &QWidget::customContextMenuRequested, this,
@@ -680,29 +588,18 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
 
 QWidget *SqlFilterEditorWidget::createNameRowWidget()
 {
-    auto *row = new QWidget(this);
-    nameRowLayout = new QHBoxLayout(row);
-    nameRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    nameRowLayout->setSpacing(6);
-    nameLabel = new QLabel(tr("Name:"), row);
-    nameEdit = new QLineEdit(row);
-    nameRowLayout->addWidget(nameLabel, 0);
-    nameRowLayout->addWidget(nameEdit, 1);
+    QWidget *row = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel,
+                                     nameEdit);
+    nameLabel->setText(tr("Name:"));
     return row;
 }
 
 QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
 {
-    auto *row = new QWidget(this);
-    actionRowLayout = new QHBoxLayout(row);
-    actionRowLayout->setContentsMargins(0, 0, dockedPanelEdgeMargin(this), 0);
-    actionRowLayout->setSpacing(6);
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    applyButton = makeEditorToolButton(row, makeRunIcon(accent), tr("Apply Filter"));
-    saveButton = makeEditorToolButton(row, makeSaveIcon(accent), tr("Save Filter"));
-    actionRowLayout->addWidget(applyButton, 0);
-    actionRowLayout->addWidget(saveButton, 0);
-    actionRowLayout->addStretch();
+    QWidget *row = makeEditorActionRow(
+        this, dockedPanelEdgeMargin(this),
+        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Apply Filter"), tr("Save Filter"),
+        actionRowLayout, applyButton, saveButton);
     connect(applyButton, &QToolButton::clicked, this, &SqlFilterEditorWidget::applyRequested);
     connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
     return row;
@@ -714,22 +611,9 @@ QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
 bool SqlFilterEditorWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (tabBar && watched == tabBar
-        && (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonRelease)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::MiddleButton && mouse->modifiers() == Qt::NoModifier) {
-            const int index = tabBar->tabAt(mouse->position().toPoint());
-            if (event->type() == QEvent::MouseButtonPress) {
-                middlePressedTab = index;
-                return true;
-            }
-            const int pressed = middlePressedTab;
-            middlePressedTab = -1;
-            if (pressed >= 0 && pressed == index)
-                closeTab(index, false);
-            return true;
-        }
-    }
+        && handleMiddleClickOnTab(tabBar, event, middlePressedTab,
+                                  [this](int index) { closeTab(index, false); }))
+        return true;
     if (prefixLabel && watched == codeEditor() && event->type() == QEvent::FontChange) {
         prefixLabel->setFont(codeEditor()->font());
         applyPrefixIndent();
@@ -754,27 +638,14 @@ void SqlFilterEditorWidget::onTabContextMenu(const QPoint &position)
 
 void SqlFilterEditorWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        // A panel or dialog around the editor must not take Escape as its own close.
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!consumeEscape(event))
+        QWidget::keyPressEvent(event);
 }
 
 void SqlFilterEditorWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QWidget *reference = parentWidget() ? parentWidget() : QApplication::activeWindow();
-    if (reference && reference != this) {
-        // A child is placed in its parent's own coordinates, whose origin is the parent's
-        // corner; only a window of its own is placed by the reference's position on screen.
-        QPoint origin;
-        if (isWindow())
-            origin = reference->isWindow() ? reference->pos() : reference->mapToGlobal(QPoint());
-        move((reference->width() - width()) / 2 + origin.x(),
-             (reference->height() - height()) / 2 + origin.y());
-    }
+    centreOverReference(this);
     focusEditor();
 }
 
@@ -808,11 +679,8 @@ void SqlFilterEditorWidget::applyTexts()
 
 void SqlFilterEditorWidget::applyIcons()
 {
-    const QColor accent = editorSettings().theme().color(QStringLiteral("AccentColor"));
-    if (applyButton)
-        applyButton->setIcon(makeRunIcon(accent));
-    if (saveButton)
-        saveButton->setIcon(makeSaveIcon(accent));
+    setEditorRunSaveIcons(applyButton, saveButton,
+                          editorSettings().theme().color(QStringLiteral("AccentColor")));
 }
 
 void SqlFilterEditorWidget::propagateSettings(Settings settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sql/sqleditorparts.h"
 #include "texteditor/abstracttexteditorwidget.h"
 
 #include <QPointer>
@@ -37,11 +38,6 @@ struct SqlFilterTab
     QString title() const;
 };
 
-// The key of an untitled tab and of a tab bound to a saved item; shared with the query editor.
-QString untitledTabKey(qint64 number);
-QString savedTabKey(const QString &path);
-// An auto-raised 30 x 28 tool button with an 18 px icon, as the SQL editors' action rows use.
-QToolButton *makeEditorToolButton(QWidget *parent, const QIcon &icon, const QString &toolTip);
 
 // The editor of SQL WHERE conditions for the active table: any number of filters in tabs, each
 // untitled or bound to one saved SQL filter. It only shows and keeps conditions; applying one
@@ -190,9 +186,6 @@ private:
     QString lastEditorText;
 };
 
-// Inserts the text at every cursor of the editor in one undo step, replacing selections, and
-// leaves each cursor just after its insertion.
-void insertTextAtAllCursors(CodeEditor *editor, const QString &text);
 // The prefix label's left indent: its text then starts where the editor's text does, right of
 // the line-number gutter.
 int prefixIndent(const CodeEditor *editor);

@@ -1,18 +1,53 @@
 #pragma once
 
+#include "sql/sqlqueryresult.h"
 #include "texteditor/sqlquerytable.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QString>
+#include <QStringList>
 
 #include <vector>
 
+class QSqlDatabase;
+class TableModel;
 class TableView;
 
-// Runs SQL over the window's open tables.
+// Runs one read-only statement over copies of the open tables in a private in-memory SQLite
+// database, and writes a result into a new table. The open tables are never changed.
 class SqlQueryExecutor
 {
+    Q_DECLARE_TR_FUNCTIONS(SqlQueryExecutor)
+
 public:
-    // One entry per open table: the file name, or "csv" for the active table, so a query
-    // about the table in front of the user can always say "csv". SQL names differ without
-    // regard to case and hold only letters, digits and "_".
+    // The alias entry "csv" first when the active view is among the views, then one entry per
+    // view; null views are skipped.
     static std::vector<SqlQueryTable> collectTables(const std::vector<TableView *> &views,
                                                     TableView *active);
+    static QString tableBaseName(const TableView *view);
+    static QString sqlTableName(const QString &baseName);
+    // usedNames holds lower-cased names; the returned one is added to it.
+    static QString uniqueSqlName(const QString &name, QSet<QString> &usedNames);
+    // One name per raw column, hidden ones included, unique within the table.
+    static QStringList columnNames(const TableModel *model);
+    static QString quoteIdentifier(const QString &name);
+
+    static bool execute(const std::vector<SqlQueryTable> &tables, const QString &query,
+                        SqlQueryResult &result);
+    static void createResultTable(TableView *view, const SqlQueryResult &result);
+
+    static QString splitSingleStatement(const QString &query, QString &error);
+    static QString leadingKeyword(const QString &statement);
+
+    // The Qt SQL driver the queries ask for; tests name a missing one to see the refusal.
+    static void setDriverName(const QString &name);
+    static QString driverName();
+
+private:
+    static bool loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error);
+    static bool createAliasViews(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
+                                 QString &error);
+    static bool runStatement(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
+                             const QString &statement, SqlQueryResult &result);
 };

@@ -2,17 +2,17 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 class TableView;
 
-// One open table as SQL sees it: the name shown for it, the unique name a query uses and its
-// column names.
+// One open table as a query sees it, under a SQL name unique in its list. The active table
+// comes twice: as itself and as the alias entry "csv" that points at its own name.
 struct SqlQueryTable
 {
     QPointer<TableView> view;
-    QString name;
     QString sqlName;
-    QStringList columnNames;
+    QString displayName;
+    QString filePath;
+    bool isAlias = false;
+    QString aliasTarget;
 };
-

@@ -79,7 +79,7 @@ std::unique_ptr<AbstractTextEditorWidget> makeEditor(const QString &kind, const 
     if (kind == filterEditor)
         return std::make_unique<SqlFilterEditorWidget>(Settings(), table, nullptr);
     if (kind == queryEditor)
-        return std::make_unique<SqlQueryEditorWidget>(Settings(), table, nullptr);
+        return std::make_unique<SqlQueryEditorWidget>(Settings(), std::vector<SqlQueryTable>(), table);
     auto editor = std::make_unique<AbstractTextEditorWidget>(Settings(), table, nullptr);
     editor->buildLayout();
     return editor;

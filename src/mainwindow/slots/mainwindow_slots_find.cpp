@@ -342,7 +342,7 @@ bool MainWindow::commandNewSqlQuery(const QString &filepath)
             = textEditorPanel ? textEditorPanel->sqlQueryEditor() : nullptr;
         if (!editor)
             return false;
-        editor->commandNewQuery();
+        editor->newQuery();
         return pluginShowTextEditorTab(QStringLiteral("sql_query"));
     });
 }

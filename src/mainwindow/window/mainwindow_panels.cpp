@@ -56,6 +56,8 @@ void MainWindow::connectPanels()
                 if (view)
                     closeFile(view, true);
             });
+    connect(queryEditor, &SqlQueryEditorWidget::exportRequested, this,
+            &MainWindow::onSqlQueryExportRequested);
     SqlFilterEditorWidget *filterEditor = textEditorPanel->sqlFilterEditor();
     connect(filterEditor, &SqlFilterEditorWidget::applyRequested, this,
             &MainWindow::onSqlFilterApplyRequested);
@@ -181,8 +183,31 @@ void MainWindow::connectPanels()
 
 void MainWindow::refreshQueryTables(TableView *activeView)
 {
-    textEditorPanel->setQueryTables(
-        SqlQueryExecutor::collectTables(getAllTableViews(), activeView));
+    const std::vector<SqlQueryTable> tables
+        = SqlQueryExecutor::collectTables(getAllTableViews(), activeView);
+    textEditorPanel->setQueryTables(tables);
+    if (SqlQueryEditorWidget *editor = textEditorPanel->sqlQueryEditor())
+        editor->setTables(tables);
+}
+
+void MainWindow::onSqlQueryExportRequested()
+{
+    SqlQueryEditorWidget *editor = textEditorPanel ? textEditorPanel->sqlQueryEditor() : nullptr;
+    if (!editor)
+        return;
+    const std::vector<SqlQueryTable> tables = SqlQueryExecutor::collectTables(
+        getAllTableViews(), activePane ? activePane->currentTableView() : nullptr);
+    SqlQueryResult result;
+    if (!SqlQueryExecutor::execute(tables, editor->currentQueryText(), result)) {
+        editor->showErrorMessage(result.errorMessage);
+        return;
+    }
+    TableView *view = addNewFile();
+    if (!view)
+        return;
+    SqlQueryExecutor::createResultTable(view, result);
+    setActiveTable(view);
+    setContext();
 }
 
 void MainWindow::setFilterManagerWidget(FilterManagerWidget *widget)

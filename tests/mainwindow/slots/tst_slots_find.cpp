@@ -1,3 +1,4 @@
+#include "texteditor/codeeditor.h"
 #include "slotwindow.h"
 
 #include "columntools/columntoolswidget.h"
@@ -456,8 +457,10 @@ void TestSlotsFind::newSqlQueryNeedsTheQueryEditor()
     QVERIFY(openTable(window, dir, QStringLiteral("words.csv"), words));
     TextEditorPanelWidget *panel = window.textEditorPanel;
     QVERIFY(panel && panel->sqlQueryEditor());
+    panel->sqlQueryEditor()->codeEditor()->setPlainText(QStringLiteral("SELECT 1"));
     QVERIFY(harness.invoke("commandNewSqlQuery"));
-    QCOMPARE(panel->sqlQueryEditor()->currentQueryNumber(), 1);
+    QCOMPARE(panel->sqlQueryEditor()->queryTabs().size(), size_t(2));
+    QCOMPARE(panel->sqlQueryEditor()->currentTabIndex(), 1);
     window.textEditorPanel = nullptr;
     QVERIFY(!harness.invoke("commandNewSqlQuery"));
     window.textEditorPanel = panel;

@@ -150,18 +150,19 @@ void TestMainWindowPanes::sqlTableNames_data()
     QTest::addColumn<int>("active");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sqlNames");
-    QTest::newRow("the active table is csv")
+    QTest::newRow("the active table is also csv")
         << QStringList { "/d/people.csv", "/d/orders.csv" } << 1
-        << QStringList { "people.csv", "csv" } << QStringList { "people", "csv" };
+        << QStringList { "orders.csv", "people.csv", "orders.csv" }
+        << QStringList { "csv", "people", "orders" };
     QTest::newRow("same file names in two folders")
         << QStringList { "/a/data.csv", "/b/Data.tsv" } << -1
-        << QStringList { "data.csv", "Data.tsv" } << QStringList { "data", "Data_2" };
-    QTest::newRow("a file called csv yields to the active table")
-        << QStringList { "/a/csv.txt", "/a/x.csv" } << 1 << QStringList { "csv.txt", "csv" }
-        << QStringList { "csv_2", "csv" };
+        << QStringList { "data.csv", "Data.tsv" } << QStringList { "data", "data_2" };
+    QTest::newRow("a file called csv yields to the alias")
+        << QStringList { "/a/csv.txt", "/a/x.csv" } << 1
+        << QStringList { "x.csv", "csv.txt", "x.csv" } << QStringList { "csv", "csv_2", "x" };
     QTest::newRow("characters SQL names cannot hold")
         << QStringList { "/a/2024 sales-report.csv" } << -1
-        << QStringList { "2024 sales-report.csv" } << QStringList { "_2024_sales_report" };
+        << QStringList { "2024 sales-report.csv" } << QStringList { "table_2024_sales_report" };
 }
 
 void TestMainWindowPanes::sqlTableNames()
@@ -183,9 +184,8 @@ void TestMainWindowPanes::sqlTableNames()
     QStringList gotNames;
     QStringList gotSqlNames;
     for (const SqlQueryTable &table : tables) {
-        gotNames << table.name;
+        gotNames << table.displayName;
         gotSqlNames << table.sqlName;
-        QCOMPARE(table.columnNames.size(), table.view->tableModel()->getVisibleColCount());
     }
     QCOMPARE(gotNames, names);
     QCOMPARE(gotSqlNames, sqlNames);

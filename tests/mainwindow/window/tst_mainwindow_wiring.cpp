@@ -418,16 +418,17 @@ void TestMainWindowWiring::queryTablesFollowTheActiveTable()
 
     Q_EMIT window.openTablesChangedSignal();
     std::vector<SqlQueryTable> tables = panel->sqlTables();
-    QCOMPARE(tables.size(), size_t(2));
+    QCOMPARE(tables.size(), size_t(3));
     QCOMPARE(tables.at(0).view.data(), first);
     QCOMPARE(tables.at(0).sqlName, QStringLiteral("csv"));
-    QCOMPARE(tables.at(1).sqlName, QStringLiteral("orders"));
+    QCOMPARE(tables.at(0).aliasTarget, QStringLiteral("untitled"));
+    QCOMPARE(tables.at(2).sqlName, QStringLiteral("orders"));
 
     window.setActiveTable(other);
     QCOMPARE(panel->currentModel(), other->tableModel());
     tables = panel->sqlTables();
-    QCOMPARE(tables.at(1).name, QStringLiteral("csv"));
-    QVERIFY(tables.at(0).sqlName != QLatin1String("csv"));
+    QCOMPARE(tables.at(0).view.data(), other);
+    QCOMPARE(tables.at(0).aliasTarget, QStringLiteral("orders"));
 
     Q_EMIT window.activeTableChangedSignal(nullptr);
     QCOMPARE(panel->currentModel(), nullptr);

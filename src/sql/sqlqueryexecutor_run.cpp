@@ -1,0 +1,366 @@
+#include "sql/sqlqueryexecutor.h"
+
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace {
+
+enum class ScanState { Normal, LineComment, BlockComment, SingleQuoted, DoubleQuoted, BackQuoted,
+                       Bracketed };
+
+QString &driverNameStorage()
+{
+    static QString name = QStringLiteral("QSQLITE");
+    return name;
+}
+
+bool onlyBlanksAndSemicolons(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != QLatin1Char(';'))
+            return false;
+    }
+    return true;
+}
+
+QString resultText(const QSqlQuery &query, int column)
+{
+    if (query.isNull(column))
+        return QString();
+    const QVariant value = query.value(column);
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+} // namespace
+
+void SqlQueryExecutor::setDriverName(const QString &name)
+{
+    driverNameStorage() = name;
+}
+
+QString SqlQueryExecutor::driverName()
+{
+    return driverNameStorage();
+}
+
+QString SqlQueryExecutor::splitSingleStatement(const QString &query, QString &error)
+{
+    const QString text = query.trimmed();
+    const qsizetype size = text.size();
+    QString statement = text;
+    ScanState state = ScanState::Normal;
+    const auto at = [&text, size](qsizetype i) { return i < size ? text.at(i) : QChar(); };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        switch (state) {
+        case ScanState::Normal:
+            if (c == QLatin1Char('-') && at(i + 1) == QLatin1Char('-')) {
+                state = ScanState::LineComment;
+                ++i;
+            } else if (c == QLatin1Char('/') && at(i + 1) == QLatin1Char('*')) {
+                state = ScanState::BlockComment;
+                ++i;
+            } else if (c == QLatin1Char('\'')) {
+                state = ScanState::SingleQuoted;
+            } else if (c == QLatin1Char('"')) {
+                state = ScanState::DoubleQuoted;
+            } else if (c == QLatin1Char('`')) {
+                state = ScanState::BackQuoted;
+            } else if (c == QLatin1Char('[')) {
+                state = ScanState::Bracketed;
+            } else if (c == QLatin1Char(';')) {
+                if (!onlyBlanksAndSemicolons(QStringView(text).mid(i + 1))) {
+                    error = tr("Only one SELECT statement can be exported.");
+                    return QString();
+                }
+                statement = text.left(i).trimmed();
+                i = size;
+            }
+            break;
+        case ScanState::LineComment:
+            if (c == QLatin1Char('\n'))
+                state = ScanState::Normal;
+            break;
+        case ScanState::BlockComment:
+            if (c == QLatin1Char('*') && at(i + 1) == QLatin1Char('/')) {
+                state = ScanState::Normal;
+                ++i;
+            }
+            break;
+        case ScanState::SingleQuoted:
+        case ScanState::DoubleQuoted:
+        case ScanState::BackQuoted: {
+            const QChar quote = state == ScanState::SingleQuoted ? QLatin1Char('\'')
+                : state == ScanState::DoubleQuoted               ? QLatin1Char('"')
+                                                                 : QLatin1Char('`');
+            if (c == quote) {
+                if (at(i + 1) == quote)
+                    ++i;
+                else
+                    state = ScanState::Normal;
+            }
+            break;
+        }
+        case ScanState::Bracketed:
+            if (c == QLatin1Char(']'))
+                state = ScanState::Normal;
+            break;
+        }
+    }
+    // A semicolon the scan took for text, as at the end of an unclosed line comment.
+    while (statement.endsWith(QLatin1Char(';'))) {
+        statement.chop(1);
+        statement = statement.trimmed();
+    }
+    return statement;
+}
+
+QString SqlQueryExecutor::leadingKeyword(const QString &statement)
+{
+    const qsizetype size = statement.size();
+    qsizetype i = 0;
+    while (i < size) {
+        while (i < size && statement.at(i).isSpace())
+            ++i;
+        if (QStringView(statement).mid(i).startsWith(QLatin1String("--"))) {
+            const qsizetype lineEnd = statement.indexOf(QLatin1Char('\n'), i + 2);
+            i = lineEnd < 0 ? size : lineEnd + 1;
+        } else if (QStringView(statement).mid(i).startsWith(QLatin1String("/*"))) {
+            const qsizetype commentEnd = statement.indexOf(QLatin1String("*/"), i + 2);
+            i = commentEnd < 0 ? size - 1 : commentEnd + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = i;
+    while (end < size && (statement.at(end).isLetter() || statement.at(end) == QLatin1Char('_')))
+        ++end;
+    return statement.mid(i, end - i).toUpper();
+}
+
+bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const QString &query,
+                               SqlQueryResult &result)
+{
+    result = SqlQueryResult();
+    QString error;
+    const QString statement = splitSingleStatement(query, error);
+    if (statement.isEmpty()) {
+        result.errorMessage = error.isEmpty() ? tr("Enter a SQL SELECT query.") : error;
+        return false;
+    }
+    const QString keyword = leadingKeyword(statement);
+    if (keyword != QLatin1String("SELECT") && keyword != QLatin1String("WITH")) {
+        result.errorMessage = tr("Only read-only SELECT queries can be exported.");
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(driverName())) {
+        result.errorMessage = tr("The Qt SQLite driver isn't available.");
+        return false;
+    }
+
+    const QString connection = QStringLiteral("zelbrix_sql_query_%1")
+                                   .arg(QUuid::createUuid().toString(QUuid::Id128));
+    SqlQueryResult filled;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open()) {
+            filled.errorMessage = db.lastError().text();
+        } else {
+            ok = runStatement(db, tables, statement, filled);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!ok) {
+        result.errorMessage = filled.errorMessage;
+        return false;
+    }
+    result = std::move(filled);
+    return true;
+}
+
+bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
+                                    const QString &statement, SqlQueryResult &result)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    if (!db.transaction()) {
+        result.errorMessage = db.lastError().text();
+        return false;
+    }
+    QString error;
+    bool loaded = true;
+    for (const SqlQueryTable &table : tables) {
+        if (!table.isAlias && !loadTable(db, table, error)) {
+            loaded = false;
+            break;
+        }
+    }
+    if (loaded && !db.commit()) {
+        error = db.lastError().text();
+        loaded = false;
+    }
+    if (!loaded) {
+        db.rollback();
+        result.errorMessage = error;
+        return false;
+    }
+    if (!createAliasViews(db, tables, error)) {
+        result.errorMessage = error;
+        return false;
+    }
+
+    QSqlQuery query(db);
+    // The rows are read once in order, so the driver need not keep the ones already read.
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        result.errorMessage = query.lastError().text();
+        return false;
+    }
+    if (!query.isSelect()) {
+        result.errorMessage = tr("Only queries that return a result set can be exported.");
+        return false;
+    }
+    const QSqlRecord record = query.record();
+    const int columnCount = record.count();
+    if (columnCount == 0) {
+        result.errorMessage = tr("The query didn't return any columns.");
+        return false;
+    }
+    for (int col = 0; col < columnCount; ++col) {
+        const QString name = record.fieldName(col).trimmed();
+        result.columns.append(name.isEmpty() ? tr("Column %1").arg(col + 1) : name);
+    }
+    while (query.next()) {
+        QStringList row;
+        row.reserve(columnCount);
+        for (int col = 0; col < columnCount; ++col)
+            row.append(resultText(query, col));
+        result.rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        result = SqlQueryResult();
+        result.errorMessage = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error)
+{
+    const TableModel *model = table.view ? table.view->tableModel() : nullptr;
+    if (!model)
+        return true;
+    const QStringList names = columnNames(model);
+    if (names.isEmpty()) {
+        error = tr("The table '%1' has no columns.").arg(table.displayName);
+        return false;
+    }
+    QStringList quotedNames;
+    QStringList definitions;
+    QStringList placeholders;
+    for (const QString &name : names) {
+        quotedNames.append(quoteIdentifier(name));
+        definitions.append(quotedNames.last() + QStringLiteral(" TEXT"));
+        placeholders.append(QStringLiteral("?"));
+    }
+    const QString tableName = quoteIdentifier(table.sqlName);
+    QSqlQuery create(db);
+    if (!create.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                         .arg(tableName, definitions.join(QStringLiteral(", "))))) {
+        error = create.lastError().text();
+        return false;
+    }
+    const int firstRow = model->headerRowBound();
+    const int rowCount = model->getDataRowCount();
+    if (firstRow >= rowCount)
+        return true;
+    QSqlQuery insert(db);
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tableName, quotedNames.join(QStringLiteral(", ")),
+                                 placeholders.join(QStringLiteral(", "))))) {
+        error = insert.lastError().text();
+        return false;
+    }
+    const int columnCount = int(names.size());
+    // A null text binds as SQL NULL, so an empty cell matches IS NULL and not ''.
+    const QVariant nullText { QMetaType(QMetaType::QString) };
+    for (int row = firstRow; row < rowCount; ++row) {
+        for (int col = 0; col < columnCount; ++col) {
+            const QString text = model->tableData.getRawCellData(row, col).toString();
+            insert.bindValue(col, text.isEmpty() ? nullText : QVariant(text), QSql::In);
+        }
+        if (!insert.exec()) {
+            error = insert.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqlQueryExecutor::createAliasViews(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
+                                        QString &error)
+{
+    for (const SqlQueryTable &table : tables) {
+        if (!table.isAlias)
+            continue;
+        QSqlQuery create(db);
+        if (!create.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2")
+                             .arg(quoteIdentifier(table.sqlName),
+                                  quoteIdentifier(table.aliasTarget)))) {
+            error = create.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SqlQueryExecutor::createResultTable(TableView *view, const SqlQueryResult &result)
+{
+    TableModel *model = view ? view->tableModel() : nullptr;
+    if (!model)
+        return;
+    const int columns = std::max(1, int(result.columns.size()));
+    const int rows = int(result.rows.size()) + 1;
+    Range range(0, 0, rows - 1, columns - 1, 1);
+    range.type = RangeType::Block;
+    range.blockValues.reserve(std::size_t(rows));
+    const auto appendRow = [&range, columns](const QStringList &texts) {
+        const QVariant empty = QString();
+        std::vector<QVariant> cells(std::size_t(columns), empty);
+        for (int col = 0; col < columns && col < texts.size(); ++col)
+            cells[std::size_t(col)] = texts.at(col);
+        range.blockValues.push_back(std::move(cells));
+    };
+    appendRow(result.columns);
+    for (const QStringList &row : result.rows)
+        appendRow(row);
+    Range noSkip;
+    noSkip.startRow = -1;
+    noSkip.startCol = -1;
+    model->writeRangeData(std::move(range), 0, noSkip, false);
+    model->enforceTableSize();
+    model->refreshCells(0, 0, rows - 1, columns - 1);
+
+    view->setFileHandlingMode(EDIT, true);
+    view->setDelimiter(QStringLiteral(","), QStringLiteral(","), true);
+    view->setNumberOfHeaderRows(1, true);
+    view->setNumberOfHeaderColumns(0, true);
+    view->setFreezeHeaderRows(true, true);
+    view->setFreezeHeaderColumns(false, true);
+    view->setHighlightHeaderRows(true, true);
+    view->setHighlightHeaderColumns(false, true);
+    view->scrollToTopLeft();
+    model->enforceAutoFitAll();
+    view->setUnsaved();
+}

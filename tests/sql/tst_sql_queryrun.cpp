@@ -1,0 +1,122 @@
+#include "sql/sqlqueryeditorwidget.h"
+#include "support/windowharness.h"
+#include "support/windowtables.h"
+#include "table/model/tablemodel.h"
+#include "table/view/tableview.h"
+#include "texteditor/codeeditor.h"
+
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QtTest>
+
+using WindowHarness = WindowHarnessOf<MainWindow>;
+
+// Two open tables whose names differ only in case, run from the query editor of the window.
+class TestSqlQueryRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resultOpensAsNewTable();
+    void errorReachesTheEditor();
+    void placeholderTableOfAnotherPane();
+};
+
+namespace {
+
+struct TwoTables
+{
+    WindowHarness harness;
+    QTemporaryDir dir;
+    TableView *data = nullptr;
+    TableView *tsv = nullptr;
+    SqlQueryEditorWidget *editor = nullptr;
+
+    bool open()
+    {
+        if (!harness.ready())
+            return false;
+        data = openTableBytes(harness.window(), dir, QStringLiteral("Data.csv"),
+                              "id,city\n1,Oslo\n2,Bergen\n3,Oslo\n");
+        tsv = openTableBytes(harness.window(), dir, QStringLiteral("data.tsv"),
+                             "id\tnote\n1\tone\n");
+        editor = harness.window().findChild<SqlQueryEditorWidget *>();
+        return data && tsv && editor;
+    }
+};
+
+} // namespace
+
+void TestSqlQueryRun::resultOpensAsNewTable()
+{
+    TwoTables f;
+    QVERIFY(f.open());
+    MainWindow &window = f.harness.window();
+    window.setActiveTable(f.data);
+    const int tablesBefore = int(window.getAllTableViews().size());
+    f.editor->codeEditor()->setPlainText(
+        QStringLiteral("SELECT city, COUNT(*) AS n FROM csv GROUP BY city ORDER BY city"));
+    Q_EMIT f.editor->exportRequested();
+
+    TableView *result = window.activeTable();
+    QVERIFY(result && result != f.data && result != f.tsv);
+    QCOMPARE(int(window.getAllTableViews().size()), tablesBefore + 1);
+    QCOMPARE(window.activePaneView()->currentTableView(), result);
+    QVERIFY(!result->hasFilePath());
+    QCOMPARE(result->numHeaderRows(), 1);
+    QVERIFY(result->freezeHeaderRows);
+    QVERIFY(!result->isUndoStackClean());
+    QCOMPARE(result->delimiter, QStringLiteral(","));
+    const QStringList expected { "city|n", "Bergen|1", "Oslo|2" };
+    QCOMPARE(tableText(result), expected);
+    // The result was written without an undo step.
+    QCOMPARE(undoCount(result), 0);
+    // The open tables are untouched and no connection is left behind.
+    QCOMPARE(tableText(f.data).size(), 4);
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+
+    // The other file's own name reaches it too.
+    f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT note FROM data_2"));
+    Q_EMIT f.editor->exportRequested();
+    QCOMPARE(tableText(window.activeTable()), (QStringList { "note", "one" }));
+}
+
+void TestSqlQueryRun::errorReachesTheEditor()
+{
+    TwoTables f;
+    QVERIFY(f.open());
+    MainWindow &window = f.harness.window();
+    const int tablesBefore = int(window.getAllTableViews().size());
+    TableView *active = window.activeTable();
+    f.editor->codeEditor()->setPlainText(QStringLiteral("DELETE FROM csv"));
+    Q_EMIT f.editor->exportRequested();
+    QCOMPARE(f.editor->statusMessageBar()->text(),
+             QStringLiteral("Only read-only SELECT queries can be exported."));
+    QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
+    QCOMPARE(window.activeTable(), active);
+}
+
+void TestSqlQueryRun::placeholderTableOfAnotherPane()
+{
+    TwoTables f;
+    QVERIFY(f.open());
+    MainWindow &window = f.harness.window();
+    QVERIFY(window.addNewPane(1));
+    TableView *placeholder = window.activeTable();
+    QVERIFY(window.isPlaceholderTable(placeholder));
+    QCOMPARE(placeholder->tableModel()->getDataColCount(), 0);
+    // The untouched table of the other pane is copied too, and has nothing to copy, whichever
+    // table is active.
+    for (TableView *active : { placeholder, f.data }) {
+        window.setActiveTable(active);
+        const int tablesBefore = int(window.getAllTableViews().size());
+        f.editor->codeEditor()->setPlainText(QStringLiteral("SELECT * FROM csv"));
+        Q_EMIT f.editor->exportRequested();
+        QCOMPARE(f.editor->statusMessageBar()->text(),
+                 QStringLiteral("The table 'untitled' has no columns."));
+        QCOMPARE(int(window.getAllTableViews().size()), tablesBefore);
+    }
+}
+
+QTEST_MAIN(TestSqlQueryRun)
+#include "tst_sql_queryrun.moc"
