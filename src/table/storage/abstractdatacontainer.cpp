@@ -5,6 +5,8 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/savelineblocks.h"
+#include "table/storage/sourcewindow.h"
+#include "table/storage/storagereadhold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -697,6 +699,13 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
                 }
             }
             return true;
+        },
+        [this](const std::function<void()> &build) {
+            // A storage that reads its cells from its file takes its lock once per block and
+            // reads the rows through one window instead of a seek and a read per cell.
+            const StorageReadHold hold(this);
+            const SourceWindow window(this);
+            build();
         });
     if (!ran && writeOk)
         readOk = false;

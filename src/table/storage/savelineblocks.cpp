@@ -41,7 +41,7 @@ void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vec
 } // namespace
 
 bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
-                         const BlockSink &sink)
+                         const BlockSink &sink, const BlockScope &scope)
 {
     const int threads = std::max(ThreadPool::threadCount(), 1);
     std::vector<Block> blocks;
@@ -61,8 +61,14 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
         }
         auto bounds = [&](int b) { return first + int(qint64(roundLines) * b / blockCount); };
         ThreadPool::runBlocksRethrowing(blockCount, [&](int b) {
-            buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
-                       lines[std::size_t(b)]);
+            auto work = [&] {
+                buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
+                           lines[std::size_t(b)]);
+            };
+            if (scope)
+                scope(work);
+            else
+                work();
         });
         for (int b = 0; b < blockCount; ++b) {
             const Block &block = blocks[std::size_t(b)];

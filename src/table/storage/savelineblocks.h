@@ -28,9 +28,12 @@ public:
     using LineBuilder = std::function<bool(CharVec &line, int index)>;
     // Takes each block in order; false stops the save.
     using BlockSink = std::function<bool(const Block &block)>;
+    // Runs the building of one block on the thread that builds it, inside whatever that
+    // thread holds for the whole block (a read lock, a window over the source file).
+    using BlockScope = std::function<void(const std::function<void()> &build)>;
 
     // Every index of [0, count) that is not in leftOut (sorted ascending), in order. False when
     // the sink stopped or a line could not be read (after the sink took the lines before it).
     static bool run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
-                    const BlockSink &sink);
+                    const BlockSink &sink, const BlockScope &scope = {});
 };
