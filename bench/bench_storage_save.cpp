@@ -1,12 +1,16 @@
-// Save benchmark: a generated table of 10^6 rows x 10 columns with 1 % of its cells edited is
-// saved through the in-memory storage, and cell reads are timed on edited and unedited cells.
-// The last line is read by scripts:
+// Save benchmark: a generated table of 10^6 rows x 10 columns is loaded in Edit and in Stream
+// Edit and saved as loaded, in a shuffled row order (as a sort leaves it) and with 1 % of its
+// cells edited, each on every thread and on one, beside the time of its load; then cell reads
+// of the in-memory storage are timed on edited and unedited cells. The last line is read by
+// scripts:
 //   save: <MiB/s> MiB/s, reads <edited>/s edited, <unedited>/s unedited
 // Usage: zbrx_bench_storage_save [--rows N] [--keep DIR]
 
 #include "benchsupport.h"
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +20,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,86 @@ bool generate(const QString &path, qint64 rows)
     options.columns = columns;
     options.targetRows = rows;
     return CsvGenerator(options).writeToFile(path);
+}
+
+double secondsOf(const QElapsedTimer &timer)
+{
+    return std::max<qint64>(1, timer.nsecsElapsed()) / 1e9;
+}
+
+void editOnePercent(EditableDataContainer &container, quint64 &state,
+                    std::vector<std::pair<int, int>> *edited)
+{
+    const int tableRows = container.rowCount();
+    const int tableCols = container.colCount();
+    const qint64 edits = qint64(tableRows) * tableCols / 100;
+    const CharVec value { 'e', 'd', 'i', 't', 'e', 'd', ',', '"', 'x', '"' };
+    for (qint64 i = 0; i < edits; ++i) {
+        const int r = int(nextRandom(state) % quint64(tableRows));
+        const int c = int(nextRandom(state) % quint64(tableCols));
+        container.setCellBytes(r, c, value);
+        if (edited)
+            edited->emplace_back(r, c);
+    }
+}
+
+// Saves in the three states on every thread and on one, printing each against the load. A
+// Stream Edit save reads its new file back in, in the order saved, so every save puts its
+// state in place first: a fresh shuffle for the sorted states and fresh edits.
+bool timeSaves(const char *mode, EditableDataContainer &container, const QString &folder,
+               double loadSeconds)
+{
+    quint64 state = 4242;
+    int saveNumber = 0;
+    for (const char *shape : { "as loaded", "sorted", "edited" }) {
+        for (const int threads : { 0, 1 }) {
+            if (std::strcmp(shape, "as loaded") != 0) {
+                std::vector<int> order(std::size_t(container.rowCount()));
+                std::iota(order.begin(), order.end(), 0);
+                for (std::size_t i = order.size(); i > 1; --i)
+                    std::swap(order[i - 1], order[std::size_t(nextRandom(state) % i)]);
+                container.permuteRows(order);
+            }
+            if (std::strcmp(shape, "edited") == 0)
+                editOnePercent(container, state, nullptr);
+            ThreadPool::setThreadLimit(threads);
+            // Stream Edit reads the file it saved from then on, so two targets take turns.
+            const QString target = folder
+                + QStringLiteral("/bench_save_%1_%2.csv")
+                      .arg(QLatin1String(mode))
+                      .arg(++saveNumber % 2);
+            QElapsedTimer timer;
+            timer.start();
+            const bool saved = container.saveAs(target, false, false, {}, {});
+            const double seconds = secondsOf(timer);
+            ThreadPool::setThreadLimit(0);
+            if (!saved) {
+                std::fprintf(stderr, "%s save failed: %s\n", mode, qPrintable(container.errorText));
+                return false;
+            }
+            std::printf("%s save %-9s %-11s %.3f s for %.1f MiB, %.2fx its load\n", mode, shape,
+                        threads == 1 ? "one thread" : "all threads", seconds,
+                        mib(QFileInfo(target).size()), seconds / loadSeconds);
+        }
+    }
+    return true;
+}
+
+template<typename Storage>
+bool loadTimed(Storage &container, const QString &source, qint64 rows, double &seconds)
+{
+    container.setFilePath(source);
+    container.setLineEnding(UNIX);
+    // The generator may end past the wanted count; the limit keeps exactly that many rows.
+    container.rowLimit = int(rows - 1);
+    QElapsedTimer timer;
+    timer.start();
+    if (!container.loadCSV()) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(container.loadErrorText));
+        return false;
+    }
+    seconds = secondsOf(timer);
+    return true;
 }
 
 } // namespace
@@ -57,30 +144,31 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    EditableDataContainer container;
-    container.setFilePath(source);
-    container.setLineEnding(UNIX);
-    // The generator may end past the wanted count; the limit keeps exactly that many rows.
-    container.rowLimit = int(rows - 1);
-    if (!container.loadCSV()) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(container.loadErrorText));
-        return 1;
+    for (const char *mode : { "edit", "stream" }) {
+        const bool stream = std::strcmp(mode, "stream") == 0;
+        std::unique_ptr<EditableDataContainer> storage = stream
+            ? std::make_unique<StreamEditDataContainer>()
+            : std::make_unique<EditableDataContainer>();
+        double loadSeconds = 0;
+        if (!loadTimed(*storage, source, rows, loadSeconds))
+            return 1;
+        std::printf("%s load %.3f s on all threads\n", mode, loadSeconds);
+        if (!timeSaves(mode, *storage, folder, loadSeconds))
+            return 1;
     }
+
+    EditableDataContainer container;
+    double loadSeconds = 0;
+    if (!loadTimed(container, source, rows, loadSeconds))
+        return 1;
     const int tableRows = container.rowCount();
     const int tableCols = container.colCount();
 
     quint64 state = 12345;
-    const qint64 cells = qint64(tableRows) * tableCols;
-    const qint64 edits = cells / 100;
+    const qint64 edits = qint64(tableRows) * tableCols / 100;
     std::vector<std::pair<int, int>> edited;
     edited.reserve(size_t(edits));
-    const CharVec value { 'e', 'd', 'i', 't', 'e', 'd', ',', '"', 'x', '"' };
-    for (qint64 i = 0; i < edits; ++i) {
-        const int r = int(nextRandom(state) % quint64(tableRows));
-        const int c = int(nextRandom(state) % quint64(tableCols));
-        container.setCellBytes(r, c, value);
-        edited.emplace_back(r, c);
-    }
+    editOnePercent(container, state, &edited);
     std::vector<std::pair<int, int>> unedited;
     unedited.reserve(edited.size());
     while (unedited.size() < edited.size()) {

@@ -4,6 +4,9 @@
 #include "core/utilities_writefailure.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/savelineblocks.h"
+#include "table/storage/sourcewindow.h"
+#include "table/storage/storagereadhold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -661,42 +664,51 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     bool readOk = true;
     bool writeOk = true;
     int writeErrno = 0;
-    CharVec line;
-    IndexSelection::forEachChosen(0, count, 1, leftOut, [&](int index) {
-        if (!lineWriter(line, index, otherLeftOut)) {
-            readOk = false;
-            return false;
-        }
-        // A line with no cell chosen is no line of the file.
-        if (line.empty())
-            return true;
-        if (!markOfText.empty()) {
-            const bool startsWithMark = line.size() >= markOfText.size()
-                && std::equal(markOfText.begin(), markOfText.end(), line.begin());
-            if (startsWithMark
-                && file.write(markOfText.data(), qint64(markOfText.size()))
-                    != qint64(markOfText.size())) {
+    // The lines are built on the pool; this thread writes them in order as they arrive.
+    const bool ran = SaveLineBlocks::run(
+        count, leftOut,
+        [&](CharVec &line, int index) { return lineWriter(line, index, otherLeftOut); },
+        [&](const SaveLineBlocks::Block &block) {
+            if (!markOfText.empty()) {
+                const qint64 firstLine = block.ends.empty() ? 0 : block.ends.front();
+                const bool startsWithMark = firstLine >= qint64(markOfText.size())
+                    && std::equal(markOfText.begin(), markOfText.end(), block.bytes.begin());
+                if (startsWithMark
+                    && file.write(markOfText.data(), qint64(markOfText.size()))
+                        != qint64(markOfText.size())) {
+                    writeErrno = errno;
+                    writeOk = false;
+                    return false;
+                }
+                markOfText.clear();
+            }
+            if (file.write(block.bytes.data(), qint64(block.bytes.size()))
+                != qint64(block.bytes.size())) {
                 writeErrno = errno;
                 writeOk = false;
                 return false;
             }
-            markOfText.clear();
-        }
-        if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
-            writeErrno = errno;
-            writeOk = false;
-            return false;
-        }
-        if (reportSaveProgress) {
-            const int percent
-                = std::clamp(int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
-            if (percent > lastPercent) {
-                lastPercent = percent;
-                emitSaveProgress(percent, 100, mib);
+            if (reportSaveProgress) {
+                for (const int index : block.lines) {
+                    const int percent = std::clamp(
+                        int(qint64(std::min(count, index + 1)) * 100 / percentBase), 1, 100);
+                    if (percent > lastPercent) {
+                        lastPercent = percent;
+                        emitSaveProgress(percent, 100, mib);
+                    }
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        [this](const std::function<void()> &build) {
+            // A storage that reads its cells from its file takes its lock once per block and
+            // reads the rows through one window instead of a seek and a read per cell.
+            const StorageReadHold hold(this);
+            const SourceWindow window(this);
+            build();
+        });
+    if (!ran && writeOk)
+        readOk = false;
     if (!readOk) {
         errorText = AbstractDataContainer::tr(
             "The file could not be read completely, so the table was not saved.");

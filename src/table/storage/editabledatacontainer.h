@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+namespace CsvWriter {
+struct SpecialBytes;
+}
+
 class QIODevice;
 class RecoveryArchive;
 
@@ -333,6 +337,13 @@ protected:
     // End of stream-edit support
 
 private:
+    // One saved line built with special characters made once for the whole save; the public
+    // row and column writers make them per call.
+    void appendRowCsv(CharVec &out, int row, int mode, const std::vector<int> &cols,
+                      const CsvWriter::SpecialBytes &chars) const;
+    void appendColCsv(CharVec &out, int col, int mode, const std::vector<int> &rows,
+                      const CsvWriter::SpecialBytes &chars) const;
+
     enum class WholeFileKind { OneByte, NoDelimiter, MultiByte, NoDelimiterMultiByte };
 
     bool dispatchLoad();

@@ -54,10 +54,16 @@ void appendCell(const EditableDataContainer &container, CharVec &line, int row, 
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
                                         const std::vector<int> &cols) const
 {
+    appendRowCsv(out, row, mode, cols, CsvWriter::containerSpecialBytes(*this));
+}
+
+void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
+                                         const std::vector<int> &cols,
+                                         const CsvWriter::SpecialBytes &chars) const
+{
     out.clear();
     if (row < 0 || row >= rowCount())
         return;
-    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const int limit = saveWithTrailingDelimiters ? colCount() : rowLength(row);
     const int tableCols = colCount();
     const int rawRow = rawRowIndex(row);
@@ -78,10 +84,16 @@ void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
 void EditableDataContainer::colCsvBytes(CharVec &out, int col, int mode,
                                         const std::vector<int> &rows) const
 {
+    appendColCsv(out, col, mode, rows, CsvWriter::containerSpecialBytes(*this));
+}
+
+void EditableDataContainer::appendColCsv(CharVec &out, int col, int mode,
+                                         const std::vector<int> &rows,
+                                         const CsvWriter::SpecialBytes &chars) const
+{
     out.clear();
     if (col < 0 || col >= colCount())
         return;
-    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const int tableRows = rowCount();
     const int rawCol = rawColIndex(col);
     forEachChosen(0, tableRows, mode, rows, [&](int row) {
@@ -140,15 +152,17 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
         return false;
     }
 
-    const bool written
-        = writeCsv(path, fileSize, transposed, skipRows, skipCols,
-                   [this, transposed](CharVec &line, int index, const std::vector<int> &leftOut) {
-                       if (transposed)
-                           colCsvBytes(line, index, 1, leftOut);
-                       else
-                           rowCsvBytes(line, index, 1, leftOut);
-                       return true;
-                   });
+    // Stream Edit's writers only add the read lock, which the save holds for each block.
+    const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
+    const bool written = writeCsv(
+        path, fileSize, transposed, skipRows, skipCols,
+        [this, transposed, &chars](CharVec &line, int index, const std::vector<int> &leftOut) {
+            if (transposed)
+                appendColCsv(line, index, 1, leftOut, chars);
+            else
+                appendRowCsv(line, index, 1, leftOut, chars);
+            return true;
+        });
     if (written)
         savedSinceLoad = true;
     return written;

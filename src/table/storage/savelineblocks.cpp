@@ -1,0 +1,89 @@
+#include "table/storage/savelineblocks.h"
+
+#include "core/threadpool.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lines per block aim at this many bytes: big enough that a block's hand-over costs nothing
+// beside its lines, small enough that a round of them fits in the caches of the machine.
+constexpr qint64 blockBytes = qint64(1) << 20;
+constexpr int fewestLines = 16;
+constexpr int mostLines = 1 << 16;
+
+void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vector<int> &leftOut,
+                const SaveLineBlocks::LineBuilder &build, CharVec &line)
+{
+    block.bytes.clear();
+    block.lines.clear();
+    block.ends.clear();
+    block.readFailed = false;
+    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
+    for (int index = first; index < end; ++index) {
+        if (skip != leftOut.end() && *skip == index) {
+            ++skip;
+            continue;
+        }
+        if (!build(line, index)) {
+            block.readFailed = true;
+            return;
+        }
+        // A line with no cell chosen is no line of the file.
+        if (line.empty())
+            continue;
+        block.bytes.insert(block.bytes.end(), line.begin(), line.end());
+        block.lines.push_back(index);
+        block.ends.push_back(qint64(block.bytes.size()));
+    }
+}
+
+} // namespace
+
+bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
+                         const BlockSink &sink, const BlockScope &scope)
+{
+    const int threads = std::max(ThreadPool::threadCount(), 1);
+    std::vector<Block> blocks;
+    std::vector<CharVec> lines;
+    int linesPerBlock = 256;
+    qint64 bytesSeen = 0;
+    qint64 linesSeen = 0;
+    for (int first = 0; first < count;) {
+        const qint64 wanted = qint64(linesPerBlock) * threads * 2;
+        const int roundEnd = int(std::min<qint64>(count, first + wanted));
+        const int roundLines = roundEnd - first;
+        const int blockCount = std::max(
+            1, ThreadPool::blockCount(std::size_t(roundLines), std::size_t(linesPerBlock)));
+        if (int(blocks.size()) < blockCount) {
+            blocks.resize(std::size_t(blockCount));
+            lines.resize(std::size_t(blockCount));
+        }
+        auto bounds = [&](int b) { return first + int(qint64(roundLines) * b / blockCount); };
+        ThreadPool::runBlocksRethrowing(blockCount, [&](int b) {
+            auto work = [&] {
+                buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
+                           lines[std::size_t(b)]);
+            };
+            if (scope)
+                scope(work);
+            else
+                work();
+        });
+        for (int b = 0; b < blockCount; ++b) {
+            const Block &block = blocks[std::size_t(b)];
+            if (!block.bytes.empty() && !sink(block))
+                return false;
+            if (block.readFailed)
+                return false;
+            bytesSeen += qint64(block.bytes.size());
+            linesSeen += qint64(block.lines.size());
+        }
+        if (linesSeen > 0) {
+            const qint64 perLine = std::max<qint64>(1, bytesSeen / linesSeen);
+            linesPerBlock = int(std::clamp<qint64>(blockBytes / perLine, fewestLines, mostLines));
+        }
+        first = roundEnd;
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/charvec.h"
+
+#include <QtGlobal>
+
+#include <functional>
+#include <vector>
+
+// The lines of a save built in blocks on the process-wide pool and handed over in line order,
+// so that the one thread writing the file only copies bytes. A round builds a few blocks per
+// thread; their size follows the lines seen so far, so that the bytes held at once stay a few
+// mebibytes per thread whatever the rows are like.
+class SaveLineBlocks
+{
+public:
+    struct Block
+    {
+        CharVec bytes;
+        // Index of each line that gave bytes, and where in bytes that line ends.
+        std::vector<int> lines;
+        std::vector<qint64> ends;
+        // A line could not be read: bytes hold the lines before it, and nothing follows.
+        bool readFailed = false;
+    };
+    // Builds the line at index into line (cleared first); false when its cells could not be
+    // read. Called from several threads at once.
+    using LineBuilder = std::function<bool(CharVec &line, int index)>;
+    // Takes each block in order; false stops the save.
+    using BlockSink = std::function<bool(const Block &block)>;
+    // Runs the building of one block on the thread that builds it, inside whatever that
+    // thread holds for the whole block (a read lock, a window over the source file).
+    using BlockScope = std::function<void(const std::function<void()> &build)>;
+
+    // Every index of [0, count) that is not in leftOut (sorted ascending), in order. False when
+    // the sink stopped or a line could not be read (after the sink took the lines before it).
+    static bool run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
+                    const BlockSink &sink, const BlockScope &scope = {});
+};
