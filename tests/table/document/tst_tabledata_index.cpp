@@ -273,7 +273,7 @@ void TestTableDataIndex::rowsFilledInBulk()
 
     const QStringList expected[] = {
         { "r0c0", "r0c1", "r0c2" }, { "r1c0", "r1c1", "r1c2" }, { "a", "b", "" },
-        { "x, \"y\"", "", "z" },  { "new", "", "" },
+        { "x, \"y\"", "", "z" },    { "new", "", "" },
     };
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 3; ++c)
@@ -318,8 +318,7 @@ void TestTableDataIndex::bulkRowsOutsideTheTableRefused()
         data.toggleTranspose();
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 3; ++c)
-            QCOMPARE(TableDataFixture::text(data, r, c),
-                     QStringLiteral("r%1c%2").arg(r).arg(c));
+            QCOMPARE(TableDataFixture::text(data, r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
     }
 }
 
