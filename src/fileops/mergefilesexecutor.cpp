@@ -4,6 +4,7 @@
 #include "core/reportprogress.h"
 #include "core/utilities_detection.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -202,6 +203,7 @@ bool MergeFilesExecutor::collectKeys(MergeLoadedSource &loaded, int position, in
     const int rows = loaded.rowCount;
     const int span = std::max(1, rows - start);
     const bool keyed = !config.keyColumns.isEmpty();
+    CellSpanReader reader = loaded.cellReader();
     QStringList values;
     QString key;
     for (int row = start; row < rows; ++row) {
@@ -215,7 +217,7 @@ bool MergeFilesExecutor::collectKeys(MergeLoadedSource &loaded, int position, in
         bool allEmpty = true;
         if (keyed) {
             for (const int column : loaded.keyColumnIndexes) {
-                const QString value = loaded.cellText(row, column).trimmed();
+                const QString value = loaded.cellText(reader, row, column).trimmed();
                 allEmpty = allEmpty && value.isEmpty();
                 values.append(value);
             }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class CellSpanReader;
 class QIODevice;
 
 // Merges two or more delimited files by key columns into one table, in memory or, for large
@@ -68,7 +69,18 @@ private:
     void produceOutput();
     void produceModel();
     void produceSpillFile();
-    QStringList buildOutputRow(const QString &key) const;
+    // The output's header row.
+    QStringList columnNames() const;
+    // Walks the output rows in chunks, making the cancel checks of a walk row by row before
+    // each chunk; false once canceled or once chunk failed (the result then says why).
+    bool walkOutputChunks(const std::function<bool(qsizetype first, qsizetype count)> &chunk);
+    // Builds the output rows first .. first + count - 1 over the thread pool and hands each to
+    // take(row - first, texts) on the thread that built it.
+    void buildOutputRows(qsizetype first, qsizetype count,
+                         const std::function<void(qsizetype, const QStringList &)> &take) const;
+    // One reader per loaded source, for one thread.
+    std::vector<CellSpanReader> sourceReaders() const;
+    QStringList buildOutputRow(const QString &key, std::vector<CellSpanReader> &readers) const;
     QStringList keyValuesFor(const QString &key) const;
 
     MergeFilesConfig config;

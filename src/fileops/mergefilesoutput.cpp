@@ -1,7 +1,9 @@
 #include "fileops/mergefilesexecutor.h"
 
 #include "core/reportprogress.h"
+#include "core/threadpool.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/cellspanreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,10 @@ namespace {
 
 constexpr qint64 defaultSpillThreshold = qint64(1536) * 1024 * 1024;
 constexpr qint64 largestThresholdMiB = LLONG_MAX / (qint64(1024) * 1024);
-constexpr int outputCheckInterval = 128;
+constexpr qsizetype outputCheckInterval = 128;
+// Rows built at once between the cancel checks that precede them; a multiple of the interval.
+constexpr qsizetype outputChunkRows = 64 * outputCheckInterval;
+constexpr std::size_t minRowsPerBlock = 256;
 constexpr float outputStart = 0.72f;
 
 qint64 spillThreshold()
@@ -43,20 +48,9 @@ bool needsQuotes(const QString &text)
     return false;
 }
 
-} // namespace
-
-bool MergeFilesExecutor::shouldSpillMergeOutput(bool preview, qint64 totalInputBytes)
+// One CSV row as UTF-8, put together as text and encoded once rather than field by field.
+QByteArray csvRowBytes(const QStringList &texts)
 {
-    if (preview || totalInputBytes <= 0)
-        return false;
-    const qint64 estimate = totalInputBytes > LLONG_MAX / 8 ? LLONG_MAX : totalInputBytes * 8;
-    return estimate >= spillThreshold();
-}
-
-bool MergeFilesExecutor::writeMergeCsvRow(QIODevice &device, const QStringList &texts,
-                                          QString &error)
-{
-    // The row is put together as text and encoded once, rather than field by field.
     qsizetype length = texts.size() + 1;
     for (const QString &text : texts)
         length += text.size() + 2;
@@ -79,10 +73,98 @@ bool MergeFilesExecutor::writeMergeCsvRow(QIODevice &device, const QStringList &
         line += u'"';
     }
     line += u'\n';
-    const QByteArray bytes = line.toUtf8();
+    return line.toUtf8();
+}
+
+bool writeRowBytes(QIODevice &device, const QByteArray &bytes, QString &error)
+{
     if (device.write(bytes) != bytes.size()) {
         error = QObject::tr("Failed to write merge output: %1").arg(device.errorString());
         return false;
+    }
+    return true;
+}
+
+// A cell's bytes for the result model, or none where its encoding cannot hold the text: a
+// write of such a text is refused, and the new cell stays empty.
+std::vector<CharVec> encodedRow(const TableData &data, const QStringList &texts)
+{
+    std::vector<CharVec> cells;
+    cells.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts) {
+        qsizetype invalid = 0;
+        CharVec bytes = data.encodeText(text, &invalid);
+        if (invalid > 0)
+            bytes.clear();
+        cells.push_back(std::move(bytes));
+    }
+    return cells;
+}
+
+} // namespace
+
+bool MergeFilesExecutor::shouldSpillMergeOutput(bool preview, qint64 totalInputBytes)
+{
+    if (preview || totalInputBytes <= 0)
+        return false;
+    const qint64 estimate = totalInputBytes > LLONG_MAX / 8 ? LLONG_MAX : totalInputBytes * 8;
+    return estimate >= spillThreshold();
+}
+
+bool MergeFilesExecutor::writeMergeCsvRow(QIODevice &device, const QStringList &texts,
+                                          QString &error)
+{
+    return writeRowBytes(device, csvRowBytes(texts), error);
+}
+
+QStringList MergeFilesExecutor::columnNames() const
+{
+    QStringList names;
+    names.reserve(qsizetype(columns.size()));
+    for (const MergeOutputColumn &column : columns)
+        names.append(column.name);
+    return names;
+}
+
+std::vector<CellSpanReader> MergeFilesExecutor::sourceReaders() const
+{
+    std::vector<CellSpanReader> readers;
+    readers.reserve(sources.size());
+    for (const MergeLoadedSource &loaded : sources)
+        readers.push_back(loaded.cellReader());
+    return readers;
+}
+
+void MergeFilesExecutor::buildOutputRows(
+    qsizetype first, qsizetype count,
+    const std::function<void(qsizetype, const QStringList &)> &take) const
+{
+    // The sources and keys are only read from here on; each block has readers of its own,
+    // since a reader serves one thread.
+    const int blocks = ThreadPool::blockCount(std::size_t(count), minRowsPerBlock);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const qsizetype from = count * block / blocks;
+        const qsizetype to = count * (block + 1) / blocks;
+        std::vector<CellSpanReader> readers = sourceReaders();
+        for (qsizetype i = from; i < to; ++i)
+            take(i, buildOutputRow(selectedKeys.at(first + i), readers));
+    });
+}
+
+bool MergeFilesExecutor::walkOutputChunks(
+    const std::function<bool(qsizetype first, qsizetype count)> &chunk)
+{
+    const qsizetype keys = selectedKeys.size();
+    const float rowSpan = float(std::max<qsizetype>(1, keys));
+    for (qsizetype first = 0; first < keys; first += outputChunkRows) {
+        const qsizetype count = std::min(outputChunkRows, keys - first);
+        // The same checks, at the same rows, as a walk that checks before every 128th row.
+        for (qsizetype i = first; i < first + count; i += outputCheckInterval) {
+            if (!cancelCheckInRange(outputStart, 1.0f, float(i) / rowSpan))
+                return false;
+        }
+        if (!chunk(first, count))
+            return false;
     }
     return true;
 }
@@ -110,17 +192,20 @@ void MergeFilesExecutor::produceModel()
     model->insertColumns(0, columnCount);
     model->insertRows(0, int(keys) + 1);
     model->setNumHeaderRows(1);
-    for (int c = 0; c < columnCount; ++c)
-        model->setDataSilently(model->index(0, c), columns[std::size_t(c)].name);
-    const float rowSpan = float(std::max<qsizetype>(1, keys));
-    for (qsizetype i = 0; i < keys; ++i) {
-        if (i % outputCheckInterval == 0
-            && !cancelCheckInRange(outputStart, 1.0f, float(i) / rowSpan))
-            return;
-        const QStringList texts = buildOutputRow(selectedKeys.at(i));
-        for (int c = 0; c < columnCount; ++c)
-            model->setDataSilently(model->index(int(i) + 1, c), texts.at(c));
-    }
+    TableData &data = model->tableData;
+    std::vector<std::vector<CharVec>> headerRow;
+    headerRow.push_back(encodedRow(data, columnNames()));
+    data.setRawRowsBytes(0, std::move(headerRow));
+    const bool filled = walkOutputChunks([&](qsizetype first, qsizetype count) {
+        std::vector<std::vector<CharVec>> rows(static_cast<std::size_t>(count));
+        buildOutputRows(first, count, [&](qsizetype i, const QStringList &texts) {
+            rows[std::size_t(i)] = encodedRow(data, texts);
+        });
+        data.setRawRowsBytes(int(first) + 1, std::move(rows));
+        return true;
+    });
+    if (!filled)
+        return;
     model->suppressLayoutSignals = false;
     Q_EMIT model->layoutChanged();
     result.model = model.release();
@@ -138,25 +223,24 @@ void MergeFilesExecutor::produceSpillFile()
     }
     // Removed by the temporary file on every early return; kept once handed over.
     QString error;
-    QStringList header;
-    header.reserve(qsizetype(columns.size()));
-    for (const MergeOutputColumn &column : columns)
-        header.append(column.name);
-    if (!writeMergeCsvRow(file, header, error)) {
+    if (!writeMergeCsvRow(file, columnNames(), error)) {
         fail(error);
         return;
     }
-    const qsizetype keys = selectedKeys.size();
-    const float rowSpan = float(std::max<qsizetype>(1, keys));
-    for (qsizetype i = 0; i < keys; ++i) {
-        if (i % outputCheckInterval == 0
-            && !cancelCheckInRange(outputStart, 1.0f, float(i) / rowSpan))
-            return;
-        if (!writeMergeCsvRow(file, buildOutputRow(selectedKeys.at(i)), error)) {
-            fail(error);
-            return;
+    const bool written = walkOutputChunks([&](qsizetype first, qsizetype count) {
+        std::vector<QByteArray> lines(static_cast<std::size_t>(count));
+        buildOutputRows(first, count, [&lines](qsizetype i, const QStringList &texts) {
+            lines[std::size_t(i)] = csvRowBytes(texts);
+        });
+        // Written in row order, one write per row, on this thread.
+        for (const QByteArray &line : lines) {
+            if (!writeRowBytes(file, line, error))
+                return fail(error);
         }
-    }
+        return true;
+    });
+    if (!written)
+        return;
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         fail(QObject::tr("Failed to finalize merge output file: %1").arg(file.errorString()));
         return;

@@ -1,6 +1,7 @@
 #include "fileops/mergefilesexecutor.h"
 
 #include "core/utilities_numbers.h"
+#include "table/storage/cellspanreader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +20,16 @@ QStringList MergeFilesExecutor::keyValuesFor(const QString &key) const
     return keyValuesByKey.value(key);
 }
 
-QStringList MergeFilesExecutor::buildOutputRow(const QString &key) const
+QStringList MergeFilesExecutor::buildOutputRow(const QString &key,
+                                               std::vector<CellSpanReader> &readers) const
 {
     // Each source's row is looked up once per key rather than once per cell.
     std::vector<int> rows(sources.size());
     for (std::size_t j = 0; j < sources.size(); ++j)
         rows[j] = sources[j].rowByKey.value(key, -1);
-    const auto cell = [this, &rows](const std::pair<int, int> &from) {
+    const auto cell = [this, &rows, &readers](const std::pair<int, int> &from) {
         const std::size_t source = std::size_t(from.first);
-        return sources[source].cellText(rows[source], from.second);
+        return sources[source].cellText(readers[source], rows[source], from.second);
     };
 
     const QStringList stored = keyValuesFor(key);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CellSpanReader;
 class TableModel;
 
 // One source as a merge run has read it: its private table and how its columns and keys are
@@ -33,6 +34,9 @@ struct MergeLoadedSource
     int rowCount = 0;
     int columnCount = 0;
 
-    // The stored text of a cell, in full; empty outside the visible rows and columns.
-    QString cellText(int row, int column) const;
+    // A reader of this source's cells for one thread; rows of the output are read on many.
+    CellSpanReader cellReader() const;
+    // The stored text of a cell, in full, through a reader from cellReader(); empty outside the
+    // visible rows and columns.
+    QString cellText(CellSpanReader &reader, int row, int column) const;
 };

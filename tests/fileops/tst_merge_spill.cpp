@@ -1,9 +1,12 @@
+#include "core/threadpool.h"
 #include "fileops/mergefilesexecutor.h"
 #include "fileops/mergefixture.h"
 #include "support/filesizelimit.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,10 +31,13 @@ private Q_SLOTS:
     void cancelDuringRowsRemovesTheFile();
     void failedWriteRemovesTheFile();
     void shortWriteIsReported();
+    void outputSplitOverThreads_data();
+    void outputSplitOverThreads();
 
 private:
     MergeFilesConfig spillSources();
     QStringList tempListing() const;
+    QList<QStringList> expectedRows() const;
     QString expectedCsv() const;
 
     std::unique_ptr<QTemporaryDir> inputs;
@@ -145,7 +151,7 @@ MergeFilesConfig TestMergeSpill::spillSources()
     return config;
 }
 
-QString TestMergeSpill::expectedCsv() const
+QList<QStringList> TestMergeSpill::expectedRows() const
 {
     QList<QStringList> rows = {
         { "ID", "a.Text", "b.Oth,er" }, { "1", "a,b", "x" }, { "2", "say \"hi\"", "" },
@@ -157,8 +163,13 @@ QString TestMergeSpill::expectedCsv() const
                       QStringLiteral("other text of row ") + id });
     }
     rows.append({ "5", "", "only here" });
+    return rows;
+}
+
+QString TestMergeSpill::expectedCsv() const
+{
     QString csv;
-    for (const QStringList &row : std::as_const(rows)) {
+    for (const QStringList &row : expectedRows()) {
         QStringList fields;
         for (const QString &text : row)
             fields.append(csvField(text));
@@ -264,6 +275,53 @@ void TestMergeSpill::shortWriteIsReported()
         buffer, { QStringLiteral(""), QStringLiteral(" "), QStringLiteral("é,\"") }, error));
     QCOMPARE(buffer.data(), QByteArray("\n, ,\"\xC3\xA9,\"\"\"\n"));
     QVERIFY(error.isEmpty());
+}
+
+void TestMergeSpill::outputSplitOverThreads_data()
+{
+    QTest::addColumn<bool>("spill");
+    QTest::addColumn<int>("threads");
+
+    for (const bool spill : { true, false }) {
+        for (const int threads : { 1, 4 })
+            QTest::addRow("%s, %d threads", spill ? "spill file" : "in memory", threads)
+                << spill << threads;
+    }
+}
+
+void TestMergeSpill::outputSplitOverThreads()
+{
+    QFETCH(bool, spill);
+    QFETCH(int, threads);
+
+    // Blocks of a few rows, so that the rows of every block are built on some thread and the
+    // output must still come in row order.
+    ThreadPool::setThreadLimit(threads);
+    ThreadPool::setSmallestBlock(7);
+    const auto restore = qScopeGuard([] {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    });
+    if (spill)
+        qputenv(thresholdVariable, "1");
+    const MergeFilesResult result = MergeFilesExecutor::execute(spillSources(), false, {});
+    std::unique_ptr<TableModel> model(result.model);
+    QVERIFY2(result.errorText.isEmpty(), qPrintable(result.errorText));
+    if (spill) {
+        QVERIFY(!model);
+        QFile file(result.outputFilePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expectedCsv().toUtf8());
+        file.close();
+        QVERIFY(QFile::remove(result.outputFilePath));
+        return;
+    }
+    QVERIFY(model && result.outputFilePath.isEmpty());
+    QAbstractItemModelTester tester(model.get());
+    QStringList expected;
+    for (const QStringList &row : expectedRows())
+        expected.append(row.join(QLatin1Char('|')));
+    QCOMPARE(tableText(*model), expected.join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(TestMergeSpill)

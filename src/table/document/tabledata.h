@@ -139,6 +139,13 @@ public:
     bool setCellData(int row, int col, const QString &text);
     bool setRawCellData(int row, int col, const QString &text, bool ignoreTransposition = false);
     bool hasCellData(int row, int col) const;
+    // Whole stored rows from firstRow on, one storage call each, for a table filled in bulk
+    // (a merge result, say) rather than cell by cell, with no check or signal per cell: the
+    // bytes are already in the document's encoding, and a shorter row leaves its remaining
+    // cells empty. The rows go into the table's present size, so insert them first. False,
+    // with nothing changed, while a load runs, for a transposed table or a storage that is
+    // not edited in memory, and where a row or a cell would lie outside the table.
+    bool setRawRowsBytes(int firstRow, std::vector<std::vector<CharVec>> rows);
     Range getNextCellWithData(const Range &start, int direction, int spanFirst, int spanLast) const;
 
     // Emptying for the table model: the cells, the counts and the hidden lists go; the file

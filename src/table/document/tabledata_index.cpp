@@ -173,6 +173,23 @@ bool TableData::setRawCellData(int row, int col, const QString &text, bool ignor
     return false;
 }
 
+bool TableData::setRawRowsBytes(int firstRow, std::vector<std::vector<CharVec>> rows)
+{
+    auto *storage = dynamic_cast<EditableDataContainer *>(container);
+    if (!storage || loadRunning || transposed || firstRow < 0
+        || qint64(firstRow) + qint64(rows.size()) > qint64(rowCount))
+        return false;
+    for (const std::vector<CharVec> &row : rows) {
+        if (row.size() > std::size_t(colCount))
+            return false;
+    }
+    StatusBarStatsInvalidationGuard guard(this);
+    encodingError.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        storage->setRowData(firstRow + int(i), std::move(rows[i]));
+    return true;
+}
+
 bool TableData::hasCellData(int row, int col) const
 {
     if (!container)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void refusedTextNeverReachesTheFile();
     void nextCellWithData_data();
     void nextCellWithData();
+    void rowsFilledInBulk();
+    void bulkRowsOutsideTheTableRefused_data();
+    void bulkRowsOutsideTheTableRefused();
 };
 
 void TestTableDataIndex::indexMaps_data()
@@ -240,6 +244,82 @@ void TestTableDataIndex::emptyTextBeyondTableGrowsNothing()
     // Inside the table an empty text clears the cell.
     QVERIFY(data.setCellData(0, 0, QString()));
     QVERIFY(!data.hasCellData(0, 0));
+}
+
+namespace {
+
+CharVec bytesOf(const char *text)
+{
+    return CharVec(text, text + std::strlen(text));
+}
+
+} // namespace
+
+void TestTableDataIndex::rowsFilledInBulk()
+{
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("b.csv"), TableDataFixture::gridCsv(4, 3)));
+    QVERIFY(data.insertRawRows(4, 1));
+    QSignalSpy sizes(&data, &TableData::tableSizeChangedSignal);
+    QSignalSpy stats(&data, &TableData::statusBarStatsInvalidatedSignal);
+
+    std::vector<std::vector<CharVec>> rows;
+    rows.push_back({ bytesOf("a"), bytesOf("b") });
+    rows.push_back({ bytesOf("x, \"y\""), CharVec(), bytesOf("z") });
+    rows.push_back({ bytesOf("new") });
+    QVERIFY(data.setRawRowsBytes(2, std::move(rows)));
+
+    const QStringList expected[] = {
+        { "r0c0", "r0c1", "r0c2" }, { "r1c0", "r1c1", "r1c2" }, { "a", "b", "" },
+        { "x, \"y\"", "", "z" },    { "new", "", "" },
+    };
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(TableDataFixture::text(data, r, c), expected[r].at(c));
+    }
+    QCOMPARE(data.getDataRowCount(), 5);
+    QCOMPARE(sizes.count(), 0);
+    // One modification, one notice, however many cells changed.
+    QCOMPARE(stats.count(), 1);
+}
+
+void TestTableDataIndex::bulkRowsOutsideTheTableRefused_data()
+{
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("transposed");
+
+    QTest::newRow("negative first row") << -1 << 1 << 2 << false;
+    QTest::newRow("one row past the end") << 3 << 2 << 2 << false;
+    QTest::newRow("a row wider than the table") << 0 << 1 << 4 << false;
+    QTest::newRow("transposed table") << 0 << 1 << 2 << true;
+}
+
+void TestTableDataIndex::bulkRowsOutsideTheTableRefused()
+{
+    QFETCH(int, firstRow);
+    QFETCH(int, rowCount);
+    QFETCH(int, width);
+    QFETCH(bool, transposed);
+
+    TableDataFixture fixture;
+    TableData data;
+    TableDataFixture::loadSync(
+        data, fixture.write(QStringLiteral("o.csv"), TableDataFixture::gridCsv(4, 3)));
+    if (transposed)
+        data.toggleTranspose();
+    std::vector<std::vector<CharVec>> rows(std::size_t(rowCount),
+                                           std::vector<CharVec>(std::size_t(width), bytesOf("w")));
+    QVERIFY(!data.setRawRowsBytes(firstRow, std::move(rows)));
+    if (transposed)
+        data.toggleTranspose();
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(TableDataFixture::text(data, r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+    }
 }
 
 void TestTableDataIndex::writeAtMaximumIndexRefused_data()
