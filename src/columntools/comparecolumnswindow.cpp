@@ -410,6 +410,11 @@ void CompareColumnsWindow::startComparison(CompareColumnsConfig config, int id)
     if (sized && bytes >= progressDialogBytes)
         showCompareProgress();
     status->setText(tr("Comparing columns..."));
+    // A request that waited names its tables by guarded pointer; the raw one follows it.
+    for (bool sideA : { true, false }) {
+        CompareColumnSource &source = config.source(sideA);
+        source.tableData = source.tableModel ? &source.tableModel->tableData : nullptr;
+    }
     // The worker gets the columns' texts, never the live tables.
     CompareColumnsWorker::readSourceValues(config);
     ++started;
