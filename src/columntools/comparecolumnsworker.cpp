@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -70,10 +71,14 @@ SortEntry sortEntry(QString &&value)
 
 bool caseInsensitiveLess(const SortEntry &left, const SortEntry &right)
 {
-    if (left.folded && right.folded)
-        return QtPrivate::compareStrings(QStringView(left.key), QStringView(right.key),
-                                         Qt::CaseSensitive)
-            < 0;
+    if (left.folded && right.folded) {
+        // Short texts, so an inlined unit by unit compare beats the library's vector one.
+        const std::u16string_view l(reinterpret_cast<const char16_t *>(left.key.utf16()),
+                                    std::size_t(left.key.size()));
+        const std::u16string_view r(reinterpret_cast<const char16_t *>(right.key.utf16()),
+                                    std::size_t(right.key.size()));
+        return l < r;
+    }
     return QString::compare(left.value, right.value, Qt::CaseInsensitive) < 0;
 }
 
