@@ -1,9 +1,11 @@
-// The comparison window's remove-rows and add-values actions with 10,000 values on generated
-// tables (fixed seed) of 1,000,000 rows x 10 columns, both open in one main window. These run
-// on the GUI thread, so their wall time is what the user waits.
+// The comparison window's request to shown result round trip, and its remove-rows and
+// add-values actions with 10,000 values, on generated tables (fixed seed) of 1,000,000 rows x
+// 10 columns, both open in one main window. The actions run on the GUI thread, so their wall
+// time is what the user waits.
 // Usage: zbrx_bench_compare_actions [--rows N] [--threads N] (1000000 rows by default)
 
 #include "benchsupport.h"
+#include "columntools/columnpickerwidget.h"
 #include "columntools/comparecolumnswindow.h"
 #include "csvgenerator.h"
 #include "mainwindow/mainwindow.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -47,6 +50,12 @@ bool waitForLoad(TableView *view, qint64 rows)
     return true;
 }
 
+void waitForComparison(const CompareColumnsWindow *compare)
+{
+    while (compare->isComparing())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,21 +78,36 @@ int main(int argc, char *argv[])
     TableView *a = nullptr;
     TableView *b = nullptr;
     BenchSupport::timedStep("open and load both tables", [&] {
-        window.onCompareColumnsOpenFile(true, pathA, 1);
-        window.onCompareColumnsOpenFile(false, pathB, 2);
-        a = window.findTableViewByFilePath(pathA);
-        b = window.findTableViewByFilePath(pathB);
-        if (a && b && (!waitForLoad(a, rows) || !waitForLoad(b, rows)))
-            a = nullptr;
+        compare->picker(true)->setSourceFile(pathA);
+        compare->picker(false)->setSourceFile(pathB);
+        // B is asked for once A's load has ended.
+        QElapsedTimer clock;
+        clock.start();
+        while (!(a = window.findTableViewByFilePath(pathA)) && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (a && waitForLoad(a, rows)) {
+            while (!(b = window.findTableViewByFilePath(pathB)) && clock.elapsed() < 600000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (b && !waitForLoad(b, rows))
+                b = nullptr;
+        }
     }, runPeak);
     if (!a || !b)
         return 1;
-    CompareColumnsConfig config = compare->config();
-    config.sourceA.column = 0;
-    config.sourceB.column = 0;
-    config.sourceA.tableModel = a->tableModel();
-    config.sourceB.tableModel = b->tableModel();
-    BenchSupport::timedStep("first comparison", [&] { compare->setConfig(config); }, runPeak);
+    // From the request on the GUI thread through the worker to the lists on display.
+    BenchSupport::timedStep("first comparison (request to shown result)", [&] {
+        compare->picker(true)->columns()->selectRow(0);
+        compare->picker(false)->columns()->selectRow(0);
+        waitForComparison(compare);
+    }, runPeak);
+    BenchSupport::timedStep("comparison again (request to shown result)", [&] {
+        compare->refreshSourcesAndCompare();
+        waitForComparison(compare);
+    }, runPeak);
+    std::printf("a only %lld, in both %lld, b only %lld\n",
+                qlonglong(compare->shownResult().aOnly.size()),
+                qlonglong(compare->shownResult().inBoth.size()),
+                qlonglong(compare->shownResult().bOnly.size()));
 
     // Every hundredth data row's key, so the matches spread over the whole table.
     QStringList values;

@@ -1,5 +1,5 @@
-// Pictures the Compare and Reconcile Columns window over two small tables, in the theme it is
-// handed after it was built, or one column picker over a table file with a column chosen:
+// Pictures the Compare and Reconcile Columns window comparing the fixture people's ids with the
+// fixture orders' customers, in the theme it is handed after it was built, or one column picker over a table file with a column chosen:
 //   compare-window-shot <png> [theme] [--page picker] [--file csv]
 // The theme defaults to "Dark", the picker's file to tests/fixtures/app/people.csv.
 #include "columntools/columnpickerwidget.h"
@@ -73,20 +73,33 @@ int main(int argc, char **argv)
     if (page == QLatin1String("picker"))
         return pickerPage(arguments.at(1),
                           settingsWithTheme(arguments.value(2, QStringLiteral("Dark"))), file);
+    const Settings settings = settingsWithTheme(arguments.value(2, QStringLiteral("Dark")));
+    qApp->setStyleSheet(settings.theme().styleSheet());
+    const QString people = QStringLiteral("tests/fixtures/app/people.csv");
+    const QString orders = QStringLiteral("tests/fixtures/app/orders.csv");
     TableModel a(true);
     TableModel b(true);
-    fillColumn(a, { "id", "1001", "1002", "1003", "1004" });
-    fillColumn(b, { "id", "1003", "1004", "1005" });
+    for (auto [model, path] : { std::pair { &a, people }, std::pair { &b, orders } }) {
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
+                        RFC_4180, INT_MAX);
+        model->setNumHeaderRows(1);
+    }
     CompareColumnsWindow window(Settings(), QString(), {}, {}, {}, {}, QString());
-    CompareColumnsConfig config;
-    config.sourceA.tableModel = &a;
-    config.sourceA.column = 0;
-    config.sourceB.tableModel = &b;
-    config.sourceB.column = 0;
-    window.setConfig(config);
-    window.setUndoButtonsEnabled(true, false);
-
-    window.setSettings(settingsWithTheme(arguments.value(2, QStringLiteral("Dark"))));
-    window.resize(480, 240);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    // Answers the window's open requests as the main window does, with the loaded tables.
+    QObject::connect(&window, &CompareColumnsWindow::openFileRequestedSignal, &window,
+                     [&](bool sideA, const QString &, int id) {
+                         window.setLoadedModel(sideA, sideA ? &a : &b, id);
+                     });
+    // The people's ids against the orders' customers.
+    window.picker(true)->setSourceFile(people);
+    window.picker(true)->columns()->selectRow(0);
+    window.picker(false)->setSourceFile(orders);
+    window.picker(false)->columns()->selectRow(1);
+    window.setUndoLastChangeEnabled(true);
+    window.setSettings(settings);
+    if (!QTest::qWaitFor([&window] { return !window.isComparing(); }, 10000))
+        return 1;
+    window.resize(1200, 900);
     return save(window, arguments.at(1)) ? 0 : 1;
 }

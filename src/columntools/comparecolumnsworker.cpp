@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -70,30 +71,42 @@ SortEntry sortEntry(QString &&value)
 
 bool caseInsensitiveLess(const SortEntry &left, const SortEntry &right)
 {
-    if (left.folded && right.folded)
-        return QtPrivate::compareStrings(QStringView(left.key), QStringView(right.key),
-                                         Qt::CaseSensitive)
-            < 0;
+    if (left.folded && right.folded) {
+        // Short texts, so an inlined unit by unit compare beats the library's vector one.
+        const std::u16string_view l(reinterpret_cast<const char16_t *>(left.key.utf16()),
+                                    std::size_t(left.key.size()));
+        const std::u16string_view r(reinterpret_cast<const char16_t *>(right.key.utf16()),
+                                    std::size_t(right.key.size()));
+        return l < r;
+    }
     return QString::compare(left.value, right.value, Qt::CaseInsensitive) < 0;
 }
 
-// Normalised key to the text first found for it.
-using DisplayTable = QHash<QString, QString>;
+// The text first found for a normalised key, and the sides it was found in. One table for
+// both sides: B's values are looked up once, where a table per side takes a second pass.
+struct ShownValue
+{
+    QString text;
+    bool inA = false;
+    bool inB = false;
+};
+using DisplayTable = QHash<QString, ShownValue>;
 
 // Indexes one side's values, reporting between from and to; false when cancelled.
 bool indexValues(const Worker::ProgressCallback &progress, const QStringList &values,
-                 const CompareColumnsConfig &config, DisplayTable &table, float from, float span)
+                 const CompareColumnsConfig &config, bool sideA, DisplayTable &table, float from,
+                 float span)
 {
     const qsizetype n = values.size();
-    table.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         const QString &value = values.at(i);
         const QString key = config.normalized(value);
         if (!key.isEmpty()) {
             // One look-up: a shown text is never null, as its key is not empty.
-            QString &shown = table[key];
-            if (shown.isNull())
-                shown = config.trimWhitespace ? value.trimmed() : value;
+            ShownValue &shown = table[key];
+            if (shown.text.isNull())
+                shown.text = config.trimWhitespace ? value.trimmed() : value;
+            (sideA ? shown.inA : shown.inB) = true;
         }
         if ((i % indexReportValues == 0 || i == n - 1)
             && !reportProgress(progress,
@@ -197,24 +210,29 @@ CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumn
         result.canceled = true;
         return result;
     }
-    DisplayTable shownA;
-    DisplayTable shownB;
-    if (!indexValues(progress, a.values, config, shownA, 0.8f, 0.12f)
-        || !indexValues(progress, b.values, config, shownB, 0.92f, 0.04f)
+    DisplayTable shown;
+    shown.reserve(a.values.size() + b.values.size());
+    if (!indexValues(progress, a.values, config, true, shown, 0.8f, 0.12f)
+        || !indexValues(progress, b.values, config, false, shown, 0.92f, 0.04f)
         || !reportProgress(progress, 0.96f)) {
         result.canceled = true;
         return result;
     }
 
-    result.aOnly.reserve(shownA.size());
-    result.inBoth.reserve(std::min(shownA.size(), shownB.size()));
-    result.bOnly.reserve(shownB.size());
-    for (auto it = shownA.cbegin(); it != shownA.cend(); ++it)
-        (shownB.contains(it.key()) ? result.inBoth : result.aOnly).append(it.value());
-    for (auto it = shownB.cbegin(); it != shownB.cend(); ++it) {
-        if (!shownA.contains(it.key()))
-            result.bOnly.append(it.value());
+    qsizetype onlyA = 0;
+    qsizetype both = 0;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        onlyA += it->inA && !it->inB;
+        both += it->inA && it->inB;
     }
+    result.aOnly.reserve(onlyA);
+    result.inBoth.reserve(both);
+    result.bOnly.reserve(shown.size() - onlyA - both);
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        QStringList &list = !it->inB ? result.aOnly : it->inA ? result.inBoth : result.bOnly;
+        list.append(std::move(it->text));
+    }
+    shown.clear();
     result.canceled = !sortWithProgress(progress, result.aOnly, 0.96f, 0.98f)
         || !sortWithProgress(progress, result.inBoth, 0.98f, 0.99f)
         || !sortWithProgress(progress, result.bOnly, 0.99f, 1.0f);

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "columntools/comparecolumnswindow.h"
 #include "core/utilities_folders.h"
 #include "mainwindow/window/tutorialwindow.h"
 #include "panes/panecontainer.h"
@@ -27,7 +28,30 @@ bool MainWindow::closeFile(const QString &path)
 
 bool MainWindow::closeFile(TableView *view, bool keepEmptyPane)
 {
-    return view && askTableClose(view) && removeTable(view, keepEmptyPane);
+    if (!view)
+        return false;
+    const QString path = view->tableModel() ? view->tableModel()->filePath() : QString();
+    const bool compareSource = compareColumnsWindow && compareColumnsWindow->usesFile(path);
+    if (compareSource) {
+        MsgBox box(this);
+        box.setIcon(QMessageBox::Warning);
+        box.setStyledText(tr("This file is open in Compare and Reconcile Columns. Closing it "
+                             "will remove it from that window."));
+        QPushButton *close = box.addStyledButton(tr("&Close"), QMessageBox::AcceptRole);
+        box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(close);
+        box.exec();
+        if (box.clickedButton() != close)
+            return false;
+    }
+    if (!askTableClose(view) || !removeTable(view, keepEmptyPane))
+        return false;
+    // The window let go of the table only once it is really closed.
+    if (compareSource && compareColumnsWindow) {
+        compareColumnsWindow->onSourceFileClosed(path);
+        updateCompareUndoButtons();
+    }
+    return true;
 }
 
 bool MainWindow::closeFiles(std::vector<TableView *> views)

@@ -206,7 +206,7 @@ void MainWindow::onCompareColumnsOpenFile(bool isA, const QString &path, int req
         return;
     }
     rememberCompareSource(isA, view);
-    compareColumnsWindow->watchModelLoad(isA, view->tableModel(), path, requestId);
+    compareColumnsWindow->trackModelLoad(isA, view->tableModel(), path, requestId);
     compareColumnsWindow->setLoadedModel(isA, view->tableModel(), requestId);
     updateCompareUndoButtons();
 }
@@ -242,7 +242,7 @@ void MainWindow::onCompareColumnsReloadFile(bool isA, const QString &path,
     if (!Utilities::isValidDelimiterText(resolved))
         resolved = QStringLiteral(",");
     if (model->reloadFile(resolved, encoding, standard)) {
-        compareColumnsWindow->watchModelLoad(isA, model, path, requestId);
+        compareColumnsWindow->trackModelLoad(isA, model, path, requestId);
         return;
     }
     disconnect(finished);
@@ -279,7 +279,7 @@ void MainWindow::onCompareColumnsRemoveRows(bool fromA, const QStringList &value
 {
     if (!compareColumnsWindow || values.isEmpty())
         return;
-    const CompareColumnsConfig config = compareColumnsWindow->config();
+    const CompareColumnsConfig config = compareColumnsWindow->lastRunConfig();
     const CompareColumnSource &source = config.source(fromA);
     TableView *view = compareActionTable(source);
     if (!view)
@@ -302,7 +302,7 @@ void MainWindow::onCompareColumnsSelectCells(bool inA, const QStringList &values
 {
     if (!compareColumnsWindow || values.isEmpty())
         return;
-    const CompareColumnsConfig config = compareColumnsWindow->config();
+    const CompareColumnsConfig config = compareColumnsWindow->lastRunConfig();
     const CompareColumnSource &source = config.source(inA);
     TableView *view = compareActionTable(source);
     if (!view)
@@ -323,7 +323,7 @@ void MainWindow::onCompareColumnsAddValues(bool toA, const QStringList &values, 
 {
     if (!compareColumnsWindow || values.isEmpty())
         return;
-    const CompareColumnsConfig config = compareColumnsWindow->config();
+    const CompareColumnsConfig config = compareColumnsWindow->lastRunConfig();
     const CompareColumnSource &to = config.source(toA);
     const CompareColumnSource &from = config.source(!toA);
     TableView *toView = compareActionTable(to);
@@ -375,7 +375,7 @@ void MainWindow::onCompareColumnsMergeColumns(bool fromAToB, const QStringList &
 {
     if (!compareColumnsWindow || values.isEmpty())
         return;
-    const CompareColumnsConfig config = compareColumnsWindow->config();
+    const CompareColumnsConfig config = compareColumnsWindow->lastRunConfig();
     const CompareColumnSource &from = config.source(fromAToB);
     const CompareColumnSource &to = config.source(!fromAToB);
     TableView *fromView = getCompareColumnsTableView(from, false);
@@ -558,8 +558,8 @@ void MainWindow::updateCompareUndoButtons()
     const auto moved = [](const QPointer<TableView> &view, int base) {
         return view && view->undoHistory() && view->undoHistory()->index() != base;
     };
-    compareColumnsWindow->setUndoButtonsEnabled(
-        !compareChangeLog.empty(),
+    compareColumnsWindow->setUndoLastChangeEnabled(!compareChangeLog.empty());
+    compareColumnsWindow->setUndoAllChangesEnabled(
         moved(compareTableA, compareBaseUndoIndexA) || moved(compareTableB, compareBaseUndoIndexB));
 }
 

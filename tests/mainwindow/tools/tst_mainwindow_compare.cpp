@@ -1,3 +1,4 @@
+#include "columntools/columnpickerwidget.h"
 #include "columntools/comparecolumnswindow.h"
 #include "fileops/mergefileswindow.h"
 #include "mainwindow/mainwindow.h"
@@ -5,8 +6,13 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
+#include "ui/togglebutton.h"
 
+#include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -34,6 +40,9 @@ private Q_SLOTS:
     void undoAllChangesReturnsToTheBaseIndexes();
     void sameTableOnBothSidesLogsEachStepOnce();
     void secondRequestRaisesTheOpenWindow();
+    void actionsAfterACancelChangeNothing();
+    void closingASourceAsksFirst_data();
+    void closingASourceAsksFirst();
     void pickersFindTheOpenTables();
     void toolWindowsTakeTheWindowsSettings_data();
     void toolWindowsTakeTheWindowsSettings();
@@ -43,6 +52,9 @@ private:
     void openSources(const QByteArray &headerB = "key,name", bool sameTable = false);
     QString cell(TableView *view, int row, int col) const;
     int undoIndex(TableView *view) const { return view->undoHistory()->index(); }
+    void chooseColumns(int columnA, int columnB);
+    // The window compares again after every change of a source table.
+    void waitForResult();
 
     std::optional<PreferenceRoot> root;
     std::unique_ptr<MainWindow> window;
@@ -59,6 +71,7 @@ void TestMainWindowCompare::init()
 
 void TestMainWindowCompare::cleanup()
 {
+    MsgBox::disableTestSeam();
     window.reset();
     root.reset();
 }
@@ -81,19 +94,28 @@ void TestMainWindowCompare::openSources(const QByteArray &headerB, bool sameTabl
     window->openCompareColumnsWindow();
     compare = window->currentCompareColumnsWindow();
     QVERIFY(compare);
-    window->onCompareColumnsOpenFile(true, pathA, 1);
-    window->onCompareColumnsOpenFile(false, sameTable ? pathA : pathB, 2);
+    compare->picker(true)->setSourceFile(pathA);
+    compare->picker(false)->setSourceFile(sameTable ? pathA : pathB);
     a = window->findTableViewByFilePath(pathA);
     b = window->findTableViewByFilePath(sameTable ? pathA : pathB);
     QVERIFY(a && b);
     QTRY_COMPARE(a->tableModel()->getVisibleRowCount(), 11);
     QTRY_COMPARE(b->tableModel()->getVisibleRowCount(), 11);
-    CompareColumnsConfig config = compare->config();
-    config.sourceA.column = 0;
-    config.sourceB.column = 0;
-    config.sourceA.tableModel = a->tableModel();
-    config.sourceB.tableModel = b->tableModel();
-    compare->setConfig(config);
+    QTRY_COMPARE(compare->picker(false)->attachedModel(), b->tableModel());
+    chooseColumns(0, 0);
+}
+
+void TestMainWindowCompare::chooseColumns(int columnA, int columnB)
+{
+    compare->picker(true)->columns()->selectRow(columnA);
+    compare->picker(false)->columns()->selectRow(columnB);
+    waitForResult();
+}
+
+void TestMainWindowCompare::waitForResult()
+{
+    QTRY_VERIFY(!compare->isComparing());
+    QVERIFY(compare->actionButtons().first()->isEnabled());
 }
 
 QString TestMainWindowCompare::cell(TableView *view, int row, int col) const
@@ -105,7 +127,7 @@ QString TestMainWindowCompare::cell(TableView *view, int row, int col) const
 void TestMainWindowCompare::addCellsAppendsRowsAsOneStep()
 {
     openSources();
-    QCOMPARE(compare->aOnlyValues(), (QStringList { "k1", "k2", "k3", "k4", "k5" }));
+    QCOMPARE(compare->shownResult().aOnly, (QStringList { "k1", "k2", "k3", "k4", "k5" }));
     const int before = undoIndex(b);
     window->onCompareColumnsAddValues(false, { "k1", "k2", "k3" }, false, false);
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 14);
@@ -117,7 +139,8 @@ void TestMainWindowCompare::addCellsAppendsRowsAsOneStep()
     QCOMPARE(window->activeTable(), b);
     QCOMPARE(window->compareColumnsChangeLog(), (std::vector<TableView *> { b }));
     // The window compared again: k1..k3 are in both now.
-    QCOMPARE(compare->aOnlyValues(), (QStringList { "k4", "k5" }));
+    waitForResult();
+    QCOMPARE(compare->shownResult().aOnly, (QStringList { "k4", "k5" }));
     QVERIFY(compare->undoLastChangeButton()->isEnabled());
     b->undo();
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 11);
@@ -211,10 +234,13 @@ void TestMainWindowCompare::caseAndTrimOptions()
     QFETCH(bool, trim);
     QFETCH(int, rows);
     openSources();
-    CompareColumnsConfig config = compare->config();
-    config.caseSensitive = caseSensitive;
-    config.trimWhitespace = trim;
-    compare->setConfig(config);
+    if (caseSensitive)
+        compare->caseSensitiveSwitch()->switchButton->setChecked(true);
+    if (!trim)
+        compare->trimWhitespaceSwitch()->switchButton->setChecked(false);
+    waitForResult();
+    QCOMPARE(compare->lastRunConfig().caseSensitive, caseSensitive);
+    QCOMPARE(compare->lastRunConfig().trimWhitespace, trim);
     window->onCompareColumnsRemoveRows(false, { " K7" });
     QCOMPARE(b->tableModel()->getVisibleRowCount(), rows);
 }
@@ -227,9 +253,11 @@ void TestMainWindowCompare::headerRowsAreNeverRemoved()
     QCOMPARE(cell(a, 0, 0), QStringLiteral("key"));
     QCOMPARE(cell(a, 1, 0), QStringLiteral("k2"));
     // A header count of 0 makes the first row data.
-    CompareColumnsConfig config = compare->config();
-    config.sourceA.headerRows = 0;
-    compare->setConfig(config);
+    waitForResult();
+    compare->picker(true)->headerRowsBox()->setValue(0);
+    // The column list is rebuilt under its new names.
+    chooseColumns(0, 0);
+    QCOMPARE(compare->lastRunConfig().sourceA.headerRows, 0);
     window->onCompareColumnsRemoveRows(true, { "key" });
     QCOMPARE(a->tableModel()->getVisibleRowCount(), 8);
 }
@@ -283,14 +311,15 @@ void TestMainWindowCompare::undoAllChangesReturnsToTheBaseIndexes()
     window->onCompareColumnsRemoveRows(true, { "k3" });
     window->onCompareColumnsRemoveRows(true, { "k4" });
     QVERIFY(compare->undoAllChangesButton()->isEnabled());
-    const int compared = compare->compareCount();
+    waitForResult();
+    const int compared = compare->startedComparisons();
     window->onCompareColumnsUndoAllChanges();
     QCOMPARE(undoIndex(a), baseA);
     QCOMPARE(undoIndex(b), baseB);
     QCOMPARE(a->tableModel()->getVisibleRowCount(), 11);
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 11);
     QVERIFY(window->compareColumnsChangeLog().empty());
-    QCOMPARE(compare->compareCount(), compared + 1);
+    QCOMPARE(compare->startedComparisons(), compared + 1);
     QVERIFY(!compare->undoAllChangesButton()->isEnabled());
 }
 
@@ -298,9 +327,7 @@ void TestMainWindowCompare::sameTableOnBothSidesLogsEachStepOnce()
 {
     openSources("key,name", true);
     QCOMPARE(a, b);
-    CompareColumnsConfig config = compare->config();
-    config.sourceB.column = 1;
-    compare->setConfig(config);
+    chooseColumns(0, 1);
     window->onCompareColumnsRemoveRows(true, { "k5" });
     window->onCompareColumnsAddValues(false, { "x" }, false, false);
     QCOMPARE(window->compareColumnsChangeLog(), (std::vector<TableView *> { a, a }));
@@ -322,6 +349,57 @@ void TestMainWindowCompare::secondRequestRaisesTheOpenWindow()
     QTRY_VERIFY(!window->currentCompareColumnsWindow());
     QVERIFY(window->compareColumnsChangeLog().empty());
     QCOMPARE(b->tableModel()->getVisibleRowCount(), 12);
+}
+
+void TestMainWindowCompare::actionsAfterACancelChangeNothing()
+{
+    openSources();
+    // B's names instead of its keys, cancelled before they are compared: the lists on display
+    // are still those of the keys.
+    compare->picker(false)->columns()->selectRow(1);
+    QVERIFY(compare->isComparing());
+    compare->onCompareProgressCanceled();
+    QTRY_VERIFY(!compare->isComparing());
+    QVERIFY(!compare->shownResult().aOnly.isEmpty());
+    for (QPushButton *button : compare->actionButtons())
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(a->tableModel()->getVisibleRowCount(), 11);
+    QCOMPARE(b->tableModel()->getVisibleRowCount(), 11);
+    QVERIFY(window->compareColumnsChangeLog().empty());
+    // A shown result of the new sources allows them again.
+    compare->refreshSourcesAndCompare();
+    waitForResult();
+    QCOMPARE(compare->lastRunConfig().sourceB.column, 1);
+    QCOMPARE(compare->shownResult().bOnly.size(), 10);
+}
+
+void TestMainWindowCompare::closingASourceAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("close") << QStringLiteral("Close") << true;
+    QTest::newRow("cancel") << QStringLiteral("Cancel") << false;
+}
+
+void TestMainWindowCompare::closingASourceAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    openSources();
+    const QString pathB = b->tableModel()->filePath();
+    MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, answer } });
+    QCOMPARE(window->closeFile(b), closed);
+    const QList<MsgBox::Request> asked = MsgBox::takeTestRequests();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().text.contains("This file is open in Compare and Reconcile Columns."));
+    QCOMPARE(window->findTableViewByFilePath(pathB) == nullptr, closed);
+    QCOMPARE(compare->usesFile(pathB), !closed);
+    QCOMPARE(compare->picker(false)->attachedModel() == nullptr, closed);
+    if (closed) {
+        QCOMPARE(compare->resultGroup(0)->title(), QStringLiteral("A Only (0)"));
+        QTRY_VERIFY(!compare->isComparing());
+        QVERIFY(!compare->actionButtons().first()->isEnabled());
+    }
 }
 
 void TestMainWindowCompare::pickersFindTheOpenTables()
