@@ -347,6 +347,8 @@ private:
     // The history runs against one model: a new model starts a new one.
     void makeUndoHistory(TableModel *model);
     bool recordingAllowed() const;
+    // Whether the record of a command finishing now would be kept.
+    bool recordWanted() const;
 
     RecoveryManager *recoveryManager = nullptr;
     std::pair<int, int> pendingSessionScroll { -1, -1 };
