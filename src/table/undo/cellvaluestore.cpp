@@ -10,8 +10,7 @@ bool CellValueStore::holdable(const Range &cell, int indexType)
         return value.typeId() == QMetaType::QString
             && static_cast<const QString *>(value.constData())->isValidUtf16();
     };
-    return cell.type == RangeType::Cell && cell.indexType == indexType
-        && cell.endRow == cell.startRow && cell.endCol == cell.startCol && cell.values.empty()
+    return cell.type == RangeType::Cell && cell.indexType == indexType && cell.values.empty()
         && cell.previousValues.empty() && cell.blockValues.empty()
         && cell.previousBlockValues.empty() && !cell.hasMainCell && cell.mainCellOffset == -1
         && cell.mainCellRowOffset == -1 && cell.mainCellColOffset == -1 && cell.excludedRows.empty()
@@ -32,6 +31,31 @@ void CellValueStore::pack(const QVariant &value, QByteArray &bytes)
         bytes += char((length & 0x7f) | 0x80);
     }
     bytes += text;
+}
+
+void CellValueStore::packNumber(qint64 number, QByteArray &bytes)
+{
+    // Zigzag, so that small negative numbers stay short too.
+    for (quint64 left = (quint64(number) << 1) ^ quint64(number >> 63);; left >>= 7) {
+        if (left < 0x80) {
+            bytes += char(left);
+            return;
+        }
+        bytes += char((left & 0x7f) | 0x80);
+    }
+}
+
+qint64 CellValueStore::unpackNumber(const QByteArray &bytes, qsizetype &at)
+{
+    const char *data = bytes.constData();
+    quint64 read = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = quint8(data[at++]);
+        read |= quint64(byte & 0x7f) << shift;
+        if (byte < 0x80)
+            break;
+    }
+    return qint64(read >> 1) ^ -qint64(read & 1);
 }
 
 QVariant CellValueStore::unpack(const QByteArray &bytes, qsizetype &at)
@@ -70,6 +94,8 @@ bool CellValueStore::take(RangeVector &cells)
     for (const Range &cell : cells) {
         rows.push_back(cell.startRow);
         cols.push_back(cell.startCol);
+        packNumber(qint64(cell.endRow) - cell.startRow, bytes);
+        packNumber(qint64(cell.endCol) - cell.startCol, bytes);
         pack(cell.value, bytes);
         pack(cell.previousValue, bytes);
     }
@@ -87,6 +113,8 @@ RangeVector CellValueStore::cells() const
     qsizetype at = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Range cell(rows[i], cols[i], indexType);
+        cell.endRow = int(cell.startRow + unpackNumber(bytes, at));
+        cell.endCol = int(cell.startCol + unpackNumber(bytes, at));
         cell.value = unpack(bytes, at);
         cell.previousValue = unpack(bytes, at);
         out.push_back(std::move(cell));

@@ -28,13 +28,16 @@ private:
     static bool holdable(const Range &cell, int indexType);
     static void pack(const QVariant &value, QByteArray &bytes);
     static QVariant unpack(const QByteArray &bytes, qsizetype &at);
+    static void packNumber(qint64 number, QByteArray &bytes);
+    static qint64 unpackNumber(const QByteArray &bytes, qsizetype &at);
 
     int indexType = 4;
     int lastRow = -1;
     int lastCol = -1;
     std::vector<int> rows;
     std::vector<int> cols;
-    // Per value, the value first and the previous one second: a length whose lowest bit tells a
-    // text (1) from no value (0), 7 bits a byte from the lowest, then the text's UTF-8 bytes.
+    // Per cell: its end row and end column as distances from its start (zigzag, 7 bits a byte
+    // from the lowest), then its value and its previous value, each a length whose lowest bit
+    // tells a text (1) from no value (0), 7 bits a byte, then the text's UTF-8 bytes.
     QByteArray bytes;
 };

@@ -142,7 +142,7 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere_data()
     QTest::newRow("a number stays") << 1 << false;
     QTest::newRow("a main cell stays") << 2 << false;
     QTest::newRow("another index type stays") << 3 << false;
-    QTest::newRow("a block stays") << 4 << false;
+    QTest::newRow("a column stays") << 4 << false;
     QTest::newRow("a value list stays") << 5 << false;
 }
 
@@ -157,6 +157,9 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere()
     cells.lastCol = 7;
     for (int i = 0; i < texts.size(); ++i) {
         Range cell(i * 3, i % 4, 1);
+        // Prepared paste cells keep the ends of their clipboard cells.
+        cell.endRow = i - 2;
+        cell.endCol = INT_MAX;
         cell.value = texts.at(i).isNull() ? QVariant() : QVariant(texts.at(i));
         cell.previousValue = texts.at(texts.size() - 1 - i);
         cells.push_back(std::move(cell));
@@ -169,7 +172,7 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere()
     else if (odd == 3)
         last.indexType = 0;
     else if (odd == 4)
-        last.endRow = last.startRow + 2;
+        last.type = RangeType::Column;
     else if (odd == 5)
         last.values = { QStringLiteral("a") };
     const RangeVector original = cells;
@@ -184,6 +187,8 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere()
     for (std::size_t i = 0; i < original.size(); ++i) {
         QCOMPARE(back[i], original[i]);
         QCOMPARE(back[i].indexType, original[i].indexType);
+        QCOMPARE(back[i].endRow, original[i].endRow);
+        QCOMPARE(back[i].endCol, original[i].endCol);
         QCOMPARE(back[i].value, original[i].value);
         QCOMPARE(back[i].value.isValid(), original[i].value.isValid());
         QCOMPARE(back[i].previousValue, original[i].previousValue);
