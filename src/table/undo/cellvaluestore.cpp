@@ -5,7 +5,7 @@
 bool CellValueStore::holdable(const Range &cell, int indexType)
 {
     const auto textOrNothing = [](const QVariant &value) {
-        if (!value.isValid())
+        if (!value.isValid() || value.typeId() == QMetaType::QByteArray)
             return true;
         return value.typeId() == QMetaType::QString
             && static_cast<const QString *>(value.constData())->isValidUtf16();
@@ -20,17 +20,17 @@ bool CellValueStore::holdable(const Range &cell, int indexType)
 
 void CellValueStore::pack(const QVariant &value, QByteArray &bytes)
 {
-    const QByteArray text = value.isValid()
-        ? static_cast<const QString *>(value.constData())->toUtf8()
-        : QByteArray();
-    for (quint64 length = (quint64(text.size()) << 1) | (value.isValid() ? 1 : 0);; length >>= 7) {
-        if (length < 0x80) {
-            bytes += char(length);
-            break;
-        }
-        bytes += char((length & 0x7f) | 0x80);
+    quint64 kind = noValue;
+    QByteArray data;
+    if (value.typeId() == QMetaType::QString) {
+        kind = textValue;
+        data = static_cast<const QString *>(value.constData())->toUtf8();
+    } else if (value.typeId() == QMetaType::QByteArray) {
+        kind = bytesValue;
+        data = *static_cast<const QByteArray *>(value.constData());
     }
-    bytes += text;
+    packNumber(qint64((quint64(data.size()) << 2) | kind), bytes);
+    bytes += data;
 }
 
 void CellValueStore::packNumber(qint64 number, QByteArray &bytes)
@@ -60,20 +60,18 @@ qint64 CellValueStore::unpackNumber(const QByteArray &bytes, qsizetype &at)
 
 QVariant CellValueStore::unpack(const QByteArray &bytes, qsizetype &at)
 {
-    const char *data = bytes.constData();
-    quint64 length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = quint8(data[at++]);
-        length |= quint64(byte & 0x7f) << shift;
-        if (byte < 0x80)
-            break;
-    }
-    if (!(length & 1))
-        return QVariant();
-    const qsizetype size = qsizetype(length >> 1);
-    QVariant value(QString::fromUtf8(data + at, size));
+    const auto head = quint64(unpackNumber(bytes, at));
+    const qsizetype size = qsizetype(head >> 2);
+    const char *data = bytes.constData() + at;
     at += size;
-    return value;
+    switch (head & 3) {
+    case textValue:
+        return QVariant(QString::fromUtf8(data, size));
+    case bytesValue:
+        return QVariant(QByteArray(data, size));
+    default:
+        return QVariant();
+    }
 }
 
 bool CellValueStore::take(RangeVector &cells)

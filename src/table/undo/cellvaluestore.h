@@ -10,7 +10,7 @@
 // A list of single-cell ranges, each with its value and previous value, held as the cells'
 // rows and columns and one run of bytes for the texts: a paste of a million cells keeps a few
 // bytes per cell in place of a range object and two text objects. Only a list of plain cells
-// (one index type, no lists, no main cell, values that are texts or nothing) is taken; any
+// (one index type, no lists, no main cell, values that are texts, bytes or nothing) is taken; any
 // other list stays as it was, so what comes back is always what went in.
 class CellValueStore
 {
@@ -25,6 +25,8 @@ public:
     void clear();
 
 private:
+    enum : quint64 { noValue = 0, textValue = 1, bytesValue = 2 };
+
     static bool holdable(const Range &cell, int indexType);
     static void pack(const QVariant &value, QByteArray &bytes);
     static QVariant unpack(const QByteArray &bytes, qsizetype &at);
@@ -36,8 +38,9 @@ private:
     int lastCol = -1;
     std::vector<int> rows;
     std::vector<int> cols;
-    // Per cell: its end row and end column as distances from its start (zigzag, 7 bits a byte
-    // from the lowest), then its value and its previous value, each a length whose lowest bit
-    // tells a text (1) from no value (0), 7 bits a byte, then the text's UTF-8 bytes.
+    // Numbers are zigzag, 7 bits a byte from the lowest. Per cell: its end row and end column as
+    // distances from its start, then its value and its previous value, each a number whose two
+    // lowest bits give the kind (none, text, bytes) and the rest the length, then the bytes
+    // (UTF-8 for a text).
     QByteArray bytes;
 };

@@ -162,6 +162,9 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere()
         cell.endCol = INT_MAX;
         cell.value = texts.at(i).isNull() ? QVariant() : QVariant(texts.at(i));
         cell.previousValue = texts.at(texts.size() - 1 - i);
+        // Cells read from the clipboard hold bytes.
+        if (i % 3 == 1)
+            cell.value = texts.at(i).toUtf8();
         cells.push_back(std::move(cell));
     }
     Range &last = cells.back();
@@ -190,7 +193,7 @@ void TestUndoRangeValues::cellsComeBackAsTheyWere()
         QCOMPARE(back[i].endRow, original[i].endRow);
         QCOMPARE(back[i].endCol, original[i].endCol);
         QCOMPARE(back[i].value, original[i].value);
-        QCOMPARE(back[i].value.isValid(), original[i].value.isValid());
+        QCOMPARE(back[i].value.typeId(), original[i].value.typeId());
         QCOMPARE(back[i].previousValue, original[i].previousValue);
     }
 }
