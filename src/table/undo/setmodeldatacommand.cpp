@@ -220,7 +220,9 @@ void SetModelDataCommand::redoWithProgress()
     if (ownsOperation)
         model->initCellOperation(progressLabel, progressSteps, false, true);
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, false);
+    // On the model's worker behind a local event loop: the window keeps painting and Cancel
+    // stays live however many cells there are.
+    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, true);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!ok || model->isCellOperationCanceled()) {
@@ -254,7 +256,7 @@ void SetModelDataCommand::undoWithProgress()
     model->initCellOperation(label, progressSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, false))
+    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, true))
         writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();
