@@ -236,6 +236,8 @@ void TableView::copyMainCellContentsToAllSelectedCells()
 
 void TableView::deleteCells()
 {
-    transformSelectedData(tr("Deleting cell contents..."),
-                          [](const QString &) { return QString(); });
+    // Not cut to the data: a delete in the padding of an empty table is still a step of its own.
+    transformCells(
+        tr("Deleting cell contents..."), [](const QString &) { return QString(); }, {}, true, false,
+        unbounded);
 }
