@@ -16,6 +16,7 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
     , pasteRanges(std::move(pasteRanges))
 {
     setText(QStringLiteral("PasteCommand"));
+    compactValues();
 }
 
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
@@ -58,6 +59,20 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
                 += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
     }
     large = written >= largeCellCount;
+    compactValues();
+}
+
+void PasteCommand::compactValues()
+{
+    if (qint64(cells.size()) >= compactFromCells)
+        cells = RangeVector();
+    if (qint64(pasteRanges.size()) >= compactFromCells)
+        compactPasteRanges.take(pasteRanges);
+}
+
+RangeVector PasteCommand::writtenRanges() const
+{
+    return compactPasteRanges.isEmpty() ? pasteRanges : compactPasteRanges.cells();
 }
 
 void PasteCommand::autoFit()
@@ -65,7 +80,7 @@ void PasteCommand::autoFit()
     if (large)
         model->enforceAutoFitAll();
     else
-        model->enforceAutoFitForRanges(pasteRanges);
+        model->enforceAutoFitForRanges(writtenRanges());
 }
 
 void PasteCommand::redo()
@@ -82,7 +97,7 @@ void PasteCommand::redo()
         opened = true;
     }
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(pasteRanges, 0, large);
+    const bool ok = model->setModelData(writtenRanges(), 0, large);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     // A write that stopped part-way has changed cells all the same: it is taken back like a
@@ -132,8 +147,9 @@ void PasteCommand::restore(bool rollingBack)
     }
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(pasteRanges, 1, rollingBack || large))
-        model->writeModelData(pasteRanges, 1, Range(RangeType::None), false);
+    const RangeVector written = writtenRanges();
+    if (!model->setModelData(written, 1, rollingBack || large))
+        model->writeModelData(written, 1, Range(RangeType::None), false);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     removeAddedRowsAndCols();
@@ -155,13 +171,13 @@ void PasteCommand::restore(bool rollingBack)
 
 QJsonObject PasteCommand::toJson() const
 {
-    return cellsRecord(pasteRanges);
+    return cellsRecord(writtenRanges());
 }
 
 qint64 PasteCommand::storedDataSize() const
 {
     return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
-        + StoredDataSize::of(pasteRanges);
+        + StoredDataSize::of(pasteRanges) + compactPasteRanges.byteSize();
 }
 
 void PasteCommand::releaseStoredData()
@@ -169,4 +185,5 @@ void PasteCommand::releaseStoredData()
     TableUndoCommand::releaseStoredData();
     cells = decltype(cells)();
     pasteRanges = decltype(pasteRanges)();
+    compactPasteRanges.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/undo/cellvaluestore.h"
 #include "table/undo/tableundocommand.h"
 
 // Writes pasted values and puts the overwritten ones back on undo. Each paste range carries
@@ -29,11 +30,21 @@ public:
     void setLarge(bool value) { large = value; }
     bool isLarge() const { return large; }
 
+    // From this many cells on, pasteRanges are held compactly once prepared, and cells, which
+    // only placed them, are let go.
+    static constexpr qint64 compactFromCells = 1000;
+
     RangeVector cells;
     RangeVector pasteRanges;
     bool large = false;
 
+    // The paste ranges with both value sets, from the compact store when they are held there.
+    RangeVector writtenRanges() const;
+
 private:
     void restore(bool rollingBack);
     void autoFit();
+    void compactValues();
+
+    CellValueStore compactPasteRanges;
 };

@@ -132,6 +132,13 @@ void SetModelDataCommand::compactValues()
     extraValues.take(extraRanges);
 }
 
+bool SetModelDataCommand::writesOnWorker() const
+{
+    // Written here, an edit this large would stop the window for longer than a user waits
+    // for a repaint; on the worker the window keeps painting and Cancel stays live.
+    return model->getCellCount(ranges) >= workerFromCells;
+}
+
 void SetModelDataCommand::writeValues(const RangeVector &list, const RangeValueStore &store,
                                       int valueSet)
 {
@@ -220,7 +227,7 @@ void SetModelDataCommand::redoWithProgress()
     if (ownsOperation)
         model->initCellOperation(progressLabel, progressSteps, false, true);
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, false);
+    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, writesOnWorker());
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!ok || model->isCellOperationCanceled()) {
@@ -254,7 +261,7 @@ void SetModelDataCommand::undoWithProgress()
     model->initCellOperation(label, progressSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, false))
+    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, writesOnWorker()))
         writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();

@@ -32,6 +32,8 @@ public:
 
     // From this many stored values on, the lists are held as byte runs between the runs.
     static constexpr qint64 compactFromValues = 1000;
+    // From this many cells on, the progress runs write through the model's worker thread.
+    static constexpr qint64 workerFromCells = 50000;
 
 private:
     void redoWithProgress();
@@ -39,6 +41,7 @@ private:
     void writeValues(const RangeVector &list, const RangeValueStore &store, int valueSet);
     RangeVector withExtraRanges(bool includeExtra) const;
     void compactValues();
+    bool writesOnWorker() const;
 
     // The value lists taken out of ranges and extraRanges.
     RangeValueStore rangeValues;

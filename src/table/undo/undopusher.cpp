@@ -211,7 +211,7 @@ bool UndoPusher::pushNow(TableUndoCommand *command)
         openGroups.back()->addCommand(command);
     else
         enforceMemoryBudget();
-    if (recordSink) {
+    if (recordSink && (!recordWanted || recordWanted())) {
         const QJsonObject record = command->toJson();
         if (!record.isEmpty())
             recordSink(record);

@@ -40,8 +40,15 @@ public:
     // Deletes what the open groups hold, unrun; the groups stay open.
     void clearOpenGroupChildren();
 
-    // Receives the record of every command that finished, unless it records nothing.
-    void setRecordSink(RecordSink sink) { recordSink = std::move(sink); }
+    using RecordWanted = std::function<bool()>;
+
+    // Receives the record of every command that finished, unless it records nothing. A record
+    // is costly on large commands, so with wanted it is built only while wanted says yes.
+    void setRecordSink(RecordSink sink, RecordWanted wanted = {})
+    {
+        recordSink = std::move(sink);
+        recordWanted = std::move(wanted);
+    }
 
     // The modification signature: what the data-changing commands below the stack index and
     // in the open groups add up to.
@@ -94,6 +101,7 @@ private:
     std::vector<TableUndoCommandGroup *> openGroups;
     bool groupCancelled = false;
     RecordSink recordSink;
+    RecordWanted recordWanted;
     QString savedSignature;
     int runDepth = 0;
     bool waitingForGate = false;

@@ -281,4 +281,5 @@ private:
     bool fillPendingArmed = false;
     bool fillDateMode = false;
     int fillDateUnit = 2;
+    DateOrderingType fillDateOrdering = MDY;
 };

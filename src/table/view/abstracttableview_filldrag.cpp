@@ -24,6 +24,19 @@ QString stepCandidate(const QString &text)
     return c.isDigit() || c == u'+' || c == u'-' ? QString(c) : QString();
 }
 
+// A leading four-digit field can only be a year, whatever order the settings prefer.
+DateOrderingType orderingForFill(const QString &text, DateOrderingType preferred)
+{
+    if (text.size() < 6 || !(text.at(4) == u'-' || text.at(4) == u'/' || text.at(4) == u'.')
+        || !text.at(5).isDigit())
+        return preferred;
+    for (int i = 0; i < 4; ++i) {
+        if (!text.at(i).isDigit())
+            return preferred;
+    }
+    return YMD;
+}
+
 int digitStep(QChar c)
 {
     const int value = c.digitValue();
@@ -63,11 +76,13 @@ bool AbstractTableView::startFillDrag(QMouseEvent *event)
     if (!indexAt(pos).isValid())
         return false;
     fillAnchor = cellRangeAt(pos);
-    fillAnchor.value = m->index(fillAnchor.startRow, fillAnchor.startCol).data(Qt::DisplayRole);
+    // The edit role: the display shortens long texts, and the drag copies and restores whole ones.
+    fillAnchor.value = m->index(fillAnchor.startRow, fillAnchor.startCol).data(Qt::EditRole);
     fillAnchor.setMainCell(fillAnchor);
     fillCursor = fillAnchor;
+    fillDateOrdering = orderingForFill(fillAnchor.value.toString(), m->dateOrdering);
     fillDateMode
-        = !Utilities::detectDateFormat(fillAnchor.value.toString(), m->dateOrdering).isEmpty();
+        = !Utilities::detectDateFormat(fillAnchor.value.toString(), fillDateOrdering).isEmpty();
     fillDateUnit = 2;
     m->setMainRange(fillAnchor);
     fillPendingStep.clear();
@@ -145,7 +160,7 @@ void AbstractTableView::updateFillDrag()
             at += direction;
             Range cell = alongRow ? Range(anchorRow, at, 1) : Range(at, anchorCol, 1);
             cell.value = fillAnchor.value;
-            cell.previousValue = m->index(cell.startRow, cell.startCol).data(Qt::DisplayRole);
+            cell.previousValue = m->index(cell.startRow, cell.startCol).data(Qt::EditRole);
             fillCells.push_back(std::move(cell));
             fillWritten.push_back(false);
         }
@@ -162,7 +177,7 @@ void AbstractTableView::updateFillDrag()
                 ? Utilities::replaceUuid(anchorText, uuid)
                 : written;
         } else if (fillDateMode) {
-            text = Utilities::shiftDateTimeText(anchorText, amount, fillDateUnit, m->dateOrdering);
+            text = Utilities::shiftDateTimeText(anchorText, amount, fillDateUnit, fillDateOrdering);
         } else {
             text = Utilities::incrementFirstNumber(anchorText, amount);
         }

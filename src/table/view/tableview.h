@@ -347,6 +347,8 @@ private:
     // The history runs against one model: a new model starts a new one.
     void makeUndoHistory(TableModel *model);
     bool recordingAllowed() const;
+    // Whether the record of a command finishing now would be kept.
+    bool recordWanted() const;
 
     RecoveryManager *recoveryManager = nullptr;
     std::pair<int, int> pendingSessionScroll { -1, -1 };
@@ -673,6 +675,9 @@ public:
     // undoable edit; 1000 cells or more run on the model's worker behind a cancellable display.
     bool transformCells(const QString &progressText, CellTransform transform, RangeVector cells,
                         bool recordSelection, bool asRegion, qint64 maxCells);
+    // transformCells over the selection for a transform that leaves an empty text empty: the
+    // padding past the data could not change, so it is left out.
+    bool transformSelectedData(const QString &progressText, CellTransform transform);
     void upperCase();
     void lowerCase();
     void titleCase();

@@ -355,7 +355,9 @@ void TableView::onDataChanged(RangeVector ranges)
     TableModel *m = tableModel();
     if (!m)
         return;
-    auto *command = new SetModelDataCommand(m, ranges, false, true);
+    // The ranges carry the values from before the drag wrote into them: read now, the "old"
+    // values would be the filled ones and the step would undo nothing.
+    auto *command = new SetModelDataCommand(m, ranges, false, false);
     command->setSelection(m->selection);
     pushUndoCommand(command);
 }

@@ -1,10 +1,15 @@
 #include "core/utilities_datetime.h"
+#include "core/utilities_desktop.h"
 #include "core/utilities_numbers.h"
 #include "core/utilities_transforms.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
 
+#include <QApplication>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -12,6 +17,29 @@ namespace {
 constexpr qint64 unbounded = std::numeric_limits<qint64>::max();
 // From this many cells on a transform runs on the worker behind the progress display.
 constexpr qint64 largeTransformCells = 1000;
+// What a transform holds per target cell until its step is compacted: the cell's range with
+// its new and old texts.
+constexpr qint64 transformBytesPerCell = qint64(sizeof(Range)) + 2 * 64;
+
+// The ranges cut to the table's data; ranges wholly in the padding drop out.
+RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
+{
+    const int rows = model.getVisibleRowCount();
+    const int cols = model.getVisibleColCount();
+    RangeVector clipped;
+    clipped.lastRow = ranges.lastRow;
+    clipped.lastCol = ranges.lastCol;
+    for (Range range : ranges) {
+        if (range.indexType != 1)
+            range = model.getVisibleRange(range);
+        if (range.type == RangeType::None || range.startRow >= rows || range.startCol >= cols)
+            continue;
+        range.endRow = std::min(range.endRow, rows - 1);
+        range.endCol = std::min(range.endCol, cols - 1);
+        clipped.push_back(std::move(range));
+    }
+    return clipped;
+}
 
 } // namespace
 
@@ -31,6 +59,11 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
     const qint64 count = std::min(m->getCellCount(cells), maxCells);
     if (count <= 0)
         return false;
+    const QString refusal = Utilities::largeOperationMemoryRefusal(count, transformBytesPerCell);
+    if (!refusal.isEmpty()) {
+        MsgBox::showMessage(this, QApplication::applicationName(), refusal, QMessageBox::Ok);
+        return false;
+    }
     const bool large = count >= largeTransformCells;
     if (large) {
         m->initCellOperation(progressText, { 65, 90, 95 }, false, true);
@@ -49,131 +82,123 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
     return pushUndoCommand(command);
 }
 
+bool TableView::transformSelectedData(const QString &progressText, CellTransform transform)
+{
+    TableModel *m = tableModel();
+    if (!m)
+        return false;
+    RangeVector cells = dataPartOf(*m, m->selection);
+    // Empty targets would stand for the whole selection.
+    if (cells.empty())
+        return false;
+    return transformCells(progressText, std::move(transform), std::move(cells), true, false,
+                          unbounded);
+}
+
 void TableView::upperCase()
 {
-    transformCells(
-        tr("Converting to upper case..."), [](const QString &t) { return t.toUpper(); }, {}, true,
-        false, unbounded);
+    transformSelectedData(tr("Converting to upper case..."),
+                          [](const QString &t) { return t.toUpper(); });
 }
 
 void TableView::lowerCase()
 {
-    transformCells(
-        tr("Converting to lower case..."), [](const QString &t) { return t.toLower(); }, {}, true,
-        false, unbounded);
+    transformSelectedData(tr("Converting to lower case..."),
+                          [](const QString &t) { return t.toLower(); });
 }
 
 void TableView::titleCase()
 {
-    transformCells(tr("Converting to title case..."), &Utilities::toTitleCase, {}, true, false,
-                   unbounded);
+    transformSelectedData(tr("Converting to title case..."), &Utilities::toTitleCase);
 }
 
 void TableView::upperCamelCase()
 {
-    transformCells(tr("Converting to upper camel case..."), &Utilities::toUpperCamelCase, {}, true,
-                   false, unbounded);
+    transformSelectedData(tr("Converting to upper camel case..."), &Utilities::toUpperCamelCase);
 }
 
 void TableView::lowerCamelCase()
 {
-    transformCells(tr("Converting to lower camel case..."), &Utilities::toLowerCamelCase, {}, true,
-                   false, unbounded);
+    transformSelectedData(tr("Converting to lower camel case..."), &Utilities::toLowerCamelCase);
 }
 
 void TableView::upperSnakeCase()
 {
-    transformCells(tr("Converting to upper snake case..."), &Utilities::toUpperSnakeCase, {}, true,
-                   false, unbounded);
+    transformSelectedData(tr("Converting to upper snake case..."), &Utilities::toUpperSnakeCase);
 }
 
 void TableView::lowerSnakeCase()
 {
-    transformCells(tr("Converting to lower snake case..."), &Utilities::toLowerSnakeCase, {}, true,
-                   false, unbounded);
+    transformSelectedData(tr("Converting to lower snake case..."), &Utilities::toLowerSnakeCase);
 }
 
 void TableView::convertToAcronym()
 {
-    transformCells(tr("Converting to acronyms..."), &Utilities::toAcronym, {}, true, false,
-                   unbounded);
+    transformSelectedData(tr("Converting to acronyms..."), &Utilities::toAcronym);
 }
 
 void TableView::convertDateTimeFormat(DateTimeFormatType from, DateTimeFormatType to,
                                       const QString &fromFormat, const QString &toFormat)
 {
-    transformCells(
-        tr("Converting date/time format..."),
-        [=](const QString &text) {
-            const QString converted
-                = Utilities::convertDateTimeText(text, from, to, fromFormat, toFormat);
-            return converted.isEmpty() ? text : converted;
-        },
-        {}, true, false, unbounded);
+    transformSelectedData(tr("Converting date/time format..."), [=](const QString &text) {
+        const QString converted
+            = Utilities::convertDateTimeText(text, from, to, fromFormat, toFormat);
+        return converted.isEmpty() ? text : converted;
+    });
 }
 
 void TableView::convertNumberFormat(NumberFormatType from, NumberFormatType)
 {
-    transformCells(
-        tr("Converting number format..."),
-        [from](const QString &text) {
-            const QString converted = Utilities::convertNumberFormatText(text, from);
-            return converted.isEmpty() ? text : converted;
-        },
-        {}, true, false, unbounded);
+    transformSelectedData(tr("Converting number format..."), [from](const QString &text) {
+        const QString converted = Utilities::convertNumberFormatText(text, from);
+        return converted.isEmpty() ? text : converted;
+    });
 }
 
 void TableView::keepOnlyLeftPartOfCells(int count)
 {
-    transformCells(
-        tr("Keeping left parts of cells..."),
-        [count](const QString &text) { return Utilities::keepLeftPart(text, count); }, {}, true,
-        false, unbounded);
+    transformSelectedData(tr("Keeping left parts of cells..."), [count](const QString &text) {
+        return Utilities::keepLeftPart(text, count);
+    });
 }
 
 void TableView::keepOnlyMiddlePartOfCells(int index, int count)
 {
-    transformCells(
-        tr("Keeping middle parts of cells..."),
-        [index, count](const QString &text) {
-            return Utilities::keepMiddlePart(text, index, count);
-        },
-        {}, true, false, unbounded);
+    transformSelectedData(tr("Keeping middle parts of cells..."),
+                          [index, count](const QString &text) {
+                              return Utilities::keepMiddlePart(text, index, count);
+                          });
 }
 
 void TableView::keepOnlyRightPartOfCells(int count)
 {
-    transformCells(
-        tr("Keeping right parts of cells..."),
-        [count](const QString &text) { return Utilities::keepRightPart(text, count); }, {}, true,
-        false, unbounded);
+    transformSelectedData(tr("Keeping right parts of cells..."), [count](const QString &text) {
+        return Utilities::keepRightPart(text, count);
+    });
 }
 
 void TableView::removeLeadingZeros()
 {
-    transformCells(tr("Removing leading zeros..."), &Utilities::removeLeadingZeros, {}, true, false,
-                   unbounded);
+    transformSelectedData(tr("Removing leading zeros..."), &Utilities::removeLeadingZeros);
 }
 
 void TableView::setNumDecimals(int decimals)
 {
-    transformCells(
-        tr("Setting decimal places..."),
-        [decimals](const QString &text) { return Utilities::setDecimalPlaces(text, decimals); }, {},
-        true, false, unbounded);
+    transformSelectedData(tr("Setting decimal places..."), [decimals](const QString &text) {
+        return Utilities::setDecimalPlaces(text, decimals);
+    });
 }
 
 void TableView::setNumDigitsForZeroFill(int digits)
 {
-    transformCells(
-        tr("Zero filling cells..."),
-        [digits](const QString &text) { return Utilities::zeroFill(text, digits); }, {}, true,
-        false, unbounded);
+    transformSelectedData(tr("Zero filling cells..."), [digits](const QString &text) {
+        return Utilities::zeroFill(text, digits);
+    });
 }
 
 void TableView::trimSelectedCells()
 {
-    transformCells(tr("Trimming cells..."), &Utilities::trimCellText, {}, true, false, unbounded);
+    transformSelectedData(tr("Trimming cells..."), &Utilities::trimCellText);
 }
 
 void TableView::prependSingleValueToSelectedCells(const QString &value)
@@ -211,6 +236,7 @@ void TableView::copyMainCellContentsToAllSelectedCells()
 
 void TableView::deleteCells()
 {
+    // Not cut to the data: a delete in the padding of an empty table is still a step of its own.
     transformCells(
         tr("Deleting cell contents..."), [](const QString &) { return QString(); }, {}, true, false,
         unbounded);

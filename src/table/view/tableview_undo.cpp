@@ -25,7 +25,8 @@ void TableView::makeUndoHistory(TableModel *model)
     pusher = new UndoPusher(model, this);
     pusher->setMemoryBudget(UndoPusher::budgetForLimitMiB(undoMemoryLimitMiB));
     connect(pusher, &UndoPusher::olderStepsDroppedSignal, this, &TableView::statusMessageSignal);
-    pusher->setRecordSink([this](const QJsonObject &record) { onPusherRecord(record); });
+    pusher->setRecordSink([this](const QJsonObject &record) { onPusherRecord(record); },
+                          [this] { return recordWanted(); });
     connect(&pusher->stack(), &QUndoStack::indexChanged, this, &TableView::onUndoStackIndexChanged);
 }
 
@@ -57,6 +58,13 @@ bool TableView::recordingAllowed() const
 {
     const MacroRecorder &recorder = MacroRecorder::instance();
     return recorder.isRecording() && recorder.suspensionDepth() <= 0;
+}
+
+bool TableView::recordWanted() const
+{
+    // pushUndoCommand suspends the recorder once around its own push.
+    const MacroRecorder &recorder = MacroRecorder::instance();
+    return recorder.isRecording() && recorder.suspensionDepth() <= (pushing ? 1 : 0);
 }
 
 void TableView::onPusherRecord(const QJsonObject &record)

@@ -21,13 +21,18 @@ public:
     { }
     void redo() override { run(false); }
     void undo() override { run(true); }
-    QJsonObject toJson() const override { return record; }
+    QJsonObject toJson() const override
+    {
+        ++recordsBuilt;
+        return record;
+    }
 
     bool cancelNextRedo = false;
     bool cancelNextUndo = false;
     bool sawRollback = false;
     bool cancelAllowedInRollback = true;
     QJsonObject record;
+    mutable int recordsBuilt = 0;
 
 private:
     void run(bool undo)

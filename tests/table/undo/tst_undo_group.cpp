@@ -32,6 +32,8 @@ private Q_SLOTS:
     void cancelledChildOfUndoRedoesTheVisited();
     void stateIdJoinsChildren();
     void recordListsChildrenInRunOrder();
+    void recordIsBuiltOnlyWhileWanted_data();
+    void recordIsBuiltOnlyWhileWanted();
     void cancelledCommandInOpenGroupIsDropped();
     void endGroupWithRollback();
     void rollbackThatIsCancelledKeepsTheGroup();
@@ -191,6 +193,47 @@ void TestUndoGroup::recordListsChildrenInRunOrder()
             R"({"op":"set_cells","change_selection":false,"cells":[{"row":0,"col":0,"value":"x"}]},)"
             R"({"op":"set_cells","change_selection":false,"cells":[{"row":1,"col":1,"value":"y"}]}]})")
             .object());
+}
+
+void TestUndoGroup::recordIsBuiltOnlyWhileWanted_data()
+{
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<bool>("inGroup");
+    QTest::addColumn<int>("built");
+    // wanted: 0 no, 1 yes, 2 no predicate (always).
+    QTest::newRow("not recording") << 0 << false << 0;
+    QTest::newRow("not recording, in a group") << 0 << true << 0;
+    QTest::newRow("recording") << 1 << false << 1;
+    QTest::newRow("recording, in a group") << 1 << true << 1;
+    QTest::newRow("sink without a predicate") << 2 << false << 1;
+}
+
+void TestUndoGroup::recordIsBuiltOnlyWhileWanted()
+{
+    QFETCH(int, wanted);
+    QFETCH(bool, inGroup);
+    QFETCH(int, built);
+    UndoPusher pusher(model.get());
+    int sunk = 0;
+    int asked = 0;
+    UndoPusher::RecordWanted predicate;
+    if (wanted != 2)
+        predicate = [&asked, wanted] {
+            ++asked;
+            return wanted == 1;
+        };
+    pusher.setRecordSink([&sunk](const QJsonObject &) { ++sunk; }, predicate);
+    auto *command = new LoggedCommand(model.get(), log, QStringLiteral("c"));
+    command->record = QJsonObject { { QStringLiteral("op"), QStringLiteral("set_selection") } };
+    if (inGroup)
+        pusher.beginGroup(QStringLiteral("g"));
+    QVERIFY(pusher.push(command));
+    QCOMPARE(command->recordsBuilt, built);
+    if (inGroup)
+        pusher.endGroup(false);
+    QCOMPARE(sunk, built);
+    QCOMPARE(asked, wanted == 2 ? 0 : 1);
+    QCOMPARE(log, QStringList { QStringLiteral("c redo") });
 }
 
 void TestUndoGroup::cancelledCommandInOpenGroupIsDropped()

@@ -1,3 +1,4 @@
+#include "table/undo/cellvaluestore.h"
 #include "table/undo/rangevaluestore.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/undo/undopusher.h"
@@ -46,6 +47,8 @@ class TestUndoRangeValues : public QObject
 private Q_SLOTS:
     void listsComeBackAsTheyWere_data();
     void listsComeBackAsTheyWere();
+    void cellsComeBackAsTheyWere_data();
+    void cellsComeBackAsTheyWere();
     void bulkEditRoundTrip_data();
     void bulkEditRoundTrip();
 };
@@ -128,6 +131,71 @@ void TestUndoRangeValues::listsComeBackAsTheyWere()
     }
     store.clear();
     QVERIFY(store.isEmpty());
+}
+
+void TestUndoRangeValues::cellsComeBackAsTheyWere_data()
+{
+    QTest::addColumn<int>("odd");
+    QTest::addColumn<bool>("held");
+    // odd: what the last cell has that a plain cell has not.
+    QTest::newRow("plain cells") << 0 << true;
+    QTest::newRow("a number stays") << 1 << false;
+    QTest::newRow("a main cell stays") << 2 << false;
+    QTest::newRow("another index type stays") << 3 << false;
+    QTest::newRow("a column stays") << 4 << false;
+    QTest::newRow("a value list stays") << 5 << false;
+}
+
+// Unset values stay unset and empty texts stay texts: a write tells them apart.
+void TestUndoRangeValues::cellsComeBackAsTheyWere()
+{
+    QFETCH(int, odd);
+    QFETCH(bool, held);
+    const QStringList texts = awkwardTexts();
+    RangeVector cells;
+    cells.lastRow = 99;
+    cells.lastCol = 7;
+    for (int i = 0; i < texts.size(); ++i) {
+        Range cell(i * 3, i % 4, 1);
+        // Prepared paste cells keep the ends of their clipboard cells.
+        cell.endRow = i - 2;
+        cell.endCol = INT_MAX;
+        cell.value = texts.at(i).isNull() ? QVariant() : QVariant(texts.at(i));
+        cell.previousValue = texts.at(texts.size() - 1 - i);
+        // Cells read from the clipboard hold bytes.
+        if (i % 3 == 1)
+            cell.value = texts.at(i).toUtf8();
+        cells.push_back(std::move(cell));
+    }
+    Range &last = cells.back();
+    if (odd == 1)
+        last.value = 7;
+    else if (odd == 2)
+        last.setMainCell(last);
+    else if (odd == 3)
+        last.indexType = 0;
+    else if (odd == 4)
+        last.type = RangeType::Column;
+    else if (odd == 5)
+        last.values = { QStringLiteral("a") };
+    const RangeVector original = cells;
+    CellValueStore store;
+    QCOMPARE(store.take(cells), held);
+    QCOMPARE(cells.empty(), held);
+    QCOMPARE(store.isEmpty(), !held);
+    const RangeVector back = held ? store.cells() : cells;
+    QCOMPARE(back.lastRow, original.lastRow);
+    QCOMPARE(back.lastCol, original.lastCol);
+    QCOMPARE(back.size(), original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        QCOMPARE(back[i], original[i]);
+        QCOMPARE(back[i].indexType, original[i].indexType);
+        QCOMPARE(back[i].endRow, original[i].endRow);
+        QCOMPARE(back[i].endCol, original[i].endCol);
+        QCOMPARE(back[i].value, original[i].value);
+        QCOMPARE(back[i].value.typeId(), original[i].value.typeId());
+        QCOMPARE(back[i].previousValue, original[i].previousValue);
+    }
 }
 
 void TestUndoRangeValues::bulkEditRoundTrip_data()

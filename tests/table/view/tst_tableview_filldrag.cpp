@@ -28,6 +28,10 @@ private Q_SLOTS:
     void dateUnit();
     void uuidsStayWhileDragging();
     void releaseEmitsOnce();
+    void releaseUndoesInOneStep_data();
+    void releaseUndoesInOneStep();
+    void isoDatesSeriesUnderEveryOrdering_data();
+    void isoDatesSeriesUnderEveryOrdering();
     void onlyChangedCellsAreWritten();
     void readOnlyTableIgnoresTheDrag();
     void paneIgnoresMiddlePresses();
@@ -254,6 +258,69 @@ void TestTableViewFillDrag::releaseEmitsOnce()
     QCOMPARE(cells.back().previousValue.toString(), ViewFixture::text(5, 0));
     QVERIFY(!d.f.view.fillDragRunning());
     QCOMPARE(d.f.view.fillDragStep(), 0);
+}
+
+void TestTableViewFillDrag::releaseUndoesInOneStep_data()
+{
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("lastFilled");
+    QTest::newRow("number series") << "Item 7"
+                                   << "+"
+                                   << "Item 12";
+    QTest::newRow("copies") << "Item 7"
+                            << ""
+                            << "Item 7";
+    QTest::newRow("date series") << "2024-01-31"
+                                 << "d"
+                                 << "2024-02-05";
+    QTest::newRow("long text copies") << QString(5000, u'w') << "" << QString(5000, u'w');
+}
+
+void TestTableViewFillDrag::releaseUndoesInOneStep()
+{
+    QFETCH(QString, anchor);
+    QFETCH(QString, keys);
+    QFETCH(QString, lastFilled);
+    Drag d(anchor);
+    // Cells longer than what the grid shows must come back whole.
+    const QString longOriginal = QString(5000, u'o');
+    put(d.f, 3, 0, { longOriginal });
+    put(d.f, 4, 0, { QString() });
+    QStringList before = d.below(6);
+    const int steps = undoCount(d.f);
+    d.press(0, 0);
+    d.moveTo(5, 0);
+    for (const QChar key : keys)
+        d.key(key == u'+' ? Qt::Key_Plus : Qt::Key_D, QString(key));
+    d.release(5, 0);
+    QCOMPARE(at(d.f, 5, 0), lastFilled);
+    QCOMPARE(undoCount(d.f), steps + 1);
+    d.f.view.undo();
+    QCOMPARE(d.below(6), before);
+    QCOMPARE(at(d.f, 0, 0), anchor);
+    d.f.view.redo();
+    QCOMPARE(at(d.f, 5, 0), lastFilled);
+    QCOMPARE(at(d.f, 6, 0), before.at(5));
+}
+
+void TestTableViewFillDrag::isoDatesSeriesUnderEveryOrdering_data()
+{
+    QTest::addColumn<int>("ordering");
+    QTest::newRow("month first") << int(MDY);
+    QTest::newRow("day first") << int(DMY);
+    QTest::newRow("year first") << int(YMD);
+}
+
+void TestTableViewFillDrag::isoDatesSeriesUnderEveryOrdering()
+{
+    QFETCH(int, ordering);
+    Drag d(QStringLiteral("2024-01-31"));
+    d.f.model->dateOrdering = DateOrderingType(ordering);
+    d.press(0, 0);
+    d.moveTo(2, 0);
+    d.key(Qt::Key_M, "M", Qt::ShiftModifier);
+    QCOMPARE(d.below(2), QStringList({ "2024-02-29", "2024-03-31" }));
 }
 
 void TestTableViewFillDrag::onlyChangedCellsAreWritten()

@@ -2,11 +2,15 @@
 
 #include "table/undo/setmodeldatacommand.h"
 
+#include "platform/platformmemory.h"
+#include "table/view/tlcornerbutton.h"
+#include "ui/msgbox.h"
 #include "ui/progressdialog.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 
@@ -26,6 +30,9 @@ private Q_SLOTS:
     void deleteSkipsHiddenRows();
     void undoRestoresTextsAndSelection();
     void busyModelRefusesTransform();
+    void selectAllTransformsOnlyTheData();
+    void operationPastFreeMemoryIsRefused_data();
+    void operationPastFreeMemoryIsRefused();
 };
 
 using ViewCall = std::function<void(TableView &)>;
@@ -292,6 +299,61 @@ void TestTableViewTransform::busyModelRefusesTransform()
     f.model->closeCellOperation();
     QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
     QCOMPARE(f.undoCount(), 0);
+}
+
+void TestTableViewTransform::selectAllTransformsOnlyTheData()
+{
+    OpsFixture f(OpsFixture::grid(4, 3));
+    f.view.setMinNumCols(8);
+    f.view.setNumBufferRows(2);
+    auto *corner = f.view.findChild<TLCornerButton *>();
+    QVERIFY(corner);
+    QTest::mouseClick(corner, Qt::LeftButton);
+    const qint64 dataCells = qint64(f.model->getVisibleRowCount()) * f.model->getVisibleColCount();
+    // The grid pads the table past its data; the padding must stay out of the targets.
+    QVERIFY(qint64(f.model->rowCount()) * f.model->columnCount() > dataCells);
+    std::atomic<qint64> calls { 0 };
+    QVERIFY(f.view.transformSelectedData(QStringLiteral("Counting..."), [&calls](const QString &t) {
+        ++calls;
+        return t.toUpper();
+    }));
+    QCOMPARE(calls.load(), dataCells);
+    QCOMPARE(f.cell(3, 2), OpsFixture::gridText(3, 2).toUpper());
+    const int rows = f.model->getDataRowCount();
+    const int cols = f.model->getDataColCount();
+    f.view.lowerCase();
+    QCOMPARE(f.model->getDataRowCount(), rows);
+    QCOMPARE(f.model->getDataColCount(), cols);
+    QCOMPARE(f.undoCount(), 2);
+    f.view.undo();
+    f.view.undo();
+    QCOMPARE(f.cell(3, 2), OpsFixture::gridText(3, 2));
+}
+
+void TestTableViewTransform::operationPastFreeMemoryIsRefused_data()
+{
+    QTest::addColumn<ViewCall>("call");
+    QTest::newRow("upper case") << ViewCall([](TableView &v) { v.upperCase(); });
+    QTest::newRow("fill") << ViewCall([](TableView &v) { v.populateCells("x", {}); });
+}
+
+void TestTableViewTransform::operationPastFreeMemoryIsRefused()
+{
+    QFETCH(ViewCall, call);
+    OpsFixture f(OpsFixture::grid(6, 4));
+    f.select(0, 0, 5, 3);
+    PlatformMemory::setTestOverrideMiB(0);
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    call(f.view);
+    PlatformMemory::clearTestOverride();
+    const QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+    MsgBox::disableTestSeam();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.front().text.contains(QStringLiteral("24 cells")),
+             qPrintable(shown.front().text));
+    QCOMPARE(f.cell(5, 3), OpsFixture::gridText(5, 3));
+    QCOMPARE(f.undoCount(), 0);
+    QVERIFY(!f.model->progressDialog);
 }
 
 QTEST_MAIN(TestTableViewTransform)
