@@ -2133,6 +2133,10 @@ private:
     QPointer<CompareColumnsWindow> compareColumnsWindow;
     QPointer<TableView> compareTableA;
     QPointer<TableView> compareTableB;
+    // The sides' addresses, compared while a table is being destroyed: its guarded pointer
+    // cannot be read then, as that casts an object that is no longer a table.
+    const QObject *compareAddressA = nullptr;
+    const QObject *compareAddressB = nullptr;
     int compareBaseUndoIndexA = 0;
     int compareBaseUndoIndexB = 0;
     QMetaObject::Connection compareConnectionA;

@@ -221,6 +221,9 @@ void CodeEditor::setHighlighter(StyleSyntaxHighlighter *highlighter)
     if (currentHighlighter)
         currentHighlighter->setDocument(nullptr);
     currentHighlighter = highlighter;
+    // A highlighter handed over without an owner lives as long as the editor.
+    if (currentHighlighter && !currentHighlighter->parent())
+        currentHighlighter->setParent(this);
     if (currentHighlighter) {
         // The scheme first, so the first highlighting pass already has its colours.
         currentHighlighter->setSyntaxStyle(currentSyntaxStyle);

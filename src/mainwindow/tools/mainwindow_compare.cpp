@@ -178,6 +178,7 @@ void MainWindow::rememberCompareSource(bool isA, TableView *view)
     disconnect(connection);
     connection = {};
     table = view;
+    (isA ? compareAddressA : compareAddressB) = view;
     const int index = view->undoHistory() ? view->undoHistory()->index() : 0;
     (isA ? compareBaseUndoIndexA : compareBaseUndoIndexB) = index;
     recordCompareUndoIndex(view, index);
@@ -454,17 +455,18 @@ void MainWindow::removeTableFromCompareColumns(TableView *view)
         return;
     // While a table's destruction is announced its guarded pointer already reads null, so a
     // side whose table is gone is dropped as well.
-    const auto dropSide = [view](QPointer<TableView> &table, QMetaObject::Connection &connection,
-                                 int &base) {
-        if (table && table != view)
+    const auto dropSide = [view](QPointer<TableView> &table, const QObject *&address,
+                                 QMetaObject::Connection &connection, int &base) {
+        if (!table.isNull() && address != view)
             return;
         disconnect(connection);
         connection = {};
         table = nullptr;
+        address = nullptr;
         base = 0;
     };
-    dropSide(compareTableA, compareConnectionA, compareBaseUndoIndexA);
-    dropSide(compareTableB, compareConnectionB, compareBaseUndoIndexB);
+    dropSide(compareTableA, compareAddressA, compareConnectionA, compareBaseUndoIndexA);
+    dropSide(compareTableB, compareAddressB, compareConnectionB, compareBaseUndoIndexB);
     if (compareUndoIndexByTable.remove(view))
         disconnect(view, &QObject::destroyed, &compareTracker, nullptr);
     std::erase(compareChangeLog, view);
@@ -539,6 +541,8 @@ void MainWindow::onCompareColumnsWindowClosed()
     compareConnectionB = {};
     compareTableA = nullptr;
     compareTableB = nullptr;
+    compareAddressA = nullptr;
+    compareAddressB = nullptr;
     compareBaseUndoIndexA = 0;
     compareBaseUndoIndexB = 0;
     // The tables' destruction no longer concerns the bookkeeping.
