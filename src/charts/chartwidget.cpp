@@ -401,23 +401,30 @@ bool ChartWidget::takesResult(AwaitedResult kind, quint64 requestId)
     return !model.isNull();
 }
 
+bool ChartWidget::startFinishedComputation(bool completed)
+{
+    const bool pending = recomputePending;
+    recomputePending = false;
+    if (completed) {
+        halted = false;
+        return true;
+    }
+    // A stop that made way for a newer request is no halt: that request runs now.
+    if (pending) {
+        requestChartData();
+    } else {
+        halted = true;
+        showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget", "Chart Rendering was Halted."), true);
+    }
+    return false;
+}
+
 void ChartWidget::onChartDataComputationFinished(bool completed, ChartDataComputationResult result)
 {
     if (!takesResult(AwaitedResult::ChartData, result.requestId))
         return;
-    if (!completed) {
-        const bool pending = recomputePending;
-        recomputePending = false;
-        if (pending) {
-            requestChartData();
-        } else {
-            halted = true;
-            showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget", "Chart Rendering was Halted."), true);
-        }
+    if (!startFinishedComputation(completed))
         return;
-    }
-    recomputePending = false;
-    halted = false;
     configuration = result.configuration;
     resetAxisTitles = result.resetAxisTitles;
     canvas->setDataPointCount(clampedCount(result.totalDataPoints));
@@ -461,19 +468,8 @@ void ChartWidget::onHistogramDataComputationFinished(bool completed,
 {
     if (!takesResult(AwaitedResult::Histogram, result.requestId))
         return;
-    if (!completed) {
-        const bool pending = recomputePending;
-        recomputePending = false;
-        if (pending) {
-            requestChartData();
-        } else {
-            halted = true;
-            showMessagePanel(QT_TRANSLATE_NOOP("ChartWidget", "Chart Rendering was Halted."), true);
-        }
+    if (!startFinishedComputation(completed))
         return;
-    }
-    recomputePending = false;
-    halted = false;
     configuration = result.configuration;
     resetAxisTitles = result.resetAxisTitles;
     canvas->setDataPointCount(clampedCount(result.totalDataPoints));

@@ -129,6 +129,9 @@ private:
     // Whether a chart or histogram answer is the one the tab waits for; an older one is only
     // counted.
     bool takesResult(AwaitedResult kind, quint64 requestId);
+    // The part both computations' ends share: false for one that did not complete, which
+    // either starts the request waiting behind it or shows the halt.
+    bool startFinishedComputation(bool completed);
     std::shared_ptr<const ChartTableSource> tableSource() const;
     // Runs the window modally and deletes it.
     void runExportWindow(ChartExportWindow *window);
