@@ -1,7 +1,8 @@
 // Snapshot benchmark: the snapshot of a generated table with a source file after scattered
 // edits (header and body of changes; the source file is its own baseline), and the standalone
-// copy of a document without a file (header plus every cell written quoted). Both run through
-// a table view's recovery manager, as the policy writes them. Writing is one thread's work.
+// copy of a document without a file (header plus every cell written quoted, the lines built on
+// the pool, with every thread and with one). Both run through a table view's recovery manager,
+// as the policy writes them.
 // Then the table with a source is restored from its snapshot as after an improper end (source
 // loaded, hashed against the snapshot, the body's changes applied) and written out as the
 // recovery window writes a recovered file, once with every thread of the pool and once with one.
@@ -167,22 +168,26 @@ int main(int argc, char *argv[])
         const QString source = folder.path() + QLatin1String("/unsaved.csv");
         if (!generate(source, unsavedMib))
             return 1;
-        std::unique_ptr<TableView> view = openView(source);
-        // The table forgets its file and so becomes a document without one.
-        view->tableModel()->setFilePath(QString());
-        QFile::remove(source);
-        QElapsedTimer timer;
-        timer.start();
-        QString error;
-        if (!view->recovery()->snapshotNow(&error)) {
-            std::fprintf(stderr, "standalone snapshot failed: %s\n", qPrintable(error));
-            return 1;
+        for (const int threads : { 0, 1 }) {
+            std::unique_ptr<TableView> view = openView(source);
+            // The table forgets its file and so becomes a document without one.
+            view->tableModel()->setFilePath(QString());
+            ThreadPool::setThreadLimit(threads);
+            std::printf("threads %d\n", ThreadPool::threadCount());
+            QElapsedTimer timer;
+            timer.start();
+            QString error;
+            if (!view->recovery()->snapshotNow(&error)) {
+                std::fprintf(stderr, "standalone snapshot failed: %s\n", qPrintable(error));
+                return 1;
+            }
+            const qint64 ms = timer.elapsed();
+            const QString standalone = readSnapshotHeader(view->recovery()->record().snapshot)
+                                           .value(QLatin1String("standalone_file"))
+                                           .toString();
+            report("  standalone copy of the unsaved table", QFileInfo(standalone).size(), ms);
         }
-        const qint64 ms = timer.elapsed();
-        const QString standalone = readSnapshotHeader(view->recovery()->record().snapshot)
-                                       .value(QLatin1String("standalone_file"))
-                                       .toString();
-        report("standalone copy of the unsaved table", QFileInfo(standalone).size(), ms);
+        ThreadPool::setThreadLimit(0);
     }
     return 0;
 }
