@@ -1,15 +1,23 @@
 // Snapshot benchmark: the snapshot of a generated table with a source file after scattered
 // edits (header and body of changes; the source file is its own baseline), and the standalone
-// copy of a document without a file (header plus every cell written quoted). Both run through
-// a table view's recovery manager, as the policy writes them. Writing is one thread's work.
+// copy of a document without a file (header plus every cell written quoted, the lines built on
+// the pool, with every thread and with one). Both run through a table view's recovery manager,
+// as the policy writes them.
+// Then the table with a source is restored from its snapshot as after an improper end (source
+// loaded, hashed against the snapshot, the body's changes applied) and written out as the
+// recovery window writes a recovered file, once with every thread of the pool and once with one.
 // Usage: zbrx_bench_snapshot [--mib N] [--unsaved-mib N] [--edits N]
 
 #include "benchsupport.h"
 #include "core/recoveryarchive.h"
+#include "core/recoveryerror.h"
+#include "core/threadpool.h"
 #include "csvgenerator.h"
 #include "recovery/recoverymanager.h"
+#include "recovery/recoveryrestore.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/streameditdatacontainer.h"
 #include "table/view/tableview.h"
 
 #include <QApplication>
@@ -18,6 +26,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <climits>
 #include <cstdio>
@@ -56,6 +65,34 @@ std::unique_ptr<TableView> openView(const QString &path)
     view->setModel(model);
     view->recovery()->setEnabled(true);
     return view;
+}
+
+// What the recovery window does with the snapshot of a table with a source: the restore into
+// the Stream Edit storage it writes from, then the recovered file itself.
+bool restoreAndWrite(const RecoveryRecord &record, const QString &target, int threads)
+{
+    ThreadPool::setThreadLimit(threads);
+    std::printf("threads %d\n", ThreadPool::threadCount());
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            StreamEditDataContainer container;
+            container.fileHandlingMode = STREAM_EDIT;
+            QTemporaryFile unpacked;
+            restoreSnapshot(record, container, unpacked, {});
+        }
+        report("  restore (load, hash, body)", QFileInfo(record.source).size(), timer.elapsed());
+        timer.restart();
+        RecoveryManager::writeRecoveredFile(record, target, {});
+        report("  writeRecoveredFile (restore and write)", QFileInfo(target).size(),
+               timer.elapsed());
+    } catch (const RecoveryError &error) {
+        std::fprintf(stderr, "restore failed: %s\n", qPrintable(error.message()));
+        return false;
+    }
+    QFile::remove(target);
+    return true;
 }
 
 } // namespace
@@ -111,28 +148,46 @@ int main(int argc, char *argv[])
             return 1;
         report("second snapshot (source digest known)",
                QFileInfo(view->recovery()->record().snapshot).size(), timer.elapsed());
+
+        // The program ends improperly: the snapshot outlives the table, which a normal close
+        // would discard with it.
+        RecoveryRecord record = view->recovery()->record();
+        const QString kept = folder.path() + QLatin1String("/kept.zbrx-recovery");
+        if (!QFile::copy(record.snapshot, kept))
+            return 1;
+        view.reset();
+        record.snapshot = kept;
+        std::printf("restoring the table with a source\n");
+        const QString target = folder.path() + QLatin1String("/recovered.csv");
+        if (!restoreAndWrite(record, target, 0) || !restoreAndWrite(record, target, 1))
+            return 1;
+        ThreadPool::setThreadLimit(0);
     }
 
     {
         const QString source = folder.path() + QLatin1String("/unsaved.csv");
         if (!generate(source, unsavedMib))
             return 1;
-        std::unique_ptr<TableView> view = openView(source);
-        // The table forgets its file and so becomes a document without one.
-        view->tableModel()->setFilePath(QString());
-        QFile::remove(source);
-        QElapsedTimer timer;
-        timer.start();
-        QString error;
-        if (!view->recovery()->snapshotNow(&error)) {
-            std::fprintf(stderr, "standalone snapshot failed: %s\n", qPrintable(error));
-            return 1;
+        for (const int threads : { 0, 1 }) {
+            std::unique_ptr<TableView> view = openView(source);
+            // The table forgets its file and so becomes a document without one.
+            view->tableModel()->setFilePath(QString());
+            ThreadPool::setThreadLimit(threads);
+            std::printf("threads %d\n", ThreadPool::threadCount());
+            QElapsedTimer timer;
+            timer.start();
+            QString error;
+            if (!view->recovery()->snapshotNow(&error)) {
+                std::fprintf(stderr, "standalone snapshot failed: %s\n", qPrintable(error));
+                return 1;
+            }
+            const qint64 ms = timer.elapsed();
+            const QString standalone = readSnapshotHeader(view->recovery()->record().snapshot)
+                                           .value(QLatin1String("standalone_file"))
+                                           .toString();
+            report("  standalone copy of the unsaved table", QFileInfo(standalone).size(), ms);
         }
-        const qint64 ms = timer.elapsed();
-        const QString standalone = readSnapshotHeader(view->recovery()->record().snapshot)
-                                       .value(QLatin1String("standalone_file"))
-                                       .toString();
-        report("standalone copy of the unsaved table", QFileInfo(standalone).size(), ms);
+        ThreadPool::setThreadLimit(0);
     }
     return 0;
 }

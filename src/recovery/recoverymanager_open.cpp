@@ -47,8 +47,8 @@ QString containerPath(RecoveryManager *manager)
 
 } // namespace
 
-bool RecoveryManager::openUnsaved(RecoveryWindowHostInterface *window,
-                                  const RecoveryRecord &record, QString *error, bool *cancelled)
+bool RecoveryManager::openUnsaved(RecoveryWindowHostInterface *window, const RecoveryRecord &record,
+                                  QString *error, bool *cancelled)
 {
     if (error)
         error->clear();
@@ -130,9 +130,9 @@ void RecoveryManager::openRecoveredFile(RecoveryWindowHostInterface *window, con
         if (parameters.isEmpty())
             parameters = header.value(QLatin1String("source_format")).toObject();
     }
-    QString delimiter = parameters.value(QLatin1String(recovered ? "delimiter_save"
-                                                                 : "delimiter_open"))
-                            .toString();
+    QString delimiter
+        = parameters.value(QLatin1String(recovered ? "delimiter_save" : "delimiter_open"))
+              .toString();
     if (delimiter.isEmpty())
         delimiter = QStringLiteral(",");
     ExtensionData data;
@@ -143,8 +143,8 @@ void RecoveryManager::openRecoveredFile(RecoveryWindowHostInterface *window, con
     data.encoding = EncodingType(intOf(parameters, "encoding", 0));
     data.parsingStandard = ParsingStandard(intOf(parameters, "parsing_standard", 0));
 
-    RecoveryViewInterface *view = window->recoveryOpenFileWithParameters(
-        path, window->recoveryFileHandlingMode(), data);
+    RecoveryViewInterface *view
+        = window->recoveryOpenFileWithParameters(path, window->recoveryFileHandlingMode(), data);
     TableModel *model = view ? view->recoveryModel() : nullptr;
     if (!model)
         return;

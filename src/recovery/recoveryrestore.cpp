@@ -62,8 +62,7 @@ void loadDataFile(EditableDataContainer &container, const QString &path,
 } // namespace
 
 QJsonObject restoreSnapshot(const RecoveryRecord &record, EditableDataContainer &container,
-                            QTemporaryFile &temporaryFile,
-                            const RecoveryProgressCallback &progress)
+                            QTemporaryFile &temporaryFile, const RecoveryProgressCallback &progress)
 {
     QFile snapshot(record.snapshot);
     if (!snapshot.open(QIODevice::ReadOnly))

@@ -28,7 +28,8 @@ bool showRecoveryWindowIfNeeded(QWidget *window, bool atStartup)
         if (atStartup && (records.isEmpty() || !RecoveryManager::showAtStartup()))
             return false;
     } catch (const RecoveryError &error) {
-        MsgBox::showMessage(window, QCoreApplication::translate("RecoveryManager", "Recovery Window"),
+        MsgBox::showMessage(window,
+                            QCoreApplication::translate("RecoveryManager", "Recovery Window"),
                             error.message().toHtmlEscaped(), QMessageBox::Ok);
         return false;
     }

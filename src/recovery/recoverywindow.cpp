@@ -44,7 +44,9 @@ QString windowTitleText()
 } // namespace
 
 RecoveryWindow::RecoveryWindow(RecoveryWindowHostInterface *windowHost, QWidget *parent)
-    : QDialog(parent), hostObject(dynamic_cast<QObject *>(windowHost)), host(windowHost)
+    : QDialog(parent)
+    , hostObject(dynamic_cast<QObject *>(windowHost))
+    , host(windowHost)
 {
     setWindowTitle(windowTitleText());
     setObjectName(QStringLiteral("recovery_window"));
@@ -97,7 +99,8 @@ RecoveryWindow::RecoveryWindow(RecoveryWindowHostInterface *windowHost, QWidget 
     header->setSectionResizeMode(2, QHeaderView::Stretch);
     header->setSectionResizeMode(3, QHeaderView::Fixed);
     fileTable->setColumnWidth(
-        3, QFontMetrics(fileTable->font()).horizontalAdvance(QStringLiteral("2026-11-02 12:59:59 PM"))
+        3,
+        QFontMetrics(fileTable->font()).horizontalAdvance(QStringLiteral("2026-11-02 12:59:59 PM"))
             + 20);
     layout->addWidget(fileTable, 1);
     layout->addWidget(makeSeparator());
@@ -116,8 +119,8 @@ RecoveryWindow::RecoveryWindow(RecoveryWindowHostInterface *windowHost, QWidget 
         const char *text;
         const char *tip;
     } actions[] = {
-        { ReplaceSaved,
-          QT_TR_NOOP("Keep the recovered version only. Delete the last saved file."), "" },
+        { ReplaceSaved, QT_TR_NOOP("Keep the recovered version only. Delete the last saved file."),
+          "" },
         { DiscardSnapshot,
           QT_TR_NOOP("Keep the last saved version only. Delete its recovery snapshot."), "" },
         { KeepBothRenameSaved,
@@ -267,9 +270,9 @@ void RecoveryWindow::populate(const QHash<QString, QString> &notes, const QStrin
     fileTable->setRowCount(0);
 
     const DateOrderingType ordering = hostObject ? host->recoveryDateOrdering() : MDY;
-    const QString pattern = (ordering == DMY     ? QStringLiteral("dd-MM-yyyy")
-                             : ordering == YMD ? QStringLiteral("yyyy-MM-dd")
-                                               : QStringLiteral("MM-dd-yyyy"))
+    const QString pattern = (ordering == DMY       ? QStringLiteral("dd-MM-yyyy")
+                                 : ordering == YMD ? QStringLiteral("yyyy-MM-dd")
+                                                   : QStringLiteral("MM-dd-yyyy"))
         + QStringLiteral(" h:mm:ss AP");
 
     for (const RecoveryRecord &record : std::as_const(records)) {
@@ -291,8 +294,8 @@ void RecoveryWindow::populate(const QHash<QString, QString> &notes, const QStrin
         const bool unsaved = record.source.isEmpty();
         const QString name = unsaved ? QFileInfo(record.snapshot).completeBaseName()
                                      : QFileInfo(record.source).fileName();
-        const QString folder = unsaved ? tr("(unsaved document)")
-                                       : QFileInfo(record.source).absolutePath();
+        const QString folder
+            = unsaved ? tr("(unsaved document)") : QFileInfo(record.source).absolutePath();
         const auto withNote = [&note](const QString &tip) {
             return note.isEmpty() ? tip : tip + QStringLiteral("\n\n") + note;
         };
@@ -365,9 +368,9 @@ void RecoveryWindow::updateControls()
     }
     {
         const QSignalBlocker blocker(selectAll);
-        selectAll->setCheckState(checkedRows == 0             ? Qt::Unchecked
-                                 : checkedRows == enabledRows ? Qt::Checked
-                                                              : Qt::PartiallyChecked);
+        selectAll->setCheckState(checkedRows == 0                 ? Qt::Unchecked
+                                     : checkedRows == enabledRows ? Qt::Checked
+                                                                  : Qt::PartiallyChecked);
         selectAll->setEnabled(enabledRows > 0);
     }
     savedPanel->setVisible(anySaved);
@@ -394,11 +397,11 @@ void RecoveryWindow::adjustRowHeights()
             if (!item)
                 continue;
             const QRect bounds(0, 0, qMax(fileTable->columnWidth(column) - 10, 1), 100000);
-            height = qMax(height, metrics
-                                      .boundingRect(bounds,
-                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                    item->text())
-                                      .height());
+            height = qMax(height,
+                          metrics
+                              .boundingRect(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                            item->text())
+                              .height());
         }
         fileTable->setRowHeight(row, height + 20);
     }
@@ -410,7 +413,7 @@ void RecoveryWindow::applyTheme()
     if (hostObject) {
         theme = host->recoveryTheme();
     } else {
-        theme.setTheme(QStringLiteral("Light"));
+        theme.applyLightPalette(false);
         const QString name = qApp->property("zbrx_theme_name").toString();
         if (!name.isEmpty())
             theme.setTheme(name);
@@ -443,8 +446,8 @@ void RecoveryWindow::recordError(const RecoveryRecord &record, const QString &te
 {
     errors.insert(record.id, text);
     if (firstError.isEmpty()) {
-        const QString file = QFileInfo(record.source.isEmpty() ? record.snapshot : record.source)
-                                 .fileName();
+        const QString file
+            = QFileInfo(record.source.isEmpty() ? record.snapshot : record.source).fileName();
         firstError = tr("%1: %2").arg(file, text);
     }
 }
@@ -561,7 +564,8 @@ void RecoveryWindow::apply()
             break;
     }
 
-    QString summary = tr("Applied to %1 of %2 selected items.").arg(successes).arg(selections.size());
+    QString summary
+        = tr("Applied to %1 of %2 selected items.").arg(successes).arg(selections.size());
     if (cancelled)
         summary += QLatin1Char('\n') + tr("Recovery was canceled.");
     if (!firstError.isEmpty())
@@ -628,9 +632,8 @@ void RecoveryWindow::carryOut(const RecoverySelection &selection, bool withRecov
 
     const RecoveryTask task = [&](const RecoveryProgressCallback &progress) {
         if (action != DiscardSnapshot) {
-            const bool gz = QFileInfo(target).suffix().compare(QLatin1String("gz"),
-                                                               Qt::CaseInsensitive)
-                == 0;
+            const bool gz
+                = QFileInfo(target).suffix().compare(QLatin1String("gz"), Qt::CaseInsensitive) == 0;
             QString temporaryPath;
             {
                 QTemporaryFile reserve(QFileInfo(target).absolutePath()
@@ -651,7 +654,8 @@ void RecoveryWindow::carryOut(const RecoverySelection &selection, bool withRecov
                     throw RecoveryError(tr("The destination already exists: %1").arg(target));
                 preserved = taggedSiblingPath(target, QStringLiteral("before_recovery"));
                 if (!QFile::rename(target, preserved))
-                    throw RecoveryError(tr("Could not preserve the last saved file: %1").arg(target));
+                    throw RecoveryError(
+                        tr("Could not preserve the last saved file: %1").arg(target));
             }
             if (!QFile::rename(temporaryPath, target)) {
                 if (!preserved.isEmpty())
@@ -671,8 +675,8 @@ void RecoveryWindow::carryOut(const RecoverySelection &selection, bool withRecov
         if (!RecoveryManager::discardRecord(record, &discardError))
             throw RecoveryError(discardError);
     };
-    const QString label = action == DiscardSnapshot ? tr("Deleting recovery files...")
-                                                    : tr("Recovering file...");
+    const QString label
+        = action == DiscardSnapshot ? tr("Deleting recovery files...") : tr("Recovering file...");
     if (!RecoveryManager::runTask(this, label, task, &error, &userCancelled)) {
         if (userCancelled)
             cancelled = true;

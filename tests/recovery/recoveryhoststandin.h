@@ -53,8 +53,8 @@ public:
     void recoverySetActiveTable(RecoveryViewInterface *view) override { active = view; }
     bool recoveryCloseFile(RecoveryViewInterface *view) override
     {
-        const auto found = std::find_if(views.begin(), views.end(),
-                                        [view](TableView *v) { return v == view; });
+        const auto found
+            = std::find_if(views.begin(), views.end(), [view](TableView *v) { return v == view; });
         if (!keepsTablesOpen && found != views.end()) {
             delete *found;
             views.erase(found);

@@ -13,9 +13,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 // A view whose cell-editor flag a test can raise.
 class EditingView : public TableView
@@ -86,10 +87,19 @@ public:
         setEnabled(true);
     }
 
-    // Closed normally: the view and with it its manager go.
+    // A second view of the same file, as another window holds it; the earlier one stays open
+    // until the fixture closes.
+    void openAgain(FileHandlingModeType mode)
+    {
+        earlier.push_back(std::move(view));
+        open(mode);
+    }
+
+    // Closed normally: the views and with them their managers go.
     void close()
     {
         view.reset();
+        earlier.clear();
         model = nullptr;
     }
 
@@ -183,5 +193,6 @@ public:
     QString path;
     TableModel *model = nullptr;
     std::unique_ptr<EditingView> view;
+    std::vector<std::unique_ptr<EditingView>> earlier;
     int edits = 0;
 };

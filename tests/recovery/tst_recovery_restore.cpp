@@ -354,8 +354,8 @@ void TestRecoveryRestore::openedFileTakesRecordedParameters()
     QJsonObject header {
         { "format", QJsonObject { { "delimiter_save", ";" }, { "delimiter_open", "," } } },
         { "source_format",
-          QJsonObject { { "delimiter_open", ":" }, { "delimiter_save", ";" },
-                        { "line_ending", 0 } } },
+          QJsonObject {
+              { "delimiter_open", ":" }, { "delimiter_save", ";" }, { "line_ending", 0 } } },
     };
     if (withLastSaved)
         header.insert("last_saved_format",

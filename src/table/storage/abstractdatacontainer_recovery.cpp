@@ -3,6 +3,9 @@
 #include "core/recoveryerror.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/csvwriter.h"
+#include "table/storage/savelineblocks.h"
+#include "table/storage/sourcewindow.h"
+#include "table/storage/storagereadhold.h"
 
 #include <QIODevice>
 
@@ -62,27 +65,47 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
     const int cells = transposed ? rowCount() : colCount();
     const CharVec delimiter
         = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(",")) : encodedDelimiterSave;
-    CharVec line;
-    for (int i = 0; i < lines; ++i) {
-        if (quoteAll) {
-            line.clear();
-            for (int j = 0; j < cells; ++j) {
-                if (j > 0)
-                    append(line, delimiter);
-                const CharVec cell = transposed ? cellBytes(j, i) : cellBytes(i, j);
-                append(line, encodedQuote);
-                // Unit-aligned: in UTF-16 the bytes of two characters can spell a quote.
-                CsvWriter::appendReplacingAll(line, cell.data(), qint64(cell.size()), encodedQuote,
-                                              encodedDoubledQuote, codeUnitSize);
-                append(line, encodedQuote);
+    // As in a save, the lines are built on the pool and this thread writes them in order.
+    int lastPercent = 0;
+    SaveLineBlocks::run(
+        lines, {},
+        [&](CharVec &line, int i) {
+            if (quoteAll) {
+                line.clear();
+                for (int j = 0; j < cells; ++j) {
+                    if (j > 0)
+                        append(line, delimiter);
+                    const CharVec cell = transposed ? cellBytes(j, i) : cellBytes(i, j);
+                    append(line, encodedQuote);
+                    // Unit-aligned: in UTF-16 the bytes of two characters can spell a quote.
+                    CsvWriter::appendReplacingAll(line, cell.data(), qint64(cell.size()),
+                                                  encodedQuote, encodedDoubledQuote, codeUnitSize);
+                    append(line, encodedQuote);
+                }
+                append(line, encodedLF);
+            } else if (transposed) {
+                colCsvBytes(line, i, 2, {});
+            } else {
+                rowCsvBytes(line, i, 2, {});
             }
-            append(line, encodedLF);
-        } else if (transposed) {
-            colCsvBytes(line, i, 2, {});
-        } else {
-            rowCsvBytes(line, i, 2, {});
-        }
-        writeChunked(device, line, progress);
-        report(progress, int(qint64(i + 1) * 100 / lines));
-    }
+            return true;
+        },
+        [&](const SaveLineBlocks::Block &block) {
+            writeChunked(device, block.bytes, progress);
+            for (const int index : block.lines) {
+                const int percent = int(qint64(index + 1) * 100 / lines);
+                if (percent > lastPercent) {
+                    lastPercent = percent;
+                    report(progress, percent);
+                }
+            }
+            return true;
+        },
+        [this](const std::function<void()> &build) {
+            // A storage that reads its cells from its file would otherwise seek and read once
+            // per cell; it is read through one window per block, under one read lock.
+            const StorageReadHold hold(this);
+            const SourceWindow window(this);
+            build();
+        });
 }

@@ -987,7 +987,8 @@ void TestRecoveryState::writeCsvNormalFormAndCancel()
             return true;
         },
         true);
-    QCOMPARE(reports, (QList<int> { -1, 50, -1, 100 }));
+    // The lines go out in blocks; each percent is told once, after the bytes that reach it.
+    QCOMPARE(reports, (QList<int> { -1, 50, 100 }));
 
     QBuffer stopped;
     stopped.open(QIODevice::WriteOnly);

@@ -1,7 +1,8 @@
 // The save builds its lines in blocks on the pool: the bytes written must be those of a save
 // on one thread whatever the blocks, for every storage, standard and encoding family, with
 // edits, a sorted order, left-out rows and columns, trailing delimiters, a mark and a
-// transposed table. Each table is random from a printed seed.
+// transposed table. The whole-table write of recovery snapshots and recovered files builds its
+// lines the same way and is held to the same. Each table is random from a printed seed.
 
 #include "storage_roundtrip.h"
 #include "support/threadcounts.h"
@@ -9,6 +10,7 @@
 #include "core/utilities_fileparams.h"
 #include "table/storage/abstractdatacontainer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +170,10 @@ void TestStorageParallelSave::sameBytes()
             storage->setSaveWithTrailingDelimiters(shape.trailing);
             storage->writeBom = shape.bom;
             storage->setLineEnding(LineEndingType(shape.lineEnding));
+            // Before the save, which Stream Edit follows with a load of the saved file.
+            QBuffer recoveryCopy;
+            recoveryCopy.open(QIODevice::WriteOnly);
+            storage->writeCsv(recoveryCopy, shape.transposed, {}, shapeNumber == 3);
             const QString path
                 = dir.filePath(QStringLiteral("save-%1-%2.csv").arg(shapeNumber).arg(++saveNumber));
             const bool saved
@@ -175,7 +181,8 @@ void TestStorageParallelSave::sameBytes()
             const QByteArray where = "seed " + QByteArray::number(seed) + ", shape "
                 + QByteArray::number(shapeNumber) + ": ";
             return QStringList { QString::fromLatin1(where + (saved ? "saved" : "failed")),
-                                 QString::fromLatin1(where + readAll(path).toHex()) };
+                                 QString::fromLatin1(where + readAll(path).toHex()),
+                                 QString::fromLatin1(where + recoveryCopy.data().toHex()) };
         });
         if (QTest::currentTestFailed())
             return;
