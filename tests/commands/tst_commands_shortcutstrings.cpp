@@ -90,11 +90,13 @@ private Q_SLOTS:
             << "ctrl+k,shift"
             << QStringList { "\"ctrl+k,shift\": a stroke of modifiers alone cannot be pressed" };
         QTest::newRow("five strokes")
-            << "a,b,c,d,e" << QStringList { "\"a,b,c,d,e\": a key sequence holds at most 4 strokes" };
+            << "a,b,c,d,e"
+            << QStringList { "\"a,b,c,d,e\": a key sequence holds at most 4 strokes" };
         QTest::newRow("an empty stroke")
             << "ctrl+k," << QStringList { "\"ctrl+k,\": one of its strokes is empty" };
         QTest::newRow("no key, folded and trimmed, in order")
-            << " Bogus |ctrl+" << QStringList { "\"bogus\": it names no key", "\"ctrl+\": it names no key" };
+            << " Bogus |ctrl+"
+            << QStringList { "\"bogus\": it names no key", "\"ctrl+\": it names no key" };
     }
 
     void shortcutStringRefusals()

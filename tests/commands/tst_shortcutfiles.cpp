@@ -123,33 +123,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::newRow("(none) means no shortcut") << "(none)"
                                                   << "" << true << ""
-                                                  << "(none)" << "";
+                                                  << "(none)"
+                                                  << "";
         QTest::newRow("empty cell means the default") << ""
                                                       << "Ctrl+D" << false << "Ctrl+D"
-                                                      << "" << "";
+                                                      << ""
+                                                      << "";
         QTest::newRow("alternatives trimmed, enter twinned")
             << "\" ctrl+x | enter \""
             << "ctrl+x | enter" << true << "Ctrl+X|Enter|Return"
-            << "ctrl+x | enter" << "";
+            << "ctrl+x | enter"
+            << "";
         QTest::newRow("unusable text keeps the default")
             << "ctrl+nosuchkey"
             << "Ctrl+D" << false << "Ctrl+D"
-            << "" << R"(Shortcuts\.csv: the shortcut of DoCommand leaves out "ctrl\+nosuchkey": it names no key$)";
+            << ""
+            << R"(Shortcuts\.csv: the shortcut of DoCommand leaves out "ctrl\+nosuchkey": it names no key$)";
         QTest::newRow("modifiers alone keep the default")
             << "ctrl+shift"
             << "Ctrl+D" << false << "Ctrl+D"
-            << "" << R"(DoCommand leaves out "ctrl\+shift": a stroke of modifiers alone cannot be pressed$)";
+            << ""
+            << R"(DoCommand leaves out "ctrl\+shift": a stroke of modifiers alone cannot be pressed$)";
         QTest::newRow("a chord past four strokes keeps the default")
             << "\"a,b,c,d,e\""
             << "Ctrl+D" << false << "Ctrl+D"
-            << "" << R"(DoCommand leaves out "a,b,c,d,e": a key sequence holds at most 4 strokes$)";
+            << ""
+            << R"(DoCommand leaves out "a,b,c,d,e": a key sequence holds at most 4 strokes$)";
         QTest::newRow("the usable alternative stays, the other is named")
             << "ctrl+shift|f7"
             << "ctrl+shift|f7" << true << "F7"
-            << "ctrl+shift|f7" << R"(DoCommand leaves out "ctrl\+shift": a stroke)";
+            << "ctrl+shift|f7"
+            << R"(DoCommand leaves out "ctrl\+shift": a stroke)";
         QTest::newRow("default chosen explicitly stays in the file") << "Ctrl+D"
                                                                      << "Ctrl+D" << true << "Ctrl+D"
-                                                                     << "Ctrl+D" << "";
+                                                                     << "Ctrl+D"
+                                                                     << "";
     }
 
     void coreFileIsRead()
@@ -269,9 +277,10 @@ private Q_SLOTS:
         const QString path = pluginShortcutsFilePath(QStringLiteral("plugin.tool"));
         QFETCH(bool, warned);
         if (warned)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("Shortcuts\\.csv: the shortcut of "
-                                                                   "RunCommand leaves out")));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("Shortcuts\\.csv: the shortcut of "
+                                                  "RunCommand leaves out")));
         QVERIFY(writePreferenceText(
             path, QStringLiteral("Stable ID,User Shortcut\nRunCommand,%1\n").arg(cell)));
         CommandTable table = emptyCommandTable();

@@ -175,11 +175,14 @@ private Q_SLOTS:
 
 void TestPythonTerminal::init()
 {
-    static const QSet<QByteArray> withoutInterpreter {
-        "split", "markerSplitAtEveryPosition", "exitWordWithoutInterpreter",
-        "hostMessagesGoAboveThePrompt", "pasteJoinsLinesAndTabIsText", "missingInterpreter",
-        "contextMenuEntries", "saveOutputFailure"
-    };
+    static const QSet<QByteArray> withoutInterpreter { "split",
+                                                       "markerSplitAtEveryPosition",
+                                                       "exitWordWithoutInterpreter",
+                                                       "hostMessagesGoAboveThePrompt",
+                                                       "pasteJoinsLinesAndTabIsText",
+                                                       "missingInterpreter",
+                                                       "contextMenuEntries",
+                                                       "saveOutputFailure" };
     if (interpreter().isEmpty() && !withoutInterpreter.contains(QTest::currentTestFunction()))
         QSKIP("python3 is not installed: the cases that talk to an interpreter need it");
 }
