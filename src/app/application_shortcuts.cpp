@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include "commands/commanddisplayname.h"
-#include "commands/shortcutparsing.h"
 #include "mainwindow/mainwindow.h"
 #include "plugins/plugininterfaces.h"
 #include "plugins/pluginmanager.h"
@@ -22,14 +21,14 @@ QString applicationText(const char *text)
 
 void Application::onShortcutUpdated(const Command &command)
 {
-    const QList<QKeySequence> keys = parseShortcutString(command.shortcut);
     const auto found = commandTable.keyIndex.constFind(command.key());
     if (found != commandTable.keyIndex.constEnd()) {
         Command &own = commandTable.commands[std::size_t(found.value())];
         own.shortcut = command.shortcut;
         own.userShortcutSet = command.userShortcutSet;
-        if (own.action)
-            own.action->setShortcuts(keys);
+        // In this table a plug-in command's action is the plug-in's own, whose keys the
+        // windows' proxies carry: the same keys on both would silence them in its widget.
+        own.applyShortcutToAction();
     }
     const QList<QPointer<MainWindow>> windows = mainWindows;
     for (const QPointer<MainWindow> &window : windows) {

@@ -9,6 +9,7 @@
 #include "table/model/tablemodel.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +18,23 @@
 #include <utility>
 
 using namespace ShortcutsFileLayout;
+
+namespace {
+
+// A text of the shortcut file that the parser leaves out in part or whole is kept from the
+// command; the user who wrote it learns why rather than finding the key dead.
+void warnAboutRefusedShortcut(const QString &file, const QString &command, const QString &text)
+{
+    const QStringList refusals = shortcutStringRefusals(text);
+    if (refusals.isEmpty())
+        return;
+    const QString where
+        = file.isEmpty() ? QString(pluginShortcutsFileName) : QDir::toNativeSeparators(file);
+    qWarning().noquote() << QStringLiteral("%1: the shortcut of %2 leaves out %3")
+                                .arg(where, command, refusals.join(QLatin1String("; ")));
+}
+
+} // namespace
 
 void CommandTable::addCommand(const Command &command)
 {
@@ -77,6 +95,8 @@ void CommandTable::applyShortcutsTable(const TableModel &model)
         const QString text = map.value(command.stableId).trimmed();
         command.shortcut = command.defaultShortcut;
         command.userShortcutSet = !text.isEmpty();
+        if (text != noneWord)
+            warnAboutRefusedShortcut(model.filePath(), command.stableId, text);
         if (text == noneWord)
             command.shortcut.clear();
         else if (!parseShortcutString(text).isEmpty())
@@ -112,6 +132,8 @@ void CommandTable::loadPluginShortcutsFile(const QString &owner)
         if (!command.isFromPlugin(o))
             continue;
         const QString text = map.value(byFileKey ? command.fileKey() : command.name);
+        if (text != noneWord)
+            warnAboutRefusedShortcut(path, byFileKey ? command.fileKey() : command.name, text);
         if (text == noneWord)
             command.shortcut.clear();
         else if (text.trimmed().isEmpty() || parseShortcutString(text).isEmpty())

@@ -6,60 +6,119 @@
 #include <QAction>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
-// A stroke with an unknown key name reads as Qt::Key_unknown, which no key press matches, so
-// "ctrl+k,bogus" counts as no key sequence even though its text is not empty.
-bool isUsable(const QKeySequence &sequence)
+enum class Refusal { None, Blank, EmptyStroke, TooManyStrokes, ModifiersOnly, NoKey };
+
+// One alternative as the key sequence reader takes it, with why it gives no key sequence.
+struct Alternative
 {
-    if (sequence.toString(QKeySequence::PortableText).isEmpty())
-        return false;
-    // A stroke of modifiers alone ("ctrl+shift") is no key press: it could never be pressed,
-    // yet it would take the place of the default.
-    for (int i = 0; i < sequence.count(); ++i) {
-        if (sequence[i].key() == Qt::Key_unknown || ShortcutStrokes::isModifierKey(sequence[i].key()))
-            return false;
-    }
-    return true;
-}
+    // Strokes separated by ", " with the blanks around them dropped ("ctrl+k ,ctrl+b" reads as
+    // nothing otherwise), and the page down name users write ("pgdn") in Qt's spelling. Empty
+    // when a stroke is empty, or when there are more strokes than a key sequence holds.
+    QString text;
+    QKeySequence sequence;
+    Refusal refusal = Refusal::None;
+};
 
 QKeySequence sequenceOf(const QString &text)
 {
     return QKeySequence::fromString(text, QKeySequence::NativeText);
 }
 
-// One alternative in the form the key sequence reader takes: strokes separated by ", " with
-// the blanks around them dropped ("ctrl+k ,ctrl+b" reads as nothing otherwise), and the page
-// down name users write ("pgdn") in Qt's spelling. Empty when a stroke is empty, or when there
-// are more strokes than a key sequence holds.
-QString normalizedAlternative(const QString &part)
+// The part is trimmed and in small letters.
+Alternative readAlternative(const QString &part)
 {
-    const QStringList strokes = ShortcutStrokes::split(part);
-    if (strokes.size() > ShortcutStrokes::maxStrokes)
-        return QString();
-    for (const QString &stroke : strokes) {
-        if (stroke.isEmpty())
-            return QString();
+    Alternative alternative;
+    if (part.isEmpty()) {
+        alternative.refusal = Refusal::Blank;
+        return alternative;
     }
-    return strokes.join(QLatin1String(", "));
+    const QStringList strokes = ShortcutStrokes::split(part);
+    if (strokes.size() > ShortcutStrokes::maxStrokes) {
+        alternative.refusal = Refusal::TooManyStrokes;
+        return alternative;
+    }
+    for (const QString &stroke : strokes) {
+        if (stroke.isEmpty()) {
+            alternative.refusal = Refusal::EmptyStroke;
+            return alternative;
+        }
+    }
+    alternative.text = strokes.join(QLatin1String(", "));
+    alternative.sequence = sequenceOf(alternative.text);
+    // A stroke with an unknown key name reads as Qt::Key_unknown, which no key press matches, so
+    // "ctrl+k,bogus" counts as no key sequence even though its text is not empty.
+    if (alternative.sequence.toString(QKeySequence::PortableText).isEmpty()) {
+        alternative.refusal = Refusal::NoKey;
+        return alternative;
+    }
+    for (int i = 0; i < alternative.sequence.count(); ++i) {
+        const int key = alternative.sequence[i].key();
+        if (key == Qt::Key_unknown) {
+            alternative.refusal = Refusal::NoKey;
+            return alternative;
+        }
+        // A stroke of modifiers alone ("ctrl+shift") is no key press: it could never be
+        // pressed, yet it would take the place of the default.
+        if (ShortcutStrokes::isModifierKey(key)) {
+            alternative.refusal = Refusal::ModifiersOnly;
+            return alternative;
+        }
+    }
+    return alternative;
+}
+
+QStringList alternativeTexts(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('|'));
+    for (QString &part : parts)
+        part = part.trimmed().toLower();
+    return parts;
+}
+
+QString refusalReason(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::EmptyStroke:
+        return QStringLiteral("one of its strokes is empty");
+    case Refusal::TooManyStrokes:
+        return QStringLiteral("a key sequence holds at most %1 strokes")
+            .arg(ShortcutStrokes::maxStrokes);
+    case Refusal::ModifiersOnly:
+        return QStringLiteral("a stroke of modifiers alone cannot be pressed");
+    case Refusal::NoKey:
+        return QStringLiteral("it names no key");
+    case Refusal::None:
+    case Refusal::Blank:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
 
 QList<QKeySequence> parseShortcutString(const QString &text)
 {
-    QStringList parts = text.split(QLatin1Char('|'));
-    for (QString &part : parts)
-        part = normalizedAlternative(part.trimmed().toLower());
+    const QStringList raw = alternativeTexts(text);
+    std::vector<Alternative> alternatives;
+    alternatives.reserve(std::size_t(raw.size()));
+    QStringList parts;
+    for (const QString &part : raw) {
+        alternatives.push_back(readAlternative(part));
+        parts.append(alternatives.back().text);
+    }
 
     QList<QKeySequence> sequences;
     const QLatin1String enter("enter");
     const QLatin1String returnKey("return");
-    for (const QString &part : std::as_const(parts)) {
-        const QKeySequence sequence = sequenceOf(part);
-        if (!isUsable(sequence))
+    for (const Alternative &alternative : alternatives) {
+        if (alternative.refusal != Refusal::None)
             continue;
-        sequences.append(sequence);
+        const QString &part = alternative.text;
+        sequences.append(alternative.sequence);
         QString twin;
         if (part.contains(enter))
             twin = QString(part).replace(enter, returnKey);
@@ -70,6 +129,17 @@ QList<QKeySequence> parseShortcutString(const QString &text)
             sequences.append(sequenceOf(twin));
     }
     return sequences;
+}
+
+QStringList shortcutStringRefusals(const QString &text)
+{
+    QStringList refusals;
+    for (const QString &part : alternativeTexts(text)) {
+        const QString reason = refusalReason(readAlternative(part).refusal);
+        if (!reason.isEmpty())
+            refusals.append(QStringLiteral("\"%1\": %2").arg(part, reason));
+    }
+    return refusals;
 }
 
 QList<QKeySequence> commandShortcuts(const Command &command, QAction *action)

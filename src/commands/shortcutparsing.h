@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 struct Command;
@@ -12,6 +13,11 @@ struct Command;
 // way round, unless the twin is itself one of the alternatives, since keyboards send either.
 // Alternatives that are no key sequence are left out.
 QList<QKeySequence> parseShortcutString(const QString &text);
+
+// Why alternatives of a shortcut text are left out by parseShortcutString, one entry per
+// alternative that is not blank, in their order: "\"<alternative>\": <reason>". Empty when
+// nothing but blanks is left out.
+QStringList shortcutStringRefusals(const QString &text);
 
 // The key sequences an action borrowed for the command carries: its shortcut, else its default,
 // else what the action already has. A cleared shortcut therefore gets its default back, which

@@ -133,8 +133,25 @@ QProcessEnvironment TerminalProcess::processEnvironment() const
 
 void TerminalProcess::setWindowSize(int newRows, int newColumns)
 {
-    rows = qBound(1, newRows, 0xffff);
-    columns = qBound(1, newColumns, 0xffff);
+    const int boundRows = qBound(1, newRows, 0xffff);
+    const int boundColumns = qBound(1, newColumns, 0xffff);
+    if (boundRows == rows && boundColumns == columns)
+        return;
+    rows = boundRows;
+    columns = boundColumns;
+    passWindowSize();
+}
+
+void TerminalProcess::passWindowSize()
+{
+#if !defined(Q_OS_WIN)
+    if (master < 0)
+        return;
+    winsize size {};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ::ioctl(master, TIOCSWINSZ, &size);
+#endif
 }
 
 void TerminalProcess::start(QIODevice::OpenMode mode)

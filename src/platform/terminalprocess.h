@@ -34,7 +34,8 @@ public:
     // since the reader draws no escape sequences and drives no pager.
     void setProcessEnvironment(const QProcessEnvironment &environment);
     QProcessEnvironment processEnvironment() const;
-    // The terminal's size, handed to the child at each start.
+    // The terminal's size, handed to the child at each start, and to a running child at once
+    // (which then hears SIGWINCH), so a program that lays out its lines sees the new width.
     void setWindowSize(int rows, int columns);
 
     void start(QIODevice::OpenMode mode = QIODevice::ReadWrite);
@@ -83,6 +84,7 @@ private:
     void flushWrites();
     void closeTerminal();
     void signalGroup(int signalNumber);
+    void passWindowSize();
 
     QProcess *child = nullptr;
     QString nativeArgs;

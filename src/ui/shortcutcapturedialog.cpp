@@ -53,8 +53,9 @@ ShortcutCaptureDialog::ShortcutCaptureDialog(const QString &currentText, QWidget
     label->setWordWrap(true);
     layout->addWidget(label);
 
-    keyEdit = new QKeySequenceEdit(
-        QKeySequence::fromString(openedWith.toLower(), QKeySequence::NativeText), this);
+    // Read as the key caps and the command table read it, so that a pill drawn from
+    // "ctrl+k ,ctrl+b" or "pgdn" opens on those keys rather than on nothing.
+    keyEdit = new QKeySequenceEdit(shortcutAlternativeSequence(openedWith), this);
     keyEdit->setFont(uiFont(17));
     keyEdit->setMinimumHeight(38);
     keyEdit->setMinimumWidth(260);

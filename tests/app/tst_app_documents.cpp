@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void changelogFontRule_data();
     void changelogFontRule();
     void documentsAreAdapted();
+    void tutorialSortsByDoubleClick_data();
+    void tutorialSortsByDoubleClick();
     void closingKeys_data();
     void closingKeys();
     void sampleTable();
@@ -140,6 +143,35 @@ void TestAppDocuments::documentsAreAdapted()
     QVERIFY(tutorial.html.startsWith(theme.documentStyleBlock()));
     QVERIFY(tutorial.html.contains("font-size: 14px;"));
     QVERIFY(!tutorial.html.contains("font-size: 12px;"));
+}
+
+void TestAppDocuments::tutorialSortsByDoubleClick_data()
+{
+    // A click on a header selects its column; the sorting step must name the double-click. Every
+    // tutorial compiled in gets a row, so a language added later without its step here fails.
+    const QHash<QString, QString> steps {
+        { "tutorial - win, linux.html", "Double-click the header of the Income column to sort" },
+        { "tutorial - win, linux - en.html",
+          "Double-click the header of the Income column to sort" },
+        { "tutorial - win, linux - pt_BR.html",
+          QString::fromUtf8("Clique duas vezes no cabeçalho da coluna Income para ordenar") },
+    };
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("step");
+    const QStringList documents
+        = QDir(":/documents").entryList({ "tutorial - *.html" }, QDir::Files, QDir::Name);
+    QVERIFY(!documents.isEmpty());
+    for (const QString &document : documents)
+        QTest::newRow(qPrintable(document)) << document << steps.value(document);
+}
+
+void TestAppDocuments::tutorialSortsByDoubleClick()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, step);
+    QVERIFY2(!step.isEmpty(), "no sorting step is known for this tutorial");
+    const QString text = QString::fromUtf8(readAll(":/documents/" + document));
+    QVERIFY2(text.contains(step), qPrintable(text));
 }
 
 void TestAppDocuments::closingKeys_data()

@@ -10,6 +10,7 @@
 #include "support/plugincommandrows.h"
 #include "ui/msgbox.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void pluginOwnerIsComparedTrimmedAndFolded();
     void pluginShortcutIsOfferedInLoadOrderAndWrittenAnyway();
     void coreChangeGoesThroughTheWriterOnly();
+    void changedPluginKeyFiresOnceInThePluginWidget();
     void conflictTextListsEachCommandOncePerKey();
     void renamedCommandDoesNotConflictWithItsFormerEntry();
     void conflictPromptAnswers_data();
@@ -128,6 +130,55 @@ int coreChange(Application &app)
     return 0;
 }
 
+// A plug-in's panel takes the keys it is given, so that a key no shortcut takes stays in the
+// panel rather than reaching the window's table.
+class PluginPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->accept(); }
+};
+
+// The plug-in's own panel in the window holds its action, as plug-ins do; after a change of the
+// command's shortcut the new key, pressed there, must reach the plug-in once.
+int pluginWidgetKey(Application &app)
+{
+    MainWindow *window = app.currentWindow();
+    auto *panel = new PluginPanel(window);
+    panel->setFocusPolicy(Qt::StrongFocus);
+    auto *action = new QAction(QStringLiteral("Run"), panel);
+    action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+    panel->addAction(action);
+    int fired = 0;
+    QObject::connect(action, &QAction::triggered, panel, [&fired] { ++fired; });
+    Command row = pluginCommandRow(QStringLiteral("Run"), action, QStringLiteral("plugin.foo"));
+    row.stableId = QStringLiteral("run");
+    // Keys no built-in command takes, so that neither reaches the window.
+    row.shortcut = row.defaultShortcut = QStringLiteral("ctrl+alt+j");
+    withCommands(app, { row });
+
+    Command changed = row;
+    changed.shortcut = QStringLiteral("ctrl+alt+u");
+    changed.userShortcutSet = true;
+    Q_EMIT window->shortcutUpdatedSignal(changed);
+
+    QWidget *top = window->window();
+    top->show();
+    top->activateWindow();
+    say(QStringLiteral("ACTIVE %1").arg(QTest::qWaitForWindowActive(top) ? 1 : 0));
+    panel->show();
+    panel->setFocus();
+    say(QStringLiteral("FOCUS %1")
+            .arg(QTest::qWaitFor([panel] { return panel->hasFocus(); }) ? 1 : 0));
+    QTest::keyClick(panel, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    say(QStringLiteral("FIRED %1").arg(fired));
+    QTest::keyClick(panel, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+    say(QStringLiteral("OLDKEY %1").arg(fired));
+    return 0;
+}
+
 Command candidate(const QString &stableId, const QString &shortcut)
 {
     Command command = pluginRow(QStringLiteral("New"), stableId, shortcut);
@@ -191,10 +242,14 @@ int conflictEditor(Application &app)
 
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
-    return { { QStringLiteral("owners"), owners },         { QStringLiteral("persistence"), persistence },
-             { QStringLiteral("core"), coreChange },        { QStringLiteral("text"), conflictText },
-             { QStringLiteral("renamed"), renamed },        { QStringLiteral("answers"), answers },
-             { QStringLiteral("editor"), conflictEditor } };
+    return { { QStringLiteral("owners"), owners },
+             { QStringLiteral("persistence"), persistence },
+             { QStringLiteral("core"), coreChange },
+             { QStringLiteral("text"), conflictText },
+             { QStringLiteral("renamed"), renamed },
+             { QStringLiteral("answers"), answers },
+             { QStringLiteral("editor"), conflictEditor },
+             { QStringLiteral("pluginwidget"), pluginWidgetKey } };
 }
 
 using Fixture = ApplicationRunRoot;
@@ -248,6 +303,18 @@ void TestAppShortcuts::coreChangeGoesThroughTheWriterOnly()
     QCOMPARE(run.value(QStringLiteral("WINDOW")), QStringLiteral("Ctrl+Alt+F9"));
     QCOMPARE(run.value(QStringLiteral("WRITTEN")), QStringLiteral("1"));
     QCOMPARE(run.value(QStringLiteral("PLUGINFILES")), QStringLiteral("0"));
+}
+
+void TestAppShortcuts::changedPluginKeyFiresOnceInThePluginWidget()
+{
+    Fixture fixture;
+    const ApplicationChild::Result run = fixture.run(QStringLiteral("pluginwidget"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("ACTIVE")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("FOCUS")), QStringLiteral("1"));
+    QCOMPARE(run.value(QStringLiteral("FIRED")), QStringLiteral("1"));
+    // The old key went with the change.
+    QCOMPARE(run.value(QStringLiteral("OLDKEY")), QStringLiteral("1"));
 }
 
 void TestAppShortcuts::conflictTextListsEachCommandOncePerKey()

@@ -76,6 +76,35 @@ private Q_SLOTS:
         QCOMPARE(texts(::parseShortcutString(text)), expected);
     }
 
+    void shortcutStringRefusals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("all usable") << "ctrl+e|f2" << QStringList();
+        QTest::newRow("blank alternatives are no refusal") << " |ctrl+s|" << QStringList();
+        QTest::newRow("blanks around a chord's comma") << "ctrl+k ,ctrl+b" << QStringList();
+        QTest::newRow("modifiers alone")
+            << "ctrl+shift|f3"
+            << QStringList { "\"ctrl+shift\": a stroke of modifiers alone cannot be pressed" };
+        QTest::newRow("a chord ending in modifiers")
+            << "ctrl+k,shift"
+            << QStringList { "\"ctrl+k,shift\": a stroke of modifiers alone cannot be pressed" };
+        QTest::newRow("five strokes")
+            << "a,b,c,d,e"
+            << QStringList { "\"a,b,c,d,e\": a key sequence holds at most 4 strokes" };
+        QTest::newRow("an empty stroke")
+            << "ctrl+k," << QStringList { "\"ctrl+k,\": one of its strokes is empty" };
+        QTest::newRow("no key, folded and trimmed, in order")
+            << " Bogus |ctrl+"
+            << QStringList { "\"bogus\": it names no key", "\"ctrl+\": it names no key" };
+    }
+
+    void shortcutStringRefusals()
+    {
+        QFETCH(QString, text);
+        QTEST(::shortcutStringRefusals(text), "expected");
+    }
+
     void commandShortcuts_data()
     {
         QTest::addColumn<QString>("shortcut");

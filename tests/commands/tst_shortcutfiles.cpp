@@ -119,22 +119,45 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wantUserSet");
         QTest::addColumn<QString>("wantActionKeys");
         QTest::addColumn<QString>("wantCellAfterWrite");
+        // What the load warns of, as a pattern; empty: no warning.
+        QTest::addColumn<QString>("warning");
         QTest::newRow("(none) means no shortcut") << "(none)"
                                                   << "" << true << ""
-                                                  << "(none)";
+                                                  << "(none)"
+                                                  << "";
         QTest::newRow("empty cell means the default") << ""
                                                       << "Ctrl+D" << false << "Ctrl+D"
+                                                      << ""
                                                       << "";
         QTest::newRow("alternatives trimmed, enter twinned")
             << "\" ctrl+x | enter \""
             << "ctrl+x | enter" << true << "Ctrl+X|Enter|Return"
-            << "ctrl+x | enter";
-        QTest::newRow("unusable text keeps the default") << "ctrl+nosuchkey"
-                                                         << "Ctrl+D" << false << "Ctrl+D"
-                                                         << "";
+            << "ctrl+x | enter"
+            << "";
+        QTest::newRow("unusable text keeps the default")
+            << "ctrl+nosuchkey"
+            << "Ctrl+D" << false << "Ctrl+D"
+            << ""
+            << R"(Shortcuts\.csv: the shortcut of DoCommand leaves out "ctrl\+nosuchkey": it names no key$)";
+        QTest::newRow("modifiers alone keep the default")
+            << "ctrl+shift"
+            << "Ctrl+D" << false << "Ctrl+D"
+            << ""
+            << R"(DoCommand leaves out "ctrl\+shift": a stroke of modifiers alone cannot be pressed$)";
+        QTest::newRow("a chord past four strokes keeps the default")
+            << "\"a,b,c,d,e\""
+            << "Ctrl+D" << false << "Ctrl+D"
+            << ""
+            << R"(DoCommand leaves out "a,b,c,d,e": a key sequence holds at most 4 strokes$)";
+        QTest::newRow("the usable alternative stays, the other is named")
+            << "ctrl+shift|f7"
+            << "ctrl+shift|f7" << true << "F7"
+            << "ctrl+shift|f7"
+            << R"(DoCommand leaves out "ctrl\+shift": a stroke)";
         QTest::newRow("default chosen explicitly stays in the file") << "Ctrl+D"
                                                                      << "Ctrl+D" << true << "Ctrl+D"
-                                                                     << "Ctrl+D";
+                                                                     << "Ctrl+D"
+                                                                     << "";
     }
 
     void coreFileIsRead()
@@ -144,7 +167,12 @@ private Q_SLOTS:
         QFETCH(bool, wantUserSet);
         QFETCH(QString, wantActionKeys);
         QFETCH(QString, wantCellAfterWrite);
+        QFETCH(QString, warning);
         PreferenceRoot root;
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("leaves out")));
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         QVERIFY(
             writePreferenceText(Utilities::shortcutsFilePath(),
                                 QStringLiteral("Stable ID,Command,Default Shortcut,User Shortcut\n"
@@ -219,21 +247,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("wantShortcut");
         QTest::addColumn<QString>("wantCellAfterWrite");
+        QTest::addColumn<bool>("warned");
         QTest::newRow("(none)") << "(none)"
                                 << ""
-                                << "(none)";
+                                << "(none)" << false;
         QTest::newRow("spaces mean the default") << "\"  \""
                                                  << "F5"
-                                                 << "";
+                                                 << "" << false;
         QTest::newRow("changed shortcut") << "F6"
                                           << "F6"
-                                          << "F6";
+                                          << "F6" << false;
         QTest::newRow("default is not repeated") << "F5"
                                                  << "F5"
-                                                 << "";
+                                                 << "" << false;
         QTest::newRow("unusable text") << "nosuchkey+"
                                        << "F5"
-                                       << "";
+                                       << "" << true;
+        QTest::newRow("modifiers alone") << "ctrl+alt"
+                                         << "F5"
+                                         << "" << true;
     }
 
     void pluginFileRules()
@@ -243,6 +275,12 @@ private Q_SLOTS:
         QFETCH(QString, wantCellAfterWrite);
         PreferenceRoot root;
         const QString path = pluginShortcutsFilePath(QStringLiteral("plugin.tool"));
+        QFETCH(bool, warned);
+        if (warned)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("Shortcuts\\.csv: the shortcut of "
+                                                  "RunCommand leaves out")));
         QVERIFY(writePreferenceText(
             path, QStringLiteral("Stable ID,User Shortcut\nRunCommand,%1\n").arg(cell)));
         CommandTable table = emptyCommandTable();

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void lineTerminator();
     void terminalOnInputAndOutputOnly();
     void windowSizeReachesTheChild();
+    void newSizeReachesARunningChild();
     void environmentForAPlainReader();
     void outputBeforeExitArrivesBeforeFinished();
     void missingProgramFailsToStart();
@@ -123,6 +124,18 @@ void TestPlatformTerminalProcess::windowSizeReachesTheChild()
     QVERIFY(run.start(QStringLiteral("stty size")));
     QVERIFY(run.waitDone());
     QCOMPARE(run.output, "33 101\n");
+}
+
+void TestPlatformTerminalProcess::newSizeReachesARunningChild()
+{
+    Run run;
+    run.process.setWindowSize(33, 101);
+    QVERIFY(run.start(QStringLiteral("stty size; read x; stty size")));
+    QTRY_COMPARE_WITH_TIMEOUT(run.output, QByteArray("33 101\n"), 20000);
+    run.process.setWindowSize(40, 120);
+    run.process.write("\n");
+    QVERIFY(run.waitDone());
+    QCOMPARE(run.output, "33 101\n40 120\n");
 }
 
 void TestPlatformTerminalProcess::environmentForAPlainReader()

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void capturingWhileTheDialogRuns();
     void saveNeedsARecording_data();
     void saveNeedsARecording();
+    void dialogOpensOnThePillsKeys_data();
+    void dialogOpensOnThePillsKeys();
     void destroyedDuringCapture_data();
     void destroyedDuringCapture();
     void keysSizeHintFollowsTheFont();
@@ -342,6 +344,27 @@ void TestShortcutRecorder::saveNeedsARecording()
     QCOMPARE(dialog.minimumWidth(), 360);
     QCOMPARE(dialog.saveButtonWidget()->font().pointSize(), 14);
     QCOMPARE(dialog.keySequenceEdit()->font().pointSize(), 17);
+}
+
+void TestShortcutRecorder::dialogOpensOnThePillsKeys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("capitals") << "Ctrl+Shift+P" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QTest::newRow("a blank before a chord's comma")
+        << "ctrl+k ,ctrl+b" << QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_B);
+    QTest::newRow("page down written short")
+        << "ctrl+pgdn" << QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+    QTest::newRow("modifiers alone are no keys") << "ctrl+shift" << QKeySequence();
+}
+
+void TestShortcutRecorder::dialogOpensOnThePillsKeys()
+{
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    ShortcutCaptureDialog dialog(text);
+    QCOMPARE(dialog.keySequenceEdit()->keySequence(), keys);
+    QCOMPARE(dialog.saveButtonWidget()->isEnabled(), !keys.isEmpty());
 }
 
 void TestShortcutRecorder::destroyedDuringCapture_data()

@@ -1,6 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "commands/shortcutparsing.h"
 #include "core/languagetable.h"
 #include "panes/analysispanel/fileanalysiswindow.h"
 #include "panes/panels/consolewindow.h"
@@ -155,8 +154,7 @@ void assignShortcut(Command &own, const Command &command, bool withUserFlag)
     own.shortcut = command.shortcut;
     if (withUserFlag)
         own.userShortcutSet = command.userShortcutSet;
-    if (own.action)
-        own.action->setShortcuts(parseShortcutString(command.shortcut));
+    own.applyShortcutToAction();
 }
 
 } // namespace

@@ -37,6 +37,7 @@ Split split(QStringView buffer, const QString &currentPrompt)
             break;
         result.promptText = rest.sliced(startMarker.size(), end - startMarker.size()).toString();
         result.promptSeen = true;
+        ++result.promptCount;
         rest = rest.sliced(end + endMarker.size());
     }
     result.rest = rest.toString();

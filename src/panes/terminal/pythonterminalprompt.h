@@ -17,6 +17,8 @@ struct Split
     // The last prompt's text; the given current prompt when no marker was complete.
     QString promptText;
     bool promptSeen = false;
+    // How many complete prompts the text held.
+    int promptCount = 0;
     // What waits for the next chunk: an incomplete marker, or an end that may begin one.
     QString rest;
 };

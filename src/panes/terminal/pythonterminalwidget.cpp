@@ -4,19 +4,12 @@
 #include "platform/platformshell.h"
 #include "platform/terminalprocess.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
-constexpr int scrollDelayMs = 50;
 constexpr int startWaitMs = 5000;
 constexpr int endWaitMs = 3000;
 
@@ -54,14 +47,9 @@ for line in sys.stdin:
 }
 
 PythonTerminalWidget::PythonTerminalWidget(QWidget *parent)
-    : QTextEdit(parent)
-    , process(new TerminalProcess(this))
-    , scrollTimer(new QTimer(this))
+    : AbstractTerminalWidget(parent)
     , currentPrompt(primaryPrompt)
 {
-    TerminalText::setUpEdit(this);
-    scrollTimer->setSingleShot(true);
-    connect(scrollTimer, &QTimer::timeout, this, &PythonTerminalWidget::scrollToBottom);
     connect(process, &TerminalProcess::readyReadStandardOutput, this,
             &PythonTerminalWidget::readProcessOutput);
     connect(process, &TerminalProcess::readyReadStandardError, this,
@@ -92,17 +80,32 @@ void PythonTerminalWidget::startProcess()
     process->setProgram(pythonPath);
     process->setArguments({ QStringLiteral("-u"), QStringLiteral("-c"), bootstrapScript() });
     process->setProcessEnvironment(PlatformShell::pythonEnvironment());
-    const QSize grid = TerminalText::gridSize(this);
-    process->setWindowSize(grid.height(), grid.width());
+    passWindowSize();
     process->start(QIODevice::ReadWrite);
     if (process->waitForStarted(startWaitMs)) {
         processRunning = true;
         exitRequested = false;
-        lineRunning = false;
+        unansweredLines = 0;
+        readLoopStarted = false;
+        startFailed = false;
+        setReadOnly(false);
         return;
     }
+    showStartFailure();
+}
+
+void PythonTerminalWidget::showStartFailure()
+{
     insertAtOutput(tr("Failed to start Python process: ") + pythonPath + QLatin1Char('\n'),
                    TerminalTextKind::Error);
+    // A prompt would take lines that reach no interpreter; the way to one is said instead.
+    removeFromOutputPosition();
+    startFailed = true;
+    setReadOnly(true);
+    appendText(tr("Install Python 3 or put it on PATH, then close this tab and start the "
+                  "console again.\n"),
+               TerminalTextKind::Info);
+    outputPosition = inputStart = documentEnd();
 }
 
 void PythonTerminalWidget::appendOutput(const QString &text)
@@ -130,46 +133,17 @@ void PythonTerminalWidget::clearTerminal()
     showPrompt();
 }
 
-void PythonTerminalWidget::setPromptColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Prompt, color);
-}
-
-void PythonTerminalWidget::setOutputColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Output, color);
-}
-
-void PythonTerminalWidget::setErrorColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Error, color);
-}
-
-void PythonTerminalWidget::setCommandColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Command, color);
-}
-
 void PythonTerminalWidget::setInfoColor(const QColor &color)
 {
     setKindColor(TerminalTextKind::Info, color);
 }
 
-void PythonTerminalWidget::setKindColor(TerminalTextKind kind, const QColor &color)
-{
-    if (colors.set(kind, color))
-        recolorKind(kind);
-}
-
 // --- text ----------------------------------------------------------------------------------
-
-void PythonTerminalWidget::scrollToBottom()
-{
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-}
 
 void PythonTerminalWidget::showPrompt()
 {
+    if (startFailed)
+        return;
     appendText(currentPrompt, TerminalTextKind::Prompt);
     inputStart = documentEnd();
     outputPosition = inputStart - int(currentPrompt.size());
@@ -184,16 +158,7 @@ void PythonTerminalWidget::insertAtOutput(const QString &text, TerminalTextKind 
     const int inserted = documentEnd() - before;
     outputPosition = cursor.position();
     inputStart += inserted;
-    scrollTimer->start(scrollDelayMs);
-}
-
-void PythonTerminalWidget::appendText(const QString &text, TerminalTextKind kind)
-{
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, formatForKind(kind));
-    setTextCursor(cursor);
-    scrollTimer->start(scrollDelayMs);
+    restartScrollTimer();
 }
 
 void PythonTerminalWidget::removeFromOutputPosition()
@@ -226,37 +191,6 @@ void PythonTerminalWidget::replacePromptLine(const QString &text, TerminalTextKi
     }
 }
 
-QTextCharFormat PythonTerminalWidget::formatForKind(TerminalTextKind kind) const
-{
-    return TerminalText::formatForKind(kind, colors.of(kind));
-}
-
-void PythonTerminalWidget::recolorKind(TerminalTextKind kind)
-{
-    TerminalText::recolorKind(document(), kind, colors.of(kind));
-}
-
-void PythonTerminalWidget::ensureCursorInInput()
-{
-    if (textCursor().position() < inputStart)
-        TerminalText::moveCursorToEnd(this);
-}
-
-QString PythonTerminalWidget::currentInput() const
-{
-    return TerminalText::inputText(this, inputStart);
-}
-
-void PythonTerminalWidget::replaceInput(const QString &text)
-{
-    TerminalText::replaceInput(this, inputStart, text, formatForKind(TerminalTextKind::Command));
-}
-
-int PythonTerminalWidget::documentEnd() const
-{
-    return TerminalText::documentEnd(document());
-}
-
 // --- the interpreter -----------------------------------------------------------------------
 
 void PythonTerminalWidget::readProcessOutput()
@@ -275,7 +209,12 @@ void PythonTerminalWidget::showOutputText(const QString &text)
         return;
     if (split.promptSeen) {
         currentPrompt = split.promptText.isEmpty() ? primaryPrompt : split.promptText;
-        lineRunning = false;
+        int answers = split.promptCount;
+        if (!readLoopStarted) {
+            readLoopStarted = true;
+            --answers;
+        }
+        unansweredLines = qMax(0, unansweredLines - answers);
     }
     replacePromptLine(split.plainText, TerminalTextKind::Output, split.promptSeen);
 }
@@ -294,7 +233,7 @@ void PythonTerminalWidget::showErrorText(QString text)
         replacePromptLine(text, TerminalTextKind::Error, false);
 }
 
-void PythonTerminalWidget::submitInput()
+void PythonTerminalWidget::submitLine()
 {
     const QString line = currentInput();
     const QString word = line.trimmed().toLower();
@@ -315,7 +254,7 @@ void PythonTerminalWidget::submitInput()
     exitRequested = exitWord;
     const bool bareWord = word == QLatin1String("exit") || word == QLatin1String("quit");
     writeLine(bareWord ? word + QStringLiteral("()") : line);
-    lineRunning = true;
+    ++unansweredLines;
     Q_EMIT commandEnteredSignal(line);
     outputPosition = inputStart = documentEnd();
 }
@@ -336,7 +275,8 @@ void PythonTerminalWidget::processFinished(int, QProcess::ExitStatus)
         showErrorText(errorRest);
     }
     processRunning = false;
-    lineRunning = false;
+    unansweredLines = 0;
+    readLoopStarted = false;
     outputBuffer.clear();
     currentPrompt = primaryPrompt;
     if (exitRequested) {
@@ -350,96 +290,18 @@ void PythonTerminalWidget::processFinished(int, QProcess::ExitStatus)
     showPrompt();
 }
 
-// --- keys, paste and mouse -----------------------------------------------------------------
+// --- keys ----------------------------------------------------------------------------------
 
-void PythonTerminalWidget::keyPressEvent(QKeyEvent *event)
+bool PythonTerminalWidget::interruptFromKeyboard()
 {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    if (event->matches(QKeySequence::Copy) || (event->key() == Qt::Key_C && control)) {
-        if (textCursor().hasSelection())
-            copy();
-        // At a prompt the interrupt would end the interpreter's read loop, and with it the
-        // interpreter; only a line that runs is stopped.
-        else if (processRunning && lineRunning)
-            process->interrupt();
-        return;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        const QMimeData *data = QApplication::clipboard()->mimeData();
-        if (data && data->hasText())
-            insertFromMimeData(data);
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
-        return;
-    }
-    if (event->key() == Qt::Key_L && control) {
-        clearTerminal();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        submitInput();
-        return;
-    case Qt::Key_Up:
-        browseHistory(+1);
-        return;
-    case Qt::Key_Down:
-        browseHistory(-1);
-        return;
-    default:
-        break;
-    }
-    if (!TerminalText::editInputLine(this, event, inputStart))
-        TerminalText::insertTypedText(this, event->text(), inputStart,
-                                      formatForKind(TerminalTextKind::Command));
+    // At a prompt the interrupt would end the interpreter's read loop, and with it the
+    // interpreter; only a line that runs is stopped. Otherwise the key does nothing.
+    if (processRunning && readLoopStarted && unansweredLines > 0)
+        process->interrupt();
+    return true;
 }
 
-void PythonTerminalWidget::browseHistory(int step)
-{
-    if (const std::optional<QString> entry = commandHistory.browse(step, currentInput()))
-        replaceInput(*entry);
-}
-
-void PythonTerminalWidget::insertFromMimeData(const QMimeData *source)
-{
-    if (!source || !source->hasText())
-        return;
-    TerminalText::insertTypedText(this, TerminalText::singleLine(source->text()), inputStart,
-                                  formatForKind(TerminalTextKind::Command));
-}
-
-void PythonTerminalWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (!mouse.press(this, event))
-        QTextEdit::mousePressEvent(event);
-}
-
-void PythonTerminalWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!mouse.release(this, event)) {
-        if (event->button() != Qt::LeftButton)
-            QTextEdit::mouseReleaseEvent(event);
-        return;
-    }
-    ensureCursorInInput();
-}
-
-void PythonTerminalWidget::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mouse.doubleClick();
-    QTextEdit::mouseDoubleClickEvent(event);
-}
-
-void PythonTerminalWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!mouse.move(this, event))
-        QTextEdit::mouseMoveEvent(event);
-}
-
-// --- menu, copying and saving --------------------------------------------------------------
+// --- menu and saving --------------------------------------------------------------
 
 QMenu *PythonTerminalWidget::createContextMenu()
 {
@@ -463,43 +325,10 @@ QMenu *PythonTerminalWidget::createContextMenu()
     return menu;
 }
 
-void PythonTerminalWidget::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createContextMenu();
-    menu->exec(event->globalPos());
-    delete menu;
-}
-
-void PythonTerminalWidget::copyAllOutput()
-{
-    TerminalText::copyAllOutput(this);
-}
-
-void PythonTerminalWidget::clearCommandHistory()
-{
-    commandHistory.clear();
-}
-
-void PythonTerminalWidget::copyCommandHistory()
-{
-    QApplication::clipboard()->setText(commandHistory.joinedOldestFirst());
-}
-
 void PythonTerminalWidget::saveOutputToFile()
 {
     TerminalText::saveOutput(this,
                              { tr("Save Output"), QString(),
                                tr("Text Files (*.txt);;All Files (*.*)"), tr("Save Failed"),
                                tr("Unable to save output to %1.") });
-}
-
-void PythonTerminalWidget::changeEvent(QEvent *event)
-{
-    QTextEdit::changeEvent(event);
-    if (!TerminalText::changesColors(event))
-        return;
-    for (const TerminalTextKind kind :
-         { TerminalTextKind::Prompt, TerminalTextKind::Output, TerminalTextKind::Error,
-           TerminalTextKind::Command, TerminalTextKind::Info })
-        recolorKind(kind);
 }

@@ -11,20 +11,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QStringEncoder>
-#include <QTextBlock>
 #include <QTimer>
 
 namespace {
 
-constexpr int scrollDelayMs = 50;
 constexpr int defaultGracePeriodMs = 2000;
 constexpr int endWaitMs = 3000;
 constexpr int destructionWaitMs = 5000;
@@ -56,10 +52,8 @@ QString processErrorMessage(QProcess::ProcessError error)
 } // namespace
 
 TerminalWidget::TerminalWidget(QWidget *parent)
-    : QTextEdit(parent)
-    , process(new TerminalProcess(this))
+    : AbstractTerminalWidget(parent)
     , workingDirectory(QDir::currentPath())
-    , scrollTimer(new QTimer(this))
     , outputDecoder(PlatformShell::pipeEncoding())
     , errorDecoder(PlatformShell::pipeEncoding())
     , groupKillTimer(new QTimer(this))
@@ -71,13 +65,9 @@ TerminalWidget::TerminalWidget(QWidget *parent)
             &TerminalWidget::readProcessError);
     connect(process, &TerminalProcess::finished, this, &TerminalWidget::processFinished);
     connect(process, &TerminalProcess::errorOccurred, this, &TerminalWidget::processError);
-    scrollTimer->setSingleShot(true);
-    connect(scrollTimer, &QTimer::timeout, this, &TerminalWidget::scrollToBottom);
     groupKillTimer->setSingleShot(true);
     groupKillTimer->setInterval(defaultGracePeriodMs);
     connect(groupKillTimer, &QTimer::timeout, process, &TerminalProcess::killGroup);
-
-    TerminalText::setUpEdit(this);
     showPrompt();
 }
 
@@ -134,32 +124,6 @@ void TerminalWidget::showError(const QString &text)
         showPrompt();
 }
 
-void TerminalWidget::setPromptColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Prompt, color);
-}
-
-void TerminalWidget::setOutputColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Output, color);
-}
-
-void TerminalWidget::setErrorColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Error, color);
-}
-
-void TerminalWidget::setCommandColor(const QColor &color)
-{
-    setKindColor(TerminalTextKind::Command, color);
-}
-
-void TerminalWidget::setKindColor(TerminalTextKind kind, const QColor &color)
-{
-    if (colors.set(kind, color))
-        recolorKind(kind);
-}
-
 QString TerminalWidget::currentFileDirectory()
 {
     if (!activePaneSource())
@@ -191,22 +155,6 @@ int TerminalWidget::interruptGracePeriod() const
     return groupKillTimer->interval();
 }
 
-// --- text ----------------------------------------------------------------------------------
-
-void TerminalWidget::appendText(const QString &text, TerminalTextKind kind)
-{
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, formatForKind(kind));
-    setTextCursor(cursor);
-    scrollTimer->start(scrollDelayMs);
-}
-
-void TerminalWidget::scrollToBottom()
-{
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-}
-
 void TerminalWidget::showPrompt()
 {
     if (!sessionActive)
@@ -223,37 +171,6 @@ void TerminalWidget::showPrompt()
     pendingInput.clear();
 }
 
-QTextCharFormat TerminalWidget::formatForKind(TerminalTextKind kind) const
-{
-    return TerminalText::formatForKind(kind, colors.of(kind));
-}
-
-void TerminalWidget::recolorKind(TerminalTextKind kind)
-{
-    TerminalText::recolorKind(document(), kind, colors.of(kind));
-}
-
-void TerminalWidget::ensureCursorInInput()
-{
-    if (sessionActive && textCursor().position() < inputStart)
-        TerminalText::moveCursorToEnd(this);
-}
-
-QString TerminalWidget::currentInput() const
-{
-    return TerminalText::inputText(this, inputStart);
-}
-
-void TerminalWidget::replaceInput(const QString &text)
-{
-    TerminalText::replaceInput(this, inputStart, text, formatForKind(TerminalTextKind::Command));
-}
-
-int TerminalWidget::documentEnd() const
-{
-    return TerminalText::documentEnd(document());
-}
-
 // --- commands ------------------------------------------------------------------------------
 
 void TerminalWidget::addToHistory(const QString &line)
@@ -261,7 +178,7 @@ void TerminalWidget::addToHistory(const QString &line)
     commandHistory.add(line);
 }
 
-void TerminalWidget::enterLine()
+void TerminalWidget::submitLine()
 {
     const QString line = currentInput();
     appendText(QStringLiteral("\n"), TerminalTextKind::Command);
@@ -334,8 +251,7 @@ void TerminalWidget::startProcess(const QString &line)
     process->setProgram(call.program);
     process->setArguments(call.arguments);
     process->setNativeArguments(call.nativeArguments);
-    const QSize grid = TerminalText::gridSize(this);
-    process->setWindowSize(grid.height(), grid.width());
+    passWindowSize();
     process->start(QIODevice::ReadWrite);
 }
 
@@ -459,40 +375,20 @@ void TerminalWidget::startNewSession()
 
 // --- keys, paste and mouse -----------------------------------------------------------------
 
-void TerminalWidget::keyPressEvent(QKeyEvent *event)
+bool TerminalWidget::interruptFromKeyboard()
 {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    if (event->matches(QKeySequence::Copy) || (event->key() == Qt::Key_C && control)) {
-        if (textCursor().hasSelection()) {
-            copy();
-            return;
-        }
-        if (commandRunning) {
-            interruptCommand();
-            return;
-        }
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        pasteClipboard();
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
-        return;
-    }
-    if (event->key() == Qt::Key_L && control) {
-        if (sessionActive)
-            clearTerminal();
-        return;
-    }
-    if (!sessionActive) {
-        QTextEdit::keyPressEvent(event);
-        return;
-    }
+    if (!commandRunning)
+        return false;
+    interruptCommand();
+    return true;
+}
+
+void TerminalWidget::inputKeyPressEvent(QKeyEvent *event)
+{
     if (commandRunning)
         keyWhileRunning(event);
-    else
-        keyWhileIdle(event);
+    else if (event->key() != Qt::Key_Tab)
+        editLineKey(event);
 }
 
 void TerminalWidget::keyWhileRunning(QKeyEvent *event)
@@ -510,7 +406,7 @@ void TerminalWidget::keyWhileRunning(QKeyEvent *event)
             QTextCursor cursor(document());
             cursor.movePosition(QTextCursor::End);
             cursor.deletePreviousChar();
-            scrollTimer->start(scrollDelayMs);
+            restartScrollTimer();
         }
         return;
     default:
@@ -525,35 +421,6 @@ void TerminalWidget::keyWhileRunning(QKeyEvent *event)
         return;
     appendText(text, TerminalTextKind::Command);
     pendingInput += text;
-}
-
-void TerminalWidget::keyWhileIdle(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Tab:
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterLine();
-        return;
-    case Qt::Key_Up:
-        browseHistory(+1);
-        return;
-    case Qt::Key_Down:
-        browseHistory(-1);
-        return;
-    default:
-        break;
-    }
-    if (!TerminalText::editInputLine(this, event, inputStart))
-        TerminalText::insertTypedText(this, event->text(), inputStart,
-                                      formatForKind(TerminalTextKind::Command));
-}
-
-void TerminalWidget::browseHistory(int step)
-{
-    if (const std::optional<QString> entry = commandHistory.browse(step, currentInput()))
-        replaceInput(*entry);
 }
 
 void TerminalWidget::pasteClipboard()
@@ -582,38 +449,9 @@ void TerminalWidget::pasteClipboard()
 
 void TerminalWidget::insertFromMimeData(const QMimeData *source)
 {
-    if (!sessionActive || commandRunning || !source || !source->hasText())
-        return;
-    TerminalText::insertTypedText(this, TerminalText::singleLine(source->text()), inputStart,
-                                  formatForKind(TerminalTextKind::Command));
-}
-
-void TerminalWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (!mouse.press(this, event))
-        QTextEdit::mousePressEvent(event);
-}
-
-void TerminalWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!mouse.release(this, event)) {
-        if (event->button() != Qt::LeftButton)
-            QTextEdit::mouseReleaseEvent(event);
-        return;
-    }
-    ensureCursorInInput();
-}
-
-void TerminalWidget::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mouse.doubleClick();
-    QTextEdit::mouseDoubleClickEvent(event);
-}
-
-void TerminalWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!mouse.move(this, event))
-        QTextEdit::mouseMoveEvent(event);
+    // A running command takes pasted text as its input, character by character.
+    if (!commandRunning)
+        AbstractTerminalWidget::insertFromMimeData(source);
 }
 
 // --- menu, copying, saving and folders -----------------------------------------------------
@@ -661,18 +499,6 @@ QMenu *TerminalWidget::createContextMenu()
     return menu;
 }
 
-void TerminalWidget::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createContextMenu();
-    menu->exec(event->globalPos());
-    delete menu;
-}
-
-void TerminalWidget::copyAllOutput()
-{
-    TerminalText::copyAllOutput(this);
-}
-
 void TerminalWidget::copyCommandAndOutput()
 {
     if (lastCommandStart < 0)
@@ -687,16 +513,6 @@ void TerminalWidget::copyCommandAndOutput()
     cursor.setPosition(lastCommandStart);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     QApplication::clipboard()->setText(TerminalText::plainSelectionText(cursor.selectedText()));
-}
-
-void TerminalWidget::copyCommandHistory()
-{
-    QApplication::clipboard()->setText(commandHistory.joinedOldestFirst());
-}
-
-void TerminalWidget::clearCommandHistory()
-{
-    commandHistory.clear();
 }
 
 void TerminalWidget::copyWorkingDirectoryPath()
@@ -751,14 +567,4 @@ void TerminalWidget::navigateToCurrentFileDirectory()
     lastCommandStart = -1;
     lastOutputEnd = -1;
     showPrompt();
-}
-
-void TerminalWidget::changeEvent(QEvent *event)
-{
-    QTextEdit::changeEvent(event);
-    if (!TerminalText::changesColors(event))
-        return;
-    for (const TerminalTextKind kind : { TerminalTextKind::Prompt, TerminalTextKind::Output,
-                                         TerminalTextKind::Error, TerminalTextKind::Command })
-        recolorKind(kind);
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,7 +137,7 @@ class TestPythonTerminal : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void init();
     void split_data();
     void split();
     void markerSplitAtEveryPosition_data();
@@ -152,6 +153,7 @@ private Q_SLOTS:
     void hostMessagesGoAboveThePrompt();
     void interruptAtPromptKeepsTheInterpreter();
     void interruptStopsTheRunningLine();
+    void interruptStopsALineTypedAhead();
     void copyWithSelectionDoesNotInterrupt();
     void charactersBeyondAscii();
     void writesSplitInsideASequence_data();
@@ -160,7 +162,8 @@ private Q_SLOTS:
     void lineBeyondTheTerminalLimit();
     void leadingBlanksAreSent();
     void pasteJoinsLinesAndTabIsText();
-    void missingProgram();
+    void missingInterpreter_data();
+    void missingInterpreter();
     void emptyPathResolvesOnPath_data();
     void emptyPathResolvesOnPath();
     void contextMenuEntries();
@@ -170,9 +173,18 @@ private Q_SLOTS:
     void cleanup();
 };
 
-void TestPythonTerminal::initTestCase()
+void TestPythonTerminal::init()
 {
-    QVERIFY2(!interpreter().isEmpty(), "python3 is missing: run scripts/deps.sh");
+    static const QSet<QByteArray> withoutInterpreter { "split",
+                                                       "markerSplitAtEveryPosition",
+                                                       "exitWordWithoutInterpreter",
+                                                       "hostMessagesGoAboveThePrompt",
+                                                       "pasteJoinsLinesAndTabIsText",
+                                                       "missingInterpreter",
+                                                       "contextMenuEntries",
+                                                       "saveOutputFailure" };
+    if (interpreter().isEmpty() && !withoutInterpreter.contains(QTest::currentTestFunction()))
+        QSKIP("python3 is not installed: the cases that talk to an interpreter need it");
 }
 
 void TestPythonTerminal::cleanup()
@@ -188,32 +200,32 @@ void TestPythonTerminal::split_data()
     QTest::addColumn<QString>("buffer");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("prompt");
-    QTest::addColumn<bool>("seen");
+    QTest::addColumn<int>("prompts");
     QTest::addColumn<QString>("rest");
     QTest::newRow("plain output") << "2\n"
                                   << "2\n"
-                                  << ">>> " << false << "";
+                                  << ">>> " << 0 << "";
     QTest::newRow("output then a prompt") << "2\n" + marked("... ") << "2\n"
-                                          << "... " << true << "";
+                                          << "... " << 1 << "";
     QTest::newRow("two prompts in one chunk")
         << "a\n" + marked("... ") + "b\n" + marked(">>> ") << "a\nb\n"
-        << ">>> " << true << "";
+        << ">>> " << 2 << "";
     QTest::newRow("lone start character kept back") << "x\x1e"
                                                     << "x"
-                                                    << ">>> " << false << "\x1e";
+                                                    << ">>> " << 0 << "\x1e";
     QTest::newRow("marker start kept back") << "x" + start.left(6) << "x"
-                                            << ">>> " << false << start.left(6);
+                                            << ">>> " << 0 << start.left(6);
     QTest::newRow("look-alike is output") << "x\x1eZB_Q"
                                           << "x\x1eZB_Q"
-                                          << ">>> " << false << "";
+                                          << ">>> " << 0 << "";
     QTest::newRow("lone end marker is output") << "a" + end + "b"
                                                << "a" + end + "b"
-                                               << ">>> " << false << "";
+                                               << ">>> " << 0 << "";
     QTest::newRow("marker without its end waits") << "out" + start + ">>"
                                                   << "out"
-                                                  << ">>> " << false << start + ">>";
+                                                  << ">>> " << 0 << start + ">>";
     QTest::newRow("empty prompt text") << marked("") << ""
-                                       << "" << true << "";
+                                       << "" << 1 << "";
 }
 
 void TestPythonTerminal::split()
@@ -222,7 +234,9 @@ void TestPythonTerminal::split()
     const PythonPrompt::Split split = PythonPrompt::split(buffer, QStringLiteral(">>> "));
     QTEST(split.plainText, "plain");
     QTEST(split.promptText, "prompt");
-    QTEST(split.promptSeen, "seen");
+    QFETCH(int, prompts);
+    QCOMPARE(split.promptSeen, prompts > 0);
+    QCOMPARE(split.promptCount, prompts);
     QTEST(split.rest, "rest");
 }
 
@@ -434,6 +448,26 @@ void TestPythonTerminal::interruptStopsTheRunningLine()
     QVERIFY(f.text().endsWith(QStringLiteral(">>> 1+1\n2\n>>> ")));
 }
 
+// The second line is sent before the prompt that answers the first arrives; that prompt must not
+// count as the end of the loop the second line starts.
+void TestPythonTerminal::interruptStopsALineTypedAhead()
+{
+    Fixture f;
+    QVERIFY(f.start());
+    f.type(QStringLiteral("while True: pass"));
+    f.key(Qt::Key_Return);
+    f.key(Qt::Key_Return);
+    QVERIFY2(f.waitFor([&] { return f.text().endsWith(QStringLiteral("pass\n\n... ")); }),
+             qPrintable(f.text()));
+    f.key(Qt::Key_C, Qt::ControlModifier);
+    // The loop never ends by itself: only the interrupt brings the next primary prompt.
+    QVERIFY2(f.waitPrompt(), qPrintable(f.text()));
+    QVERIFY(f.text().contains(QStringLiteral("KeyboardInterrupt\n")));
+    QVERIFY(f.terminal.isProcessRunning());
+    QVERIFY(f.submit(QStringLiteral("1+1")));
+    QVERIFY(f.text().endsWith(QStringLiteral(">>> 1+1\n2\n>>> ")));
+}
+
 void TestPythonTerminal::copyWithSelectionDoesNotInterrupt()
 {
     Fixture f;
@@ -531,21 +565,46 @@ void TestPythonTerminal::pasteJoinsLinesAndTabIsText()
     QCOMPARE(entered.first().at(0).toString(), QStringLiteral("x\ta b c"));
 }
 
-void TestPythonTerminal::missingProgram()
+void TestPythonTerminal::missingInterpreter_data()
 {
+    QTest::addColumn<bool>("emptyPath");
+    QTest::newRow("a program that does not exist") << false;
+    QTest::newRow("no python on PATH") << true;
+}
+
+void TestPythonTerminal::missingInterpreter()
+{
+    QFETCH(bool, emptyPath);
     QTemporaryDir folder;
-    const QString program = QDir(folder.path()).filePath(QStringLiteral("no-python"));
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
     Fixture f;
-    f.terminal.setPythonPath(program);
+    QString program = QDir(folder.path()).filePath(QStringLiteral("no-python"));
+    if (emptyPath) {
+        qputenv("PATH", QFile::encodeName(folder.path()));
+        program = QStringLiteral("python");
+        f.terminal.setPythonPath(QString());
+    } else {
+        f.terminal.setPythonPath(program);
+    }
     f.terminal.startProcess();
     QVERIFY(!f.terminal.isProcessRunning());
-    QCOMPARE(f.text(), QStringLiteral("Failed to start Python process: %1\n>>> ").arg(program));
+    const QString shown = QStringLiteral("Failed to start Python process: %1\n"
+                                         "Install Python 3 or put it on PATH, then close this "
+                                         "tab and start the console again.\n")
+                              .arg(program);
+    QCOMPARE(f.text(), shown);
     QCOMPARE(f.kindOf(QStringLiteral("Failed")), int(TerminalTextKind::Error));
+    QCOMPARE(f.kindOf(QStringLiteral("Install")), int(TerminalTextKind::Info));
+    // No prompt takes lines that reach no interpreter.
     QSignalSpy entered(&f.terminal, &PythonTerminalWidget::commandEnteredSignal);
     f.type(QStringLiteral("1+1"));
     f.key(Qt::Key_Return);
-    QVERIFY(f.text().endsWith(QStringLiteral("\n>>> 1+1\n>>> ")));
-    QCOMPARE(entered.size(), 1);
+    f.key(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(f.text(), shown);
+    QCOMPARE(entered.size(), 0);
+    f.terminal.appendInfo(QStringLiteral("note\n"));
+    QCOMPARE(f.text(), shown + QStringLiteral("note\n"));
 }
 
 void TestPythonTerminal::emptyPathResolvesOnPath_data()

@@ -47,6 +47,16 @@ struct Fixture
             return false;
         return waitIdle();
     }
+    template<typename Condition> bool waitFor(Condition condition)
+    {
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (condition())
+                return true;
+            QTest::qWait(10);
+        }
+        return condition();
+    }
     bool waitIdle()
     {
         QDeadlineTimer deadline(20000);
@@ -91,6 +101,7 @@ private Q_SLOTS:
     void refusedInterpreterStartsNothing();
     void rootFolderPromptNamesTheWholePath();
     void inputToRunningCommandComesBackOnce();
+    void runningCommandSeesTheNewSize();
     void longTypedLineArrivesWhole();
     void pastedSpecialBytesReachTheProgram();
     void pasteWhileIdleJoinsLines();
@@ -306,6 +317,26 @@ void TestShellTerminal::inputToRunningCommandComesBackOnce()
     f.key(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(f.waitIdle());
     QCOMPARE(f.text(), f.prompt() + "cat\nping\nping\n" + f.prompt());
+}
+
+void TestShellTerminal::runningCommandSeesTheNewSize()
+{
+    Fixture f;
+    f.terminal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.terminal));
+    const auto sizeText = [&] {
+        const QSize grid = TerminalText::gridSize(&f.terminal);
+        return QStringLiteral("%1 %2\n").arg(grid.height()).arg(grid.width());
+    };
+    const QString before = sizeText();
+    QVERIFY(f.terminal.runCommand(QStringLiteral("stty size; read x; stty size")));
+    QVERIFY(f.waitFor([&] { return f.text().endsWith(before); }));
+    f.terminal.resize(900, 560);
+    const QString after = sizeText();
+    QVERIFY(after != before);
+    f.key(Qt::Key_Return);
+    QVERIFY(f.waitIdle());
+    QVERIFY2(f.text().contains(before + QLatin1Char('\n') + after), qPrintable(f.text()));
 }
 
 void TestShellTerminal::longTypedLineArrivesWhole()
