@@ -3,12 +3,18 @@
 #include "sql/sqlfiltereditorwidget.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/contexttranslator.h"
+#include "table/model/tablemodel.h"
 #include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/codeeditor.h"
 #include "texteditor/sqleditorfactory.h"
 #include "texteditor/texteditorpanelwidget.h"
+#include "texteditor/texteditorwindow.h"
 #include "ui/closebutton.h"
+#include "ui/kiticons.h"
 #include "ui/statictabwidget.h"
+#include "ui/themecolors.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
@@ -30,6 +36,7 @@ private Q_SLOTS:
     void theTabStripIsCentredOverThePanel();
     void showTab_data();
     void showTab();
+    void showingATabFocusesItsEditor();
     void addPluginTabRefuses_data();
     void addPluginTabRefuses();
     void aTitleIsShownAsRegistered();
@@ -39,11 +46,17 @@ private Q_SLOTS:
     void currentTextEditorIsTheCurrentPagesEditor();
     void findsThePanelAboveAWidget();
     void pluginPagesGetTheSettingsByName();
+    void aPluginEditorIsFittedToThePanel();
     void newSettingsReachEveryPluginPage();
+    void newSettingsReachTheSqlEditors();
+    void theTablesReachTheSqlEditors();
     void placementSwitchesTheHeader();
+    void everyEditorLearnsTheDockedState();
     void retranslationRenamesTheTabs();
     void drops_data();
     void drops();
+    void closingTheWindowLeavesItOpen();
+    void theWindowSwapsItsContent();
 
 private:
     CommandTable table;
@@ -62,7 +75,9 @@ class PluginEditor : public AbstractTextEditorWidget
 public:
     PluginEditor()
         : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
-    { }
+    {
+        buildLayout();
+    }
     Q_INVOKABLE void propagateSettings(const Settings &settings)
     {
         calls << QStringLiteral("settings");
@@ -82,6 +97,16 @@ public:
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
     QStringList calls;
 };
+
+bool isDockedFlush(const QWidget *editor)
+{
+    return editor->property("_zbx_dockedPanelEdgeFlush").toBool();
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(24, 24)).toImage();
+}
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -146,12 +171,27 @@ void TestTextEditorPanel::showTab()
     QFETCH(QString, id);
     QFETCH(bool, shown);
     QFETCH(int, current);
-    QVERIFY(panel->addPluginTab(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
-                                new QWidget));
-    QVERIFY(panel->addPluginTab(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
+                                       new QWidget));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
     panel->tabWidget()->setCurrentIndex(3);
-    QCOMPARE(panel->showTab(id), shown);
+    QCOMPARE(panel->showTextEditorTab(id), shown);
     QCOMPARE(panel->tabWidget()->currentIndex(), current);
+}
+
+void TestTextEditorPanel::showingATabFocusesItsEditor()
+{
+    panel->resize(600, 400);
+    panel->show();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    auto *plugin = new PluginEditor;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("notes"), QStringLiteral("Notes"), plugin));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral(" Notes")));
+    QTRY_COMPARE(QApplication::focusWidget(), plugin->codeEditor());
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("sql_filter")));
+    QTRY_COMPARE(QApplication::focusWidget(), panel->sqlFilterEditor()->codeEditor());
 }
 
 void TestTextEditorPanel::addPluginTabRefuses_data()
@@ -171,11 +211,12 @@ void TestTextEditorPanel::addPluginTabRefuses()
     QFETCH(QString, title);
     QFETCH(bool, withWidget);
     auto *first = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("formulas"), QStringLiteral("Formula"), first));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("formulas"), QStringLiteral("Formula"), first));
     std::unique_ptr<QWidget> page(withWidget ? new QWidget : nullptr);
-    QVERIFY(!panel->addPluginTab(id, title, page.get()));
+    QVERIFY(!panel->addPluginTextEditor(id, title, page.get()));
     QCOMPARE(panel->tabWidget()->count(), 3);
-    QCOMPARE(panel->pluginTabs().size(), std::size_t(1));
+    QCOMPARE(panel->pluginTextEditors().size(), std::size_t(1));
     QCOMPARE(panel->tabWidget()->widget(2), first);
     QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("Formula"));
     if (page)
@@ -184,11 +225,11 @@ void TestTextEditorPanel::addPluginTabRefuses()
 
 void TestTextEditorPanel::aTitleIsShownAsRegistered()
 {
-    QVERIFY(panel->addPluginTab(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
-                                new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
+                                       new QWidget));
     QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("  My Notes "));
-    QCOMPARE(panel->pluginTabs().front().id, QStringLiteral("notes"));
-    QCOMPARE(panel->pluginTabs().front().tabIndex, 2);
+    QCOMPARE(panel->pluginTextEditors().front().id, QStringLiteral("notes"));
+    QCOMPARE(panel->pluginTextEditors().front().tabIndex, 2);
 }
 
 void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
@@ -196,15 +237,15 @@ void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
     auto *first = new QWidget;
     auto *second = new QWidget;
     auto *third = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
-    QVERIFY(panel->addPluginTab(QStringLiteral("c"), QStringLiteral("C"), third));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("c"), QStringLiteral("C"), third));
     delete first;
-    QVERIFY(panel->showTab(QStringLiteral("b")));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("b")));
     QCOMPARE(panel->tabWidget()->currentWidget(), second);
-    QVERIFY(panel->showTab(QStringLiteral("c")));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("c")));
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
-    QVERIFY(!panel->showTab(QStringLiteral("a")));
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("a")));
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
 }
 
@@ -212,19 +253,19 @@ void TestTextEditorPanel::clearingRemovesAndDeletesThePages()
 {
     QPointer<QWidget> first = new QWidget;
     QPointer<QWidget> second = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), second));
     // A page its plug-in destroyed leaves its entry behind, which clearing passes over.
     delete first;
-    panel->clearPluginTabs();
+    panel->removePluginTextEditors();
     QCOMPARE(tabTexts(panel->tabWidget()), (QStringList { "SQL Query", "SQL Filter" }));
-    QVERIFY(panel->pluginTabs().empty());
-    QVERIFY(!panel->showTab(QStringLiteral("b")));
+    QVERIFY(panel->pluginTextEditors().empty());
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("b")));
     QVERIFY(second);
     QTRY_VERIFY(!second);
     QVERIFY(!panel->tabWidget()->isHidden());
     // The ids are free again.
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), new QWidget));
 }
 
 void TestTextEditorPanel::aPanelLeftWithoutTabsHidesThem()
@@ -234,10 +275,11 @@ void TestTextEditorPanel::aPanelLeftWithoutTabsHidesThem()
     TextEditorPanelWidget bare(Settings(), table, &host, nullptr);
     setSqlEditorFactory(registered);
     QVERIFY(bare.tabWidget()->isHidden());
-    QVERIFY(!bare.showTab(QStringLiteral("sql_query")));
-    QVERIFY(bare.addPluginTab(QStringLiteral("scripts"), QStringLiteral("Script"), new QWidget));
+    QVERIFY(!bare.showTextEditorTab(QStringLiteral("sql_query")));
+    QVERIFY(
+        bare.addPluginTextEditor(QStringLiteral("scripts"), QStringLiteral("Script"), new QWidget));
     QVERIFY(!bare.tabWidget()->isHidden());
-    bare.clearPluginTabs();
+    bare.removePluginTextEditors();
     QVERIFY(bare.tabWidget()->isHidden());
 }
 
@@ -246,8 +288,9 @@ void TestTextEditorPanel::currentTextEditorIsTheCurrentPagesEditor()
     QCOMPARE(panel->currentTextEditor(), panel->sqlQueryEditor());
     panel->tabWidget()->setCurrentIndex(1);
     QCOMPARE(panel->currentTextEditor(), panel->sqlFilterEditor());
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), new QWidget));
-    QVERIFY(panel->showTab(QStringLiteral("plain")));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), new QWidget));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("plain")));
     QCOMPARE(panel->currentTextEditor(), nullptr);
 }
 
@@ -255,7 +298,7 @@ void TestTextEditorPanel::findsThePanelAboveAWidget()
 {
     auto *page = new QWidget;
     auto *inner = new QWidget(page);
-    QVERIFY(panel->addPluginTab(QStringLiteral("page"), QStringLiteral("Page"), page));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("page"), QStringLiteral("Page"), page));
     QCOMPARE(findTextEditorPanelWidget(inner), panel.get());
     QCOMPARE(findTextEditorPanelWidget(panel.get()), panel.get());
     QCOMPARE(findTextEditorPanelWidget(&host), nullptr);
@@ -269,11 +312,23 @@ void TestTextEditorPanel::pluginPagesGetTheSettingsByName()
 {
     auto *editor = new PluginEditor;
     auto *plain = new PlainPage;
-    QVERIFY(panel->addPluginTab(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
     QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
     QVERIFY(plain->calls.isEmpty());
     QCOMPARE(editor->minimumSize(), QSize(320, 180));
+}
+
+void TestTextEditorPanel::aPluginEditorIsFittedToThePanel()
+{
+    auto *editor = new PluginEditor;
+    QVERIFY(editor->codeEditor());
+    editor->codeEditor()->setMinimumHeight(200);
+    panel->setPanelPlacement(SEPARATE);
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
+    QCOMPARE(editor->minimumSize(), QSize(320, 180));
+    QCOMPARE(editor->codeEditor()->minimumHeight(), 0);
+    QVERIFY(!isDockedFlush(editor));
 }
 
 void TestTextEditorPanel::newSettingsReachEveryPluginPage()
@@ -282,10 +337,11 @@ void TestTextEditorPanel::newSettingsReachEveryPluginPage()
     auto *second = new PluginEditor;
     auto *plain = new PlainPage;
     QPointer<PluginEditor> removed = new PluginEditor;
-    QVERIFY(panel->addPluginTab(QStringLiteral("first"), QStringLiteral("First"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("removed"), QStringLiteral("Removed"), removed));
-    QVERIFY(panel->addPluginTab(QStringLiteral("second"), QStringLiteral("Second"), second));
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("first"), QStringLiteral("First"), first));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("removed"), QStringLiteral("Removed"), removed));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("second"), QStringLiteral("Second"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
     // A page a plug-in deleted on its own is passed over.
     delete removed;
     first->calls.clear();
@@ -295,13 +351,44 @@ void TestTextEditorPanel::newSettingsReachEveryPluginPage()
     Theme theme;
     theme.setTheme(QStringLiteral("Solarized Dark"));
     dark.setTheme(theme);
-    panel->setSettings(dark);
+    panel->propagateSettings(dark);
     for (PluginEditor *editor : { first, second }) {
         QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
         QCOMPARE(editor->themeName, QStringLiteral("Solarized Dark"));
     }
     QVERIFY(plain->calls.isEmpty());
     QCOMPARE(panel->panelSettings().theme().currentThemeName(), QStringLiteral("Solarized Dark"));
+}
+
+void TestTextEditorPanel::newSettingsReachTheSqlEditors()
+{
+    Settings dark;
+    Theme theme;
+    theme.setTheme(QStringLiteral("Solarized Dark"));
+    dark.setTheme(theme);
+    panel->propagateSettings(dark);
+    const std::vector<AbstractTextEditorWidget *> editors { panel->sqlQueryEditor(),
+                                                            panel->sqlFilterEditor() };
+    for (AbstractTextEditorWidget *editor : editors)
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 QStringLiteral("Solarized Dark"));
+    // The dock button is drawn in the new theme's colour.
+    QCOMPARE(iconImage(panel->placementButton()->icon()),
+             iconImage(makeUndockIcon(themeColor(theme, QStringLiteral("StaticTextColor")))));
+}
+
+void TestTextEditorPanel::theTablesReachTheSqlEditors()
+{
+    TableModel model(true);
+    panel->setActiveModel(&model);
+    QCOMPARE(panel->sqlFilterEditor()->activeModel(), &model);
+    SqlQueryTable people;
+    people.sqlName = QStringLiteral("people");
+    panel->setQueryTables({ people });
+    QCOMPARE(panel->sqlQueryEditor()->queryTables().size(), std::size_t(1));
+    QCOMPARE(panel->sqlQueryEditor()->queryTables().front().sqlName, QStringLiteral("people"));
+    panel->setActiveModel(nullptr);
+    QCOMPARE(panel->sqlFilterEditor()->activeModel(), nullptr);
 }
 
 void TestTextEditorPanel::placementSwitchesTheHeader()
@@ -311,8 +398,13 @@ void TestTextEditorPanel::placementSwitchesTheHeader()
     QVERIFY(panel->closeButton()->isHidden());
     QCOMPARE(panel->placementButton()->toolTip(),
              QStringLiteral("Move Text Editor Panel back into MainWindow"));
+    const QColor iconColor = themeColor(Settings().theme(), QStringLiteral("StaticTextColor"));
+    QCOMPARE(iconImage(panel->placementButton()->icon()), iconImage(makeDockIcon(iconColor)));
     panel->placementButton()->click();
     panel->setPanelPlacement(UNDEFINED);
+    QCOMPARE(panel->placementButton()->toolTip(),
+             QStringLiteral("Open Text Editor Panel in a Window"));
+    QCOMPARE(iconImage(panel->placementButton()->icon()), iconImage(makeUndockIcon(iconColor)));
     QCOMPARE(panel->panelPlacement(), DOCKED);
     QVERIFY(!panel->closeButton()->isHidden());
     panel->placementButton()->click();
@@ -323,11 +415,28 @@ void TestTextEditorPanel::placementSwitchesTheHeader()
              panel->tabWidget()->cornerWidget(Qt::TopRightCorner)->sizeHint());
 }
 
+void TestTextEditorPanel::everyEditorLearnsTheDockedState()
+{
+    auto *plugin = new PluginEditor;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), plugin));
+    const std::vector<QWidget *> editors { panel->sqlQueryEditor(), panel->sqlFilterEditor(),
+                                           plugin };
+    for (QWidget *editor : editors)
+        QVERIFY(isDockedFlush(editor));
+    panel->setPanelPlacement(SEPARATE);
+    for (QWidget *editor : editors)
+        QVERIFY(!isDockedFlush(editor));
+    panel->setPanelPlacement(UNDEFINED);
+    for (QWidget *editor : editors)
+        QVERIFY(isDockedFlush(editor));
+}
+
 void TestTextEditorPanel::retranslationRenamesTheTabs()
 {
-    QVERIFY(panel->addPluginTab(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
-                                new QWidget));
-    QVERIFY(panel->addPluginTab(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
+                                       new QWidget));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
     ContextTranslator panelTexts("TextEditorPanelWidget");
     panelTexts.texts.insert(QStringLiteral("SQL Query"), QStringLiteral("SQL-Abfrage"));
     panelTexts.texts.insert(QStringLiteral("Close Text Editor Panel"),
@@ -386,6 +495,35 @@ void TestTextEditorPanel::drops()
     QDropEvent outside(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&elsewhere, &outside);
     QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+}
+
+void TestTextEditorPanel::closingTheWindowLeavesItOpen()
+{
+    auto *content = new QWidget;
+    TextEditorWindow window(content);
+    QCOMPARE(window.size(), QSize(1060, 760));
+    QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy closing(&window, &TextEditorWindow::closeRequested);
+    QVERIFY(!window.close());
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(window.isVisible());
+    QCOMPARE(content->parentWidget(), &window);
+}
+
+void TestTextEditorPanel::theWindowSwapsItsContent()
+{
+    QWidget first;
+    QWidget second;
+    TextEditorWindow window(&first);
+    QVERIFY(window.setContentWidget(&first));
+    QCOMPARE(first.parentWidget(), &window);
+    QVERIFY(window.setContentWidget(&second));
+    QCOMPARE(first.parent(), nullptr);
+    QCOMPARE(second.parentWidget(), &window);
+    QVERIFY(!window.setContentWidget(nullptr));
+    QCOMPARE(second.parent(), nullptr);
 }
 
 QTEST_MAIN(TestTextEditorPanel)
