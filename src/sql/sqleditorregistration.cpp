@@ -40,7 +40,7 @@ void registerSqlEditors()
         };
         editors.setQueryTables = [queryEditor](const std::vector<SqlQueryTable> &newTables) {
             if (queryEditor)
-                queryEditor->setTables(newTables);
+                queryEditor->setQueryTables(newTables);
         };
         return editors;
     });

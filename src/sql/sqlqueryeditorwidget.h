@@ -36,6 +36,8 @@ public:
 
     // Refreshes what depends on the tables only while shown; showing catches up.
     void setTables(const std::vector<SqlQueryTable> &newTables);
+    // The same, under the name the text editor panel hands its tables on by.
+    void setQueryTables(const std::vector<SqlQueryTable> &newTables) { setTables(newTables); }
     const std::vector<SqlQueryTable> &queryTables() const { return tables; }
     // The code editor's text, trimmed.
     QString currentQueryText() const;

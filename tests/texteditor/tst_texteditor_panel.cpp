@@ -45,6 +45,7 @@ private Q_SLOTS:
     void aPanelLeftWithoutTabsHidesThem();
     void currentTextEditorIsTheCurrentPagesEditor();
     void findsThePanelAboveAWidget();
+    void pluginPagesGetTheSettingsByName_data();
     void pluginPagesGetTheSettingsByName();
     void aPluginEditorIsFittedToThePanel();
     void newSettingsReachEveryPluginPage();
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void theTablesReachTheSqlEditors();
     void placementSwitchesTheHeader();
     void everyEditorLearnsTheDockedState();
+    void retranslationRenamesTheTabs_data();
     void retranslationRenamesTheTabs();
     void drops_data();
     void drops();
@@ -66,9 +68,16 @@ private:
 
 namespace {
 
+// What the panel called on a page, by name.
+struct CallRecorder
+{
+    virtual ~CallRecorder() = default;
+    QStringList calls;
+};
+
 // A plug-in editor as plug-ins build it: it takes the panel's settings and redraws its
 // theme controls by name.
-class PluginEditor : public AbstractTextEditorWidget
+class PluginEditor : public AbstractTextEditorWidget, public CallRecorder
 {
     Q_OBJECT
 
@@ -82,20 +91,99 @@ public:
     {
         calls << QStringLiteral("settings");
         themeName = settings.theme().currentThemeName();
+        AbstractTextEditorWidget::propagateSettings(settings);
     }
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
-    QStringList calls;
     QString themeName;
 };
 
+// A plug-in editor with nothing of its own: the base takes the settings.
+class BareEditor : public AbstractTextEditorWidget
+{
+    Q_OBJECT
+
+public:
+    BareEditor()
+        : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
+    { }
+};
+
 // A plain page with a theme method but no editor base: without the settings it gets no theme.
-class PlainPage : public QWidget
+class PlainPage : public QWidget, public CallRecorder
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
-    QStringList calls;
+};
+
+// Both methods, but no editor base: settings go by name only to editors.
+class LookalikePage : public QWidget, public CallRecorder
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void propagateSettings(const Settings &) { calls << QStringLiteral("settings"); }
+    Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
+};
+
+enum class PageKind { PluginEditor, BareEditor, PlainPage, LookalikePage };
+
+QWidget *makePage(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::PluginEditor:
+        return new PluginEditor;
+    case PageKind::BareEditor:
+        return new BareEditor;
+    case PageKind::PlainPage:
+        return new PlainPage;
+    case PageKind::LookalikePage:
+        return new LookalikePage;
+    }
+    return nullptr;
+}
+
+QStringList recordedCalls(QWidget *page)
+{
+    auto *recorder = dynamic_cast<CallRecorder *>(page);
+    return recorder ? recorder->calls : QStringList();
+}
+
+void forgetCalls(QWidget *page)
+{
+    if (auto *recorder = dynamic_cast<CallRecorder *>(page))
+        recorder->calls.clear();
+}
+
+Settings darkSettings()
+{
+    Settings dark;
+    Theme theme;
+    theme.setTheme(QStringLiteral("Solarized Dark"));
+    dark.setTheme(theme);
+    return dark;
+}
+
+// A page that takes whatever is dropped on it, as an editor below the panel would.
+class DropTarget : public QWidget
+{
+public:
+    DropTarget() { setAcceptDrops(true); }
+    int entered = 0;
+    int dropped = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        ++entered;
+        event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        ++dropped;
+        event->acceptProposedAction();
+    }
 };
 
 bool isDockedFlush(const QWidget *editor)
@@ -117,6 +205,8 @@ QStringList tabTexts(const QTabWidget *tabs)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PageKind)
 
 void TestTextEditorPanel::init()
 {
@@ -199,10 +289,14 @@ void TestTextEditorPanel::addPluginTabRefuses_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("withWidget");
-    QTest::newRow("empty id") << "  " << "Title" << true;
-    QTest::newRow("blank title") << "page" << "   " << true;
-    QTest::newRow("no widget") << "page" << "Title" << false;
-    QTest::newRow("taken id in capitals") << " FORMULAS" << "Again" << true;
+    QTest::newRow("empty id") << "  "
+                              << "Title" << true;
+    QTest::newRow("blank title") << "page"
+                                 << "   " << true;
+    QTest::newRow("no widget") << "page"
+                               << "Title" << false;
+    QTest::newRow("taken id in capitals") << " FORMULAS"
+                                          << "Again" << true;
 }
 
 void TestTextEditorPanel::addPluginTabRefuses()
@@ -247,6 +341,12 @@ void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
     QVERIFY(!panel->showTextEditorTab(QStringLiteral("a")));
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
+    // A page taken out of the tabs elsewhere has no tab to show.
+    std::unique_ptr<QWidget> taken(second);
+    second->setParent(nullptr);
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("b")));
+    QCOMPARE(panel->tabWidget()->currentWidget(), third);
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("C ")));
 }
 
 void TestTextEditorPanel::clearingRemovesAndDeletesThePages()
@@ -308,15 +408,39 @@ void TestTextEditorPanel::findsThePanelAboveAWidget()
     QCOMPARE(findTextEditorPanelWidget(field), nullptr);
 }
 
+void TestTextEditorPanel::pluginPagesGetTheSettingsByName_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("editor with its own settings and theme methods")
+        << PageKind::PluginEditor << QStringList { "settings", "theme" };
+    QTest::newRow("editor with the base's settings only") << PageKind::BareEditor << QStringList();
+    QTest::newRow("page with a theme method only") << PageKind::PlainPage << QStringList();
+    QTest::newRow("page with both methods but no editor base")
+        << PageKind::LookalikePage << QStringList();
+}
+
 void TestTextEditorPanel::pluginPagesGetTheSettingsByName()
 {
-    auto *editor = new PluginEditor;
-    auto *plain = new PlainPage;
-    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
-    QVERIFY(panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
-    QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
-    QVERIFY(plain->calls.isEmpty());
-    QCOMPARE(editor->minimumSize(), QSize(320, 180));
+    QFETCH(PageKind, kind);
+    QFETCH(QStringList, calls);
+    panel->propagateSettings(darkSettings());
+    QWidget *page = makePage(kind);
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("page"), QStringLiteral("Page"), page));
+    QCOMPARE(recordedCalls(page), calls);
+    auto *editor = qobject_cast<AbstractTextEditorWidget *>(page);
+    if (editor) {
+        QCOMPARE(editor->minimumSize(), QSize(320, 180));
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 QStringLiteral("Solarized Dark"));
+    }
+    // New settings later take the same way.
+    forgetCalls(page);
+    panel->propagateSettings(Settings());
+    QCOMPARE(recordedCalls(page), calls);
+    if (editor)
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 Settings().theme().currentThemeName());
 }
 
 void TestTextEditorPanel::aPluginEditorIsFittedToThePanel()
@@ -347,11 +471,7 @@ void TestTextEditorPanel::newSettingsReachEveryPluginPage()
     first->calls.clear();
     second->calls.clear();
 
-    Settings dark;
-    Theme theme;
-    theme.setTheme(QStringLiteral("Solarized Dark"));
-    dark.setTheme(theme);
-    panel->propagateSettings(dark);
+    panel->propagateSettings(darkSettings());
     for (PluginEditor *editor : { first, second }) {
         QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
         QCOMPARE(editor->themeName, QStringLiteral("Solarized Dark"));
@@ -362,10 +482,7 @@ void TestTextEditorPanel::newSettingsReachEveryPluginPage()
 
 void TestTextEditorPanel::newSettingsReachTheSqlEditors()
 {
-    Settings dark;
-    Theme theme;
-    theme.setTheme(QStringLiteral("Solarized Dark"));
-    dark.setTheme(theme);
+    const Settings dark = darkSettings();
     panel->propagateSettings(dark);
     const std::vector<AbstractTextEditorWidget *> editors { panel->sqlQueryEditor(),
                                                             panel->sqlFilterEditor() };
@@ -373,8 +490,9 @@ void TestTextEditorPanel::newSettingsReachTheSqlEditors()
         QCOMPARE(editor->editorSettings().theme().currentThemeName(),
                  QStringLiteral("Solarized Dark"));
     // The dock button is drawn in the new theme's colour.
-    QCOMPARE(iconImage(panel->placementButton()->icon()),
-             iconImage(makeUndockIcon(themeColor(theme, QStringLiteral("StaticTextColor")))));
+    QCOMPARE(
+        iconImage(panel->placementButton()->icon()),
+        iconImage(makeUndockIcon(themeColor(dark.theme(), QStringLiteral("StaticTextColor")))));
 }
 
 void TestTextEditorPanel::theTablesReachTheSqlEditors()
@@ -431,63 +549,92 @@ void TestTextEditorPanel::everyEditorLearnsTheDockedState()
         QVERIFY(isDockedFlush(editor));
 }
 
+void TestTextEditorPanel::retranslationRenamesTheTabs_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translated");
+    QTest::newRow("scripts") << "scripts" << QByteArray("ScriptsPlugin") << "Script"
+                             << "Skript";
+    QTest::newRow("formulas in capitals")
+        << " FORMULAS" << QByteArray("FormulasPlugin") << "Formula"
+        << "Formel";
+}
+
 void TestTextEditorPanel::retranslationRenamesTheTabs()
 {
-    QVERIFY(panel->addPluginTextEditor(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
-                                       new QWidget));
+    QFETCH(QString, id);
+    QFETCH(QByteArray, context);
+    QFETCH(QString, source);
+    QFETCH(QString, translated);
+    // Registered under a title of its own, which the program's name for it replaces.
+    QVERIFY(panel->addPluginTextEditor(id, QStringLiteral("My Own Title"), new QWidget));
     QVERIFY(
         panel->addPluginTextEditor(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
     ContextTranslator panelTexts("TextEditorPanelWidget");
     panelTexts.texts.insert(QStringLiteral("SQL Query"), QStringLiteral("SQL-Abfrage"));
     panelTexts.texts.insert(QStringLiteral("Close Text Editor Panel"),
                             QStringLiteral("Textfeld schließen"));
-    ContextTranslator scriptTexts("ScriptsPlugin");
-    scriptTexts.texts.insert(QStringLiteral("Script"), QStringLiteral("Skript"));
+    ContextTranslator pluginTexts(context.constData());
+    pluginTexts.texts.insert(source, translated);
     QCoreApplication::installTranslator(&panelTexts);
-    QCoreApplication::installTranslator(&scriptTexts);
+    QCoreApplication::installTranslator(&pluginTexts);
     QCoreApplication::processEvents();
     const QStringList texts = tabTexts(panel->tabWidget());
     const QString tooltip = panel->closeButton()->toolTip();
-    QCoreApplication::removeTranslator(&scriptTexts);
+    QCoreApplication::removeTranslator(&pluginTexts);
     QCoreApplication::removeTranslator(&panelTexts);
-    QCOMPARE(texts, (QStringList { "SQL-Abfrage", "SQL Filter", "Skript", "Other" }));
+    QCOMPARE(texts, (QStringList { "SQL-Abfrage", "SQL Filter", translated, "Other" }));
     QCOMPARE(tooltip, QStringLiteral("Textfeld schließen"));
+    // Back in the source language the program's name stays.
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->tabWidget()->tabText(2), source);
 }
 
 void TestTextEditorPanel::drops_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QStringList>("emitted");
-    QTest::addColumn<bool>("taken");
     const QUrl local = QUrl::fromLocalFile(QStringLiteral("/data/a.csv"));
+    const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/data/more"));
     const QUrl web(QStringLiteral("https://example.org/b.csv"));
     QTest::newRow("a local file and a web address")
-        << QList<QUrl> { web, local } << QStringList { "/data/a.csv" } << true;
-    QTest::newRow("web addresses only") << QList<QUrl> { web } << QStringList() << false;
-    QTest::newRow("no addresses") << QList<QUrl>() << QStringList() << false;
+        << QList<QUrl> { web, local } << QStringList { "/data/a.csv" };
+    QTest::newRow("a file and a folder")
+        << QList<QUrl> { local, folder } << QStringList { "/data/a.csv", "/data/more" };
+    QTest::newRow("web addresses only") << QList<QUrl> { web } << QStringList();
+    QTest::newRow("no addresses") << QList<QUrl>() << QStringList();
 }
 
 void TestTextEditorPanel::drops()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QStringList, emitted);
-    QFETCH(bool, taken);
     QSignalSpy dropped(panel.get(), &TextEditorPanelWidget::filesDroppedSignal);
     QMimeData data;
     data.setUrls(urls);
     if (urls.isEmpty())
         data.setText(QStringLiteral("plain text for the editor"));
-    // Onto an editor inside the panel: the panel takes the files, the editor the rest.
-    QWidget *target = panel->sqlFilterEditor();
+    // Onto a page inside the panel: the panel takes the files, the page below it the rest.
+    auto *target = new DropTarget;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("target"), QStringLiteral("Target"), target));
+    const bool taken = !emitted.isEmpty();
     QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QCoreApplication::sendEvent(target, &enter);
-    QCOMPARE(enter.isAccepted(), taken);
-    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(target->entered, taken ? 0 : 1);
+    QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    QCoreApplication::sendEvent(target, &move);
+    QCOMPARE(move.isAccepted(), taken);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setAccepted(false);
     QCoreApplication::sendEvent(target, &drop);
-    QCOMPARE(drop.isAccepted(), taken);
-    QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(target->dropped, taken ? 0 : 1);
+    QCOMPARE(dropped.size(), taken ? 1 : 0);
     if (!emitted.isEmpty())
         QCOMPARE(dropped.at(0).at(0).toStringList(), emitted);
     // A widget of another window is not the panel's, whatever it carries.
