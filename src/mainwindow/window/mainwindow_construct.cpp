@@ -137,8 +137,8 @@ void MainWindow::buildShell()
 
     registerSqlEditors();
     // The open tables reach the query editor as the first table arrives.
-    textEditorPanel = new TextEditorPanelWidget(
-        settings, commandTable, this, active ? active->tableModel() : nullptr, {}, this);
+    textEditorPanel = new TextEditorPanelWidget(settings, commandTable, this,
+                                                active ? active->tableModel() : nullptr, {}, this);
     horizontalSplitter->addWidget(textEditorPanel);
     horizontalSplitter->setStretchFactor(2, 0);
 
