@@ -3,14 +3,15 @@
 //   zbrx_bench_event_filters [events]
 // Mouse moves and paints, once to a plain widget and once to a splitter handle; each run also
 // without the filters, for the difference. Then four shown main windows with two text editors
-// each, the editors seeing every event of the program, and the same without the editors'
-// filter. Then with eight main windows' filters as well, each window
-// filtering every event of the program.
+// each, the editors and each window's text editor panel seeing every event of the program, and
+// the same without the editors' filter and without the panels' filters. Then with eight main
+// windows' filters as well, each window filtering every event of the program.
 
 #include "app/splitterhandlecursorfilter.h"
 #include "mainwindow/mainwindow.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/texteditoreventfilter.h"
+#include "texteditor/texteditorpanelwidget.h"
 #include "ui/popupwindowcenteringfilter.h"
 #include "ui/windowtitlebarcolorsync.h"
 
@@ -113,6 +114,16 @@ int main(int argc, char *argv[])
     report(label, plain, handle, count);
     for (TextEditorEventFilter *filter : editorFilters)
         app.installEventFilter(filter);
+    // Each panel watches the whole program for files dropped on it.
+    QList<TextEditorPanelWidget *> panels;
+    for (const std::unique_ptr<MainWindow> &window : windows)
+        panels += window->findChildren<TextEditorPanelWidget *>();
+    for (TextEditorPanelWidget *panel : std::as_const(panels))
+        app.removeEventFilter(panel);
+    std::snprintf(label, sizeof label, "- %lld panels", static_cast<long long>(panels.size()));
+    report(label, plain, handle, count);
+    for (TextEditorPanelWidget *panel : std::as_const(panels))
+        app.installEventFilter(panel);
     std::printf("(%d of the %lld editors shown)\n", visible,
                 static_cast<long long>(editors.size()));
     for (int i = 0; i < 4; ++i)

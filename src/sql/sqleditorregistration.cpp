@@ -4,17 +4,44 @@
 #include "sql/sqlqueryeditorwidget.h"
 #include "texteditor/sqleditorfactory.h"
 
+#include <QPointer>
+
 void registerSqlEditors()
 {
-    setSqlEditorFactory([](const Settings &settings, const CommandTable *commandTable,
-                           QObject *host, QWidget *parent) {
+    setSqlEditorFactory([](const Settings &settings, const std::vector<SqlQueryTable> &tables,
+                           TableModel *activeModel, const CommandTable *commandTable, QObject *host,
+                           QWidget *parent) {
         SqlEditors editors;
-        auto *query = new SqlQueryEditorWidget(settings, {}, commandTable, parent, true, host);
-        auto *filter = new SqlFilterEditorWidget(settings, commandTable, host, parent);
+        auto *query = new SqlQueryEditorWidget(settings, tables, commandTable, parent, true, host);
+        auto *filter
+            = new SqlFilterEditorWidget(settings, commandTable, host, parent, activeModel, true);
         editors.queryEditor = query;
         editors.queryWidget = query;
         editors.filterEditor = filter;
         editors.filterWidget = filter;
+        // The panel may outlive an editor that someone deleted.
+        const QPointer<SqlQueryEditorWidget> queryEditor = query;
+        const QPointer<SqlFilterEditorWidget> filterEditor = filter;
+        editors.propagateSettings = [queryEditor, filterEditor](const Settings &newSettings) {
+            if (queryEditor)
+                queryEditor->propagateSettings(newSettings);
+            if (filterEditor)
+                filterEditor->propagateSettings(newSettings);
+        };
+        editors.setDockedPanelEdgeFlush = [queryEditor, filterEditor](bool docked) {
+            if (queryEditor)
+                queryEditor->setDockedPanelEdgeFlush(docked);
+            if (filterEditor)
+                filterEditor->setDockedPanelEdgeFlush(docked);
+        };
+        editors.setActiveModel = [filterEditor](TableModel *model) {
+            if (filterEditor)
+                filterEditor->setActiveModel(model);
+        };
+        editors.setQueryTables = [queryEditor](const std::vector<SqlQueryTable> &newTables) {
+            if (queryEditor)
+                queryEditor->setQueryTables(newTables);
+        };
         return editors;
     });
 }

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QTimer>
 
-
 QWidget *SqlFilterEditorWidget::createSidebarWidget()
 {
     columnsLabel = new QLabel(tr("Columns"), this);
@@ -57,13 +56,9 @@ bool SqlFilterEditorWidget::setCurrentTab(qint64 filterNumber)
     for (int i = 0; i < int(tabs.size()); ++i) {
         if (tabs[std::size_t(i)].filterNumber != filterNumber)
             continue;
-        if (i != currentTab) {
+        if (i != tabs.current()) {
             syncCurrentTab();
-            if (tabBar) {
-                tabBarUpdating = true;
-                tabBar->setCurrentIndex(i);
-                tabBarUpdating = false;
-            }
+            tabs.showOnBar(i);
             switchToTab(i);
         }
         return true;
@@ -73,12 +68,12 @@ bool SqlFilterEditorWidget::setCurrentTab(qint64 filterNumber)
 
 bool SqlFilterEditorWidget::isCurrentTabDirty() const
 {
-    return isValidTab(currentTab) && captureCurrentTab().isDirty();
+    return isValidTab(tabs.current()) && captureCurrentTab().isDirty();
 }
 
 QString SqlFilterEditorWidget::currentTabTitle() const
 {
-    return isValidTab(currentTab) ? captureCurrentTab().title() : QString();
+    return isValidTab(tabs.current()) ? captureCurrentTab().title() : QString();
 }
 
 void SqlFilterEditorWidget::openSavedFilter(const QString &id, const QString &name,
@@ -97,7 +92,7 @@ void SqlFilterEditorWidget::openSavedFilter(const QString &id, const QString &na
     newFilterTab();
     // Without tabs the new filter is the blank editor; the saved one needs a tab of its own.
     ensureCurrentTab();
-    SqlFilterTab &tab = tabs[std::size_t(currentTab)];
+    SqlFilterTab &tab = tabs[std::size_t(tabs.current())];
     const QString where = extractSqlFilterWhere(condition);
     tab.savedPath = id;
     tab.key = key;
@@ -107,7 +102,7 @@ void SqlFilterEditorWidget::openSavedFilter(const QString &id, const QString &na
     currentSavedPath = id;
     const QString shownName = tab.name;
     loadIntoFields(&shownName, &where);
-    refreshTab(currentTab);
+    refreshTab(tabs.current());
     clearStatusMessage();
     focusEditor();
 }
@@ -150,7 +145,7 @@ void SqlFilterEditorWidget::renameSavedFilter(const QString &id, const QString &
         tab.savedPath = newId;
         tab.key = savedTabKey(newId);
         tab.name = tab.savedName = storedName;
-        if (i == currentTab) {
+        if (i == tabs.current()) {
             currentSavedPath = newId;
             loadIntoFields(&storedName, nullptr);
         }

@@ -27,8 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 // A saved filter is one short condition; a file far past this is not one.
@@ -118,8 +116,6 @@ QString SqlFilterEditorWidget::commandLauncherPrompt() const
     return tr("SQL Filter Command:");
 }
 
-
-
 TableModel *SqlFilterEditorWidget::activeModel() const
 {
     return model;
@@ -138,15 +134,16 @@ QString SqlFilterEditorWidget::whereText() const
 
 qint64 SqlFilterEditorWidget::currentSavedFilterIndex() const
 {
-    return isValidTab(currentTab) ? tabs[size_t(currentTab)].filterNumber : defaultFilterNumber;
+    return isValidTab(tabs.current()) ? tabs[size_t(tabs.current())].filterNumber
+                                      : defaultFilterNumber;
 }
 
 void SqlFilterEditorWidget::setCurrentFilterName(const QString &id)
 {
     currentSavedPath = id;
-    if (!isValidTab(currentTab))
+    if (!isValidTab(tabs.current()))
         return;
-    SqlFilterTab &tab = tabs[size_t(currentTab)];
+    SqlFilterTab &tab = tabs[size_t(tabs.current())];
     tab.savedPath = id;
     tab.key = id.isEmpty() ? untitledTabKey(++untitledCounter) : savedTabKey(id);
     tab.name = tab.savedName = SavedItemStore::itemNameFromId(id);
@@ -154,7 +151,7 @@ void SqlFilterEditorWidget::setCurrentFilterName(const QString &id)
     tab.untitled = id.isEmpty();
     const QString name = tab.name;
     loadIntoFields(&name, nullptr);
-    refreshTab(currentTab);
+    refreshTab(tabs.current());
 }
 
 bool SqlFilterEditorWidget::commandRun()
@@ -183,7 +180,7 @@ void SqlFilterEditorWidget::loadIntoFields(const QString *name, const QString *c
 
 SqlFilterTab SqlFilterEditorWidget::captureCurrentTab() const
 {
-    SqlFilterTab tab = isValidTab(currentTab) ? tabs[size_t(currentTab)] : SqlFilterTab();
+    SqlFilterTab tab = isValidTab(tabs.current()) ? tabs[size_t(tabs.current())] : SqlFilterTab();
     tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
     tab.whereText = whereText();
     return tab;
@@ -191,10 +188,10 @@ SqlFilterTab SqlFilterEditorWidget::captureCurrentTab() const
 
 void SqlFilterEditorWidget::syncCurrentTab()
 {
-    if (loadingTab || !isValidTab(currentTab))
+    if (loadingTab || !isValidTab(tabs.current()))
         return;
-    tabs[size_t(currentTab)] = captureCurrentTab();
-    refreshTab(currentTab);
+    tabs[size_t(tabs.current())] = captureCurrentTab();
+    refreshTab(tabs.current());
 }
 
 void SqlFilterEditorWidget::refreshTab(int index)
@@ -217,7 +214,7 @@ void SqlFilterEditorWidget::switchToTab(int index)
 {
     if (!isValidTab(index))
         return;
-    currentTab = index;
+    tabs.setCurrent(index);
     const SqlFilterTab &tab = tabs[size_t(index)];
     currentSavedPath = tab.savedPath;
     const QString name = tab.name;
@@ -230,28 +227,17 @@ void SqlFilterEditorWidget::addTab(SqlFilterTab tab, bool makeCurrent)
 {
     if (tab.filterNumber == 0)
         tab.filterNumber = ++filterNumberCounter;
-    const int index = int(tabs.size());
-    const QString title = tab.title();
-    tabs.push_back(std::move(tab));
-    if (tabBar) {
-        tabBarUpdating = true;
-        tabBar->addTab(title);
-        tabBarUpdating = false;
-    }
+    const int index = tabs.append(std::move(tab));
     refreshTab(index);
-    if (makeCurrent || currentTab == -1) {
-        if (tabBar) {
-            tabBarUpdating = true;
-            tabBar->setCurrentIndex(index);
-            tabBarUpdating = false;
-        }
+    if (makeCurrent || tabs.current() == -1) {
+        tabs.showOnBar(index);
         switchToTab(index);
     }
 }
 
 void SqlFilterEditorWidget::ensureCurrentTab()
 {
-    if (isValidTab(currentTab))
+    if (isValidTab(tabs.current()))
         return;
     SqlFilterTab tab = captureCurrentTab();
     tab.filterNumber = defaultFilterNumber;
@@ -260,17 +246,11 @@ void SqlFilterEditorWidget::ensureCurrentTab()
     tab.savedName.clear();
     tab.savedWhereText = QString();
     tab.untitled = true;
-    const QString title = tab.title();
-    tabs.push_back(std::move(tab));
-    currentTab = int(tabs.size()) - 1;
+    const int index = tabs.append(std::move(tab));
+    tabs.setCurrent(index);
     currentSavedPath.clear();
-    if (tabBar) {
-        tabBarUpdating = true;
-        tabBar->addTab(title);
-        tabBar->setCurrentIndex(currentTab);
-        tabBarUpdating = false;
-    }
-    refreshTab(currentTab);
+    tabs.showOnBar(index);
+    refreshTab(index);
 }
 
 void SqlFilterEditorWidget::resetToBlank()
@@ -300,7 +280,7 @@ bool SqlFilterEditorWidget::newFilterTab()
 
 void SqlFilterEditorWidget::onCurrentTabChanged(int index)
 {
-    if (tabBarUpdating || !isValidTab(index))
+    if (tabs.isUpdatingBar() || !isValidTab(index))
         return;
     syncCurrentTab();
     switchToTab(index);
@@ -309,29 +289,17 @@ void SqlFilterEditorWidget::onCurrentTabChanged(int index)
 
 void SqlFilterEditorWidget::onTabMoved(int from, int to)
 {
-    if (tabBarUpdating || !isValidTab(from) || !isValidTab(to))
+    if (tabs.isUpdatingBar() || !isValidTab(from) || !isValidTab(to))
         return;
     syncCurrentTab();
-    SqlFilterTab moved = std::move(tabs[size_t(from)]);
-    tabs.erase(tabs.begin() + from);
-    tabs.insert(tabs.begin() + to, std::move(moved));
-    if (currentTab == from)
-        currentTab = to;
-    else if (from < currentTab && currentTab <= to)
-        --currentTab;
-    else if (to <= currentTab && currentTab < from)
-        ++currentTab;
+    tabs.move(from, to);
     for (int i = 0; i < int(tabs.size()); ++i)
         refreshTab(i);
 }
 
 bool SqlFilterEditorWidget::switchTab(int delta)
 {
-    if (!tabBar || tabBar->count() < 2)
-        return false;
-    const int count = tabBar->count();
-    tabBar->setCurrentIndex((count + tabBar->currentIndex() + delta) % count);
-    return true;
+    return tabs.switchBy(delta);
 }
 
 bool SqlFilterEditorWidget::closeTab(int index, bool force)
@@ -340,12 +308,8 @@ bool SqlFilterEditorWidget::closeTab(int index, bool force)
         return false;
     syncCurrentTab();
     if (!force && tabs[size_t(index)].isDirty()) {
-        if (index != currentTab) {
-            if (tabBar) {
-                tabBarUpdating = true;
-                tabBar->setCurrentIndex(index);
-                tabBarUpdating = false;
-            }
+        if (index != tabs.current()) {
+            tabs.showOnBar(index);
             switchToTab(index);
         }
         const QMessageBox::StandardButton answer = MsgBox::showMessage(
@@ -361,33 +325,14 @@ bool SqlFilterEditorWidget::closeTab(int index, bool force)
         }
     }
 
-    const int previous = currentTab;
-    tabs.erase(tabs.begin() + index);
+    const int next = tabs.remove(index);
     refreshWatchedFiles();
-    if (tabBar && index < tabBar->count()) {
-        tabBarUpdating = true;
-        tabBar->removeTab(index);
-        tabBarUpdating = false;
-    }
-    if (tabs.empty()) {
-        currentTab = -1;
+    if (next < 0) {
         currentSavedPath.clear();
         resetToBlank();
         return true;
     }
-    const int count = int(tabs.size());
-    int next = previous;
-    if (index == previous)
-        next = std::min(index, count - 1);
-    else if (index < previous)
-        next = previous - 1;
-    currentTab = -1;
-    next = std::clamp(next, 0, count - 1);
-    if (tabBar) {
-        tabBarUpdating = true;
-        tabBar->setCurrentIndex(next);
-        tabBarUpdating = false;
-    }
+    tabs.showOnBar(next);
     switchToTab(next);
     focusEditor();
     return true;
@@ -417,7 +362,6 @@ void SqlFilterEditorWidget::onNameChanged()
 
 // Saved filters
 
-
 void SqlFilterEditorWidget::detachTab(int index)
 {
     if (!isValidTab(index))
@@ -428,7 +372,7 @@ void SqlFilterEditorWidget::detachTab(int index)
     tab.savedName.clear();
     tab.savedWhereText.clear();
     tab.untitled = true;
-    if (index == currentTab)
+    if (index == tabs.current())
         currentSavedPath.clear();
     refreshTab(index);
 }
@@ -446,13 +390,13 @@ void SqlFilterEditorWidget::detachTabsFromSavedPath(const QString &path)
 void SqlFilterEditorWidget::saveCurrentFilter()
 {
     syncCurrentTab();
-    if (!isValidTab(currentTab))
+    if (!isValidTab(tabs.current()))
         return;
     SavedItem item;
-    item.id = tabs[size_t(currentTab)].savedPath;
+    item.id = tabs[size_t(tabs.current())].savedPath;
     item.type = SavedItemType::SqlFilter;
-    item.name = tabs[size_t(currentTab)].name;
-    item.code = tabs[size_t(currentTab)].whereText;
+    item.name = tabs[size_t(tabs.current())].name;
+    item.code = tabs[size_t(tabs.current())].whereText;
     if (item.code.isEmpty())
         return;
     QString error;
@@ -470,20 +414,20 @@ void SqlFilterEditorWidget::saveCurrentFilter()
     }
     // The file now holds this tab's filter, so another tab bound to it no longer matches it.
     for (int i = 0; i < int(tabs.size()); ++i) {
-        if (i != currentTab && tabs[size_t(i)].savedPath == item.id)
+        if (i != tabs.current() && tabs[size_t(i)].savedPath == item.id)
             detachTab(i);
     }
     if (nameEdit && nameEdit->text().trimmed() != item.name)
         loadIntoFields(&item.name, nullptr);
     currentSavedPath = item.id;
-    SqlFilterTab &tab = tabs[size_t(currentTab)];
+    SqlFilterTab &tab = tabs[size_t(tabs.current())];
     tab.savedPath = item.id;
     tab.key = savedTabKey(item.id);
     tab.name = tab.savedName = item.name;
     tab.whereText = tab.savedWhereText = item.code;
     tab.untitled = false;
     refreshSavedFilterList();
-    refreshTab(currentTab);
+    refreshTab(tabs.current());
     updateWatchedFileHash(item.id);
     setStatusMessage(tr("Filter saved."));
     Q_EMIT savedItemsChangedSignal();
@@ -495,8 +439,8 @@ ExternalEditorTarget SqlFilterEditorWidget::externalEditorTarget() const
 {
     ExternalEditorTarget target;
     target.folder = SavedItemStore::sqlFiltersFolder();
-    if (isValidTab(currentTab)) {
-        const QString &path = tabs[size_t(currentTab)].savedPath;
+    if (isValidTab(tabs.current())) {
+        const QString &path = tabs[size_t(tabs.current())].savedPath;
         if (!path.isEmpty() && QFileInfo::exists(path))
             target.file = path;
     }
@@ -519,7 +463,7 @@ bool SqlFilterEditorWidget::hasUnsavedChangesFor(const QString &path) const
 {
     // Every tab bound to the file counts: a reload replaces them all.
     for (int i = 0; i < int(tabs.size()); ++i) {
-        const SqlFilterTab tab = i == currentTab ? captureCurrentTab() : tabs[size_t(i)];
+        const SqlFilterTab tab = i == tabs.current() ? captureCurrentTab() : tabs[size_t(i)];
         if (tab.savedPath == path && tab.isDirty())
             return true;
     }
@@ -542,7 +486,7 @@ void SqlFilterEditorWidget::reloadFile(const QString &path)
             continue;
         tab.name = tab.savedName = name;
         tab.whereText = tab.savedWhereText = text;
-        if (i == currentTab)
+        if (i == tabs.current())
             switchToTab(i);
         else
             refreshTab(i);
@@ -566,13 +510,12 @@ void SqlFilterEditorWidget::fileRemoved(const QString &path)
 
 // Parts
 
-
-
 QWidget *SqlFilterEditorWidget::createTabBarWidget()
 {
     if (tabBar)
         return tabBar->parentWidget() ? tabBar->parentWidget() : tabBar;
     tabBar = makeEditorTabBar(this);
+    tabs.setTabBar(tabBar);
     connect(tabBar, &QTabBar::currentChanged, this, &SqlFilterEditorWidget::onCurrentTabChanged);
     connect(tabBar, &QTabBar::tabMoved, this, &SqlFilterEditorWidget::onTabMoved);
     connect(tabBar, &QWidget::customContextMenuRequested, this,
@@ -588,8 +531,8 @@ QWidget *SqlFilterEditorWidget::createTabBarWidget()
 
 QWidget *SqlFilterEditorWidget::createNameRowWidget()
 {
-    QWidget *row = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel,
-                                     nameEdit);
+    QWidget *row
+        = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel, nameEdit);
     nameLabel->setText(tr("Name:"));
     return row;
 }
@@ -598,13 +541,12 @@ QWidget *SqlFilterEditorWidget::createActionButtonsWidget()
 {
     QWidget *row = makeEditorActionRow(
         this, dockedPanelEdgeMargin(this),
-        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Apply Filter"), tr("Save Filter"),
-        actionRowLayout, applyButton, saveButton);
+        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Apply Filter"),
+        tr("Save Filter"), actionRowLayout, applyButton, saveButton);
     connect(applyButton, &QToolButton::clicked, this, &SqlFilterEditorWidget::applyRequested);
     connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
     return row;
 }
-
 
 // Events
 

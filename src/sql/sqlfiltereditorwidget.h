@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sql/sqleditorparts.h"
+#include "sql/sqleditortablist.h"
 #include "texteditor/abstracttexteditorwidget.h"
 
 #include <QPointer>
@@ -38,7 +39,6 @@ struct SqlFilterTab
     QString title() const;
 };
 
-
 // The editor of SQL WHERE conditions for the active table: any number of filters in tabs, each
 // untitled or bound to one saved SQL filter. It only shows and keeps conditions; applying one
 // is the window's work, asked for with applyRequested.
@@ -62,9 +62,9 @@ public:
     QString currentFilterName() const { return currentSavedPath; }
     // The current tab's filter number, or the one in use while no tab is open.
     qint64 currentSavedFilterIndex() const;
-    int tabCount() const { return int(tabs.size()); }
-    const std::vector<SqlFilterTab> &filterTabs() const { return tabs; }
-    int currentTabIndex() const { return currentTab; }
+    int tabCount() const { return tabs.size(); }
+    const std::vector<SqlFilterTab> &filterTabs() const { return tabs.records(); }
+    int currentTabIndex() const { return tabs.current(); }
     QTabBar *filterTabBar() const { return tabBar; }
     QLineEdit *nameField() const { return nameEdit; }
     QLabel *prefixTextLabel() const { return prefixLabel; }
@@ -104,7 +104,7 @@ public Q_SLOTS:
     bool commandRun() override;
     bool commandSwitchToTabOnTheRight() override { return switchTab(1); }
     bool commandSwitchToTabOnTheLeft() override { return switchTab(-1); }
-    bool commandCloseTab() override { return closeTab(currentTab, false); }
+    bool commandCloseTab() override { return closeTab(tabs.current(), false); }
     virtual bool commandNewFilter();
     // The "Go to Filter:" launcher; true when a filter was opened.
     virtual bool commandGoToFilter();
@@ -155,7 +155,7 @@ private:
     bool confirmOverwrite(const QString &name);
     void applyTexts();
     void applyIcons();
-    bool isValidTab(int index) const { return index >= 0 && index < int(tabs.size()); }
+    bool isValidTab(int index) const { return tabs.isValid(index); }
     // Sets the name field or the editor text without it counting as an edit.
     void loadIntoFields(const QString *name, const QString *condition);
 
@@ -174,14 +174,12 @@ private:
     QHBoxLayout *actionRowLayout = nullptr;
     QToolButton *applyButton = nullptr;
     QToolButton *saveButton = nullptr;
-    std::vector<SqlFilterTab> tabs;
+    SqlEditorTabList<SqlFilterTab> tabs;
     QString currentSavedPath;
-    int currentTab = -1;
     qint64 untitledCounter = 0;
     qint64 filterNumberCounter = 0;
     qint64 defaultFilterNumber = 0;
     int middlePressedTab = -1;
-    bool tabBarUpdating = false;
     bool loadingTab = false;
     QString lastEditorText;
 };

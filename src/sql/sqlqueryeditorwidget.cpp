@@ -17,11 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTreeWidget>
 #include <QSet>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeWidget>
 
 SqlQueryEditorWidget::SqlQueryEditorWidget(const Settings &settings,
                                            const std::vector<SqlQueryTable> &tables,
@@ -78,8 +78,7 @@ void SqlQueryEditorWidget::buildUi()
 void SqlQueryEditorWidget::registerCommands()
 {
     AbstractTextEditorWidget::registerCommands();
-    addCommandAction(QStringLiteral("New Query"), QStringLiteral("new_query"),
-                     "commandNewQuery()");
+    addCommandAction(QStringLiteral("New Query"), QStringLiteral("new_query"), "commandNewQuery()");
     addCommandAction(QStringLiteral("Go to Query"), QStringLiteral("go_to_query"),
                      "commandGoToQuery()");
 }
@@ -164,8 +163,8 @@ ExternalEditorTarget SqlQueryEditorWidget::externalEditorTarget() const
 {
     ExternalEditorTarget target;
     target.folder = SavedItemStore::sqlQueriesFolder();
-    if (isValidTab(currentTab)) {
-        const QString &path = tabs[size_t(currentTab)].filePath;
+    if (isValidTab(tabs.current())) {
+        const QString &path = tabs[size_t(tabs.current())].filePath;
         if (!path.isEmpty() && QFileInfo::exists(path))
             target.file = path;
     }
@@ -187,8 +186,8 @@ QStringList SqlQueryEditorWidget::watchedFilePaths() const
 
 QWidget *SqlQueryEditorWidget::createNameRowWidget()
 {
-    QWidget *row = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel,
-                                     nameEdit);
+    QWidget *row
+        = makeEditorNameRow(this, dockedPanelEdgeMargin(this), nameRowLayout, nameLabel, nameEdit);
     nameLabel->setText(tr("Name:"));
     return row;
 }
@@ -197,8 +196,8 @@ QWidget *SqlQueryEditorWidget::createActionButtonsWidget()
 {
     QWidget *row = makeEditorActionRow(
         this, dockedPanelEdgeMargin(this),
-        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Run Query"), tr("Save Query"),
-        actionRowLayout, runButton, saveButton);
+        editorSettings().theme().color(QStringLiteral("AccentColor")), tr("Run Query"),
+        tr("Save Query"), actionRowLayout, runButton, saveButton);
     connect(runButton, &QToolButton::clicked, this, &SqlQueryEditorWidget::exportRequested);
     connect(saveButton, &QToolButton::clicked, this, &AbstractTextEditorWidget::saveRequested);
     return row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sql/querytab.h"
+#include "sql/sqleditortablist.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "texteditor/sqlquerytable.h"
 
@@ -36,6 +37,8 @@ public:
 
     // Refreshes what depends on the tables only while shown; showing catches up.
     void setTables(const std::vector<SqlQueryTable> &newTables);
+    // The same, under the name the text editor panel hands its tables on by.
+    void setQueryTables(const std::vector<SqlQueryTable> &newTables) { setTables(newTables); }
     const std::vector<SqlQueryTable> &queryTables() const { return tables; }
     // The code editor's text, trimmed.
     QString currentQueryText() const;
@@ -44,8 +47,8 @@ public:
     Q_INVOKABLE void propagateSettings(Settings settings);
     void setDockedPanelEdgeFlush(bool flush);
 
-    const std::vector<QueryTab> &queryTabs() const { return tabs; }
-    int currentTabIndex() const { return currentTab; }
+    const std::vector<QueryTab> &queryTabs() const { return tabs.records(); }
+    int currentTabIndex() const { return tabs.current(); }
     QTabBar *queryTabBar() const { return tabBar; }
     TextEditorTabBarWidget *queryTabStrip() const { return tabStrip; }
     QLineEdit *nameField() const { return nameEdit; }
@@ -79,7 +82,7 @@ public Q_SLOTS:
     bool commandRun() override;
     bool commandSwitchToTabOnTheRight() override { return switchTab(1); }
     bool commandSwitchToTabOnTheLeft() override { return switchTab(-1); }
-    bool commandCloseTab() override { return closeTab(currentTab, false); }
+    bool commandCloseTab() override { return closeTab(tabs.current(), false); }
     virtual bool commandNewQuery();
     virtual bool commandGoToQuery();
 
@@ -125,7 +128,6 @@ private:
     void clearEditor();
     void updateTabTitle(int index);
     void updateTabCloseButton(int index);
-    void setBarIndex(int index);
     void onCurrentTabChanged(int index);
     void onTabMoved(int from, int to);
     void onTabContextMenu(const QPoint &position);
@@ -134,7 +136,7 @@ private:
     void detachTab(int index);
     bool confirmOverwrite(const QString &name);
     void onSavedQueryContextMenu(const QPoint &position);
-    bool isValidTab(int index) const { return index >= 0 && index < int(tabs.size()); }
+    bool isValidTab(int index) const { return tabs.isValid(index); }
 
     std::vector<SqlQueryTable> tables;
     QLabel *schemaLabel = nullptr;
@@ -150,12 +152,10 @@ private:
     QHBoxLayout *actionRowLayout = nullptr;
     QToolButton *runButton = nullptr;
     QToolButton *saveButton = nullptr;
-    std::vector<QueryTab> tabs;
+    SqlEditorTabList<QueryTab> tabs;
     QString currentFilePath;
-    int currentTab = -1;
     int untitledCounter = 0;
     int pressedTabIndex = -1;
-    bool suppressTabSignals = false;
     bool loadingTab = false;
     QString lastEditorText;
 };

@@ -99,13 +99,13 @@ bool SqlQueryEditorWidget::confirmOverwrite(const QString &name)
 void SqlQueryEditorWidget::saveCurrentQuery()
 {
     storeCurrentTab();
-    if (!isValidTab(currentTab))
+    if (!isValidTab(tabs.current()))
         return;
     SavedItem item;
-    item.id = tabs[size_t(currentTab)].filePath;
+    item.id = tabs[size_t(tabs.current())].filePath;
     item.type = SavedItemType::SqlQuery;
-    item.name = tabs[size_t(currentTab)].name;
-    item.code = tabs[size_t(currentTab)].text;
+    item.name = tabs[size_t(tabs.current())].name;
+    item.code = tabs[size_t(tabs.current())].text;
     if (item.code.isEmpty())
         return;
     QString error;
@@ -123,7 +123,7 @@ void SqlQueryEditorWidget::saveCurrentQuery()
     }
     // The file now holds this tab's query, so another tab bound to it no longer matches it.
     for (int i = 0; i < int(tabs.size()); ++i) {
-        if (i != currentTab && tabs[size_t(i)].filePath == item.id)
+        if (i != tabs.current() && tabs[size_t(i)].filePath == item.id)
             detachTab(i);
     }
     if (nameEdit->text().trimmed() != item.name) {
@@ -132,13 +132,13 @@ void SqlQueryEditorWidget::saveCurrentQuery()
         loadingTab = false;
     }
     currentFilePath = item.id;
-    QueryTab &tab = tabs[size_t(currentTab)];
+    QueryTab &tab = tabs[size_t(tabs.current())];
     tab.filePath = item.id;
     tab.id = savedTabKey(item.id);
     tab.name = tab.savedName = item.name;
     tab.text = tab.savedText = item.code;
     refreshSavedQueriesList();
-    updateTabTitle(currentTab);
+    updateTabTitle(tabs.current());
     updateWatchedFileHash(item.id);
     setStatusMessage(tr("Query saved."));
     Q_EMIT savedItemsChangedSignal();
@@ -173,7 +173,7 @@ void SqlQueryEditorWidget::renameSavedQuery(const QString &id, const QString &ne
         tab.filePath = newId;
         tab.id = savedTabKey(newId);
         tab.name = tab.savedName = storedName;
-        if (i == currentTab) {
+        if (i == tabs.current()) {
             currentFilePath = newId;
             loadingTab = true;
             nameEdit->setText(storedName);
@@ -221,7 +221,7 @@ void SqlQueryEditorWidget::detachTab(int index)
     tab.id = untitledTabKey(++untitledCounter);
     tab.savedName.clear();
     tab.savedText.clear();
-    if (index == currentTab)
+    if (index == tabs.current())
         currentFilePath.clear();
     updateTabTitle(index);
 }
@@ -239,8 +239,8 @@ void SqlQueryEditorWidget::detachTabsFromFile(const QString &path)
 bool SqlQueryEditorWidget::goToQuery()
 {
     SavedItem chosen;
-    if (!chooseSavedItem(this, SavedItemType::SqlQuery, tr("Go to Query:"),
-                         tr("No saved queries"), chosen))
+    if (!chooseSavedItem(this, SavedItemType::SqlQuery, tr("Go to Query:"), tr("No saved queries"),
+                         chosen))
         return false;
     openSavedQuery(chosen.id, chosen.name, chosen.code);
     return true;
@@ -251,7 +251,7 @@ bool SqlQueryEditorWidget::goToQuery()
 bool SqlQueryEditorWidget::hasUnsavedChangesFor(const QString &path) const
 {
     for (int i = 0; i < int(tabs.size()); ++i) {
-        const QueryTab tab = i == currentTab ? currentTabSnapshot() : tabs[size_t(i)];
+        const QueryTab tab = i == tabs.current() ? currentTabSnapshot() : tabs[size_t(i)];
         if (tab.filePath == path)
             return tab.isModified();
     }
@@ -274,7 +274,7 @@ void SqlQueryEditorWidget::reloadFile(const QString &path)
             continue;
         tab.name = tab.savedName = name;
         tab.text = tab.savedText = text;
-        if (i == currentTab)
+        if (i == tabs.current())
             loadTab(i);
         else
             updateTabTitle(i);

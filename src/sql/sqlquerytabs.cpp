@@ -9,13 +9,12 @@
 #include <QMenu>
 #include <QTabBar>
 
-#include <algorithm>
-
 QWidget *SqlQueryEditorWidget::createTabBarWidget()
 {
     if (tabBar)
         return tabBar->parentWidget() ? tabBar->parentWidget() : tabBar;
     tabBar = makeEditorTabBar(this);
+    tabs.setTabBar(tabBar);
     connect(tabBar, &QTabBar::currentChanged, this, &SqlQueryEditorWidget::onCurrentTabChanged);
     connect(tabBar, &QTabBar::tabMoved, this, &SqlQueryEditorWidget::onTabMoved);
     connect(tabBar, &QWidget::customContextMenuRequested, this,
@@ -27,27 +26,13 @@ QWidget *SqlQueryEditorWidget::createTabBarWidget()
     return tabStrip;
 }
 
-void SqlQueryEditorWidget::setBarIndex(int index)
-{
-    if (!tabBar)
-        return;
-    suppressTabSignals = true;
-    tabBar->setCurrentIndex(index);
-    suppressTabSignals = false;
-}
-
 void SqlQueryEditorWidget::addTab(QueryTab tab, bool makeCurrent)
 {
-    const int index = int(tabs.size());
-    tabs.push_back(std::move(tab));
-    if (tabBar) {
-        suppressTabSignals = true;
-        tabBar->addTab(tabTitle(index));
-        suppressTabSignals = false;
+    const int index = tabs.append(std::move(tab));
+    if (tabBar)
         updateTabTitle(index);
-    }
-    if (makeCurrent || currentTab == -1) {
-        setBarIndex(index);
+    if (makeCurrent || tabs.current() == -1) {
+        tabs.showOnBar(index);
         loadTab(index);
     }
 }
@@ -56,7 +41,7 @@ void SqlQueryEditorWidget::loadTab(int index)
 {
     if (!isValidTab(index))
         return;
-    currentTab = index;
+    tabs.setCurrent(index);
     const QueryTab &tab = tabs[size_t(index)];
     currentFilePath = tab.filePath;
     const QString name = tab.name;
@@ -70,15 +55,15 @@ void SqlQueryEditorWidget::loadTab(int index)
 
 void SqlQueryEditorWidget::storeCurrentTab()
 {
-    if (loadingTab || !isValidTab(currentTab))
+    if (loadingTab || !isValidTab(tabs.current()))
         return;
-    tabs[size_t(currentTab)] = currentTabSnapshot();
-    updateTabTitle(currentTab);
+    tabs[size_t(tabs.current())] = currentTabSnapshot();
+    updateTabTitle(tabs.current());
 }
 
 QueryTab SqlQueryEditorWidget::currentTabSnapshot() const
 {
-    QueryTab tab = isValidTab(currentTab) ? tabs[size_t(currentTab)] : QueryTab();
+    QueryTab tab = isValidTab(tabs.current()) ? tabs[size_t(tabs.current())] : QueryTab();
     tab.name = nameEdit ? nameEdit->text().trimmed() : QString();
     tab.text = currentQueryText();
     return tab;
@@ -86,22 +71,19 @@ QueryTab SqlQueryEditorWidget::currentTabSnapshot() const
 
 bool SqlQueryEditorWidget::ensureCurrentTab()
 {
-    if (isValidTab(currentTab))
+    if (isValidTab(tabs.current()))
         return true;
     QueryTab tab = currentTabSnapshot();
     tab.id = untitledTabKey(++untitledCounter);
     tab.filePath.clear();
     tab.savedName.clear();
     tab.savedText.clear();
-    tabs.push_back(std::move(tab));
-    currentTab = int(tabs.size()) - 1;
+    const int index = tabs.append(std::move(tab));
+    tabs.setCurrent(index);
     currentFilePath.clear();
     if (tabBar) {
-        suppressTabSignals = true;
-        tabBar->addTab(tabTitle(currentTab));
-        tabBar->setCurrentIndex(currentTab);
-        suppressTabSignals = false;
-        updateTabTitle(currentTab);
+        tabs.showOnBar(index);
+        updateTabTitle(index);
     }
     return true;
 }
@@ -138,8 +120,8 @@ bool SqlQueryEditorWidget::closeTab(int index, bool force)
         return false;
     storeCurrentTab();
     if (!force && tabs[size_t(index)].isModified()) {
-        if (index != currentTab) {
-            setBarIndex(index);
+        if (index != tabs.current()) {
+            tabs.showOnBar(index);
             loadTab(index);
         }
         const QMessageBox::StandardButton answer = MsgBox::showMessage(
@@ -155,30 +137,14 @@ bool SqlQueryEditorWidget::closeTab(int index, bool force)
         }
     }
 
-    const int previous = currentTab;
-    tabs.erase(tabs.begin() + index);
+    const int next = tabs.remove(index);
     refreshWatchedFiles();
-    if (tabBar && index < tabBar->count()) {
-        suppressTabSignals = true;
-        tabBar->removeTab(index);
-        suppressTabSignals = false;
-    }
-    if (tabs.empty()) {
-        currentTab = -1;
+    if (next < 0) {
         currentFilePath.clear();
         clearEditor();
         return true;
     }
-    const int last = int(tabs.size()) - 1;
-    int next = previous;
-    if (index == previous)
-        next = std::min(last, index);
-    else if (index < previous)
-        next = previous - 1;
-    // Nothing may be stored into the record that now sits at the old index.
-    currentTab = -1;
-    next = std::clamp(next, 0, last);
-    setBarIndex(next);
+    tabs.showOnBar(next);
     loadTab(next);
     focusEditor();
     return true;
@@ -186,11 +152,7 @@ bool SqlQueryEditorWidget::closeTab(int index, bool force)
 
 bool SqlQueryEditorWidget::switchTab(int step)
 {
-    if (!tabBar || tabBar->count() < 2)
-        return false;
-    const int count = tabBar->count();
-    tabBar->setCurrentIndex((count + tabBar->currentIndex() + step) % count);
-    return true;
+    return tabs.switchBy(step);
 }
 
 QString SqlQueryEditorWidget::tabTitle(int index) const
@@ -218,7 +180,7 @@ void SqlQueryEditorWidget::updateTabCloseButton(int index)
 
 void SqlQueryEditorWidget::onCurrentTabChanged(int index)
 {
-    if (suppressTabSignals || !isValidTab(index))
+    if (tabs.isUpdatingBar() || !isValidTab(index))
         return;
     storeCurrentTab();
     loadTab(index);
@@ -227,18 +189,10 @@ void SqlQueryEditorWidget::onCurrentTabChanged(int index)
 
 void SqlQueryEditorWidget::onTabMoved(int from, int to)
 {
-    if (suppressTabSignals || from < 0 || !isValidTab(from) || !isValidTab(to))
+    if (tabs.isUpdatingBar() || from < 0 || !isValidTab(from) || !isValidTab(to))
         return;
     storeCurrentTab();
-    QueryTab moved = std::move(tabs[size_t(from)]);
-    tabs.erase(tabs.begin() + from);
-    tabs.insert(tabs.begin() + to, std::move(moved));
-    if (currentTab == from)
-        currentTab = to;
-    else if (from < currentTab && currentTab <= to)
-        --currentTab;
-    else if (to <= currentTab && currentTab < from)
-        ++currentTab;
+    tabs.move(from, to);
     for (int i = 0; i < int(tabs.size()); ++i)
         updateTabTitle(i);
 }

@@ -2,7 +2,7 @@
 
 #include "table/model/tablemodel.h"
 #include "texteditor/abstracttexteditorwidget.h"
-#include "texteditor/sqleditorfactory.h"
+#include "texteditor/codeeditor.h"
 #include "ui/closebutton.h"
 #include "ui/panelheaderbuttons.h"
 #include "ui/statictabwidget.h"
@@ -76,31 +76,30 @@ QStringList localFilePaths(const QMimeData *data)
 // The window is the host of the editors' tools, which arrive with the code editor.
 TextEditorPanelWidget::TextEditorPanelWidget(const Settings &settings,
                                              const CommandTable &commandTable, QWidget *window,
-                                             TableModel *activeModel, QWidget *parent)
+                                             TableModel *activeModel,
+                                             const std::vector<SqlQueryTable> &tables,
+                                             QWidget *parent)
     : QWidget(parent)
     , settings(settings)
     , activeModel(activeModel)
+    , queryTables(tables)
 {
     setObjectName(QStringLiteral("text_editor_panel"));
     setMinimumWidth(320);
     setAcceptDrops(true);
-    if (const SqlEditorFactory &makeSqlEditors = sqlEditorFactory()) {
-        const SqlEditors made = makeSqlEditors(settings, &commandTable, window, this);
-        queryEditor = made.queryEditor;
-        filterEditor = made.filterEditor;
-        queryWidget = made.queryWidget;
-        filterWidget = made.filterWidget;
-    }
+    if (const SqlEditorFactory &makeSqlEditors = sqlEditorFactory())
+        sqlEditors = makeSqlEditors(settings, tables, activeModel, &commandTable, window, this);
     createTabs();
+    tellEditorsDockedState();
     updatePlacementButton();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(tabs, 1);
-    if (queryWidget)
-        tabs->addTab(queryWidget, QString());
-    if (filterWidget)
-        tabs->addTab(filterWidget, QString());
+    if (sqlEditors.queryWidget)
+        tabs->addTab(sqlEditors.queryWidget, QString());
+    if (sqlEditors.filterWidget)
+        tabs->addTab(sqlEditors.filterWidget, QString());
     tabs->setVisible(tabs->count() > 0);
     retranslateUi();
     if (qApp)
@@ -113,12 +112,14 @@ TextEditorPanelWidget::~TextEditorPanelWidget()
         qApp->removeEventFilter(this);
 }
 
-void TextEditorPanelWidget::setSettings(const Settings &newSettings)
+void TextEditorPanelWidget::propagateSettings(const Settings &newSettings)
 {
     if (&newSettings != &settings)
         settings = newSettings;
     updatePlacementButton();
-    for (const PluginTab &entry : pluginEntries) {
+    if (sqlEditors.propagateSettings)
+        sqlEditors.propagateSettings(settings);
+    for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (entry.widget)
             applySettingsToPluginPage(entry.widget);
     }
@@ -127,6 +128,16 @@ void TextEditorPanelWidget::setSettings(const Settings &newSettings)
 void TextEditorPanelWidget::setActiveModel(TableModel *model)
 {
     activeModel = model;
+    if (sqlEditors.setActiveModel)
+        sqlEditors.setActiveModel(model);
+}
+
+void TextEditorPanelWidget::setQueryTables(const std::vector<SqlQueryTable> &tables)
+{
+    if (&tables != &queryTables)
+        queryTables = tables;
+    if (sqlEditors.setQueryTables)
+        sqlEditors.setQueryTables(queryTables);
 }
 
 TableModel *TextEditorPanelWidget::currentModel() const
@@ -190,7 +201,18 @@ void TextEditorPanelWidget::updatePlacementButton()
 void TextEditorPanelWidget::setPanelPlacement(PanelPlacementType newPlacement)
 {
     placement = newPlacement == SEPARATE ? SEPARATE : DOCKED;
+    tellEditorsDockedState();
     updatePlacementButton();
+}
+
+void TextEditorPanelWidget::tellEditorsDockedState()
+{
+    if (sqlEditors.setDockedPanelEdgeFlush)
+        sqlEditors.setDockedPanelEdgeFlush(isDocked());
+    for (const PluginTextEditorEntry &entry : pluginEntries) {
+        if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(entry.widget.data()))
+            editor->setDockedPanelEdgeFlush(isDocked());
+    }
 }
 
 AbstractTextEditorWidget *TextEditorPanelWidget::currentTextEditor() const
@@ -198,51 +220,55 @@ AbstractTextEditorWidget *TextEditorPanelWidget::currentTextEditor() const
     return qobject_cast<AbstractTextEditorWidget *>(tabs->currentWidget());
 }
 
-bool TextEditorPanelWidget::showTab(const QString &id)
+bool TextEditorPanelWidget::showTextEditorTab(const QString &id)
 {
     const QString key = normalizedTabId(id);
-    QWidget *page = nullptr;
-    PluginTab *plugin = nullptr;
-    if (key == QLatin1String("sql_query")) {
-        page = queryWidget;
-    } else if (key == QLatin1String("sql_filter")) {
-        page = filterWidget;
-    } else {
-        for (PluginTab &entry : pluginEntries) {
-            if (entry.id == key) {
-                plugin = &entry;
-                page = entry.widget;
-                break;
-            }
-        }
+    if (key == QLatin1String("sql_query"))
+        return showPage(sqlEditors.queryWidget);
+    if (key == QLatin1String("sql_filter"))
+        return showPage(sqlEditors.filterWidget);
+    for (PluginTextEditorEntry &entry : pluginEntries) {
+        if (entry.id != key)
+            continue;
+        // Looked up by page: a plug-in page destroyed elsewhere takes its tab along and moves
+        // the tabs after it, so a remembered index could name another plug-in's tab.
+        entry.tabIndex = entry.widget ? tabs->indexOf(entry.widget) : -1;
+        return showPage(entry.widget);
     }
-    // Looked up by page: a plug-in page destroyed elsewhere takes its tab along and moves the
-    // tabs after it, so a remembered index could name another plug-in's tab.
+    return false;
+}
+
+bool TextEditorPanelWidget::showPage(QWidget *page)
+{
     const int index = page ? tabs->indexOf(page) : -1;
-    if (plugin)
-        plugin->tabIndex = index;
     if (index < 0)
         return false;
     tabs->setCurrentIndex(index);
     if (AbstractTextEditorWidget *editor = currentTextEditor())
-        editor->setFocus(Qt::OtherFocusReason);
+        editor->focusEditor();
     return true;
 }
 
-bool TextEditorPanelWidget::addPluginTab(const QString &id, const QString &title, QWidget *widget)
+bool TextEditorPanelWidget::addPluginTextEditor(const QString &id, const QString &title,
+                                                QWidget *widget)
 {
     const QString key = normalizedTabId(id);
     if (key.isEmpty() || title.trimmed().isEmpty() || !widget)
         return false;
-    for (const PluginTab &entry : pluginEntries) {
+    for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (entry.id == key)
             return false;
     }
     const int index = tabs->addTab(widget, title);
     pluginEntries.push_back({ key, title, widget, index });
     tabs->show();
-    if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(widget))
+    if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(widget)) {
         editor->setMinimumSize(320, 180);
+        // The panel may be short; the editor's own parts keep their room.
+        if (CodeEditor *code = editor->codeEditor())
+            code->setMinimumHeight(0);
+        editor->setDockedPanelEdgeFlush(isDocked());
+    }
     applySettingsToPluginPage(widget);
     balanceCorners();
     return true;
@@ -255,7 +281,7 @@ void TextEditorPanelWidget::applySettingsToPluginPage(QWidget *page) const
         invokeRefreshPluginThemeControls(page);
 }
 
-void TextEditorPanelWidget::clearPluginTabs()
+void TextEditorPanelWidget::removePluginTextEditors()
 {
     for (auto entry = pluginEntries.rbegin(); entry != pluginEntries.rend(); ++entry) {
         QWidget *page = entry->widget;
@@ -274,11 +300,11 @@ void TextEditorPanelWidget::clearPluginTabs()
 
 void TextEditorPanelWidget::retranslateUi()
 {
-    if (queryWidget)
-        tabs->setTabText(tabs->indexOf(queryWidget), tr("SQL Query"));
-    if (filterWidget)
-        tabs->setTabText(tabs->indexOf(filterWidget), tr("SQL Filter"));
-    for (PluginTab &entry : pluginEntries) {
+    if (sqlEditors.queryWidget)
+        tabs->setTabText(tabs->indexOf(sqlEditors.queryWidget), tr("SQL Query"));
+    if (sqlEditors.filterWidget)
+        tabs->setTabText(tabs->indexOf(sqlEditors.filterWidget), tr("SQL Filter"));
+    for (PluginTextEditorEntry &entry : pluginEntries) {
         // The two plug-ins the program ships are named in the program's own language.
         if (entry.id == QLatin1String("formulas"))
             entry.title = QCoreApplication::translate("FormulasPlugin", "Formula");

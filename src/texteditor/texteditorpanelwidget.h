@@ -2,6 +2,7 @@
 
 #include "core/settingenums.h"
 #include "settings/settings.h"
+#include "texteditor/sqleditorfactory.h"
 #include "texteditor/sqlquerytable.h"
 
 #include <QPointer>
@@ -28,21 +29,25 @@ class TextEditorPanelWidget : public QWidget
 
 public:
     TextEditorPanelWidget(const Settings &settings, const CommandTable &commandTable,
-                          QWidget *window, TableModel *activeModel, QWidget *parent = nullptr);
+                          QWidget *window, TableModel *activeModel,
+                          const std::vector<SqlQueryTable> &tables = {}, QWidget *parent = nullptr);
     ~TextEditorPanelWidget() override;
 
-    // Takes the settings with their theme, redraws the header and hands them to every
-    // plug-in page.
-    void setSettings(const Settings &newSettings);
+    // Takes the settings with their theme, redraws the header and hands a copy to each SQL
+    // editor and each plug-in page.
+    void propagateSettings(const Settings &newSettings);
     const Settings &panelSettings() const { return settings; }
+    // The filter editor's table.
     void setActiveModel(TableModel *model);
     TableModel *currentModel() const;
-    void setQueryTables(const std::vector<SqlQueryTable> &tables) { queryTables = tables; }
+    // The query editor's tables.
+    void setQueryTables(const std::vector<SqlQueryTable> &tables);
     const std::vector<SqlQueryTable> &sqlTables() const { return queryTables; }
-    SqlQueryEditorWidget *sqlQueryEditor() const { return queryEditor; }
-    SqlFilterEditorWidget *sqlFilterEditor() const { return filterEditor; }
+    SqlQueryEditorWidget *sqlQueryEditor() const { return sqlEditors.queryEditor; }
+    SqlFilterEditorWidget *sqlFilterEditor() const { return sqlEditors.filterEditor; }
 
     // Where the window put the panel: 1 a window of its own, anything else docked (kept as 0).
+    // Every editor learns whether it is docked.
     void setPanelPlacement(PanelPlacementType newPlacement);
     PanelPlacementType panelPlacement() const { return placement; }
     QToolButton *placementButton() const { return placementToolButton; }
@@ -50,7 +55,7 @@ public:
 
     // One editor a plug-in added: its id trimmed and lower-cased, its title as registered, and
     // the index of its tab (-1 once the tab is gone).
-    struct PluginTab
+    struct PluginTextEditorEntry
     {
         QString id;
         QString title;
@@ -63,14 +68,15 @@ public:
     AbstractTextEditorWidget *currentTextEditor() const;
     // Makes the tab of "sql_query", "sql_filter" or a plug-in id current (the id trimmed, any
     // case) and gives its editor the focus; false for an id it does not know or a gone tab.
-    bool showTab(const QString &id);
+    bool showTextEditorTab(const QString &id);
     // Refused (false, nothing changed) for an empty id or title, no widget, or an id taken: a
-    // second registration never replaces the first.
-    bool addPluginTab(const QString &id, const QString &title, QWidget *widget);
+    // second registration never replaces the first. A page that is a text editor is sized for
+    // the panel and told the docked state and the settings.
+    bool addPluginTextEditor(const QString &id, const QString &title, QWidget *widget);
     // Every plug-in tab goes and its page is deleted later; a panel left without tabs hides
     // its tab widget.
-    void clearPluginTabs();
-    const std::vector<PluginTab> &pluginTabs() const { return pluginEntries; }
+    void removePluginTextEditors();
+    const std::vector<PluginTextEditorEntry> &pluginTextEditors() const { return pluginEntries; }
 
 Q_SIGNALS:
     void panelPlacementChangeRequested(PanelPlacementType placement);
@@ -87,14 +93,13 @@ private:
     Settings settings;
     QPointer<TableModel> activeModel;
     std::vector<SqlQueryTable> queryTables;
-    SqlQueryEditorWidget *queryEditor = nullptr;
-    SqlFilterEditorWidget *filterEditor = nullptr;
-    AbstractTextEditorWidget *queryWidget = nullptr;
-    AbstractTextEditorWidget *filterWidget = nullptr;
+    SqlEditors sqlEditors;
 
     // Placement: the buttons that ask for the other place or for closing the docked panel.
     QWidget *createPlacementHeader();
     void updatePlacementButton();
+    void tellEditorsDockedState();
+    bool isDocked() const { return placement != SEPARATE; }
     PanelPlacementType placement = DOCKED;
     QToolButton *placementToolButton = nullptr;
     CloseButton *panelCloseButton = nullptr;
@@ -108,11 +113,12 @@ private:
     // A plug-in page gets the panel's settings and theme by name, as plug-ins build on their
     // own copy of the editors' base.
     void applySettingsToPluginPage(QWidget *page) const;
+    bool showPage(QWidget *page);
     bool isPanelEvent(QObject *watched) const;
     StaticTabWidget *tabs = nullptr;
     QWidget *cornerSpacer = nullptr;
     QWidget *cornerActions = nullptr;
-    std::vector<PluginTab> pluginEntries;
+    std::vector<PluginTextEditorEntry> pluginEntries;
 };
 
 // The panel at or above the widget (the focus widget for null), looking no further than the

@@ -64,8 +64,8 @@ void recordBoxes()
 QStringList editorTabIds(MainWindow *window)
 {
     QStringList ids;
-    for (const TextEditorPanelWidget::PluginTab &tab :
-         window->findChild<TextEditorPanelWidget *>()->pluginTabs())
+    for (const TextEditorPanelWidget::PluginTextEditorEntry &tab :
+         window->findChild<TextEditorPanelWidget *>()->pluginTextEditors())
         ids.append(tab.id);
     return ids;
 }

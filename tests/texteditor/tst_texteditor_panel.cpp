@@ -3,12 +3,18 @@
 #include "sql/sqlfiltereditorwidget.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/contexttranslator.h"
+#include "table/model/tablemodel.h"
 #include "texteditor/abstracttexteditorwidget.h"
+#include "texteditor/codeeditor.h"
 #include "texteditor/sqleditorfactory.h"
 #include "texteditor/texteditorpanelwidget.h"
+#include "texteditor/texteditorwindow.h"
 #include "ui/closebutton.h"
+#include "ui/kiticons.h"
 #include "ui/statictabwidget.h"
+#include "ui/themecolors.h"
 
+#include <QApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
@@ -30,6 +36,7 @@ private Q_SLOTS:
     void theTabStripIsCentredOverThePanel();
     void showTab_data();
     void showTab();
+    void showingATabFocusesItsEditor();
     void addPluginTabRefuses_data();
     void addPluginTabRefuses();
     void aTitleIsShownAsRegistered();
@@ -38,12 +45,20 @@ private Q_SLOTS:
     void aPanelLeftWithoutTabsHidesThem();
     void currentTextEditorIsTheCurrentPagesEditor();
     void findsThePanelAboveAWidget();
+    void pluginPagesGetTheSettingsByName_data();
     void pluginPagesGetTheSettingsByName();
+    void aPluginEditorIsFittedToThePanel();
     void newSettingsReachEveryPluginPage();
+    void newSettingsReachTheSqlEditors();
+    void theTablesReachTheSqlEditors();
     void placementSwitchesTheHeader();
+    void everyEditorLearnsTheDockedState();
+    void retranslationRenamesTheTabs_data();
     void retranslationRenamesTheTabs();
     void drops_data();
     void drops();
+    void closingTheWindowLeavesItOpen();
+    void theWindowSwapsItsContent();
 
 private:
     CommandTable table;
@@ -53,35 +68,133 @@ private:
 
 namespace {
 
+// What the panel called on a page, by name.
+struct CallRecorder
+{
+    virtual ~CallRecorder() = default;
+    QStringList calls;
+};
+
 // A plug-in editor as plug-ins build it: it takes the panel's settings and redraws its
 // theme controls by name.
-class PluginEditor : public AbstractTextEditorWidget
+class PluginEditor : public AbstractTextEditorWidget, public CallRecorder
 {
     Q_OBJECT
 
 public:
     PluginEditor()
         : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
-    { }
+    {
+        buildLayout();
+    }
     Q_INVOKABLE void propagateSettings(const Settings &settings)
     {
         calls << QStringLiteral("settings");
         themeName = settings.theme().currentThemeName();
+        AbstractTextEditorWidget::propagateSettings(settings);
     }
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
-    QStringList calls;
     QString themeName;
 };
 
+// A plug-in editor with nothing of its own: the base takes the settings.
+class BareEditor : public AbstractTextEditorWidget
+{
+    Q_OBJECT
+
+public:
+    BareEditor()
+        : AbstractTextEditorWidget(Settings(), nullptr, nullptr)
+    { }
+};
+
 // A plain page with a theme method but no editor base: without the settings it gets no theme.
-class PlainPage : public QWidget
+class PlainPage : public QWidget, public CallRecorder
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
-    QStringList calls;
 };
+
+// Both methods, but no editor base: settings go by name only to editors.
+class LookalikePage : public QWidget, public CallRecorder
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void propagateSettings(const Settings &) { calls << QStringLiteral("settings"); }
+    Q_INVOKABLE void refreshPluginThemeControls() { calls << QStringLiteral("theme"); }
+};
+
+enum class PageKind { PluginEditor, BareEditor, PlainPage, LookalikePage };
+
+QWidget *makePage(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::PluginEditor:
+        return new PluginEditor;
+    case PageKind::BareEditor:
+        return new BareEditor;
+    case PageKind::PlainPage:
+        return new PlainPage;
+    case PageKind::LookalikePage:
+        return new LookalikePage;
+    }
+    return nullptr;
+}
+
+QStringList recordedCalls(QWidget *page)
+{
+    auto *recorder = dynamic_cast<CallRecorder *>(page);
+    return recorder ? recorder->calls : QStringList();
+}
+
+void forgetCalls(QWidget *page)
+{
+    if (auto *recorder = dynamic_cast<CallRecorder *>(page))
+        recorder->calls.clear();
+}
+
+Settings darkSettings()
+{
+    Settings dark;
+    Theme theme;
+    theme.setTheme(QStringLiteral("Solarized Dark"));
+    dark.setTheme(theme);
+    return dark;
+}
+
+// A page that takes whatever is dropped on it, as an editor below the panel would.
+class DropTarget : public QWidget
+{
+public:
+    DropTarget() { setAcceptDrops(true); }
+    int entered = 0;
+    int dropped = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        ++entered;
+        event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        ++dropped;
+        event->acceptProposedAction();
+    }
+};
+
+bool isDockedFlush(const QWidget *editor)
+{
+    return editor->property("_zbx_dockedPanelEdgeFlush").toBool();
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(24, 24)).toImage();
+}
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -92,6 +205,8 @@ QStringList tabTexts(const QTabWidget *tabs)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PageKind)
 
 void TestTextEditorPanel::init()
 {
@@ -146,12 +261,27 @@ void TestTextEditorPanel::showTab()
     QFETCH(QString, id);
     QFETCH(bool, shown);
     QFETCH(int, current);
-    QVERIFY(panel->addPluginTab(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
-                                new QWidget));
-    QVERIFY(panel->addPluginTab(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral(" Formulas "), QStringLiteral("Formula"),
+                                       new QWidget));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("last"), QStringLiteral("Last"), new QWidget));
     panel->tabWidget()->setCurrentIndex(3);
-    QCOMPARE(panel->showTab(id), shown);
+    QCOMPARE(panel->showTextEditorTab(id), shown);
     QCOMPARE(panel->tabWidget()->currentIndex(), current);
+}
+
+void TestTextEditorPanel::showingATabFocusesItsEditor()
+{
+    panel->resize(600, 400);
+    panel->show();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    auto *plugin = new PluginEditor;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("notes"), QStringLiteral("Notes"), plugin));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral(" Notes")));
+    QTRY_COMPARE(QApplication::focusWidget(), plugin->codeEditor());
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("sql_filter")));
+    QTRY_COMPARE(QApplication::focusWidget(), panel->sqlFilterEditor()->codeEditor());
 }
 
 void TestTextEditorPanel::addPluginTabRefuses_data()
@@ -159,10 +289,14 @@ void TestTextEditorPanel::addPluginTabRefuses_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("withWidget");
-    QTest::newRow("empty id") << "  " << "Title" << true;
-    QTest::newRow("blank title") << "page" << "   " << true;
-    QTest::newRow("no widget") << "page" << "Title" << false;
-    QTest::newRow("taken id in capitals") << " FORMULAS" << "Again" << true;
+    QTest::newRow("empty id") << "  "
+                              << "Title" << true;
+    QTest::newRow("blank title") << "page"
+                                 << "   " << true;
+    QTest::newRow("no widget") << "page"
+                               << "Title" << false;
+    QTest::newRow("taken id in capitals") << " FORMULAS"
+                                          << "Again" << true;
 }
 
 void TestTextEditorPanel::addPluginTabRefuses()
@@ -171,11 +305,12 @@ void TestTextEditorPanel::addPluginTabRefuses()
     QFETCH(QString, title);
     QFETCH(bool, withWidget);
     auto *first = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("formulas"), QStringLiteral("Formula"), first));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("formulas"), QStringLiteral("Formula"), first));
     std::unique_ptr<QWidget> page(withWidget ? new QWidget : nullptr);
-    QVERIFY(!panel->addPluginTab(id, title, page.get()));
+    QVERIFY(!panel->addPluginTextEditor(id, title, page.get()));
     QCOMPARE(panel->tabWidget()->count(), 3);
-    QCOMPARE(panel->pluginTabs().size(), std::size_t(1));
+    QCOMPARE(panel->pluginTextEditors().size(), std::size_t(1));
     QCOMPARE(panel->tabWidget()->widget(2), first);
     QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("Formula"));
     if (page)
@@ -184,11 +319,11 @@ void TestTextEditorPanel::addPluginTabRefuses()
 
 void TestTextEditorPanel::aTitleIsShownAsRegistered()
 {
-    QVERIFY(panel->addPluginTab(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
-                                new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("Notes"), QStringLiteral("  My Notes "),
+                                       new QWidget));
     QCOMPARE(panel->tabWidget()->tabText(2), QStringLiteral("  My Notes "));
-    QCOMPARE(panel->pluginTabs().front().id, QStringLiteral("notes"));
-    QCOMPARE(panel->pluginTabs().front().tabIndex, 2);
+    QCOMPARE(panel->pluginTextEditors().front().id, QStringLiteral("notes"));
+    QCOMPARE(panel->pluginTextEditors().front().tabIndex, 2);
 }
 
 void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
@@ -196,35 +331,41 @@ void TestTextEditorPanel::aDestroyedPageMovesTheTabsAfterIt()
     auto *first = new QWidget;
     auto *second = new QWidget;
     auto *third = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
-    QVERIFY(panel->addPluginTab(QStringLiteral("c"), QStringLiteral("C"), third));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("c"), QStringLiteral("C"), third));
     delete first;
-    QVERIFY(panel->showTab(QStringLiteral("b")));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("b")));
     QCOMPARE(panel->tabWidget()->currentWidget(), second);
-    QVERIFY(panel->showTab(QStringLiteral("c")));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("c")));
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
-    QVERIFY(!panel->showTab(QStringLiteral("a")));
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("a")));
     QCOMPARE(panel->tabWidget()->currentWidget(), third);
+    // A page taken out of the tabs elsewhere has no tab to show.
+    std::unique_ptr<QWidget> taken(second);
+    second->setParent(nullptr);
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("b")));
+    QCOMPARE(panel->tabWidget()->currentWidget(), third);
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("C ")));
 }
 
 void TestTextEditorPanel::clearingRemovesAndDeletesThePages()
 {
     QPointer<QWidget> first = new QWidget;
     QPointer<QWidget> second = new QWidget;
-    QVERIFY(panel->addPluginTab(QStringLiteral("a"), QStringLiteral("A"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("a"), QStringLiteral("A"), first));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), second));
     // A page its plug-in destroyed leaves its entry behind, which clearing passes over.
     delete first;
-    panel->clearPluginTabs();
+    panel->removePluginTextEditors();
     QCOMPARE(tabTexts(panel->tabWidget()), (QStringList { "SQL Query", "SQL Filter" }));
-    QVERIFY(panel->pluginTabs().empty());
-    QVERIFY(!panel->showTab(QStringLiteral("b")));
+    QVERIFY(panel->pluginTextEditors().empty());
+    QVERIFY(!panel->showTextEditorTab(QStringLiteral("b")));
     QVERIFY(second);
     QTRY_VERIFY(!second);
     QVERIFY(!panel->tabWidget()->isHidden());
     // The ids are free again.
-    QVERIFY(panel->addPluginTab(QStringLiteral("b"), QStringLiteral("B"), new QWidget));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("b"), QStringLiteral("B"), new QWidget));
 }
 
 void TestTextEditorPanel::aPanelLeftWithoutTabsHidesThem()
@@ -234,10 +375,11 @@ void TestTextEditorPanel::aPanelLeftWithoutTabsHidesThem()
     TextEditorPanelWidget bare(Settings(), table, &host, nullptr);
     setSqlEditorFactory(registered);
     QVERIFY(bare.tabWidget()->isHidden());
-    QVERIFY(!bare.showTab(QStringLiteral("sql_query")));
-    QVERIFY(bare.addPluginTab(QStringLiteral("scripts"), QStringLiteral("Script"), new QWidget));
+    QVERIFY(!bare.showTextEditorTab(QStringLiteral("sql_query")));
+    QVERIFY(
+        bare.addPluginTextEditor(QStringLiteral("scripts"), QStringLiteral("Script"), new QWidget));
     QVERIFY(!bare.tabWidget()->isHidden());
-    bare.clearPluginTabs();
+    bare.removePluginTextEditors();
     QVERIFY(bare.tabWidget()->isHidden());
 }
 
@@ -246,8 +388,9 @@ void TestTextEditorPanel::currentTextEditorIsTheCurrentPagesEditor()
     QCOMPARE(panel->currentTextEditor(), panel->sqlQueryEditor());
     panel->tabWidget()->setCurrentIndex(1);
     QCOMPARE(panel->currentTextEditor(), panel->sqlFilterEditor());
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), new QWidget));
-    QVERIFY(panel->showTab(QStringLiteral("plain")));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), new QWidget));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("plain")));
     QCOMPARE(panel->currentTextEditor(), nullptr);
 }
 
@@ -255,7 +398,7 @@ void TestTextEditorPanel::findsThePanelAboveAWidget()
 {
     auto *page = new QWidget;
     auto *inner = new QWidget(page);
-    QVERIFY(panel->addPluginTab(QStringLiteral("page"), QStringLiteral("Page"), page));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("page"), QStringLiteral("Page"), page));
     QCOMPARE(findTextEditorPanelWidget(inner), panel.get());
     QCOMPARE(findTextEditorPanelWidget(panel.get()), panel.get());
     QCOMPARE(findTextEditorPanelWidget(&host), nullptr);
@@ -265,15 +408,51 @@ void TestTextEditorPanel::findsThePanelAboveAWidget()
     QCOMPARE(findTextEditorPanelWidget(field), nullptr);
 }
 
+void TestTextEditorPanel::pluginPagesGetTheSettingsByName_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("editor with its own settings and theme methods")
+        << PageKind::PluginEditor << QStringList { "settings", "theme" };
+    QTest::newRow("editor with the base's settings only") << PageKind::BareEditor << QStringList();
+    QTest::newRow("page with a theme method only") << PageKind::PlainPage << QStringList();
+    QTest::newRow("page with both methods but no editor base")
+        << PageKind::LookalikePage << QStringList();
+}
+
 void TestTextEditorPanel::pluginPagesGetTheSettingsByName()
 {
+    QFETCH(PageKind, kind);
+    QFETCH(QStringList, calls);
+    panel->propagateSettings(darkSettings());
+    QWidget *page = makePage(kind);
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("page"), QStringLiteral("Page"), page));
+    QCOMPARE(recordedCalls(page), calls);
+    auto *editor = qobject_cast<AbstractTextEditorWidget *>(page);
+    if (editor) {
+        QCOMPARE(editor->minimumSize(), QSize(320, 180));
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 QStringLiteral("Solarized Dark"));
+    }
+    // New settings later take the same way.
+    forgetCalls(page);
+    panel->propagateSettings(Settings());
+    QCOMPARE(recordedCalls(page), calls);
+    if (editor)
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 Settings().theme().currentThemeName());
+}
+
+void TestTextEditorPanel::aPluginEditorIsFittedToThePanel()
+{
     auto *editor = new PluginEditor;
-    auto *plain = new PlainPage;
-    QVERIFY(panel->addPluginTab(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
-    QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
-    QVERIFY(plain->calls.isEmpty());
+    QVERIFY(editor->codeEditor());
+    editor->codeEditor()->setMinimumHeight(200);
+    panel->setPanelPlacement(SEPARATE);
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), editor));
     QCOMPARE(editor->minimumSize(), QSize(320, 180));
+    QCOMPARE(editor->codeEditor()->minimumHeight(), 0);
+    QVERIFY(!isDockedFlush(editor));
 }
 
 void TestTextEditorPanel::newSettingsReachEveryPluginPage()
@@ -282,26 +461,52 @@ void TestTextEditorPanel::newSettingsReachEveryPluginPage()
     auto *second = new PluginEditor;
     auto *plain = new PlainPage;
     QPointer<PluginEditor> removed = new PluginEditor;
-    QVERIFY(panel->addPluginTab(QStringLiteral("first"), QStringLiteral("First"), first));
-    QVERIFY(panel->addPluginTab(QStringLiteral("removed"), QStringLiteral("Removed"), removed));
-    QVERIFY(panel->addPluginTab(QStringLiteral("second"), QStringLiteral("Second"), second));
-    QVERIFY(panel->addPluginTab(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("first"), QStringLiteral("First"), first));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("removed"), QStringLiteral("Removed"), removed));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("second"), QStringLiteral("Second"), second));
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("plain"), QStringLiteral("Plain"), plain));
     // A page a plug-in deleted on its own is passed over.
     delete removed;
     first->calls.clear();
     second->calls.clear();
 
-    Settings dark;
-    Theme theme;
-    theme.setTheme(QStringLiteral("Solarized Dark"));
-    dark.setTheme(theme);
-    panel->setSettings(dark);
+    panel->propagateSettings(darkSettings());
     for (PluginEditor *editor : { first, second }) {
         QCOMPARE(editor->calls, (QStringList { "settings", "theme" }));
         QCOMPARE(editor->themeName, QStringLiteral("Solarized Dark"));
     }
     QVERIFY(plain->calls.isEmpty());
     QCOMPARE(panel->panelSettings().theme().currentThemeName(), QStringLiteral("Solarized Dark"));
+}
+
+void TestTextEditorPanel::newSettingsReachTheSqlEditors()
+{
+    const Settings dark = darkSettings();
+    panel->propagateSettings(dark);
+    const std::vector<AbstractTextEditorWidget *> editors { panel->sqlQueryEditor(),
+                                                            panel->sqlFilterEditor() };
+    for (AbstractTextEditorWidget *editor : editors)
+        QCOMPARE(editor->editorSettings().theme().currentThemeName(),
+                 QStringLiteral("Solarized Dark"));
+    // The dock button is drawn in the new theme's colour.
+    QCOMPARE(
+        iconImage(panel->placementButton()->icon()),
+        iconImage(makeUndockIcon(themeColor(dark.theme(), QStringLiteral("StaticTextColor")))));
+}
+
+void TestTextEditorPanel::theTablesReachTheSqlEditors()
+{
+    TableModel model(true);
+    panel->setActiveModel(&model);
+    QCOMPARE(panel->sqlFilterEditor()->activeModel(), &model);
+    SqlQueryTable people;
+    people.sqlName = QStringLiteral("people");
+    panel->setQueryTables({ people });
+    QCOMPARE(panel->sqlQueryEditor()->queryTables().size(), std::size_t(1));
+    QCOMPARE(panel->sqlQueryEditor()->queryTables().front().sqlName, QStringLiteral("people"));
+    panel->setActiveModel(nullptr);
+    QCOMPARE(panel->sqlFilterEditor()->activeModel(), nullptr);
 }
 
 void TestTextEditorPanel::placementSwitchesTheHeader()
@@ -311,8 +516,13 @@ void TestTextEditorPanel::placementSwitchesTheHeader()
     QVERIFY(panel->closeButton()->isHidden());
     QCOMPARE(panel->placementButton()->toolTip(),
              QStringLiteral("Move Text Editor Panel back into MainWindow"));
+    const QColor iconColor = themeColor(Settings().theme(), QStringLiteral("StaticTextColor"));
+    QCOMPARE(iconImage(panel->placementButton()->icon()), iconImage(makeDockIcon(iconColor)));
     panel->placementButton()->click();
     panel->setPanelPlacement(UNDEFINED);
+    QCOMPARE(panel->placementButton()->toolTip(),
+             QStringLiteral("Open Text Editor Panel in a Window"));
+    QCOMPARE(iconImage(panel->placementButton()->icon()), iconImage(makeUndockIcon(iconColor)));
     QCOMPARE(panel->panelPlacement(), DOCKED);
     QVERIFY(!panel->closeButton()->isHidden());
     panel->placementButton()->click();
@@ -323,62 +533,108 @@ void TestTextEditorPanel::placementSwitchesTheHeader()
              panel->tabWidget()->cornerWidget(Qt::TopRightCorner)->sizeHint());
 }
 
+void TestTextEditorPanel::everyEditorLearnsTheDockedState()
+{
+    auto *plugin = new PluginEditor;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), plugin));
+    const std::vector<QWidget *> editors { panel->sqlQueryEditor(), panel->sqlFilterEditor(),
+                                           plugin };
+    for (QWidget *editor : editors)
+        QVERIFY(isDockedFlush(editor));
+    panel->setPanelPlacement(SEPARATE);
+    for (QWidget *editor : editors)
+        QVERIFY(!isDockedFlush(editor));
+    panel->setPanelPlacement(UNDEFINED);
+    for (QWidget *editor : editors)
+        QVERIFY(isDockedFlush(editor));
+}
+
+void TestTextEditorPanel::retranslationRenamesTheTabs_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translated");
+    QTest::newRow("scripts") << "scripts" << QByteArray("ScriptsPlugin") << "Script"
+                             << "Skript";
+    QTest::newRow("formulas in capitals")
+        << " FORMULAS" << QByteArray("FormulasPlugin") << "Formula"
+        << "Formel";
+}
+
 void TestTextEditorPanel::retranslationRenamesTheTabs()
 {
-    QVERIFY(panel->addPluginTab(QStringLiteral("scripts"), QStringLiteral("My Scripts"),
-                                new QWidget));
-    QVERIFY(panel->addPluginTab(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
+    QFETCH(QString, id);
+    QFETCH(QByteArray, context);
+    QFETCH(QString, source);
+    QFETCH(QString, translated);
+    // Registered under a title of its own, which the program's name for it replaces.
+    QVERIFY(panel->addPluginTextEditor(id, QStringLiteral("My Own Title"), new QWidget));
+    QVERIFY(
+        panel->addPluginTextEditor(QStringLiteral("other"), QStringLiteral("Other"), new QWidget));
     ContextTranslator panelTexts("TextEditorPanelWidget");
     panelTexts.texts.insert(QStringLiteral("SQL Query"), QStringLiteral("SQL-Abfrage"));
     panelTexts.texts.insert(QStringLiteral("Close Text Editor Panel"),
                             QStringLiteral("Textfeld schließen"));
-    ContextTranslator scriptTexts("ScriptsPlugin");
-    scriptTexts.texts.insert(QStringLiteral("Script"), QStringLiteral("Skript"));
+    ContextTranslator pluginTexts(context.constData());
+    pluginTexts.texts.insert(source, translated);
     QCoreApplication::installTranslator(&panelTexts);
-    QCoreApplication::installTranslator(&scriptTexts);
+    QCoreApplication::installTranslator(&pluginTexts);
     QCoreApplication::processEvents();
     const QStringList texts = tabTexts(panel->tabWidget());
     const QString tooltip = panel->closeButton()->toolTip();
-    QCoreApplication::removeTranslator(&scriptTexts);
+    QCoreApplication::removeTranslator(&pluginTexts);
     QCoreApplication::removeTranslator(&panelTexts);
-    QCOMPARE(texts, (QStringList { "SQL-Abfrage", "SQL Filter", "Skript", "Other" }));
+    QCOMPARE(texts, (QStringList { "SQL-Abfrage", "SQL Filter", translated, "Other" }));
     QCOMPARE(tooltip, QStringLiteral("Textfeld schließen"));
+    // Back in the source language the program's name stays.
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->tabWidget()->tabText(2), source);
 }
 
 void TestTextEditorPanel::drops_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QStringList>("emitted");
-    QTest::addColumn<bool>("taken");
     const QUrl local = QUrl::fromLocalFile(QStringLiteral("/data/a.csv"));
+    const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/data/more"));
     const QUrl web(QStringLiteral("https://example.org/b.csv"));
     QTest::newRow("a local file and a web address")
-        << QList<QUrl> { web, local } << QStringList { "/data/a.csv" } << true;
-    QTest::newRow("web addresses only") << QList<QUrl> { web } << QStringList() << false;
-    QTest::newRow("no addresses") << QList<QUrl>() << QStringList() << false;
+        << QList<QUrl> { web, local } << QStringList { "/data/a.csv" };
+    QTest::newRow("a file and a folder")
+        << QList<QUrl> { local, folder } << QStringList { "/data/a.csv", "/data/more" };
+    QTest::newRow("web addresses only") << QList<QUrl> { web } << QStringList();
+    QTest::newRow("no addresses") << QList<QUrl>() << QStringList();
 }
 
 void TestTextEditorPanel::drops()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QStringList, emitted);
-    QFETCH(bool, taken);
     QSignalSpy dropped(panel.get(), &TextEditorPanelWidget::filesDroppedSignal);
     QMimeData data;
     data.setUrls(urls);
     if (urls.isEmpty())
         data.setText(QStringLiteral("plain text for the editor"));
-    // Onto an editor inside the panel: the panel takes the files, the editor the rest.
-    QWidget *target = panel->sqlFilterEditor();
+    // Onto a page inside the panel: the panel takes the files, the page below it the rest.
+    auto *target = new DropTarget;
+    QVERIFY(panel->addPluginTextEditor(QStringLiteral("target"), QStringLiteral("Target"), target));
+    const bool taken = !emitted.isEmpty();
     QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QCoreApplication::sendEvent(target, &enter);
-    QCOMPARE(enter.isAccepted(), taken);
-    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(target->entered, taken ? 0 : 1);
+    QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    QCoreApplication::sendEvent(target, &move);
+    QCOMPARE(move.isAccepted(), taken);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setAccepted(false);
     QCoreApplication::sendEvent(target, &drop);
-    QCOMPARE(drop.isAccepted(), taken);
-    QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(target->dropped, taken ? 0 : 1);
+    QCOMPARE(dropped.size(), taken ? 1 : 0);
     if (!emitted.isEmpty())
         QCOMPARE(dropped.at(0).at(0).toStringList(), emitted);
     // A widget of another window is not the panel's, whatever it carries.
@@ -386,6 +642,35 @@ void TestTextEditorPanel::drops()
     QDropEvent outside(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&elsewhere, &outside);
     QCOMPARE(dropped.size(), emitted.isEmpty() ? 0 : 1);
+}
+
+void TestTextEditorPanel::closingTheWindowLeavesItOpen()
+{
+    auto *content = new QWidget;
+    TextEditorWindow window(content);
+    QCOMPARE(window.size(), QSize(1060, 760));
+    QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy closing(&window, &TextEditorWindow::closeRequested);
+    QVERIFY(!window.close());
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(window.isVisible());
+    QCOMPARE(content->parentWidget(), &window);
+}
+
+void TestTextEditorPanel::theWindowSwapsItsContent()
+{
+    QWidget first;
+    QWidget second;
+    TextEditorWindow window(&first);
+    QVERIFY(window.setContentWidget(&first));
+    QCOMPARE(first.parentWidget(), &window);
+    QVERIFY(window.setContentWidget(&second));
+    QCOMPARE(first.parent(), nullptr);
+    QCOMPARE(second.parentWidget(), &window);
+    QVERIFY(!window.setContentWidget(nullptr));
+    QCOMPARE(second.parent(), nullptr);
 }
 
 QTEST_MAIN(TestTextEditorPanel)

@@ -96,11 +96,11 @@ void MainWindow::onPreferencesWindowClosed() { preferencesWindow = nullptr; }
 
 bool MainWindow::addExternalTextEditorTab(const QString &tabId, const QString &title, QWidget *page)
 {
-    return textEditorPanel && textEditorPanel->addPluginTab(tabId, title, page);
+    return textEditorPanel && textEditorPanel->addPluginTextEditor(tabId, title, page);
 }
 
 void MainWindow::clearExternalTextEditorTabs()
 {
     if (textEditorPanel)
-        textEditorPanel->clearPluginTabs();
+        textEditorPanel->removePluginTextEditors();
 }

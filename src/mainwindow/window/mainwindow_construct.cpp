@@ -136,8 +136,9 @@ void MainWindow::buildShell()
     setActivePane(first);
 
     registerSqlEditors();
+    // The open tables reach the query editor as the first table arrives.
     textEditorPanel = new TextEditorPanelWidget(settings, commandTable, this,
-                                                active ? active->tableModel() : nullptr, this);
+                                                active ? active->tableModel() : nullptr, {}, this);
     horizontalSplitter->addWidget(textEditorPanel);
     horizontalSplitter->setStretchFactor(2, 0);
 

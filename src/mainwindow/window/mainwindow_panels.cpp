@@ -186,8 +186,6 @@ void MainWindow::refreshQueryTables(TableView *activeView)
     const std::vector<SqlQueryTable> tables
         = SqlQueryExecutor::collectTables(getAllTableViews(), activeView);
     textEditorPanel->setQueryTables(tables);
-    if (SqlQueryEditorWidget *editor = textEditorPanel->sqlQueryEditor())
-        editor->setTables(tables);
 }
 
 void MainWindow::onSqlQueryExportRequested()
@@ -289,12 +287,12 @@ QString MainWindow::runPluginLauncherQueries(const QString &, const LauncherQuer
 bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
 {
     const QString id = tabId.trimmed().toLower();
-    if (!textEditorPanel || id.isEmpty() || !textEditorPanel->showTab(id))
+    if (!textEditorPanel || id.isEmpty() || !textEditorPanel->showTextEditorTab(id))
         return false;
     showTextEditorPanel(true, true);
     // Showing may have rebuilt the panel.
     if (textEditorPanel)
-        textEditorPanel->showTab(id);
+        textEditorPanel->showTextEditorTab(id);
     if (settings.panelPlacement(TEXT_EDITOR_PANEL_PLACEMENT) == SEPARATE && textEditorWindowPointer) {
         textEditorWindowPointer->show();
         textEditorWindowPointer->raise();

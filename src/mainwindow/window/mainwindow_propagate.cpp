@@ -65,7 +65,7 @@ void MainWindow::propagateSettings(bool applyTheme, bool animate)
     if (textEditorPanel) {
         if (configApplied)
             showTextEditorPanel(settings.boolValue(SHOW_TEXT_EDITOR_PANEL_SETTING), animate);
-        textEditorPanel->setSettings(settings);
+        textEditorPanel->propagateSettings(settings);
     }
     // A new theme reached them with setTheme above.
     if (!applyTheme)

@@ -150,7 +150,7 @@ void MainWindow::setTheme(const Theme &newTheme)
     if (consolePanel)
         consolePanel->setTheme(theme);
     if (textEditorPanel)
-        textEditorPanel->setSettings(themed);
+        textEditorPanel->propagateSettings(themed);
     for (TableView *view : getAllTableViews()) {
         if (DataAnalysisPanelWidget *panel = view->dataAnalysisPanel())
             panel->updateSettings(themed);

@@ -305,7 +305,7 @@ void TestSlotsPanes::tabSwitchInTheSqlFilterEditorLeavesThePanes()
     window.showTextEditorPanel(true, false);
     TextEditorPanelWidget *panel = window.textEditorPanel;
     QVERIFY(panel);
-    QVERIFY(panel->showTab(QStringLiteral("sql_filter")));
+    QVERIFY(panel->showTextEditorTab(QStringLiteral("sql_filter")));
     SqlFilterEditorWidget *filterEditor = panel->sqlFilterEditor();
     QVERIFY(filterEditor && filterEditor->codeEditor());
     filterEditor->codeEditor()->setFocus();

@@ -237,10 +237,12 @@ void TestSlotsToggles::aFocusedPanelEditorTakesTheToggle()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *editor = new RecordingEditor;
-    QVERIFY(window.textEditorPanel->addPluginTab(QStringLiteral("recorder"),
-                                                 QStringLiteral("Recorder"), editor));
+    QVERIFY(window.textEditorPanel->addPluginTextEditor(QStringLiteral("recorder"),
+                                                        QStringLiteral("Recorder"), editor));
     window.showTextEditorPanel(true, false);
-    QVERIFY(window.textEditorPanel->showTab(QStringLiteral("recorder")));
+    QVERIFY(window.textEditorPanel->showTextEditorTab(QStringLiteral("recorder")));
+    // Without a code editor of its own, showing its tab focuses nothing inside it.
+    editor->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), editor);
 
     const auto id = SettingType(setting);
@@ -519,7 +521,7 @@ void TestSlotsToggles::theSqlFilterEditorTakesTheSideBarToggle()
     window.showTextEditorPanel(true, false);
     SqlFilterEditorWidget *editor = window.textEditorPanel->sqlFilterEditor();
     QVERIFY(editor && editor->codeEditor());
-    QVERIFY(window.textEditorPanel->showTab(QStringLiteral("sql_filter")));
+    QVERIFY(window.textEditorPanel->showTextEditorTab(QStringLiteral("sql_filter")));
     editor->codeEditor()->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), editor->codeEditor());
 
