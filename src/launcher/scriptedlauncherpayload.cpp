@@ -4,6 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,7 +100,11 @@ ScriptedLauncherQuery queryOf(const QJsonObject &object, int position)
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         query.responseMap[it.key()] = textOf(it.value());
     query.autoAdjustHeight = flagOf(object.value(QLatin1String("auto_adjust_height")), true);
-    query.heightAdjustmentOffset = intOf(object.value(QLatin1String("height_adjustment_offset")));
+    // Added to the launcher's pixel height: no widget grows past QWIDGETSIZE_MAX, and the sum
+    // must not overflow.
+    query.heightAdjustmentOffset
+        = std::clamp(intOf(object.value(QLatin1String("height_adjustment_offset"))),
+                     -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     return query;
 }
 

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void escGivesNoAnswers();
     void theGuardDestroyedWhileWaiting();
     void breadcrumbTexts();
+    void editorSelections_data();
+    void editorSelections();
     void cellFeedbackAndHighlight();
 };
 
@@ -455,6 +457,37 @@ void TestLauncherChains::breadcrumbTexts()
         texts << breadcrumb->titleText() + QLatin1Char('|') + breadcrumb->optionText();
     }
     QCOMPARE(texts, QStringList({ "a:|padded", "b:|(none)", "c:| kept " }));
+}
+
+void TestLauncherChains::editorSelections_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("inside the text") << 1 << 2 << "bc";
+    QTest::newRow("a length past the end") << 2 << INT_MAX << "cd";
+    QTest::newRow("a length back past the start") << 2 << INT_MIN << "ab";
+    QTest::newRow("a start past the end") << INT_MAX << 3 << "";
+    QTest::newRow("no start") << -1 << 3 << "";
+}
+
+void TestLauncherChains::editorSelections()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, selected);
+    ScriptedUser user;
+    user.steps = { pressEsc };
+    ScriptedLauncherQuery asked = query(QStringLiteral("a"));
+    asked.editorText = QStringLiteral("abcd");
+    asked.selectionStart = start;
+    asked.selectionLength = length;
+    ScriptedLauncherController controller(
+        nullptr, nullptr, Settings(), {}, nullptr,
+        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+    QVERIFY(!controller.run({ asked }));
+    QCOMPARE(user.editorTexts, QStringList(QStringLiteral("abcd")));
+    QCOMPARE(user.selectedTexts, QStringList(selected));
 }
 
 void TestLauncherChains::cellFeedbackAndHighlight()

@@ -1,5 +1,6 @@
 #include "launcher/scriptedlauncherpayload.h"
 
+#include <QWidget>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ScriptedQueryInputType)
@@ -136,6 +137,12 @@ void TestLauncherPayload::everyKeyHasItsDefault()
     QCOMPARE(set.initialFeedbackText, QStringLiteral("F"));
     QVERIFY(!set.autoAdjustHeight);
     QCOMPARE(set.heightAdjustmentOffset, -12);
+
+    // A pixel offset no widget could take is bounded before it is added to a height.
+    QCOMPARE(onlyQuery("{\"height_adjustment_offset\":2000000000}").heightAdjustmentOffset,
+             QWIDGETSIZE_MAX);
+    QCOMPARE(onlyQuery("{\"height_adjustment_offset\":-2000000000}").heightAdjustmentOffset,
+             -QWIDGETSIZE_MAX);
 }
 
 void TestLauncherPayload::elseKeys_data()

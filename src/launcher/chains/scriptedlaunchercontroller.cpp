@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 
@@ -138,8 +139,11 @@ void ScriptedLauncherController::presentCurrentQuery()
     const QString shown = launcher->promptEditor()->text();
     if (refused != invalidResponses.end() || query.selectAll)
         launcher->setEditorSelection(0, int(shown.size()));
-    else if (query.selectionStart >= 0)
-        launcher->setEditorSelection(query.selectionStart, query.selectionLength);
+    else if (query.selectionStart >= 0 && query.selectionStart <= shown.size())
+        // The plug-in's numbers are kept inside the text, so start plus length cannot overflow.
+        launcher->setEditorSelection(query.selectionStart,
+                                     std::clamp(query.selectionLength, -query.selectionStart,
+                                                int(shown.size()) - query.selectionStart));
 
     if (!query.options.empty())
         launcher->setOptions(query.options);
