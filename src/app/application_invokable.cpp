@@ -42,7 +42,7 @@ bool Application::triggerEditorLauncherCommandOption(const QString &response)
     if (!window)
         return false;
     window->addContext(textEditorBit, true);
-    return window->triggerEditorLauncherCommandOption(response, sender());
+    return window->triggerEditorLauncherCommandOption(response, nullptr);
 }
 
 QStringList Application::commandShortcutForHost(const QString &owner, const QString &executionHost,

@@ -1,12 +1,23 @@
 #include "launcher/launcheroption.h"
 
+#include "core/utilities_folders.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 QString commandLauncherKey(const Command &command)
 {
     const QString stableId = command.stableId.trimmed();
     return QStringLiteral("%1|%2").arg(command.source.trimmed().toLower(),
                                        stableId.isEmpty() ? command.name.trimmed() : stableId);
+}
+
+QString commandHistoryFilePath()
+{
+    const QString folder = Utilities::appConfigLocation();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return QDir(folder).absoluteFilePath(QStringLiteral("CommandHistory.ini"));
 }
 
 QString makeCommandLauncherName(const Command &command)

@@ -1,9 +1,7 @@
 #include "launcher/recentlaunchercommands.h"
 
-#include "core/utilities_folders.h"
 #include "launcher/launcheroption.h"
 
-#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -11,20 +9,11 @@ namespace {
 constexpr int maxRecentCommands = 100;
 const QLatin1String recentKey("CommandLauncher/recentCommands");
 
-// Empty when the configuration folder is unknown or cannot be made.
-QString historyPath()
-{
-    const QString folder = Utilities::appConfigLocation();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    return QDir(folder).absoluteFilePath(QStringLiteral("CommandHistory.ini"));
-}
-
 } // namespace
 
 QStringList recentLauncherCommands()
 {
-    const QString path = historyPath();
+    const QString path = commandHistoryFilePath();
     if (path.isEmpty())
         return {};
     QSettings history(path, QSettings::IniFormat);
@@ -36,7 +25,7 @@ void rememberLauncherCommand(const Command &command)
     const QString key = commandLauncherKey(command);
     if (key.endsWith(QLatin1Char('|')))
         return;
-    const QString path = historyPath();
+    const QString path = commandHistoryFilePath();
     if (path.isEmpty())
         return;
     QSettings history(path, QSettings::IniFormat);

@@ -2068,10 +2068,11 @@ public:
     void clearExternalTextEditorTabs();
     // The main-window commands a text editor's own launcher offers while it has the focus.
     Q_INVOKABLE std::vector<OptionData> editorLauncherCommandOptions() const;
-    // Runs the command a "main_window|<launcher key>" response names, when it is enabled.
+    // Runs the command a "main_window|<launcher key>" response names, when the first command
+    // of that key is enabled; the prompts it opens show in the source editor.
     Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response,
-                                                        QObject *host = nullptr);
-    QObject *editorLauncherHost() const { return launcherHostObject; }
+                                                        QWidget *sourceWidget = nullptr);
+    AbstractTextEditorWidget *launcherHost() const { return launcherHostEditor; }
 
 Q_SIGNALS:
     void pluginUninstallRequestedSignal(QString id);
@@ -2084,7 +2085,6 @@ public Q_SLOTS:
 private:
     QPointer<PreferencesWindow> preferencesWindow;
     QPointer<QMenu> pluginsMenuPointer;
-    QPointer<QObject> launcherHostObject;
 
     // Compare and reconcile columns: the comparison window's requests, carried out on this
     // window's tables as ordinary undo steps, and the log behind its undo buttons.
@@ -2247,6 +2247,10 @@ public:
     // answers can be replayed under that name.
     static bool isRecordableCommand(const QObject *target, const QString &commandId);
     Launcher *presentedLauncherObject() const;
+    // A launcher of the window's settings asking the question, with the description and the
+    // choices when given, its height fitted to them; the caller adds the rest and presents it.
+    Launcher *newPromptLauncher(const QString &question, const QString &description = QString(),
+                                std::vector<OptionData> options = {}) const;
     // The prompt's own markup stays; every inserted value shows as written.
     static QString launcherMessage(const QString &format, const QStringList &values);
     // One OK box with the message, then the same question again.
@@ -2258,6 +2262,7 @@ public:
                                     const std::function<void()> &askAgain);
 
 private:
+    friend class TestMainWindowPresentLauncher;
     void presentInHostEditor(Launcher *launcher);
     QPointer<Launcher> presentedLauncher;
     QPointer<Launcher> hostedLauncher;
@@ -2409,10 +2414,6 @@ private:
                              bool (MainWindow::*askCustom)(QString));
     bool receiveCustomDomain(const QString &answer, SettingType id, const QString &example,
                              bool (MainWindow::*askCustom)(QString));
-
-public:
-    // Puts the view's scroll positions back when the launcher closes without an answer.
-    void restoreScrollPositionOnCancel(Launcher *launcher, TableView *view);
 
 private:
     bool columnsAsLetters() const;

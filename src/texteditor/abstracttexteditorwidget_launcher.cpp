@@ -122,8 +122,7 @@ void AbstractTextEditorWidget::dispatchCommandLauncherResponse(const QString &re
         if (QWidget *window = findMainWindow())
             QMetaObject::invokeMethod(window, "triggerEditorLauncherCommandOption",
                                       Qt::DirectConnection, Q_RETURN_ARG(bool, triggered),
-                                      Q_ARG(QString, response),
-                                      Q_ARG(QObject *, static_cast<QObject *>(this)));
+                                      Q_ARG(QString, response), Q_ARG(QWidget *, this));
         if (triggered)
             return;
     }

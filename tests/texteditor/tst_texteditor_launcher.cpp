@@ -27,7 +27,7 @@ public:
         return { OptionData(QStringLiteral("New File"), {},
                             QStringLiteral("main_window|New File")) };
     }
-    Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response, QObject *host)
+    Q_INVOKABLE bool triggerEditorLauncherCommandOption(const QString &response, QWidget *host)
     {
         triggered << response;
         triggerHost = host;

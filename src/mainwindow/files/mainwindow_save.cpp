@@ -272,8 +272,7 @@ Launcher *MainWindow::openSaveLauncher(const QString &prompt,
 {
     if (!activePane)
         return nullptr;
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(prompt);
+    auto *launcher = newPromptLauncher(prompt);
     std::vector<OptionData> list;
     for (const auto &[text, response] : options)
         list.emplace_back(text, QString(), response);

@@ -111,11 +111,7 @@ bool MainWindow::onCommandLauncher()
 {
     if (active)
         active->stopEditing(true);
-    auto *launcher = new Launcher(settings.clone());
-    presentedLauncher = launcher;
-    launcher->setPromptText(tr("Command:"));
-    launcher->setOptions(commandLauncherOptions());
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(tr("Command:"), QString(), commandLauncherOptions());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCommandLauncherResponseReceived);
     presentLauncher(launcher);
@@ -177,11 +173,7 @@ bool MainWindow::presentOptionGroupLauncher(const QString &question, const QStri
         // No response: the launcher name answers, which the shared answer path resolves.
         options.push_back(commandLauncherOption(*found, true, &tableSettings));
     }
-    auto *launcher = new Launcher(settings.clone());
-    presentedLauncher = launcher;
-    launcher->setPromptText(question);
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question, QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCommandLauncherResponseReceived);
     presentLauncher(launcher);

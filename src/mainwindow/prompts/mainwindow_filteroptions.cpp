@@ -2,7 +2,7 @@
 
 #include "core/utilities_references.h"
 #include "launcher/launcherinput.h"
-#include "mainwindow/prompts/userlinerange.h"
+#include "launcher/userlinerange.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 
@@ -34,16 +34,6 @@ bool stripLabelPrefix(const QString &label, const QString &translated, const QSt
 }
 
 } // namespace
-
-Range wholeUserLine(const TableModel *model, int index, RangeType type)
-{
-    Range range(index, type, 2);
-    if (type == RangeType::Row)
-        range.startCol = model ? model->colNumberOffset : 0;
-    else
-        range.startRow = model ? model->rowNumberOffset : 0;
-    return range;
-}
 
 QString MainWindow::getFilterResponseString(const FilterData &filter) const
 {

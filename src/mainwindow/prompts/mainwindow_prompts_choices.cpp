@@ -261,15 +261,15 @@ bool MainWindow::onSetOnlineMapPromptReceived(QString answer)
 
 bool MainWindow::onCustomOnlineMapPrompt(QString text)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Enter Custom Map Domain:"));
-    launcher->setPromptDescription(
+    auto *launcher = newPromptLauncher(
+        tr("Enter Custom Map Domain:"),
         tr("Example: <b>%1</b>").arg(exampleMapDomain)
-        + tr("<br>&bull; The resource/parameter key part may be included, for example "
-             "<b>%1/maps?q=</b>")
-              .arg(exampleMapDomain)
-        + tr("<br>&bull; The scheme part (<b>https://</b>) and the web-host prefix (<b>www.</b>) "
-             "may optionally be included."));
+            + tr("<br>&bull; The resource/parameter key part may be included, for example "
+                 "<b>%1/maps?q=</b>")
+                  .arg(exampleMapDomain)
+            + tr("<br>&bull; The scheme part (<b>https://</b>) and the web-host prefix "
+                 "(<b>www.</b>) "
+                 "may optionally be included."));
     launcher->setEditorText(text);
     launcher->reapplyHeight();
     connect(launcher, &Launcher::launcherResponseSignal, this,
@@ -299,16 +299,15 @@ bool MainWindow::onSetSearchEnginePromptReceived(QString answer)
 
 bool MainWindow::onCustomSearchEnginePrompt(QString text)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Enter Custom Search Engine Domain:"));
-    launcher->setPromptDescription(
+    auto *launcher = newPromptLauncher(
+        tr("Enter Custom Search Engine Domain:"),
         tr("Examples:") + tr("<br>&bull; <b>%1</b>").arg(exampleSearchDomain)
-        + tr("<br>&bull; The resource/parameter key part may be included, for example "
-             "<b>%1/search?q=</b>")
-              .arg(exampleSearchDomain)
-        + tr("<br>If you don't include it, it's assumed to be <b>/search?q=</b>.")
-        + tr("<br>The scheme part (<b>https://</b>) and the web-host prefix (<b>www.</b>) may "
-             "optionally be included."));
+            + tr("<br>&bull; The resource/parameter key part may be included, for example "
+                 "<b>%1/search?q=</b>")
+                  .arg(exampleSearchDomain)
+            + tr("<br>If you don't include it, it's assumed to be <b>/search?q=</b>.")
+            + tr("<br>The scheme part (<b>https://</b>) and the web-host prefix (<b>www.</b>) may "
+                 "optionally be included."));
     launcher->setEditorText(text);
     launcher->reapplyHeight();
     connect(launcher, &Launcher::launcherResponseSignal, this,

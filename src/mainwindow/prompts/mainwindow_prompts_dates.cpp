@@ -50,12 +50,7 @@ Launcher *MainWindow::presentFormatPrompt(const QString &question, const QString
                                           bool (MainWindow::*received)(const QString &),
                                           bool (MainWindow::*edited)(const QString &))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    if (!guide.isEmpty())
-        launcher->setPromptDescription(guide);
-    if (!options.empty())
-        launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(question, guide, std::move(options));
     if (edited) {
         launcher->setUseEntryFeedback();
         connect(launcher, &Launcher::promptEditedSignal, this, edited);

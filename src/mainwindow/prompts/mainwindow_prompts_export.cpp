@@ -59,9 +59,7 @@ QString destinationKey(const QString &path)
 void MainWindow::presentExportLauncher(const QString &question, std::vector<OptionData> options,
                                        bool (MainWindow::*received)(const QString &))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(question, QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this, received);
     launcher->reapplyHeight();
     presentLauncher(launcher);

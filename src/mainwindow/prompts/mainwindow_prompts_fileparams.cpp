@@ -79,13 +79,7 @@ bool MainWindow::presentFileParameterPrompt(const QString &question, const QStri
                                             std::vector<OptionData> options,
                                             bool (MainWindow::*receiver)(const QString &))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    if (!options.empty())
-        launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question, description, std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this, receiver);
     presentLauncher(launcher);
     return true;

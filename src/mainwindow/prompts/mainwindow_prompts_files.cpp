@@ -111,9 +111,7 @@ bool MainWindow::onCloseFolderPrompt()
     std::vector<OptionData> options;
     for (const QString &folder : sideBar ? sideBar->openFolders() : QStringList())
         options.emplace_back(folder, QString(), QString());
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Close Folder:"));
-    launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(tr("Close Folder:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCloseFolderPromptResponseReceived);
     launcher->reapplyHeight();
@@ -142,9 +140,7 @@ bool MainWindow::onGoToFilePrompt()
         if (!path.isEmpty())
             options.push_back(fileOption(path));
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Go to File:"));
-    launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(tr("Go to File:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onGoToFilePromptResponseReceived);
     launcher->reapplyHeight();
@@ -167,9 +163,7 @@ bool MainWindow::onOpenRecentFilePrompt()
         if (!path.isEmpty() && QFileInfo(path).isFile())
             options.push_back(fileOption(path));
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Open Recent File:"));
-    launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(tr("Open Recent File:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onOpenRecentFilePromptResponseReceived);
     launcher->reapplyHeight();
@@ -192,8 +186,7 @@ bool MainWindow::onOpenRecentFilePromptResponseReceived(const QString &response)
 bool MainWindow::onRenameFilePrompt()
 {
     const QFileInfo info(renameTarget);
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Rename File:"));
+    auto *launcher = newPromptLauncher(tr("Rename File:"));
     launcher->setEditorText(renameTarget);
     launcher->setEditorSelection(int(renameTarget.size() - info.fileName().size()),
                                  int(baseNameOf(info).size()));
@@ -280,8 +273,7 @@ bool MainWindow::onRenameFolderPrompt()
 {
     const QString path = currentRenameFolder();
     const QString name = QFileInfo(path).fileName();
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Rename Folder:"));
+    auto *launcher = newPromptLauncher(tr("Rename Folder:"));
     launcher->setEditorText(path);
     launcher->setEditorSelection(int(path.size() - name.size()), int(name.size()));
     connect(launcher, &Launcher::launcherResponseSignal, this,
@@ -330,8 +322,7 @@ bool MainWindow::onDuplicateFilePrompt()
 bool MainWindow::onDuplicateFilePrompt(const QString &text, int selectionStart, int selectionLength,
                                        int cursorPosition)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Duplicate File Name:"));
+    auto *launcher = newPromptLauncher(tr("Duplicate File Name:"));
     launcher->setCloseOnResponse(false);
     launcher->setEditorText(text);
     if (selectionStart >= 0 && selectionLength > 0)

@@ -3,7 +3,7 @@
 #include "core/utilities_fills.h"
 #include "launcher/launcher.h"
 #include "launcher/prevoptionwidget.h"
-#include "mainwindow/prompts/seriestargetcellcount.h"
+#include "launcher/selectedcellcount.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -59,10 +59,7 @@ QString trMainWindow(const char *text)
 
 Launcher *MainWindow::fillPrompt(const QString &question, const QString &guide)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    if (!guide.isEmpty())
-        launcher->setPromptDescription(guide);
+    auto *launcher = newPromptLauncher(question, guide);
     return launcher;
 }
 
@@ -215,7 +212,7 @@ void MainWindow::onFillSelectedCellsWithSeriesPrompt()
 {
     PaneView *pane = activePaneView();
     const TableView *current = pane ? pane->currentTableView() : nullptr;
-    promptCellCount = seriesTargetCellCount(current ? current->tableModel() : nullptr);
+    promptCellCount = selectedCellCount(current ? current->tableModel() : nullptr);
     seriesPrompt(tr("Fill Selected Cells With Series:"),
                  &MainWindow::onFillSelectedCellsWithSeriesPromptReceived);
 }
@@ -255,7 +252,7 @@ bool MainWindow::onFillSelectedCellsWithSeriesPromptEdited(QString text)
     if (text.isEmpty()) {
         PaneView *pane = activePaneView();
         const TableView *current = pane ? pane->currentTableView() : nullptr;
-        promptCellCount = seriesTargetCellCount(current ? current->tableModel() : nullptr);
+        promptCellCount = selectedCellCount(current ? current->tableModel() : nullptr);
     }
     // Read untrimmed, as the fill reads it: " 1 2" is a list of texts there, so it is here.
     const int shown = std::min(promptCellCount, previewEntryLimit);

@@ -155,10 +155,9 @@ bool MainWindow::onAddFilterTypePrompt()
     options.emplace_back(tr("SQL Filter"),
                          tr("Use a SQL WHERE clause with column names from the last header row."),
                          QStringLiteral("SQL Filter"));
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(addingSavedFilter ? tr("Saved Filter Syntax:") : tr("Filter Syntax:"));
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher
+        = newPromptLauncher(addingSavedFilter ? tr("Saved Filter Syntax:") : tr("Filter Syntax:"),
+                            QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onAddFilterTypePromptReceived);
     presentLauncher(launcher);
@@ -227,10 +226,7 @@ void MainWindow::presentFilterLocationPrompt(const QString &question, const QStr
                                              FilterLocationAnswer received,
                                              FilterLocationAnswer edited)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question, description);
     launcher->setUseEntryFeedback();
     if (initial) {
         launcher->setEditorText(*initial);
@@ -320,9 +316,8 @@ void MainWindow::onEditSpecificFilterPrompt(const Range &location, const QString
                       "expressions are case sensitive.");
     description.replace(QStringLiteral("<tab>"), QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
 
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("View/Edit Filter for %1:").arg(cellDataToString(location)));
-    launcher->setPromptDescription(description);
+    auto *launcher = newPromptLauncher(
+        tr("View/Edit Filter for %1:").arg(cellDataToString(location)), description);
     launcher->setEditorText(initialText);
     launcher->setEditorSelection(0, int(initialText.size()));
     launcher->reapplyHeight();
@@ -397,10 +392,7 @@ bool MainWindow::onViewEditFiltersPrompt()
     std::vector<OptionData> options
         = populateFilterOptionsList(view ? view->tableModel() : nullptr);
     options.emplace_back(tr("Add new filter"), QString(), QStringLiteral("Add new filter"));
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("View/Edit Filter:"));
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(tr("View/Edit Filter:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onViewEditFiltersPromptReceived);
     connect(launcher, &Launcher::selectionChangedSignal, this,
@@ -444,10 +436,9 @@ bool MainWindow::onViewEditFiltersPromptReceived(const QString &response)
 bool MainWindow::onRemoveIndividualFiltersPrompt()
 {
     TableView *view = activeTable();
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Clear Filter:"));
-    launcher->setOptions(populateFilterOptionsList(view ? view->tableModel() : nullptr));
-    launcher->reapplyHeight();
+    auto *launcher
+        = newPromptLauncher(tr("Clear Filter:"), QString(),
+                            populateFilterOptionsList(view ? view->tableModel() : nullptr));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onRemoveIndividualFiltersPromptReceived);
     connect(launcher, &Launcher::selectionChangedSignal, this,
@@ -493,9 +484,7 @@ bool MainWindow::onQuickSqlFilterPrompt(TableView *view)
                       "LIKE 'A%'</b>.");
     description += tr("<br>");
     description += tr("<br><b>SELECT * FROM csv WHERE</b>");
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Quick SQL Filter:"));
-    launcher->setPromptDescription(description);
+    auto *launcher = newPromptLauncher(tr("Quick SQL Filter:"), description);
     launcher->setCloseOnResponse(false);
     launcher->setUseEntryFeedback();
     launcher->reapplyHeight();

@@ -33,13 +33,10 @@ QString linesText(const IntPairVec &pairs, bool rows, bool letters, NumberFormat
 }
 
 // The range prompts' launcher with its question and examples, answered with feedback.
-Launcher *rangePrompt(const Settings &settings, const QString &question,
+Launcher *rangePrompt(const MainWindow &window, const QString &question,
                       const QString &description, const QString &initial)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
+    auto *launcher = window.newPromptLauncher(question, description);
     launcher->setUseEntryFeedback();
     launcher->setEditorText(initial);
     return launcher;
@@ -126,7 +123,7 @@ bool MainWindow::onAddHiddenRangePrompt()
             + tr("<br>• <b>1-5, c2-3</b> -> Rows 1-5, Columns 2-3");
     }
     Launcher *launcher
-        = rangePrompt(settings, tr("Rows/Columns to Hide:"), description, QString());
+        = rangePrompt(*this, tr("Rows/Columns to Hide:"), description, QString());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onAddHiddenRangePromptReceived);
     connect(launcher, &Launcher::promptEditedSignal, this,
@@ -221,7 +218,7 @@ bool MainWindow::onChangeHiddenRangePrompt(const Range &range, bool retainOrigin
                 + spanText(QString::number(user.startCol), QString::number(user.endCol), single);
         }
     }
-    Launcher *launcher = rangePrompt(settings, question, description, initial);
+    Launcher *launcher = rangePrompt(*this, question, description, initial);
     launcher->setEditorSelection(0, int(initial.size()));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onChangeHiddenRangePromptReceived);

@@ -3,7 +3,7 @@
 #include "core/utilities_references.h"
 #include "launcher/launcher.h"
 #include "launcher/launcherinput.h"
-#include "mainwindow/prompts/userlinerange.h"
+#include "launcher/userlinerange.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"

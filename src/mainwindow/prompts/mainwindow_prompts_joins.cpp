@@ -62,12 +62,10 @@ qint64 averageCellBytes(const TableModel &model)
 
 bool MainWindow::onJoinSelectedCellsHorizontallyPrompt()
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Type in a Separator:"));
-    launcher->setPromptDescription(
+    auto *launcher = newPromptLauncher(
+        tr("Type in a Separator:"),
         tr("<br>• May contain multiple characters.") + tr("<br>• Press enter for no separator.")
-        + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
-    launcher->reapplyHeight();
+            + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onJoinSelectedCellsHorizontallyPromptReceived);
     presentLauncher(launcher);
@@ -76,12 +74,10 @@ bool MainWindow::onJoinSelectedCellsHorizontallyPrompt()
 
 bool MainWindow::onJoinSelectedCellsVerticallyPrompt()
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Type in a Separator:"));
-    launcher->setPromptDescription(
+    auto *launcher = newPromptLauncher(
+        tr("Type in a Separator:"),
         tr("<br>• May be multiple characters.") + tr("<br>• Press enter for no separator.")
-        + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
-    launcher->reapplyHeight();
+            + tr("<br>• Type <b>\\n</b> for newline.") + tr("<br>• Type <b>\\t</b> for tab."));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onJoinSelectedCellsVerticallyPromptReceived);
     presentLauncher(launcher);
@@ -143,12 +139,10 @@ bool MainWindow::onJoinSelectedCellsVerticallyPromptReceived(QString response)
 
 void MainWindow::keepPartPrompt(const QString &guide, bool (MainWindow::*received)(QString))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(received == &MainWindow::onKeepOnlyMiddlePartPromptReceived
-                                ? tr("Type in Index and Number of Characters:")
-                                : tr("Type in Index:"));
-    launcher->setPromptDescription(guide);
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(received == &MainWindow::onKeepOnlyMiddlePartPromptReceived
+                                           ? tr("Type in Index and Number of Characters:")
+                                           : tr("Type in Index:"),
+                                       guide);
     connect(launcher, &Launcher::launcherResponseSignal, this, received);
     presentLauncher(launcher);
 }
@@ -231,10 +225,9 @@ bool MainWindow::onKeepOnlyMiddlePartPromptReceived(QString response)
 
 void MainWindow::onDuplicateCellContentsToPrompt()
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Duplicate Cell Contents To:"));
-    launcher->setPromptDescription(getCellInputInstructions());
-    restoreScrollPositionOnCancel(launcher, activeTable());
+    auto *launcher
+        = newPromptLauncher(tr("Duplicate Cell Contents To:"), getCellInputInstructions());
+    restoreScrollOnLauncherCancel(launcher, activeTable());
     launcher->setUseEntryFeedback();
     presentTypedPrompt(launcher, &MainWindow::onDuplicateCellContentsToPromptReceived,
                        &MainWindow::highlightRangeFromUserResponse);
@@ -257,9 +250,7 @@ bool MainWindow::onDuplicateCellContentsToPromptReceived(QString response)
 
 void MainWindow::countPrompt(const QString &question, bool (MainWindow::*received)(QString))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question);
     connect(launcher, &Launcher::launcherResponseSignal, this, received);
     presentLauncher(launcher);
 }

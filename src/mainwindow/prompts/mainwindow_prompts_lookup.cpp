@@ -91,11 +91,7 @@ void MainWindow::lookupBeginStep()
 
 Launcher *MainWindow::lookupStepLauncher(const QString &prompt, const QString &description)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(prompt);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(prompt, description);
     return launcher;
 }
 

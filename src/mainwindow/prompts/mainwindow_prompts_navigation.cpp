@@ -9,23 +9,14 @@
 
 #include <climits>
 
-void MainWindow::restoreScrollPositionOnCancel(Launcher *launcher, TableView *view)
-{
-    restoreScrollOnLauncherCancel(launcher, view);
-}
-
 namespace {
 
 // The steps every navigation prompt shares: question, examples, scroll restore, feedback. The
 // caller adds its own connections, then reapplies the height once its content is complete.
-Launcher *navigationPrompt(MainWindow &window, const Settings &settings, const QString &question,
-                           const QString &description)
+Launcher *navigationPrompt(MainWindow &window, const QString &question, const QString &description)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    window.restoreScrollPositionOnCancel(launcher, window.activeTable());
+    auto *launcher = window.newPromptLauncher(question, description);
+    restoreScrollOnLauncherCancel(launcher, window.activeTable());
     launcher->setUseEntryFeedback();
     return launcher;
 }
@@ -94,16 +85,14 @@ bool MainWindow::answerCellPrompt(const QString &response,
 
 void MainWindow::onGoToCellPrompt()
 {
-    Launcher *launcher
-        = navigationPrompt(*this, settings, tr("Go to Cell:"), getCellInputInstructions());
+    Launcher *launcher = navigationPrompt(*this, tr("Go to Cell:"), getCellInputInstructions());
     presentTypedPrompt(launcher, &MainWindow::onGoToCellPromptResponseReceived,
                        &MainWindow::highlightRangeFromUserResponse);
 }
 
 void MainWindow::onSelectFromMainCellToPrompt()
 {
-    Launcher *launcher
-        = navigationPrompt(*this, settings, tr("Select to Cell:"), getCellInputInstructions());
+    Launcher *launcher = navigationPrompt(*this, tr("Select to Cell:"), getCellInputInstructions());
     presentTypedPrompt(launcher, &MainWindow::onSelectFromMainCellToPromptReceived,
                        &MainWindow::highlightFromMainCellToUserResponse);
 }
@@ -111,7 +100,7 @@ void MainWindow::onSelectFromMainCellToPrompt()
 void MainWindow::onMoveCellContentsToPrompt()
 {
     Launcher *launcher = navigationPrompt(
-        *this, settings, tr("Move to Cell:"),
+        *this, tr("Move to Cell:"),
         getCellInputInstructions()
             + tr("<br>Alternatively, shift+left-click and drag the cells to a different "
                  "location."));
@@ -121,7 +110,7 @@ void MainWindow::onMoveCellContentsToPrompt()
 
 void MainWindow::onMoveColContentsToPrompt()
 {
-    Launcher *launcher = navigationPrompt(*this, settings, tr("Move to the Left of Column:"),
+    Launcher *launcher = navigationPrompt(*this, tr("Move to the Left of Column:"),
                                           getSingleColumnInputInstructions(false));
     presentTypedPrompt(launcher, &MainWindow::onMoveColContentsToPromptReceived,
                        &MainWindow::highlightColLineFromUserResponse);
@@ -129,7 +118,7 @@ void MainWindow::onMoveColContentsToPrompt()
 
 void MainWindow::onMoveRowContentsToPrompt()
 {
-    Launcher *launcher = navigationPrompt(*this, settings, tr("Move Above Row:"), QString());
+    Launcher *launcher = navigationPrompt(*this, tr("Move Above Row:"), QString());
     presentTypedPrompt(launcher, &MainWindow::onMoveRowContentsToPromptReceived,
                        &MainWindow::highlightRowLineFromUserResponse);
 }
@@ -138,8 +127,8 @@ void MainWindow::onGoToColumnByNamePrompt()
 {
     PaneView *pane = activePaneView();
     const TableView *current = pane ? pane->currentTableView() : activeTable();
-    Launcher *launcher = navigationPrompt(*this, settings, tr("Go to Column:"),
-                                          tr("Type the name of the column:"));
+    Launcher *launcher
+        = navigationPrompt(*this, tr("Go to Column:"), tr("Type the name of the column:"));
     launcher->setOptions(goToColumnOptions(current ? current->tableModel() : nullptr));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onGoToColumnByNamePromptResponseReceived);
@@ -156,7 +145,7 @@ void MainWindow::onGoToColumnByNamePrompt()
 bool MainWindow::onSelectRangePrompt(QString text)
 {
     Launcher *launcher
-        = navigationPrompt(*this, settings, tr("Select Range:"), getSelectRangeInputInstructions());
+        = navigationPrompt(*this, tr("Select Range:"), getSelectRangeInputInstructions());
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onSelectRangePromptResponseReceived);
     launcher->setEditorText(text);

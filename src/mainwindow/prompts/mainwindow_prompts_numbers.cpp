@@ -22,11 +22,7 @@ constexpr int largestDecimalCount = 100;
 bool MainWindow::presentNumberPrompt(const QString &question, const QString &description,
                                      bool (MainWindow::*receiver)(QString))
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    if (!description.isEmpty())
-        launcher->setPromptDescription(description);
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question, description);
     connect(launcher, &Launcher::launcherResponseSignal, this, receiver);
     presentLauncher(launcher);
     return true;

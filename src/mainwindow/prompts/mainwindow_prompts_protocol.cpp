@@ -4,118 +4,18 @@
 #include "launcher/launcher.h"
 #include "launcher/prevoptionwidget.h"
 #include "panes/paneview.h"
-#include "scripting/macrorecorder/macrocommandnames.h"
 #include "table/model/tablemodel.h"
 #include "ui/msgbox.h"
 
-#include <QAction>
 #include <QEventLoop>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
-const char macroCommandName[] = "zbrx_macro_command_name";
 const char macroResponseHistory[] = "zbrx_macro_response_history";
 
-// The name the answers of a prompt are recorded under: the opener's, or the script name of the
-// command whose action opened it.
-QString macroNameOf(const QObject *origin)
-{
-    if (!origin)
-        return {};
-    const QString name = origin->property(macroCommandName).toString();
-    if (!name.isEmpty())
-        return name;
-    const auto *action = qobject_cast<const QAction *>(origin);
-    if (!action)
-        return {};
-    const QString original = action->property("originalName").toString();
-    return commandToScriptName(original.isEmpty() ? action->text() : original);
-}
-
 } // namespace
-
-bool MainWindow::isRecordableCommand(const QObject *target, const QString &commandId)
-{
-    if (!target || commandId.isEmpty())
-        return false;
-    const QByteArray slot = scriptNameToCommandSlot(commandId).toLatin1();
-    const QMetaObject *meta = target->metaObject();
-    for (const char *arguments : { "()", "(QString)", "(QStringList)" }) {
-        if (meta->indexOfMethod(QByteArray(slot + arguments).constData()) >= 0)
-            return true;
-    }
-    return false;
-}
-
-Launcher *MainWindow::presentedLauncherObject() const
-{
-    return presentedLauncher;
-}
-
-void MainWindow::presentLauncher(Launcher *launcher)
-{
-    if (!launcher)
-        return;
-    const QObject *origin = commandTrigger();
-    const QString name = macroNameOf(origin);
-    if (isRecordableCommand(this, name)) {
-        launcher->setProperty(macroCommandName, name);
-        launcher->setProperty(macroResponseHistory,
-                              origin->property(macroResponseHistory).toStringList());
-    }
-    if (launcherHostEditor && !launcherHostEditor->isVisible())
-        launcherHostEditor = nullptr;
-    presentedLauncher = launcher;
-    if (launcherHostEditor) {
-        presentInHostEditor(launcher);
-        return;
-    }
-    if (!activePane) {
-        // Nowhere to ask: the question ends as if dismissed.
-        launcher->deleteLater();
-        return;
-    }
-    activePane->setLauncher(launcher);
-}
-
-void MainWindow::presentInHostEditor(Launcher *launcher)
-{
-    const int presentation = ++hostPresentations;
-    hostedLauncher = launcher;
-    addContext(LAUNCHER_OPEN_CONTEXT, true);
-    launcherHostEditor->setLauncher(launcher);
-    const QString question = launcher->promptText();
-    pluginScriptLauncherCreated(question);
-    auto answered = std::make_shared<bool>(false);
-    connect(launcher, &Launcher::launcherResponseSignal, this, [answered] { *answered = true; });
-    connect(launcher, &QObject::destroyed, this, [this, question, answered, presentation] {
-        pluginScriptLauncherDestroyed(question, *answered);
-        // A later launcher in the editor owns the state by now.
-        if (presentation != hostPresentations)
-            return;
-        presentedLauncher = nullptr;
-        hostedLauncher = nullptr;
-        launcherHostEditor = nullptr;
-        removeContext(LAUNCHER_OPEN_CONTEXT, true);
-    });
-    const QJsonDocument reply
-        = QJsonDocument::fromJson(pluginScriptTakeLauncherAnswer(question).toUtf8());
-    const QJsonObject object = reply.object();
-    if (!object.value(QStringLiteral("has_answer")).toBool(false))
-        return;
-    QPointer<Launcher> guarded(launcher);
-    QTimer::singleShot(0, this, [guarded, text = object.value(QStringLiteral("response")).toString()] {
-        if (guarded)
-            guarded->selectOption(text);
-    });
-}
 
 void MainWindow::addLauncherPrevOption(PrevOptionWidget *breadcrumb)
 {
@@ -199,10 +99,7 @@ QString MainWindow::launcherSelectOption(const QString &title, const QStringList
     for (qsizetype i = 0; i < options.size(); ++i)
         choices.emplace_back(options.at(i), descriptions.value(i), QString::number(i));
     QPointer<Launcher> asking(qobject_cast<Launcher *>(commandTrigger()));
-    QPointer<Launcher> launcher = new Launcher(settings.clone());
-    launcher->setPromptText(title);
-    launcher->setOptions(std::move(choices));
-    launcher->reapplyHeight();
+    QPointer<Launcher> launcher = newPromptLauncher(title, QString(), std::move(choices));
     QEventLoop loop;
     QString answer;
     connect(launcher, &Launcher::launcherResponseSignal, &loop, [&answer, &loop](const QString &r) {

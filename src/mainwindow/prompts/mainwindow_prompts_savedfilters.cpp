@@ -64,10 +64,7 @@ bool MainWindow::onApplySavedFilterPrompt()
         options.emplace_back(QStringLiteral("%1: %2").arg(place, pattern.simplified()), QString(),
                              QString::number(i));
     }
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Apply Saved Filter"));
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(tr("Apply Saved Filter"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onApplySavedFilterPromptReceived);
     presentLauncher(launcher);
@@ -293,9 +290,7 @@ bool MainWindow::onEditSavedFilterPatternPrompt()
     description += tr("<br>Matching is case insensitive unless <b>/c</b> is used. <b>#</b> regular "
                       "expressions stay case sensitive as before.");
     const QString initial = editingSavedFilter.pattern;
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Saved Filter Pattern:"));
-    launcher->setPromptDescription(description);
+    auto *launcher = newPromptLauncher(tr("Saved Filter Pattern:"), description);
     launcher->setEditorText(initial);
     launcher->setEditorSelection(0, int(initial.size()));
     launcher->reapplyHeight();

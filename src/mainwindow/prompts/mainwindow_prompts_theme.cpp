@@ -39,9 +39,7 @@ bool MainWindow::onSetThemePrompt()
     for (const QString &name : offeredThemeNames(effective))
         options.emplace_back(translateThemeName(name), QString(), name);
 
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Select a Theme:"));
-    launcher->setOptions(std::move(options));
+    auto *launcher = newPromptLauncher(tr("Select a Theme:"), QString(), std::move(options));
     launcher->setUseDelayedSelectionFeedback();
     launcher->reapplyHeight();
 
@@ -130,10 +128,7 @@ bool MainWindow::onSetLanguagePrompt()
     if (!options.empty())
         options.front().data = QStringLiteral("__force_tall_option_rows");
 
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(tr("Select a Language:"));
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(tr("Select a Language:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onSetLanguagePromptReceived);
     presentLauncher(launcher);

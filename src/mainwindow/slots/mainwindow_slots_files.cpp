@@ -102,8 +102,7 @@ bool MainWindow::presentNewInFolderPrompt(const QString &folder, bool file)
     }
     const QString proposed = file ? uniqueFilePath(clean, tr("New File"), QStringLiteral(".csv"))
                                   : uniqueFilePath(clean, tr("New Folder"), QString());
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(file ? tr("New File:") : tr("New Folder:"));
+    auto *launcher = newPromptLauncher(file ? tr("New File:") : tr("New Folder:"));
     launcher->setEditorText(proposed);
     const QFileInfo info(proposed);
     const QString name = info.fileName();

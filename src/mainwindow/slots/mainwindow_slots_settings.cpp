@@ -213,10 +213,7 @@ bool MainWindow::presentChoiceLauncher(const QString &question,
 bool MainWindow::presentChoiceLauncher(const QString &question, std::vector<OptionData> options,
                                        const ChoiceReceiver &receive)
 {
-    auto *launcher = new Launcher(settings.clone());
-    launcher->setPromptText(question);
-    launcher->setOptions(std::move(options));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(question, QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             [this, receive](const QString &answer) {
                 clearActivePaneBreadcrumbs();

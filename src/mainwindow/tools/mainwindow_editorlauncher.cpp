@@ -1,5 +1,9 @@
 #include "mainwindow/mainwindow.h"
 
+#include "texteditor/abstracttexteditorwidget.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 textEditorBit = 0x80000;
@@ -36,19 +40,24 @@ std::vector<OptionData> MainWindow::editorLauncherCommandOptions() const
     return options;
 }
 
-bool MainWindow::triggerEditorLauncherCommandOption(const QString &response, QObject *host)
+bool MainWindow::triggerEditorLauncherCommandOption(const QString &response, QWidget *sourceWidget)
 {
     if (!response.startsWith(mainWindowResponse))
         return false;
     const QString key = response.mid(mainWindowResponse.size());
-    for (const Command &command : commandTable.commands) {
-        if (command.scope != QLatin1String("main_window") || commandLauncherKey(command) != key)
-            continue;
-        if (!command.action || !command.action->isEnabled())
-            return false;
-        launcherHostObject = host;
-        command.action->trigger();
-        return true;
-    }
-    return false;
+    const auto found = std::find_if(commandTable.commands.begin(), commandTable.commands.end(),
+                                    [&key](const Command &command) {
+                                        return command.scope == QLatin1String("main_window")
+                                            && commandLauncherKey(command) == key;
+                                    });
+    // The first command of the key decides; a disabled one does not hand over to a later one.
+    if (found == commandTable.commands.end() || !found->action || !found->action->isEnabled())
+        return false;
+    const int serial = hostPresentations;
+    launcherHostEditor = qobject_cast<AbstractTextEditorWidget *>(sourceWidget);
+    found->action->trigger();
+    // A command that asked nothing must not leave the editor answering the next prompt.
+    if (sourceWidget && serial == hostPresentations)
+        launcherHostEditor = nullptr;
+    return true;
 }

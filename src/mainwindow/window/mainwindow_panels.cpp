@@ -277,13 +277,6 @@ void MainWindow::pluginEndScriptUndoGroup()
     scriptUndoGroups.clear();
 }
 
-// The scripted launcher arrives with the launcher work; until then every series of questions
-// is answered as not accepted, so the plug-in never reads answers nobody gave.
-QString MainWindow::runPluginLauncherQueries(const QString &, const LauncherQueryValidator &)
-{
-    return QStringLiteral("{\"accepted\":false}");
-}
-
 bool MainWindow::pluginShowTextEditorTab(const QString &tabId)
 {
     const QString id = tabId.trimmed().toLower();

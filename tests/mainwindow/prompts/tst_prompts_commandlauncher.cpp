@@ -65,7 +65,8 @@ void TestPromptsCommandLauncher::historyKeysComeFirst()
     {
         QSettings history(harness.runRoot().configFile(QStringLiteral("CommandHistory.ini")),
                           QSettings::IniFormat);
-        history.setValue(historyKey, QStringList({ lower, QStringLiteral("plugin.gone|Old"), newFile }));
+        history.setValue(historyKey,
+                         QStringList({ lower, QStringLiteral("plugin.gone|Old"), newFile }));
     }
     QVERIFY(harness.invoke("commandCommandLauncher"));
     Launcher *launcher = harness.presented();
@@ -155,7 +156,8 @@ void TestPromptsCommandLauncher::settingWithoutConverterShowsNoState()
     QVERIFY(window.onFiltersOptionsPrompt());
     bool seen = false;
     for (const OptionData &option : harness.presented()->optionData()) {
-        if (option.text.endsWith(QLatin1String("Toggle Retain Sort and Filters Upon File Refresh"))) {
+        if (option.text.endsWith(
+                QLatin1String("Toggle Retain Sort and Filters Upon File Refresh"))) {
             seen = true;
             QCOMPARE(option.valueText, QString());
         }
@@ -320,9 +322,12 @@ void TestPromptsCommandLauncher::textEditorFocusOpensTheEditorsLauncher()
     for (const OptionData &option : launcher->optionData())
         windowCommand = windowCommand || option.response.startsWith(QLatin1String("main_window|"));
     QVERIFY(windowCommand);
-    // A path names a file of the window: the editor is not asked.
+    // A path names a file of the window: the window's own launcher asks, shown in the editor
+    // that has the focus.
     QVERIFY(harness.invoke("commandCommandLauncher", QStringLiteral("/some/file.csv")));
-    QVERIFY(harness.presented());
+    QVERIFY(window.presentedLauncherObject());
+    QCOMPARE(window.presentedLauncherObject()->promptText(), QStringLiteral("Command:"));
+    QCOMPARE(window.launcherHost(), &editor);
 }
 
 void TestPromptsCommandLauncher::windowWithoutPanes()

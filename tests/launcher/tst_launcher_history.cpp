@@ -1,0 +1,163 @@
+#include "launcher/launcheroption.h"
+#include "launcher/recentlaunchercommands.h"
+#include "support/preferenceroot.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+Command command(const QString &source, const QString &stableId, const QString &name = QString())
+{
+    Command made;
+    made.source = source;
+    made.stableId = stableId;
+    made.name = name;
+    return made;
+}
+
+Command core(const QString &stableId)
+{
+    return command(QStringLiteral("core"), stableId);
+}
+
+} // namespace
+
+class TestLauncherHistory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingFileReadsEmpty();
+    void theSameCommandTwiceKeepsOneEntryAtTheFront();
+    void theHundredMostRecentStay();
+    void keys_data();
+    void keys();
+    void sourcesKeepTheirOwnEntries();
+    void aKeyWithoutIdOrNameIsNotStored();
+    void everyCallerSeesTheOthersEntries();
+    void unknownEntriesStayInTheFile();
+};
+
+void TestLauncherHistory::missingFileReadsEmpty()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    QVERIFY(recentLauncherCommands().isEmpty());
+    const QString path = commandHistoryFilePath();
+    QCOMPARE(path,
+             QFileInfo(root.configFile(QStringLiteral("CommandHistory.ini"))).absoluteFilePath());
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestLauncherHistory::theSameCommandTwiceKeepsOneEntryAtTheFront()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    rememberLauncherCommand(core(QStringLiteral("NewFileCommand")));
+    rememberLauncherCommand(core(QStringLiteral("UpperCaseCommand")));
+    rememberLauncherCommand(core(QStringLiteral("NewFileCommand")));
+    QCOMPARE(recentLauncherCommands(),
+             QStringList({ QStringLiteral("core|NewFileCommand"),
+                           QStringLiteral("core|UpperCaseCommand") }));
+    // The stored form is what other windows and later runs read.
+    QSettings stored(commandHistoryFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("CommandLauncher/recentCommands")).toStringList(),
+             recentLauncherCommands());
+}
+
+void TestLauncherHistory::theHundredMostRecentStay()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    for (int i = 0; i <= 100; ++i)
+        rememberLauncherCommand(core(QStringLiteral("Command%1").arg(i)));
+    const QStringList recent = recentLauncherCommands();
+    QCOMPARE(recent.size(), 100);
+    QCOMPARE(recent.first(), QStringLiteral("core|Command100"));
+    QCOMPARE(recent.last(), QStringLiteral("core|Command1"));
+    QVERIFY(!recent.contains(QStringLiteral("core|Command0")));
+}
+
+void TestLauncherHistory::keys_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("stableId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("built-in") << "core"
+                              << "NewFileCommand"
+                              << "New File"
+                              << "core|NewFileCommand";
+    QTest::newRow("plug-in source lower-cased and trimmed") << " MyPlugin "
+                                                            << " Tidy "
+                                                            << "Tidy Up"
+                                                            << "myplugin|Tidy";
+    QTest::newRow("empty stable id stored as the trimmed name") << "core"
+                                                                << "  "
+                                                                << "  Upper Case "
+                                                                << "core|Upper Case";
+}
+
+void TestLauncherHistory::keys()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, stableId);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    rememberLauncherCommand(command(source, stableId, name));
+    QCOMPARE(recentLauncherCommands(), QStringList(stored));
+}
+
+void TestLauncherHistory::sourcesKeepTheirOwnEntries()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    rememberLauncherCommand(command(QStringLiteral("first"), QStringLiteral("Sort")));
+    rememberLauncherCommand(command(QStringLiteral("second"), QStringLiteral("Sort")));
+    QCOMPARE(recentLauncherCommands(),
+             QStringList({ QStringLiteral("second|Sort"), QStringLiteral("first|Sort") }));
+}
+
+void TestLauncherHistory::aKeyWithoutIdOrNameIsNotStored()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    rememberLauncherCommand(command(QStringLiteral("core"), QString(), QStringLiteral("  ")));
+    QVERIFY(!QFileInfo::exists(commandHistoryFilePath()));
+}
+
+void TestLauncherHistory::everyCallerSeesTheOthersEntries()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    // Two windows read before either writes; nothing read earlier hides the other's choice.
+    QVERIFY(recentLauncherCommands().isEmpty());
+    rememberLauncherCommand(core(QStringLiteral("FirstWindowCommand")));
+    QCOMPARE(recentLauncherCommands(), QStringList(QStringLiteral("core|FirstWindowCommand")));
+    rememberLauncherCommand(core(QStringLiteral("SecondWindowCommand")));
+    QCOMPARE(recentLauncherCommands(),
+             QStringList({ QStringLiteral("core|SecondWindowCommand"),
+                           QStringLiteral("core|FirstWindowCommand") }));
+}
+
+void TestLauncherHistory::unknownEntriesStayInTheFile()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    {
+        QSettings stored(commandHistoryFilePath(), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("CommandLauncher/recentCommands"),
+                        QStringList({ QStringLiteral("removed|Gone") }));
+    }
+    rememberLauncherCommand(core(QStringLiteral("NewFileCommand")));
+    QCOMPARE(
+        recentLauncherCommands(),
+        QStringList({ QStringLiteral("core|NewFileCommand"), QStringLiteral("removed|Gone") }));
+}
+
+QTEST_GUILESS_MAIN(TestLauncherHistory)
+#include "tst_launcher_history.moc"
