@@ -270,33 +270,33 @@ public:
                 symbolAfterLetter = false;
             }
             const quint16 script = scriptOfLetter(code);
-            scripts |= script;
+            word.scripts |= script;
             if (code < 0x80) {
-                ++asciiLetters;
+                ++word.asciiLetters;
             } else {
-                ++otherLetters;
-                alphabets &= alphabetsWithLetter(script, code);
+                ++word.otherLetters;
+                word.alphabets &= alphabetsWithLetter(script, code);
                 if (code >= 0xFF66 && code <= 0xFF7F)
-                    halfwidthBeforeTa = true;
+                    word.halfwidthBeforeTa = true;
             }
             if (script == CyrillicScript || script == GreekScript)
                 addToShape(QChar::toLower(code));
             // Taa marbuta ends the word it stands in; small Russian letters of KOI8-R read as
             // Windows-1256 put it, for "и", inside most words.
-            if (afterTaaMarbuta)
-                misplacedLetter = true;
-            afterTaaMarbuta = code == 0x0629;
-            if (category == QChar::Letter_Uppercase && afterLower)
-                caseBreak = true;
-            afterLower = category == QChar::Letter_Lowercase;
-            afterLetter = true;
+            if (word.afterTaaMarbuta)
+                word.misplacedLetter = true;
+            word.afterTaaMarbuta = code == 0x0629;
+            if (category == QChar::Letter_Uppercase && word.afterLower)
+                word.caseBreak = true;
+            word.afterLower = category == QChar::Letter_Lowercase;
+            word.afterLetter = true;
         } else if (category > QChar::Mark_Enclosing) {
             // ISO 8859-2 letters read as Windows-1252 or Latin-1 are symbols, superscripts and
             // fractions ("Wroc³aw", "¶wiat"); the middle dot and the apostrophe do stand
             // between letters, and so do the commas and full stops of Chinese and Japanese.
             const bool symbol = code >= 0x80 && code < 0x300 && code != 0xB7
                 && (category == QChar::Number_Other || category >= QChar::Punctuation_Other);
-            const bool wasLetter = afterLetter;
+            const bool wasLetter = word.afterLetter;
             endWord();
             symbolAfterLetter = symbol && wasLetter;
         }
@@ -304,31 +304,16 @@ public:
 
     void endWord()
     {
-        if (otherLetters > 0) {
-            const bool oneScript
-                = (scripts & (scripts - 1)) == 0 || scripts == (HanScript | KanaScript);
-            if (!oneScript || caseBreak || misplacedLetter || alphabets == 0 || !hasWordShape())
-                total -= mixedWeight * double(otherLetters);
+        if (word.otherLetters > 0) {
+            const bool oneScript = (word.scripts & (word.scripts - 1)) == 0
+                || word.scripts == (HanScript | KanaScript);
+            if (!oneScript || word.caseBreak || word.misplacedLetter || word.alphabets == 0
+                || !hasWordShape())
+                total -= mixedWeight * double(word.otherLetters);
             else
-                total += weightOf(scripts) * double(otherLetters);
+                total += weightOf(word.scripts) * double(word.otherLetters);
         }
-        scripts = 0;
-        asciiLetters = 0;
-        otherLetters = 0;
-        shapeLetters = 0;
-        vowels = 0;
-        consonantRun = 0;
-        longestConsonantRun = 0;
-        russianPairs = 0;
-        uncommonRussianPairs = 0;
-        previousRussianLetter = -1;
-        alphabets = ~quint32(0);
-        halfwidthBeforeTa = false;
-        afterTaaMarbuta = false;
-        misplacedLetter = false;
-        afterLower = false;
-        afterLetter = false;
-        caseBreak = false;
+        word = Word();
         symbolAfterLetter = false;
     }
 
@@ -337,33 +322,34 @@ public:
 private:
     void addToShape(char32_t lower)
     {
-        ++shapeLetters;
+        ++word.shapeLetters;
         const int letter = RussianLetterPairs::indexOf(lower);
-        if (letter >= 0 && previousRussianLetter >= 0) {
-            ++russianPairs;
-            if (!RussianLetterPairs::isCommon(previousRussianLetter, letter))
-                ++uncommonRussianPairs;
+        if (letter >= 0 && word.previousRussianLetter >= 0) {
+            ++word.russianPairs;
+            if (!RussianLetterPairs::isCommon(word.previousRussianLetter, letter))
+                ++word.uncommonRussianPairs;
         }
-        previousRussianLetter = letter;
+        word.previousRussianLetter = letter;
         if (isCyrillicOrGreekVowel(lower)) {
-            ++vowels;
-            consonantRun = 0;
+            ++word.vowels;
+            word.consonantRun = 0;
         } else {
-            longestConsonantRun = qMax(longestConsonantRun, ++consonantRun);
+            word.longestConsonantRun = qMax(word.longestConsonantRun, ++word.consonantRun);
         }
     }
 
     // Russian or Greek bytes in another Cyrillic or Greek code page keep their letters but
-    // swap vowels for consonants: words then lose their vowels, are nearly all vowels, or put
-    // letters side by side that Russian seldom does. Words shorter than four letters
-    // (abbreviations such as "ООО") say nothing about their vowels.
+    // swap word.vowels for consonants: words then lose their word.vowels, are nearly all
+    // word.vowels, or put letters side by side that Russian seldom does. Words shorter than four
+    // letters (abbreviations such as "ООО") say nothing about their word.vowels.
     bool hasWordShape() const
     {
-        if (uncommonRussianPairs >= 2 && 3 * uncommonRussianPairs > russianPairs)
+        if (word.uncommonRussianPairs >= 2 && 3 * word.uncommonRussianPairs > word.russianPairs)
             return false;
-        if (shapeLetters < 4)
+        if (word.shapeLetters < 4)
             return true;
-        return vowels > 0 && 4 * vowels <= 3 * shapeLetters && longestConsonantRun < 5;
+        return word.vowels > 0 && 4 * word.vowels <= 3 * word.shapeLetters
+            && word.longestConsonantRun < 5;
     }
 
     double weightOf(quint16 script) const
@@ -372,7 +358,7 @@ private:
         case LatinScript:
             // Accented letters stand among plain ones in every language written with them; a
             // longer word of accented letters only is what Cyrillic or CJK bytes read as Latin.
-            return asciiLetters > 0 || otherLetters <= 2 ? 3.0 : 0.0;
+            return word.asciiLetters > 0 || word.otherLetters <= 2 ? 3.0 : 0.0;
         case HangulScript:
             // Korean bytes read as Chinese or Japanese give clean ideographs, but other bytes
             // seldom give a word of Hangul only: such a word tells more.
@@ -380,9 +366,9 @@ private:
         case HalfwidthKanaScript:
             // Every byte from 0xA1 to 0xDF reads as one in Shift-JIS, and small Russian
             // letters in KOI8-R read as the kana from "ﾀ" on. Most Japanese words hold one of
-            // the kana before it: the vowels, the k and s rows, small kana or the long-vowel
+            // the kana before it: the word.vowels, the k and s rows, small kana or the long-vowel
             // mark.
-            return halfwidthBeforeTa ? 3.0 : 1.0;
+            return word.halfwidthBeforeTa ? 3.0 : 1.0;
         case OtherScript:
             return 0.0;
         default:
@@ -390,25 +376,31 @@ private:
         }
     }
 
+    // What the walk has seen of the word it is in.
+    struct Word
+    {
+        quint16 scripts = 0;
+        qsizetype asciiLetters = 0;
+        qsizetype otherLetters = 0;
+        qsizetype shapeLetters = 0;
+        qsizetype vowels = 0;
+        qsizetype consonantRun = 0;
+        qsizetype longestConsonantRun = 0;
+        qsizetype russianPairs = 0;
+        qsizetype uncommonRussianPairs = 0;
+        int previousRussianLetter = -1;
+        quint32 alphabets = ~quint32(0);
+        bool halfwidthBeforeTa = false;
+        bool afterTaaMarbuta = false;
+        bool misplacedLetter = false;
+        bool afterLower = false;
+        bool afterLetter = false;
+        bool caseBreak = false;
+    };
+
     static constexpr double mixedWeight = 10.0;
     double total = 0;
-    quint16 scripts = 0;
-    qsizetype asciiLetters = 0;
-    qsizetype otherLetters = 0;
-    qsizetype shapeLetters = 0;
-    qsizetype vowels = 0;
-    qsizetype consonantRun = 0;
-    qsizetype longestConsonantRun = 0;
-    qsizetype russianPairs = 0;
-    qsizetype uncommonRussianPairs = 0;
-    int previousRussianLetter = -1;
-    quint32 alphabets = ~quint32(0);
-    bool halfwidthBeforeTa = false;
-    bool afterTaaMarbuta = false;
-    bool misplacedLetter = false;
-    bool afterLower = false;
-    bool afterLetter = false;
-    bool caseBreak = false;
+    Word word;
     bool symbolAfterLetter = false;
 };
 
