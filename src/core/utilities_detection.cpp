@@ -9,6 +9,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include <zlib.h>
@@ -302,8 +303,12 @@ public:
         }
     }
 
+    // Called for every character between words: one that ends no word leaves nothing to clear.
     void endWord()
     {
+        symbolAfterLetter = false;
+        if (word.asciiLetters == 0 && word.otherLetters == 0)
+            return;
         if (word.otherLetters > 0) {
             const bool oneScript = (word.scripts & (word.scripts - 1)) == 0
                 || word.scripts == (HanScript | KanaScript);
@@ -313,8 +318,7 @@ public:
             else
                 total += weightOf(word.scripts) * double(word.otherLetters);
         }
-        word = Word();
-        symbolAfterLetter = false;
+        std::construct_at(&word);
     }
 
     double score() const { return total; }
