@@ -1,9 +1,12 @@
-// Encoding detection on the samples of tests/fixtures/encoding/ (written by
-// tools/gen_encoding_samples.py): each sample as it is and repeated to the full 64 KiB that a
-// file's open reads. Prints the detected encoding and the median time of one detection.
+// Encoding detection on the samples of tests/fixtures/encoding/ and its folder words/ (written
+// by tools/gen_encoding_samples.py): each sample as it is and repeated to the full 64 KiB that a
+// file's open reads. Prints the detected encoding and the median time of one detection, then
+// the time of detecting every 64 KiB sample many times over on one thread and on all threads
+// (files opened side by side).
 //
 //   zbrx_bench_detect [sample.csv ...]
 
+#include "core/threadpool.h"
 #include "core/utilities_detection.h"
 #include "core/utilities_fileparams.h"
 
@@ -35,6 +38,18 @@ double medianMs(const QByteArray &sample, EncodingType &found)
     return times[times.size() / 2];
 }
 
+// Milliseconds to detect each sample rounds times, spread over the pool's threads.
+double allSamplesMs(const std::vector<QByteArray> &samples, int rounds)
+{
+    const int jobs = int(samples.size()) * rounds;
+    QElapsedTimer timer;
+    timer.start();
+    ThreadPool::runBlocks(jobs, [&](int job) {
+        Utilities::detectEncoding(samples[size_t(job) % samples.size()], true);
+    });
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,11 +57,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList paths = app.arguments().mid(1);
     if (paths.isEmpty()) {
-        const QDir folder(QStringLiteral(ZBRX_SOURCE_DIR "/tests/fixtures/encoding"));
-        for (const QString &name : folder.entryList({ QStringLiteral("*.csv") }, QDir::Files))
-            paths << folder.filePath(name);
+        for (const char *sub : { "", "/words" }) {
+            const QDir folder(QStringLiteral(ZBRX_SOURCE_DIR "/tests/fixtures/encoding")
+                              + QLatin1String(sub));
+            for (const QString &name : folder.entryList({ QStringLiteral("*.csv") }, QDir::Files))
+                paths << folder.filePath(name);
+        }
     }
-    std::printf("%-18s %8s %-14s %9s %-14s %9s\n", "sample", "bytes", "found", "ms", "64 KiB found",
+    std::vector<QByteArray> fullSamples;
+    std::printf("%-26s %8s %-14s %9s %-14s %9s\n", "sample", "bytes", "found", "ms", "64 KiB found",
                 "ms");
     for (const QString &path : std::as_const(paths)) {
         QFile file(path);
@@ -63,9 +82,22 @@ int main(int argc, char **argv)
         EncodingType foundFull = UTF8;
         const double ms = medianMs(sample, found);
         const double msFull = medianMs(full, foundFull);
-        std::printf("%-18s %8lld %-14s %9.2f %-14s %9.2f\n", qPrintable(QFileInfo(path).fileName()),
+        if (!full.isEmpty())
+            fullSamples.push_back(full);
+        std::printf("%-26s %8lld %-14s %9.2f %-14s %9.2f\n", qPrintable(QFileInfo(path).fileName()),
                     qlonglong(sample.size()), qPrintable(Utilities::encodingTypeToCodecName(found)),
                     ms, qPrintable(Utilities::encodingTypeToCodecName(foundFull)), msFull);
     }
+    if (fullSamples.empty())
+        return 0;
+    constexpr int rounds = 8;
+    const int threads = ThreadPool::threadCount();
+    ThreadPool::setThreadLimit(1);
+    allSamplesMs(fullSamples, 1); // builds the codecs and tables once
+    const double oneThread = allSamplesMs(fullSamples, rounds);
+    ThreadPool::setThreadLimit(0);
+    const double allThreads = allSamplesMs(fullSamples, rounds);
+    std::printf("%zu detections of 64 KiB: %.1f ms on 1 thread, %.1f ms on %d threads\n",
+                fullSamples.size() * rounds, oneThread, allThreads, threads);
     return 0;
 }

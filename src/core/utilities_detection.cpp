@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <memory>
+#include <string_view>
 
 #include <zlib.h>
 
@@ -33,56 +36,27 @@ bool isWindowsPunctuation(char16_t c)
     return std::binary_search(windowsPunctuation.begin(), windowsPunctuation.end(), c);
 }
 
-// The encodings that give one character for two (or more) bytes.
-bool isDoubleByteEncoding(EncodingType type)
+// Bytes that cannot start a Shift-JIS character, or a lead byte without a trail byte.
+qsizetype countBadShiftJisBytes(QByteArrayView bytes)
 {
-    switch (type) {
-    case SHIFT_JIS:
-    case EUC_JP:
-    case ISO_2022_JP:
-    case BIG5:
-    case BIG5_HKSCS:
-    case GB18030:
-    case WINDOWS_949:
-    case EUC_KR:
-        return true;
-    default:
-        return false;
-    }
-}
-
-struct ShiftJisWalk
-{
-    qsizetype doubleByte = 0;
-    qsizetype singleByteKana = 0;
     qsizetype bad = 0;
-};
-
-ShiftJisWalk walkShiftJisBytes(QByteArrayView bytes)
-{
-    ShiftJisWalk walk;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
         const uchar lead = uchar(bytes[i]);
-        if (lead <= 0x7F)
+        if (lead <= 0x7F || (lead >= 0xA1 && lead <= 0xDF))
             continue;
-        if (lead >= 0xA1 && lead <= 0xDF) {
-            ++walk.singleByteKana;
-            continue;
-        }
         if ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) {
             if (i + 1 < size) {
                 const uchar trail = uchar(bytes[i + 1]);
                 if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC)) {
-                    ++walk.doubleByte;
                     ++i;
                     continue;
                 }
             }
         }
-        ++walk.bad;
+        ++bad;
     }
-    return walk;
+    return bad;
 }
 
 const std::array<QChar::Category, 128> &asciiCategories()
@@ -106,7 +80,8 @@ enum ScriptBit : quint16 {
     HanScript = 1 << 5,
     KanaScript = 1 << 6,
     HangulScript = 1 << 7,
-    OtherScript = 1 << 8,
+    HalfwidthKanaScript = 1 << 8,
+    OtherScript = 1 << 9,
 };
 
 quint16 scriptOfLetter(char32_t code)
@@ -122,9 +97,12 @@ quint16 scriptOfLetter(char32_t code)
     if ((code >= 0x0600 && code <= 0x06FF) || (code >= 0xFB50 && code <= 0xFDFF)
         || (code >= 0xFE70 && code <= 0xFEFF))
         return ArabicScript;
-    if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x31F0 && code <= 0x31FF)
-        || (code >= 0xFF66 && code <= 0xFF9F))
+    if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x31F0 && code <= 0x31FF))
         return KanaScript;
+    // Japanese writes half-width katakana in runs of their own; among other letters they are
+    // what Cyrillic or accented Latin bytes read as Shift-JIS.
+    if (code >= 0xFF66 && code <= 0xFF9F)
+        return HalfwidthKanaScript;
     if ((code >= 0xAC00 && code <= 0xD7AF) || (code >= 0x1100 && code <= 0x11FF)
         || (code >= 0x3130 && code <= 0x318F))
         return HangulScript;
@@ -135,67 +113,266 @@ quint16 scriptOfLetter(char32_t code)
     return OtherScript;
 }
 
+// The accented letters of the languages written with Latin letters, one string each. A word's
+// accented letters come from one of these alphabets; Central European bytes read as Western
+// ones (or the other way round) give words such as "Dvoøák" or "Èerný" that no language spells.
+constexpr std::array<std::u16string_view, 29> latinAlphabets {
+    u"äöüß",                  // German
+    u"àâæçéèêëîïôœùûüÿ",      // French
+    u"áéíñóúü",               // Spanish
+    u"áâãàçéêíóôõú",          // Portuguese
+    u"àèéìíîòóù",             // Italian
+    u"àçèéíïòóúü",            // Catalan
+    u"áäéëíïóöúüèê",          // Dutch
+    u"æøåéóô",                // Danish and Norwegian
+    u"åäöéü",                 // Swedish
+    u"åäöšž",                 // Finnish
+    u"áðéíóúýþæö",            // Icelandic
+    u"áðíóúýæø",              // Faroese
+    u"áčďéěíňóřšťúůýž",       // Czech
+    u"áäčďéíĺľňóôŕšťúýž",     // Slovak
+    u"ąćęłńóśźż",             // Polish
+    u"áéíóöőúüű",             // Hungarian
+    u"čćđšž",                 // Croatian, Slovenian, Bosnian
+    u"ăâîșşțţ",               // Romanian
+    u"çğıöşüâîû",             // Turkish
+    u"äöõüšž",                // Estonian
+    u"āčēģīķļņšūž",           // Latvian
+    u"ąčęėįšųūž",             // Lithuanian
+    u"çë",                    // Albanian
+    u"ċġħżàèìòù",             // Maltese
+    u"ĉĝĥĵŝŭ",                // Esperanto
+    u"âêîôûŵŷäëïöüẁẃẅỳáéíóú", // Welsh
+    // Vietnamese: a syllable carries one tone, so each tone has its own toned vowels.
+    u"ăâđêôơưàèìòù",
+    u"ăâđêôơưáéíóúý",
+    u"ăâđêôơưãĩõũ",
+};
+
+// The small letters of the languages written in Cyrillic in the legacy code pages. Russian
+// text read as Ukrainian or Macedonian in another code page, or half-width katakana read as
+// Cyrillic, puts letters of two of them in one word ("ЅЅЮ", "МЮј").
+constexpr std::array<std::u16string_view, 6> cyrillicAlphabets {
+    u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", // Russian
+    u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя", // Ukrainian
+    u"абвгдеёжзійклмнопрстуўфхцчшыьэюя",  // Belarusian
+    u"абвгдежзийклмнопрстуфхцчшщъьюя",    // Bulgarian
+    u"абвгдђежзијклљмнњопрстћуфхцчџш",    // Serbian
+    u"абвгдѓежзѕијклљмнњопрстќуфхцчџш",   // Macedonian
+};
+
+// Which of a script's alphabets hold each letter from first up to end, looked up once per
+// letter of a word. A letter whose small letter is a plain one (Turkish dotted capital I)
+// fits them all; one that no alphabet holds fits none.
+template<char32_t first, char32_t end, size_t count> class AlphabetMasks
+{
+    static_assert(count <= 32);
+
+public:
+    explicit AlphabetMasks(const std::array<std::u16string_view, count> &alphabets)
+    {
+        for (char32_t code = first; code < end; ++code) {
+            const char32_t lower = QChar::toLower(code);
+            quint32 mask = lower < 0x80 ? ~quint32(0) : 0;
+            for (size_t i = 0; i < count; ++i) {
+                if (alphabets[i].find(char16_t(lower)) != std::u16string_view::npos)
+                    mask |= quint32(1) << i;
+            }
+            masks[code - first] = mask;
+        }
+    }
+
+    // Every alphabet for a letter outside the table: nothing is known about it.
+    quint32 of(char32_t code) const
+    {
+        return code >= first && code < end ? masks[code - first] : ~quint32(0);
+    }
+
+private:
+    std::array<quint32, end - first> masks {};
+};
+
+quint32 alphabetsWithLetter(quint16 script, char32_t code)
+{
+    if (script == LatinScript) {
+        static const AlphabetMasks<0xC0, 0x250, latinAlphabets.size()> latin(latinAlphabets);
+        return latin.of(code);
+    }
+    if (script == CyrillicScript) {
+        static const AlphabetMasks<0x400, 0x4A0, cyrillicAlphabets.size()> cyrillic(
+            cyrillicAlphabets);
+        return cyrillic.of(code);
+    }
+    return ~quint32(0);
+}
+
+// The pairs of small letters that Russian words are made of, from a few pages of ordinary
+// prose ("ё" written as "е"). Russian in another Cyrillic code page keeps to Cyrillic letters
+// but about half of its pairs fall outside this list; of real words, about one in twenty.
+constexpr std::u16string_view russianLetterPairs
+    = u"абавагадаеажазайакаламанаоапарасатафахацачашащаэаюаябабббебиблбнбобрбсбубщбъбыбя"
+      u"вавдвевивквлвнвоврвсвтвувщвъвыгагдгигкглгогргудадвдедидндодпдрдсдтдудцдъдыдьдяеа"
+      u"ебевегедееежезеиейекелеменепересетеуефехецечешещеюеяжажджежижнжужьзазвзгздзезизм"
+      u"знзозрзъзызьибивигидиеизииийикилиминиоириситихицичишищиюияйкйнйойсйфйшкаквкекзки"
+      u"клкнкокркскткулалглелилллнлолслтлулыльлюлямамбмемимкмммнмомпмсмумымьмянанвндненж"
+      u"нинкнннонрнснтнунфнцныньнюняобовогодоеожозоиойоколомонооопоросотофохоцочошощоюоя"
+      u"папепиплпнпопрптпупшпярарврдрериркрмрнрорпрррсртруршрырясасвсдсесискслсмснсоспср"
+      u"ссстсусхсчсъсысьсятатвтгтдтетитктнтотптртстутчтытьтяубувугудуеужузуйукулумунупур"
+      u"усутухучушущуюуяфафефифлфохахгхлхнхоцацецицкцуцычачечичкчнчочтчучшшашешишкшлшншо"
+      u"штшущащещищуъеъяыбывыеыйыкылымыпырысытыхычышьеькьмьньсьчьшьюьяэкэлэрэтюбюдюмюнют"
+      u"ющябявягядяеязялямянясятяхяю";
+
+// Whether two small letters of а..я (ё taken as е) often stand side by side in Russian.
+class RussianLetterPairs
+{
+public:
+    static int indexOf(char32_t lower)
+    {
+        if (lower == 0x0451)
+            lower = 0x0435;
+        return lower >= 0x0430 && lower <= 0x044F ? int(lower - 0x0430) : -1;
+    }
+
+    static bool isCommon(int first, int second)
+    {
+        static const std::array<quint32, 32> rows = [] {
+            std::array<quint32, 32> table {};
+            for (size_t i = 0; i + 1 < russianLetterPairs.size(); i += 2)
+                table[size_t(indexOf(russianLetterPairs[i]))] |= quint32(1)
+                    << indexOf(russianLetterPairs[i + 1]);
+            return table;
+        }();
+        return rows[size_t(first)] >> second & 1;
+    }
+};
+
+// Vowels of the Cyrillic and Greek alphabets (small letters), for the shape of their words.
+bool isCyrillicOrGreekVowel(char32_t lower)
+{
+    static constexpr std::u16string_view vowels = u"аеёиоуыэюяіїєўαεηιουωάέήίόύώϊϋΐΰ";
+    return vowels.find(char16_t(lower)) != std::u16string_view::npos;
+}
+
 // A wrong reading of high bytes still gives letters, but seldom words: Cyrillic bytes read as
 // words of accented Latin letters without a plain one, ideographs broken by kana or Cyrillic,
-// Cyrillic words with a capital after a small letter. A word's non-ASCII letters score for it
-// when the word keeps to one script (ideographs with kana, as Japanese writes, and accented
-// with plain Latin letters) and to one case order, and against it otherwise.
+// Cyrillic words with a capital after a small letter, Russian in the wrong Cyrillic code page
+// as words without vowels, accented letters of two languages in one word, letters broken by a
+// symbol. A word's non-ASCII letters score for it when the word keeps to one script (ideographs
+// with kana, as Japanese writes, and accented with plain Latin letters), to one case order and
+// to the letter pattern of its script, and against it otherwise.
 class WordScripts
 {
 public:
     void add(char32_t code, QChar::Category category)
     {
         if (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other) {
-            scripts |= scriptOfLetter(code);
-            if (code < 0x80)
-                ++asciiLetters;
-            else
-                ++otherLetters;
-            if (category == QChar::Letter_Uppercase && afterLower)
-                caseBreak = true;
-            afterLower = category == QChar::Letter_Lowercase;
+            if (symbolAfterLetter) {
+                total -= mixedWeight;
+                symbolAfterLetter = false;
+            }
+            const quint16 script = scriptOfLetter(code);
+            word.scripts |= script;
+            if (code < 0x80) {
+                ++word.asciiLetters;
+            } else {
+                ++word.otherLetters;
+                word.alphabets &= alphabetsWithLetter(script, code);
+                if (code >= 0xFF66 && code <= 0xFF7F)
+                    word.halfwidthBeforeTa = true;
+            }
+            if (script == CyrillicScript || script == GreekScript)
+                addToShape(QChar::toLower(code));
+            // Taa marbuta ends the word it stands in; small Russian letters of KOI8-R read as
+            // Windows-1256 put it, for "и", inside most words.
+            if (word.afterTaaMarbuta)
+                word.misplacedLetter = true;
+            word.afterTaaMarbuta = code == 0x0629;
+            if (category == QChar::Letter_Uppercase && word.afterLower)
+                word.caseBreak = true;
+            word.afterLower = category == QChar::Letter_Lowercase;
+            word.afterLetter = true;
         } else if (category > QChar::Mark_Enclosing) {
+            // ISO 8859-2 letters read as Windows-1252 or Latin-1 are symbols, superscripts and
+            // fractions ("Wroc³aw", "¶wiat"); the middle dot and the apostrophe do stand
+            // between letters, and so do the commas and full stops of Chinese and Japanese.
+            const bool symbol = code >= 0x80 && code < 0x300 && code != 0xB7
+                && (category == QChar::Number_Other || category >= QChar::Punctuation_Other);
+            const bool wasLetter = word.afterLetter;
             endWord();
+            symbolAfterLetter = symbol && wasLetter;
         }
-        if (code >= 0x80 && category != QChar::Other_PrivateUse
-            && category != QChar::Other_NotAssigned && category != QChar::Other_Surrogate)
-            ++assigned;
     }
 
+    // Called for every character between words: one that ends no word leaves nothing to clear.
     void endWord()
     {
-        if (otherLetters > 0) {
-            const bool oneScript
-                = (scripts & (scripts - 1)) == 0 || scripts == (HanScript | KanaScript);
-            if (!oneScript || caseBreak)
-                total -= mixedWeight * double(otherLetters);
+        symbolAfterLetter = false;
+        if (word.asciiLetters == 0 && word.otherLetters == 0)
+            return;
+        if (word.otherLetters > 0) {
+            const bool oneScript = (word.scripts & (word.scripts - 1)) == 0
+                || word.scripts == (HanScript | KanaScript);
+            if (!oneScript || word.caseBreak || word.misplacedLetter || word.alphabets == 0
+                || !hasWordShape())
+                total -= mixedWeight * double(word.otherLetters);
             else
-                total += weightOf(scripts) * double(otherLetters);
+                total += weightOf(word.scripts) * double(word.otherLetters);
         }
-        scripts = 0;
-        asciiLetters = 0;
-        otherLetters = 0;
-        afterLower = false;
-        caseBreak = false;
+        std::construct_at(&word);
     }
 
     double score() const { return total; }
-    // Characters beyond ASCII that the character set assigns (no private-use or unassigned
-    // code): what a double-byte decoding made of pairs of bytes.
-    qsizetype multiByteCharacters() const { return assigned; }
 
 private:
+    void addToShape(char32_t lower)
+    {
+        ++word.shapeLetters;
+        const int letter = RussianLetterPairs::indexOf(lower);
+        if (letter >= 0 && word.previousRussianLetter >= 0) {
+            ++word.russianPairs;
+            if (!RussianLetterPairs::isCommon(word.previousRussianLetter, letter))
+                ++word.uncommonRussianPairs;
+        }
+        word.previousRussianLetter = letter;
+        if (isCyrillicOrGreekVowel(lower)) {
+            ++word.vowels;
+            word.consonantRun = 0;
+        } else {
+            word.longestConsonantRun = qMax(word.longestConsonantRun, ++word.consonantRun);
+        }
+    }
+
+    // Russian or Greek bytes in another Cyrillic or Greek code page keep their letters but
+    // swap word.vowels for consonants: words then lose their word.vowels, are nearly all
+    // word.vowels, or put letters side by side that Russian seldom does. Words shorter than four
+    // letters (abbreviations such as "ООО") say nothing about their word.vowels.
+    bool hasWordShape() const
+    {
+        if (word.uncommonRussianPairs >= 2 && 3 * word.uncommonRussianPairs > word.russianPairs)
+            return false;
+        if (word.shapeLetters < 4)
+            return true;
+        return word.vowels > 0 && 4 * word.vowels <= 3 * word.shapeLetters
+            && word.longestConsonantRun < 5;
+    }
+
     double weightOf(quint16 script) const
     {
         switch (script) {
         case LatinScript:
             // Accented letters stand among plain ones in every language written with them; a
             // longer word of accented letters only is what Cyrillic or CJK bytes read as Latin.
-            return asciiLetters > 0 || otherLetters <= 2 ? 3.0 : 0.0;
+            return word.asciiLetters > 0 || word.otherLetters <= 2 ? 3.0 : 0.0;
         case HangulScript:
             // Korean bytes read as Chinese or Japanese give clean ideographs, but other bytes
             // seldom give a word of Hangul only: such a word tells more.
             return 10.0;
+        case HalfwidthKanaScript:
+            // Every byte from 0xA1 to 0xDF reads as one in Shift-JIS, and small Russian
+            // letters in KOI8-R read as the kana from "ﾀ" on. Most Japanese words hold one of
+            // the kana before it: the word.vowels, the k and s rows, small kana or the long-vowel
+            // mark.
+            return word.halfwidthBeforeTa ? 3.0 : 1.0;
         case OtherScript:
             return 0.0;
         default:
@@ -203,14 +380,140 @@ private:
         }
     }
 
+    // What the walk has seen of the word it is in.
+    struct Word
+    {
+        quint16 scripts = 0;
+        qsizetype asciiLetters = 0;
+        qsizetype otherLetters = 0;
+        qsizetype shapeLetters = 0;
+        qsizetype vowels = 0;
+        qsizetype consonantRun = 0;
+        qsizetype longestConsonantRun = 0;
+        qsizetype russianPairs = 0;
+        qsizetype uncommonRussianPairs = 0;
+        int previousRussianLetter = -1;
+        quint32 alphabets = ~quint32(0);
+        bool halfwidthBeforeTa = false;
+        bool afterTaaMarbuta = false;
+        bool misplacedLetter = false;
+        bool afterLower = false;
+        bool afterLetter = false;
+        bool caseBreak = false;
+    };
+
     static constexpr double mixedWeight = 10.0;
     double total = 0;
-    qsizetype assigned = 0;
-    quint16 scripts = 0;
-    qsizetype asciiLetters = 0;
-    qsizetype otherLetters = 0;
-    bool afterLower = false;
-    bool caseBreak = false;
+    Word word;
+    bool symbolAfterLetter = false;
+};
+
+// The 550 Hangul syllables that carry most Korean text: its endings, particles, surnames and
+// everyday words.
+constexpr std::u16string_view frequentHangulSyllables
+    = u"가각간갑갔강같개객거건걸검것게겠겨격결경계고골곱공과곽관광교구국군권규그극근금기"
+      u"길김까깎께나날남낮내냉너널네넷녁년녕노녹농높누뉴느는늘능늦니님다단닫달닭담답당대"
+      u"던덟덥데도독돌동되된두둘뒤드든듣들듯등디따딸땅때떠떡떻또뜨뜻띠라락란람랍랑래램량"
+      u"러런럼렇레려력렴렵렸령례로록롭뢰료룸룹류률르른를름릅리린림립링마막만많말맑맛매맥"
+      u"맹머먹멀멋메며면명몇모목몸못무문묻물뭐뮤미민밀밑바박밖반받발밥방배백버번벌범법벤"
+      u"벽변별병보복볶봄봉부북분불붙뷰블비빈빌빛빠빨빵뽑뿌뿐쁘사삭산삶삼샀상새색생샵서석"
+      u"선설섬섯성세센셀셈셋셔셨소속손솔송쇼수숙순술숲쉬쉽스슬습승시식신실심십싸쓰쓸씀씨"
+      u"씩씬아악안앉알았앙앞애액야약양얘어억언얼엄업없엇었엌에엔엘여역연열염였영옆예오옥"
+      u"온올옷와완왔왕왜외왼요용우운울웃원월웨웹위윗유육윤율융으은을음읍응의이익인일임입"
+      u"있잎자작잘잠잡잤장재저적전절젊점접정제젝젠젤졌조족존졸좀좁종좋좌죠주준줄중줘즈즉"
+      u"즐증지진짐집짓짝짧째쪽찌찍차착찬찰참창찾채책처천철첫청체쳐쳤초총최추축출춤춥충취"
+      u"츠치칙친칠침카칸캐커컨컴컵케켓콜쿠쿨퀴크큰키킹타탁탈탐탕태택터테텍텐텔토톤통퇴투"
+      u"튀트특틀틈팀팅파팔퍼페펙편평포폭폰표풀품풍퓨프피필핑하학한할함합항해핵햇했행향허"
+      u"헌험헬혁현협형혜호혹혼홀홉홍화확환황회효후훈휴흐흔흘흥희히힘";
+
+// The characters of a national character set's first level: the symbols, kana and letters of
+// its first rows and the ideographs (or Hangul syllables) of everyday text. Any pair of high
+// bytes decodes to some character in most double-byte code pages; a wrong reading lands in
+// the second level, the vendor extensions and the private-use area far more often than text
+// written in the code page does.
+class CommonCharacters
+{
+public:
+    bool contains(char16_t code) const { return bits[code >> 6] >> (code & 63) & 1; }
+
+    static const CommonCharacters *forEncoding(EncodingType type)
+    {
+        switch (type) {
+        case SHIFT_JIS:
+        case EUC_JP:
+        case ISO_2022_JP: {
+            // JIS X 0208 rows 1 to 8 and the 2,965 ideographs of level 1 (rows 16 to 47).
+            static const CommonCharacters set(EUC_JP, { { 0xA1, 0xA8 }, { 0xB0, 0xCF } });
+            return &set;
+        }
+        case GB18030: {
+            // GB 2312 rows 1 to 9 and the 3,755 ideographs of level 1 (rows 16 to 55).
+            static const CommonCharacters set(GB18030, { { 0xA1, 0xA9 }, { 0xB0, 0xD7 } });
+            return &set;
+        }
+        case BIG5:
+        case BIG5_HKSCS: {
+            // The symbols and the 5,401 frequently used ideographs.
+            static const CommonCharacters set(BIG5, { { 0xA1, 0xA3 }, { 0xA4, 0xC6 } });
+            return &set;
+        }
+        case WINDOWS_949:
+        case EUC_KR: {
+            // KS X 1001 symbols and the syllables of everyday Korean. The rows of its 2,350
+            // Hangul syllables are those of the first-level ideographs of JIS and GB 2312, so
+            // Japanese and Chinese bytes read as Korean give clean syllables, but mostly rare
+            // ones. Not its ideographs, which Korean text seldom holds.
+            static const CommonCharacters set = [] {
+                CommonCharacters symbols(EUC_KR, { { 0xA1, 0xAC } });
+                for (const char16_t syllable : frequentHangulSyllables)
+                    symbols.insert(syllable);
+                return symbols;
+            }();
+            return &set;
+        }
+        default:
+            return nullptr;
+        }
+    }
+
+private:
+    void insert(char16_t code) { bits[code >> 6] |= quint64(1) << (code & 63); }
+
+    struct LeadRange
+    {
+        uchar first;
+        uchar last;
+    };
+
+    // Decodes every pair of the lead ranges with the code page's own codec, so the set holds
+    // exactly what this machine's codec gives for those rows.
+    CommonCharacters(EncodingType type, std::initializer_list<LeadRange> leads)
+    {
+        QTextCodec *codec = codecForEncoding(type);
+        if (!codec)
+            return;
+        const bool big5 = type == BIG5;
+        QByteArray bytes;
+        for (const LeadRange &range : leads) {
+            for (int lead = range.first; lead <= range.last; ++lead) {
+                for (int trail = big5 ? 0x40 : 0xA1; trail <= 0xFE; ++trail) {
+                    if (big5 && trail > 0x7E && trail < 0xA1)
+                        continue;
+                    bytes += char(lead);
+                    bytes += char(trail);
+                }
+            }
+        }
+        const QString text = codec->toUnicode(bytes);
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            if (code >= 0x80 && code != 0xFFFD && !c.isSurrogate()
+                && QChar::category(char32_t(code)) != QChar::Other_PrivateUse)
+                insert(code);
+        }
+    }
+
+    std::array<quint64, 65536 / 64> bits {};
 };
 
 // Qt's UTF-8 decoder keeps any lead byte with continuation bytes as "remaining", even when the
@@ -413,7 +716,15 @@ double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView tex
     if (n == 0)
         return -1000;
 
-    qsizetype r = 0, z = 0, c = 0, w = 0, s = 0, l = 0, p = 0, h = 0, k = 0, han = 0;
+    qsizetype r = 0, z = 0, c = 0, w = 0, s = 0, l = 0, p = 0, h = 0, k = 0;
+    // Characters of a double-byte decoding inside and outside the character set's first level,
+    // and private-use or unassigned ones of any decoding.
+    qsizetype common = 0, rare = 0, unassigned = 0;
+    const CommonCharacters *commonSet = CommonCharacters::forEncoding(type);
+    // The punctuation of the Windows code pages tells them from the ISO ones, where those
+    // bytes are controls; another code page's quote marks tell nothing, and the letters of
+    // the set (such as "ž") are letters of other code pages too, scored with their words.
+    const bool windowsCodePage = type >= WINDOWS_1250 && type <= WINDOWS_1258;
     WordScripts words;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
@@ -439,15 +750,22 @@ double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView tex
         const bool letter = category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other;
         if (letter)
             ++l;
-        if (u >= windowsPunctuation.front() && u <= windowsPunctuation.back()
-            && isWindowsPunctuation(u))
+        if (windowsCodePage && !letter && u >= windowsPunctuation.front()
+            && u <= windowsPunctuation.back() && isWindowsPunctuation(u))
             ++p;
         if (u >= 0x3040 && u <= 0x309F)
             ++h;
         if ((u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF))
             ++k;
-        if ((u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF))
-            ++han;
+        if (category == QChar::Other_PrivateUse || category == QChar::Other_NotAssigned) {
+            ++unassigned;
+        } else if (commonSet && u >= 0x80) {
+            // Half-width katakana are Shift-JIS's own single bytes, outside the pair rows.
+            if (commonSet->contains(u))
+                ++common;
+            else if (u < 0xFF61 || u > 0xFF9F)
+                ++rare;
+        }
         if (letter || category <= QChar::Number_Other || QChar::isSpace(char32_t(u)))
             ++w;
         else if (category >= QChar::Punctuation_Connector)
@@ -473,20 +791,18 @@ double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView tex
         - 80.0 * double(state.invalidChars) - 40.0 * double(state.remainingChars) - 60.0 * r
         - 50.0 * z - 20.0 * c;
 
-    // Nearly any run of high bytes decodes as some double-byte text; only a decoding that needed
-    // no replacement is rewarded for it. A character cut by the end of the sample is no
-    // replacement: most samples of a larger file end inside one.
+    // Nearly any run of high bytes decodes as some double-byte text; only characters of the
+    // character set's first level are rewarded, and only in a decoding that needed no
+    // replacement. A character cut by the end of the sample is no replacement: most samples of
+    // a larger file end inside one.
     const bool clean = r == 0 && state.invalidChars == 0;
+    if (clean)
+        score += 18.0 * double(common);
+    score -= 6.0 * double(rare) + 20.0 * double(unassigned);
     if (type == SHIFT_JIS) {
-        const ShiftJisWalk walk = walkShiftJisBytes(bytes);
-        if (clean)
-            score += 18.0 * walk.doubleByte + 6.0 * walk.singleByteKana;
-        score += -40.0 * walk.bad + 10.0 * h + 10.0 * k + 5.0 * han;
-    } else if (isDoubleByteEncoding(type)) {
-        if (clean)
-            score += 18.0 * words.multiByteCharacters();
-        if (type == EUC_JP || type == ISO_2022_JP)
-            score += 8.0 * h + 8.0 * k + 4.0 * han;
+        score += -40.0 * double(countBadShiftJisBytes(bytes)) + 10.0 * h + 10.0 * k;
+    } else if (type == EUC_JP || type == ISO_2022_JP) {
+        score += 8.0 * h + 8.0 * k;
     }
     return score;
 }

@@ -12,6 +12,7 @@
 #include "support/testfiles.h"
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Utilities;
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void detectFileEncoding();
     void legacySamples_data();
     void legacySamples();
+    void wordSamples_data();
+    void wordSamples();
     void legacySampleCutInsideCharacter();
     void gzipDetectedFromHead_data();
     void gzipDetectedFromHead();
@@ -337,6 +340,71 @@ void TestDetect::legacySamples()
              qPrintable(encodingTypeToCodecName(fromHead)));
 }
 
+void TestDetect::wordSamples_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<EncodingType>("expected");
+
+    // Numbered rows of other words than the tables above, written by
+    // tools/gen_encoding_samples.py in the shapes that a trial decoding confuses most.
+    QTest::newRow("kana-only Shift-JIS") << "kana.shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("kanji-only Shift-JIS") << "kanji.shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("kanji-only Shift-JIS that also reads as Windows-949")
+        << "names.shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("mixed Japanese in Shift-JIS") << "japanese.shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("half-width katakana in Shift-JIS") << "halfwidth.shift-jis.csv" << SHIFT_JIS;
+    QTest::newRow("kana-only EUC-JP") << "kana.euc-jp.csv" << EUC_JP;
+    QTest::newRow("kanji-only EUC-JP") << "kanji.euc-jp.csv" << EUC_JP;
+    QTest::newRow("mixed Japanese in EUC-JP") << "japanese.euc-jp.csv" << EUC_JP;
+    QTest::newRow("Simplified Chinese in GB 18030") << "simplified.gb18030.csv" << GB18030;
+    QTest::newRow("Traditional Chinese in Big5") << "traditional.big5.csv" << BIG5;
+    QTest::newRow("Korean in EUC-KR") << "korean.euc-kr.csv" << EUC_KR;
+    QTest::newRow("small-letter Russian in KOI8-R") << "russian.koi8-r.csv" << KOI8_R;
+    QTest::newRow("small-letter Russian in Windows-1251")
+        << "russian.windows-1251.csv" << WINDOWS_1251;
+    QTest::newRow("small-letter Russian in ISO 8859-5") << "russian.iso-8859-5.csv" << ISO8859_5;
+    QTest::newRow("Greek in Windows-1253") << "greek.windows-1253.csv" << WINDOWS_1253;
+    QTest::newRow("Greek in ISO 8859-7") << "greek.iso-8859-7.csv" << ISO8859_7;
+    QTest::newRow("Western place names in Windows-1252")
+        << "western.windows-1252.csv" << WINDOWS_1252;
+    QTest::newRow("Western place names in ISO 8859-1") << "western.iso-8859-1.csv" << ISO8859_1;
+    QTest::newRow("Central European names in Windows-1250")
+        << "central.windows-1250.csv" << WINDOWS_1250;
+    QTest::newRow("Central European names in ISO 8859-2") << "central.iso-8859-2.csv" << ISO8859_2;
+}
+
+// A detected code page counts as right when it reads the sample to the same text as the one it
+// was written in: Latin-1 without the bytes 0x80..0x9F is Windows-1252 text, which comes first.
+// Each sample is tried as the small file it is and repeated to a cut sample of a large file.
+void TestDetect::wordSamples()
+{
+    QFETCH(QString, name);
+    QFETCH(EncodingType, expected);
+    const QByteArray bytes = readFile(fixturePath("/encoding/words/") + name);
+    QVERIFY2(bytes.size() > 500, qPrintable(name));
+    QByteArray large;
+    while (large.size() < encodingSampleSize)
+        large += bytes;
+    large.truncate(encodingSampleSize);
+
+    auto decoded = [](const QByteArray &sample, EncodingType type) {
+        QString text;
+        QTextCodec::ConverterState state;
+        return decodeBytesWithState(type, toByteVector(sample), text, state) ? text : QString();
+    };
+    const QString text = decoded(bytes, expected);
+    QVERIFY(!text.isEmpty());
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    for (const auto &[sample, cut] : { std::pair(bytes, false), std::pair(large, true) }) {
+        const EncodingType found = Utilities::detectEncoding(sample, cut);
+        QVERIFY2(found == expected || decoded(bytes, found) == text,
+                 qPrintable(QStringLiteral("%1 of %2 bytes read as %3")
+                                .arg(name)
+                                .arg(sample.size())
+                                .arg(encodingTypeToCodecName(found))));
+    }
+}
+
 // A file larger than the sample is most often cut inside a double-byte character; the
 // character left incomplete must not cost the decoding its double-byte bonus.
 void TestDetect::legacySampleCutInsideCharacter()
@@ -515,38 +583,52 @@ void TestDetect::scoreDecodedText_data()
                                         << QStringLiteral(u"\u0085\t") << 0 << 0 << 125.0 / 2 - 20;
     // One word of kana and ideographs, as Japanese writes: its three letters score 3 each.
     const double japaneseWord = 3 * 3;
-    // Each of the three characters came from a clean double-byte decoding.
-    const double doubleByte = 18 * 3;
-    // d 1 (82 A0), k1 1 (B1), b 3 (80, FD, 81 at the end); H, K and Han once each.
-    QTest::newRow("Shift-JIS byte walk and kana")
+    // Each of the three characters is of the first level of JIS X 0208.
+    const double firstLevel = 18 * 3;
+    // Bad bytes 80, FD and 81 at the end (82 A0 is a pair, B1 a half-width katakana); H and K
+    // once each.
+    QTest::newRow("Shift-JIS bad bytes, kana and first-level characters")
         << SHIFT_JIS << QByteArray("\x82\xa0\xb1\x80\xfd\x81") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + 18 + 6 - 120 + 10 + 10 + 5 + japaneseWord;
-    QTest::newRow("no Shift-JIS pair bonus after an invalid sequence")
+        << 125.0 + 8.0 + firstLevel - 120 + 10 + 10 + japaneseWord;
+    QTest::newRow("no first-level bonus after an invalid sequence")
         << SHIFT_JIS << QByteArray("\x82\xa0\xb1\x80\xfd\x81") << QStringLiteral("あア漢") << 1 << 0
-        << 125.0 + 8.0 - 80 - 120 + 10 + 10 + 5 + japaneseWord;
-    QTest::newRow("EUC-JP kana bonus")
-        << EUC_JP << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + 8 + 8 + 4 + japaneseWord + doubleByte;
+        << 125.0 + 8.0 - 80 - 120 + 10 + 10 + japaneseWord;
+    QTest::newRow("EUC-JP kana bonus") << EUC_JP << QByteArray("xx") << QStringLiteral("あア漢")
+                                       << 0 << 0 << 125.0 + 8.0 + 8 + 8 + japaneseWord + firstLevel;
     QTest::newRow("ISO 2022-JP kana bonus")
         << ISO_2022_JP << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + 8 + 8 + 4 + japaneseWord + doubleByte;
-    QTest::newRow("no kana bonus elsewhere")
+        << 125.0 + 8.0 + 8 + 8 + japaneseWord + firstLevel;
+    // GB 2312 holds the kana but not the traditional form of the ideograph.
+    QTest::newRow("no kana bonus elsewhere, and a rare character counts against")
         << GB18030 << QByteArray("xx") << QStringLiteral("あア漢") << 0 << 0
-        << 125.0 + 8.0 + japaneseWord + doubleByte;
+        << 125.0 + 8.0 + japaneseWord + 18 * 2 - 6;
+    // The comma of Chinese stands between words; both words and the comma are of GB 2312's
+    // first level.
+    QTest::newRow("an ideographic comma between words is no symbol inside a word")
+        << GB18030 << QByteArray("xx") << QStringLiteral("中国、日本") << 0 << 0
+        << 125.0 * 4 / 5 + 15.0 / 5 + 8.0 * 4 / 5 + 3 * 4 + 18 * 5;
+    // "ｱ" is one of the kana before "ﾀ"; "ﾔﾏﾀﾞ" is what KOI8-R's small letters also read as.
+    QTest::newRow("half-width katakana with a vowel")
+        << SHIFT_JIS << QByteArray("\xb1\xd4\xcf") << QStringLiteral("ｱﾔﾏ") << 0 << 0
+        << 125.0 + 8.0 + 3 * 3;
+    QTest::newRow("half-width katakana from ta on only")
+        << SHIFT_JIS << QByteArray("\xd4\xcf\xc0\xde") << QStringLiteral("ﾔﾏﾀﾞ") << 0 << 0
+        << 125.0 + 8.0 + 1 * 4;
     // The double-byte bonus needs a decoding without replacements; the word before the
     // replacement still counts.
     QTest::newRow("no double-byte bonus with a replacement")
         << BIG5 << QByteArray("xx") << QStringLiteral(u"漢字\uFFFD") << 1 << 0
         << 125.0 * 2 / 3 + 8.0 * 2 / 3 + 3 * 2 - 80 - 60;
     // A private-use character is what Big5 gives for a pair it does not assign.
-    QTest::newRow("no double-byte bonus for a private-use character")
+    QTest::newRow("a private-use character counts against")
         << BIG5 << QByteArray("xx") << QStringLiteral(u"\uE000漢") << 0 << 0
-        << 125.0 / 2 + 8.0 / 2 + 3 + 18;
+        << 125.0 / 2 + 8.0 / 2 + 3 + 18 - 20;
     QTest::newRow("Hangul word") << WINDOWS_949 << QByteArray("xx") << QStringLiteral("한국") << 0
                                  << 0 << 125.0 + 8.0 + 10 * 2 + 18 * 2;
+    // Of the two, only the syllable is among the characters of everyday Korean.
     QTest::newRow("Hangul and ideographs in one word count against")
         << EUC_KR << QByteArray("xx") << QStringLiteral("한國") << 0 << 0
-        << 125.0 + 8.0 - 10 * 2 + 18 * 2;
+        << 125.0 + 8.0 - 10 * 2 + 18 - 6;
     QTest::newRow("Cyrillic word scores like accented Latin letters")
         << WINDOWS_1251 << QByteArray("xxx") << QStringLiteral("мир") << 0 << 0
         << 125.0 + 8.0 + 3 * 3;
@@ -559,10 +641,30 @@ void TestDetect::scoreDecodedText_data()
     QTest::newRow("capitals only and a capital first are words")
         << KOI8_R << QByteArray("xxxxxxxxx") << QStringLiteral("ООО Мир") << 0 << 0
         << 125.0 + 8.0 * 6 / 7 + 3 * 6;
-    // Cyrillic bytes read as Windows-1252.
-    QTest::newRow("a long word of accented Latin letters only scores nothing")
+    // Cyrillic bytes read as Windows-1252: "ï" is French or Dutch, "ð" Icelandic.
+    QTest::newRow("accented letters of two languages in one word count against")
         << WINDOWS_1252 << QByteArray("xxxxxx") << QStringLiteral("Ïðèâåò") << 0 << 0
-        << 125.0 + 8.0;
+        << 125.0 + 8.0 - 10 * 6;
+    QTest::newRow("a long word of accented Latin letters only scores nothing")
+        << WINDOWS_1252 << QByteArray("xxxx") << QStringLiteral("àéèù") << 0 << 0 << 125.0 + 8.0;
+    // Half-width katakana read as Windows-1251: "Ю" is no Serbian letter, "ј" no Russian one.
+    QTest::newRow("letters of two Cyrillic alphabets in one word count against")
+        << WINDOWS_1251 << QByteArray("xxx") << QStringLiteral("МЮј") << 0 << 0
+        << 125.0 + 8.0 - 10 * 3;
+    // Small Russian letters of KOI8-R read as Windows-1256.
+    QTest::newRow("taa marbuta inside a word counts against")
+        << WINDOWS_1256 << QByteArray("xxx") << QStringLiteral("بةت") << 0 << 0
+        << 125.0 + 8.0 - 10 * 3;
+    QTest::newRow("taa marbuta ends a word")
+        << WINDOWS_1256 << QByteArray("xxx") << QStringLiteral("بتة") << 0 << 0
+        << 125.0 + 8.0 + 3 * 3;
+    // ISO 8859-2's "ł" read as Windows-1252.
+    QTest::newRow("a symbol between letters counts against")
+        << WINDOWS_1252 << QByteArray("xxxxxxx") << QStringLiteral("Wroc³aw") << 0 << 0
+        << 125.0 + 8.0 * 6 / 7 - 10;
+    // "ž" is a letter of Windows-1257 as much as a mark of Windows-1252's punctuation row.
+    QTest::newRow("a letter of the Windows punctuation set scores as a letter only")
+        << WINDOWS_1257 << QByteArray("x") << QStringLiteral("ž") << 0 << 0 << 125.0 + 8.0 + 3;
     QTest::newRow("a short one scores")
         << WINDOWS_1252 << QByteArray("xx") << QStringLiteral("où à") << 0 << 0
         << 125.0 + 8.0 * 3 / 4 + 3 * 2;
