@@ -69,17 +69,25 @@ struct Snapshot
     QString difference(const Snapshot &o) const
     {
         if (rows != o.rows || cols != o.cols)
-            return QStringLiteral("size %1x%2, expected %3x%4").arg(rows).arg(cols).arg(o.rows).arg(o.cols);
+            return QStringLiteral("size %1x%2, expected %3x%4")
+                .arg(rows)
+                .arg(cols)
+                .arg(o.rows)
+                .arg(o.cols);
         for (int r = 0; r < cells.size(); ++r) {
             if (cells[r] != o.cells[r])
-                return QStringLiteral("row %1 reads '%2', expected '%3'").arg(r).arg(cells[r], o.cells[r]);
+                return QStringLiteral("row %1 reads '%2', expected '%3'")
+                    .arg(r)
+                    .arg(cells[r], o.cells[r]);
         }
         if (hiddenRows != o.hiddenRows || hiddenCols != o.hiddenCols)
             return QStringLiteral("hidden lines differ");
         if (concealedRows != o.concealedRows || concealedCols != o.concealedCols)
             return QStringLiteral("%1 rows and %2 columns concealed, expected %3 and %4")
-                .arg(concealedRows.size()).arg(concealedCols.size())
-                .arg(o.concealedRows.size()).arg(o.concealedCols.size());
+                .arg(concealedRows.size())
+                .arg(concealedCols.size())
+                .arg(o.concealedRows.size())
+                .arg(o.concealedCols.size());
         if (filters != o.filters)
             return QStringLiteral("%1 filters, expected %2").arg(filters).arg(o.filters);
         return {};
@@ -145,10 +153,13 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         const int at = below((rowsAxis ? rows : cols) + 1);
         const int count = 1 + below(2);
         const bool before = below(2) == 1;
-        text = QStringLiteral("insert %1 %2 %3 %4").arg(count).arg(rowsAxis ? "rows" : "cols",
-                                                              before ? "before" : "after").arg(at);
+        text = QStringLiteral("insert %1 %2 %3 %4")
+                   .arg(count)
+                   .arg(rowsAxis ? "rows" : "cols", before ? "before" : "after")
+                   .arg(at);
         if (rowsAxis)
-            return new InsertRowsCommand(&model, select(model, { cell(at, 0) }), count, before, true);
+            return new InsertRowsCommand(&model, select(model, { cell(at, 0) }), count, before,
+                                         true);
         return new InsertColsCommand(&model, select(model, { cell(0, at) }), count, before, true);
     }
     case 3:
@@ -166,8 +177,10 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         for (const int line : lines)
             text += QLatin1Char(' ') + QString::number(line);
         if (rowsAxis)
-            return new RemoveRowsCommand(&model, select(model, { cell(lines.front(), 0) }), lines, true);
-        return new RemoveColsCommand(&model, select(model, { cell(0, lines.front()) }), lines, true);
+            return new RemoveRowsCommand(&model, select(model, { cell(lines.front(), 0) }), lines,
+                                         true);
+        return new RemoveColsCommand(&model, select(model, { cell(0, lines.front()) }), lines,
+                                     true);
     }
     case 5:
     case 6: {
@@ -188,8 +201,10 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         const int target = below(n + 1);
         text = QStringLiteral("move %1 %2 to %3").arg(rowsAxis ? "row" : "col").arg(at).arg(target);
         if (rowsAxis)
-            return new MoveRowsAbsoluteCommand(&model, select(model, { cell(at, 0) }), target, true);
-        return new MoveColsAbsoluteCommand(&model, select(model, { cell(0, at) }), target, {}, true);
+            return new MoveRowsAbsoluteCommand(&model, select(model, { cell(at, 0) }), target,
+                                               true);
+        return new MoveColsAbsoluteCommand(&model, select(model, { cell(0, at) }), target, {},
+                                           true);
     }
     case 9:
     case 10: {
@@ -198,15 +213,17 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         const bool before = below(2) == 1;
         text = QStringLiteral("duplicate %1 %2").arg(rowsAxis ? "row" : "col").arg(at);
         if (rowsAxis)
-            return new DuplicateRowsCommand(&model, select(model, { cell(at, 0) }), 1, before, true);
+            return new DuplicateRowsCommand(&model, select(model, { cell(at, 0) }), 1, before,
+                                            true);
         return new DuplicateColsCommand(&model, select(model, { cell(0, at) }), 1, before, true);
     }
     case 11: {
         const int col = below(cols);
         const bool descending = below(2) == 1;
         text = QStringLiteral("sort by col %1%2").arg(col).arg(descending ? " descending" : "");
-        return new SortCommand(&model, SortKey { descending ? SortType::Descending : SortType::Ascending,
-                                                 Axis::Row, col });
+        return new SortCommand(
+            &model,
+            SortKey { descending ? SortType::Descending : SortType::Ascending, Axis::Row, col });
     }
     case 12:
         text = QStringLiteral("transpose");
@@ -217,7 +234,12 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         const int dr = below(5) - 2;
         const int dc = below(5) - 2;
         text = QStringLiteral("move cells (%1,%2)-(%3,%4) by %5,%6")
-                   .arg(r).arg(c).arg(r + 1).arg(c + 1).arg(dr).arg(dc);
+                   .arg(r)
+                   .arg(c)
+                   .arg(r + 1)
+                   .arg(c + 1)
+                   .arg(dr)
+                   .arg(dc);
         return new CellContentsCommand(&model, select(model, { block(r, c, r + 1, c + 1) }),
                                        CellContentsCommand::MoveRelative, dr, dc);
     }
@@ -232,7 +254,10 @@ TableUndoCommand *makeStep(TableModel &model, const std::vector<StepKind> &kinds
         const bool insert = below(2) == 1;
         text = QStringLiteral("%1 (%2,%3)-(%4,%5) by ';'%6")
                    .arg(kind == 14 ? "split" : "join")
-                   .arg(r).arg(c).arg(r + 1).arg(c + 1)
+                   .arg(r)
+                   .arg(c)
+                   .arg(r + 1)
+                   .arg(c + 1)
                    .arg(insert ? ", inserting lines" : "");
         return new SplitJoinCellsCommand(&model, select(model, { block(r, c, r + 1, c + 1) }), mode,
                                          QStringLiteral(";"), {}, true, true, true, insert);
@@ -300,6 +325,7 @@ std::vector<Mix> mixes()
         { "filters and duplicates", { K::EditCell, K::Filter, K::DuplicateRow, K::DuplicateCol } },
         { "removals and transpositions",
           { K::EditCell, K::RemoveRows, K::RemoveCols, K::Transpose } },
+        { "every kind", allKinds() },
     };
 }
 
@@ -380,13 +406,15 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
         pusher.undo();
         QString difference = Snapshot::of(model).difference(before);
         if (!difference.isEmpty()) {
-            outcome.failure = QStringLiteral("after the undo of step %1: ").arg(step + 1) + difference;
+            outcome.failure
+                = QStringLiteral("after the undo of step %1: ").arg(step + 1) + difference;
             return outcome;
         }
         pusher.redo();
         difference = Snapshot::of(model).difference(done);
         if (!difference.isEmpty()) {
-            outcome.failure = QStringLiteral("after the redo of step %1: ").arg(step + 1) + difference;
+            outcome.failure
+                = QStringLiteral("after the redo of step %1: ").arg(step + 1) + difference;
             return outcome;
         }
     }
@@ -396,7 +424,8 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
         pusher.undo();
         const QString difference = Snapshot::of(model).difference(it->second);
         if (!difference.isEmpty()) {
-            outcome.failure = QStringLiteral("undoing all, after the undo of step %1: ").arg(it->first)
+            outcome.failure
+                = QStringLiteral("undoing all, after the undo of step %1: ").arg(it->first)
                 + difference;
             return outcome;
         }
@@ -429,9 +458,10 @@ Outcome run(const QString &folder, const Options &options, const Choose &choose)
         int line = 0;
         while (line < got.size() && line < wanted.size() && got[line] == wanted[line])
             ++line;
-        outcome.failure = QStringLiteral("saved after undo all, line %1 of the file reads '%2', expected '%3'")
-                              .arg(line + 1)
-                              .arg(QString::fromUtf8(got.value(line)), QString::fromUtf8(wanted.value(line)));
+        outcome.failure
+            = QStringLiteral("saved after undo all, line %1 of the file reads '%2', expected '%3'")
+                  .arg(line + 1)
+                  .arg(QString::fromUtf8(got.value(line)), QString::fromUtf8(wanted.value(line)));
     }
     return outcome;
 }

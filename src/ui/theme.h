@@ -259,6 +259,9 @@ public:
     // Each entry holds a key's value and shade texts. The applied colours do not change.
     void addCustomTheme(const QString &name, const QMap<QString, QStringList> &entries);
     void clearCustomThemes();
+    // Gives this theme the other's custom themes in place of its own, so a theme handed over
+    // keeps the ones already read without reading their files again.
+    void copyCustomThemesFrom(const Theme &other);
     QStringList customThemeNames() const;
 
 private:

@@ -105,6 +105,11 @@ void Theme::clearCustomThemes()
     m_customThemes.clear();
 }
 
+void Theme::copyCustomThemesFrom(const Theme &other)
+{
+    m_customThemes = other.m_customThemes;
+}
+
 QStringList Theme::customThemeNames() const
 {
     QStringList names;

@@ -93,10 +93,15 @@ void MainWindow::applyCheckForUpdatesSetting()
 void MainWindow::setSettings(const Settings &newSettings, bool applyTheme)
 {
     if (&newSettings != &settings) {
-        settings = newSettings;
         // The application's settings know no custom themes: those are the window's own, read
-        // from the themes folder, and a theme chosen by one of their names needs them.
-        reloadCustomThemes(false);
+        // from the themes folder (and kept current by its watcher), and a theme chosen by one
+        // of their names needs them.
+        const Theme own = settings.theme();
+        settings = newSettings;
+        Theme handed = settings.theme();
+        handed.copyCustomThemesFrom(own);
+        handed.reapplyCurrentTheme();
+        settings.setTheme(handed);
     }
     propagateSettings(applyTheme, false);
 }

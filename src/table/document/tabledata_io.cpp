@@ -399,12 +399,16 @@ void TableData::adoptStreamReload(bool wasTransposed, bool allRows, bool allCols
     openDelimiter = saveDelimiter;
     if (!changed)
         return;
-    if (wasTransposed)
-        transposed = false;
     if (!allRows)
         hiddenRows.clear();
     if (!allCols)
         hiddenCols.clear();
+    // The concealed lists name the storage's own lines: written transposed, its rows are the
+    // former columns, so a line hidden before the save stays the one hidden after it.
+    if (wasTransposed) {
+        transposed = false;
+        std::swap(hiddenRows, hiddenCols);
+    }
     // Hidden positions beyond a shrunken table name nothing.
     const auto dropBeyond = [](std::vector<int> &hidden, int count) {
         hidden.erase(std::lower_bound(hidden.begin(), hidden.end(), count), hidden.end());

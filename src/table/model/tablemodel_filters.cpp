@@ -44,6 +44,7 @@ void TableModel::setFilters(const std::vector<FilterData> &list, bool apply, boo
     filters = list;
     Q_EMIT updateStatusBarSignal();
     Q_EMIT refreshHeadersSignal(Axis::Both);
+    updateFilterContexts();
     Q_EMIT concealedChangedSignal();
 }
 

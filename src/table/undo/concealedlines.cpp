@@ -1,6 +1,7 @@
 #include "table/undo/concealedlines.h"
 
 #include "table/model/tablemodel.h"
+#include "table/undo/storeddatasize.h"
 
 #include <algorithm>
 #include <climits>
@@ -91,6 +92,32 @@ void ConcealedLines::applyAfter(TableModel &model) const
 void ConcealedLines::applyBefore(TableModel &model) const
 {
     apply(model, hiddenBefore, filteredOutBefore, removedConcealed);
+}
+
+void ConcealedLines::keepFilteredOutAcross(const TableModel &model)
+{
+    acrossKept = true;
+    filteredOutAcross = axis == Axis::Row ? model.filteredOutCols : model.filteredOutRows;
+}
+
+void ConcealedLines::restoreFilteredOutAcross(TableModel &model) const
+{
+    if (!acrossKept)
+        return;
+    if (axis == Axis::Row) {
+        model.filteredOutCols = filteredOutAcross;
+        model.setHiddenCols(model.hiddenCols, true);
+    } else {
+        model.filteredOutRows = filteredOutAcross;
+        model.setHiddenRows(model.hiddenRows, true);
+    }
+}
+
+qint64 ConcealedLines::storedDataSize() const
+{
+    return StoredDataSize::ofPlain(hiddenBefore) + StoredDataSize::ofPlain(hiddenAfter)
+        + StoredDataSize::ofPlain(filteredOutBefore) + StoredDataSize::ofPlain(filteredOutAfter)
+        + StoredDataSize::ofPlain(filteredOutAcross);
 }
 
 void ConcealedLines::apply(TableModel &model, const std::vector<int> &hidden,

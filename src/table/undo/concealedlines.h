@@ -27,6 +27,14 @@ public:
     void applyAfter(TableModel &model) const;
     void applyBefore(TableModel &model) const;
 
+    // A removal that drops a filter of this axis filters the other axis anew. Its undo puts the
+    // other axis' filtered-out lines back as they were instead of filtering again: lines added
+    // or edited under the filter since it ran stay shown, as they were before the removal.
+    void keepFilteredOutAcross(const TableModel &model);
+    void restoreFilteredOutAcross(TableModel &model) const;
+
+    qint64 storedDataSize() const;
+
 private:
     void apply(TableModel &model, const std::vector<int> &hidden,
                const std::vector<int> &filteredOut, bool reconceal) const;
@@ -39,4 +47,6 @@ private:
     std::vector<int> hiddenAfter;
     std::vector<int> filteredOutBefore;
     std::vector<int> filteredOutAfter;
+    bool acrossKept = false;
+    std::vector<int> filteredOutAcross;
 };

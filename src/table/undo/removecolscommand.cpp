@@ -93,6 +93,8 @@ void RemoveColsCommand::construct()
     StructureUndo::filtersAroundRemoval(*model, Axis::Column, colRuns, filtersBefore, filtersAfter,
                                         filterDropped);
     concealed = ConcealedLines(*model, Axis::Column, colRuns);
+    if (filterDropped)
+        concealed.keepFilteredOutAcross(*model);
     if (colsToCapture.empty()) {
         // Nothing to remove: no step for the stack.
         valid = false;
@@ -328,18 +330,11 @@ void RemoveColsCommand::undo()
     if (StructureUndo::rollbackFinds(*this, true, firstRedoDone, removed.noneApplied()))
         return;
     const bool many = workSums[5] >= StructureUndo::manyStoredRows;
-    if (many || largeFilterWork) {
-        std::vector<qint64> weights;
-        if (many)
-            weights.push_back(workSums[5]);
-        if (largeFilterWork)
-            weights.push_back(std::max<qint64>(filterWork, 1));
+    if (many) {
         openOperation(QCoreApplication::translate("UndoCommands", "Undoing removed columns..."),
-                      weights, true);
-        if (many) {
-            model->progressPlan.nextProgressStep();
-            model->updateProgress(0.0f);
-        }
+                      { workSums[5] }, true);
+        model->progressPlan.nextProgressStep();
+        model->updateProgress(0.0f);
     }
     if (!restoreRemoved()) {
         closeOperation();
@@ -347,18 +342,9 @@ void RemoveColsCommand::undo()
         return;
     }
     concealed.applyBefore(*model);
-    if (largeFilterWork) {
-        if (many)
-            model->updateProgress(1.0f);
-        model->progressPlan.nextProgressStep();
-        model->setFilters(filtersBefore, true, true);
-    } else if (filterDropped) {
-        if (many)
-            model->updateProgress(1.0f);
-        model->setFilters(filtersBefore, true, false);
-    } else {
-        model->setFilters(filtersBefore, false, false);
-    }
+    if (many)
+        model->updateProgress(1.0f);
+    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed, filterDropped);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitColWidthsAll();
@@ -377,7 +363,8 @@ QJsonObject RemoveColsCommand::toJson() const
 qint64 RemoveColsCommand::storedDataSize() const
 {
     return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedCols)
-        + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles);
+        + StoredDataSize::ofPlain(colProfiles) + StoredDataSize::ofPlain(workProfiles)
+        + concealed.storedDataSize();
 }
 
 void RemoveColsCommand::releaseStoredData()

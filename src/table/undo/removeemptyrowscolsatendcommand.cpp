@@ -96,6 +96,10 @@ int RemoveEmptyRowsColsAtEndCommand::liveTrailingEmpties(Axis axis) const
     const int across = rows ? model->getDataColCount() : model->getDataRowCount();
     int empty = 0;
     for (int line = lines - 1; line >= 0; --line, ++empty) {
+        // The removal takes shown lines only: a hidden line ends the run, or the undo would
+        // put back more lines than went.
+        if (rows ? model->tableData.isRowHidden(line) : model->tableData.isColHidden(line))
+            return empty;
         for (int other = 0; other < across; ++other) {
             const QVariant value = rows ? model->tableData.getRawCellData(line, other)
                                         : model->tableData.getRawCellData(other, line);

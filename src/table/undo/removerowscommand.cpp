@@ -64,6 +64,8 @@ void RemoveRowsCommand::construct()
     StructureUndo::filtersAroundRemoval(*model, Axis::Row, rowRuns, filtersBefore, filtersAfter,
                                         filterDropped);
     concealed = ConcealedLines(*model, Axis::Row, rowRuns);
+    if (filterDropped)
+        concealed.keepFilteredOutAcross(*model);
 }
 
 bool RemoveRowsCommand::captureLinked(int row)
@@ -262,7 +264,7 @@ void RemoveRowsCommand::undo()
         return;
     }
     concealed.applyBefore(*model);
-    model->setFilters(filtersBefore, filterDropped, false);
+    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed, filterDropped);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitRowHeightsAll();
@@ -279,7 +281,8 @@ QJsonObject RemoveRowsCommand::toJson() const
 
 qint64 RemoveRowsCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows);
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(removedRows)
+        + concealed.storedDataSize();
 }
 
 void RemoveRowsCommand::releaseStoredData()

@@ -223,6 +223,14 @@ void finishRun(TableUndoCommand &command, bool undo)
     model->runAutoSave();
 }
 
+void restoreFiltersOnUndo(TableModel &model, const std::vector<FilterData> &filters,
+                          const ConcealedLines &concealed, bool dropped)
+{
+    model.setFilters(filters, false, false);
+    if (dropped)
+        concealed.restoreFilteredOutAcross(model);
+}
+
 void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,
                       const ConcealedLines &concealed, const std::vector<FilterData> &filters,
                       bool dropped, bool filtersAsStep)

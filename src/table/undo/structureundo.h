@@ -80,6 +80,11 @@ bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, boo
 // restored by an undo), the find/replace refresh, the size notice and the auto-save.
 void finishRun(TableUndoCommand &command, bool undo);
 
+// The undo of a removal: the filters as they were, without filtering again when the removal
+// dropped one (the lines it filtered anew on the other axis come back as they stood).
+void restoreFiltersOnUndo(TableModel &model, const std::vector<FilterData> &filters,
+                          const ConcealedLines &concealed, bool dropped);
+
 // The end of a removal's finished redo: the selection after it (when the command changes the
 // selection), the concealed lines, the filters (applied again as a progress step of their own
 // when filtersAsStep), the auto-fit of the axis and finishRun.

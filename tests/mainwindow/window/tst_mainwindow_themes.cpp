@@ -170,6 +170,10 @@ void TestMainWindowThemes::settingsHandedInKeepTheCustomThemes()
     Theme named;
     named.setTheme(QStringLiteral("Ocean"));
     handedIn.setTheme(named);
+    // Hand-overs come with every plug-in refresh and settings change: they carry over the
+    // themes the window has read instead of reading the folder again (the watcher follows
+    // the folder), so a file gone before its change is seen still leaves the theme in place.
+    QVERIFY(QFile::remove(themeFile(QStringLiteral("Ocean.csv"))));
     window->setSettings(handedIn, true);
     QCOMPARE(window->windowSettings().theme().customThemeNames(), QStringList({ "Ocean" }));
     QCOMPARE(window->windowTheme().currentThemeName(), QStringLiteral("Ocean"));

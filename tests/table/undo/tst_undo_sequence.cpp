@@ -128,6 +128,29 @@ void TestUndoSequence::knownSequencesUndoToTheLoadedTable_data()
     // Two columns after column 6 of six: they land at the end, where the undo must look.
     QTest::newRow("columns inserted past the data, edit")
         << int(EDIT) << -1 << QList<quint32> { 2, 6, 1, 0 } << 1;
+    // Transposed, split into new lines, then the last row hidden: the removal of trailing
+    // empty lines stops at the hidden one, and its undo must put back no more lines than went.
+    const QList<quint32> hiddenLastRow { 12, 0,  1, 5,  2, 8, 14, 10, 1,  4, 1, 0,
+                                         11, 14, 0, 14, 0, 2, 8,  0,  17, 7, 16 };
+    QTest::newRow("trailing empties up to a hidden row, edit")
+        << int(EDIT) << -1 << hiddenLastRow << 8;
+    QTest::newRow("trailing empties up to a hidden row, stream edit")
+        << int(STREAM_EDIT) << -1 << hiddenLastRow << 8;
+    // A filter, then the table transposed and saved in Stream Edit: the save writes it
+    // transposed, so the rows the filter concealed are the new file's columns.
+    QTest::newRow("filtered table saved transposed, stream edit")
+        << int(STREAM_EDIT) << 2 << QList<quint32> { 18, 1, 0, 12, 6, 26, 0, 2, 11, 15, 1 } << 5;
+    QTest::newRow("hidden row saved transposed, transposed back, stream edit")
+        << int(STREAM_EDIT) << 4 << QList<quint32> { 17, 3, 13, 7,  5, 2,  0, 12, 9,  5,  1, 1,
+                                                     1,  1, 1,  13, 1, 28, 3, 2,  12, 18, 0 }
+        << 9;
+    // Rows inserted under a column filter stay shown; removing the filter's column filters
+    // the rows anew, and its undo must give back the rows shown before, not filter again.
+    QTest::newRow("rows added under a filter, filter column removed, edit")
+        << int(EDIT) << -1
+        << QList<quint32> { 1, 30, 1, 1,  3, 15, 16, 0,  1, 20, 0,  1, 18, 2, 0, 1, 32,
+                            0, 0,  0, 10, 3, 1,  1,  28, 1, 1,  11, 0, 0,  4, 2, 0, 1 }
+        << 9;
 }
 
 void TestUndoSequence::knownSequencesUndoToTheLoadedTable()
@@ -189,7 +212,8 @@ void TestUndoSequence::randomSequencesUndoToTheLoadedTable()
         for (int steps = 1; steps < options.steps; ++steps) {
             UndoSequence::Options shorter = options;
             shorter.steps = steps;
-            const UndoSequence::Outcome prefix = UndoSequence::run(dir.path(), shorter, seeded(seed));
+            const UndoSequence::Outcome prefix
+                = UndoSequence::run(dir.path(), shorter, seeded(seed));
             if (!prefix.failure.isEmpty()) {
                 outcome = prefix;
                 break;
