@@ -16,6 +16,7 @@
 #include "core/utilities_folders.h"
 #include "core/languagetable.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/panelgeometry.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "panes/paneview.h"
 #include "panes/terminal/terminalwidget.h"
@@ -390,14 +391,20 @@ void Application::processArguments(const QStringList &arguments)
     MainWindow *window = currentWindow();
     if (!window || !frame)
         return;
+    // A size past the screens would size the window's backing image by it.
+    const QRect area = PanelGeometry::availableScreenArea();
     if (options.widthGiven || options.heightGiven) {
         const int width = options.widthGiven ? options.width : frame->width();
         const int height = options.heightGiven ? options.height : frame->height();
-        frame->resizeWindow(width, height, false);
+        frame->resizeWindow(PanelGeometry::boundedWindowLength(width, area.width()),
+                            PanelGeometry::boundedWindowLength(height, area.height()), false);
     }
     if (options.xGiven || options.yGiven) {
         const QPoint at = frame->pos();
-        frame->moveWindow(options.xGiven ? options.x : at.x(), options.yGiven ? options.y : at.y());
+        const QPoint wanted(options.xGiven ? options.x : at.x(),
+                            options.yGiven ? options.y : at.y());
+        const QPoint bounded = PanelGeometry::boundedPosition(wanted, area);
+        frame->moveWindow(bounded.x(), bounded.y());
     }
     for (const QString &folder : std::as_const(options.folders))
         window->openFolder(folder);

@@ -142,7 +142,11 @@ public:
     void editorSessionJson();
     void refreshClosingWindowSession(MainWindow *window);
     void saveEditorSession();
+    // The most windows a restored session opens; a session file is outside input.
+    static constexpr int maxSessionWindows = 64;
     void restoreEditorSession();
+    // One message for every window and tab a restore left out.
+    void reportSkippedSessionParts(int windows, int tabs);
 
     bool event(QEvent *event) override;
 
