@@ -16,6 +16,7 @@
 #include "core/utilities_folders.h"
 #include "core/languagetable.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/panelgeometry.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "panes/paneview.h"
 #include "panes/terminal/terminalwidget.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <QMenu>
@@ -81,7 +83,6 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
 {
     const QString iniPath = migrateConfigurationIfNeeded(isPrimary(), settings, commandTable);
     config = new QSettings(iniPath, QSettings::IniFormat, this);
-    config->setAtomicSyncRequired(false);
     if (QMetaType::fromName("Theme") != QMetaType::fromType<Theme>())
         qRegisterMetaType<Theme>("Theme");
     setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
@@ -257,14 +258,15 @@ Application::~Application()
     retiredWrappers.clear();
     if (isPrimary()) {
         saveEditorSession();
+        QList<FailedWrite> failures;
         if (configDirty) {
-            QSettings ini(configFile(QStringLiteral("Zelbrix.ini")), QSettings::IniFormat);
-            ini.setAtomicSyncRequired(false);
-            saveConfig(ini, updateIgnoreVersion, storedConfig);
-            ini.sync();
+            QString reason;
+            if (!writeConfigFile(&reason))
+                failures.append({ configFile(QStringLiteral("Zelbrix.ini")), reason });
             configDirty = false;
         }
-        writePreferenceFilesAtExit();
+        writePreferenceFilesAtExit(failures);
+        reportFailedPreferenceWrites(failures);
     }
     const QList<QPointer<MainWindowWrapper>> open = wrappers;
     for (const QPointer<MainWindowWrapper> &frame : open)
@@ -274,13 +276,25 @@ Application::~Application()
         delete frame.data();
 }
 
-void Application::writePreferenceFilesAtExit()
+bool Application::writeConfigFile(QString *reason)
+{
+    return ConfigIni::writeFile(configFile(QStringLiteral("Zelbrix.ini")), updateIgnoreVersion,
+                                storedConfig, reason);
+}
+
+void Application::writePreferenceFilesAtExit(QList<FailedWrite> &failures)
 {
     if (!preferenceWriter)
         return;
-    // Writing at exit reports nothing: there is no window left to tell.
+    // The windows are gone: the failures are told together once everything was tried.
     disconnect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
                &Application::onPreferenceWriteFailed);
+    const QMetaObject::Connection collecting
+        = connect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
+                  [&failures](const QString &path, const QString &reason) {
+                      failures.append({ path, reason });
+                  });
+    const auto stopCollecting = qScopeGuard([collecting] { QObject::disconnect(collecting); });
     requestSettingsFileWrite();
     requestShortcutsFileWrite();
     preferenceWriter->flush();
@@ -390,14 +404,20 @@ void Application::processArguments(const QStringList &arguments)
     MainWindow *window = currentWindow();
     if (!window || !frame)
         return;
+    // A size past the screens would size the window's backing image by it.
+    const QRect area = PanelGeometry::availableScreenArea();
     if (options.widthGiven || options.heightGiven) {
         const int width = options.widthGiven ? options.width : frame->width();
         const int height = options.heightGiven ? options.height : frame->height();
-        frame->resizeWindow(width, height, false);
+        frame->resizeWindow(PanelGeometry::boundedWindowLength(width, area.width()),
+                            PanelGeometry::boundedWindowLength(height, area.height()), false);
     }
     if (options.xGiven || options.yGiven) {
         const QPoint at = frame->pos();
-        frame->moveWindow(options.xGiven ? options.x : at.x(), options.yGiven ? options.y : at.y());
+        const QPoint wanted(options.xGiven ? options.x : at.x(),
+                            options.yGiven ? options.y : at.y());
+        const QPoint bounded = PanelGeometry::boundedPosition(wanted, area);
+        frame->moveWindow(bounded.x(), bounded.y());
     }
     for (const QString &folder : std::as_const(options.folders))
         window->openFolder(folder);

@@ -134,6 +134,8 @@ public:
     void loadConfig(MainWindowConfig &config);
     static void saveConfig(QSettings &ini, const QString &ignoreVersion,
                            const MainWindowConfig &config);
+    // Writes storedConfig to "Zelbrix.ini"; false, with the reason, when the old file stayed.
+    bool writeConfigFile(QString *reason);
 
     void stopUpdateCheckThreads();
     void closeMainWindowLater(MainWindow *window);
@@ -142,7 +144,11 @@ public:
     void editorSessionJson();
     void refreshClosingWindowSession(MainWindow *window);
     void saveEditorSession();
+    // The most windows a restored session opens; a session file is outside input.
+    static constexpr int maxSessionWindows = 64;
     void restoreEditorSession();
+    // One message for every window and tab a restore left out.
+    void reportSkippedSessionParts(int windows, int tabs);
 
     bool event(QEvent *event) override;
 
@@ -166,7 +172,12 @@ private:
     void watchPreferenceFiles();
     // Watches the path again: a file replaced by a rename is no longer watched on Linux.
     void rearmPreferenceWatch(const QString &path);
-    void writePreferenceFilesAtExit();
+    // A preference file that kept its old content, and why.
+    using FailedWrite = std::pair<QString, QString>;
+    // The writes at the end of the run; each failure is added to the list.
+    void writePreferenceFilesAtExit(QList<FailedWrite> &failures);
+    // One message for every file in the list.
+    void reportFailedPreferenceWrites(const QList<FailedWrite> &failures);
     void captureConfigFrom(MainWindow *window);
     void connectWindow(MainWindow *window, MainWindowWrapper *frame);
     // The core preference files, queued on the writer.

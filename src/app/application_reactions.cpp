@@ -155,11 +155,24 @@ void Application::onQuit()
 
 void Application::onPreferenceWriteFailed(const QString &path, const QString &reason)
 {
+    reportFailedPreferenceWrites({ { path, reason } });
+}
+
+void Application::reportFailedPreferenceWrites(const QList<FailedWrite> &failures)
+{
+    if (failures.isEmpty())
+        return;
+    QStringList lines;
+    for (const auto &[path, reason] : failures)
+        lines.append(QCoreApplication::translate("Application", "\"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), reason));
+    const QString text = failures.size() == 1
+        ? QCoreApplication::translate("Application", "The preferences could not be saved to %1")
+              .arg(lines.constFirst())
+        : QCoreApplication::translate("Application",
+                                      "The preferences could not be saved to these files:\n%1")
+              .arg(lines.join(QLatin1Char('\n')));
     MsgBox::showMessage(currentMainWindow,
-                        QCoreApplication::translate("Application", "Preferences Not Saved"),
-                        QCoreApplication::translate("Application",
-                                                    "The preferences could not be saved to "
-                                                    "\"%1\": %2")
-                            .arg(QDir::toNativeSeparators(path), reason),
+                        QCoreApplication::translate("Application", "Preferences Not Saved"), text,
                         QMessageBox::Ok, QMessageBox::Ok);
 }

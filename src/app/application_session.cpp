@@ -3,6 +3,7 @@
 #include "core/utilities_folders.h"
 #include "mainwindow/mainwindow.h"
 #include "ui/mainwindowwrapper.h"
+#include "ui/msgbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +81,24 @@ void Application::saveEditorSession()
         file.cancelWriting();
 }
 
+void Application::reportSkippedSessionParts(int windows, int tabs)
+{
+    if (windows <= 0 && tabs <= 0)
+        return;
+    const QString text
+        = tr("The editor session was not restored in full: it reopens at most %1 windows, "
+             "and at most %2 tabs in each pane.\nWindows left out: %3\nTabs left out: %4")
+              .arg(maxSessionWindows)
+              .arg(MainWindow::maxSessionTabsPerPane)
+              .arg(windows)
+              .arg(tabs);
+    // After the start, so the restored windows are on screen behind the message.
+    QTimer::singleShot(0, this, [this, text] {
+        MsgBox::showMessage(currentMainWindow, tr("Editor Session"), text, QMessageBox::Ok,
+                            QMessageBox::Ok);
+    });
+}
+
 void Application::restoreEditorSession()
 {
     const auto started = qScopeGuard([this] { startingUp = false; });
@@ -89,16 +109,20 @@ void Application::restoreEditorSession()
         file.close();
         if (session.value(QStringLiteral("version")).toInt(0) == sessionVersion) {
             const QJsonArray list = session.value(QStringLiteral("windows")).toArray();
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                MainWindow *window = i == 0 ? (mainWindows.isEmpty() ? nullptr
-                                                                     : mainWindows.constFirst().data())
-                                            : createMainWindow(QStringList(), true, nullptr);
+            const qsizetype opened = std::min<qsizetype>(list.size(), maxSessionWindows);
+            int skippedTabs = 0;
+            for (qsizetype i = 0; i < opened; ++i) {
+                MainWindow *window = i == 0
+                    ? (mainWindows.isEmpty() ? nullptr : mainWindows.constFirst().data())
+                    : createMainWindow(QStringList(), true, nullptr);
                 if (window)
-                    window->restoreEditorSession(list.at(i).toObject());
+                    skippedTabs += window->restoreEditorSession(list.at(i).toObject());
             }
+            reportSkippedSessionParts(int(list.size() - opened), skippedTabs);
             if (!list.isEmpty() && !mainWindows.isEmpty()) {
-                const int index = std::clamp(session.value(QStringLiteral("active_window")).toInt(0),
-                                             0, int(mainWindows.size()) - 1);
+                const int index
+                    = std::clamp(session.value(QStringLiteral("active_window")).toInt(0), 0,
+                                 int(mainWindows.size()) - 1);
                 currentMainWindow = mainWindows.at(index);
                 currentWrapper = wrappers.value(index);
                 if (currentWrapper) {

@@ -3,10 +3,15 @@
 #include "core/fileparams.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
+#include "mainwindow/window/panelgeometry.h"
+#include "settings/preferencetable.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -194,6 +199,50 @@ void appendWrittenKeys(const QList<ConfigKey> &keys, QStringList &out)
     }
 }
 
+// A hand-edited or damaged file may hold any int; the window adds and divides these.
+void boundPanelSizes(MainWindowConfig &config, const QRect &area)
+{
+    using PanelGeometry::boundedLength;
+    using PanelGeometry::boundedWindowSize;
+    for (int *width : { &config.sideBarShowWidth, &config.utilitiesPanelShowWidth,
+                        &config.textEditorPanelShowWidth })
+        *width = boundedLength(*width, area.width());
+    for (int *height : { &config.cellEditorPanelShowHeight, &config.consolePanelShowHeight,
+                         &config.dataAnalysisPanelShowHeight })
+        *height = boundedLength(*height, area.height());
+    for (QSize *size : { &config.consoleWindowSize, &config.textEditorWindowSize,
+                         &config.dataAnalysisWindowSize })
+        *size = boundedWindowSize(*size, area.size());
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ConfigIni", text);
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// Qt writes each key on a line of its own, besides the section headers and the blank lines
+// between sections, and ends the file with a line end: a file the disk cut short lacks a line
+// or its end. (Reading it back through another settings object would show Qt's cached values,
+// not the file.)
+bool holdsEveryKey(const QByteArray &bytes, qsizetype keyCount)
+{
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        return false;
+    qsizetype keys = 0;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith('['))
+            ++keys;
+    }
+    return keys == keyCount;
+}
+
 } // namespace
 
 namespace ConfigIni {
@@ -204,6 +253,7 @@ ReadResult read(const QSettings &ini)
     result.config.defaultOpenFolderPath = QDir::homePath();
     readKeys(ini, MainWindowConfig::settingsKeys(), configMembers(), result.config);
     readKeys(ini, PrintOptions::settingsKeys(), printMembers(), result.config.printOptions);
+    boundPanelSizes(result.config, PanelGeometry::availableScreenArea());
     if (ini.contains(QStringLiteral("main/window_state")))
         result.windowState = result.config.windowState;
     return result;
@@ -224,6 +274,60 @@ QStringList writtenKeys()
     appendWrittenKeys(MainWindowConfig::settingsKeys(), keys);
     appendWrittenKeys(PrintOptions::settingsKeys(), keys);
     return keys;
+}
+
+bool writeFile(const QString &path, const QString &updateIgnoreVersion,
+               const MainWindowConfig &config, QString *error)
+{
+    const QString cutShort = tr("the file could not be written in full (the disk may be full)");
+    QByteArray old;
+    if (QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // Writing over a file that cannot be read would drop the keys it holds.
+            setError(error, file.errorString());
+            return false;
+        }
+        old = file.readAll();
+    }
+    // The staged copy starts as the old file, so that keys of other versions stay in it.
+    QTemporaryFile staged(path + QStringLiteral(".XXXXXX"));
+    if (!staged.open()) {
+        setError(error, staged.errorString());
+        return false;
+    }
+    if (staged.write(old) != old.size() || !staged.flush()) {
+        setError(error, cutShort);
+        return false;
+    }
+    staged.close();
+    qsizetype keyCount = 0;
+    {
+        QSettings ini(staged.fileName(), QSettings::IniFormat);
+        write(ini, updateIgnoreVersion, config);
+        ini.sync();
+        if (ini.status() == QSettings::AccessError) {
+            setError(error, cutShort);
+            return false;
+        }
+        keyCount = ini.allKeys().size();
+    }
+    QFile result(staged.fileName());
+    if (!result.open(QIODevice::ReadOnly)) {
+        setError(error, result.errorString());
+        return false;
+    }
+    const QByteArray bytes = result.readAll();
+    if (!holdsEveryKey(bytes, keyCount)) {
+        setError(error, cutShort);
+        return false;
+    }
+    QString reason;
+    if (!writeFileAtomically(path, bytes, &reason)) {
+        setError(error, reason.isEmpty() ? cutShort : reason);
+        return false;
+    }
+    return true;
 }
 
 } // namespace ConfigIni

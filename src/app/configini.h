@@ -34,4 +34,11 @@ void write(QSettings &ini, const QString &updateIgnoreVersion, const MainWindowC
 // The keys write() stores, in its order.
 QStringList writtenKeys();
 
+// Stores write()'s keys in the file at path, over the keys it holds already. Qt counts a write
+// that a full disk cut short as done, so the result is made beside the file and read back
+// first: unless all of it arrived the old file stays whole and false comes back, with the
+// reason.
+bool writeFile(const QString &path, const QString &updateIgnoreVersion,
+               const MainWindowConfig &config, QString *error);
+
 } // namespace ConfigIni

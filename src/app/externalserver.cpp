@@ -7,7 +7,16 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> transferTimeoutMs { ExternalServer::defaultTransferTimeoutMs };
+
+} // namespace
 
 ExternalServer::ExternalServer(bool startup, const QString &ignoredVersion, const QUrl &base,
                                QObject *parent)
@@ -33,12 +42,40 @@ QUrl ExternalServer::versionUrl(const QUrl &base)
     return url;
 }
 
+void ExternalServer::setTransferTimeout(int milliseconds)
+{
+    transferTimeoutMs = milliseconds > 0 ? milliseconds : defaultTransferTimeoutMs;
+}
+
 void ExternalServer::checkForUpdates()
 {
     requestSent = true;
-    currentReply = network->get(QNetworkRequest(versionUrl(base)));
-    connect(currentReply, &QNetworkReply::errorOccurred, this, &ExternalServer::onNetworkError);
-    connect(currentReply, &QNetworkReply::sslErrors, this, &ExternalServer::onSslErrors);
+    replyBody.clear();
+    const int timeout = transferTimeoutMs;
+    QNetworkRequest request(versionUrl(base));
+    request.setTransferTimeout(timeout);
+    QNetworkReply *reply = network->get(request);
+    currentReply = reply;
+    // Without a limit the reply buffers whatever the server sends, however much that is.
+    reply->setReadBufferSize(replyLimit + 1);
+    connect(reply, &QNetworkReply::errorOccurred, this, &ExternalServer::onNetworkError);
+    connect(reply, &QNetworkReply::sslErrors, this, &ExternalServer::onSslErrors);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply == currentReply && !takeReplyData(reply))
+            reply->abort();
+    });
+    // The transfer timeout only counts silence; a server that trickles bytes is ended here.
+    // An abort reports itself through errorOccurred as every other network error does.
+    QTimer::singleShot(timeout, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+}
+
+bool ExternalServer::takeReplyData(QNetworkReply *reply)
+{
+    replyBody.append(reply->read(replyLimit + 1 - replyBody.size()));
+    return replyBody.size() <= replyLimit;
 }
 
 void ExternalServer::reportNetworkError()
@@ -60,8 +97,12 @@ void ExternalServer::onSslErrors(const QList<QSslError> &)
 
 void ExternalServer::onReplyFinished(QNetworkReply *reply)
 {
-    if (reply == currentReply && requestSent && reply->error() == QNetworkReply::NoError)
-        evaluateVersionReply(reply->readAll());
+    if (reply == currentReply && requestSent && reply->error() == QNetworkReply::NoError) {
+        if (takeReplyData(reply))
+            evaluateVersionReply(replyBody);
+        else
+            reportNetworkError();
+    }
     if (reply == currentReply)
         currentReply = nullptr;
     reply->deleteLater();

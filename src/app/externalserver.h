@@ -18,8 +18,16 @@ class ExternalServer : public QObject
     Q_OBJECT
 
 public:
+    // A version is a few bytes: a longer reply is no version and is not read further.
+    static constexpr qsizetype replyLimit = 4 * 1024;
+    // A check that has not finished by then, however slowly data arrives, is a network error.
+    static constexpr int defaultTransferTimeoutMs = 30000;
+
     ExternalServer(bool startup, const QString &ignoredVersion, const QUrl &base,
                    QObject *parent = nullptr);
+
+    // For tests, which cannot wait the default; 0 restores it.
+    static void setTransferTimeout(int milliseconds);
 
     // The address the check asks: the base's "/version" with the program's major number.
     static QUrl versionUrl(const QUrl &base);
@@ -45,6 +53,8 @@ Q_SIGNALS:
 
 private:
     void reportNetworkError();
+    // Takes what arrived so far; false once the reply has grown past replyLimit.
+    bool takeReplyData(QNetworkReply *reply);
 
     bool startup = false;
     QString ignoredVersion;
@@ -52,4 +62,5 @@ private:
     QNetworkAccessManager *network = nullptr;
     QNetworkReply *currentReply = nullptr;
     bool requestSent = false;
+    QByteArray replyBody;
 };

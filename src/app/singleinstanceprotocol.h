@@ -72,7 +72,9 @@ void writeBlock(char *block, const InstanceBlock &value);
 constexpr int frameHeaderSize = 8;
 constexpr char acknowledgement = '\n';
 // Far above any command line, far below what would hurt to buffer.
-constexpr qint64 maxMessageLength = 16 * 1024 * 1024;
+constexpr qint64 maxMessageLength = 1024 * 1024;
+// Connections read at once; later ones wait, their bytes left with the system until then.
+constexpr int maxConnections = 16;
 
 QByteArray frameHeader(qint64 frameLength);
 qint64 readFrameLength(const QByteArray &header);

@@ -25,17 +25,40 @@ void SingleInstanceReceiver::addConnection(QLocalSocket *socket)
         socket->deleteLater();
         return;
     }
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        waiting.removeOne(socket);
+        connectionStates.remove(socket);
+        startWaitingConnections();
+    });
+    if (connectionStates.size() >= maxConnections) {
+        // The smallest buffer Qt allows: the rest stays in the system's socket buffer.
+        socket->setReadBufferSize(1);
+        waiting.append(socket);
+        return;
+    }
+    startConnection(socket);
+}
+
+void SingleInstanceReceiver::startConnection(QLocalSocket *socket)
+{
+    // One whole frame and the next header at most; a sender waits for each acknowledgement.
+    socket->setReadBufferSize(frameHeaderSize + maxMessageLength + frameHeaderSize);
     connectionStates.insert(socket, ConnectionState());
     connect(socket, &QLocalSocket::aboutToClose, this, [this, socket] {
         if (socket->bytesAvailable() > 0)
             processAvailable(socket);
     });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [this, socket] { connectionStates.remove(socket); });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { processAvailable(socket); });
     // Bytes that came with the connection do not announce themselves again.
     if (socket->bytesAvailable() > 0)
         processAvailable(socket);
+}
+
+void SingleInstanceReceiver::startWaitingConnections()
+{
+    while (connectionStates.size() < maxConnections && !waiting.isEmpty())
+        startConnection(waiting.takeFirst());
 }
 
 void SingleInstanceReceiver::processAvailable(QLocalSocket *socket)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -18,8 +19,11 @@ public:
     SingleInstanceReceiver(const QString &instanceKey, int options, QObject *parent = nullptr);
 
     // Takes over a connected socket (it is deleted once the peer disconnects). A peer of another
-    // user is closed before a byte is read.
+    // user is closed before a byte is read. Past maxConnections the socket waits, reading
+    // nothing, until an earlier one ends.
     void addConnection(QLocalSocket *socket);
+    int activeConnectionCount() const { return int(connectionStates.size()); }
+    int waitingConnectionCount() const { return int(waiting.size()); }
 
 Q_SIGNALS:
     void instanceStartedSignal();
@@ -43,6 +47,8 @@ private:
     // Handles every frame the socket holds completely; a sender that did not wait for an
     // acknowledgement still gets each frame read once.
     void processAvailable(QLocalSocket *socket);
+    void startConnection(QLocalSocket *socket);
+    void startWaitingConnections();
     bool readFrameHeader(QLocalSocket *socket, ConnectionState &state, Stage next);
     bool readHelloBody(QLocalSocket *socket, ConnectionState &state);
     bool readMessageBody(QLocalSocket *socket, ConnectionState &state);
@@ -53,4 +59,5 @@ private:
     QString instanceKey;
     int options;
     QHash<QLocalSocket *, ConnectionState> connectionStates;
+    QList<QLocalSocket *> waiting;
 };

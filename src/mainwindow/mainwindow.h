@@ -1299,8 +1299,11 @@ public:
     void holdEditorState();
     void releaseEditorState();
     QJsonObject writeEditorSession() const;
-    // Rebuilds the panes and tables of a window that holds no table of its own yet.
-    void restoreEditorSession(const QJsonObject &object);
+    // The most tabs a pane of a restored session opens; a session file is outside input.
+    static constexpr int maxSessionTabsPerPane = 1000;
+    // Rebuilds the panes and tables of a window that holds no table of its own yet; the
+    // number of tabs skipped past maxSessionTabsPerPane.
+    int restoreEditorSession(const QJsonObject &object);
     // Tables in the panes, untouched placeholders not counted.
     int openTableCount() const;
     // Scrolls every other pane's current table to the active table's top-left cell.

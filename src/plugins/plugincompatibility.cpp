@@ -184,7 +184,13 @@ int validatePlugin(int argc, char *argv[])
         err << "Missing plugin manifest" << '\n';
         return 1;
     }
-    const QJsonObject manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
+    // One byte past the bound tells a file that is too large without reading all of it.
+    const QByteArray manifestBytes = manifestFile.read(maxPluginManifestBytes + 1);
+    if (manifestBytes.size() > maxPluginManifestBytes) {
+        err << "Plugin manifest is larger than 1 MiB" << '\n';
+        return 1;
+    }
+    const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
 
     QPluginLoader loader(library);
     const QJsonObject metaData = loader.metaData();

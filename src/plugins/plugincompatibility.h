@@ -33,5 +33,8 @@ QString checkPluginMinimumAppVersion(const QJsonObject &manifest, const QString 
 // Negative, 0 or positive as a is older than, equal to or newer than b.
 int compareVersionStrings(const QString &a, const QString &b);
 
+// A manifest is a few keys; anything larger is refused before it is parsed.
+constexpr qint64 maxPluginManifestBytes = 1024 * 1024;
+
 // "--validate-plugin <library>": checks a plug-in library in its package and loads it.
 int validatePlugin(int argc, char *argv[]);

@@ -1,13 +1,20 @@
 #include "app/configini.h"
 #include "core/utilities_fileparams.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/panelgeometry.h"
 #include "support/applicationchild.h"
+#include "support/filesizelimit.h"
 #include "ui/mainwindowwrapper.h"
+
+#include "ui/msgbox.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <climits>
+#include <limits>
 
 // "Zelbrix.ini": what a window gets from a missing, an older or an odd file, and what the end of
 // the program writes back.
@@ -28,6 +35,12 @@ private Q_SLOTS:
     void missingWindowStateOpensUnmaximised();
     void maximisedStateOpensMaximised();
     void writtenFileHoldsEveryKey();
+    void cutShortWriteKeepsTheFile_data();
+    void cutShortWriteKeepsTheFile();
+    void failedWriteKeepsTheFileAndWarns();
+    void outOfRangeSizesAreBounded_data();
+    void outOfRangeSizesAreBounded();
+    void outOfRangeSizesStartAWindow();
 };
 
 namespace {
@@ -67,9 +80,25 @@ int reportWindow(Application &app)
     return 0;
 }
 
+// A disk that fills up at the shutdown: every file may grow to a few hundred bytes only, less
+// than the whole configuration takes.
+int writeOnAFullDisk(Application &app)
+{
+    MainWindowConfig config = app.currentWindow()->getMainWindowConfig();
+    config.recentFilePaths = { QStringLiteral("/data/new.csv") };
+    app.updateConfigFile(config);
+    MsgBox::enableScriptedAnswers({}, [](MsgBox &box) {
+        ApplicationChild::say(
+            QStringLiteral("BOX %1|%2").arg(box.windowTitle(), box.text().replace(u'\n', u'|')));
+    });
+    static FileSizeLimit limit(512);
+    return limit.isActive() ? 0 : 3;
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
-    return { { QStringLiteral("window"), reportWindow } };
+    return { { QStringLiteral("window"), reportWindow },
+             { QStringLiteral("fullDisk"), writeOnAFullDisk } };
 }
 
 } // namespace
@@ -229,12 +258,11 @@ void TestAppConfig::writtenFileHoldsEveryKey()
     config.importEncoding = int(UTF16LE);
     config.printOptions.copies = 3;
     config.consoleWindowSize = QSize(500, 300);
-    {
-        QSettings ini(iniPath(dir), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("main/preference_file_version"), QStringLiteral("2.9"));
-        ConfigIni::write(ini, QStringLiteral("3.1.0"), config);
-        ini.sync();
-    }
+    writeIni(dir, { { QStringLiteral("main/preference_file_version"), QStringLiteral("2.9") } });
+    // Also shows that the check of the staged file takes every kind of value.
+    QString error;
+    QVERIFY2(ConfigIni::writeFile(iniPath(dir), QStringLiteral("3.1.0"), config, &error),
+             qPrintable(error));
     const QSettings ini(iniPath(dir), QSettings::IniFormat);
     QStringList keys = ini.allKeys();
     keys.sort();
@@ -254,6 +282,164 @@ void TestAppConfig::writtenFileHoldsEveryKey()
     expectedBack.hasSidebarFolderPaths = true;
     expectedBack.hasRecentFilePaths = true;
     QCOMPARE(ConfigIni::read(ini).config, expectedBack);
+}
+
+void TestAppConfig::cutShortWriteKeepsTheFile_data()
+{
+    // How much the disk takes: a share of the file that would be written, less some bytes.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("less");
+    QTest::newRow("no room at all") << 0.0 << 0;
+    QTest::newRow("room for half the file") << 0.5 << 0;
+    // Qt's own write then reports success.
+    QTest::newRow("room for all but its end") << 1.0 << 10;
+}
+
+void TestAppConfig::cutShortWriteKeepsTheFile()
+{
+    QFETCH(double, share);
+    QFETCH(int, less);
+    const QVariantMap old { { QStringLiteral("main/preference_file_version"),
+                              QStringLiteral("3.0.2") },
+                            { QStringLiteral("main/recent_filepath_list"),
+                              QStringList { QStringLiteral("/data/kept.csv") } },
+                            { QStringLiteral("other/kept"), 1 } };
+    MainWindowConfig config;
+    config.recentFilePaths = { QStringLiteral("/data/new.csv") };
+    QString error;
+    // The size of the file that would be written.
+    QTemporaryDir roomy;
+    writeIni(roomy, old);
+    QVERIFY2(ConfigIni::writeFile(iniPath(roomy), QString(), config, &error), qPrintable(error));
+    const qint64 full = QFileInfo(iniPath(roomy)).size();
+
+    QTemporaryDir dir;
+    writeIni(dir, old);
+    QFile file(iniPath(dir));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    bool written = false;
+    {
+        FileSizeLimit limit(rlim_t(std::max<qint64>(qint64(full * share) - less, 0)));
+        if (!limit.isActive())
+            QSKIP("The file size limit cannot be set here.");
+        written = ConfigIni::writeFile(iniPath(dir), QString(), config, &error);
+    }
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QStringLiteral("disk may be full")), qPrintable(error));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(QFileInfo(iniPath(dir)).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("Zelbrix.ini") });
+}
+
+void TestAppConfig::failedWriteKeepsTheFileAndWarns()
+{
+    QTemporaryDir dir;
+    writeIni(dir,
+             { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
+               { QStringLiteral("main/recent_filepath_list"),
+                 QStringList { QStringLiteral("/data/kept.csv") } } });
+    const QString root = dir.filePath(QStringLiteral("root"));
+    // A first clean run leaves every preference file in place.
+    QCOMPARE(ApplicationChild::run(QStringLiteral("window"), root).exitCode, 0);
+    const QDir config(QFileInfo(iniPath(dir)).path());
+    const auto contents = [&config] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : config.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(config.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(name, file.readAll());
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = contents();
+    QVERIFY(before.contains(QStringLiteral("Zelbrix.ini")));
+    QVERIFY(before.contains(QStringLiteral("Settings.csv")));
+
+    const ApplicationChild::Result run = ApplicationChild::run(QStringLiteral("fullDisk"), root);
+    QCOMPARE(run.exitCode, 0);
+    // Every file as it was, and nothing of ours left beside them.
+    const QMap<QString, QByteArray> after = contents();
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    const QString box = run.value(QStringLiteral("BOX"));
+    QVERIFY2(box.startsWith(QStringLiteral("Preferences Not Saved|")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("Zelbrix.ini")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("Settings.csv")), qPrintable(box));
+    QCOMPARE(run.output.filter(QStringLiteral("BOX ")).size(), 1);
+}
+
+void TestAppConfig::outOfRangeSizesAreBounded_data()
+{
+    // What the key holds, and the field read back: "width" and "height" stand for the
+    // available area's, "size" for both.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+    const QVariant lowest = std::numeric_limits<int>::min();
+    const QVariant highest = std::numeric_limits<int>::max();
+    QTest::newRow("side bar at the lowest int") << "main/side_bar_show_width" << lowest << "0";
+    QTest::newRow("side bar at the highest int")
+        << "main/side_bar_show_width" << highest << "width";
+    QTest::newRow("utilities panel at the highest int")
+        << "main/utilities_panel_show_width" << highest << "width";
+    QTest::newRow("text editor panel below zero")
+        << "main/text_editor_panel_show_width" << QVariant(-5) << "0";
+    QTest::newRow("console at the highest int")
+        << "main/console_panel_show_height" << highest << "height";
+    QTest::newRow("cell editor at the lowest int")
+        << "main/cell_editor_panel_show_height" << lowest << "0";
+    QTest::newRow("data analysis at the highest int")
+        << "main/data_analysis_panel_show_height" << highest << "height";
+    QTest::newRow("console window of the highest size")
+        << "main/console_window_size" << QVariant(QSize(INT_MAX, INT_MAX)) << "size";
+    QTest::newRow("a usable size stays") << "main/side_bar_show_width" << QVariant(250) << "250";
+}
+
+void TestAppConfig::outOfRangeSizesAreBounded()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    writeIni(dir, { { key, stored } });
+    const MainWindowConfig config = readIni(dir).config;
+    const QRect area = PanelGeometry::availableScreenArea();
+    const QHash<QString, QVariant> read {
+        { QStringLiteral("main/side_bar_show_width"), config.sideBarShowWidth },
+        { QStringLiteral("main/utilities_panel_show_width"), config.utilitiesPanelShowWidth },
+        { QStringLiteral("main/text_editor_panel_show_width"), config.textEditorPanelShowWidth },
+        { QStringLiteral("main/console_panel_show_height"), config.consolePanelShowHeight },
+        { QStringLiteral("main/cell_editor_panel_show_height"), config.cellEditorPanelShowHeight },
+        { QStringLiteral("main/data_analysis_panel_show_height"),
+          config.dataAnalysisPanelShowHeight },
+        { QStringLiteral("main/console_window_size"), config.consoleWindowSize },
+    };
+    const QVariant want = expected == QLatin1String("width") ? QVariant(area.width())
+        : expected == QLatin1String("height")                ? QVariant(area.height())
+        : expected == QLatin1String("size")                  ? QVariant(area.size())
+                                                             : QVariant(expected.toInt());
+    QCOMPARE(read.value(key), want);
+}
+
+void TestAppConfig::outOfRangeSizesStartAWindow()
+{
+    QTemporaryDir dir;
+    const QVariant lowest = std::numeric_limits<int>::min();
+    writeIni(dir,
+             { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
+               { QStringLiteral("main/show_side_bar"), true },
+               { QStringLiteral("main/show_utilities_panel"), true },
+               { QStringLiteral("main/side_bar_show_width"), lowest },
+               { QStringLiteral("main/utilities_panel_show_width"), lowest },
+               { QStringLiteral("main/console_window_size"), QSize(INT_MAX, INT_MAX) } });
+    const ApplicationChild::Result start
+        = ApplicationChild::run(QStringLiteral("window"), dir.filePath(QStringLiteral("root")));
+    QVERIFY(start.finished);
+    QCOMPARE(start.exitCode, 0);
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppConfig, scenarios)

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/window/panelgeometry.h"
 #include "panes/paneview.h"
 #include "panes/tabs/tabbar.h"
 #include "support/applicationtestmain.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void largeFileLoadsInTheBackground();
     void sizeOnlyKeepsThePosition();
     void positionOnlyKeepsTheSize();
+    void outOfRangeGeometryStaysOnTheScreens_data();
+    void outOfRangeGeometryStaysOnTheScreens();
     void delimiterOverrideReachesTheTable();
     void gotoWaitsForTheEventLoop();
     void closingTheOnlyWindowEndsTheLoop();
@@ -168,6 +171,35 @@ void TestAppFirstWindow::positionOnlyKeepsTheSize()
     app()->processArguments({ QStringLiteral("zelbrix"), QStringLiteral("-g=+5+6") });
     QTRY_COMPARE(frame->pos(), QPoint(5, 6));
     QCOMPARE(frame->size(), QSize(700, 500));
+}
+
+void TestAppFirstWindow::outOfRangeGeometryStaysOnTheScreens_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("largest height")
+        << QStringList { QStringLiteral("--height"), QStringLiteral("2147483647") };
+    QTest::newRow("largest size") << QStringList { QStringLiteral("--geometry"),
+                                                   QStringLiteral("2147483647x2147483647") };
+    QTest::newRow("far left and up")
+        << QStringList { QStringLiteral("-x=-2147483648"), QStringLiteral("-y=-2147483648") };
+    QTest::newRow("far right and down")
+        << QStringList { QStringLiteral("-g=+2147483647+2147483647") };
+}
+
+void TestAppFirstWindow::outOfRangeGeometryStaysOnTheScreens()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(freshWindow());
+    MainWindowWrapper *frame = app()->currentFrame();
+    frame->resizeWindow(400, 300, false);
+    frame->moveWindow(10, 10);
+    QTRY_COMPARE(frame->pos(), QPoint(10, 10));
+    app()->processArguments(QStringList { QStringLiteral("zelbrix") } + arguments);
+    QCoreApplication::processEvents();
+    const QRect area = PanelGeometry::availableScreenArea();
+    QVERIFY2(frame->width() <= area.width() && frame->height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(frame->width()).arg(frame->height())));
+    QVERIFY(area.contains(frame->pos()));
 }
 
 void TestAppFirstWindow::delimiterOverrideReachesTheTable()

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace SingleInstance;
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void receiver();
     void peerOfAnotherUserIsClosedBeforeReading();
     void messageBeforeCloseIsDelivered();
+    void connectionsPastTheLimitWait();
     void receivedMessageOpens_data();
     void receivedMessageOpens();
 
@@ -259,8 +261,11 @@ void TestAppHandoff::receiver_data()
         << frameHeader(qint64(1) << 40) << 0 << true << QByteArrayList();
     QTest::newRow("hello length 56")
         << frameHeader(56) + hello + 'x' << 0 << true << QByteArrayList();
-    QTest::newRow("message length 16,777,217")
-        << validHandshake() + frameHeader(maxMessageLength + 1) << 2 << true << QByteArrayList();
+    QTest::newRow("message length 1 MiB + 1")
+        << validHandshake() + frameHeader(1024 * 1024 + 1) << 2 << true << QByteArrayList();
+    QTest::newRow("message of 1 MiB")
+        << validHandshake() + frameHeader(1024 * 1024) + QByteArray(1024 * 1024, 'm') << 4 << false
+        << QByteArrayList { QByteArray(1024 * 1024, 'm') };
     QTest::newRow("message length -1")
         << validHandshake() + frameHeader(-1) << 2 << true << QByteArrayList();
     QTest::newRow("headers and bodies written at once")
@@ -348,6 +353,38 @@ void TestAppHandoff::messageBeforeCloseIsDelivered()
     link.client.disconnectFromServer();
     QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.at(0).at(1).toByteArray(), QByteArray("last"));
+}
+
+void TestAppHandoff::connectionsPastTheLimitWait()
+{
+    const QString name = dir.filePath(QStringLiteral("many"));
+    QLocalServer server;
+    QLocalServer::removeServer(name);
+    QVERIFY(server.listen(name));
+    SingleInstanceReceiver receiver { testKey, UserScope };
+    QSignalSpy messages(&receiver, &SingleInstanceReceiver::receivedMessageSignal);
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int i = 0; i <= maxConnections; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(name);
+        QVERIFY(clients.back()->waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        receiver.addConnection(server.nextPendingConnection());
+    }
+    QCOMPARE(receiver.activeConnectionCount(), maxConnections);
+    QCOMPARE(receiver.waitingConnectionCount(), 1);
+    for (const auto &client : clients) {
+        client->write(validHandshake() + frameHeader(1) + "x");
+        client->flush();
+    }
+    QTRY_COMPARE(int(messages.size()), maxConnections);
+    QLocalSocket &last = *clients.back();
+    QCOMPARE(last.bytesAvailable(), qint64(0));
+    // One that ends makes room: the waiting one is read with what it sent meanwhile.
+    clients.front()->disconnectFromServer();
+    QTRY_COMPARE(int(messages.size()), maxConnections + 1);
+    QTRY_COMPARE(last.bytesAvailable(), qint64(4));
+    QCOMPARE(receiver.waitingConnectionCount(), 0);
 }
 
 void TestAppHandoff::receivedMessageOpens_data()

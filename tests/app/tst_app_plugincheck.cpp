@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -203,6 +204,12 @@ void TestAppPluginCheck::validateTool_data()
         << QStringLiteral("Plugin was built for a different operating system.\n");
     QTest::newRow("no manifest") << QStringLiteral("(copy)") << 1 << QString()
                                  << QStringLiteral("Missing plugin manifest\n");
+    QTest::newRow("manifest of 1 MiB")
+        << QStringLiteral("(copy, manifest of 1048576 bytes)") << 0
+        << QStringLiteral("Plugin dependencies and ABI validated\n") << QString();
+    QTest::newRow("manifest past 1 MiB")
+        << QStringLiteral("(copy, manifest of 1048577 bytes)") << 1 << QString()
+        << QStringLiteral("Plugin manifest is larger than 1 MiB\n");
     QTest::newRow("not a plug-in") << QStringLiteral(ZBRX_NOT_PLUGIN) << 1 << QString()
                                    << QStringLiteral("Plugin interface metadata is missing\n");
     QTest::newRow("no path") << QString() << 1 << QString()
@@ -218,12 +225,29 @@ void TestAppPluginCheck::validateTool()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (library == QLatin1String("(copy)")) {
-        // The good library where no manifest lies above its folder.
+    if (library.startsWith(QLatin1String("(copy"))) {
+        // The good library where no manifest, or its own padded to a size, lies above its
+        // folder.
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("package/lib"))));
-        library = dir.filePath(QStringLiteral("package/lib/")
-                               + QFileInfo(QStringLiteral(ZBRX_GOOD_PLUGIN)).fileName());
-        QVERIFY(QFile::copy(QStringLiteral(ZBRX_GOOD_PLUGIN), library));
+        const QString copied
+            = dir.filePath(QStringLiteral("package/lib/")
+                           + QFileInfo(QStringLiteral(ZBRX_GOOD_PLUGIN)).fileName());
+        QVERIFY(QFile::copy(QStringLiteral(ZBRX_GOOD_PLUGIN), copied));
+        static const QRegularExpression sized(QStringLiteral("manifest of (\\d+) bytes"));
+        const QRegularExpressionMatch match = sized.match(library);
+        if (match.hasMatch()) {
+            QFile own(QFileInfo(QStringLiteral(ZBRX_GOOD_PLUGIN)).absolutePath()
+                      + QStringLiteral("/../manifest.json"));
+            QVERIFY(own.open(QIODevice::ReadOnly));
+            QByteArray bytes = own.readAll();
+            const qsizetype size = match.captured(1).toLongLong();
+            QVERIFY(bytes.size() <= size);
+            bytes.append(QByteArray(size - bytes.size(), ' '));
+            QFile manifest(dir.filePath(QStringLiteral("package/manifest.json")));
+            QVERIFY(manifest.open(QIODevice::WriteOnly));
+            QCOMPARE(manifest.write(bytes), qint64(size));
+        }
+        library = copied;
     }
     QStringList arguments { QStringLiteral("--validate-plugin") };
     if (!library.isEmpty())

@@ -6,6 +6,7 @@
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/mainwindowwrapper.h"
+#include "ui/msgbox.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void activeWindowIsClamped();
     void settingOffDeletesTheFile();
     void failedWriteKeepsTheOldFile();
+    void oversizedSessionIsCapped();
 };
 
 namespace {
@@ -242,18 +244,34 @@ int sessionOff(Application &app)
 int writeFails(Application &app)
 {
     app.currentWindow()->openFile(dataFile(QStringLiteral("c.csv")));
+    // The end tells that the preferences were not saved.
+    MsgBox::enableTestSeam({});
     // Every write of the end is cut short, as on a full disk, until the process exits.
     static FileSizeLimit limit(8);
     return 0;
 }
 
+// The start restored what it could; the message about the rest comes once the loop runs.
+int reportCapped(Application &app)
+{
+    MsgBox::enableScriptedAnswers({}, [](MsgBox &box) {
+        // One report line: the text's own line ends become bars.
+        say(QStringLiteral("BOX %1|%2").arg(box.windowTitle(), box.text().replace(u'\n', u'|')));
+    });
+    pause(100);
+    MsgBox::disableTestSeam();
+    return reportSession(app);
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
-    return { { QStringLiteral("unsaved"), writeUnsaved },   { QStringLiteral("layouts"), layouts },
-             { QStringLiteral("modes"), modes },            { QStringLiteral("missing"), missingFile },
-             { QStringLiteral("scroll"), scroll },          { QStringLiteral("keep"), keepSession },
-             { QStringLiteral("report"), reportSession },   { QStringLiteral("off"), sessionOff },
-             { QStringLiteral("fails"), writeFails } };
+    return {
+        { QStringLiteral("unsaved"), writeUnsaved }, { QStringLiteral("layouts"), layouts },
+        { QStringLiteral("modes"), modes },          { QStringLiteral("missing"), missingFile },
+        { QStringLiteral("scroll"), scroll },        { QStringLiteral("keep"), keepSession },
+        { QStringLiteral("report"), reportSession }, { QStringLiteral("off"), sessionOff },
+        { QStringLiteral("fails"), writeFails },     { QStringLiteral("capped"), reportCapped }
+    };
 }
 
 struct Fixture
@@ -409,6 +427,37 @@ void TestAppSession::activeWindowIsClamped()
     const ApplicationChild::Result next = fixture.run(QStringLiteral("report"));
     QCOMPARE(next.value(QStringLiteral("WINDOWS")), QStringLiteral("2"));
     QCOMPARE(next.value(QStringLiteral("CURRENT")), current);
+}
+
+void TestAppSession::oversizedSessionIsCapped()
+{
+    Fixture fixture;
+    QCOMPARE(fixture.run(QStringLiteral("keep")).exitCode, 0);
+    // The pane lists a.csv after the most tabs a pane opens (missing files, so the cap costs
+    // no loads). The cap on windows is left to a run by hand: each window costs about a second
+    // to make and close here, too long for a suite.
+    QJsonArray files;
+    for (int i = 0; i < MainWindow::maxSessionTabsPerPane; ++i)
+        files.append(fileObject(fixture.dir.filePath(QStringLiteral("gone%1.csv").arg(i)), 0));
+    files.append(fileObject(fixture.dir.filePath(QStringLiteral("a.csv")), 0));
+    const QJsonObject session { { QStringLiteral("version"), 1 },
+                                { QStringLiteral("active_window"), 0 },
+                                { QStringLiteral("windows"),
+                                  QJsonArray {
+                                      windowObject({ QJsonArray { paneObject(files, 0) } }) } } };
+    QFile file(fixture.sessionPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(session).toJson(QJsonDocument::Compact));
+    file.close();
+
+    const ApplicationChild::Result next = fixture.run(QStringLiteral("capped"));
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(next.value(QStringLiteral("WINDOWS")), QStringLiteral("1"));
+    QVERIFY(!next.value(QStringLiteral("TABLES")).contains(QStringLiteral("a.csv")));
+    const QString box = next.value(QStringLiteral("BOX"));
+    QVERIFY2(box.startsWith(QStringLiteral("Editor Session|")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("Windows left out: 0|Tabs left out: 1")), qPrintable(box));
+    QCOMPARE(next.output.filter(QStringLiteral("BOX ")).size(), 1);
 }
 
 void TestAppSession::settingOffDeletesTheFile()

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void ignoreBoxWritesTheIgnoredVersion_data();
     void ignoreBoxWritesTheIgnoredVersion();
     void withoutABaseTheCheckIsOff();
+    void unboundedReplyIsANetworkError_data();
+    void unboundedReplyIsANetworkError();
 
 private:
     Application &app() { return *qobject_cast<Application *>(QCoreApplication::instance()); }
@@ -221,6 +224,36 @@ void TestAppUpdate::manualCheck()
         QCOMPARE(fixture.requestLines().size(), 1);
         QCOMPARE(fixture.requestLines().front(), QByteArray("GET /version?major=3 HTTP/1.1"));
     }
+}
+
+void TestAppUpdate::unboundedReplyIsANetworkError_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("startup");
+    QTest::newRow("endless reply") << int(UpdateFixture::Kind::Endless) << false;
+    QTest::newRow("silent server") << int(UpdateFixture::Kind::Silent) << false;
+    QTest::newRow("endless reply at start-up") << int(UpdateFixture::Kind::Endless) << true;
+    QTest::newRow("silent server at start-up") << int(UpdateFixture::Kind::Silent) << true;
+}
+
+void TestAppUpdate::unboundedReplyIsANetworkError()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, startup);
+    ExternalServer::setTransferTimeout(500);
+    const auto restore = qScopeGuard([] { ExternalServer::setTransferTimeout(0); });
+    UpdateFixture fixture({ { 200, {}, UpdateFixture::Kind(kind) } });
+    QVERIFY(fixture.listen());
+    const QList<MsgBox::Request> requests
+        = runCheck(fixture.address(), startup, QString(), { { QMessageBox::Ok, {}, true } });
+    QCOMPARE(fixture.requestLines().size(), 1);
+    if (startup) {
+        QVERIFY(requests.isEmpty());
+        return;
+    }
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.front().title, errorTitle);
+    QVERIFY(requests.front().text.startsWith(QStringLiteral("There was a network error.")));
 }
 
 void TestAppUpdate::startupCheck_data()

@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/window/panelgeometry.h"
 #include "panes/panecontainer.h"
 #include "panes/paneview.h"
 #include "table/model/tablemodel.h"
@@ -122,19 +123,22 @@ QJsonObject MainWindow::writeEditorSession() const
                          { QStringLiteral("active_pane"), activePaneIndex } };
 }
 
-void MainWindow::restoreEditorSession(const QJsonObject &object)
+int MainWindow::restoreEditorSession(const QJsonObject &object)
 {
     const QJsonArray columns = object.value(QStringLiteral("columns")).toArray();
     if (columns.isEmpty() || columns.size() > maxSessionColumns)
-        return;
+        return 0;
     for (const QJsonValue &column : columns) {
         const QJsonArray panesOfColumn = column.toObject().value(QStringLiteral("panes")).toArray();
         if (panesOfColumn.isEmpty() || panesOfColumn.size() > maxSessionPanesPerColumn)
-            return;
+            return 0;
     }
     // Only a window that shows nothing yet; its untouched placeholder does not count.
     if (paneViews().size() != 1 || openTableCount() != 0 || !paneContainer)
-        return;
+        return 0;
+    // The sizes are only proportions, but the splitters add them up.
+    const QRect area = PanelGeometry::availableScreenArea();
+    int skipped = 0;
     const bool restoring = std::exchange(sessionRestoreInProgress, true);
 
     PaneSizes sizes;
@@ -143,14 +147,16 @@ void MainWindow::restoreEditorSession(const QJsonObject &object)
     PaneView *existing = paneViews().constFirst();
     for (const QJsonValue &columnValue : columns) {
         const QJsonObject column = columnValue.toObject();
-        sizes.columnSizes.append(atLeastOne(column.value(QStringLiteral("size")).toInt(1)));
+        sizes.columnSizes.append(atLeastOne(PanelGeometry::boundedLength(
+            column.value(QStringLiteral("size")).toInt(1), area.width())));
         QList<PaneView *> columnPanes;
         QList<int> paneHeights;
         for (const QJsonValue &paneValue : column.value(QStringLiteral("panes")).toArray()) {
             const QJsonObject paneObject = paneValue.toObject();
             PaneView *pane = existing ? std::exchange(existing, nullptr) : createPane();
             columnPanes.append(pane);
-            paneHeights.append(atLeastOne(paneObject.value(QStringLiteral("size")).toInt(1)));
+            paneHeights.append(atLeastOne(PanelGeometry::boundedLength(
+                paneObject.value(QStringLiteral("size")).toInt(1), area.height())));
             paneObjects.append(paneObject);
         }
         grid.append(columnPanes);
@@ -167,7 +173,8 @@ void MainWindow::restoreEditorSession(const QJsonObject &object)
         const int activeTab = paneObject.value(QStringLiteral("active_tab")).toInt(0);
         TableView *chosen = nullptr;
         const QJsonArray files = paneObject.value(QStringLiteral("files")).toArray();
-        for (qsizetype k = 0; k < files.size(); ++k) {
+        skipped += int(std::max<qsizetype>(files.size() - maxSessionTabsPerPane, 0));
+        for (qsizetype k = 0; k < files.size() && k < maxSessionTabsPerPane; ++k) {
             const QJsonObject file = files.at(k).toObject();
             const QString path = file.value(QStringLiteral("path")).toString();
             const QFileInfo info(path);
@@ -203,5 +210,6 @@ void MainWindow::restoreEditorSession(const QJsonObject &object)
     }
     Q_EMIT editorStateChangedSignal();
     sessionRestoreInProgress = restoring;
+    return skipped;
 }
 

@@ -1,8 +1,41 @@
 #include "mainwindow/window/panelgeometry.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace PanelGeometry {
+
+QRect availableScreenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableVirtualGeometry() : QRect();
+    return area.isValid() ? area : QRect(0, 0, fallbackScreenLength, fallbackScreenLength);
+}
+
+int boundedLength(int value, int available)
+{
+    return std::clamp(value, 0, std::max(available, 0));
+}
+
+QSize boundedWindowSize(const QSize &size, const QSize &available)
+{
+    const auto side
+        = [](int value, int limit) { return value > 0 ? std::min(value, limit) : value; };
+    return QSize(side(size.width(), available.width()), side(size.height(), available.height()));
+}
+
+int boundedWindowLength(int value, int available)
+{
+    return std::clamp(value, minimumWindowLength, std::max(available, minimumWindowLength));
+}
+
+QPoint boundedPosition(const QPoint &position, const QRect &area)
+{
+    return QPoint(std::clamp(position.x(), area.left(), std::max(area.left(), area.right())),
+                  std::clamp(position.y(), area.top(), std::max(area.top(), area.bottom())));
+}
 
 int consoleOpeningHeight(int remembered, int windowHeight)
 {

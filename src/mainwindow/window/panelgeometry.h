@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 // The sizes the window gives its panels, worked out from plain numbers so that each rule can be
 // checked without a window.
@@ -12,6 +15,24 @@ constexpr int textEditorMinimumWidth = 320;
 constexpr int dataAnalysisMinimumHeight = 300;
 // Room the frame's caption buttons take at the right of the title bar.
 constexpr int captionButtonsReserve = 139;
+
+// Sizes and positions that come from a file or the command line are brought into the screens'
+// available area before anything adds, scales or allocates with them.
+// The area when no screen is known (a session without a display).
+constexpr int fallbackScreenLength = 16384;
+// The smallest window the command line can ask for.
+constexpr int minimumWindowLength = 100;
+// The available area of all screens together.
+QRect availableScreenArea();
+// A panel width or height: 0 up to the given length.
+int boundedLength(int value, int available);
+// A remembered window size: each positive side at most the area's; others stay as given and
+// count as no size.
+QSize boundedWindowSize(const QSize &size, const QSize &available);
+// A window size asked for: each side between minimumWindowLength and the area's.
+int boundedWindowLength(int value, int available);
+// A window position: inside the area.
+QPoint boundedPosition(const QPoint &position, const QRect &area);
 
 // The remembered height when there is one, else a quarter of the window between 120 and 300.
 int consoleOpeningHeight(int remembered, int windowHeight);
