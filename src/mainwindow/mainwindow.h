@@ -1705,6 +1705,14 @@ public:
     QString buildSaveFileDialogFilter() const;
     // The filter the save dialog opens with for a table of the extension.
     static QString saveFileDialogSelectedFilter(const QString &extension);
+    // The chosen name with the extension of the chosen "*.ext" filter when it has none.
+    static QString withFilterExtension(const QString &path, const QString &filter);
+    // Where the save dialog opens: the table's file, else the active table's folder, else the
+    // working folder.
+    QString saveDialogStartPath(const TableView *view) const;
+    // Before a save onto a file another table of the window holds: asks, then closes that
+    // table with its own save question. False: do not write.
+    bool releaseOtherTableOnPath(const TableView *view, const QString &path);
     // Always false: the save that asked does not happen now.
     bool confirmDelimiterOnlySave(TableView *view, int kind, uint count, bool visibleOnly,
                                   const QString &path);
@@ -1719,6 +1727,9 @@ public:
     bool resumePendingSave();
     void setTableFilePath(TableView *view, const QString &path);
     bool renameFolder(const QString &from, const QString &to);
+    // The box of a refused rename of a file or a folder: what failed, its path and, when the
+    // names and folders tell it, the reason.
+    void showRenameFailure(bool folder, const QString &from, const QString &to);
     // The path moved from the old folder to the new one; a path outside it stays as it is.
     static QString rebasePath(const QString &path, const QString &oldFolder,
                               const QString &newFolder);

@@ -206,23 +206,21 @@ void MainWindow::addTableViewToActivePane(TableView *view, FileHandlingModeType 
     Q_EMIT openTablesChangedSignal();
 }
 
-
+// The lookup's own fallbacks for an extension without a profile, not zeros: a new table must
+// show the line ending that its Save As under that extension writes.
 LineEndingType MainWindow::extensionLineEnding(const QString &extension) const
 {
-    const ExtensionData profile = extensionDataFor(extension);
-    return profile.extension.isEmpty() ? LineEndingType(0) : profile.lineEnding;
+    return extensionDataFor(extension).lineEnding;
 }
 
 EncodingType MainWindow::extensionEncoding(const QString &extension) const
 {
-    const ExtensionData profile = extensionDataFor(extension);
-    return profile.extension.isEmpty() ? EncodingType(0) : profile.encoding;
+    return extensionDataFor(extension).encoding;
 }
 
 ParsingStandard MainWindow::extensionParsingStandard(const QString &extension) const
 {
-    const ExtensionData profile = extensionDataFor(extension);
-    return profile.extension.isEmpty() ? ParsingStandard(0) : profile.parsingStandard;
+    return extensionDataFor(extension).parsingStandard;
 }
 
 QString MainWindow::defaultDelimiterForExtension(const QString &extension, bool forLoading,

@@ -3,16 +3,49 @@
 #include "core/filemove.h"
 #include "core/pathcompare.h"
 #include "panes/paneview.h"
-#include "platform/platformpaths.h"
 #include "panes/sidebar/sidebar.h"
+#include "platform/platformpaths.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 
 #include <algorithm>
+
+namespace {
+
+// Why a rename the file system refused failed, as far as the names and folders tell.
+QString renameFailureReason(const QString &from, const QString &to)
+{
+    if (!QFileInfo::exists(from))
+        return MainWindow::tr("%1 does not exist.").arg(QFileInfo(from).fileName());
+    if (QFileInfo::exists(to))
+        return MainWindow::tr("%1 already exists.").arg(QFileInfo(to).fileName());
+    for (const QString &folder : { QFileInfo(from).absolutePath(), QFileInfo(to).absolutePath() }) {
+        const QFileInfo info(folder);
+        if (!info.isDir())
+            return MainWindow::tr("The folder %1 does not exist.").arg(folder);
+        if (!info.isWritable())
+            return MainWindow::tr("The folder %1 is read-only.").arg(folder);
+    }
+    return QString();
+}
+
+} // namespace
+
+void MainWindow::showRenameFailure(bool folder, const QString &from, const QString &to)
+{
+    QString message = folder ? tr("The folder could not be renamed.\n\nFolder: %1").arg(from)
+                             : tr("The file could not be renamed.\n\nFile: %1").arg(from);
+    const QString reason = renameFailureReason(from, to);
+    if (!reason.isEmpty())
+        message += tr("\nReason: %1").arg(reason);
+    MsgBox::showMessage(this, QString(), message, QMessageBox::Ok);
+}
 
 QString MainWindow::rebasePath(const QString &path, const QString &oldFolder,
                                const QString &newFolder)
@@ -32,8 +65,12 @@ QString MainWindow::rebasePath(const QString &path, const QString &oldFolder,
 
 bool MainWindow::renameFile(const QString &from, const QString &to)
 {
-    if (from.isEmpty() || to.isEmpty() || !fileMoveOperations().rename(from, to))
+    if (from.isEmpty() || to.isEmpty())
         return false;
+    if (!fileMoveOperations().rename(from, to)) {
+        showRenameFailure(false, from, to);
+        return false;
+    }
     TableView *view = findTableViewByFilePath(from);
     if (!view)
         return true;
@@ -71,8 +108,10 @@ bool MainWindow::renameFolder(const QString &from, const QString &to)
         return false;
     // Every path is rebased against the folder as it was, so its canonical form is taken now.
     const QString oldForm = normalizePathForCompare(oldFolder);
-    if (!QDir().rename(oldFolder, newFolder))
+    if (!QDir().rename(oldFolder, newFolder)) {
+        showRenameFailure(true, oldFolder, newFolder);
         return false;
+    }
     const QString newForm = normalizePathForCompare(newFolder);
 
     TableView *current = activePane ? activePane->currentTableView() : nullptr;

@@ -11,6 +11,9 @@
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -61,7 +64,14 @@ QString MainWindow::buildSaveFailedMessage(const TableModel *model, const QStrin
     const QString file = path.isEmpty() && model ? model->filePath() : path;
     if (!file.isEmpty())
         message += tr("\n\nFile: %1").arg(file);
-    if (model && !model->tableData.saveError.isEmpty())
+    // The atomic write needs a temporary file beside the target, so a writable file in a
+    // read-only folder fails with a bare "Permission denied" that explains nothing.
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (!file.isEmpty() && folder.isDir() && !folder.isWritable())
+        message += tr("\nReason: %1")
+                       .arg(tr("The folder is read-only, so the file cannot be replaced safely; "
+                               "save it elsewhere."));
+    else if (model && !model->tableData.saveError.isEmpty())
         message += tr("\nReason: %1").arg(model->tableData.saveError);
     return message;
 }
@@ -90,6 +100,48 @@ QString MainWindow::saveFileDialogSelectedFilter(const QString &extension)
     if (extension.isEmpty() || extension == noExtension)
         return tr("No Extension (*)");
     return tr("%1 File (*.%2)").arg(extension.toUpper(), extension.toLower());
+}
+
+QString MainWindow::withFilterExtension(const QString &path, const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^()*\\s]+)\\)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (path.isEmpty() || !match.hasMatch() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + match.captured(1);
+}
+
+QString MainWindow::saveDialogStartPath(const TableView *view) const
+{
+    const TableModel *model = view ? view->tableModel() : nullptr;
+    if (model && !model->filePath().isEmpty())
+        return model->filePath();
+    const TableModel *current = active ? active->tableModel() : nullptr;
+    const QString activeFile = current ? current->filePath() : QString();
+    if (!activeFile.isEmpty() && QFileInfo(activeFile).absoluteDir().exists())
+        return QFileInfo(activeFile).absolutePath();
+    return QDir::currentPath();
+}
+
+bool MainWindow::releaseOtherTableOnPath(const TableView *view, const QString &path)
+{
+    // One table per path: a table saved onto its own file finds no other one.
+    TableView *other = findTableViewByFilePath(path);
+    if (!other || other == view)
+        return true;
+    MsgBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setStyledText(tr("%1 is open in another tab.").arg(QFileInfo(path).fileName()));
+    box.setStyledInformativeText(tr("Saving over it closes that tab."));
+    QPushButton *replace = box.addStyledButton(tr("&Replace"), QMessageBox::AcceptRole);
+    box.addStyledButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(replace);
+    box.styleButtons();
+    box.exec();
+    if (box.clickedButton() != replace)
+        return false;
+    // The other table's unsaved changes get their own question; its close keeps its pane.
+    return closeFile(other, true);
 }
 
 bool MainWindow::saveFile(TableView *view)
@@ -130,10 +182,19 @@ bool MainWindow::saveFileAs(TableView *view, bool visibleOnly)
         return false;
     QString selected = saveFileDialogSelectedFilter(view->extension);
     const QString path = FileDialogHelper::getSaveFileName(
-        this, tr("Save File"), model->filePath(), buildSaveFileDialogFilter(), &selected);
+        this, tr("Save File"), saveDialogStartPath(view), buildSaveFileDialogFilter(), &selected);
     if (path.isEmpty())
         return false;
-    return saveFileAsPath(view, path, visibleOnly);
+    // The dialog asked about the name as typed, not about the one the extension makes.
+    const QString target = withFilterExtension(path, selected);
+    if (target != path && QFileInfo::exists(target)
+        && MsgBox::showMessage(this, tr("Save File"),
+                               tr("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QFileInfo(target).fileName()),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return false;
+    return saveFileAsPath(view, target, visibleOnly);
 }
 
 bool MainWindow::saveFileAsPath(TableView *view, const QString &path, bool visibleOnly)
@@ -163,6 +224,10 @@ bool MainWindow::saveFileAsPath(TableView *view, const QString &path, bool visib
         // A repair that saved at once has moved the table on; otherwise it is as it was.
         if (view && model->filePath() == oldPath)
             before.restoreTo(view);
+        return false;
+    }
+    if (!releaseOtherTableOnPath(view, path)) {
+        before.restoreTo(view);
         return false;
     }
     if (!model->save(path, !isPreferenceFile(path), visibleOnly)) {

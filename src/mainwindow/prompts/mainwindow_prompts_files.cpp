@@ -243,12 +243,17 @@ bool MainWindow::onRenameFilePromptReceived(const QString &response)
             return false;
         }
     }
-    const bool renamed = replaces
-        ? replaceExistingFile(response,
-                              [this, &current, &response] { return renameFile(current, response); })
-        : renameFile(current, response);
+    bool tried = !replaces;
+    const bool renamed = replaces ? replaceExistingFile(response,
+                                                        [this, &current, &response, &tried] {
+                                                            tried = true;
+                                                            return renameFile(current, response);
+                                                        })
+                                  : renameFile(current, response);
     if (!renamed) {
-        showPromptMessage(this, tr("The file could not be renamed:\n%1").arg(current));
+        // renameFile says why it refused; setting the old file aside can fail before it runs.
+        if (!tried)
+            showPromptMessage(this, tr("The file could not be renamed:\n%1").arg(current));
         return false;
     }
     if (replacedTable) {

@@ -622,6 +622,7 @@ void FilePropertiesWidget::setSettings(const Settings &newSettings)
 
 void FilePropertiesWidget::setContext(Context word)
 {
+    lastContext = word;
     const bool tablePresent
         = (word & (TABLE_ACTIVE_CONTEXT | TEXT_EDITOR_FOCUS_CONTEXT)) != 0 && model;
     const bool filePresent = tablePresent && !model->filePath().isEmpty();
@@ -660,6 +661,8 @@ void FilePropertiesWidget::updateFromModel()
     } else {
         updateLineEndingFields();
     }
+    if (lastContext)
+        setContext(*lastContext);
     adjustContentGeometry();
 }
 

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QString>
 
+#include <optional>
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -150,6 +152,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The window's last word: the panel may be pointed at a table after the word that made
+    // the table active, and must not stay disabled until the next change of the word.
+    std::optional<Context> lastContext;
     void setupUi();
     void initEncodingLists();
     // The texts of labels, titles, switches and buttons.

@@ -333,6 +333,7 @@ bool TableModel::setEncoding(EncodingType value)
         = runDocumentCellOperation(tr("Changing the encoding..."), cells, [&](bool async) {
               return tableData.setEncoding(value, true, async);
           });
+    encodingRefused = !changed;
     if (!changed)
         return false;
     encoding = value;
@@ -491,8 +492,11 @@ bool TableModel::requestDelimiterChange(const QString &delimiter)
 
 bool TableModel::requestEncodingChange(EncodingType value)
 {
+    // The view applies the value through setEncoding, which notes a refusal; a model without a
+    // view refuses nothing.
+    encodingRefused = false;
     Q_EMIT setEncodingSignal(value);
-    return true;
+    return !encodingRefused;
 }
 
 bool TableModel::requestLineEndingChange(LineEndingType value)

@@ -151,6 +151,8 @@ public:
     void setHeaderFontPointSize(int size);
     void setHighlightedSectionColor(const QColor &color);
     bool requestDelimiterChange(const QString &delimiter);
+    // False when the view refused the encoding (a cell it cannot hold, a cancel) and nothing
+    // changed.
     bool requestEncodingChange(EncodingType value);
     bool requestLineEndingChange(LineEndingType value);
     bool requestParsingStandardChange(ParsingStandard value);
@@ -719,6 +721,8 @@ Q_SIGNALS:
     void resizeColsBeforeInsertSignal(std::vector<int> cols);
 
 private:
+    // The last setEncoding left the document as it was.
+    bool encodingRefused = false;
     // A data index plus a numbering offset, kept inside the int range.
     static int addOffset(int index, int offset)
     {

@@ -26,6 +26,8 @@ void FilePropertyCommand::run(bool undo)
         return;
     TableUndoCommandScope scope(this, undo);
     requestValue(undo);
+    if (refused)
+        return;
     // Set even when the value did not change: the user chose it for this table.
     chosenFlag() = undo ? oldChosen : true;
     if (refreshesFindMatches)

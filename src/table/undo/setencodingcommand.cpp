@@ -14,7 +14,7 @@ SetEncodingCommand::SetEncodingCommand(TableModel *model, RangeVector ranges, En
 
 void SetEncodingCommand::requestValue(bool undo)
 {
-    model->requestEncodingChange(undo ? oldValue : newValue);
+    refused = !model->requestEncodingChange(undo ? oldValue : newValue);
 }
 
 bool &SetEncodingCommand::chosenFlag()

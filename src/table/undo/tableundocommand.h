@@ -21,8 +21,9 @@ class TableModel;
 
 // One undoable change of a table. Commands run on the GUI thread; each redo and undo body opens
 // a TableUndoCommandScope first. A command tells its pusher two things only: `valid` (false:
-// delete it instead of pushing or keeping it) and `cancelled` (the last run was cancelled and
-// must be taken back by the opposite run).
+// delete it instead of pushing or keeping it), `cancelled` (the last run was cancelled and
+// must be taken back by the opposite run) and `refused` (the first run was refused and changed
+// nothing, so it is no step).
 class TableUndoCommand : public QUndoCommand
 {
 public:
@@ -92,6 +93,7 @@ public:
     RangeVector selectionAfter;
     RangeVector selectionBefore;
     bool cancelled = false;
+    bool refused = false;
     OverlayJournal slotLayoutBefore;
     OverlayJournal slotLayoutAfter;
     quint64 layoutResetCount = 0;

@@ -195,6 +195,16 @@ bool UndoPusher::pushNow(TableUndoCommand *command)
     else
         command->redo();
     closeOperation();
+    if (command->refused) {
+        if (openGroups.empty()) {
+            // Obsolete, the step leaves the stack without its undo running.
+            command->setObsolete(true);
+            undoStack.undo();
+        } else {
+            delete command;
+        }
+        return false;
+    }
     if (command->cancelled) {
         if (openGroups.empty()) {
             // Stays above the index as a redoable step until the next push discards it.

@@ -916,7 +916,9 @@ public:
     bool settingsArePending() const { return settingsPending; }
 
     // File properties
-    void setEncoding(EncodingType value, bool announce);
+    // False, with the box naming the first cell it cannot hold, when the document refused the
+    // encoding; the view then keeps the model's.
+    bool setEncoding(EncodingType value, bool announce);
     void setLineEnding(LineEndingType value, bool announce);
     void setParsingStandard(ParsingStandard value, bool announce);
     void setWriteBom(bool value, bool announce);

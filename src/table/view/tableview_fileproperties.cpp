@@ -59,11 +59,18 @@ void TableView::setEncoding(EncodingType value)
     setEncoding(value, true);
 }
 
-void TableView::setEncoding(EncodingType value, bool announce)
+bool TableView::setEncoding(EncodingType value, bool announce)
 {
-    storeParameter(tableModel(), encoding, value, &TableModel::setEncoding);
+    TableModel *m = tableModel();
+    const bool taken = !m || m->setEncoding(value);
+    // The model's encoding is the one the file is written in, so the status bar and the file
+    // properties must show that one, whatever was asked.
+    encoding = m ? m->encoding : value;
+    if (!taken && !m->tableData.encodingError.isEmpty())
+        MsgBox::showMessage(this, QString(), m->tableData.encodingError, QMessageBox::Ok);
     updateWriteBom(false, false);
     announceFileParameter(announce);
+    return taken;
 }
 
 void TableView::setLineEnding(LineEndingType value)

@@ -1,21 +1,28 @@
 #include "core/filedialoghelper.h"
+#include "core/pathcompare.h"
+#include "core/utilities_fileparams.h"
 #include "launcher/launcher.h"
 #include "mainwindow/mainwindow.h"
+#include "panes/panels/filepropertieswidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
 #include "panes/tabs/tabbar.h"
+#include "panes/tabs/zelbrixtabbar.h"
 #include "settings/fileextensions.h"
 #include "support/preferenceroot.h"
+#include "support/unprivilegedrun.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
 #include "ui/closebutton.h"
 #include "ui/msgbox.h"
-#include "panes/tabs/zelbrixtabbar.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +90,17 @@ private Q_SLOTS:
     void folderRenameRebasesTablesTreesAndRecentFiles();
     void rebasePath_data();
     void rebasePath();
+    void refusedEncodingKeepsTheTablesOwn_data();
+    void refusedEncodingKeepsTheTablesOwn();
+    void saveAsOntoAnotherTabsFile_data();
+    void saveAsOntoAnotherTabsFile();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
+    void untitledTableWritesTheLineEndingItShows();
+    void saveDialogTakesTheChosenExtension_data();
+    void saveDialogTakesTheChosenExtension();
+    void saveDialogStartsBesideTheActiveFile_data();
+    void saveDialogStartsBesideTheActiveFile();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -115,11 +133,10 @@ std::unique_ptr<MainWindow> TestMainWindowSaveFlows::makeWindow()
     return makeWindow(extensions);
 }
 
-std::unique_ptr<MainWindow>
-TestMainWindowSaveFlows::makeWindow(const ExtensionDataVec &extensions)
+std::unique_ptr<MainWindow> TestMainWindowSaveFlows::makeWindow(const ExtensionDataVec &extensions)
 {
-    auto window = std::make_unique<MainWindow>(Settings(), CommandTable(), extensions,
-                                               MainWindowConfig());
+    auto window
+        = std::make_unique<MainWindow>(Settings(), CommandTable(), extensions, MainWindowConfig());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(1000, 700);
     return window;
@@ -138,9 +155,12 @@ void TestMainWindowSaveFlows::dialogFilterAndPreselection_data()
 {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("csv") << "csv" << "CSV File (*.csv)";
-    QTest::newRow("tsv") << "tsv" << "TSV File (*.tsv)";
-    QTest::newRow("no extension") << "(none)" << "No Extension (*)";
+    QTest::newRow("csv") << "csv"
+                         << "CSV File (*.csv)";
+    QTest::newRow("tsv") << "tsv"
+                         << "TSV File (*.tsv)";
+    QTest::newRow("no extension") << "(none)"
+                                  << "No Extension (*)";
 }
 
 void TestMainWindowSaveFlows::dialogFilterAndPreselection()
@@ -213,12 +233,14 @@ void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<int>("encoding");
-    QTest::newRow("gzip looks through to csv") << "x.csv.gz" << false << "csv" << "," << int(UTF8);
-    QTest::newRow("tsv takes the tab") << "x.tsv" << false << "tsv" << "\t" << int(UTF8);
-    QTest::newRow("an explicit encoding survives")
-        << "x.tsv" << true << "tsv" << "\t" << int(UTF16LE);
-    QTest::newRow("unknown extension keeps the delimiter")
-        << "x.dat" << false << "dat" << "," << int(UTF8);
+    QTest::newRow("gzip looks through to csv") << "x.csv.gz" << false << "csv"
+                                               << "," << int(UTF8);
+    QTest::newRow("tsv takes the tab") << "x.tsv" << false << "tsv"
+                                       << "\t" << int(UTF8);
+    QTest::newRow("an explicit encoding survives") << "x.tsv" << true << "tsv"
+                                                   << "\t" << int(UTF16LE);
+    QTest::newRow("unknown extension keeps the delimiter") << "x.dat" << false << "dat"
+                                                           << "," << int(UTF8);
 }
 
 void TestMainWindowSaveFlows::saveAsTakesTheTargetProfile()
@@ -272,12 +294,17 @@ void TestMainWindowSaveFlows::failureMessage_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing known") << false << "" << "" << "File failed to save.";
-    QTest::newRow("path only") << false << "/x/y.csv" << ""
+    QTest::newRow("nothing known") << false << ""
+                                   << ""
+                                   << "File failed to save.";
+    QTest::newRow("path only") << false << "/x/y.csv"
+                               << ""
                                << "File failed to save.\n\nFile: /x/y.csv";
-    QTest::newRow("path and reason") << true << "/x/y.csv" << "disk full"
+    QTest::newRow("path and reason") << true << "/x/y.csv"
+                                     << "disk full"
                                      << "File failed to save.\n\nFile: /x/y.csv\nReason: disk full";
-    QTest::newRow("reason without path") << true << "" << "disk full"
+    QTest::newRow("reason without path") << true << ""
+                                         << "disk full"
                                          << "File failed to save.\nReason: disk full";
 }
 
@@ -312,8 +339,8 @@ void TestMainWindowSaveFlows::failedOrVisibleSaveKeepsTheFormat()
     view->setLineEnding(WINDOWS, true);
     const QString extension = view->extension;
     MsgBox::enableTestSeam({ QMessageBox::Ok });
-    const QString target = missingFolder ? path(QStringLiteral("missing/x.tsv"))
-                                         : path(QStringLiteral("x.tsv"));
+    const QString target
+        = missingFolder ? path(QStringLiteral("missing/x.tsv")) : path(QStringLiteral("x.tsv"));
     QCOMPARE(window->saveFileAsPath(view, target, visibleOnly), !missingFolder);
     const auto boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), missingFolder ? 1 : 0);
@@ -376,11 +403,12 @@ void TestMainWindowSaveFlows::lineBreakSentence()
     QVERIFY(!window->confirmDelimiterOnlySave(window->activeTable(), 1, count, false, QString()));
     const auto boxes = MsgBox::takeTestRequests();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text,
-             QStringLiteral("Cannot save as <b>Delimiter Only</b>.<br><br>%1 You can either:<br><br>"
-                            "- Change Parsing Standard<br>- Replace them<br>- Remove them<br>"
-                            "- Cancel<br><br>What would you like to do?")
-                 .arg(sentence));
+    QCOMPARE(
+        boxes.first().text,
+        QStringLiteral("Cannot save as <b>Delimiter Only</b>.<br><br>%1 You can either:<br><br>"
+                       "- Change Parsing Standard<br>- Replace them<br>- Remove them<br>"
+                       "- Cancel<br><br>What would you like to do?")
+            .arg(sentence));
     QCOMPARE(window->pendingSave.kind, 0);
 }
 
@@ -535,8 +563,16 @@ void TestMainWindowSaveFlows::renamingAFileThatIsNotOpen()
     QVERIFY(window->renameFile(path(QStringLiteral("loose.csv")), path(QStringLiteral("l2.csv"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("l2.csv"))));
     QCOMPARE(window->recentFilePaths(), before);
-    // A failed rename changes nothing.
+    // A failed rename changes nothing and says why.
+    MsgBox::enableTestSeam({});
     QVERIFY(!window->renameFile(path(QStringLiteral("gone.csv")), path(QStringLiteral("x.csv"))));
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("The file could not be renamed.\n\nFile: %1\nReason: gone.csv does "
+                            "not exist.")
+                 .arg(path(QStringLiteral("gone.csv"))));
+    QCOMPARE(window->recentFilePaths(), before);
 }
 
 void TestMainWindowSaveFlows::foldersDifferingInCaseStayApart()
@@ -588,17 +624,23 @@ void TestMainWindowSaveFlows::folderRenameRebasesTablesTreesAndRecentFiles()
     QVERIFY(window->recentFilePaths().contains(path(QStringLiteral("moved/sub/two.csv"))));
     QVERIFY(!window->recentFilePaths().contains(path(QStringLiteral("data/one.csv"))));
     QVERIFY(!configs.isEmpty());
+    MsgBox::enableTestSeam({});
     QVERIFY(!window->renameFolder(path(QStringLiteral("data")), path(QStringLiteral("again"))));
+    QCOMPARE(MsgBox::takeTestRequests().size(), 1);
 }
 
 void TestMainWindowSaveFlows::rebasePath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("inside") << "/r/old/x/y.csv" << "/r/new/x/y.csv";
-    QTest::newRow("the folder itself") << "/r/old" << "/r/new";
-    QTest::newRow("a sibling sharing the prefix") << "/r/older/y.csv" << "/r/older/y.csv";
-    QTest::newRow("outside") << "/q/y.csv" << "/q/y.csv";
+    QTest::newRow("inside") << "/r/old/x/y.csv"
+                            << "/r/new/x/y.csv";
+    QTest::newRow("the folder itself") << "/r/old"
+                                       << "/r/new";
+    QTest::newRow("a sibling sharing the prefix") << "/r/older/y.csv"
+                                                  << "/r/older/y.csv";
+    QTest::newRow("outside") << "/q/y.csv"
+                             << "/q/y.csv";
 }
 
 void TestMainWindowSaveFlows::rebasePath()
@@ -607,6 +649,262 @@ void TestMainWindowSaveFlows::rebasePath()
     QFETCH(QString, expected);
     QCOMPARE(MainWindow::rebasePath(path, QStringLiteral("/r/old"), QStringLiteral("/r/new")),
              expected);
+}
+
+void TestMainWindowSaveFlows::refusedEncodingKeepsTheTablesOwn_data()
+{
+    QTest::addColumn<bool>("byPanel");
+    QTest::newRow("save as to a Windows-1252 profile") << false;
+    QTest::newRow("the panel's save encoding") << true;
+}
+
+void TestMainWindowSaveFlows::refusedEncodingKeepsTheTablesOwn()
+{
+    QFETCH(bool, byPanel);
+    const auto window
+        = makeWindow({ profile(QStringLiteral("csv"), QStringLiteral(","), UTF8),
+                       profile(QStringLiteral("ansi"), QStringLiteral(","), WINDOWS_1252) });
+    TableView *view = openTable(*window, QStringLiteral("a.csv"),
+                                "name\n\xC4\x87"
+                                "evapi\n");
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    window->utilitiesPanel->showPage(0);
+    FilePropertiesWidget *panel = window->utilitiesPanel->filePropertiesWidget();
+    QVERIFY(panel);
+    const int steps = view->undoHistory()->count();
+    MsgBox::enableTestSeam({});
+    const QString target = path(byPanel ? QStringLiteral("a.csv") : QStringLiteral("b.ansi"));
+    if (byPanel) {
+        QComboBox *selector = panel->saveEncodingCombo;
+        selector->setCurrentIndex(
+            selector->findData(Utilities::encodingTypeToString(WINDOWS_1252, false)));
+        QVERIFY(window->saveFile(view));
+    } else {
+        QVERIFY(window->saveFileAsPath(view, target, false));
+    }
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 2, column 1")),
+             qPrintable(boxes.first().text));
+    QCOMPARE(view->undoHistory()->count(), steps);
+    QVERIFY(!model->encodingSetExplicitly);
+    // One encoding everywhere: the table's, the status bar's, the panel's and the file's.
+    QCOMPARE(view->encoding, UTF8);
+    QCOMPARE(model->encoding, UTF8);
+    QCOMPARE(window->encodingLabel->text(), Utilities::encodingTypeToString(UTF8, true));
+    QCOMPARE(panel->saveEncodingCombo->currentData().toString(),
+             Utilities::encodingTypeToString(UTF8, false));
+    QVERIFY(readFile(target).contains("\xC4\x87"
+                                      "evapi"));
+}
+
+void TestMainWindowSaveFlows::saveAsOntoAnotherTabsFile_data()
+{
+    QTest::addColumn<bool>("otherModified");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("replace closes the other tab") << false << QStringList { "Replace" } << true;
+    QTest::newRow("cancel writes nothing") << false << QStringList { "Cancel" } << false;
+    QTest::newRow("the other tab's changes are asked about")
+        << true << QStringList { "Replace", "Don't Save" } << true;
+    QTest::newRow("keeping the other tab's changes writes nothing")
+        << true << QStringList { "Replace", "Cancel" } << false;
+}
+
+void TestMainWindowSaveFlows::saveAsOntoAnotherTabsFile()
+{
+    QFETCH(bool, otherModified);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, written);
+    const auto window = makeWindow();
+    const QByteArray held("old\n1\n");
+    QPointer<TableView> other = openTable(*window, QStringLiteral("b.csv"), held);
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "new\n2\n");
+    QVERIFY(other && view);
+    if (otherModified)
+        editCell(other, 1, 0, QStringLiteral("9"));
+    QList<MsgBox::Answer> scripted;
+    for (const QString &answer : answers)
+        scripted.append({ QMessageBox::NoButton, answer, false });
+    MsgBox::enableScriptedAnswers(scripted);
+    const QString target = path(QStringLiteral("b.csv"));
+    QCOMPARE(window->saveFileAsPath(view, target, false), written);
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), answers.size());
+    QCOMPARE(boxes.first().text, QStringLiteral("b.csv is open in another tab."));
+    QCOMPARE(other.isNull(), written);
+    QCOMPARE(readFile(target).replace("\r\n", "\n"), written ? QByteArray("new\n2\n") : held);
+    // One table per path, whatever was answered.
+    int holders = 0;
+    for (const TableView *each : window->getAllTableViews())
+        holders += samePath(each->tableModel()->filePath(), target) ? 1 : 0;
+    QCOMPARE(holders, 1);
+    QCOMPARE(view->tableModel()->filePath(), written ? target : path(QStringLiteral("a.csv")));
+}
+
+void TestMainWindowSaveFlows::refusalsSayWhy_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rename onto an existing name")
+        << "rename file onto b.csv" << false
+        << "The file could not be renamed.\n\nFile: %1/a.csv\nReason: b.csv already exists.";
+    QTest::newRow("rename inside a read-only folder")
+        << "rename file" << true
+        << "The file could not be renamed.\n\nFile: %1/a.csv\nReason: The folder %1 is "
+           "read-only.";
+    QTest::newRow("folder rename inside a read-only folder")
+        << "rename folder" << true
+        << "The folder could not be renamed.\n\nFolder: %1/sub\nReason: The folder %1 is "
+           "read-only.";
+    QTest::newRow("save in a read-only folder")
+        << "save" << true
+        << "File failed to save.\n\nFile: %1/a.csv\nReason: The folder is read-only, so the file "
+           "cannot be replaced safely; save it elsewhere.";
+}
+
+void TestMainWindowSaveFlows::refusalsSayWhy()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, message);
+    if (readOnlyFolder)
+        ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
+    const auto window = makeWindow();
+    const QString folder = path(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+    const QString file = folder + QStringLiteral("/a.csv");
+    QVERIFY(writeFile(file, "a,b\n1,2\n"));
+    QVERIFY(writeFile(folder + QStringLiteral("/b.csv"), "c\n3\n"));
+    QVERIFY(window->openFiles({ file }));
+    TableView *view = window->activeTable();
+    QVERIFY(view);
+    editCell(view, 1, 0, QStringLiteral("X"));
+    QFile::Permissions writable = QFileInfo(folder).permissions();
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, writable); });
+    if (readOnlyFolder)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    MsgBox::enableTestSeam({});
+    bool done = true;
+    if (action == QLatin1String("rename file onto b.csv"))
+        done = window->renameFile(file, folder + QStringLiteral("/b.csv"));
+    else if (action == QLatin1String("rename file"))
+        done = window->renameFile(file, folder + QStringLiteral("/c.csv"));
+    else if (action == QLatin1String("rename folder"))
+        done = window->renameFolder(folder + QStringLiteral("/sub"),
+                                    folder + QStringLiteral("/other"));
+    else
+        done = window->saveFile(view);
+    QVERIFY(!done);
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, message.arg(folder));
+    QCOMPARE(view->tableModel()->filePath(), file);
+    QCOMPARE(readFile(file), QByteArray("a,b\n1,2\n"));
+}
+
+void TestMainWindowSaveFlows::untitledTableWritesTheLineEndingItShows()
+{
+    // No profile for csv: the new table and its Save As both fall back, and must agree.
+    const auto window = makeWindow(ExtensionDataVec());
+    window->commandNewFile();
+    TableView *view = window->activeTable();
+    QVERIFY(view);
+    editCell(view, 0, 0, QStringLiteral("a"));
+    editCell(view, 1, 0, QStringLiteral("b"));
+    const LineEndingType shown = view->lineEnding;
+    const QString label = window->lineEndingLabel->text();
+    QCOMPARE(label, Utilities::lineEndingTypeToName(shown, true, true));
+    const QString target = path(QStringLiteral("n.csv"));
+    QVERIFY(window->saveFileAsPath(view, target, false));
+    QCOMPARE(readFile(target), shown == WINDOWS ? QByteArray("a\r\nb\r\n") : QByteArray("a\nb\n"));
+    QCOMPARE(view->lineEnding, shown);
+    QCOMPARE(window->lineEndingLabel->text(), label);
+}
+
+void TestMainWindowSaveFlows::saveDialogTakesTheChosenExtension_data()
+{
+    QTest::addColumn<QString>("tableExtension");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("replace"); // the answer about a file the extended name holds
+    QTest::newRow("a bare name takes csv") << "csv"
+                                           << "report"
+                                           << "report.csv" << int(QMessageBox::NoButton);
+    QTest::newRow("a name with its own extension keeps it")
+        << "csv"
+        << "report.txt"
+        << "report.txt" << int(QMessageBox::NoButton);
+    QTest::newRow("tsv") << "tsv"
+                         << "report"
+                         << "report.tsv" << int(QMessageBox::NoButton);
+    QTest::newRow("no extension adds none") << "(none)"
+                                            << "report"
+                                            << "report" << int(QMessageBox::NoButton);
+    QTest::newRow("the extended name is replaced when told")
+        << "csv"
+        << "report"
+        << "report.csv" << int(QMessageBox::Yes);
+    QTest::newRow("the extended name is kept when not told")
+        << "csv"
+        << "report" << QString() << int(QMessageBox::No);
+}
+
+void TestMainWindowSaveFlows::saveDialogTakesTheChosenExtension()
+{
+    QFETCH(QString, tableExtension);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    QFETCH(int, replace);
+    const bool asked = replace != QMessageBox::NoButton;
+    const auto window = makeWindow();
+    TableView *view = openTable(*window, QStringLiteral("a.csv"), "a,b\n1,2\n");
+    QVERIFY(view);
+    view->setExtension(tableExtension);
+    const QByteArray existing("old\n");
+    if (asked)
+        QVERIFY(writeFile(path(QStringLiteral("report.csv")), existing));
+    MsgBox::enableTestSeam({ QMessageBox::StandardButton(replace) });
+    FileDialogHelper::enableTestSeam({ { path(answer) } });
+    QCOMPARE(window->saveFileAs(view, false), !written.isEmpty());
+    QCOMPARE(MsgBox::takeTestRequests().size(), asked ? 1 : 0);
+    if (written.isEmpty()) {
+        QCOMPARE(view->tableModel()->filePath(), path(QStringLiteral("a.csv")));
+        QCOMPARE(readFile(path(QStringLiteral("report.csv"))), existing);
+        return;
+    }
+    QCOMPARE(view->tableModel()->filePath(), path(written));
+    QVERIFY(readFile(path(written)).startsWith("a"));
+    if (written != answer)
+        QVERIFY(!QFileInfo::exists(path(answer)));
+}
+
+void TestMainWindowSaveFlows::saveDialogStartsBesideTheActiveFile_data()
+{
+    QTest::addColumn<bool>("activeHasFile");
+    QTest::newRow("beside the active table's file") << true;
+    QTest::newRow("in the working folder") << false;
+}
+
+void TestMainWindowSaveFlows::saveDialogStartsBesideTheActiveFile()
+{
+    QFETCH(bool, activeHasFile);
+    const auto window = makeWindow();
+    window->commandNewFile();
+    TableView *untitled = window->activeTable();
+    QVERIFY(untitled);
+    editCell(untitled, 0, 0, QStringLiteral("x"));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("folder"))));
+    if (activeHasFile)
+        QVERIFY(openTable(*window, QStringLiteral("folder/a.csv"), "a\n1\n"));
+    FileDialogHelper::enableTestSeam({});
+    QVERIFY(!window->saveFileAs(untitled, false));
+    const QList<FileDialogHelper::DialogRequest> requests = FileDialogHelper::takeTestRequests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().directory,
+             activeHasFile ? path(QStringLiteral("folder")) : QDir::currentPath());
 }
 
 QTEST_MAIN(TestMainWindowSaveFlows)

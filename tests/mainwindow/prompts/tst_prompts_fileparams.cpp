@@ -389,17 +389,16 @@ void TestPromptsFileParams::saveEncodingThatCannotHoldACellIsRefused()
     window.onSetEncodingForFileSavePromptReceived(
         QStringLiteral("Windows-1252 (Western European, ANSI)"));
     const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
-    // The document keeps its bytes, and the prompt has no message of its own.
+    // The document keeps its bytes; the view's box names the cell, and the prompt adds none.
     QCOMPARE(view->tableModel()->encoding, UTF8);
     QCOMPARE(cell(view, 1, 0), QStringLiteral("\u0107evapi"));
-    QVERIFY(boxes.size() <= 1);
-    // The view still stores the refused value, with no box and an undo step of nothing; this
-    // fails on purpose until the view takes the model's result.
-    QEXPECT_FAIL("", "the view does not yet refuse an encoding the document refused", Abort);
     QCOMPARE(boxes.size(), 1);
-    QVERIFY(boxes.first().text.contains(QStringLiteral("\u0107evapi")));
+    QVERIFY2(boxes.first().text.contains(QStringLiteral("row 2, column 1")),
+             qPrintable(boxes.first().text));
     QCOMPARE(undoIndex(view), before);
+    QCOMPARE(view->undoHistory()->count(), before);
     QCOMPARE(view->encoding, UTF8);
+    QVERIFY(!view->tableModel()->encodingSetExplicitly);
 }
 
 void TestPromptsFileParams::saveLineEnding_data()

@@ -177,7 +177,7 @@ void TestPromptsFiles::overwriteThatFailsKeepsTheOldFile()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.at(1),
              duplicate ? QStringLiteral("The file could not be copied:\n%1").arg(to)
-                       : QStringLiteral("The file could not be renamed:\n%1").arg(from));
+                       : QStringLiteral("The file could not be renamed.\n\nFile: %1").arg(from));
     QCOMPARE(readFile(to), existing);
     QCOMPARE(readFile(from), source);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);

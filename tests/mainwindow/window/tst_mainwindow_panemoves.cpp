@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/panecontainer.h"
+#include "panes/panels/filepropertieswidget.h"
+#include "panes/panels/utilitiespanelwidget.h"
 #include "panes/paneview.h"
 #include "panes/tabs/tabbar.h"
 #include "support/preferenceroot.h"
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void movingTheOnlyTableLeavesAPlaceholder();
     void movingOntoAPlaceholderReplacesIt();
     void movingToAnotherWindowKeepsHistory();
+    void movedTableEnablesTheNewWindowsFileProperties();
     void droppingACopyClosesTheDraggedTable();
     void draggedOutTableIsAnnounced();
 
@@ -268,6 +271,23 @@ void TestMainWindowPaneMoves::movingToAnotherWindowKeepsHistory()
     QVERIFY(!table->isUndoStackClean());
     table->undo();
     QCOMPARE(cellText(table), QStringLiteral("first"));
+}
+
+void TestMainWindowPaneMoves::movedTableEnablesTheNewWindowsFileProperties()
+{
+    PaneWindow source;
+    PaneWindow target;
+    target.utilitiesPanel->showPage(0);
+    FilePropertiesWidget *panel = target.utilitiesPanel->filePropertiesWidget();
+    QVERIFY(panel);
+    TableView *table = addFileTable(source, source.activePaneView(), path("a.csv"));
+    source.setActiveTable(table);
+    // A torn-off window: its own placeholder goes and the moved table is all it holds.
+    QVERIFY(source.moveTableToWindow(table, &target, nullptr, true, true));
+    QCOMPARE(target.activeTable(), table);
+    QCOMPARE(panel->model, table->tableModel());
+    QVERIFY(panel->isEnabled());
+    QVERIFY(panel->renameButton->isEnabled());
 }
 
 void TestMainWindowPaneMoves::droppingACopyClosesTheDraggedTable()
