@@ -1,14 +1,18 @@
 #include "analysis/analysisheaderwidget.h"
 
+#include "analysis/columncontentwidth.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 
 AnalysisHeaderWidget::AnalysisHeaderWidget(int headerKind, QWidget *parent)
-    : QTableWidget(parent), headerKind(headerKind)
+    : QTableWidget(parent)
+    , headerKind(headerKind)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,9 +45,10 @@ void AnalysisHeaderWidget::addSpan(int row, int column, int count)
 
 void AnalysisHeaderWidget::scaleColumnWidths(float factor)
 {
-    for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, static_cast<int>(static_cast<float>(sizeHintForColumn(column))
-                                                * factor));
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    ColumnContentWidth::scaleColumns(*this, option, factor, spans);
 }
 
 void AnalysisHeaderWidget::onCopy()

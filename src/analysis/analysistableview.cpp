@@ -1,6 +1,7 @@
 #include "analysis/analysistableview.h"
 
 #include "analysis/analysisheaderwidget.h"
+#include "analysis/columncontentwidth.h"
 #include "analysis/percentbardelegate.h"
 #include "core/utilities_clipboard.h"
 
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -55,13 +57,15 @@ struct CopyTexts
 
 } // namespace
 
-AnalysisTableView::AnalysisTableView(QWidget *parent) : AnalysisTableView(true, false, parent) { }
+AnalysisTableView::AnalysisTableView(QWidget *parent)
+    : AnalysisTableView(true, false, parent)
+{ }
 
 AnalysisTableView::AnalysisTableView(bool resizeColumnsToContents, bool passWheelToParent,
                                      QWidget *parent)
-    : QTableView(parent),
-      fitColumnsToContents(resizeColumnsToContents),
-      passWheelToParent(passWheelToParent)
+    : QTableView(parent)
+    , fitColumnsToContents(resizeColumnsToContents)
+    , passWheelToParent(passWheelToParent)
 {
     setUp();
 }
@@ -206,11 +210,10 @@ QList<int> AnalysisTableView::selectedRows() const
 
 void AnalysisTableView::scaleColumnWidths(float factor)
 {
-    if (!model())
-        return;
-    for (int column = 0; column < model()->columnCount(); ++column)
-        setColumnWidth(column, static_cast<int>(static_cast<float>(sizeHintForColumn(column))
-                                                * factor));
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    ColumnContentWidth::scaleColumns(*this, option, factor);
 }
 
 void AnalysisTableView::disableContextMenu(QWidget *widget)

@@ -1,8 +1,11 @@
+#include "analysis/analysisheaderwidget.h"
 #include "analysis/analysistablemodel.h"
+#include "analysis/analysistableview.h"
 #include "pivottabfixture.h"
 #include "support/fixtures.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void geometry();
     void blocksArePlacedOnTheGrid();
     void separatorsReformatWithoutRecomputing();
+    void columnsFitTheirWidestTextInAnyRow();
 };
 
 void TestPivotGrid::shapes_data()
@@ -147,6 +151,39 @@ void TestPivotGrid::separatorsReformatWithoutRecomputing()
     QCOMPARE(requests.count(), 0);
     QCOMPARE(f.tab->renderCount(), renders + 1);
     QVERIFY(!f.tab->isBusy());
+}
+
+void TestPivotGrid::columnsFitTheirWidestTextInAnyRow()
+{
+    // More rows than the view's own measure looks at: the widest label sorts last and the
+    // widest number is the grand total below it.
+    QByteArray csv("Key,Value\n");
+    for (int i = 0; i < 1100; ++i)
+        csv += "k" + QByteArray::number(1000 + i) + ",1\n";
+    csv += "zz a key much longer than any other,123456789012\n";
+    PivotTabFixture f;
+    QVERIFY(f.open(csv));
+    f.tab->setUseThousandsSeparators(true, false);
+    QVERIFY(f.show(pivotRequest({ 0 }, {}, { 1 }, { Measure::Sum }, true)));
+    QCOMPARE(f.titles().size(), 1);
+    const PivotTable &block = *f.tab->tables()[0][0];
+    const AnalysisTableModel &body = *block.bodyModel();
+    QCOMPARE(body.rowCount(), 1102);
+    const AnalysisHeaderWidget &left = *block.leftHeader();
+    const QFontMetrics bodyMetrics(block.bodyView()->font());
+    const QFontMetrics leftMetrics(left.font());
+    QString widestLabel;
+    for (int row = 0; row < body.rowCount(); ++row) {
+        const QString text = body.data(body.index(row, 0)).toString();
+        QVERIFY2(bodyMetrics.horizontalAdvance(text) < block.bodyView()->columnWidth(0),
+                 qPrintable(text));
+        const QString label = left.item(row, 0) ? left.item(row, 0)->text() : QString();
+        QVERIFY2(leftMetrics.horizontalAdvance(label) < left.columnWidth(0), qPrintable(label));
+        if (label.size() > widestLabel.size())
+            widestLabel = label;
+    }
+    QCOMPARE(widestLabel, QStringLiteral("zz a key much longer than any other"));
+    QCOMPARE(body.data(body.index(1101, 0)).toString(), QStringLiteral("123,456,790,112"));
 }
 
 QTEST_MAIN(TestPivotGrid)
