@@ -286,8 +286,12 @@ void AbstractDataContainer::rebuildEncodedSpecialChars()
     encodedQuote = unit(U'"');
     encodedDoubledQuote = encodedQuote;
     encodedDoubledQuote.insert(encodedDoubledQuote.end(), encodedQuote.begin(), encodedQuote.end());
-    encodedDelimiterOpen = encodeText(delimiterOpen);
-    encodedDelimiterSave = encodeText(delimiterSave);
+    // A delimiter outside the encoding keeps the codec's substitute: this runs on every change
+    // of encoding or delimiter and has no one to tell, so refusing it is left to where the
+    // delimiter is chosen.
+    qsizetype unheld = 0;
+    encodedDelimiterOpen = encodeText(delimiterOpen, unheld);
+    encodedDelimiterSave = encodeText(delimiterSave, unheld);
     delimiterOpenByte = encodedDelimiterOpen.size() == 1 ? encodedDelimiterOpen[0] : '\0';
     delimiterSaveByte = encodedDelimiterSave.size() == 1 ? encodedDelimiterSave[0] : '\0';
 }
@@ -344,19 +348,16 @@ CharVec encodeTextIn(EncodingType encoding, QTextCodec *codec, bool bigEndianUni
 
 } // namespace
 
-CharVec AbstractDataContainer::encodeText(const QString &text, qsizetype *invalidChars) const
+CharVec AbstractDataContainer::encodeText(const QString &text, qsizetype &invalidChars) const
 {
     return encodeTextAs(EncodingType(encoding), codec, text, invalidChars);
 }
 
 CharVec AbstractDataContainer::encodeTextAs(EncodingType other, QTextCodec *otherCodec,
-                                            const QString &text, qsizetype *invalidChars) const
+                                            const QString &text, qsizetype &invalidChars) const
 {
-    qsizetype invalid = 0;
-    CharVec bytes = encodeTextIn(other, otherCodec, bigEndianUnitsOf(other), text, invalid);
-    if (invalidChars)
-        *invalidChars = invalid;
-    return bytes;
+    invalidChars = 0;
+    return encodeTextIn(other, otherCodec, bigEndianUnitsOf(other), text, invalidChars);
 }
 
 CharVec AbstractDataContainer::encodingBomBytes(EncodingType type)

@@ -106,13 +106,14 @@ public:
     // Shared by every storage class.
     void rebuildEncodedSpecialChars();
     // Empty for an empty text and for an encoding without a codec (never UTF-8 in its place).
-    // invalidChars, when given, receives the number of characters the encoding cannot hold
-    // (the codec writes a substitute for each, mostly "?"; without a codec, every character).
-    CharVec encodeText(const QString &text, qsizetype *invalidChars = nullptr) const;
+    // invalidChars receives the number of characters the encoding cannot hold (the codec
+    // writes a substitute for each, mostly "?"; without a codec, every character): bytes with
+    // a count above 0 are not the text, and every caller must refuse them.
+    CharVec encodeText(const QString &text, qsizetype &invalidChars) const;
     // The same in another encoding with its codec, its code units ordered as this storage
     // would order them after switching to it (for a table about to change its encoding).
     CharVec encodeTextAs(EncodingType other, QTextCodec *otherCodec, const QString &text,
-                         qsizetype *invalidChars = nullptr) const;
+                         qsizetype &invalidChars) const;
     static CharVec encodingBomBytes(EncodingType type);
     static int matchBom(const char *data, qint64 size, EncodingType type);
     int skipBom(const CharVec &bytes, bool remember);

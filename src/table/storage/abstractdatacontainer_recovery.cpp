@@ -60,8 +60,9 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
 
     const int lines = transposed ? colCount() : rowCount();
     const int cells = transposed ? rowCount() : colCount();
-    const CharVec delimiter
-        = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(",")) : encodedDelimiterSave;
+    qsizetype unheld = 0;
+    const CharVec delimiter = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(","), unheld)
+                                                           : encodedDelimiterSave;
     CharVec line;
     for (int i = 0; i < lines; ++i) {
         if (quoteAll) {
