@@ -291,7 +291,8 @@ bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow
         rows = qint64(std::min<__int128>(std::max<__int128>(guess, rowsNow), rowCap));
     }
     const QString refusal = LoadMemoryCheck::refusal(
-        widest, cells, rows, LoadMemoryCheck::indexBytes(rows, cells, sizeof(quint32)));
+        widest, cells, rows,
+        LoadMemoryCheck::indexBytes(rows, cells, LoadMemoryCheck::editIndexBytesPerCell));
     if (!refusal.isEmpty()) {
         error = refusal;
         return false;

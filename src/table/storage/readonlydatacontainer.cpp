@@ -632,7 +632,19 @@ bool ReadOnlyDataContainer::checkpointsFit(qint64 rows, qint64 cols)
 {
     const qint64 bytes = LoadMemoryCheck::indexBytes(checkpointsFor(rows, cols, checkpointInterval),
                                                      1, qint64(sizeof(CellCheckpoint)));
-    const QString refusal = LoadMemoryCheck::refusal(widestScannedRow, cols, rows, bytes);
+    QString refusal = LoadMemoryCheck::refusal(widestScannedRow, cols, rows, bytes);
+    // Every cell of the file takes at least one code unit, so checkpoints beyond what its
+    // cells can ask for are filler of short rows: a small file with one very long row could
+    // otherwise take gigabytes that merely happen to be free. Such a table gets the refusal
+    // the other storages give it, with the size they would need.
+    const qint64 ownCells = std::max<qint64>(fileSize, 0) / std::max(codeUnitSize, 1) + 1;
+    const qint64 ownBytes
+        = LoadMemoryCheck::indexBytes(checkpointsFor(1, ownCells, checkpointInterval),
+                                      fillerCheckpointFactor, qint64(sizeof(CellCheckpoint)));
+    if (refusal.isEmpty() && bytes > ownBytes)
+        refusal = LoadMemoryCheck::refusal(
+            widestScannedRow, cols, rows,
+            LoadMemoryCheck::indexBytes(rows, cols, LoadMemoryCheck::editIndexBytesPerCell));
     return refusal.isEmpty() || failLoad(refusal);
 }
 
