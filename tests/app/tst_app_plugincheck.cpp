@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Whether a plug-in library may be loaded: the ordered checks against a fixed build profile,
 // the version comparison, and the "--validate-plugin" tool on real libraries.
 class TestAppPluginCheck : public QObject
@@ -203,6 +205,10 @@ void TestAppPluginCheck::validateTool_data()
         << QStringLiteral("Plugin was built for a different operating system.\n");
     QTest::newRow("no manifest") << QStringLiteral("(copy)") << 1 << QString()
                                  << QStringLiteral("Missing plugin manifest\n");
+    // Once the check waited for a writer to the FIFO, and the process never ended.
+    QTest::newRow("manifest is a fifo")
+        << QStringLiteral("(fifo)") << 1 << QString()
+        << QStringLiteral("\"%1/package/lib/../manifest.json\" is not a regular file.\n");
     QTest::newRow("not a plug-in") << QStringLiteral(ZBRX_NOT_PLUGIN) << 1 << QString()
                                    << QStringLiteral("Plugin interface metadata is missing\n");
     QTest::newRow("no path") << QString() << 1 << QString()
@@ -218,12 +224,18 @@ void TestAppPluginCheck::validateTool()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (library == QLatin1String("(copy)")) {
-        // The good library where no manifest lies above its folder.
+    if (library == QLatin1String("(copy)") || library == QLatin1String("(fifo)")) {
+        // The good library where no manifest, or a FIFO in its place, lies above its folder.
+        const bool fifo = library == QLatin1String("(fifo)");
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("package/lib"))));
         library = dir.filePath(QStringLiteral("package/lib/")
                                + QFileInfo(QStringLiteral(ZBRX_GOOD_PLUGIN)).fileName());
         QVERIFY(QFile::copy(QStringLiteral(ZBRX_GOOD_PLUGIN), library));
+        if (fifo) {
+            const QString manifest = dir.filePath(QStringLiteral("package/manifest.json"));
+            QVERIFY(::mkfifo(QFile::encodeName(manifest).constData(), 0600) == 0);
+            errors = errors.arg(dir.path());
+        }
     }
     QStringList arguments { QStringLiteral("--validate-plugin") };
     if (!library.isEmpty())

@@ -3,6 +3,7 @@
 #include "core/charvec.h"
 #include "core/fileparams.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QIODevice;
+class QFile;
 class QSaveFile;
 class QTextCodec;
 
@@ -134,6 +136,13 @@ public:
                        const CharVec &cr, const CharVec &lf, const CharVec &rs,
                        const CharVec &quote, const CharVec &doubledQuote) const;
     QString stripFilePathFromError(const QString &detail, const QString &fallback) const;
+    // Every read of a table's file: only a regular file is opened, never waited on (a FIFO),
+    // and reason says why not in the storage's words.
+    bool openForReading(QFile &file, const QString &path, QIODevice::OpenMode extraMode,
+                        QString &reason) const;
+    // Every write of a table's file: through a link to the regular file it names, refused for
+    // a device, FIFO, socket or folder.
+    bool openForWriting(QSaveFile &file, const QString &path, QString &reason) const;
     // True when text can be written in the encoding and its bytes read back: the Unicode
     // forms, Latin-1, and every encoding this machine has a codec for.
     bool encodingUsable() const;

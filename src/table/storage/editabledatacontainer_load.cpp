@@ -441,13 +441,6 @@ void EditableDataContainer::startLoadProgress(bool pause)
 
 namespace {
 
-QString openFailureText(const EditableDataContainer &container, const QFile &file)
-{
-    return AbstractDataContainer::tr("The file could not be opened: %1")
-        .arg(container.stripFilePathFromError(file.errorString(),
-                                              AbstractDataContainer::tr("unknown reason")));
-}
-
 template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
 {
     CsvLoadRun::Outcome o = run.feed(scanner, end);
@@ -460,9 +453,10 @@ template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &s
 
 bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
 {
-    QFile file(storedFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failLoad(openFailureText(*this, file));
+    QFile file;
+    QString reason;
+    if (!openForReading(file, storedFilePath, {}, reason))
+        return failLoad(reason);
     // Reset before anything else: a file that became empty must not keep the old table.
     reset();
     fileSize = file.size();
@@ -624,9 +618,10 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
 bool EditableDataContainer::loadLongDelimiterStream()
 {
     reset();
-    QFile file(storedFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failLoad(openFailureText(*this, file));
+    QFile file;
+    QString reason;
+    if (!openForReading(file, storedFilePath, {}, reason))
+        return failLoad(reason);
     const bool ok = parseLongDelimiter(
         file.size(), [&file](char *data, qint64 length) { return file.read(data, length); },
         [&file] { return file.errorString(); }, true, longDelimiterChunkBytes, file.handle());

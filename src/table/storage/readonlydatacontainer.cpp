@@ -501,13 +501,11 @@ bool ReadOnlyDataContainer::runScan()
                             .arg(name.isEmpty() ? QString::number(encoding) : name));
     }
     if (!sourceFile || !sourceFile->isOpen()) {
-        auto file = std::make_unique<QFile>(storedFilePath);
+        auto file = std::make_unique<QFile>();
         sourcePath = storedFilePath;
-        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return failLoad(
-                AbstractDataContainer::tr("The file could not be opened: %1")
-                    .arg(stripFilePathFromError(file->errorString(),
-                                                AbstractDataContainer::tr("unknown reason"))));
+        QString reason;
+        if (!openForReading(*file, storedFilePath, QIODevice::Unbuffered, reason))
+            return failLoad(reason);
         sourceFile = std::move(file);
         sourcePath = storedFilePath;
         sourceGeneration.fetch_add(1);

@@ -14,6 +14,7 @@
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
+#include "support/storagekinds.h"
 #include "support/testfiles.h"
 
 #include <QSignalSpy>
@@ -25,35 +26,6 @@
 #include <new>
 
 namespace {
-
-enum class Kind { Edit, LongDelimiter, StreamEdit, ReadOnly };
-
-std::unique_ptr<AbstractDataContainer> makeContainer(Kind kind)
-{
-    switch (kind) {
-    case Kind::StreamEdit:
-        return std::make_unique<StreamEditDataContainer>();
-    case Kind::ReadOnly:
-        return std::make_unique<ReadOnlyDataContainer>();
-    case Kind::Edit:
-    case Kind::LongDelimiter:
-        break;
-    }
-    return std::make_unique<EditableDataContainer>();
-}
-
-QString delimiterOf(Kind kind)
-{
-    return kind == Kind::LongDelimiter ? QStringLiteral("::") : QStringLiteral(",");
-}
-
-void configure(AbstractDataContainer &c, const QString &path, Kind kind)
-{
-    c.setFilePath(path);
-    c.setDelimiters(delimiterOf(kind), delimiterOf(kind));
-    c.setEncoding(UTF8);
-    c.setParsingStandard(RFC_4180);
-}
 
 // rows rows of cols cells each, cell (r, c) holding "r.c".
 QByteArray grid(int rows, int cols, const QByteArray &delimiter)
