@@ -327,7 +327,9 @@ Table randomTable(std::mt19937 &random, int encoding, const QString &delimiter)
     }
     EditableDataContainer encoder;
     encoder.setEncoding(EncodingType(encoding));
-    const CharVec bytes = encoder.encodeText(text);
+    // The pieces are chosen from what each encoding holds, so nothing is substituted here.
+    qsizetype unheld = 0;
+    const CharVec bytes = encoder.encodeText(text, unheld);
     table.file.file = QByteArray(bytes.data(), qsizetype(bytes.size()));
     table.file.encoding = encoding;
     table.file.delimiter = delimiter;
@@ -338,7 +340,7 @@ Table randomTable(std::mt19937 &random, int encoding, const QString &delimiter)
         edit += pieces[size_t(pick(int(pieces.size())))];
     if (delimiter.isEmpty())
         edit.remove('\n').remove('\r');
-    table.file.edit = encoder.encodeText(edit);
+    table.file.edit = encoder.encodeText(edit, unheld);
     table.file.withEdit = true;
     return table;
 }

@@ -289,7 +289,15 @@ int runActions(Table &table, const QList<Action> &actions)
                 std::fprintf(stderr, "--set takes ROW,COL=TEXT\n");
                 return 2;
             }
-            if (!container.setCellBytes(row, col, container.encodeText(text))) {
+            qsizetype unheld = 0;
+            const CharVec bytes = container.encodeText(text, unheld);
+            if (unheld > 0) {
+                std::fprintf(stderr,
+                             "--set %s: the file's encoding cannot hold %lld of its characters\n",
+                             qPrintable(action.value), static_cast<long long>(unheld));
+                return 1;
+            }
+            if (!container.setCellBytes(row, col, bytes)) {
                 std::fprintf(stderr, "--set %s: the cell could not be written\n",
                              qPrintable(action.value));
                 return 1;

@@ -24,6 +24,7 @@
 #include "recovery/recoverystartup.h"
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
+#include "settings/preferencetable.h"
 #include "settings/settingsfile.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/mainwindowwrapper.h"
@@ -160,6 +161,8 @@ void Application::startPrimary()
 
 void Application::loadPreferenceFiles()
 {
+    // Only the primary gets here, so no save of this program is under way beside the files.
+    removeStalePreferenceTemporaries();
     // A start after a version change brings each file into the current layout at once.
     versionChanged = !firstRun && preferenceFileVersion != Utilities::applicationVersion();
     if (versionChanged) {

@@ -11,11 +11,14 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Each try is the protocol's 100 ms; a primary busy opening a large file answers later.
+// A primary busy opening files answers late, so every try may wait for what is left of the
+// patience; a try that ends early (a connection dropped by a primary that is restarting) is
+// followed by another, given at least the protocol's 100 ms.
 constexpr int handoffTryMs = 100;
 constexpr int handoffPatienceMs = 5000;
 
@@ -71,9 +74,11 @@ int handOffCommandLine(SingleApplication &application, const QByteArray &message
     }
     QElapsedTimer timer;
     timer.start();
+    // A try cut short while the primary had the message still left it to be opened: the next
+    // try sent it again, or, with the patience spent, told of a failure for a file that opened.
     do {
-        if (application.sendMessage(message, QString(), handoffTryMs,
-                                    SingleInstance::ReturnAfterAck))
+        const int left = int(std::max<qint64>(handoffTryMs, handoffPatienceMs - timer.elapsed()));
+        if (application.sendMessage(message, QString(), left, SingleInstance::ReturnAfterAck))
             return 0;
     } while (timer.elapsed() < handoffPatienceMs);
     writeError(QT_TRANSLATE_NOOP(

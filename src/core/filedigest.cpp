@@ -1,6 +1,7 @@
 #include "core/filedigest.h"
 
 #include "core/sha256.h"
+#include "platform/platformregularfile.h"
 
 #include <QFile>
 
@@ -15,12 +16,10 @@ constexpr qint64 pieceSize = 1048576;
 bool fileSha256Digest(const QString &path, QByteArray &digest, QString *error,
                       const std::function<void(int percent)> &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QFile file;
+    if (PlatformRegularFile::openForReading(file, path, {}, error)
+        != PlatformRegularFile::Opened::Open)
         return false;
-    }
 
     const qint64 size = file.size();
     // The processor's SHA instructions where it has them: plug-in folders are hashed whole.

@@ -1,14 +1,8 @@
 #include "core/regularfileread.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/platformregularfile.h"
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QFile>
 
 namespace {
 
@@ -28,45 +22,18 @@ RegularFileRead readOpenFile(QFile &file, qint64 maxBytes, QByteArray &content)
 // Opens the path for reading only when it is a regular file; size gets its length then.
 RegularFileRead openRegularFile(const QString &path, QFile &file, qint64 &size)
 {
-    if (path.isEmpty())
+    switch (PlatformRegularFile::openForReading(file, path, {}, nullptr)) {
+    case PlatformRegularFile::Opened::Open:
+        size = file.size();
+        return RegularFileRead::Read;
+    case PlatformRegularFile::Opened::Missing:
         return RegularFileRead::Missing;
-#ifdef Q_OS_UNIX
-    // Opening a FIFO for reading waits for a writer; without O_NONBLOCK it never returns. The
-    // type is checked on the opened descriptor, so a file swapped in between cannot slip by.
-    const int fd
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? RegularFileRead::Missing : RegularFileRead::Failed;
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0) {
-        ::close(fd);
-        return RegularFileRead::Failed;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
+    case PlatformRegularFile::Opened::NotRegular:
         return RegularFileRead::NotRegular;
+    case PlatformRegularFile::Opened::Failed:
+        break;
     }
-    size = qint64(status.st_size);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return RegularFileRead::Failed;
-    }
-    return RegularFileRead::Read;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return RegularFileRead::Missing;
-    if (!info.isFile())
-        return RegularFileRead::NotRegular;
-    size = info.size();
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return RegularFileRead::Failed;
-    return RegularFileRead::Read;
-#endif
+    return RegularFileRead::Failed;
 }
 
 } // namespace

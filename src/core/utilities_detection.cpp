@@ -1,7 +1,9 @@
 #include "core/utilities_detection.h"
 
 #include "core/gziputils.h"
+#include "core/regularfileread.h"
 #include "core/utilities_fileparams.h"
+#include "platform/platformregularfile.h"
 
 #include <QFile>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include <unistd.h>
 #include <zlib.h>
 
 namespace Utilities {
@@ -572,9 +575,18 @@ bool isStrictUtf8(const QByteArray &bytes, bool sampleIsCut)
 // reads through unchanged). Empty when the file cannot be opened or the data cannot be read.
 QByteArray readGzipHead(const QString &path, qsizetype maxBytes)
 {
-    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
-    if (!gz)
+    // zlib opens by name and would wait on a FIFO: it reads a descriptor known to be a file.
+    QFile file;
+    if (PlatformRegularFile::openForReading(file, path, {}, nullptr)
+        != PlatformRegularFile::Opened::Open)
         return QByteArray();
+    const int fd = ::dup(file.handle());
+    gzFile gz = fd < 0 ? nullptr : gzdopen(fd, "rb");
+    if (!gz) {
+        if (fd >= 0)
+            ::close(fd);
+        return QByteArray();
+    }
     QByteArray head(maxBytes, Qt::Uninitialized);
     const int got = gzread(gz, head.data(), unsigned(maxBytes));
     gzclose(gz);
@@ -586,11 +598,8 @@ QByteArray readGzipHead(const QString &path, qsizetype maxBytes)
 
 QByteArray readFileHead(const QString &path, qsizetype maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray head = file.read(maxBytes);
-    file.close();
+    QByteArray head;
+    readRegularFileHead(path, maxBytes, head);
     return head;
 }
 

@@ -93,7 +93,7 @@ std::vector<CharVec> encodedRow(const TableData &data, const QStringList &texts)
     cells.reserve(std::size_t(texts.size()));
     for (const QString &text : texts) {
         qsizetype invalid = 0;
-        CharVec bytes = data.encodeText(text, &invalid);
+        CharVec bytes = data.encodeText(text, invalid);
         if (invalid > 0)
             bytes.clear();
         cells.push_back(std::move(bytes));

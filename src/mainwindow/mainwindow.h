@@ -1821,7 +1821,8 @@ public:
     // True when the leading bytes (at most 65,536 are looked at) are not delimited text.
     static bool sniffFileSignature(const QByteArray &bytes);
     static bool isGzipPath(const QString &path);
-    // False when the user keeps a binary-looking file closed.
+    // False when the user keeps a binary-looking file closed, and (with a message) for a path
+    // that is not a regular file, which is never opened in a way that could wait on it.
     bool confirmOpenBinaryFile(const QString &path);
     // The paths the user sends to the import window leave the list.
     void offerImportForFiles(QStringList &paths);

@@ -1,6 +1,7 @@
 #include "plugins/plugincompatibility.h"
 
 #include "core/utilities_appinfo.h"
+#include "platform/platformregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,8 +180,17 @@ int validatePlugin(int argc, char *argv[])
     }
     const QString library = QFileInfo(arguments.at(option + 1)).absoluteFilePath();
     const QDir libraryFolder = QFileInfo(library).absoluteDir();
-    QFile manifestFile(libraryFolder.absoluteFilePath(QStringLiteral("../manifest.json")));
-    if (!manifestFile.open(QIODevice::ReadOnly)) {
+    QFile manifestFile;
+    QString reason;
+    const QString manifestPath = libraryFolder.absoluteFilePath(QStringLiteral("../manifest.json"));
+    switch (PlatformRegularFile::openForReading(manifestFile, manifestPath, {}, &reason)) {
+    case PlatformRegularFile::Opened::Open:
+        break;
+    case PlatformRegularFile::Opened::NotRegular:
+        err << reason << '\n';
+        return 1;
+    case PlatformRegularFile::Opened::Missing:
+    case PlatformRegularFile::Opened::Failed:
         err << "Missing plugin manifest" << '\n';
         return 1;
     }

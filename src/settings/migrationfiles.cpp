@@ -1,6 +1,7 @@
 #include "settings/migrationfiles.h"
 
 #include "core/filedigest.h"
+#include "platform/platformregularfile.h"
 #include "settings/preferencetable.h"
 #include "table/model/tablemodel.h"
 
@@ -51,8 +52,10 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
 
 QByteArray readFileBytes(const QString &path)
 {
-    QFile file(path);
-    requireMigrationStep(file.open(QIODevice::ReadOnly), path);
+    QFile file;
+    requireMigrationStep(PlatformRegularFile::openForReading(file, path, {}, nullptr)
+                             == PlatformRegularFile::Opened::Open,
+                         path);
     QByteArray bytes = file.readAll();
     requireMigrationStep(file.error() == QFileDevice::NoError, path);
     return bytes;

@@ -1,7 +1,9 @@
 #include "settings/preferencetable.h"
 
 #include "core/filedigest.h"
+#include "core/regularfileread.h"
 #include "core/utilities_folders.h"
+#include "platform/platformregularfile.h"
 #include "table/model/tablemodel.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <climits>
@@ -28,12 +31,32 @@ QString tr(const char *text)
     return QCoreApplication::translate("PreferenceFiles", text);
 }
 
+// A file the user saved from another editor may be UTF-16 or UTF-32 with its mark; read as
+// UTF-8 it has no header, and the next write would replace every user value by the defaults.
+EncodingType preferenceFileEncoding(const QString &path)
+{
+    QByteArray head;
+    if (readRegularFileHead(path, 4, head) != RegularFileRead::Read)
+        return UTF8;
+    // The UTF-32 little-endian mark begins with UTF-16's, so the longer marks come first; the
+    // byte order is the mark's, so the loader never has to guess it.
+    if (head.startsWith(QByteArray("\xFF\xFE\0\0", 4)))
+        return UTF32LE;
+    if (head.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        return UTF32BE;
+    if (head.startsWith("\xFF\xFE"))
+        return UTF16LE;
+    if (head.startsWith("\xFE\xFF"))
+        return UTF16BE;
+    return UTF8;
+}
+
 } // namespace
 
 void loadPreferenceTable(TableModel &model, const QString &path)
 {
-    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                   INT_MAX);
+    model.loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","),
+                   preferenceFileEncoding(path), RFC_4180, INT_MAX);
 }
 
 bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
@@ -105,11 +128,9 @@ QString fileSha256Hex(const QString &path)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
+    QSaveFile file;
+    if (!PlatformRegularFile::openForWriting(file, path, error))
         return false;
-    }
     if (file.write(bytes) != bytes.size()) {
         setError(error, file.errorString());
         file.cancelWriting();
@@ -122,16 +143,48 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return true;
 }
 
+int removeStalePreferenceTemporaries()
+{
+    const QString config = Utilities::appConfigLocation();
+    if (config.isEmpty())
+        return 0;
+    QStringList folders { config };
+    const QDir plugins(QDir(config).absoluteFilePath(QStringLiteral("plugins")));
+    for (const QString &name : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders << plugins.absoluteFilePath(name);
+    const QStringList names { QFileInfo(Utilities::settingsFilePath()).fileName(),
+                              QFileInfo(Utilities::shortcutsFilePath()).fileName(),
+                              QFileInfo(Utilities::fileExtensionsFilePath()).fileName() };
+    QStringList escaped;
+    for (const QString &name : names)
+        escaped << QRegularExpression::escape(name);
+    // The suffix the atomic save gives its temporary: a dot and six letters or digits.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:%1)\\.[A-Za-z0-9]{6}$").arg(escaped.join(QLatin1Char('|'))));
+    int removed = 0;
+    for (const QString &folder : std::as_const(folders)) {
+        const QFileInfoList entries
+            = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isSymLink() || !entry.isFile() || !pattern.match(entry.fileName()).hasMatch())
+                continue;
+            removed += QFile::remove(entry.absoluteFilePath()) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
 bool backupPreferenceFile(const QString &path, QString *error)
 {
     const QString config = Utilities::appConfigLocation();
-    QFile source(path);
-    if (config.isEmpty() || !source.open(QIODevice::ReadOnly)) {
-        setError(error,
-                 config.isEmpty() ? tr("The configuration folder is unknown.")
-                                  : source.errorString());
+    if (config.isEmpty()) {
+        setError(error, tr("The configuration folder is unknown."));
         return false;
     }
+    QFile source;
+    if (PlatformRegularFile::openForReading(source, path, {}, error)
+        != PlatformRegularFile::Opened::Open)
+        return false;
     const QByteArray bytes = source.readAll();
     const QString hash
         = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());

@@ -45,6 +45,11 @@ QByteArray fileSha256(const QString &path);
 // Replaces the file with the bytes through a temporary file; the old file stays on failure.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
+// Removes what an atomic save of a preference file left behind when the program was killed
+// between naming its temporary and renaming it: "<file name>.XXXXXX" beside the core files and
+// beside each plug-in's files. Only regular files of exactly that pattern go; returns how many.
+int removeStalePreferenceTemporaries();
+
 // Copies the file to ".migration-backups/<its SHA-256>/<its name>" in the configuration folder
 // unless that copy exists already; false (and why) when no such copy can be made.
 bool backupPreferenceFile(const QString &path, QString *error);

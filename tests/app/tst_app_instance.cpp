@@ -23,6 +23,7 @@ private Q_SLOTS:
     void cleanup();
     void secondaryHandsOverItsCommandLine();
     void simultaneousLaunchesShareOnePrimary();
+    void simultaneousHandOffsAreEachDeliveredOnce();
     void startWaitsForAStartInProgress();
     void killedPrimaryIsTakenOver();
     void stoppedPrimaryMakesTheHandOffFail();
@@ -159,6 +160,43 @@ void TestAppInstance::simultaneousLaunchesShareOnePrimary()
     QVERIFY(waitForText(primary, "a.csv] in"));
     QVERIFY(waitForText(primary, "from instance 1"));
     QVERIFY(!secondary->errors.contains(listening));
+}
+
+// A primary busy opening the files of earlier hand-offs answers later than one try of the
+// protocol: a try cut short after its message went out once left the message to be opened all
+// the same, so the file opened twice, or the start told of a failure for a file that opened.
+void TestAppInstance::simultaneousHandOffsAreEachDeliveredOnce()
+{
+    Instance *primary = launch(QStringLiteral("root"));
+    QVERIFY(waitForText(primary, listening));
+    const QString folder = dir->filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkdir(folder));
+    QByteArray table;
+    for (int row = 0; row < 20000; ++row)
+        table += QByteArray::number(row) + ",some text,more text,1.5\n";
+    constexpr int starts = 16;
+    std::vector<Instance *> secondaries;
+    for (int i = 0; i < starts; ++i) {
+        const QString name = QStringLiteral("part%1.csv").arg(i);
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(table) == table.size());
+        file.close();
+    }
+    for (int i = 0; i < starts; ++i)
+        secondaries.push_back(
+            launch(QStringLiteral("root"), { QStringLiteral("part%1.csv").arg(i) }, folder));
+    for (int i = 0; i < starts; ++i) {
+        Instance *secondary = secondaries[size_t(i)];
+        QVERIFY(secondary->process.waitForFinished(60000));
+        QVERIFY2(secondary->process.exitCode() == 0, secondary->errors.constData());
+        QVERIFY(!secondary->errors.contains(listening));
+    }
+    for (int i = 0; i < starts; ++i) {
+        const QByteArray line
+            = QStringLiteral(", part%1.csv] in %2 from instance ").arg(i).arg(folder).toLocal8Bit();
+        QVERIFY(waitForText(primary, line));
+        QCOMPARE(primary->errors.count(line), 1);
+    }
 }
 
 // Two starts at once race for the role only within the start-up step, so holding that step's lock

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Whether a plug-in library may be loaded: the ordered checks against a fixed build profile,
 // the version comparison, and the "--validate-plugin" tool on real libraries.
 class TestAppPluginCheck : public QObject
@@ -210,6 +212,10 @@ void TestAppPluginCheck::validateTool_data()
     QTest::newRow("manifest past 1 MiB")
         << QStringLiteral("(copy, manifest of 1048577 bytes)") << 1 << QString()
         << QStringLiteral("Plugin manifest is larger than 1 MiB\n");
+    // Once the check waited for a writer to the FIFO, and the process never ended.
+    QTest::newRow("manifest is a fifo")
+        << QStringLiteral("(fifo)") << 1 << QString()
+        << QStringLiteral("\"%1/package/lib/../manifest.json\" is not a regular file.\n");
     QTest::newRow("not a plug-in") << QStringLiteral(ZBRX_NOT_PLUGIN) << 1 << QString()
                                    << QStringLiteral("Plugin interface metadata is missing\n");
     QTest::newRow("no path") << QString() << 1 << QString()
@@ -225,9 +231,10 @@ void TestAppPluginCheck::validateTool()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (library.startsWith(QLatin1String("(copy"))) {
-        // The good library where no manifest, or its own padded to a size, lies above its
-        // folder.
+    if (library.startsWith(QLatin1String("(copy")) || library == QLatin1String("(fifo)")) {
+        // The good library where no manifest, its own padded to a size, or a FIFO in its place
+        // lies above its folder.
+        const bool fifo = library == QLatin1String("(fifo)");
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("package/lib"))));
         const QString copied
             = dir.filePath(QStringLiteral("package/lib/")
@@ -246,6 +253,11 @@ void TestAppPluginCheck::validateTool()
             QFile manifest(dir.filePath(QStringLiteral("package/manifest.json")));
             QVERIFY(manifest.open(QIODevice::WriteOnly));
             QCOMPARE(manifest.write(bytes), qint64(size));
+        }
+        if (fifo) {
+            const QString manifest = dir.filePath(QStringLiteral("package/manifest.json"));
+            QVERIFY(::mkfifo(QFile::encodeName(manifest).constData(), 0600) == 0);
+            errors = errors.arg(dir.path());
         }
         library = copied;
     }

@@ -420,9 +420,9 @@ private Q_SLOTS:
             << QByteArray(",").repeated(100) + "Setting,User Value\n";
         QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe\x89PNG\r\n\x1a\n\x00\x00", 14);
         const QString utf16 = QStringLiteral("Setting,User Value\nFont,Arial\n");
-        QTest::newRow("UTF-16")
-            << QByteArray("\xff\xfe", 2)
-                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+        // With its byte-order mark a UTF-16 table is read like any other preference file.
+        QTest::newRow("UTF-16 without its mark")
+            << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
     }
 
     // The settings table of an older configuration cannot be read: it is archived and logged,

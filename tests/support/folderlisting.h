@@ -25,8 +25,8 @@ inline bool copyFolderFiles(const QString &sourceFolder, const QString &target)
     return true;
 }
 
-// Every folder ("name/") and file ("name <sha256>") under folder, sorted; equal listings mean
-// nothing was created, removed or changed.
+// Every folder ("name/"), file ("name <sha256>") and other node ("name <not a file>") under
+// folder, sorted; equal listings mean nothing was created, removed or changed.
 inline QStringList folderListing(const QString &folder)
 {
     QStringList entries;
@@ -37,6 +37,11 @@ inline QStringList folderListing(const QString &folder)
         const QString relative = QDir(folder).relativeFilePath(path);
         if (it.fileInfo().isDir()) {
             entries << relative + QLatin1Char('/');
+            continue;
+        }
+        // Opening a FIFO to hash it would wait for a writer: a node is listed by name alone.
+        if (!it.fileInfo().isFile()) {
+            entries << relative + QStringLiteral(" <not a file>");
             continue;
         }
         QFile file(path);

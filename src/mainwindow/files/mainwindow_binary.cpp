@@ -4,6 +4,7 @@
 #include "io/excelimport.h"
 #include "io/importfilekind.h"
 #include "io/importwindow.h"
+#include "platform/platformregularfile.h"
 #include "ui/msgbox.h"
 #include "ui/windowtitlebarcolor.h"
 
@@ -138,13 +139,25 @@ bool MainWindow::isGzipPath(const QString &path)
 
 bool MainWindow::confirmOpenBinaryFile(const QString &path)
 {
+    // The kind comes first, for every name: a FIFO called "x.gz" would hold the load (and the
+    // window) as long as one called "x.csv".
+    QFile file;
+    QString reason;
+    switch (PlatformRegularFile::openForReading(file, path, {}, &reason)) {
+    case PlatformRegularFile::Opened::Open:
+        break;
+    case PlatformRegularFile::Opened::NotRegular:
+        MsgBox::showMessage(this, tr("Open File"), reason, QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    case PlatformRegularFile::Opened::Missing:
+    case PlatformRegularFile::Opened::Failed:
+        // The load says why it cannot read the file, in the table's own place.
+        return true;
+    }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot >= 0 ? path.mid(dot + 1).toLower() : QString();
     if (isGzipPath(path) || isPluginPackagePath(path) || ExcelImport::isWorkbookSuffix(suffix)
         || suffix == QLatin1String("xls") || suffix == QLatin1String("xlsb"))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
         return true;
     if (!sniffFileSignature(file.read(sniffedBytes)))
         return true;

@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "platform/platformregularfile.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -13,8 +15,9 @@ constexpr qint64 guessSampleLimit = 1000;
 // None when the file cannot be opened.
 std::optional<QByteArray> readSample(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (PlatformRegularFile::openForReading(file, path, {}, nullptr)
+        != PlatformRegularFile::Opened::Open)
         return std::nullopt;
     return file.read(guessSampleLimit);
 }

@@ -179,11 +179,10 @@ void TableData::setDelimiters(const QString &open, const QString &save)
         container->setDelimiters(open, save);
 }
 
-CharVec TableData::encodeText(const QString &text, qsizetype *invalidChars) const
+CharVec TableData::encodeText(const QString &text, qsizetype &invalidChars) const
 {
     if (!container) {
-        if (invalidChars)
-            *invalidChars = text.size();
+        invalidChars = text.size();
         return {};
     }
     return container->encodeTextAs(encoding, codec, text, invalidChars);
@@ -230,7 +229,7 @@ bool TableData::setEncoding(EncodingType newEncoding, bool convertData, bool asy
                         text = oldCodec->toUnicode(cell.data(), int(cell.size()));
                         qsizetype invalid = 0;
                         CharVec bytes
-                            = container->encodeTextAs(newEncoding, newCodec, text, &invalid);
+                            = container->encodeTextAs(newEncoding, newCodec, text, invalid);
                         if (invalid > 0) {
                             badRow = r;
                             badCol = int(c);

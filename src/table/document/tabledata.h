@@ -91,8 +91,9 @@ public:
     void setCancelFlag(std::shared_ptr<bool> flag, std::shared_ptr<QMutex> mutex);
 
     // Text to cell bytes by the document's encoding; decoding always goes through the codec.
-    // invalidChars, when given, receives the number of characters the encoding cannot hold.
-    CharVec encodeText(const QString &text, qsizetype *invalidChars = nullptr) const;
+    // invalidChars receives the number of characters the encoding cannot hold; above 0 the
+    // bytes are not the text, and the caller refuses them.
+    CharVec encodeText(const QString &text, qsizetype &invalidChars) const;
     QString decodeBytes(const CharVec &bytes) const;
     // Buffer reads
     // decodeBytes into a text the caller keeps from cell to cell.

@@ -146,7 +146,7 @@ bool TableData::setRawCellData(int row, int col, const QString &text, bool ignor
     // Encoded before anything changes: a character the encoding cannot hold would be saved as
     // the codec's substitute ("?"), and the text lost without a word.
     qsizetype invalid = 0;
-    CharVec bytes = encodeText(text, &invalid);
+    CharVec bytes = encodeText(text, invalid);
     if (invalid > 0) {
         encodingError = unrepresentableTextError(row, col, encoding, false);
         return false;

@@ -3,6 +3,7 @@
 #include "core/gziputils.h"
 #include "core/threadhandoff.h"
 #include "core/utilities_writefailure.h"
+#include "platform/platformregularfile.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -476,7 +477,7 @@ bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool swit
     dropUnpacked();
 
     QFile input(tmpGz);
-    QSaveFile output(destination);
+    QSaveFile output;
     const auto failWith = [&](const QString &reason) {
         saveError = reason.isEmpty()
             ? tr("The temporary gzip file could not replace the destination file.")
@@ -494,8 +495,10 @@ bool TableData::saveGzip(const QString &destination, bool visibleOnly, bool swit
     };
     if (!input.open(QIODevice::ReadOnly))
         return fail(input);
-    if (!output.open(QIODevice::WriteOnly))
-        return fail(output);
+    // Through a link to the file it names; a device, FIFO or folder in its place is refused.
+    QString refusal;
+    if (!PlatformRegularFile::openForWriting(output, destination, &refusal))
+        return failWith(refusal);
     QByteArray piece(gzipCopyPieceBytes, Qt::Uninitialized);
     for (;;) {
         const qint64 got = input.read(piece.data(), piece.size());

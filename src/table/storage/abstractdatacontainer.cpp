@@ -2,6 +2,7 @@
 
 #include "core/utilities_fileparams.h"
 #include "core/utilities_writefailure.h"
+#include "platform/platformregularfile.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/savelineblocks.h"
@@ -9,6 +10,7 @@
 #include "table/storage/storagereadhold.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -286,8 +288,12 @@ void AbstractDataContainer::rebuildEncodedSpecialChars()
     encodedQuote = unit(U'"');
     encodedDoubledQuote = encodedQuote;
     encodedDoubledQuote.insert(encodedDoubledQuote.end(), encodedQuote.begin(), encodedQuote.end());
-    encodedDelimiterOpen = encodeText(delimiterOpen);
-    encodedDelimiterSave = encodeText(delimiterSave);
+    // A delimiter outside the encoding keeps the codec's substitute: this runs on every change
+    // of encoding or delimiter and has no one to tell, so refusing it is left to where the
+    // delimiter is chosen.
+    qsizetype unheld = 0;
+    encodedDelimiterOpen = encodeText(delimiterOpen, unheld);
+    encodedDelimiterSave = encodeText(delimiterSave, unheld);
     delimiterOpenByte = encodedDelimiterOpen.size() == 1 ? encodedDelimiterOpen[0] : '\0';
     delimiterSaveByte = encodedDelimiterSave.size() == 1 ? encodedDelimiterSave[0] : '\0';
 }
@@ -344,19 +350,16 @@ CharVec encodeTextIn(EncodingType encoding, QTextCodec *codec, bool bigEndianUni
 
 } // namespace
 
-CharVec AbstractDataContainer::encodeText(const QString &text, qsizetype *invalidChars) const
+CharVec AbstractDataContainer::encodeText(const QString &text, qsizetype &invalidChars) const
 {
     return encodeTextAs(EncodingType(encoding), codec, text, invalidChars);
 }
 
 CharVec AbstractDataContainer::encodeTextAs(EncodingType other, QTextCodec *otherCodec,
-                                            const QString &text, qsizetype *invalidChars) const
+                                            const QString &text, qsizetype &invalidChars) const
 {
-    qsizetype invalid = 0;
-    CharVec bytes = encodeTextIn(other, otherCodec, bigEndianUnitsOf(other), text, invalid);
-    if (invalidChars)
-        *invalidChars = invalid;
-    return bytes;
+    invalidChars = 0;
+    return encodeTextIn(other, otherCodec, bigEndianUnitsOf(other), text, invalidChars);
 }
 
 CharVec AbstractDataContainer::encodingBomBytes(EncodingType type)
@@ -590,6 +593,40 @@ QString AbstractDataContainer::comparablePath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+bool AbstractDataContainer::openForReading(QFile &file, const QString &path,
+                                           QIODevice::OpenMode extraMode, QString &reason) const
+{
+    QString detail;
+    switch (PlatformRegularFile::openForReading(file, path, extraMode, &detail)) {
+    case PlatformRegularFile::Opened::Open:
+        return true;
+    case PlatformRegularFile::Opened::NotRegular:
+        reason = AbstractDataContainer::tr("The file could not be opened: %1")
+                     .arg(PlatformRegularFile::notRegularFileText(path));
+        return false;
+    case PlatformRegularFile::Opened::Missing:
+    case PlatformRegularFile::Opened::Failed:
+        break;
+    }
+    reason = AbstractDataContainer::tr("The file could not be opened: %1")
+                 .arg(stripFilePathFromError(detail, AbstractDataContainer::tr("unknown reason")));
+    return false;
+}
+
+bool AbstractDataContainer::openForWriting(QSaveFile &file, const QString &path,
+                                           QString &reason) const
+{
+    QString detail;
+    if (PlatformRegularFile::openForWriting(file, path, &detail))
+        return true;
+    // A refused target is named: it is where the link leads, not the path the user saved to.
+    reason = PlatformRegularFile::writeTarget(path, nullptr).isEmpty()
+        ? detail
+        : stripFilePathFromError(
+            detail, AbstractDataContainer::tr("The file could not be opened for writing."));
+    return false;
+}
+
 QString AbstractDataContainer::partialSourceSaveText()
 {
     return AbstractDataContainer::tr(
@@ -612,13 +649,9 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         progressHandshake(progressMutex, progressCondition,
                           [&] { Q_EMIT startSaveProgressUpdateSignal(); });
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errorText = stripFilePathFromError(
-            file.errorString(),
-            AbstractDataContainer::tr("The file could not be opened for writing."));
+    QSaveFile file;
+    if (!openForWriting(file, path, errorText))
         return false;
-    }
     // errno is read right after the failing call: Qt gives no reason for a write that stopped
     // part way, as on a disk that filled up.
     auto writeFailed = [&](int errorNumber) {

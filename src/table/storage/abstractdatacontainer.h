@@ -3,6 +3,7 @@
 #include "core/charvec.h"
 #include "core/fileparams.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QIODevice;
+class QFile;
 class QSaveFile;
 class QTextCodec;
 
@@ -106,13 +108,14 @@ public:
     // Shared by every storage class.
     void rebuildEncodedSpecialChars();
     // Empty for an empty text and for an encoding without a codec (never UTF-8 in its place).
-    // invalidChars, when given, receives the number of characters the encoding cannot hold
-    // (the codec writes a substitute for each, mostly "?"; without a codec, every character).
-    CharVec encodeText(const QString &text, qsizetype *invalidChars = nullptr) const;
+    // invalidChars receives the number of characters the encoding cannot hold (the codec
+    // writes a substitute for each, mostly "?"; without a codec, every character): bytes with
+    // a count above 0 are not the text, and every caller must refuse them.
+    CharVec encodeText(const QString &text, qsizetype &invalidChars) const;
     // The same in another encoding with its codec, its code units ordered as this storage
     // would order them after switching to it (for a table about to change its encoding).
     CharVec encodeTextAs(EncodingType other, QTextCodec *otherCodec, const QString &text,
-                         qsizetype *invalidChars = nullptr) const;
+                         qsizetype &invalidChars) const;
     static CharVec encodingBomBytes(EncodingType type);
     static int matchBom(const char *data, qint64 size, EncodingType type);
     int skipBom(const CharVec &bytes, bool remember);
@@ -133,6 +136,13 @@ public:
                        const CharVec &cr, const CharVec &lf, const CharVec &rs,
                        const CharVec &quote, const CharVec &doubledQuote) const;
     QString stripFilePathFromError(const QString &detail, const QString &fallback) const;
+    // Every read of a table's file: only a regular file is opened, never waited on (a FIFO),
+    // and reason says why not in the storage's words.
+    bool openForReading(QFile &file, const QString &path, QIODevice::OpenMode extraMode,
+                        QString &reason) const;
+    // Every write of a table's file: through a link to the regular file it names, refused for
+    // a device, FIFO, socket or folder.
+    bool openForWriting(QSaveFile &file, const QString &path, QString &reason) const;
     // True when text can be written in the encoding and its bytes read back: the Unicode
     // forms, Latin-1, and every encoding this machine has a codec for.
     bool encodingUsable() const;

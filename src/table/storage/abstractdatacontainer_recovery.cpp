@@ -63,8 +63,9 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
 
     const int lines = transposed ? colCount() : rowCount();
     const int cells = transposed ? rowCount() : colCount();
-    const CharVec delimiter
-        = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(",")) : encodedDelimiterSave;
+    qsizetype unheld = 0;
+    const CharVec delimiter = encodedDelimiterSave.empty() ? encodeText(QStringLiteral(","), unheld)
+                                                           : encodedDelimiterSave;
     // As in a save, the lines are built on the pool and this thread writes them in order.
     int lastPercent = 0;
     SaveLineBlocks::run(

@@ -652,7 +652,8 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
     // Every row gets an entry in every column: a few very long rows among many short ones
     // can ask for far more than the file's size, so the size is checked before any of it.
     const QString refusal = LoadMemoryCheck::refusal(
-        widestRow, columns, rows, LoadMemoryCheck::indexBytes(rows, columns, sizeof(quint32)));
+        widestRow, columns, rows,
+        LoadMemoryCheck::indexBytes(rows, columns, LoadMemoryCheck::editIndexBytesPerCell));
     if (!refusal.isEmpty()) {
         result.outcome = CsvLoadRun::Outcome::Failed;
         result.error = refusal;

@@ -56,8 +56,9 @@ bool EditableDataContainer::fileBytes(FileBuffer &out) const
     const QString path = sourceFilePath();
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString reason;
+    if (!openForReading(file, path, {}, reason))
         return false;
     const qint64 size = file.size();
     if (size < 0)

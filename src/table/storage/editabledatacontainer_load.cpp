@@ -291,7 +291,8 @@ bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow
         rows = qint64(std::min<__int128>(std::max<__int128>(guess, rowsNow), rowCap));
     }
     const QString refusal = LoadMemoryCheck::refusal(
-        widest, cells, rows, LoadMemoryCheck::indexBytes(rows, cells, sizeof(quint32)));
+        widest, cells, rows,
+        LoadMemoryCheck::indexBytes(rows, cells, LoadMemoryCheck::editIndexBytesPerCell));
     if (!refusal.isEmpty()) {
         error = refusal;
         return false;
@@ -440,13 +441,6 @@ void EditableDataContainer::startLoadProgress(bool pause)
 
 namespace {
 
-QString openFailureText(const EditableDataContainer &container, const QFile &file)
-{
-    return AbstractDataContainer::tr("The file could not be opened: %1")
-        .arg(container.stripFilePathFromError(file.errorString(),
-                                              AbstractDataContainer::tr("unknown reason")));
-}
-
 template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &scanner, qint64 end)
 {
     CsvLoadRun::Outcome o = run.feed(scanner, end);
@@ -459,9 +453,10 @@ template<class Scanner> CsvLoadRun::Outcome parseAll(CsvLoadRun &run, Scanner &s
 
 bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
 {
-    QFile file(storedFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failLoad(openFailureText(*this, file));
+    QFile file;
+    QString reason;
+    if (!openForReading(file, storedFilePath, {}, reason))
+        return failLoad(reason);
     // Reset before anything else: a file that became empty must not keep the old table.
     reset();
     fileSize = file.size();
@@ -623,9 +618,10 @@ bool EditableDataContainer::loadWholeFile(WholeFileKind kind)
 bool EditableDataContainer::loadLongDelimiterStream()
 {
     reset();
-    QFile file(storedFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failLoad(openFailureText(*this, file));
+    QFile file;
+    QString reason;
+    if (!openForReading(file, storedFilePath, {}, reason))
+        return failLoad(reason);
     const bool ok = parseLongDelimiter(
         file.size(), [&file](char *data, qint64 length) { return file.read(data, length); },
         [&file] { return file.errorString(); }, true, longDelimiterChunkBytes, file.handle());

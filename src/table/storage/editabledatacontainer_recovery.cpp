@@ -522,9 +522,10 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
             QString path = source;
             if (!QFileInfo::exists(path) && QFileInfo::exists(filePath()))
                 path = filePath();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw RecoveryError(recoveryFileError(path, file.errorString()));
+            QFile file;
+            QString reason;
+            if (!openForReading(file, path, {}, reason))
+                throw RecoveryError(recoveryFileError(path, reason));
             QByteArray piece(pieceSize, Qt::Uninitialized);
             for (;;) {
                 const qint64 got = file.read(piece.data(), pieceSize);

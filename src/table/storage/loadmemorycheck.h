@@ -20,6 +20,10 @@ QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexB
 QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexBytes,
                 qint64 availableBytes);
 
+// What the Edit and Stream Edit index holds per cell of rows × widest cells (one 32-bit
+// offset); Read-Only measures a table of mostly filler the same way.
+constexpr qint64 editIndexBytesPerCell = qint64(sizeof(quint32));
+
 // Available memory in bytes now, -1 when the system cannot tell.
 qint64 availableBytes();
 

@@ -501,13 +501,11 @@ bool ReadOnlyDataContainer::runScan()
                             .arg(name.isEmpty() ? QString::number(encoding) : name));
     }
     if (!sourceFile || !sourceFile->isOpen()) {
-        auto file = std::make_unique<QFile>(storedFilePath);
+        auto file = std::make_unique<QFile>();
         sourcePath = storedFilePath;
-        if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return failLoad(
-                AbstractDataContainer::tr("The file could not be opened: %1")
-                    .arg(stripFilePathFromError(file->errorString(),
-                                                AbstractDataContainer::tr("unknown reason"))));
+        QString reason;
+        if (!openForReading(*file, storedFilePath, QIODevice::Unbuffered, reason))
+            return failLoad(reason);
         sourceFile = std::move(file);
         sourcePath = storedFilePath;
         sourceGeneration.fetch_add(1);
@@ -632,7 +630,19 @@ bool ReadOnlyDataContainer::checkpointsFit(qint64 rows, qint64 cols)
 {
     const qint64 bytes = LoadMemoryCheck::indexBytes(checkpointsFor(rows, cols, checkpointInterval),
                                                      1, qint64(sizeof(CellCheckpoint)));
-    const QString refusal = LoadMemoryCheck::refusal(widestScannedRow, cols, rows, bytes);
+    QString refusal = LoadMemoryCheck::refusal(widestScannedRow, cols, rows, bytes);
+    // Every cell of the file takes at least one code unit, so checkpoints beyond what its
+    // cells can ask for are filler of short rows: a small file with one very long row could
+    // otherwise take gigabytes that merely happen to be free. Such a table gets the refusal
+    // the other storages give it, with the size they would need.
+    const qint64 ownCells = std::max<qint64>(fileSize, 0) / std::max(codeUnitSize, 1) + 1;
+    const qint64 ownBytes
+        = LoadMemoryCheck::indexBytes(checkpointsFor(1, ownCells, checkpointInterval),
+                                      fillerCheckpointFactor, qint64(sizeof(CellCheckpoint)));
+    if (refusal.isEmpty() && bytes > ownBytes)
+        refusal = LoadMemoryCheck::refusal(
+            widestScannedRow, cols, rows,
+            LoadMemoryCheck::indexBytes(rows, cols, LoadMemoryCheck::editIndexBytesPerCell));
     return refusal.isEmpty() || failLoad(refusal);
 }
 

@@ -107,6 +107,9 @@ public:
     qint64 fileSize = 0;
     std::vector<CellCheckpoint> checkpoints;
     qint32 checkpointInterval = 25;
+    // How many times the checkpoints of the file's own cells the filler of short rows may add
+    // before the table is measured as the other storages measure it.
+    static constexpr qint64 fillerCheckpointFactor = 4;
     // The first row of the most cells that the counting pass met (0-based).
     qint64 widestScannedRow = 0;
     qint32 loadedRows = 0;

@@ -312,8 +312,7 @@ bool StreamEditDataContainer::openSource(const QString &path)
     streamSourcePath = path;
     sourceStale = false;
     reopenBlocked = false;
-    sourceFile.setFileName(path);
-    if (path.isEmpty() || !sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!openForReading(sourceFile, path, QIODevice::Unbuffered, sourceOpenError)) {
         streamSourcePath.clear();
         sourceFile.setFileName(QString());
         sourceSize = -1;
@@ -370,8 +369,8 @@ bool StreamEditDataContainer::reopenLocked() const
 {
     if (reopenBlocked || sourceStale || streamSourcePath.isEmpty())
         return false;
-    sourceFile.setFileName(streamSourcePath);
-    if (!sourceFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QString reason;
+    if (!openForReading(sourceFile, streamSourcePath, QIODevice::Unbuffered, reason)) {
         sourceFile.setFileName(QString());
         return false;
     }
@@ -568,13 +567,8 @@ bool StreamEditDataContainer::openForLoad()
     reset();
     lineEndingsSeen = 0;
     unusable.store(false);
-    if (!openSource(path)) {
-        QFile probe(path);
-        probe.open(QIODevice::ReadOnly);
-        return failLoad(AbstractDataContainer::tr("The file could not be opened: %1")
-                            .arg(stripFilePathFromError(
-                                probe.errorString(), AbstractDataContainer::tr("unknown reason"))));
-    }
+    if (!openSource(path))
+        return failLoad(sourceOpenError);
     fileSize = std::max<qint64>(sourceSize, 0);
     return true;
 }

@@ -113,6 +113,8 @@ public:
     bool isUnusable() const;
 
     QString streamSourcePath;
+    // Why the last openSource failed, in the storage's words.
+    QString sourceOpenError;
     QString switchFilePath;
     // The block a load reads at a time (the long-delimiter parse reads at most its own
     // chunk). Only tests lower it, to parse across many block ends.

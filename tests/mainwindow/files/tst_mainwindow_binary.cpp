@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "settings/settingtype.h"
+#include "support/specialfiles.h"
 #include "support/testfiles.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void sniff();
     void neverSniffed_data();
     void neverSniffed();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void zipNamedCsvStaysClosed_data();
     void zipNamedCsvStaysClosed();
     void importOffer_data();
@@ -114,6 +117,43 @@ void TestMainWindowBinary::neverSniffed()
     MainWindow window;
     QVERIFY(window.confirmOpenBinaryFile(path));
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
+}
+
+void TestMainWindowBinary::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("node");
+    QTest::newRow("fifo") << QStringLiteral("fifo.csv") << int(SpecialFile::Fifo);
+    // Names that are never sniffed are still looked at for their kind.
+    QTest::newRow("fifo named as gzip") << QStringLiteral("fifo.csv.gz") << int(SpecialFile::Fifo);
+    QTest::newRow("fifo named as a workbook")
+        << QStringLiteral("fifo.xlsx") << int(SpecialFile::Fifo);
+    QTest::newRow("link to a fifo") << QStringLiteral("link.csv") << int(SpecialFile::LinkToFifo);
+    QTest::newRow("link to a device")
+        << QStringLiteral("zero.csv") << int(SpecialFile::LinkToDevice);
+    QTest::newRow("socket") << QStringLiteral("socket.csv") << int(SpecialFile::Socket);
+}
+
+// A FIFO handed to the window once froze it (and whatever its other tabs held): the open
+// waited for a writer on the GUI thread. Now each such path is refused with one message.
+void TestMainWindowBinary::specialFilesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(int, node);
+    const QString path = dir.filePath(name);
+    std::unique_ptr<QLocalServer> server;
+    QVERIFY(makeSpecialFile(SpecialFile(node), path, server));
+    const FifoWatch watch(path);
+    MsgBox::enableTestSeam({});
+    MainWindow window;
+
+    QVERIFY(!window.openFiles({ path }));
+    QVERIFY(!watch.released());
+    const QList<MsgBox::Request> requests = MsgBox::takeTestRequests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY2(requests.at(0).text.contains(QStringLiteral("is not a regular file.")),
+             qPrintable(requests.at(0).text));
+    QVERIFY(!window.findTableViewByFilePath(path));
 }
 
 void TestMainWindowBinary::zipNamedCsvStaysClosed_data()

@@ -2,6 +2,7 @@
 // encoding, byte-order marks, the line-ending record, byte searches and error texts.
 
 #include "core/utilities_fileparams.h"
+#include "support/heldtext.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <QDir>
@@ -179,7 +180,7 @@ void TestContainer::bigEndianMarkDecidesUtf16Order()
     QCOMPARE(c.encoding, int(UTF16));
     c.rebuildEncodedSpecialChars();
     QCOMPARE(hex(c.encodedQuote), QByteArray("00 22"));
-    QCOMPARE(hex(c.encodeText(QStringLiteral("A"))), QByteArray("00 41"));
+    QCOMPARE(hex(heldText(c, QStringLiteral("A"))), QByteArray("00 41"));
 
     QVERIFY(c.setEncoding(UTF32));
     c.setBom(false, {});
@@ -218,7 +219,7 @@ void TestContainer::encodeText()
     QFETCH(QByteArray, bytes);
     EditableDataContainer c;
     QVERIFY(c.setEncoding(EncodingType(encoding)));
-    QCOMPARE(hex(c.encodeText(text)), bytes);
+    QCOMPARE(hex(heldText(c, text)), bytes);
 }
 
 // Every encoding that a file can be set to resolves to a codec on this machine (the Unicode
@@ -241,7 +242,9 @@ void TestContainer::encodingWithoutCodec()
     EditableDataContainer c;
     QVERIFY(!c.setEncoding(NO_ENCODING));
     QVERIFY(!c.encodingUsable());
-    QVERIFY(c.encodeText(QStringLiteral("é")).empty());
+    qsizetype unheld = 0;
+    QVERIFY(c.encodeText(QStringLiteral("é"), unheld).empty());
+    QCOMPARE(unheld, 1);
     QVERIFY(c.encodedDelimiterOpen.empty());
     QVERIFY(c.setEncoding(UTF8));
     QCOMPARE(hex(c.encodedDelimiterOpen), QByteArray("2c"));

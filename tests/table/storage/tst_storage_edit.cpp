@@ -2,6 +2,7 @@
 // per-column statistics, row and column data and counts, copying the state to another
 // container, and the overlay journal that undo and redo close their batches with.
 
+#include "support/heldtext.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <QFile>
@@ -304,10 +305,10 @@ void TestStorageEdit::loadedReads()
     const QString delimiter
         = standard == ASCII_SEPARATED ? QStringLiteral("\x1f") : QStringLiteral(",");
     c.setDelimiters(delimiter, delimiter);
-    const CharVec file = c.encodeText(text);
+    const CharVec file = heldText(c, text);
     QVERIFY2(load(c, qb(file), encoding, standard, delimiter), qPrintable(c.loadErrorText));
     const int row = c.rowCount() - 1;
-    QCOMPARE(show(c.cellBytes(row, col)), show(c.encodeText(expected)));
+    QCOMPARE(show(c.cellBytes(row, col)), show(heldText(c, expected)));
     QCOMPARE(c.isCellNonEmpty(row, col), nonEmpty);
     QCOMPARE(c.rowLength(row), rowLength);
 }

@@ -14,6 +14,7 @@
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
+#include "support/storagekinds.h"
 #include "support/testfiles.h"
 
 #include <QSignalSpy>
@@ -25,35 +26,6 @@
 #include <new>
 
 namespace {
-
-enum class Kind { Edit, LongDelimiter, StreamEdit, ReadOnly };
-
-std::unique_ptr<AbstractDataContainer> makeContainer(Kind kind)
-{
-    switch (kind) {
-    case Kind::StreamEdit:
-        return std::make_unique<StreamEditDataContainer>();
-    case Kind::ReadOnly:
-        return std::make_unique<ReadOnlyDataContainer>();
-    case Kind::Edit:
-    case Kind::LongDelimiter:
-        break;
-    }
-    return std::make_unique<EditableDataContainer>();
-}
-
-QString delimiterOf(Kind kind)
-{
-    return kind == Kind::LongDelimiter ? QStringLiteral("::") : QStringLiteral(",");
-}
-
-void configure(AbstractDataContainer &c, const QString &path, Kind kind)
-{
-    c.setFilePath(path);
-    c.setDelimiters(delimiterOf(kind), delimiterOf(kind));
-    c.setEncoding(UTF8);
-    c.setParsingStandard(RFC_4180);
-}
 
 // rows rows of cols cells each, cell (r, c) holding "r.c".
 QByteArray grid(int rows, int cols, const QByteArray &delimiter)
@@ -119,6 +91,8 @@ private Q_SLOTS:
     void reservationFollowsCells();
     void raggedIndexRefused_data();
     void raggedIndexRefused();
+    void readOnlyMeasuresFillerAsEdit_data();
+    void readOnlyMeasuresFillerAsEdit();
     void outOfMemoryLoadGivesMemoryBack_data();
     void outOfMemoryLoadGivesMemoryBack();
     void streamEditReloadHoldsOneIndex();
@@ -259,6 +233,54 @@ void TestStorageMemory::raggedIndexRefused()
     QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
     QCOMPARE(c->rowCount(), 1001);
     QCOMPARE(c->colCount(), 2000);
+}
+
+void TestStorageMemory::readOnlyMeasuresFillerAsEdit_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QByteArray shortRows;
+    for (int r = 0; r < 1000; ++r)
+        shortRows += "x\n";
+    // 1001 × 2000 cells: checkpoints of about 1.3 MB fit in 4 MiB, an edit index of 8.0 MB
+    // does not. Nearly all of them are filler of a file of 6 kB.
+    const QString refusal = QStringLiteral(
+        "The file cannot be loaded: row 1001 has 2000 cells, and a table of 1001 × 2000 cells "
+        "needs about 8.0 MB of memory.");
+    QTest::newRow("ragged") << false << shortRows + row(2000) << refusal;
+    QTest::newRow("ragged, split scan") << true << shortRows + row(2000) << refusal;
+    // As many cells in a full table: the file holds each of them, so its checkpoints are all
+    // it needs.
+    QTest::newRow("full table of as many cells") << false << grid(1001, 2000, ",") << QString();
+}
+
+// Read-Only keeps a checkpoint per 25 cells, so a file of short rows and one long one would
+// take checkpoints for cells that are not in the file: such a table gets the refusal Edit and
+// Stream Edit give it, with the size they would need.
+void TestStorageMemory::readOnlyMeasuresFillerAsEdit()
+{
+    QFETCH(bool, split);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    if (split && ThreadPool::threadCount() < 2)
+        QSKIP("the split scan needs two threads");
+    const QString path = writeFileIn(dir, QStringLiteral("filler.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    const ChunkOverride chunks(split ? 512 : 0);
+    const MemoryOverride memory(4);
+    ReadOnlyDataContainer c;
+    configure(c, path, Kind::ReadOnly);
+    if (message.isEmpty()) {
+        QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+        QCOMPARE(c.rowCount(), 1001);
+        QCOMPARE(cell(c, 1000, 1999), QByteArray("1000.1999"));
+        return;
+    }
+    QVERIFY(!c.loadCSV());
+    QVERIFY2(c.loadErrorText.startsWith(message), qPrintable(c.loadErrorText));
+    QCOMPARE(c.rowCount(), 0);
 }
 
 void TestStorageMemory::outOfMemoryLoadGivesMemoryBack_data()

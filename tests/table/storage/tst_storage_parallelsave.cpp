@@ -5,6 +5,7 @@
 // lines the same way and is held to the same. Each table is random from a printed seed.
 
 #include "storage_roundtrip.h"
+#include "support/heldtext.h"
 #include "support/threadcounts.h"
 
 #include "core/utilities_fileparams.h"
@@ -80,7 +81,7 @@ bool prepare(AbstractDataContainer &storage, int kind, const QString &source,
             for (int n = int(random() % 4); n > 0; --n)
                 text += pieces[random() % pieces.size()];
             storage.setCellBytes(int(random() % rows), int(random() % cols),
-                                 storage.encodeText(text));
+                                 heldText(storage, text));
         }
         std::vector<int> order(std::size_t(storage.rowCount()));
         std::iota(order.begin(), order.end(), 0);

@@ -3,6 +3,7 @@
 
 #include "core/recoveryerror.h"
 #include "support/filesizelimit.h"
+#include "support/heldtext.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 
@@ -326,11 +327,11 @@ void TestStorageSave::quoting()
     configure(container, EncodingType(encoding), delimiter, ParsingStandard(standard), UNIX);
     Grid grid(1);
     for (const QString &cell : cells)
-        grid[0].push_back(container.encodeText(cell));
+        grid[0].push_back(heldText(container, cell));
     fill(container, grid);
     CharVec line;
     container.rowCsvBytes(line, 0, 2, {});
-    QCOMPARE(hex(line), hex(container.encodeText(expected)));
+    QCOMPARE(hex(line), hex(heldText(container, expected)));
 
     // The storage's own entry quotes the same way.
     CharVec open, delimiterBytes, cr, lf, rs, quote, doubledQuote;
@@ -367,7 +368,7 @@ void TestStorageSave::lineEndings()
     EditableDataContainer container;
     configure(container, EncodingType(encoding), QStringLiteral(","), RFC_4180,
               LineEndingType(lineEnding));
-    fill(container, Grid { { container.encodeText(QStringLiteral("A")) } });
+    fill(container, Grid { { heldText(container, QStringLiteral("A")) } });
     CharVec line;
     container.rowCsvBytes(line, 0, 2, {});
     QCOMPARE(hex(line), hex(bytesOf(expected)));
@@ -397,7 +398,7 @@ void TestStorageSave::trailingCells()
     container.setSaveWithTrailingDelimiters(trailing);
     Grid grid(2);
     for (const QString &cell : cells) {
-        grid[0].push_back(container.encodeText(cell));
+        grid[0].push_back(heldText(container, cell));
         grid[1].push_back(bytesOf("x"));
     }
     fill(container, grid);
@@ -535,7 +536,7 @@ void TestStorageSave::roundTrip()
         const int count = int(random.bounded(5));
         for (int i = 0; i < count; ++i)
             text += pieces[int(random.bounded(qsizetype(pieces.size())))];
-        return writer.encodeText(text);
+        return heldText(writer, text);
     };
     const int rows = 1 + int(random.bounded(40));
     const int cols = 1 + int(random.bounded(6));
@@ -633,7 +634,7 @@ void TestStorageSave::byteOrderMark()
         QVERIFY(container.loadCSV());
         QCOMPARE(container.rowCount(), 1);
     } else {
-        fill(container, Grid { { container.encodeText(QStringLiteral("A")) } });
+        fill(container, Grid { { heldText(container, QStringLiteral("A")) } });
     }
     container.writeBom = writeBom;
     const QString path = pathOf(QStringLiteral("out.csv"));
