@@ -144,7 +144,8 @@ struct Place
     std::size_t byte;
 };
 
-// A key as a partition holds it: its row, its size in units, and whether it is wide.
+// A key as a partition holds it: its row, its size in units, and whether it is wide. A cell
+// of 2^31 units would take 4 GiB as a QString, so the size leaves the top bit free.
 struct PlacedKey
 {
     quint32 row;
