@@ -1,8 +1,8 @@
 // The column comparison on two generated one-column tables of 5,000,000 rows that share half
 // their keys (fixed seed, shuffled, mixed case): the read of both columns on the GUI thread,
 // then the comparison itself as the compare window's worker runs it, with its progress
-// callback. The comparison is one thread's work; it is timed under the whole pool and under
-// one thread all the same.
+// callback. The comparison splits its rows over the pool; it is timed under the whole pool
+// and under one thread.
 // Usage: zbrx_bench_compare_engine [--rows N] [--repeats N]
 
 #include "benchsupport.h"
@@ -101,6 +101,8 @@ int main(int argc, char *argv[])
         CompareColumnsResult result;
         for (int run = 0; run < repeats; ++run) {
             CompareColumnsConfig request = config;
+            // The previous run's lists are let go of outside the timing.
+            result = CompareColumnsResult();
             QElapsedTimer timer;
             timer.start();
             CompareColumnsWorker::readSourceValues(request);

@@ -1,119 +1,74 @@
 #include "columntools/comparecolumnsworker.h"
 
-#include "core/parallelsort.h"
+#include "columntools/comparekeyindex.h"
+#include "columntools/foldedtextsort.h"
+#include "core/blockprogress.h"
 #include "core/reportprogress.h"
+#include "core/threadpool.h"
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/storage/cellspanreader.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 #include <algorithm>
-#include <atomic>
-#include <cmath>
-#include <cstdint>
-#include <exception>
-#include <string_view>
-#include <thread>
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int readReportRows = 512;
-constexpr int indexReportValues = 1024;
-constexpr std::uint64_t sortReportComparisons = 16384;
+constexpr std::size_t smallestGatherBlock = std::size_t(1) << 14;
 
-class CompareSortCanceledException : public std::exception
+// Fills the three lists with the first texts of their keys in row order, over the pool:
+// each block counts its rows of each list, then writes them where the blocks before it end.
+bool gatherLists(const CompareColumnsConfig &config, const CompareKeyIndex &index,
+                 CompareColumnsResult &result, BlockProgress &progress)
 {
-public:
-    const char *what() const noexcept override
-    {
-        return "Compare columns operation cancelled by user";
-    }
-};
+    const QString *valuesA = config.sourceA.values.constData();
+    const QString *valuesB = config.sourceB.values.constData();
+    const std::size_t countA = std::size_t(config.sourceA.values.size());
+    const std::size_t n = std::size_t(index.rowCount());
+    const quint8 *first = index.firstRows();
+    // The list of each CompareKeyIndex::Sides: A only, B only, both.
+    constexpr int listOf[4] = { -1, 0, 2, 1 };
+    QStringList *lists[3] = { &result.aOnly, &result.inBoth, &result.bOnly };
 
-// A text and, unless it holds surrogates, its case folding unit by unit: ordering two folded
-// texts by code unit is then exactly QString::compare with Qt::CaseInsensitive, which folds
-// both texts again at every comparison. Texts with surrogates are compared the slow way.
-struct SortEntry
-{
-    QString key;
-    QString value;
-    bool folded = false;
-};
-
-SortEntry sortEntry(QString &&value)
-{
-    SortEntry entry;
-    const char16_t *units = reinterpret_cast<const char16_t *>(value.utf16());
-    const qsizetype size = value.size();
-    bool changes = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (QChar::isSurrogate(units[i])) {
-            entry.value = std::move(value);
-            return entry;
+    const int blocks = ThreadPool::blockCount(n, smallestGatherBlock);
+    const auto blockStart = [&](int block) { return n * std::size_t(block) / std::size_t(blocks); };
+    std::vector<std::array<qsizetype, 3>> places(static_cast<std::size_t>(blocks));
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        std::array<qsizetype, 3> counts {};
+        for (std::size_t row = blockStart(block), end = blockStart(block + 1); row < end; ++row) {
+            if (first[row])
+                ++counts[std::size_t(listOf[first[row]])];
         }
-        changes = changes || QChar::toCaseFolded(char32_t(units[i])) != units[i];
+        places[std::size_t(block)] = counts;
+    });
+    for (std::size_t list = 0; list < 3; ++list) {
+        qsizetype placed = 0;
+        for (std::array<qsizetype, 3> &place : places)
+            placed += std::exchange(place[list], placed);
+        lists[list]->resize(placed);
     }
-    if (changes) {
-        entry.key.resize(size);
-        QChar *out = entry.key.data();
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = QChar(char16_t(QChar::toCaseFolded(char32_t(units[i]))));
-    } else {
-        entry.key = value;
-    }
-    entry.value = std::move(value);
-    entry.folded = true;
-    return entry;
-}
-
-bool caseInsensitiveLess(const SortEntry &left, const SortEntry &right)
-{
-    if (left.folded && right.folded) {
-        // Short texts, so an inlined unit by unit compare beats the library's vector one.
-        const std::u16string_view l(reinterpret_cast<const char16_t *>(left.key.utf16()),
-                                    std::size_t(left.key.size()));
-        const std::u16string_view r(reinterpret_cast<const char16_t *>(right.key.utf16()),
-                                    std::size_t(right.key.size()));
-        return l < r;
-    }
-    return QString::compare(left.value, right.value, Qt::CaseInsensitive) < 0;
-}
-
-// The text first found for a normalised key, and the sides it was found in. One table for
-// both sides: B's values are looked up once, where a table per side takes a second pass.
-struct ShownValue
-{
-    QString text;
-    bool inA = false;
-    bool inB = false;
-};
-using DisplayTable = QHash<QString, ShownValue>;
-
-// Indexes one side's values, reporting between from and to; false when cancelled.
-bool indexValues(const Worker::ProgressCallback &progress, const QStringList &values,
-                 const CompareColumnsConfig &config, bool sideA, DisplayTable &table, float from,
-                 float span)
-{
-    const qsizetype n = values.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString &value = values.at(i);
-        const QString key = config.normalized(value);
-        if (!key.isEmpty()) {
-            // One look-up: a shown text is never null, as its key is not empty.
-            ShownValue &shown = table[key];
-            if (shown.text.isNull())
-                shown.text = config.trimWhitespace ? value.trimmed() : value;
-            (sideA ? shown.inA : shown.inB) = true;
+    QString *out[3] = { result.aOnly.data(), result.inBoth.data(), result.bOnly.data() };
+    const bool trim = config.trimWhitespace;
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        BlockProgressBatch batch(progress);
+        std::array<qsizetype, 3> &place = places[std::size_t(block)];
+        for (std::size_t row = blockStart(block), end = blockStart(block + 1); row < end; ++row) {
+            if (first[row]) {
+                const std::size_t list = std::size_t(listOf[first[row]]);
+                const QString &value = row < countA ? valuesA[row] : valuesB[row - countA];
+                out[list][place[list]++] = trim ? value.trimmed() : value;
+            }
+            if (!batch.add())
+                return;
         }
-        if ((i % indexReportValues == 0 || i == n - 1)
-            && !reportProgress(progress,
-                               from + span * float(i + 1) / float(std::max<qsizetype>(n, 1))))
-            return false;
-    }
-    return true;
+        batch.flush();
+    });
+    return !progress.isStopped();
 }
 
 } // namespace
@@ -210,29 +165,17 @@ CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumn
         result.canceled = true;
         return result;
     }
-    DisplayTable shown;
-    shown.reserve(a.values.size() + b.values.size());
-    if (!indexValues(progress, a.values, config, true, shown, 0.8f, 0.12f)
-        || !indexValues(progress, b.values, config, false, shown, 0.92f, 0.04f)
-        || !reportProgress(progress, 0.96f)) {
+    CompareKeyIndex index;
+    BlockProgress indexing(progress, CompareKeyIndex::progressUnits(config), 0.8f, 0.94f);
+    if (!index.build(config, indexing)) {
         result.canceled = true;
         return result;
     }
-
-    qsizetype onlyA = 0;
-    qsizetype both = 0;
-    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-        onlyA += it->inA && !it->inB;
-        both += it->inA && it->inB;
+    BlockProgress gathering(progress, index.rowCount(), 0.94f, 0.96f);
+    if (!gatherLists(config, index, result, gathering) || !reportProgress(progress, 0.96f)) {
+        result.canceled = true;
+        return result;
     }
-    result.aOnly.reserve(onlyA);
-    result.inBoth.reserve(both);
-    result.bOnly.reserve(shown.size() - onlyA - both);
-    for (auto it = shown.begin(); it != shown.end(); ++it) {
-        QStringList &list = !it->inB ? result.aOnly : it->inA ? result.inBoth : result.bOnly;
-        list.append(std::move(it->text));
-    }
-    shown.clear();
     result.canceled = !sortWithProgress(progress, result.aOnly, 0.96f, 0.98f)
         || !sortWithProgress(progress, result.inBoth, 0.98f, 0.99f)
         || !sortWithProgress(progress, result.bOnly, 0.99f, 1.0f);
@@ -242,46 +185,8 @@ CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumn
 bool CompareColumnsWorker::sortWithProgress(const ProgressCallback &progress, QStringList &list,
                                             float from, float to)
 {
-    const qsizetype n = list.size();
-    if (n < 2)
+    if (list.size() < 2)
         return reportProgress(progress, to);
-    const double nd = double(n);
-    const auto estimate = std::uint64_t(std::max(1.0, nd * 1.4 * std::log2(nd + 1.0)));
-    std::vector<SortEntry> entries;
-    entries.reserve(std::size_t(n));
-    for (QString &value : list)
-        entries.push_back(sortEntry(std::move(value)));
-    // The runs are sorted and merged on the pool. Only the calling thread reports, as the
-    // callback is the caller's; the others stop once it has seen a cancel.
-    const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<std::uint64_t> count { 0 };
-    std::atomic<bool> stop { false };
-    const auto less = [&](const SortEntry &left, const SortEntry &right) {
-        // Counted per thread, so the threads do not contend for one counter at every call.
-        thread_local std::uint64_t threadCalls = 0;
-        if (++threadCalls % sortReportComparisons == 0) {
-            const std::uint64_t calls
-                = count.fetch_add(sortReportComparisons, std::memory_order_relaxed)
-                + sortReportComparisons;
-            if (stop.load(std::memory_order_relaxed))
-                throw CompareSortCanceledException();
-            if (progress && std::this_thread::get_id() == caller) {
-                const double done = std::min(1.0, double(calls) / double(estimate));
-                if (!reportProgress(progress, from + (to - from) * float(done))) {
-                    stop.store(true, std::memory_order_relaxed);
-                    throw CompareSortCanceledException();
-                }
-            }
-        }
-        return caseInsensitiveLess(left, right);
-    };
-    bool sorted = true;
-    try {
-        ParallelSort::stableSort(entries, 0, less);
-    } catch (const CompareSortCanceledException &) {
-        sorted = false;
-    }
-    for (qsizetype i = 0; i < n; ++i)
-        list[i] = std::move(entries[std::size_t(i)].value);
-    return sorted && reportProgress(progress, to);
+    BlockProgress sorting(progress, FoldedTextSort::progressUnits(list.size()), from, to);
+    return FoldedTextSort::sort(list, sorting) && reportProgress(progress, to);
 }

@@ -27,10 +27,12 @@ public:
     // between from and to; false when the callback asked to stop.
     static bool readColumnValues(const ProgressCallback &progress, const CompareColumnSource &side,
                                  QStringList &out, float from, float to);
+    // Each list holds the first text of its keys, sorted as sortWithProgress does, so texts
+    // equal but for case keep the order their keys were first seen in, A before B.
     static CompareColumnsResult computeComparison(const CompareColumnsConfig &config,
                                                   const ProgressCallback &progress);
-    // Case-insensitive ascending order, equal texts in no defined order; false when cancelled,
-    // the list then partly sorted.
+    // Case-insensitive ascending order, equal texts in the order they came in, over the pool;
+    // false when cancelled, the list then in no particular order.
     static bool sortWithProgress(const ProgressCallback &progress, QStringList &list, float from,
                                  float to);
 

@@ -1,10 +1,12 @@
 #include "core/blockprogress.h"
 
+#include "core/reportprogress.h"
 #include "core/worker.h"
 
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 BlockProgress::BlockProgress(Worker *worker, qint64 total, qint64 alreadyDone)
     : worker(worker)
@@ -13,13 +15,31 @@ BlockProgress::BlockProgress(Worker *worker, qint64 total, qint64 alreadyDone)
     , done(alreadyDone)
 { }
 
+BlockProgress::BlockProgress(std::function<bool(float)> progress, qint64 total, float from,
+                             float to)
+    : callback(std::move(progress))
+    , from(from)
+    , to(to)
+    , owner(QThread::currentThread())
+    , total(std::max<qint64>(1, total))
+    , done(0)
+{ }
+
 bool BlockProgress::advance(qint64 units)
 {
     const qint64 now = done.fetch_add(units) + units;
     if (stopped.load())
         return false;
-    if (!worker)
+    if (!worker) {
+        if (QThread::currentThread() != owner)
+            return true;
+        const float share = float(double(std::min(now, total)) / double(total));
+        if (!reportProgress(callback, std::min(to, from + (to - from) * share))) {
+            stopped.store(true);
+            return false;
+        }
         return true;
+    }
     if (worker->isCanceled()) {
         stopped.store(true);
         return false;

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 
 class QThread;
 class Worker;
@@ -14,6 +15,10 @@ class BlockProgress
 {
 public:
     BlockProgress(Worker *worker, qint64 total, qint64 alreadyDone = 0);
+    // For a job that only has a progress callback, which may not be called from another
+    // thread: the job's own thread hands it from + (to - from) * the finished share at every
+    // advance, and a false answer stops every thread.
+    BlockProgress(std::function<bool(float)> progress, qint64 total, float from, float to);
 
     // Adds units of finished work; false once the job is cancelled, on every thread.
     bool advance(qint64 units);
@@ -22,9 +27,41 @@ public:
     bool isStopped() const { return stopped.load(); }
 
 private:
-    Worker *worker;
+    Worker *worker = nullptr;
+    std::function<bool(float)> callback;
+    float from = 0.0f;
+    float to = 1.0f;
     QThread *owner;
     qint64 total;
     std::atomic<qint64> done;
     std::atomic_bool stopped { false };
+};
+
+// One thread's share of a BlockProgress, added a step at a time, so that the threads rarely
+// meet on its counter.
+class BlockProgressBatch
+{
+public:
+    explicit BlockProgressBatch(BlockProgress &progress, qint64 step = 4096)
+        : progress(progress)
+        , step(step)
+    { }
+
+    // False once the job stopped; it may have stopped a step earlier.
+    bool add(qint64 units = 1)
+    {
+        pending += units;
+        return pending < step || flush();
+    }
+    bool flush()
+    {
+        const qint64 units = pending;
+        pending = 0;
+        return progress.advance(units);
+    }
+
+private:
+    BlockProgress &progress;
+    qint64 step;
+    qint64 pending = 0;
 };
