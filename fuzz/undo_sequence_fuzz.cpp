@@ -4,8 +4,8 @@
 // tables the check expects; anything else is reported and aborts.
 
 #include "undo_sequence.h"
+#include "widgets_application.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -16,20 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
 
-// The table model's progress dialogs are widgets.
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "undo_sequence_fuzz";
-    static char *argv[] = { name, nullptr };
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *app = qobject_cast<QApplication *>(QCoreApplication::instance())
-        ? nullptr
-        : new QApplication(argc, argv);
-    return app ? *app : *qobject_cast<QApplication *>(QCoreApplication::instance());
-}
-
 // The steps a sequence of that many choices runs: a step takes up to four.
 constexpr std::size_t choicesPerStep = 3;
 constexpr int mostSteps = 40;
@@ -38,7 +24,7 @@ constexpr int mostSteps = 40;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    application();
+    FuzzApplication::widgets("undo_sequence_fuzz");
     static QTemporaryDir dir;
     if (!dir.isValid())
         std::abort();

@@ -76,7 +76,10 @@ bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
 
 void setPreferenceCell(TableModel &model, int row, int col, const QString &text)
 {
-    model.setData(model.index(row, col), text, Qt::EditRole);
+    // Preference files are written in UTF-8, and the table refuses a text its encoding cannot
+    // hold: an unpaired surrogate read from a UTF-16 file would drop the whole value silently.
+    // It is written as UTF-8 writes it, as reading such a file as UTF-8 would have shown it.
+    model.setData(model.index(row, col), QString::fromUtf8(text.toUtf8()), Qt::EditRole);
 }
 
 QString preferenceCellText(const TableModel &model, int row, int col)

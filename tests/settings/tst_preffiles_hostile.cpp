@@ -9,6 +9,7 @@
 #include "settings/preferencetable.h"
 #include "settings/settings.h"
 #include "settings/settingsfile.h"
+#include "table/model/tablemodel.h"
 
 #include "support/preferenceroot.h"
 #include "support/specialfiles.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void wideUnicodeFileKeepsUserValues_data();
     void wideUnicodeFileKeepsUserValues();
     void staleTemporariesAreRemoved();
+    void unpairedSurrogateKeepsTheValue();
 };
 
 // The start reads every preference file: one of them a FIFO or a device once stopped it.
@@ -235,6 +237,25 @@ void TestPrefFilesHostile::staleTemporariesAreRemoved()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(nodeKind(link), mode_t(S_IFLNK));
     QVERIFY(QFileInfo::exists(outside));
+}
+
+// A UTF-16 file can hold a half of a pair that UTF-8 cannot: the value is written as UTF-8 writes
+// it, not refused by the table and lost with the rest of the file reported as saved.
+void TestPrefFilesHostile::unpairedSurrogateKeepsTheValue()
+{
+    PreferenceRoot root;
+    QVERIFY(root.isValid());
+    const QString value = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    TableModel model(false);
+    setPreferenceRow(model, 0, { QStringLiteral("Stable ID"), QStringLiteral("User Value") });
+    setPreferenceRow(model, 1, { QStringLiteral("grid.font"), value });
+    const QString path = Utilities::settingsFilePath();
+    QString error;
+    QVERIFY2(savePreferenceTable(model, path, &error), qPrintable(error));
+    TableModel reread(false);
+    loadPreferenceTable(reread, path);
+    QCOMPARE(preferenceCellText(reread, 1, 0), QStringLiteral("grid.font"));
+    QCOMPARE(preferenceCellText(reread, 1, 1), QString::fromUtf8(value.toUtf8()));
 }
 
 QTEST_MAIN(TestPrefFilesHostile)
