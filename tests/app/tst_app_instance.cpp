@@ -172,7 +172,9 @@ void TestAppInstance::simultaneousHandOffsAreEachDeliveredOnce()
     const QString folder = dir->filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkdir(folder));
     QByteArray table;
-    for (int row = 0; row < 20000; ++row)
+    // Enough rows to keep the primary busy across hand-offs, few enough that under a sanitizer
+    // the sixteenth still arrives within a start's patience.
+    for (int row = 0; row < 4000; ++row)
         table += QByteArray::number(row) + ",some text,more text,1.5\n";
     constexpr int starts = 16;
     std::vector<Instance *> secondaries;
