@@ -119,9 +119,10 @@ void TestAppConfig::missingFileGivesTheDefaults()
 void TestAppConfig::olderCellEditorKeysAreReadAndWrittenUnderCurrentKeys()
 {
     QTemporaryDir dir;
-    writeIni(dir, { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
-                    { QStringLiteral("main/show_editor_pane"), true },
-                    { QStringLiteral("main/editor_pane_show_height"), 140 } });
+    writeIni(dir,
+             { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
+               { QStringLiteral("main/show_editor_pane"), true },
+               { QStringLiteral("main/editor_pane_show_height"), 140 } });
     const ApplicationChild::Result start
         = ApplicationChild::run(QStringLiteral("window"), dir.filePath(QStringLiteral("root")));
     QCOMPARE(start.exitCode, 0);
@@ -136,15 +137,18 @@ void TestAppConfig::olderCellEditorKeysAreReadAndWrittenUnderCurrentKeys()
 
     // Of two older names the newer one wins.
     QTemporaryDir both;
-    writeIni(both, { { QStringLiteral("main/editor_panel_show_height"), 90 },
-                     { QStringLiteral("main/editor_pane_show_height"), 140 } });
+    writeIni(both,
+             { { QStringLiteral("main/editor_panel_show_height"), 90 },
+               { QStringLiteral("main/editor_pane_show_height"), 140 } });
     QCOMPARE(readIni(both).config.cellEditorPanelShowHeight, 90);
 }
 
 void TestAppConfig::olderPageUnitsKey()
 {
     QTemporaryDir dir;
-    writeIni(dir, { { QStringLiteral("print/page_setup/margin_units"), QStringLiteral("Millimeters") } });
+    writeIni(
+        dir,
+        { { QStringLiteral("print/page_setup/margin_units"), QStringLiteral("Millimeters") } });
     QCOMPARE(readIni(dir).config.printOptions.pageUnits, QStringLiteral("Millimeters"));
     writeIni(dir, { { QStringLiteral("print/page_setup/page_units"), QStringLiteral("Points") } });
     QCOMPARE(readIni(dir).config.printOptions.pageUnits, QStringLiteral("Points"));
@@ -164,8 +168,9 @@ void TestAppConfig::longIgnoredVersionIsNotTaken()
     QFETCH(bool, taken);
     QTemporaryDir dir;
     const QString version(length, u'9');
-    writeIni(dir, { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
-                    { QStringLiteral("main/update_ignore_version"), version } });
+    writeIni(dir,
+             { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
+               { QStringLiteral("main/update_ignore_version"), version } });
     QCOMPARE(ApplicationChild::run(QStringLiteral("window"), dir.filePath(QStringLiteral("root")))
                  .exitCode,
              0);
@@ -178,9 +183,12 @@ void TestAppConfig::importDelimiterWords_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("delimiter");
-    QTest::newRow("tab") << "tab" << "\t";
-    QTest::newRow("(auto)") << "(auto)" << "";
-    QTest::newRow("semicolon") << ";" << ";";
+    QTest::newRow("tab") << "tab"
+                         << "\t";
+    QTest::newRow("(auto)") << "(auto)"
+                            << "";
+    QTest::newRow("semicolon") << ";"
+                               << ";";
 }
 
 void TestAppConfig::importDelimiterWords()
@@ -201,11 +209,14 @@ void TestAppConfig::importEnumNamesAndTheirNoMatchValues_data()
     QTest::addColumn<int>("lineEnding");
     QTest::addColumn<int>("encoding");
     QTest::addColumn<int>("parsing");
-    QTest::newRow("unix line ending") << "import/line_ending" << "Unix" << int(UNIX) << 0 << 0;
-    QTest::newRow("unknown line ending") << "import/line_ending" << "Sideways" << 5 << 0 << 0;
-    QTest::newRow("unknown encoding") << "import/encoding" << "Klingon-8" << 0 << 45 << 0;
-    QTest::newRow("unknown parsing standard")
-        << "import/parsing_standard" << "Freestyle" << 0 << 0 << 5;
+    QTest::newRow("unix line ending") << "import/line_ending"
+                                      << "Unix" << int(UNIX) << 0 << 0;
+    QTest::newRow("unknown line ending") << "import/line_ending"
+                                         << "Sideways" << 5 << 0 << 0;
+    QTest::newRow("unknown encoding") << "import/encoding"
+                                      << "Klingon-8" << 0 << 45 << 0;
+    QTest::newRow("unknown parsing standard") << "import/parsing_standard"
+                                              << "Freestyle" << 0 << 0 << 5;
 }
 
 void TestAppConfig::importEnumNamesAndTheirNoMatchValues()
@@ -239,8 +250,9 @@ void TestAppConfig::missingWindowStateOpensUnmaximised()
 void TestAppConfig::maximisedStateOpensMaximised()
 {
     QTemporaryDir dir;
-    writeIni(dir, { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
-                    { QStringLiteral("main/window_state"), 2 } });
+    writeIni(dir,
+             { { QStringLiteral("main/preference_file_version"), QStringLiteral("3.0.2") },
+               { QStringLiteral("main/window_state"), 2 } });
     QCOMPARE(readIni(dir).windowState, std::optional<int>(2));
     const ApplicationChild::Result start
         = ApplicationChild::run(QStringLiteral("window"), dir.filePath(QStringLiteral("root")));
@@ -322,8 +334,8 @@ void TestAppConfig::cutShortWriteKeepsTheFile()
     bool written = false;
     {
         FileSizeLimit limit(rlim_t(std::max<qint64>(qint64(full * share) - less, 0)));
-        if (!limit.isActive())
-            QSKIP("The file size limit cannot be set here.");
+        // Lowering the soft limit below the hard one is open to every user, root included.
+        QVERIFY(limit.isActive());
         written = ConfigIni::writeFile(iniPath(dir), QString(), config, &error);
     }
     QVERIFY(!written);

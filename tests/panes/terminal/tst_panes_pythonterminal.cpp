@@ -183,8 +183,10 @@ void TestPythonTerminal::init()
                                                        "missingInterpreter",
                                                        "contextMenuEntries",
                                                        "saveOutputFailure" };
-    if (interpreter().isEmpty() && !withoutInterpreter.contains(QTest::currentTestFunction()))
-        QSKIP("python3 is not installed: the cases that talk to an interpreter need it");
+    // scripts/deps.sh installs python3: without it these cases would pass unseen.
+    if (!withoutInterpreter.contains(QTest::currentTestFunction()))
+        QVERIFY2(!interpreter().isEmpty(),
+                 "python3 is not installed: the cases that talk to an interpreter need it");
 }
 
 void TestPythonTerminal::cleanup()
@@ -355,9 +357,8 @@ void TestPythonTerminal::ownExitShowsMessage()
     // replaces it, and only then is a line sure to reach the new interpreter.
     QSignalSpy changed(f.terminal.document(), &QTextDocument::contentsChanged);
     f.terminal.startProcess();
-    QVERIFY(f.waitFor([&] {
-        return !changed.isEmpty() && f.text().endsWith(QStringLiteral("1+1\n>>> "));
-    }));
+    QVERIFY(f.waitFor(
+        [&] { return !changed.isEmpty() && f.text().endsWith(QStringLiteral("1+1\n>>> ")); }));
     QVERIFY(f.submit(QStringLiteral("6*7")));
     QVERIFY(f.text().endsWith(QStringLiteral("6*7\n42\n>>> ")));
 }

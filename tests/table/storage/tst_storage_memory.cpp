@@ -16,6 +16,7 @@
 
 #include "support/storagekinds.h"
 #include "support/testfiles.h"
+#include "support/threadlimit.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -212,8 +213,7 @@ void TestStorageMemory::raggedIndexRefused()
     QFETCH(bool, split);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    if (split && ThreadPool::threadCount() < 2)
-        QSKIP("the split scan needs two threads");
+    const AtLeastThreads threads(split ? 2 : 1);
     const QString path = writeFileIn(dir, QStringLiteral("ragged.csv"), bytes);
     QVERIFY(!path.isEmpty());
     const ChunkOverride chunks(split ? 512 : 0);
@@ -264,8 +264,7 @@ void TestStorageMemory::readOnlyMeasuresFillerAsEdit()
     QFETCH(bool, split);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    if (split && ThreadPool::threadCount() < 2)
-        QSKIP("the split scan needs two threads");
+    const AtLeastThreads threads(split ? 2 : 1);
     const QString path = writeFileIn(dir, QStringLiteral("filler.csv"), bytes);
     QVERIFY(!path.isEmpty());
     const ChunkOverride chunks(split ? 512 : 0);
