@@ -238,7 +238,8 @@ void TestLauncherChains::withoutATableRangesAndNamesPass()
     user.steps = { answer(QStringLiteral("B2-")), answer(QStringLiteral("Country")) };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     const std::optional<Answers> answers
         = controller.run({ query(QStringLiteral("range"), ScriptedQueryInputType::Range),
                            query(QStringLiteral("name"), ScriptedQueryInputType::ColumnName) });
@@ -271,7 +272,8 @@ void TestLauncherChains::validatorRefusals()
     };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), validator, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     const std::optional<Answers> answers
         = controller.run({ query(QStringLiteral("size"), ScriptedQueryInputType::Integer) });
     QCOMPARE(asked, QStringList({ "size=2", "size=5" }));
@@ -303,7 +305,8 @@ void TestLauncherChains::validatorExceptions()
     };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), validator, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     QSignalSpy cancelled(&controller, &ScriptedLauncherController::queriesCancelledSignal);
     const std::optional<Answers> answers
         = controller.run({ query(QStringLiteral("a")), query(QStringLiteral("b")) });
@@ -345,7 +348,8 @@ void TestLauncherChains::branches()
     a.nextId = nextId;
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     const std::optional<Answers> answers
         = controller.run({ a, query(QStringLiteral("b")), query(QStringLiteral("c")) });
     QCOMPARE(user.prompts, prompts);
@@ -362,7 +366,8 @@ void TestLauncherChains::anUnknownBranchIdEndsWithoutAnswers()
     second.responseMap = { { "yes", "finsh" } };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     const std::optional<Answers> answers = controller.run(
         { query(QStringLiteral("count")), second, query(QStringLiteral("finish")) });
     QVERIFY(!answers);
@@ -403,7 +408,8 @@ void TestLauncherChains::escGivesNoAnswers()
     user.steps = { answer(QStringLiteral("1")), pressEsc };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     QSignalSpy cancelled(&controller, &ScriptedLauncherController::queriesCancelledSignal);
     QSignalSpy completed(&controller, &ScriptedLauncherController::queriesCompletedSignal);
     const std::optional<Answers> answers
@@ -421,7 +427,8 @@ void TestLauncherChains::theGuardDestroyedWhileWaiting()
     user.steps = { answer(QStringLiteral("1")), [guard](Launcher *) { delete guard; } };
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, guard,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     QSignalSpy cancelled(&controller, &ScriptedLauncherController::queriesCancelledSignal);
     const std::optional<Answers> answers
         = controller.run({ query(QStringLiteral("a")), query(QStringLiteral("b")) });
@@ -484,7 +491,8 @@ void TestLauncherChains::editorSelections()
     asked.selectionLength = length;
     ScriptedLauncherController controller(
         nullptr, nullptr, Settings(), {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     QVERIFY(!controller.run({ asked }));
     QCOMPARE(user.editorTexts, QStringList(QStringLiteral("abcd")));
     QCOMPARE(user.selectedTexts, QStringList(selected));
@@ -509,7 +517,8 @@ void TestLauncherChains::cellFeedbackAndHighlight()
     cell.useEntryFeedback = true;
     ScriptedLauncherController controller(
         nullptr, &table.view, settings, {}, nullptr,
-        [&user](Launcher *launcher) { user.present(launcher); }, [](PrevOptionWidget *) {});
+        [&user](Launcher *launcher) { user.present(launcher); },
+        [&user](PrevOptionWidget *breadcrumb) { user.breadcrumbs.push_back(breadcrumb); });
     QVERIFY(!controller.run({ cell }));
     QCOMPARE(feedback, QStringLiteral("Cell B3"));
     QCOMPARE(marked.size(), std::size_t(1));
