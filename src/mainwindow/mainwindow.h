@@ -2146,12 +2146,11 @@ private:
     // The source's table made active, or null when it has none or its column is outside it.
     TableView *compareActionTable(const CompareColumnSource &source);
     QPointer<CompareColumnsWindow> compareColumnsWindow;
-    QPointer<TableView> compareTableA;
-    QPointer<TableView> compareTableB;
-    // The sides' addresses, compared while a table is being destroyed: its guarded pointer
-    // cannot be read then, as that casts an object that is no longer a table.
-    const QObject *compareAddressA = nullptr;
-    const QObject *compareAddressB = nullptr;
+    // The sides' tables, guarded as plain objects: a side is matched by address while its table
+    // is being destroyed, and a guard typed as a table would then cast an object that is no
+    // longer one.
+    QPointer<QObject> compareTableA;
+    QPointer<QObject> compareTableB;
     int compareBaseUndoIndexA = 0;
     int compareBaseUndoIndexB = 0;
     QMetaObject::Connection compareConnectionA;

@@ -223,28 +223,7 @@ QString keySequenceToShortcutText(const QKeySequence &sequence)
 
 QKeySequence shortcutAlternativeSequence(const QString &alternative)
 {
-    const QString text = alternative.trimmed().toLower();
-    if (text.isEmpty())
-        return {};
-    const QStringList strokes = ShortcutStrokes::split(text);
-    if (strokes.size() > ShortcutStrokes::maxStrokes)
-        return {};
-    // A default QKeyCombination is Key_unknown, which QKeySequence would count as a stroke.
-    std::array<QKeyCombination, ShortcutStrokes::maxStrokes> combinations;
-    combinations.fill(QKeyCombination::fromCombined(0));
-    for (qsizetype i = 0; i < strokes.size(); ++i) {
-        if (strokes[i].isEmpty())
-            return {};
-        const QKeySequence one
-            = QKeySequence::fromString(strokes[i], QKeySequence::NativeText);
-        if (one.count() != 1)
-            return {};
-        const int key = one[0].key();
-        if (key == Qt::Key_unknown || key == 0 || ShortcutStrokes::isModifierKey(key))
-            return {};
-        combinations[size_t(i)] = one[0];
-    }
-    return QKeySequence(combinations[0], combinations[1], combinations[2], combinations[3]);
+    return ShortcutStrokes::read(alternative).sequence;
 }
 
 QString shortcutDisplayText(const QString &text)

@@ -5,6 +5,7 @@
 #include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/loadedtable.h"
 #include "settings/settingtype.h"
+#include "support/cancelonrequest.h"
 #include "support/contexttranslator.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -50,7 +50,6 @@ QByteArray rowsOf(const QByteArray &title, int rows, const QByteArray &field)
         csv += field + '\n';
     return csv;
 }
-
 
 const QStringList englishRowLabels { "Column Title",
                                      "Number of Fields",
@@ -268,27 +267,18 @@ void TestColumnAnalysisWidget::cancelKeepsPreviousCells()
     const QStringList before = columnTexts(panel, 0);
     QCOMPARE(before.mid(0, 2), QStringList({ "small", "2000" }));
 
-    // Cancelled as soon as the request is out, while the worker is still held back, so it
-    // cannot finish a column first however the threads are scheduled.
-    QSemaphore gate;
-    QMetaObject::invokeMethod(
-        panel.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
-    const auto cancel
-        = connect(&panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel,
-                  &ColumnAnalysisWidget::onProgressUpdateCanceled, Qt::DirectConnection);
-    const auto release = connect(
-        &panel, &ColumnAnalysisWidget::computeAnalysisSignal, &panel, [&gate] { gate.release(); },
-        Qt::DirectConnection);
-    panel.refreshColumns({ 1, 0 });
-    AnalysisTableModel *result = panel.resultTableModel();
-    QCOMPARE(headerLabels(panel, Qt::Horizontal), QStringList({ "1", "0" }));
-    QCOMPARE(columnTexts(panel, 0), before);
-    QCOMPARE(text(panel, 1, 1), QString());
-    QVERIFY(!result->data(result->index(1, 1), AnalysisTableModel::RecordRole).isValid());
+    {
+        const CancelOnRequest cancelled(&panel, panel.worker,
+                                        &ColumnAnalysisWidget::computeAnalysisSignal);
+        panel.refreshColumns({ 1, 0 });
+        AnalysisTableModel *result = panel.resultTableModel();
+        QCOMPARE(headerLabels(panel, Qt::Horizontal), QStringList({ "1", "0" }));
+        QCOMPARE(columnTexts(panel, 0), before);
+        QCOMPARE(text(panel, 1, 1), QString());
+        QVERIFY(!result->data(result->index(1, 1), AnalysisTableModel::RecordRole).isValid());
+    }
 
     // A later request runs normally.
-    disconnect(cancel);
-    disconnect(release);
     panel.onRefreshSameColsButtonClicked();
     QCOMPARE(columnTexts(panel, 1).mid(0, 2), QStringList({ "big", "2000" }));
 }

@@ -4,6 +4,7 @@
 #include "analysis/statistic.h"
 #include "analysis/statisticswidget.h"
 #include "analysis/statisticswidgetworker.h"
+#include "support/cancelonrequest.h"
 #include "support/contexttranslator.h"
 #include "support/tabledatafixture.h"
 #include "table/model/tablemodel.h"
@@ -11,7 +12,6 @@
 
 #include <QHeaderView>
 #include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -192,16 +192,8 @@ void TestStatisticsWidget::cancelKeepsPreviousNumbers()
     panel.refreshColumns({ 1 });
     QCOMPARE(columnTexts(panel, 0).mid(0, 3), QStringList({ "small", "3", "3" }));
 
-    // Cancelled as soon as the request is out, while the worker is still held back, so it
-    // cannot finish a column first however the threads are scheduled.
-    QSemaphore gate;
-    QMetaObject::invokeMethod(
-        panel.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
-    connect(&panel, &StatisticsWidget::computeStatisticsSignal, &panel,
-            &StatisticsWidget::onProgressUpdateCanceled, Qt::DirectConnection);
-    connect(
-        &panel, &StatisticsWidget::computeStatisticsSignal, &panel, [&gate] { gate.release(); },
-        Qt::DirectConnection);
+    const CancelOnRequest cancelled(&panel, panel.worker,
+                                    &StatisticsWidget::computeStatisticsSignal);
     panel.refreshColumns({ 1, 0 });
     AnalysisTableModel *result = panel.resultTableModel();
     QCOMPARE(result->columnCount(), 2);

@@ -3,6 +3,7 @@
 #include "analysis/uniquevalueswidget.h"
 #include "analysis/uniquevalueswidgetworker.h"
 #include "loadedtable.h"
+#include "support/cancelonrequest.h"
 #include "support/contexttranslator.h"
 #include "ui/togglebutton.h"
 
@@ -150,8 +151,7 @@ void TestUniqueValuesWidget::histogramIsNeverCopied()
     QVERIFY(result->flags(result->index(0, 2)) & Qt::ItemIsSelectable);
     panel.selectAll();
     panel.copySelection();
-    const QStringList lines
-        = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     for (const QString &line : lines)
         QCOMPARE(line.split(u'\t').size(), 3);
@@ -193,16 +193,8 @@ void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()
     panel.refreshColumns({ 0 });
     QCOMPARE(panel.resultTableModel()->rowCount(), 2);
 
-    // Cancelled as soon as the request is out, while the worker is still held back, so it
-    // cannot finish first however the threads are scheduled.
-    QSemaphore gate;
-    QMetaObject::invokeMethod(
-        panel.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
-    connect(&panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel,
-            &UniqueValuesWidget::onProgressUpdateCanceled, Qt::DirectConnection);
-    connect(
-        &panel, &UniqueValuesWidget::computeUniqueValuesSignal, &panel, [&gate] { gate.release(); },
-        Qt::DirectConnection);
+    const CancelOnRequest cancelled(&panel, panel.worker,
+                                    &UniqueValuesWidget::computeUniqueValuesSignal);
     panel.refreshColumns({ 1 });
     QCOMPARE(headerTexts(panel), QStringList({ "n", "Count", "Percent", "Histogram" }));
     QCOMPARE(panel.resultTableModel()->rowCount(), 0);

@@ -1,5 +1,6 @@
 #include "find/findreplacetextedit.h"
 #include "find/findreplacewidget.h"
+#include "support/firedspies.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -38,8 +39,7 @@ struct BarSpies
     // The action signals by name, the ones that fired.
     QStringList firedActions() const
     {
-        QStringList fired;
-        const std::pair<const char *, const QSignalSpy *> actions[] = {
+        return firedSpyNames({
             { "closeClicked", &closeClicked },
             { "findNext", &findNext },
             { "findPrev", &findPrev },
@@ -49,12 +49,7 @@ struct BarSpies
             { "replaceAll", &replaceAll },
             { "findAllFiles", &findAllFiles },
             { "replaceAllFiles", &replaceAllFiles },
-        };
-        for (const auto &[name, spy] : actions) {
-            for (int i = 0; i < spy->count(); ++i)
-                fired.append(QLatin1String(name));
-        }
-        return fired;
+        });
     }
 
     static FindReplaceQuery lastQuery(const QSignalSpy &spy)

@@ -1,5 +1,6 @@
 #include "core/utilities_fonts.h"
 #include "support/contexttranslator.h"
+#include "support/firedspies.h"
 #include "texteditor/pluginfindreplacewidget.h"
 #include "ui/closebutton.h"
 
@@ -34,8 +35,7 @@ struct BarSpies
     // Every signal by name, as often as it fired.
     QStringList fired() const
     {
-        QStringList names;
-        const std::pair<const char *, const QSignalSpy *> spies[] = {
+        return firedSpyNames({
             { "closed", &closed },
             { "closeClicked", &closeClicked },
             { "findNext", &findNext },
@@ -45,12 +45,7 @@ struct BarSpies
             { "replacePrev", &replacePrev },
             { "replaceAll", &replaceAll },
             { "queryChanged", &queryChanged },
-        };
-        for (const auto &[name, spy] : spies) {
-            for (int i = 0; i < spy->count(); ++i)
-                names.append(QLatin1String(name));
-        }
-        return names;
+        });
     }
 
     static PluginFindQuery last(const QSignalSpy &spy)

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void singleColumn();
     void columnList_data();
     void columnList();
+    void peopleColumnList_data();
+    void peopleColumnList();
     void rangeList_data();
     void rangeList();
     void numberedLabelWithCommaDecimalFormat();
@@ -65,6 +67,10 @@ private Q_SLOTS:
 private:
     // Letters name columns from A with no offset; numbers count rows and columns from 1.
     void useVariant(bool letters);
+    static void addColumnListColumns();
+    // Reads the row's text as a column list over the table, or over no table where the row
+    // expects that none is active.
+    static void checkColumnList(const TableModel *table);
 
     std::unique_ptr<TableDataFixture> files;
     std::unique_ptr<TableModel> model;
@@ -134,6 +140,8 @@ void TestLauncherParse::singleCell_data()
     QTest::newRow("letters: row alone keeps the column") << true << "5" << 4 << 1 << "Cell B5" << "";
     QTest::newRow("letters: column alone keeps the row") << true << "d" << 2 << 3 << "Cell D3" << "";
     QTest::newRow("letters: main cell") << true << "M" << 2 << 1 << "Cell B3" << "";
+    QTest::newRow("letters: r before a row keeps the column") << true << "r7" << 6 << 1 << "Cell B7"
+                                                              << "";
     QTest::newRow("letters: quoted name with comma, row after")
         << true << "\"last, name\"5" << 4 << 1 << "Cell B5" << "";
     QTest::newRow("letters: row before a single-quoted name")
@@ -160,6 +168,8 @@ void TestLauncherParse::singleCell_data()
     QTest::newRow("letters: row infinity") << true << "RINF" << -1 << -1 << ""
                                            << "Enter one cell, not an infinity range.";
     QTest::newRow("letters: empty") << true << "  " << -1 << -1 << "" << "Enter a cell.";
+    QTest::newRow("letters: a range fails without a message") << true << "A1-B2" << -1 << -1 << ""
+                                                              << "";
     QTest::newRow("letters: the numbers reading is not tried")
         << true << "25 8" << -1 << -1 << ""
         << "Could not parse \"25 8\" as a cell, row, or column.";
@@ -183,6 +193,9 @@ void TestLauncherParse::singleCell_data()
                                          << "Row 10 is not valid.";
     QTest::newRow("numbers: hidden column") << false << "r2c7" << -1 << -1 << ""
                                             << "Column 7 is not valid.";
+    QTest::newRow("numbers: a bare pair naming the hidden column fails without a message")
+        << false << "5 7" << -1 << -1 << ""
+        << "";
     QTest::newRow("numbers: column zero is before the first") << false << "c0" << -1 << -1
                                                               << "" << "Column 0 is not valid.";
     QTest::newRow("numbers: infinity") << false << "inf" << -1 << -1 << ""
@@ -204,7 +217,7 @@ void TestLauncherParse::singleCell()
     const bool ok
         = parseLauncherSingleCellInput(text, model.get(), letters, row, col, feedback, error);
     QTEST(error, "error");
-    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(ok, row >= 0);
     QTEST(row, "row");
     QTEST(col, "col");
     QTEST(feedback, "feedback");
@@ -245,7 +258,11 @@ void TestLauncherParse::singleColumn_data()
                                             << "Column G is not valid.";
     QTest::newRow("letters: duplicate header") << true << "'DUP'" << INT_MIN << -1 << ""
                                                << "Column name \"DUP\" is duplicated.";
+    QTest::newRow("letters: unknown name") << true << "'nobody'" << INT_MIN << -1 << ""
+                                           << "Column name \"nobody\" was not found.";
     QTest::newRow("letters: empty") << true << "" << INT_MIN << -1 << "" << "Enter a column.";
+    QTest::newRow("letters: no table") << true << "A" << INT_MIN << -1 << ""
+                                       << "No table is active.";
     QTest::newRow("numbers: bare number") << false << "3" << 3 << 2 << "Column 3" << "";
     QTest::newRow("numbers: prefix") << false << "col2" << 2 << 1 << "Column 2" << "";
     QTest::newRow("numbers: quoted name") << false << "'last, name'" << 2 << 1 << "Column 2"
@@ -262,27 +279,35 @@ void TestLauncherParse::singleColumn()
 {
     QFETCH(bool, letters);
     QFETCH(QString, text);
+    QFETCH(QString, error);
     useVariant(letters);
+    const TableModel *table
+        = error == QStringLiteral("No table is active.") ? nullptr : model.get();
     int colUser = 99;
     int colVisible = 99;
     QString feedback = QStringLiteral("old");
-    QString error = QStringLiteral("old");
-    const bool ok = parseLauncherSingleColumnInput(text, model.get(), letters, colUser,
-                                                   colVisible, feedback, error);
-    QTEST(error, "error");
+    QString actualError = QStringLiteral("old");
+    const bool ok = parseLauncherSingleColumnInput(text, table, letters, colUser, colVisible,
+                                                   feedback, actualError);
+    QCOMPARE(actualError, error);
     QCOMPARE(ok, error.isEmpty());
     QTEST(colUser, "colUser");
     QTEST(colVisible, "colVisible");
     QTEST(feedback, "feedback");
 }
 
-void TestLauncherParse::columnList_data()
+void TestLauncherParse::addColumnListColumns()
 {
     QTest::addColumn<bool>("letters");
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::vector<int>>("cols");
     QTest::addColumn<QString>("feedback");
     QTest::addColumn<QString>("error");
+}
+
+void TestLauncherParse::columnList_data()
+{
+    addColumnListColumns();
 
     QTest::newRow("letters: span and single") << true << "A-C, E" << std::vector<int> { 0, 1, 2, 4 }
                                               << "Columns A-C, E" << "";
@@ -294,12 +319,25 @@ void TestLauncherParse::columnList_data()
         << true << "6" << std::vector<int> {} << "" << "Column 6 is not valid.";
     QTest::newRow("letters: empty item") << true << "A,,B" << std::vector<int> {} << ""
                                          << "There is an empty column between commas.";
+    QTest::newRow("letters: trailing comma") << true << "A," << std::vector<int> {} << ""
+                                             << "There is an empty column between commas.";
+    QTest::newRow("letters: open span fails without a message")
+        << true << "A-" << std::vector<int> {} << ""
+        << "";
     QTest::newRow("letters: open quote") << true << "'Name, A" << std::vector<int> {} << ""
                                          << "The quoted column name is incomplete.";
     QTest::newRow("letters: empty") << true << " " << std::vector<int> {} << ""
                                     << "Enter one or more columns.";
     QTest::newRow("numbers: span and single") << false << "1-3, 5" << std::vector<int> { 1, 2, 3, 5 }
                                               << "Columns 1-3, 5" << "";
+    QTest::newRow("numbers: leading comma") << false << ",1" << std::vector<int> {} << ""
+                                            << "There is an empty column between commas.";
+    QTest::newRow("numbers: blank-separated columns in typed order")
+        << false << "c5 c1 c3" << std::vector<int> { 5, 1, 3 } << "Columns 1, 3, 5"
+        << "";
+    QTest::newRow("numbers: unknown quoted name")
+        << false << "'nobody'" << std::vector<int> {} << ""
+        << "Column name \"nobody\" was not found.";
     QTest::newRow("numbers: names with commas")
         << false << "\"last, name\", 'Name'" << std::vector<int> { 2, 1 } << "Columns 1-2" << "";
     QTest::newRow("numbers: no table") << false << "1" << std::vector<int> {} << ""
@@ -309,18 +347,49 @@ void TestLauncherParse::columnList_data()
 void TestLauncherParse::columnList()
 {
     QFETCH(bool, letters);
+    useVariant(letters);
+    checkColumnList(model.get());
+}
+
+void TestLauncherParse::peopleColumnList_data()
+{
+    addColumnListColumns();
+
+    // Visible columns Name, O'Neil, "A,B" and Price; numbered columns count from 1, so 2 is the
+    // hidden one.
+    QTest::newRow("span takes the hidden column between its ends")
+        << false << "1-4" << std::vector<int> { 1, 2, 3, 4 } << "Columns 1-4"
+        << "";
+    QTest::newRow("name differing in case; the hidden twin is not looked at")
+        << false << "'Price' \"name\"" << std::vector<int> { 5, 1 } << "Columns 1, 5"
+        << "";
+    QTest::newRow("a column named twice stays twice")
+        << false << "'A,B', 'O''Neil', 'A,B'" << std::vector<int> { 4, 3, 4 } << "Columns 3-4"
+        << "";
+}
+
+void TestLauncherParse::peopleColumnList()
+{
+    QFETCH(bool, letters);
+    people->colNumberOffset = letters ? 0 : 1;
+    people->columnLetters = letters;
+    checkColumnList(people.get());
+}
+
+void TestLauncherParse::checkColumnList(const TableModel *table)
+{
+    QFETCH(bool, letters);
     QFETCH(QString, text);
     QFETCH(QString, error);
-    useVariant(letters);
-    const TableModel *table = error == QStringLiteral("No table is active.") ? nullptr
-                                                                             : model.get();
+    if (error == QStringLiteral("No table is active."))
+        table = nullptr;
     std::vector<int> cols { 42 };
     QString feedback = QStringLiteral("old");
     QString actualError;
     const bool ok
         = parseLauncherColumnListInput(text, table, letters, cols, feedback, actualError);
     QCOMPARE(actualError, error);
-    QCOMPARE(ok, error.isEmpty());
+    QCOMPARE(ok, !cols.empty());
     QTEST(cols, "cols");
     QTEST(feedback, "feedback");
 }

@@ -526,6 +526,9 @@ private Q_SLOTS:
         QTest::newRow("unknown key") << "ctrl+bogus" << QKeySequence();
         QTest::newRow("unknown key in a chord") << "ctrl+k, bogus" << QKeySequence();
         QTest::newRow("empty") << "" << QKeySequence();
+        QTest::newRow("plus key before a comma") << "+,b" << keys(Qt::Key_Plus, Qt::Key_B);
+        QTest::newRow("strokes after the plus key count against four")
+            << "+,a, b, c, d" << QKeySequence();
     }
 
     void readersAgree()

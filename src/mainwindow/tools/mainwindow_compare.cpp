@@ -172,13 +172,12 @@ TableView *MainWindow::getCompareColumnsTableView(const CompareColumnSource &sou
 
 void MainWindow::rememberCompareSource(bool isA, TableView *view)
 {
-    QPointer<TableView> &table = isA ? compareTableA : compareTableB;
+    QPointer<QObject> &table = isA ? compareTableA : compareTableB;
     QMetaObject::Connection &connection = isA ? compareConnectionA : compareConnectionB;
-    const QPointer<TableView> &other = isA ? compareTableB : compareTableA;
+    const QPointer<QObject> &other = isA ? compareTableB : compareTableA;
     disconnect(connection);
     connection = {};
     table = view;
-    (isA ? compareAddressA : compareAddressB) = view;
     const int index = view->undoHistory() ? view->undoHistory()->index() : 0;
     (isA ? compareBaseUndoIndexA : compareBaseUndoIndexB) = index;
     recordCompareUndoIndex(view, index);
@@ -455,18 +454,17 @@ void MainWindow::removeTableFromCompareColumns(TableView *view)
         return;
     // While a table's destruction is announced its guarded pointer already reads null, so a
     // side whose table is gone is dropped as well.
-    const auto dropSide = [view](QPointer<TableView> &table, const QObject *&address,
-                                 QMetaObject::Connection &connection, int &base) {
-        if (!table.isNull() && address != view)
-            return;
-        disconnect(connection);
-        connection = {};
-        table = nullptr;
-        address = nullptr;
-        base = 0;
-    };
-    dropSide(compareTableA, compareAddressA, compareConnectionA, compareBaseUndoIndexA);
-    dropSide(compareTableB, compareAddressB, compareConnectionB, compareBaseUndoIndexB);
+    const auto dropSide
+        = [view](QPointer<QObject> &table, QMetaObject::Connection &connection, int &base) {
+              if (!table.isNull() && table != view)
+                  return;
+              disconnect(connection);
+              connection = {};
+              table = nullptr;
+              base = 0;
+          };
+    dropSide(compareTableA, compareConnectionA, compareBaseUndoIndexA);
+    dropSide(compareTableB, compareConnectionB, compareBaseUndoIndexB);
     if (compareUndoIndexByTable.remove(view))
         disconnect(view, &QObject::destroyed, &compareTracker, nullptr);
     std::erase(compareChangeLog, view);
@@ -516,7 +514,8 @@ void MainWindow::onCompareColumnsUndoLastChange()
 void MainWindow::onCompareColumnsUndoAllChanges()
 {
     compareTrackingSuspended = true;
-    const auto restore = [this](TableView *view, int base) {
+    const auto restore = [this](QObject *side, int base) {
+        auto *view = qobject_cast<TableView *>(side);
         if (!view || !view->undoHistory())
             return;
         view->undoHistory()->setIndex(base);
@@ -541,8 +540,6 @@ void MainWindow::onCompareColumnsWindowClosed()
     compareConnectionB = {};
     compareTableA = nullptr;
     compareTableB = nullptr;
-    compareAddressA = nullptr;
-    compareAddressB = nullptr;
     compareBaseUndoIndexA = 0;
     compareBaseUndoIndexB = 0;
     // The tables' destruction no longer concerns the bookkeeping.
@@ -559,7 +556,8 @@ void MainWindow::updateCompareUndoButtons()
 {
     if (!compareColumnsWindow)
         return;
-    const auto moved = [](const QPointer<TableView> &view, int base) {
+    const auto moved = [](const QObject *side, int base) {
+        const auto *view = qobject_cast<const TableView *>(side);
         return view && view->undoHistory() && view->undoHistory()->index() != base;
     };
     compareColumnsWindow->setUndoLastChangeEnabled(!compareChangeLog.empty());

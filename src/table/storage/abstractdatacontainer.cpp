@@ -662,30 +662,10 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         return false;
     };
 
-    CharVec mark;
-    if (writeBom)
-        mark = encodingBomBytes(EncodingType(encoding));
-    // UTF16 and UTF32 name no byte order; the mark read from the file decided it, and the
-    // bytes are written in that order. Only a mark tells a reader that the units are
-    // big-endian, so those files always get theirs back.
-    if (encoding == UTF16 || encoding == UTF32) {
-        const bool bigEndian = bigEndianUnits();
-        if (writeBom || bigEndian)
-            mark = encodingBomBytes(encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
-                                                      : (bigEndian ? UTF32BE : UTF32LE));
-    }
+    const CharVec mark = saveBomBytes();
     if (!mark.empty() && file.write(mark.data(), qint64(mark.size())) != qint64(mark.size()))
         return writeFailed(errno);
-    // A first cell that begins with U+FEFF would be read back as the mark and lose it; written
-    // after a mark of its own, it is read back whole.
-    CharVec markOfText;
-    if (mark.empty()) {
-        const bool bigEndian = (encoding == UTF16 || encoding == UTF32) && bigEndianUnits();
-        const EncodingType unitOrder = encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
-            : encoding == UTF32                          ? (bigEndian ? UTF32BE : UTF32LE)
-                                                         : EncodingType(encoding);
-        markOfText = encodingBomBytes(unitOrder);
-    }
+    CharVec markOfText = mark.empty() ? leadingTextMarkBytes() : CharVec();
 
     const std::vector<int> leftOutRows = IndexSelection::sortedList(skipRows);
     const std::vector<int> leftOutCols = IndexSelection::sortedList(skipCols);
@@ -702,19 +682,14 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         count, leftOut,
         [&](CharVec &line, int index) { return lineWriter(line, index, otherLeftOut); },
         [&](const SaveLineBlocks::Block &block) {
-            if (!markOfText.empty()) {
-                const qint64 firstLine = block.ends.empty() ? 0 : block.ends.front();
-                const bool startsWithMark = firstLine >= qint64(markOfText.size())
-                    && std::equal(markOfText.begin(), markOfText.end(), block.bytes.begin());
-                if (startsWithMark
-                    && file.write(markOfText.data(), qint64(markOfText.size()))
-                        != qint64(markOfText.size())) {
-                    writeErrno = errno;
-                    writeOk = false;
-                    return false;
-                }
-                markOfText.clear();
+            if (startsWithLeadingTextMark(markOfText, block.ends, block.bytes)
+                && file.write(markOfText.data(), qint64(markOfText.size()))
+                    != qint64(markOfText.size())) {
+                writeErrno = errno;
+                writeOk = false;
+                return false;
             }
+            markOfText.clear();
             if (file.write(block.bytes.data(), qint64(block.bytes.size()))
                 != qint64(block.bytes.size())) {
                 writeErrno = errno;

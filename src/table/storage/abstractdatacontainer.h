@@ -179,6 +179,13 @@ public:
                   bool quoteAll) const;
     // The byte-order mark a written file starts with.
     CharVec saveBomBytes() const;
+    // Written without a mark, a file whose first cell begins with U+FEFF would be read back as
+    // starting with a mark and lose that character: such a file gets these bytes first.
+    CharVec leadingTextMarkBytes() const;
+    // Whether the first line of a block of written lines (ends as the block gives them) begins
+    // with mark.
+    static bool startsWithLeadingTextMark(const CharVec &mark, const std::vector<qint64> &ends,
+                                          const CharVec &bytes);
     // End of recovery state
 
     int fileHandlingMode = 4;

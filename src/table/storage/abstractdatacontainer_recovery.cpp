@@ -56,10 +56,30 @@ CharVec AbstractDataContainer::saveBomBytes() const
     return mark;
 }
 
+CharVec AbstractDataContainer::leadingTextMarkBytes() const
+{
+    const bool bigEndian = (encoding == UTF16 || encoding == UTF32) && bigEndianUnits();
+    const EncodingType unitOrder = encoding == UTF16 ? (bigEndian ? UTF16BE : UTF16LE)
+        : encoding == UTF32                          ? (bigEndian ? UTF32BE : UTF32LE)
+                                                     : EncodingType(encoding);
+    return encodingBomBytes(unitOrder);
+}
+
+bool AbstractDataContainer::startsWithLeadingTextMark(const CharVec &mark,
+                                                      const std::vector<qint64> &ends,
+                                                      const CharVec &bytes)
+{
+    const qint64 firstLine = ends.empty() ? 0 : ends.front();
+    return !mark.empty() && firstLine >= qint64(mark.size())
+        && std::equal(mark.begin(), mark.end(), bytes.begin());
+}
+
 void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
                                      const std::function<bool(int)> &progress, bool quoteAll) const
 {
-    writeChunked(device, saveBomBytes(), progress);
+    const CharVec mark = saveBomBytes();
+    writeChunked(device, mark, progress);
+    CharVec markOfText = mark.empty() ? leadingTextMarkBytes() : CharVec();
 
     const int lines = transposed ? colCount() : rowCount();
     const int cells = transposed ? rowCount() : colCount();
@@ -92,6 +112,9 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
             return true;
         },
         [&](const SaveLineBlocks::Block &block) {
+            if (startsWithLeadingTextMark(markOfText, block.ends, block.bytes))
+                writeChunked(device, markOfText, progress);
+            markOfText.clear();
             writeChunked(device, block.bytes, progress);
             for (const int index : block.lines) {
                 const int percent = int(qint64(index + 1) * 100 / lines);

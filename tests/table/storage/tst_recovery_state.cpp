@@ -233,6 +233,7 @@ private Q_SLOTS:
     void writeCsvQuoteAll();
     void writeCsvUnitAlignedQuotes();
     void writeCsvNormalFormAndCancel();
+    void writeCsvKeepsAFirstCellStartingWithAMark();
 
 private:
     ContainerFixture fixture;
@@ -938,6 +939,31 @@ void TestRecoveryState::writeCsvQuoteAll()
     EditableDataContainer empty;
     empty.writeBom = true;
     QCOMPARE(csvOf(empty, false, true), QByteArray("\xEF\xBB\xBF"));
+}
+
+void TestRecoveryState::writeCsvKeepsAFirstCellStartingWithAMark()
+{
+    // The first cell begins with U+FEFF: a file written without a mark of its own must not
+    // start with those bytes bare, or a reader takes them for the mark and the cell loses them.
+    EditableDataContainer c;
+    QVERIFY(fixture.load(c,
+                         "\xEF\xBB\xBF\xEF\xBB\xBF"
+                         "a,b\nc,d\n"));
+    QCOMPARE(c.cellBytes(0, 0), (CharVec { char(0xEF), char(0xBB), char(0xBF), 'a' }));
+    for (const bool bom : { false, true }) {
+        for (const bool quoteAll : { false, true }) {
+            c.writeBom = bom;
+            const QByteArray written = csvOf(c, false, quoteAll);
+            EditableDataContainer back;
+            QVERIFY(fixture.load(back, written));
+            QVERIFY2(back.cellBytes(0, 0) == c.cellBytes(0, 0), written.toHex(' ').constData());
+            QCOMPARE(back.cellBytes(1, 1), (CharVec { 'd' }));
+        }
+    }
+    EditableDataContainer plain;
+    QVERIFY(fixture.load(plain, "a,b\n"));
+    plain.writeBom = false;
+    QCOMPARE(csvOf(plain, false, false), QByteArray("a,b\n"));
 }
 
 void TestRecoveryState::writeCsvUnitAlignedQuotes()
