@@ -346,9 +346,9 @@ private:
     }
 
     // Russian or Greek bytes in another Cyrillic or Greek code page keep their letters but
-    // swap word.vowels for consonants: words then lose their word.vowels, are nearly all
-    // word.vowels, or put letters side by side that Russian seldom does. Words shorter than four
-    // letters (abbreviations such as "ООО") say nothing about their word.vowels.
+    // swap vowels for consonants: words then lose their vowels, are nearly all vowels, or put
+    // letters side by side that Russian seldom does. Words shorter than four letters
+    // (abbreviations such as "ООО") say nothing about their vowels.
     bool hasWordShape() const
     {
         if (word.uncommonRussianPairs >= 2 && 3 * word.uncommonRussianPairs > word.russianPairs)
@@ -373,7 +373,7 @@ private:
         case HalfwidthKanaScript:
             // Every byte from 0xA1 to 0xDF reads as one in Shift-JIS, and small Russian
             // letters in KOI8-R read as the kana from "ﾀ" on. Most Japanese words hold one of
-            // the kana before it: the word.vowels, the k and s rows, small kana or the long-vowel
+            // the kana before it: the vowels, the k and s rows, small kana or the long-vowel
             // mark.
             return word.halfwidthBeforeTa ? 3.0 : 1.0;
         case OtherScript:
