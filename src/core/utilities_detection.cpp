@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 #include <zlib.h>
@@ -346,9 +347,9 @@ private:
     }
 
     // Russian or Greek bytes in another Cyrillic or Greek code page keep their letters but
-    // swap word.vowels for consonants: words then lose their word.vowels, are nearly all
-    // word.vowels, or put letters side by side that Russian seldom does. Words shorter than four
-    // letters (abbreviations such as "ООО") say nothing about their word.vowels.
+    // swap vowels for consonants: words then lose their vowels, are nearly all vowels, or put
+    // letters side by side that Russian seldom does. Words shorter than four letters
+    // (abbreviations such as "ООО") say nothing about their vowels.
     bool hasWordShape() const
     {
         if (word.uncommonRussianPairs >= 2 && 3 * word.uncommonRussianPairs > word.russianPairs)
@@ -373,7 +374,7 @@ private:
         case HalfwidthKanaScript:
             // Every byte from 0xA1 to 0xDF reads as one in Shift-JIS, and small Russian
             // letters in KOI8-R read as the kana from "ﾀ" on. Most Japanese words hold one of
-            // the kana before it: the word.vowels, the k and s rows, small kana or the long-vowel
+            // the kana before it: the vowels, the k and s rows, small kana or the long-vowel
             // mark.
             return word.halfwidthBeforeTa ? 3.0 : 1.0;
         case OtherScript:
@@ -641,21 +642,33 @@ EncodingType detectFileEncoding(const QString &path)
     return detectEncoding(head, cut);
 }
 
+bool byteOrderMarkEncoding(QByteArrayView bytes, EncodingType &type)
+{
+    // The UTF-32 little-endian mark begins with UTF-16's, so the longer marks come first.
+    static const std::array<std::pair<QByteArrayView, EncodingType>, 5> marks { {
+        { QByteArrayView("\xEF\xBB\xBF", 3), UTF8 },
+        { QByteArrayView("\xFF\xFE\x00\x00", 4), UTF32LE },
+        { QByteArrayView("\x00\x00\xFE\xFF", 4), UTF32BE },
+        { QByteArrayView("\xFF\xFE", 2), UTF16LE },
+        { QByteArrayView("\xFE\xFF", 2), UTF16BE },
+    } };
+    for (const auto &[mark, encoding] : marks) {
+        if (startsWithBytes(bytes, mark)) {
+            type = encoding;
+            return true;
+        }
+    }
+    return false;
+}
+
 EncodingType detectEncoding(const QByteArray &bytes, bool sampleIsCut)
 {
     const qsizetype size = bytes.size();
     if (size == 0)
         return UTF8;
-    if (size >= 3 && startsWithBytes(bytes, "\xEF\xBB\xBF"))
-        return UTF8;
-    if (size >= 4 && startsWithBytes(bytes, QByteArrayView("\xFF\xFE\x00\x00", 4)))
-        return UTF32LE;
-    if (size >= 4 && startsWithBytes(bytes, QByteArrayView("\x00\x00\xFE\xFF", 4)))
-        return UTF32BE;
-    if (startsWithBytes(bytes, "\xFF\xFE"))
-        return UTF16LE;
-    if (startsWithBytes(bytes, "\xFE\xFF"))
-        return UTF16BE;
+    EncodingType marked = UTF8;
+    if (byteOrderMarkEncoding(bytes, marked))
+        return marked;
     if (bytes.contains("\x1B$") || bytes.contains("\x1B("))
         return ISO_2022_JP;
 

@@ -35,6 +35,9 @@ EncodingType guessLegacyEncoding(const QByteArray &bytes);
 double scoreDecodedText(EncodingType type, QByteArrayView bytes, QStringView text,
                         const QTextCodec::ConverterState &state);
 bool startsWithBytes(QByteArrayView bytes, QByteArrayView sequence);
+// The encoding the byte-order mark at the start of bytes names (its byte order too); false,
+// leaving type as it was, when they start with none.
+bool byteOrderMarkEncoding(QByteArrayView bytes, EncodingType &type);
 
 // Reads a gzip file's head through zlib as detectFileEncoding does.
 QString detectDelimiter(const QString &path);

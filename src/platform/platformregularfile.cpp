@@ -135,8 +135,10 @@ QString writeTarget(const QString &path, QString *error)
 bool openForWriting(QSaveFile &file, const QString &path, QString *error)
 {
     const QString target = writeTarget(path, error);
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        file.setFileName(QString());
         return false;
+    }
     file.setFileName(target);
     // Writing in place would truncate the old file before the new one is complete.
     file.setDirectWriteFallback(false);

@@ -25,7 +25,7 @@ Opened openForReading(QFile &file, const QString &path, QIODevice::OpenMode extr
 QString writeTarget(const QString &path, QString *error);
 
 // Opens an atomic save of path (through writeTarget) for writing; false and why when the
-// target is refused or cannot be created.
+// target is refused (file then has no name) or cannot be created (file names the target).
 bool openForWriting(QSaveFile &file, const QString &path, QString *error);
 
 // The refusal of a path that is not a regular file.

@@ -2,6 +2,7 @@
 
 #include "core/filedigest.h"
 #include "core/regularfileread.h"
+#include "core/utilities_detection.h"
 #include "core/utilities_folders.h"
 #include "platform/platformregularfile.h"
 #include "table/model/tablemodel.h"
@@ -35,20 +36,12 @@ QString tr(const char *text)
 // UTF-8 it has no header, and the next write would replace every user value by the defaults.
 EncodingType preferenceFileEncoding(const QString &path)
 {
+    // The byte order is the mark's, so the loader never has to guess it.
     QByteArray head;
-    if (readRegularFileHead(path, 4, head) != RegularFileRead::Read)
-        return UTF8;
-    // The UTF-32 little-endian mark begins with UTF-16's, so the longer marks come first; the
-    // byte order is the mark's, so the loader never has to guess it.
-    if (head.startsWith(QByteArray("\xFF\xFE\0\0", 4)))
-        return UTF32LE;
-    if (head.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
-        return UTF32BE;
-    if (head.startsWith("\xFF\xFE"))
-        return UTF16LE;
-    if (head.startsWith("\xFE\xFF"))
-        return UTF16BE;
-    return UTF8;
+    EncodingType marked = UTF8;
+    if (readRegularFileHead(path, 4, head) == RegularFileRead::Read)
+        Utilities::byteOrderMarkEncoding(head, marked);
+    return marked;
 }
 
 } // namespace

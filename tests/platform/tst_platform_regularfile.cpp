@@ -3,6 +3,7 @@
 
 #include "platform/platformregularfile.h"
 
+#include "support/folderlisting.h"
 #include "support/specialfiles.h"
 #include "support/testfiles.h"
 
@@ -104,13 +105,9 @@ void TestPlatformRegularFile::writingRefusesSpecialTargets()
     const QString path = dir.filePath(QStringLiteral("node"));
     std::unique_ptr<QLocalServer> server;
     QVERIFY(makeSpecialFile(kind, path, server));
-    const QString target = kind == SpecialFile::LinkToFifo ? path + QStringLiteral(".fifo") : path;
+    const QString target = specialFileNode(kind, path);
     const mode_t before = nodeKind(target);
-    const auto entries = [&dir] {
-        return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    };
-    const QStringList listed = entries();
+    const QStringList listed = folderListing(dir.path());
     const FifoWatch watch(target);
 
     QSaveFile file;
@@ -118,10 +115,11 @@ void TestPlatformRegularFile::writingRefusesSpecialTargets()
     QVERIFY(!PlatformRegularFile::openForWriting(file, path, &error));
     QVERIFY(!watch.released());
     QCOMPARE(error, QStringLiteral("\"%1\" is not a regular file.").arg(target));
+    QVERIFY(file.fileName().isEmpty());
     QCOMPARE(nodeKind(target), before);
     if (kind == SpecialFile::LinkToFifo)
         QCOMPARE(nodeKind(path), mode_t(S_IFLNK));
-    QCOMPARE(entries(), listed);
+    QCOMPARE(folderListing(dir.path()), listed);
 }
 
 // The settings of a user who keeps them elsewhere through a link stay there, and the link

@@ -138,7 +138,7 @@ void TestPrefFilesHostile::specialFileIsNotReplaced()
     const QString path = pathOf(file);
     std::unique_ptr<QLocalServer> server;
     QVERIFY(makeSpecialFile(node, path, server));
-    const QString target = node == SpecialFile::LinkToFifo ? path + QStringLiteral(".fifo") : path;
+    const QString target = specialFileNode(node, path);
     const mode_t before = nodeKind(target);
     const QStringList listing = root.listing();
     const FifoWatch watch(target);

@@ -50,6 +50,13 @@ inline mode_t nodeKind(const QString &path)
     return status.st_mode & S_IFMT;
 }
 
+// The node that makeSpecialFile puts at the end of path's link, where a write through path
+// would land: the FIFO a link leads to, or path itself.
+inline QString specialFileNode(SpecialFile kind, const QString &path)
+{
+    return kind == SpecialFile::LinkToFifo ? path + QStringLiteral(".fifo") : path;
+}
+
 // Makes path a node of the kind; a socket needs its server kept alive in holder. Writes are
 // only ever tried against nodes in the test's folder: /dev/zero is used for reads alone, so
 // a writer that failed to refuse could not replace a device of the machine.
@@ -61,7 +68,7 @@ inline bool makeSpecialFile(SpecialFile kind, const QString &path,
     case SpecialFile::Fifo:
         return ::mkfifo(name.constData(), 0600) == 0;
     case SpecialFile::LinkToFifo: {
-        const QString target = path + QStringLiteral(".fifo");
+        const QString target = specialFileNode(kind, path);
         return ::mkfifo(QFile::encodeName(target).constData(), 0600) == 0
             && QFile::link(target, path);
     }
@@ -75,17 +82,6 @@ inline bool makeSpecialFile(SpecialFile kind, const QString &path,
         return QFile::link(QStringLiteral("/dev/zero"), path);
     }
     return false;
-}
-
-// The kind of node path ends up at through its links.
-inline mode_t targetKind(const QString &path)
-{
-    struct stat status
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return 0;
-    return status.st_mode & S_IFMT;
 }
 
 // Keeps a FIFO from hanging the suite: if the test has not ended the watch within its

@@ -620,7 +620,7 @@ bool AbstractDataContainer::openForWriting(QSaveFile &file, const QString &path,
     if (PlatformRegularFile::openForWriting(file, path, &detail))
         return true;
     // A refused target is named: it is where the link leads, not the path the user saved to.
-    reason = PlatformRegularFile::writeTarget(path, nullptr).isEmpty()
+    reason = file.fileName().isEmpty()
         ? detail
         : stripFilePathFromError(
             detail, AbstractDataContainer::tr("The file could not be opened for writing."));

@@ -31,6 +31,7 @@ public:
     // other axis' filtered-out lines back as they were instead of filtering again: lines added
     // or edited under the filter since it ran stay shown, as they were before the removal.
     void keepFilteredOutAcross(const TableModel &model);
+    // Nothing when no filtered-out lines were kept.
     void restoreFilteredOutAcross(TableModel &model) const;
 
     qint64 storedDataSize() const;

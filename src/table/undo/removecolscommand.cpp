@@ -344,7 +344,7 @@ void RemoveColsCommand::undo()
     concealed.applyBefore(*model);
     if (many)
         model->updateProgress(1.0f);
-    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed, filterDropped);
+    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitColWidthsAll();

@@ -264,7 +264,7 @@ void RemoveRowsCommand::undo()
         return;
     }
     concealed.applyBefore(*model);
-    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed, filterDropped);
+    StructureUndo::restoreFiltersOnUndo(*model, filtersBefore, concealed);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     model->enforceAutoFitRowHeightsAll();

@@ -224,11 +224,10 @@ void finishRun(TableUndoCommand &command, bool undo)
 }
 
 void restoreFiltersOnUndo(TableModel &model, const std::vector<FilterData> &filters,
-                          const ConcealedLines &concealed, bool dropped)
+                          const ConcealedLines &concealed)
 {
     model.setFilters(filters, false, false);
-    if (dropped)
-        concealed.restoreFilteredOutAcross(model);
+    concealed.restoreFilteredOutAcross(model);
 }
 
 void finishRemovalRun(TableUndoCommand &command, Axis axis, const IntPairVec &selectionBlocks,

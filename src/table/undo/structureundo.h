@@ -81,9 +81,10 @@ bool rollbackFinds(TableUndoCommand &command, bool undo, bool firstRedoDone, boo
 void finishRun(TableUndoCommand &command, bool undo);
 
 // The undo of a removal: the filters as they were, without filtering again when the removal
-// dropped one (the lines it filtered anew on the other axis come back as they stood).
+// dropped one (the lines it filtered anew on the other axis, kept by concealed, come back as
+// they stood).
 void restoreFiltersOnUndo(TableModel &model, const std::vector<FilterData> &filters,
-                          const ConcealedLines &concealed, bool dropped);
+                          const ConcealedLines &concealed);
 
 // The end of a removal's finished redo: the selection after it (when the command changes the
 // selection), the concealed lines, the filters (applied again as a progress step of their own

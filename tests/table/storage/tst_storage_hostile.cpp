@@ -1,6 +1,7 @@
 // Tables whose file is not a regular file: every storage refuses to load a FIFO, a device, a
 // folder or a socket without waiting on it, and refuses to save over one, through a link or not.
 
+#include "support/folderlisting.h"
 #include "support/specialfiles.h"
 #include "support/storagekinds.h"
 #include "support/testfiles.h"
@@ -85,11 +86,9 @@ void TestStorageHostile::saveRefusesSpecialTargets()
     const QString path = dir.filePath(QStringLiteral("saved.csv"));
     std::unique_ptr<QLocalServer> server;
     QVERIFY(makeSpecialFile(node, path, server));
-    const QString target = node == SpecialFile::LinkToFifo ? path + QStringLiteral(".fifo") : path;
+    const QString target = specialFileNode(node, path);
     const mode_t before = nodeKind(target);
-    const QStringList entries
-        = QDir(dir.path())
-              .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList entries = folderListing(dir.path());
     const FifoWatch watch(target);
 
     QVERIFY(!c->saveAs(path, false, false, {}, {}));
@@ -97,9 +96,7 @@ void TestStorageHostile::saveRefusesSpecialTargets()
     QCOMPARE(c->errorText, QStringLiteral("\"%1\" is not a regular file.").arg(target));
     QCOMPARE(nodeKind(target), before);
     QCOMPARE(c->filePath(), source);
-    QCOMPARE(QDir(dir.path())
-                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             entries);
+    QCOMPARE(folderListing(dir.path()), entries);
 }
 
 void TestStorageHostile::saveThroughALinkKeepsTheLink()
