@@ -132,8 +132,6 @@ public:
 
     // Fills the configuration from "Zelbrix.ini", the panel flags also into the settings.
     void loadConfig(MainWindowConfig &config);
-    static void saveConfig(QSettings &ini, const QString &ignoreVersion,
-                           const MainWindowConfig &config);
     // Writes storedConfig to "Zelbrix.ini"; false, with the reason, when the old file stayed.
     bool writeConfigFile(QString *reason);
 

@@ -27,12 +27,6 @@ void Application::loadConfig(MainWindowConfig &windowConfig)
         storedWindowState = *stored.windowState;
 }
 
-void Application::saveConfig(QSettings &ini, const QString &ignoreVersion,
-                             const MainWindowConfig &windowConfig)
-{
-    ConfigIni::write(ini, ignoreVersion, windowConfig);
-}
-
 void Application::updateConfigFile(const MainWindowConfig &windowConfig)
 {
     storedConfig = windowConfig;

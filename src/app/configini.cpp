@@ -4,6 +4,7 @@
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
 #include "mainwindow/window/panelgeometry.h"
+#include "platform/platformregularfile.h"
 #include "settings/preferencetable.h"
 
 #include <QCoreApplication>
@@ -281,14 +282,20 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
 {
     const QString cutShort = tr("the file could not be written in full (the disk may be full)");
     QByteArray old;
-    if (QFile::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // Writing over a file that cannot be read would drop the keys it holds.
-            setError(error, file.errorString());
-            return false;
-        }
+    QFile file;
+    QString reason;
+    switch (PlatformRegularFile::openForReading(file, path, {}, &reason)) {
+    case PlatformRegularFile::Opened::Open:
         old = file.readAll();
+        file.close();
+        break;
+    case PlatformRegularFile::Opened::Missing:
+        break;
+    case PlatformRegularFile::Opened::NotRegular:
+    case PlatformRegularFile::Opened::Failed:
+        // Writing over a file that cannot be read would drop the keys it holds.
+        setError(error, reason);
+        return false;
     }
     // The staged copy starts as the old file, so that keys of other versions stay in it.
     QTemporaryFile staged(path + QStringLiteral(".XXXXXX"));
@@ -322,7 +329,7 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
         setError(error, cutShort);
         return false;
     }
-    QString reason;
+    reason.clear();
     if (!writeFileAtomically(path, bytes, &reason)) {
         setError(error, reason.isEmpty() ? cutShort : reason);
         return false;

@@ -95,14 +95,15 @@ void CommandTable::applyShortcutsTable(const TableModel &model)
         const QString text = map.value(command.stableId).trimmed();
         command.shortcut = command.defaultShortcut;
         command.userShortcutSet = !text.isEmpty();
-        if (text != noneWord)
-            warnAboutRefusedShortcut(model.filePath(), command.stableId, text);
-        if (text == noneWord)
+        if (text == noneWord) {
             command.shortcut.clear();
-        else if (!parseShortcutString(text).isEmpty())
-            command.shortcut = text;
-        else // an unusable text counts as none at all; the next write leaves the cell empty
-            command.userShortcutSet = false;
+        } else {
+            warnAboutRefusedShortcut(model.filePath(), command.stableId, text);
+            if (!parseShortcutString(text).isEmpty())
+                command.shortcut = text;
+            else // an unusable text counts as none at all; the next write leaves the cell empty
+                command.userShortcutSet = false;
+        }
         command.applyShortcutToAction();
     }
 }
@@ -131,15 +132,17 @@ void CommandTable::loadPluginShortcutsFile(const QString &owner)
     for (Command &command : commands) {
         if (!command.isFromPlugin(o))
             continue;
-        const QString text = map.value(byFileKey ? command.fileKey() : command.name);
-        if (text != noneWord)
-            warnAboutRefusedShortcut(path, byFileKey ? command.fileKey() : command.name, text);
-        if (text == noneWord)
+        const QString key = byFileKey ? command.fileKey() : command.name;
+        const QString text = map.value(key);
+        if (text == noneWord) {
             command.shortcut.clear();
-        else if (text.trimmed().isEmpty() || parseShortcutString(text).isEmpty())
-            command.shortcut = command.defaultShortcut;
-        else
-            command.shortcut = text;
+        } else {
+            warnAboutRefusedShortcut(path, key, text);
+            if (text.trimmed().isEmpty() || parseShortcutString(text).isEmpty())
+                command.shortcut = command.defaultShortcut;
+            else
+                command.shortcut = text;
+        }
         command.applyShortcutToAction();
     }
 }

@@ -26,7 +26,6 @@ namespace {
 constexpr int maxOptionListHeight = 420;
 constexpr int selectionDelayMs = 1000;
 constexpr int pageStep = 5;
-const char macroResponseHistory[] = "zbrx_macro_response_history";
 
 QFont launcherFont(int points)
 {
@@ -46,9 +45,9 @@ void appendMacroResponseHistory(QObject *object, const QString &answer)
 {
     if (!object)
         return;
-    QStringList history = object->property(macroResponseHistory).toStringList();
+    QStringList history = object->property(macroResponseHistoryProperty).toStringList();
     history.append(answer);
-    object->setProperty(macroResponseHistory, history);
+    object->setProperty(macroResponseHistoryProperty, history);
 }
 
 Launcher::Launcher(Settings settings, QWidget *parent)

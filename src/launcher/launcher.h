@@ -15,8 +15,11 @@ class QLineEdit;
 class QTimer;
 class QVBoxLayout;
 
-// Appends the answer to the object's "zbrx_macro_response_history", so that a recorded
-// command replays with the answers its prompts were given.
+// The property of a command's trigger or launcher that holds the answers its prompts were given,
+// so that a recorded command replays with them.
+inline constexpr char macroResponseHistoryProperty[] = "zbrx_macro_response_history";
+
+// Appends the answer to the object's macroResponseHistoryProperty.
 void appendMacroResponseHistory(QObject *object, const QString &answer);
 
 // The popup through which the program asks one question: the question, an optional

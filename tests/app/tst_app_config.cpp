@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <limits>
+#include <sys/stat.h>
 
 // "Zelbrix.ini": what a window gets from a missing, an older or an odd file, and what the end of
 // the program writes back.
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void writtenFileHoldsEveryKey();
     void cutShortWriteKeepsTheFile_data();
     void cutShortWriteKeepsTheFile();
+    void aFifoInPlaceOfTheFileIsRefused();
     void failedWriteKeepsTheFileAndWarns();
     void outOfRangeSizesAreBounded_data();
     void outOfRangeSizesAreBounded();
@@ -343,6 +345,22 @@ void TestAppConfig::cutShortWriteKeepsTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(QDir(QFileInfo(iniPath(dir)).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("Zelbrix.ini") });
+}
+
+void TestAppConfig::aFifoInPlaceOfTheFileIsRefused()
+{
+    // Reading the old keys must not wait for a writer that never comes, which at exit would
+    // hang the program.
+    QTemporaryDir dir;
+    const QString path = iniPath(dir);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString error;
+    QVERIFY(!ConfigIni::writeFile(path, QString(), MainWindowConfig(), &error));
+    QVERIFY2(!error.isEmpty(), "the refusal says why");
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList { QStringLiteral("Zelbrix.ini") });
 }
 

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/configini.h"
 #include "app/externalserver.h"
 #include "mainwindow/mainwindow.h"
 #include "support/applicationtestmain.h"
@@ -322,9 +323,12 @@ void TestAppUpdate::ignoreBoxWritesTheIgnoredVersion()
     QVERIFY(app().isConfigDirty());
     // What the exit writes.
     QTemporaryDir out;
-    QSettings ini(out.filePath(QStringLiteral("Zelbrix.ini")), QSettings::IniFormat);
-    Application::saveConfig(ini, app().updateIgnoreVersionText(), app().storedConfiguration());
-    ini.sync();
+    const QString path = out.filePath(QStringLiteral("Zelbrix.ini"));
+    QString reason;
+    QVERIFY2(ConfigIni::writeFile(path, app().updateIgnoreVersionText(),
+                                  app().storedConfiguration(), &reason),
+             qPrintable(reason));
+    const QSettings ini(path, QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("main/update_ignore_version")).toString(), stored);
 }
 

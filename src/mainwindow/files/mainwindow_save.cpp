@@ -337,12 +337,10 @@ Launcher *MainWindow::openSaveLauncher(const QString &prompt,
 {
     if (!activePane)
         return nullptr;
-    auto *launcher = newPromptLauncher(prompt);
     std::vector<OptionData> list;
     for (const auto &[text, response] : options)
         list.emplace_back(text, QString(), response);
-    launcher->setOptions(std::move(list));
-    launcher->reapplyHeight();
+    auto *launcher = newPromptLauncher(prompt, QString(), std::move(list));
     saveLauncher = launcher;
     // Compared, never dereferenced: the guarded pointer is already null while it is destroyed.
     connect(launcher, &QObject::destroyed, this, [this](QObject *gone) {

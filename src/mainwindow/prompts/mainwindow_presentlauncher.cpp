@@ -15,7 +15,6 @@
 namespace {
 
 const char macroCommandName[] = "zbrx_macro_command_name";
-const char macroResponseHistory[] = "zbrx_macro_response_history";
 
 // The name the answers of a prompt are recorded under: the opener's, or the script name of the
 // command whose action opened it.
@@ -73,8 +72,8 @@ void MainWindow::presentLauncher(Launcher *launcher)
     const QString name = macroNameOf(origin);
     if (isRecordableCommand(this, name)) {
         launcher->setProperty(macroCommandName, name);
-        launcher->setProperty(macroResponseHistory,
-                              origin->property(macroResponseHistory).toStringList());
+        launcher->setProperty(macroResponseHistoryProperty,
+                              origin->property(macroResponseHistoryProperty).toStringList());
     }
     if (launcherHostEditor && !launcherHostEditor->isVisible())
         launcherHostEditor = nullptr;

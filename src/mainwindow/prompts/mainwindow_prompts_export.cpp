@@ -61,7 +61,6 @@ void MainWindow::presentExportLauncher(const QString &question, std::vector<Opti
 {
     auto *launcher = newPromptLauncher(question, QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this, received);
-    launcher->reapplyHeight();
     presentLauncher(launcher);
 }
 

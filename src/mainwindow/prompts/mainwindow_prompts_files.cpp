@@ -114,7 +114,6 @@ bool MainWindow::onCloseFolderPrompt()
     auto *launcher = newPromptLauncher(tr("Close Folder:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onCloseFolderPromptResponseReceived);
-    launcher->reapplyHeight();
     presentLauncher(launcher);
     return true;
 }
@@ -143,7 +142,6 @@ bool MainWindow::onGoToFilePrompt()
     auto *launcher = newPromptLauncher(tr("Go to File:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onGoToFilePromptResponseReceived);
-    launcher->reapplyHeight();
     presentLauncher(launcher);
     return true;
 }
@@ -166,7 +164,6 @@ bool MainWindow::onOpenRecentFilePrompt()
     auto *launcher = newPromptLauncher(tr("Open Recent File:"), QString(), std::move(options));
     connect(launcher, &Launcher::launcherResponseSignal, this,
             &MainWindow::onOpenRecentFilePromptResponseReceived);
-    launcher->reapplyHeight();
     presentLauncher(launcher);
     return true;
 }

@@ -11,12 +11,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-
-const char macroResponseHistory[] = "zbrx_macro_response_history";
-
-} // namespace
-
 void MainWindow::addLauncherPrevOption(PrevOptionWidget *breadcrumb)
 {
     if (!breadcrumb)
@@ -114,7 +108,8 @@ QString MainWindow::launcherSelectOption(const QString &title, const QStringList
         loop.exec();
     finishLauncherWait();
     if (asking && launcher)
-        asking->setProperty(macroResponseHistory, launcher->property(macroResponseHistory));
+        asking->setProperty(macroResponseHistoryProperty,
+                            launcher->property(macroResponseHistoryProperty));
     return answer;
 }
 
