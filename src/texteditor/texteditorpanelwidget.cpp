@@ -117,8 +117,10 @@ void TextEditorPanelWidget::propagateSettings(const Settings &newSettings)
     if (&newSettings != &settings)
         settings = newSettings;
     updatePlacementButton();
-    if (sqlEditors.propagateSettings)
-        sqlEditors.propagateSettings(settings);
+    for (QWidget *editor : { sqlEditors.queryWidget, sqlEditors.filterWidget }) {
+        if (editor)
+            propagateSettingsByName(editor, settings);
+    }
     for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (entry.widget)
             applySettingsToPluginPage(entry.widget);
