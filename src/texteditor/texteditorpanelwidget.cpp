@@ -209,8 +209,10 @@ void TextEditorPanelWidget::setPanelPlacement(PanelPlacementType newPlacement)
 
 void TextEditorPanelWidget::tellEditorsDockedState()
 {
-    if (sqlEditors.setDockedPanelEdgeFlush)
-        sqlEditors.setDockedPanelEdgeFlush(isDocked());
+    for (AbstractTextEditorWidget *editor : { sqlEditors.queryWidget, sqlEditors.filterWidget }) {
+        if (editor)
+            editor->setDockedPanelEdgeFlush(isDocked());
+    }
     for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(entry.widget.data()))
             editor->setDockedPanelEdgeFlush(isDocked());
