@@ -1,11 +1,11 @@
 #include "plugins/plugincompatibility.h"
 
+#include "core/regularfileread.h"
 #include "core/utilities_appinfo.h"
 #include "platform/platformregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -180,24 +180,20 @@ int validatePlugin(int argc, char *argv[])
     }
     const QString library = QFileInfo(arguments.at(option + 1)).absoluteFilePath();
     const QDir libraryFolder = QFileInfo(library).absoluteDir();
-    QFile manifestFile;
-    QString reason;
     const QString manifestPath = libraryFolder.absoluteFilePath(QStringLiteral("../manifest.json"));
-    switch (PlatformRegularFile::openForReading(manifestFile, manifestPath, {}, &reason)) {
-    case PlatformRegularFile::Opened::Open:
+    QByteArray manifestBytes;
+    switch (readRegularFile(manifestPath, maxPluginManifestBytes, manifestBytes)) {
+    case RegularFileRead::Read:
         break;
-    case PlatformRegularFile::Opened::NotRegular:
-        err << reason << '\n';
+    case RegularFileRead::NotRegular:
+        err << PlatformRegularFile::notRegularFileText(manifestPath) << '\n';
         return 1;
-    case PlatformRegularFile::Opened::Missing:
-    case PlatformRegularFile::Opened::Failed:
-        err << "Missing plugin manifest" << '\n';
-        return 1;
-    }
-    // One byte past the bound tells a file that is too large without reading all of it.
-    const QByteArray manifestBytes = manifestFile.read(maxPluginManifestBytes + 1);
-    if (manifestBytes.size() > maxPluginManifestBytes) {
+    case RegularFileRead::TooLarge:
         err << "Plugin manifest is larger than 1 MiB" << '\n';
+        return 1;
+    case RegularFileRead::Missing:
+    case RegularFileRead::Failed:
+        err << "Missing plugin manifest" << '\n';
         return 1;
     }
     const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();

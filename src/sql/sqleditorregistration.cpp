@@ -22,18 +22,6 @@ void registerSqlEditors()
         // The panel may outlive an editor that someone deleted.
         const QPointer<SqlQueryEditorWidget> queryEditor = query;
         const QPointer<SqlFilterEditorWidget> filterEditor = filter;
-        editors.propagateSettings = [queryEditor, filterEditor](const Settings &newSettings) {
-            if (queryEditor)
-                queryEditor->propagateSettings(newSettings);
-            if (filterEditor)
-                filterEditor->propagateSettings(newSettings);
-        };
-        editors.setDockedPanelEdgeFlush = [queryEditor, filterEditor](bool docked) {
-            if (queryEditor)
-                queryEditor->setDockedPanelEdgeFlush(docked);
-            if (filterEditor)
-                filterEditor->setDockedPanelEdgeFlush(docked);
-        };
         editors.setActiveModel = [filterEditor](TableModel *model) {
             if (filterEditor)
                 filterEditor->setActiveModel(model);

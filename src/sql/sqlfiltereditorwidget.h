@@ -95,7 +95,7 @@ public:
     void detachTabsFromSavedPath(const QString &path);
 
     Q_INVOKABLE void propagateSettings(Settings settings);
-    void setDockedPanelEdgeFlush(bool flush);
+    void setDockedPanelEdgeFlush(bool flush) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showGoToLauncher() override;

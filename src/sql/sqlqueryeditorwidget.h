@@ -45,7 +45,7 @@ public:
     bool newQuery();
 
     Q_INVOKABLE void propagateSettings(Settings settings);
-    void setDockedPanelEdgeFlush(bool flush);
+    void setDockedPanelEdgeFlush(bool flush) override;
 
     const std::vector<QueryTab> &queryTabs() const { return tabs.records(); }
     int currentTabIndex() const { return tabs.current(); }

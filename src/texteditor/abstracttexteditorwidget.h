@@ -77,8 +77,8 @@ public:
     // being handled does not take it back.
     void focusEditor();
     // Whether the hosting panel sits flush against a window edge; the editor then needs no
-    // margin on that side.
-    void setDockedPanelEdgeFlush(bool flush);
+    // margin on that side. Subclasses with rows of their own along that edge extend it.
+    virtual void setDockedPanelEdgeFlush(bool flush);
 
     bool isSideBarVisible() const;
     void setSideBarVisible(bool visible, bool animated);

@@ -17,16 +17,13 @@ class TableModel;
 // The SQL editors derive from the text editors' base in a library above this one, so the
 // text-editor panel gets them from the factory that library registers. Each editor comes
 // twice: with its own type for the window's connections and as the widget the panel lays out.
-// The editors extend the base's settings and edge operations under the same names without
-// overriding them, so the panel drives both editors through the operations given here.
+// The editors' own tables and model go through the operations given here.
 struct SqlEditors
 {
     SqlQueryEditorWidget *queryEditor = nullptr;
     AbstractTextEditorWidget *queryWidget = nullptr;
     SqlFilterEditorWidget *filterEditor = nullptr;
     AbstractTextEditorWidget *filterWidget = nullptr;
-    std::function<void(const Settings &settings)> propagateSettings;
-    std::function<void(bool docked)> setDockedPanelEdgeFlush;
     std::function<void(TableModel *model)> setActiveModel;
     std::function<void(const std::vector<SqlQueryTable> &tables)> setQueryTables;
 };

@@ -117,8 +117,10 @@ void TextEditorPanelWidget::propagateSettings(const Settings &newSettings)
     if (&newSettings != &settings)
         settings = newSettings;
     updatePlacementButton();
-    if (sqlEditors.propagateSettings)
-        sqlEditors.propagateSettings(settings);
+    for (QWidget *editor : { sqlEditors.queryWidget, sqlEditors.filterWidget }) {
+        if (editor)
+            propagateSettingsByName(editor, settings);
+    }
     for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (entry.widget)
             applySettingsToPluginPage(entry.widget);
@@ -207,8 +209,10 @@ void TextEditorPanelWidget::setPanelPlacement(PanelPlacementType newPlacement)
 
 void TextEditorPanelWidget::tellEditorsDockedState()
 {
-    if (sqlEditors.setDockedPanelEdgeFlush)
-        sqlEditors.setDockedPanelEdgeFlush(isDocked());
+    for (AbstractTextEditorWidget *editor : { sqlEditors.queryWidget, sqlEditors.filterWidget }) {
+        if (editor)
+            editor->setDockedPanelEdgeFlush(isDocked());
+    }
     for (const PluginTextEditorEntry &entry : pluginEntries) {
         if (auto *editor = qobject_cast<AbstractTextEditorWidget *>(entry.widget.data()))
             editor->setDockedPanelEdgeFlush(isDocked());

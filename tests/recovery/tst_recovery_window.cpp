@@ -127,6 +127,16 @@ QStringList filesIn(const QString &folder, const QString &pattern)
 
 const QDateTime fixedTime(QDate(2025, 3, 14), QTime(9, 15, 2));
 
+// The button a confirmation offers for going ahead with the deletion or replacement.
+QAbstractButton *destructiveButton(const MsgBox &box)
+{
+    for (QAbstractButton *each : box.buttons()) {
+        if (box.buttonRole(each) == QMessageBox::DestructiveRole)
+            return each;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TestRecoveryWindow::init()
@@ -301,11 +311,9 @@ void TestRecoveryWindow::confirmationButtonText()
     QString confirmText;
     QString confirmStyle;
     MsgBox::enableScriptedAnswers({ { QMessageBox::Cancel, QString(), false } }, [&](MsgBox &box) {
-        for (QAbstractButton *each : box.buttons()) {
-            if (box.buttonRole(each) == QMessageBox::DestructiveRole) {
-                confirmText = each->text();
-                confirmStyle = each->styleSheet();
-            }
+        if (const QAbstractButton *confirm = destructiveButton(box)) {
+            confirmText = confirm->text();
+            confirmStyle = confirm->styleSheet();
         }
     });
     window->apply();
@@ -344,10 +352,8 @@ void TestRecoveryWindow::twoRecordsOfOneFileKeepTheSavedFile()
     QString confirmText;
     MsgBox::enableScriptedAnswers({ { QMessageBox::NoButton, QStringLiteral("Apply"), false } },
                                   [&](MsgBox &box) {
-                                      for (QAbstractButton *each : box.buttons()) {
-                                          if (box.buttonRole(each) == QMessageBox::DestructiveRole)
-                                              confirmText = each->text();
-                                      }
+                                      if (const QAbstractButton *confirm = destructiveButton(box))
+                                          confirmText = confirm->text();
                                   });
     window->apply();
     const QList<MsgBox::Request> asked = MsgBox::takeTestRequests();

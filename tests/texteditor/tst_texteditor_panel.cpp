@@ -15,6 +15,8 @@
 #include "ui/themecolors.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QTabBar>
@@ -189,6 +191,13 @@ protected:
 bool isDockedFlush(const QWidget *editor)
 {
     return editor->property("_zbx_dockedPanelEdgeFlush").toBool();
+}
+
+// The margin an SQL editor's name row keeps at the panel's edge: the editor's own row, which
+// the base's part of the docked state does not reach.
+int nameRowEdgeMargin(const QLineEdit *nameField)
+{
+    return nameField->parentWidget()->layout()->contentsMargins().right();
 }
 
 QImage iconImage(const QIcon &icon)
@@ -539,14 +548,22 @@ void TestTextEditorPanel::everyEditorLearnsTheDockedState()
     QVERIFY(panel->addPluginTextEditor(QStringLiteral("editor"), QStringLiteral("Editor"), plugin));
     const std::vector<QWidget *> editors { panel->sqlQueryEditor(), panel->sqlFilterEditor(),
                                            plugin };
+    const std::vector<QLineEdit *> nameFields { panel->sqlQueryEditor()->nameField(),
+                                                panel->sqlFilterEditor()->nameField() };
     for (QWidget *editor : editors)
         QVERIFY(isDockedFlush(editor));
+    for (QLineEdit *field : nameFields)
+        QCOMPARE(nameRowEdgeMargin(field), 0);
     panel->setPanelPlacement(SEPARATE);
     for (QWidget *editor : editors)
         QVERIFY(!isDockedFlush(editor));
+    for (QLineEdit *field : nameFields)
+        QCOMPARE(nameRowEdgeMargin(field), 8);
     panel->setPanelPlacement(UNDEFINED);
     for (QWidget *editor : editors)
         QVERIFY(isDockedFlush(editor));
+    for (QLineEdit *field : nameFields)
+        QCOMPARE(nameRowEdgeMargin(field), 0);
 }
 
 void TestTextEditorPanel::retranslationRenamesTheTabs_data()
