@@ -961,6 +961,7 @@ void TestRecoveryState::writeCsvKeepsAFirstCellStartingWithAMark()
         }
     }
     EditableDataContainer plain;
+    plain.setLineEnding(UNIX);
     QVERIFY(fixture.load(plain, "a,b\n"));
     plain.writeBom = false;
     QCOMPARE(csvOf(plain, false, false), QByteArray("a,b\n"));
