@@ -442,14 +442,35 @@ void Application::processArguments(const QStringList &arguments)
 void Application::onMessageReceived(quint32 instanceId, const QByteArray &message)
 {
     const HandoffRequest request = parseHandoffMessage(message);
-    if (request.setsWorkingDirectory)
-        workingFolder = request.workingDirectory;
     qCDebug(lcSingleInstance).noquote()
         << QStringLiteral("received arguments [%1] in %2 from instance %3")
-               .arg(request.arguments.join(QStringLiteral(", ")), workingFolder)
+               .arg(request.arguments.join(QStringLiteral(", ")),
+                    request.setsWorkingDirectory ? request.workingDirectory : workingFolder)
                .arg(instanceId);
+    // Opening a hand-off's files holds the event loop, and later starts wait on it for each
+    // acknowledgement of their protocol: applied one per turn, a start waits behind a few opens
+    // instead of every earlier one, and does not give up on a file that then opens.
+    pendingHandoffs.append(request);
+    if (!handoffScheduled) {
+        handoffScheduled = true;
+        QTimer::singleShot(0, this, &Application::applyNextHandoff);
+    }
+}
+
+void Application::applyNextHandoff()
+{
+    handoffScheduled = false;
+    if (pendingHandoffs.isEmpty())
+        return;
+    const HandoffRequest request = pendingHandoffs.takeFirst();
+    if (request.setsWorkingDirectory)
+        workingFolder = request.workingDirectory;
     if (request.newWindow)
         addMainWindow(QStringList());
     else
         processArguments(request.arguments);
+    if (!pendingHandoffs.isEmpty() && !handoffScheduled) {
+        handoffScheduled = true;
+        QTimer::singleShot(0, this, &Application::applyNextHandoff);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commandlinehandoff.h"
 #include "app/singleapplication.h"
 #include "commands/commandtable.h"
 #include "core/extensiondata.h"
@@ -69,6 +70,8 @@ public Q_SLOTS:
     void onMessageReceived(quint32 instanceId, const QByteArray &message);
 
 private:
+    void applyNextHandoff();
+
     // The window a frame holds; the frame owns it, so each frame names its window.
     static MainWindow *windowOf(const MainWindowWrapper *frame);
 
@@ -81,6 +84,9 @@ private:
     ExtensionDataVec fileExtensions;
     int storedWindowState = 0;
     QString workingFolder;
+    // Hand-offs received and not yet applied, oldest first.
+    QList<HandoffRequest> pendingHandoffs;
+    bool handoffScheduled = false;
     Theme theme;
 
     // Shell services: the command window and the file manager, the About window, and event

@@ -20,7 +20,7 @@ namespace {
 // patience; a try that ends early (a connection dropped by a primary that is restarting) is
 // followed by another, given at least the protocol's 100 ms.
 constexpr int handoffTryMs = 100;
-constexpr int handoffPatienceMs = 5000;
+constexpr int handoffPatienceMs = 10000;
 
 void writeError(const char *text)
 {

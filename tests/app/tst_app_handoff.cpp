@@ -416,11 +416,14 @@ void TestAppHandoff::receivedMessageOpens()
     QVERIFY(app->isPrimary());
     const qsizetype before = app->windows().size();
     app->onMessageReceived(1, message);
-    QCOMPARE(app->windows().size(), before + newWindows);
+    // A hand-off is applied on a later turn of the event loop.
+    QTRY_COMPARE(app->windows().size(), before + newWindows);
     if (!openedFile.isEmpty()) {
-        TableView *view = app->currentWindow()->activeTable();
-        QVERIFY(view);
-        QCOMPARE(view->tableModel()->filePath(), openedFile);
+        const auto openedPath = [app] {
+            const TableView *view = app->currentWindow()->activeTable();
+            return view ? view->tableModel()->filePath() : QString();
+        };
+        QTRY_COMPARE(openedPath(), openedFile);
         QCOMPARE(app->workingDirectory(), dir.path());
     }
 }

@@ -255,8 +255,8 @@ void TestAppInstance::stoppedPrimaryMakesTheHandOffFail()
     Instance *secondary = launch(QStringLiteral("root"), { QStringLiteral("c.csv") });
     QVERIFY(secondary->process.waitForFinished(60000));
     QCOMPARE(secondary->process.exitCode(), 1);
-    // It kept trying for the whole patience of five seconds.
-    QVERIFY2(timer.elapsed() >= 5000, QByteArray::number(timer.elapsed()).constData());
+    // It kept trying for the whole patience of ten seconds.
+    QVERIFY2(timer.elapsed() >= 10000, QByteArray::number(timer.elapsed()).constData());
     QVERIFY(
         waitForText(secondary, "Could not hand the command line to the running Zelbrix instance."));
     QVERIFY(!secondary->errors.contains(listening));
