@@ -11,6 +11,7 @@
 #include "sql/filters/saveditemstore.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "sql/sqlqueryexecutor.h"
+#include "table/storage/cellspanreader.h"
 #include "texteditor/codeeditor.h"
 #include "viewbenchtable.h"
 
@@ -67,19 +68,21 @@ int main(int argc, char **argv)
     const std::vector<SqlQueryTable> tables
         = SqlQueryExecutor::collectTables({ a.get(), b.get() }, a.get());
 
-    // What reading every cell costs, without the database.
+    // What reading every cell costs, without the database: the copy reads them as these views.
     QElapsedTimer readTimer;
     readTimer.start();
-    qsizetype characters = 0;
+    qsizetype bytes = 0;
     for (const TableView *view : { a.get(), b.get() }) {
         const TableModel *model = view->tableModel();
+        const TableData &data = model->tableData;
+        CellSpanReader reader(data.container);
         for (int row = model->headerRowBound(); row < model->getDataRowCount(); ++row) {
             for (int col = 0; col < model->getDataColCount(); ++col)
-                characters += model->tableData.getRawCellData(row, col).toString().size();
+                bytes += qsizetype(data.readRawCellSpan(row, col, reader).size());
         }
     }
-    std::printf("reading every cell of both tables, 1 thread: %.1f ms (%lld characters)\n",
-                double(readTimer.nsecsElapsed()) / 1e6, static_cast<long long>(characters));
+    std::printf("reading every cell of both tables, 1 thread: %.1f ms (%lld bytes)\n",
+                double(readTimer.nsecsElapsed()) / 1e6, static_cast<long long>(bytes));
 
     SqlQueryResult result;
     const double copy = bestOf(3, tables, QStringLiteral("SELECT 1"), result);
@@ -111,7 +114,8 @@ int main(int argc, char **argv)
         wide.back()->tableModel()->setNumHeaderRows(1);
         wideViews.push_back(wide.back().get());
     }
-    app.setProperty("zbrx_app_config_location", QDir(dir.path()).filePath(QStringLiteral("config")));
+    app.setProperty("zbrx_app_config_location",
+                    QDir(dir.path()).filePath(QStringLiteral("config")));
     SqlQueryEditorWidget editor(Settings(), {}, nullptr, nullptr, false);
     editor.show();
     QApplication::processEvents();

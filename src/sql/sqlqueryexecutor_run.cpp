@@ -12,8 +12,15 @@
 
 namespace {
 
-enum class ScanState { Normal, LineComment, BlockComment, SingleQuoted, DoubleQuoted, BackQuoted,
-                       Bracketed };
+enum class ScanState {
+    Normal,
+    LineComment,
+    BlockComment,
+    SingleQuoted,
+    DoubleQuoted,
+    BackQuoted,
+    Bracketed
+};
 
 QString &driverNameStorage()
 {
@@ -167,8 +174,8 @@ bool SqlQueryExecutor::execute(const std::vector<SqlQueryTable> &tables, const Q
         return false;
     }
 
-    const QString connection = QStringLiteral("zelbrix_sql_query_%1")
-                                   .arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString connection
+        = QStringLiteral("zelbrix_sql_query_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     SqlQueryResult filled;
     bool ok = false;
     {
@@ -256,58 +263,6 @@ bool SqlQueryExecutor::runStatement(QSqlDatabase &db, const std::vector<SqlQuery
     return true;
 }
 
-bool SqlQueryExecutor::loadTable(QSqlDatabase &db, const SqlQueryTable &table, QString &error)
-{
-    const TableModel *model = table.view ? table.view->tableModel() : nullptr;
-    if (!model)
-        return true;
-    const QStringList names = columnNames(model);
-    if (names.isEmpty()) {
-        error = tr("The table '%1' has no columns.").arg(table.displayName);
-        return false;
-    }
-    QStringList quotedNames;
-    QStringList definitions;
-    QStringList placeholders;
-    for (const QString &name : names) {
-        quotedNames.append(quoteIdentifier(name));
-        definitions.append(quotedNames.last() + QStringLiteral(" TEXT"));
-        placeholders.append(QStringLiteral("?"));
-    }
-    const QString tableName = quoteIdentifier(table.sqlName);
-    QSqlQuery create(db);
-    if (!create.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                         .arg(tableName, definitions.join(QStringLiteral(", "))))) {
-        error = create.lastError().text();
-        return false;
-    }
-    const int firstRow = model->headerRowBound();
-    const int rowCount = model->getDataRowCount();
-    if (firstRow >= rowCount)
-        return true;
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tableName, quotedNames.join(QStringLiteral(", ")),
-                                 placeholders.join(QStringLiteral(", "))))) {
-        error = insert.lastError().text();
-        return false;
-    }
-    const int columnCount = int(names.size());
-    // A null text binds as SQL NULL, so an empty cell matches IS NULL and not ''.
-    const QVariant nullText { QMetaType(QMetaType::QString) };
-    for (int row = firstRow; row < rowCount; ++row) {
-        for (int col = 0; col < columnCount; ++col) {
-            const QString text = model->tableData.getRawCellData(row, col).toString();
-            insert.bindValue(col, text.isEmpty() ? nullText : QVariant(text), QSql::In);
-        }
-        if (!insert.exec()) {
-            error = insert.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
 bool SqlQueryExecutor::createAliasViews(QSqlDatabase &db, const std::vector<SqlQueryTable> &tables,
                                         QString &error)
 {
@@ -315,9 +270,9 @@ bool SqlQueryExecutor::createAliasViews(QSqlDatabase &db, const std::vector<SqlQ
         if (!table.isAlias)
             continue;
         QSqlQuery create(db);
-        if (!create.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2")
-                             .arg(quoteIdentifier(table.sqlName),
-                                  quoteIdentifier(table.aliasTarget)))) {
+        if (!create.exec(
+                QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2")
+                    .arg(quoteIdentifier(table.sqlName), quoteIdentifier(table.aliasTarget)))) {
             error = create.lastError().text();
             return false;
         }

@@ -18,8 +18,10 @@ class QueryTables
 public:
     bool isValid() const { return dir.isValid(); }
 
-    // Loads the bytes as a file of that name; the first headerRows rows are the header rows.
-    TableView *load(const QString &name, const QByteArray &bytes, int headerRows = 1)
+    // Loads the bytes as a file of that name in that storage and encoding; the first headerRows
+    // rows are the header rows.
+    TableView *load(const QString &name, const QByteArray &bytes, int headerRows = 1,
+                    FileHandlingModeType mode = EDIT, EncodingType encoding = UTF8)
     {
         const QString path = QDir(dir.path()).filePath(name);
         QFile file(path);
@@ -28,8 +30,8 @@ public:
         file.close();
         TableView *view = add(QString());
         TableModel *model = view->tableModel();
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
-                        INT_MAX);
+        model->loadFile(path, false, mode, QStringLiteral(","), QStringLiteral(","), encoding,
+                        RFC_4180, INT_MAX);
         model->setNumHeaderRows(headerRows);
         model->colNumberOffset = 1;
         return view;

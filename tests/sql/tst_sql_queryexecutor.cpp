@@ -28,6 +28,10 @@ private Q_SLOTS:
     void aliasReadsTheActiveTable();
     void dataChangingWithRunsOnTheCopy();
     void hiddenRowsAndColumnsAreCopied();
+    void cellTextsOfEveryStorage_data();
+    void cellTextsOfEveryStorage();
+    void transposedTableIsCopiedAsShown();
+    void oddBytesReadAsTheTableReadsThem();
     void missingDriverIsReported();
     void tableWithoutColumnsFailsEveryQuery();
     void statementErrorIsTheDriversText();
@@ -62,22 +66,36 @@ void TestSqlQueryExecutor::splitSingleStatement_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("statement");
     QTest::addColumn<bool>("secondStatement");
-    QTest::newRow("trailing semicolon") << "SELECT 1;" << "SELECT 1" << false;
-    QTest::newRow("blanks and semicolons after") << "SELECT 1 ; ; " << "SELECT 1" << false;
-    QTest::newRow("no semicolon") << "  SELECT 1  " << "SELECT 1" << false;
-    QTest::newRow("in a string") << "SELECT ';' ; " << "SELECT ';'" << false;
-    QTest::newRow("escaped quote in a string") << "SELECT 'a'';b'" << "SELECT 'a'';b'" << false;
-    QTest::newRow("in a double-quoted name") << "SELECT \"a;b\"" << "SELECT \"a;b\"" << false;
-    QTest::newRow("in a back-quoted name") << "SELECT `a;b`" << "SELECT `a;b`" << false;
-    QTest::newRow("in a bracketed name") << "SELECT [a;b]" << "SELECT [a;b]" << false;
-    QTest::newRow("in a line comment") << "SELECT 1 -- a;b\n" << "SELECT 1 -- a;b" << false;
-    QTest::newRow("in a block comment") << "SELECT /* ; */ 1" << "SELECT /* ; */ 1" << false;
-    QTest::newRow("end of an open line comment") << "SELECT 1 -- x;" << "SELECT 1 -- x"
-                                                 << false;
-    QTest::newRow("second statement") << "SELECT 1; SELECT 2" << "" << true;
-    QTest::newRow("comment after the separator") << "SELECT 1; -- done" << "" << true;
-    QTest::newRow("blank") << "   " << "" << false;
-    QTest::newRow("only semicolons") << " ; ; " << "" << false;
+    QTest::newRow("trailing semicolon") << "SELECT 1;"
+                                        << "SELECT 1" << false;
+    QTest::newRow("blanks and semicolons after") << "SELECT 1 ; ; "
+                                                 << "SELECT 1" << false;
+    QTest::newRow("no semicolon") << "  SELECT 1  "
+                                  << "SELECT 1" << false;
+    QTest::newRow("in a string") << "SELECT ';' ; "
+                                 << "SELECT ';'" << false;
+    QTest::newRow("escaped quote in a string") << "SELECT 'a'';b'"
+                                               << "SELECT 'a'';b'" << false;
+    QTest::newRow("in a double-quoted name") << "SELECT \"a;b\""
+                                             << "SELECT \"a;b\"" << false;
+    QTest::newRow("in a back-quoted name") << "SELECT `a;b`"
+                                           << "SELECT `a;b`" << false;
+    QTest::newRow("in a bracketed name") << "SELECT [a;b]"
+                                         << "SELECT [a;b]" << false;
+    QTest::newRow("in a line comment") << "SELECT 1 -- a;b\n"
+                                       << "SELECT 1 -- a;b" << false;
+    QTest::newRow("in a block comment") << "SELECT /* ; */ 1"
+                                        << "SELECT /* ; */ 1" << false;
+    QTest::newRow("end of an open line comment") << "SELECT 1 -- x;"
+                                                 << "SELECT 1 -- x" << false;
+    QTest::newRow("second statement") << "SELECT 1; SELECT 2"
+                                      << "" << true;
+    QTest::newRow("comment after the separator") << "SELECT 1; -- done"
+                                                 << "" << true;
+    QTest::newRow("blank") << "   "
+                           << "" << false;
+    QTest::newRow("only semicolons") << " ; ; "
+                                     << "" << false;
 }
 
 void TestSqlQueryExecutor::splitSingleStatement()
@@ -128,29 +146,26 @@ void TestSqlQueryExecutor::results_data()
     using Rows = std::vector<QStringList>;
     QTest::newRow("comments before select")
         << "-- first\n/* then */ select 1 AS one;" << QStringList { "one" } << Rows { { "1" } };
-    QTest::newRow("empty cells are null")
-        << "SELECT COUNT(*) AS n FROM csv WHERE city IS NULL" << QStringList { "n" }
-        << Rows { { "1" } };
+    QTest::newRow("empty cells are null") << "SELECT COUNT(*) AS n FROM csv WHERE city IS NULL"
+                                          << QStringList { "n" } << Rows { { "1" } };
     QTest::newRow("empty cells are not the empty text")
         << "SELECT COUNT(*) FROM data WHERE city = ''" << QStringList { "COUNT(*)" }
         << Rows { { "0" } };
     QTest::newRow("null comes back empty")
         << "SELECT city FROM csv ORDER BY id" << QStringList { "city" }
         << Rows { { "Oslo" }, { "" }, { "Bergen" } };
-    QTest::newRow("shortest real text")
-        << "SELECT 0.1 + 0.2, SUM(amount), 1e300 * 10 FROM csv"
-        << QStringList { "0.1 + 0.2", "SUM(amount)", "1e300 * 10" }
-        << Rows { { "0.30000000000000004", "32.5", "1e+301" } };
+    QTest::newRow("shortest real text") << "SELECT 0.1 + 0.2, SUM(amount), 1e300 * 10 FROM csv"
+                                        << QStringList { "0.1 + 0.2", "SUM(amount)", "1e300 * 10" }
+                                        << Rows { { "0.30000000000000004", "32.5", "1e+301" } };
     QTest::newRow("header only without rows")
         << "SELECT * FROM csv WHERE 0" << QStringList { "id", "city", "amount" } << Rows {};
     QTest::newRow("duplicate names stay")
-        << "SELECT d.id, o.id FROM data d JOIN other o ON o.id = d.id"
-        << QStringList { "id", "id" } << Rows { { "2", "2" } };
+        << "SELECT d.id, o.id FROM data d JOIN other o ON o.id = d.id" << QStringList { "id", "id" }
+        << Rows { { "2", "2" } };
     QTest::newRow("blank result name by position")
-        << "SELECT 1 AS a, 2 AS \" \"" << QStringList { "a", "Column 2" }
-        << Rows { { "1", "2" } };
-    QTest::newRow("with and select") << "WITH t(x) AS (SELECT 7) SELECT x FROM t"
-                                     << QStringList { "x" } << Rows { { "7" } };
+        << "SELECT 1 AS a, 2 AS \" \"" << QStringList { "a", "Column 2" } << Rows { { "1", "2" } };
+    QTest::newRow("with and select")
+        << "WITH t(x) AS (SELECT 7) SELECT x FROM t" << QStringList { "x" } << Rows { { "7" } };
 }
 
 void TestSqlQueryExecutor::results()
@@ -197,6 +212,85 @@ void TestSqlQueryExecutor::hiddenRowsAndColumnsAreCopied()
     QCOMPARE(result.columns, (QStringList { "id", "city" }));
     QCOMPARE(result.rows.size(), size_t(3));
     QCOMPARE(result.rows.at(1), (QStringList { "2", "" }));
+}
+
+void TestSqlQueryExecutor::cellTextsOfEveryStorage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    // Letters outside ASCII, a quoted cell with doubled quotes and an empty cell.
+    const QString text = QStringLiteral("id,city\n1,Z\u00fcrich\n2,\"a \"\"b\"\"\"\n3,\n");
+    const auto utf16le = [](const QString &t) {
+        return QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+    };
+    QTest::newRow("edit, utf-8") << int(EDIT) << int(UTF8) << text.toUtf8();
+    QTest::newRow("stream edit, utf-8") << int(STREAM_EDIT) << int(UTF8) << text.toUtf8();
+    QTest::newRow("read-only, utf-8") << int(READ_ONLY) << int(UTF8) << text.toUtf8();
+    QTest::newRow("edit, latin-1") << int(EDIT) << int(ISO8859_1) << text.toLatin1();
+    QTest::newRow("edit, utf-16le") << int(EDIT) << int(UTF16LE) << utf16le(text);
+}
+
+void TestSqlQueryExecutor::cellTextsOfEveryStorage()
+{
+    QFETCH(int, mode);
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QueryTables one;
+    TableView *view = one.load(QStringLiteral("cities.csv"), bytes, 1, FileHandlingModeType(mode),
+                               EncodingType(encoding));
+    QVERIFY(view);
+    QCOMPARE(view->tableModel()->getDataRowCount(), 4);
+    SqlQueryResult result;
+    // length counts characters, so a cell stored as its undecoded bytes would count more.
+    QVERIFY2(SqlQueryExecutor::execute(
+                 SqlQueryExecutor::collectTables(one.views(), view),
+                 QStringLiteral("SELECT city, length(city), city IS NULL FROM csv ORDER BY id"),
+                 result),
+             qPrintable(result.errorMessage));
+    const std::vector<QStringList> expected { { QStringLiteral("Z\u00fcrich"), "6", "0" },
+                                              { "a \"b\"", "5", "0" },
+                                              { "", "", "1" } };
+    QCOMPARE(result.rows, expected);
+}
+
+void TestSqlQueryExecutor::transposedTableIsCopiedAsShown()
+{
+    QueryTables one;
+    TableView *view = one.load(QStringLiteral("turned.csv"), "id,1,2\ncity,Oslo,Bergen\n", 0);
+    QVERIFY(view);
+    view->tableModel()->transposeTable();
+    view->tableModel()->setNumHeaderRows(1);
+    SqlQueryResult result;
+    QVERIFY2(SqlQueryExecutor::execute(SqlQueryExecutor::collectTables(one.views(), view),
+                                       QStringLiteral("SELECT * FROM csv"), result),
+             qPrintable(result.errorMessage));
+    QCOMPARE(result.columns, (QStringList { "id", "city" }));
+    const std::vector<QStringList> expected { { "1", "Oslo" }, { "2", "Bergen" } };
+    QCOMPARE(result.rows, expected);
+}
+
+void TestSqlQueryExecutor::oddBytesReadAsTheTableReadsThem()
+{
+    // Bytes that are no UTF-8, a leading byte-order mark, an overlong form, an encoded
+    // surrogate and a NUL character: each cell arrives as the text the table shows for it.
+    static const char bytes[] = "id,text\n1,a\xff\xfe\n2,\xef\xbb\xbfx\n3,\xc0\xaf\n"
+                                "4,\xed\xa0\x80\n5,a\0b\n";
+    QueryTables one;
+    TableView *view = one.load(QStringLiteral("odd.csv"), QByteArray(bytes, sizeof bytes - 1));
+    QVERIFY(view);
+    const TableModel *model = view->tableModel();
+    QCOMPARE(model->getDataRowCount(), 6);
+    SqlQueryResult result;
+    QVERIFY2(SqlQueryExecutor::execute(SqlQueryExecutor::collectTables(one.views(), view),
+                                       QStringLiteral("SELECT text FROM csv ORDER BY id"), result),
+             qPrintable(result.errorMessage));
+    QCOMPARE(result.rows.size(), size_t(5));
+    for (int row = 1; row < 6; ++row) {
+        const QString shown = model->tableData.getRawCellData(row, 1).toString();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(result.rows.at(std::size_t(row - 1)).front(), shown);
+    }
 }
 
 void TestSqlQueryExecutor::missingDriverIsReported()

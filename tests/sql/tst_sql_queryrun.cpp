@@ -1,9 +1,13 @@
+#include "panes/paneview.h"
+#include "panes/tabs/tabbar.h"
+#include "panes/tabs/zelbrixtabbar.h"
 #include "sql/sqlqueryeditorwidget.h"
 #include "support/windowharness.h"
 #include "support/windowtables.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "texteditor/codeeditor.h"
+#include "ui/closebutton.h"
 
 #include <QLabel>
 #include <QSqlDatabase>
@@ -65,7 +69,14 @@ void TestSqlQueryRun::resultOpensAsNewTable()
     QVERIFY(!result->hasFilePath());
     QCOMPARE(result->numHeaderRows(), 1);
     QVERIFY(result->freezeHeaderRows);
+    QVERIFY(result->highlightHeaderRows);
     QVERIFY(!result->isUndoStackClean());
+    // Its tab carries the modified circle.
+    PaneView *pane = window.activePaneView();
+    auto *close = qobject_cast<CloseButton *>(pane->tabBar()->strip()->tabButton(
+        pane->tabBar()->indexOfTableView(result), QTabBar::RightSide));
+    QVERIFY(close);
+    QVERIFY(!close->isSaved());
     QCOMPARE(result->delimiter, QStringLiteral(","));
     const QStringList expected { "city|n", "Bergen|1", "Oslo|2" };
     QCOMPARE(tableText(result), expected);
