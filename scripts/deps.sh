@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   qt6-base-dev qt6-5compat-dev qt6-svg-dev libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools
   libgl-dev libzip-dev zlib1g-dev libsodium-dev
+  # The SQL query copies the open tables through the SQLite library the Qt driver links.
+  libsqlite3-dev
   cmake ninja-build g++ ccache pkg-config xvfb xauth tzdata locales
   # A test function that hangs prints every thread's stack through it.
   gdb
