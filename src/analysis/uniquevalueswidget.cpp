@@ -62,8 +62,7 @@ QString valueFilterPattern(const QStringList &values, bool keep)
 
 } // namespace
 
-UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings,
-                                       QWidget *parent)
+UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings, QWidget *parent)
     : AnalysisTab(parent)
     , model(model)
     , settings(settings)
@@ -194,10 +193,9 @@ void UniqueValuesWidget::retranslateUi()
     fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnButton,
                             selectedColumnButton, filterInButton, filterOutButton,
                             removeFilterButton });
-    for (QGroupBox *box : { static_cast<QGroupBox *>(copyGroupBox),
-                            static_cast<QGroupBox *>(refreshGroupBox),
-                            static_cast<QGroupBox *>(filterGroupBox),
-                            static_cast<QGroupBox *>(optionsGroupBox) }) {
+    for (QGroupBox *box :
+         { static_cast<QGroupBox *>(copyGroupBox), static_cast<QGroupBox *>(refreshGroupBox),
+           static_cast<QGroupBox *>(filterGroupBox), static_cast<QGroupBox *>(optionsGroupBox) }) {
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         box->setMinimumWidth(box->minimumSizeHint().width());
     }
@@ -251,8 +249,13 @@ void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
     resultModel->setColumnCount(int(labels.size()));
     resultModel->setColumnSelectable(columnCount + 2, false);
     resultModel->setHeaderLabels(Qt::Horizontal, labels);
-    if (!model || requested.empty())
+    if (!model)
         return;
+    // Nothing to count: the empty result the worker would answer, shown without a wait.
+    if (requested.empty()) {
+        onComputeValuesFinished(true, {}, 0);
+        return;
+    }
 
     UniqueValuesParams params;
     params.tableData = &model->tableData;
@@ -283,10 +286,8 @@ void UniqueValuesWidget::onComputeValuesFinished(bool completed,
         QHeaderView *header = resultView->horizontalHeader();
         const QAbstractItemView *view = resultView;
         for (int column = 0; column < columnCount; ++column)
-            header->resizeSection(column,
-                                  std::max(view->sizeHintForColumn(column) + 50, 80));
-        header->resizeSection(columnCount,
-                              std::max(view->sizeHintForColumn(columnCount) + 30, 70));
+            header->resizeSection(column, std::max(view->sizeHintForColumn(column) + 50, 80));
+        header->resizeSection(columnCount, std::max(view->sizeHintForColumn(columnCount) + 30, 70));
         header->resizeSection(columnCount + 1,
                               std::max(view->sizeHintForColumn(columnCount + 1) + 30, 80));
         header->resizeSection(columnCount + 2, 250);
@@ -405,8 +406,8 @@ void UniqueValuesWidget::sortByColumn(int column)
                       return descending ? a.percent > b.percent : a.percent < b.percent;
                   });
     }
-    labels[column] = tr("%1 %2").arg(labels[column],
-                                     QChar(descending ? descendingArrow : ascendingArrow));
+    labels[column]
+        = tr("%1 %2").arg(labels[column], QChar(descending ? descendingArrow : ascendingArrow));
     resultModel->setHeaderLabels(Qt::Horizontal, labels);
     fillRows(true);
     formatCountCells();

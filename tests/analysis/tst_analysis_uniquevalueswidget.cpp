@@ -59,6 +59,7 @@ void TestUniqueValuesWidget::sameColumnBeforeAnyComputation()
     panel.onRefreshSameColsButtonClicked();
     QCOMPARE(headerTexts(panel), QStringList({ "Count", "Percent", "Histogram" }));
     QCOMPARE(panel.resultTableModel()->rowCount(), 0);
+    QVERIFY(panel.resultTableView()->isVisibleTo(&panel));
 }
 
 void TestUniqueValuesWidget::freshResult()
