@@ -35,18 +35,22 @@ int firstScreenAvailableHeight()
     return screens.isEmpty() ? QWIDGETSIZE_MAX : screens.front()->availableGeometry().height();
 }
 
-bool hasOuterBlanks(const QString &value)
+// Whether the plain pattern form would match other cells than this value's own: it reads an
+// option prefix with the blanks behind it and trims each alternative, so outer blanks and the
+// empty value are lost; and a value that itself reads as an option prefix ("/c x") is escaped
+// with the leading "\/" that only the start of a whole pattern understands.
+bool needsExactForm(const QString &value)
 {
-    return value.isEmpty() || value.front().isSpace() || value.back().isSpace();
+    return value.isEmpty() || value.front().isSpace() || value.back().isSpace()
+        || FilterData::optionPrefixLength(value) > 0;
 }
 
-// The pattern that keeps (or, with keep false, hides) the rows whose cell is one of values.
-// The plain form reads an option prefix with the blanks behind it and trims each alternative,
-// so a value with outer blanks, or the empty value, would match other cells than its own:
-// such a selection is written as an anchored expression of the literal texts instead.
+// The pattern that keeps (or, with keep false, hides) the rows whose cell is one of values. A
+// selection holding a value the plain form cannot express is written as an anchored
+// expression of the literal texts instead.
 QString valueFilterPattern(const QStringList &values, bool keep)
 {
-    if (std::none_of(values.begin(), values.end(), hasOuterBlanks)) {
+    if (std::none_of(values.begin(), values.end(), needsExactForm)) {
         QStringList escaped;
         for (const QString &value : values)
             escaped.append(keep ? Utilities::escapeFilterPattern(value)
