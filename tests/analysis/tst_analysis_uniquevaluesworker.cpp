@@ -103,15 +103,15 @@ void TestUniqueValuesWorker::counts_data()
         << QByteArray("p,q\n1,2\n") << 1 << IntVector {} << false << IntVector { 1, 0 } << false
         << Rows { "2|1 1 100.0000" } << 1;
     QTest::newRow("hidden rows stay out of the denominator")
-        << QByteArray("v\na\nhid\nb\nhid\n") << 1 << IntVector { 2, 4 } << false
-        << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
+        << QByteArray("v\na\nhid\nb\nhid\n") << 1 << IntVector { 2, 4 } << false << IntVector { 0 }
+        << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
     QTest::newRow("a hidden header row leaves the later hidden rows out")
         << QByteArray("h1\nh2\na\nhid\nb\nhid\n") << 2 << IntVector { 0, 3, 5 } << false
         << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
     // Two byte sequences that are no UTF-8 decode to the same replacement character.
     QTest::newRow("bytes decoding alike are one value")
-        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 }
-        << false << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
+        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 } << false
+        << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
     QTest::newRow("three-column tuples split at the right places")
         << QByteArray("p,q,r\nab,c,\na,bc,\nab,c,\n") << 1 << IntVector {} << false
         << IntVector { 0, 1, 2 } << false << Rows { "ab|c| 2 66.6667", "a|bc| 1 33.3333" } << 2;
@@ -123,8 +123,8 @@ void TestUniqueValuesWorker::counts_data()
                                       << IntVector { 0 } << false << Rows {} << 0;
     // Transposed, column 1 is the file's second line and its rows are the file's columns.
     QTest::newRow("transposed table reads the column the user sees")
-        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector {} << true << IntVector { 1 }
-        << false << Rows { "2 1 33.3333", "1 2 66.6667" } << 2;
+        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector {} << true << IntVector { 1 } << false
+        << Rows { "2 1 33.3333", "1 2 66.6667" } << 2;
     QTest::newRow("transposed table leaves its hidden rows out")
         << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector { 3 } << true << IntVector { 1 }
         << false << Rows { "1 2 100.0000" } << 2;
@@ -211,11 +211,13 @@ void TestUniqueValuesWorker::cancelDuringTheSort()
     QCOMPARE(finished.at(0).at(2).toInt(), 1);
 }
 
+// The count looks at the clock every 65,536 rows, so a cancel at its first report stops it
+// at the second, before the rows are built.
 void TestUniqueValuesWorker::cancelDuringTheCount()
 {
     QByteArray csv("v\n");
-    for (int i = 0; i < 100; ++i)
-        csv += QByteArray::number(i) + '\n';
+    for (int i = 0; i < 200000; ++i)
+        csv += QByteArray::number(i % 97) + '\n';
     Table table;
     QVERIFY(table.load(csv));
     auto flag = std::make_shared<bool>(false);
@@ -224,10 +226,9 @@ void TestUniqueValuesWorker::cancelDuringTheCount()
     std::chrono::nanoseconds now {};
     worker.setProgressClock([&now] { return now += std::chrono::seconds(1); });
     connect(&worker, &Worker::updateProgressSignal, this, [&](float proportion) {
-        if (proportion > 0.4f) {
-            const QMutexLocker locker(mutex.get());
-            *flag = true;
-        }
+        QVERIFY(proportion < 0.9f);
+        const QMutexLocker locker(mutex.get());
+        *flag = true;
     });
     QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
     UniqueValuesParams params;
