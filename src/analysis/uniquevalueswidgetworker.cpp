@@ -276,17 +276,35 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     const double m = double(results.size());
     const auto estimate = std::max<quint64>(1, quint64(std::log2(m + 1) * (m * 1.4)));
     quint64 comparisons = 0;
+    // The rows are sorted as keys that point at their first texts, so a comparison reaches
+    // each text in one step and a move shifts a small record; equal first texts are told
+    // apart by the rows' later values.
+    struct SortKey
+    {
+        QStringView first;
+        std::size_t row;
+    };
+    std::vector<SortKey> keys;
+    keys.reserve(results.size());
+    for (std::size_t row = 0; row < results.size(); ++row)
+        keys.push_back({ QStringView(results[row].values.front()), row });
     try {
-        std::sort(results.begin(), results.end(),
-                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
-                      if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
-                          && !updateProgress(std::min(float(comparisons) / float(estimate), 1.0f)))
-                          throw UniqueValuesSortCanceledException();
-                      return defaultOrderLess(a, b);
-                  });
+        std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+            if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
+                && !updateProgress(std::min(float(comparisons) / float(estimate), 1.0f)))
+                throw UniqueValuesSortCanceledException();
+            if (a.first != b.first)
+                return b.first.compare(a.first, Qt::CaseSensitive) < 0;
+            return defaultOrderLess(results[a.row], results[b.row]);
+        });
     } catch (const UniqueValuesSortCanceledException &) {
         Q_EMIT finishedSignal(false, results, maxCount);
         return;
     }
-    Q_EMIT finishedSignal(true, results, maxCount);
+    std::vector<UniqueValueResult> sorted;
+    sorted.reserve(results.size());
+    for (const SortKey &key : keys)
+        sorted.push_back(std::move(results[key.row]));
+    results = std::move(sorted);
+    Q_EMIT finishedSignal(true, std::move(results), maxCount);
 }
