@@ -68,7 +68,7 @@ public:
                 entry.length = quint32(key.size());
                 entry.count = 1;
                 if (isInline(entry)) {
-                    std::memcpy(entry.key.bytes, key.data(), key.size());
+                    std::copy(key.begin(), key.end(), entry.key.bytes);
                 } else {
                     entry.key.offset = arena.size();
                     arena.insert(arena.end(), key.begin(), key.end());
@@ -77,8 +77,7 @@ public:
                     grow();
                 return;
             }
-            if (entry.hash == hash && entry.length == key.size()
-                && std::memcmp(bytesOf(entry).data(), key.data(), key.size()) == 0) {
+            if (entry.hash == hash && bytesOf(entry) == key) {
                 ++entry.count;
                 return;
             }
