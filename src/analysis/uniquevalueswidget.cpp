@@ -156,6 +156,7 @@ void UniqueValuesWidget::setupUi()
             &UniqueValuesWidget::excludeEmptyCellsToggledSignal);
 
     updateSettings(settings);
+    resultView->installEventFilter(this);
     resultView->hide();
 }
 
@@ -347,31 +348,49 @@ void UniqueValuesWidget::formatCountCells()
     fitResultView();
 }
 
+int UniqueValuesWidget::resultContentHeight() const
+{
+    const QHeaderView *vertical = resultView->verticalHeader();
+    const int rows = resultModel->rowCount();
+    // The frame is drawn inside the view's height too; without it the last row scrolls.
+    int height = resultView->horizontalHeader()->height() + 2 * resultView->frameWidth() + 1;
+    if (rows > 0)
+        height += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
+    else
+        height += 2;
+    return height;
+}
+
 void UniqueValuesWidget::fitResultView()
 {
-    QHeaderView *horizontal = resultView->horizontalHeader();
-    QHeaderView *vertical = resultView->verticalHeader();
-    const int rows = resultModel->rowCount();
-    const int columnTotal = resultModel->columnCount();
-    // The frame is drawn inside the view's height too; without it the last row scrolls.
-    const int frame = 2 * resultView->frameWidth();
-    int contentHeight = horizontal->height() + frame + 1;
-    if (rows > 0)
-        contentHeight += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
-    else
-        contentHeight += 2;
     const int cap = int(0.95 * double(availableScreenHeight()));
-    const int height = std::min(cap, contentHeight);
-    resultView->setMaximumHeight(height);
-    int width = vertical->width() + frame + 10;
+    resultView->setMaximumHeight(std::min(cap, resultContentHeight()));
+    fitResultWidth();
+}
+
+// A view shorter than its rows, capped to the screen or squeezed by the panel, shows its
+// vertical scroll bar, which must not cover the last column: there is no horizontal one.
+void UniqueValuesWidget::fitResultWidth()
+{
+    const QHeaderView *horizontal = resultView->horizontalHeader();
+    const int columnTotal = resultModel->columnCount();
+    int width = resultView->verticalHeader()->width() + 2 * resultView->frameWidth() + 10;
     if (columnTotal > 0)
         width += horizontal->sectionPosition(columnTotal - 1)
             + horizontal->sectionSize(columnTotal - 1);
-    // A capped view shows its vertical scroll bar, which must not push the columns under a
-    // horizontal one.
-    if (contentHeight > cap)
+    const int contentHeight = resultContentHeight();
+    if (contentHeight > resultView->maximumHeight()
+        || (resultView->isVisible() && contentHeight > resultView->height()))
         width += resultView->verticalScrollBar()->sizeHint().width();
     resultView->setFixedWidth(width);
+}
+
+bool UniqueValuesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panel's layout gives the view its height only after the result is shown.
+    if (watched == resultView && event->type() == QEvent::Resize)
+        fitResultWidth();
+    return AnalysisTab::eventFilter(watched, event);
 }
 
 void UniqueValuesWidget::setAvailableScreenHeightSource(std::function<int()> source)

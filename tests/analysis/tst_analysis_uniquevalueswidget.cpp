@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void thousandsSeparators();
     void histogramIsNeverCopied();
     void heightIsCappedToTheScreen();
+    void squeezedViewKeepsTheLastColumnWhole();
     void cancelLeavesTheLabelsWithoutRows();
     void inputIsRefusedDuringTheWait();
     void destroyingThePanelDuringAJobReturns();
@@ -183,6 +185,27 @@ void TestUniqueValuesWidget::heightIsCappedToTheScreen()
     shortPanel.setAvailableScreenHeightSource([] { return 100000; });
     shortPanel.refreshColumns({ 0 });
     QVERIFY(shortPanel.resultTableView()->maximumHeight() < 200);
+}
+
+// Docked, the panel is often shorter than the result: the vertical scroll bar then shows and
+// must leave the last column whole.
+void TestUniqueValuesWidget::squeezedViewKeepsTheLastColumnWhole()
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < 50; ++i)
+        csv += "value" + QByteArray::number(i) + '\n';
+    LoadedTable table;
+    QVERIFY(table.load(csv));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.setAvailableScreenHeightSource([] { return 100000; });
+    panel.resize(1000, 320);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.refreshColumns({ 0 });
+    AnalysisTableView *view = panel.resultTableView();
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(view->viewport()->width() >= view->horizontalHeader()->length());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()
