@@ -30,6 +30,15 @@ QStringList headerTexts(UniqueValuesWidget &panel)
     return labels;
 }
 
+// One column of count different values.
+QByteArray distinctValues(int count)
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < count; ++i)
+        csv += "value" + QByteArray::number(i) + '\n';
+    return csv;
+}
+
 } // namespace
 
 class TestUniqueValuesWidget : public QObject
@@ -163,11 +172,8 @@ void TestUniqueValuesWidget::histogramIsNeverCopied()
 
 void TestUniqueValuesWidget::heightIsCappedToTheScreen()
 {
-    QByteArray csv("v\n");
-    for (int i = 0; i < 200; ++i)
-        csv += "value" + QByteArray::number(i) + '\n';
     LoadedTable table;
-    QVERIFY(table.load(csv));
+    QVERIFY(table.load(distinctValues(200)));
     UniqueValuesWidget panel(&table.model, Settings());
     panel.setAvailableScreenHeightSource([] { return 400; });
     panel.resize(1000, 800);
@@ -191,11 +197,8 @@ void TestUniqueValuesWidget::heightIsCappedToTheScreen()
 // must leave the last column whole.
 void TestUniqueValuesWidget::squeezedViewKeepsTheLastColumnWhole()
 {
-    QByteArray csv("v\n");
-    for (int i = 0; i < 50; ++i)
-        csv += "value" + QByteArray::number(i) + '\n';
     LoadedTable table;
-    QVERIFY(table.load(csv));
+    QVERIFY(table.load(distinctValues(50)));
     UniqueValuesWidget panel(&table.model, Settings());
     panel.setAvailableScreenHeightSource([] { return 100000; });
     panel.resize(1000, 320);
