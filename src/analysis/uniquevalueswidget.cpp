@@ -35,18 +35,22 @@ int firstScreenAvailableHeight()
     return screens.isEmpty() ? QWIDGETSIZE_MAX : screens.front()->availableGeometry().height();
 }
 
-bool hasOuterBlanks(const QString &value)
+// Whether the plain pattern form would match other cells than this value's own: it reads an
+// option prefix with the blanks behind it and trims each alternative, so outer blanks and the
+// empty value are lost; and a value that itself reads as an option prefix ("/c x") is escaped
+// with the leading "\/" that only the start of a whole pattern understands.
+bool needsExactForm(const QString &value)
 {
-    return value.isEmpty() || value.front().isSpace() || value.back().isSpace();
+    return value.isEmpty() || value.front().isSpace() || value.back().isSpace()
+        || FilterData::optionPrefixLength(value) > 0;
 }
 
-// The pattern that keeps (or, with keep false, hides) the rows whose cell is one of values.
-// The plain form reads an option prefix with the blanks behind it and trims each alternative,
-// so a value with outer blanks, or the empty value, would match other cells than its own:
-// such a selection is written as an anchored expression of the literal texts instead.
+// The pattern that keeps (or, with keep false, hides) the rows whose cell is one of values. A
+// selection holding a value the plain form cannot express is written as an anchored
+// expression of the literal texts instead.
 QString valueFilterPattern(const QStringList &values, bool keep)
 {
-    if (std::none_of(values.begin(), values.end(), hasOuterBlanks)) {
+    if (std::none_of(values.begin(), values.end(), needsExactForm)) {
         QStringList escaped;
         for (const QString &value : values)
             escaped.append(keep ? Utilities::escapeFilterPattern(value)
@@ -62,8 +66,7 @@ QString valueFilterPattern(const QStringList &values, bool keep)
 
 } // namespace
 
-UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings,
-                                       QWidget *parent)
+UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settings, QWidget *parent)
     : AnalysisTab(parent)
     , model(model)
     , settings(settings)
@@ -153,6 +156,7 @@ void UniqueValuesWidget::setupUi()
             &UniqueValuesWidget::excludeEmptyCellsToggledSignal);
 
     updateSettings(settings);
+    resultView->installEventFilter(this);
     resultView->hide();
 }
 
@@ -194,10 +198,9 @@ void UniqueValuesWidget::retranslateUi()
     fitButtonWidthsToText({ wholeTableButton, selectedValuesButton, sameColumnButton,
                             selectedColumnButton, filterInButton, filterOutButton,
                             removeFilterButton });
-    for (QGroupBox *box : { static_cast<QGroupBox *>(copyGroupBox),
-                            static_cast<QGroupBox *>(refreshGroupBox),
-                            static_cast<QGroupBox *>(filterGroupBox),
-                            static_cast<QGroupBox *>(optionsGroupBox) }) {
+    for (QGroupBox *box :
+         { static_cast<QGroupBox *>(copyGroupBox), static_cast<QGroupBox *>(refreshGroupBox),
+           static_cast<QGroupBox *>(filterGroupBox), static_cast<QGroupBox *>(optionsGroupBox) }) {
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         box->setMinimumWidth(box->minimumSizeHint().width());
     }
@@ -251,8 +254,13 @@ void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
     resultModel->setColumnCount(int(labels.size()));
     resultModel->setColumnSelectable(columnCount + 2, false);
     resultModel->setHeaderLabels(Qt::Horizontal, labels);
-    if (!model || requested.empty())
+    if (!model)
         return;
+    // Nothing to count: the empty result the worker would answer, shown without a wait.
+    if (requested.empty()) {
+        onComputeValuesFinished(true, {}, 0);
+        return;
+    }
 
     UniqueValuesParams params;
     params.tableData = &model->tableData;
@@ -283,10 +291,8 @@ void UniqueValuesWidget::onComputeValuesFinished(bool completed,
         QHeaderView *header = resultView->horizontalHeader();
         const QAbstractItemView *view = resultView;
         for (int column = 0; column < columnCount; ++column)
-            header->resizeSection(column,
-                                  std::max(view->sizeHintForColumn(column) + 50, 80));
-        header->resizeSection(columnCount,
-                              std::max(view->sizeHintForColumn(columnCount) + 30, 70));
+            header->resizeSection(column, std::max(view->sizeHintForColumn(column) + 50, 80));
+        header->resizeSection(columnCount, std::max(view->sizeHintForColumn(columnCount) + 30, 70));
         header->resizeSection(columnCount + 1,
                               std::max(view->sizeHintForColumn(columnCount + 1) + 30, 80));
         header->resizeSection(columnCount + 2, 250);
@@ -342,31 +348,49 @@ void UniqueValuesWidget::formatCountCells()
     fitResultView();
 }
 
+int UniqueValuesWidget::resultContentHeight() const
+{
+    const QHeaderView *vertical = resultView->verticalHeader();
+    const int rows = resultModel->rowCount();
+    // The frame is drawn inside the view's height too; without it the last row scrolls.
+    int height = resultView->horizontalHeader()->height() + 2 * resultView->frameWidth() + 1;
+    if (rows > 0)
+        height += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
+    else
+        height += 2;
+    return height;
+}
+
 void UniqueValuesWidget::fitResultView()
 {
-    QHeaderView *horizontal = resultView->horizontalHeader();
-    QHeaderView *vertical = resultView->verticalHeader();
-    const int rows = resultModel->rowCount();
-    const int columnTotal = resultModel->columnCount();
-    // The frame is drawn inside the view's height too; without it the last row scrolls.
-    const int frame = 2 * resultView->frameWidth();
-    int contentHeight = horizontal->height() + frame + 1;
-    if (rows > 0)
-        contentHeight += vertical->sectionPosition(rows - 1) + vertical->sectionSize(rows - 1);
-    else
-        contentHeight += 2;
     const int cap = int(0.95 * double(availableScreenHeight()));
-    const int height = std::min(cap, contentHeight);
-    resultView->setMaximumHeight(height);
-    int width = vertical->width() + frame + 10;
+    resultView->setMaximumHeight(std::min(cap, resultContentHeight()));
+    fitResultWidth();
+}
+
+// A view shorter than its rows, capped to the screen or squeezed by the panel, shows its
+// vertical scroll bar, which must not cover the last column: there is no horizontal one.
+void UniqueValuesWidget::fitResultWidth()
+{
+    const QHeaderView *horizontal = resultView->horizontalHeader();
+    const int columnTotal = resultModel->columnCount();
+    int width = resultView->verticalHeader()->width() + 2 * resultView->frameWidth() + 10;
     if (columnTotal > 0)
         width += horizontal->sectionPosition(columnTotal - 1)
             + horizontal->sectionSize(columnTotal - 1);
-    // A capped view shows its vertical scroll bar, which must not push the columns under a
-    // horizontal one.
-    if (contentHeight > cap)
+    const int contentHeight = resultContentHeight();
+    if (contentHeight > resultView->maximumHeight()
+        || (resultView->isVisible() && contentHeight > resultView->height()))
         width += resultView->verticalScrollBar()->sizeHint().width();
     resultView->setFixedWidth(width);
+}
+
+bool UniqueValuesWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panel's layout gives the view its height only after the result is shown.
+    if (watched == resultView && event->type() == QEvent::Resize)
+        fitResultWidth();
+    return AnalysisTab::eventFilter(watched, event);
 }
 
 void UniqueValuesWidget::setAvailableScreenHeightSource(std::function<int()> source)
@@ -405,8 +429,8 @@ void UniqueValuesWidget::sortByColumn(int column)
                       return descending ? a.percent > b.percent : a.percent < b.percent;
                   });
     }
-    labels[column] = tr("%1 %2").arg(labels[column],
-                                     QChar(descending ? descendingArrow : ascendingArrow));
+    labels[column]
+        = tr("%1 %2").arg(labels[column], QChar(descending ? descendingArrow : ascendingArrow));
     resultModel->setHeaderLabels(Qt::Horizontal, labels);
     fillRows(true);
     formatCountCells();

@@ -30,8 +30,8 @@ class UniqueValuesWidgetWorker;
 class UniqueValuesWidget : public AnalysisTab
 {
     Q_OBJECT
-    Q_PROPERTY(QColor percentBackgroundColor READ percentBackgroundColor WRITE
-                   setPercentBackgroundColor)
+    Q_PROPERTY(
+        QColor percentBackgroundColor READ percentBackgroundColor WRITE setPercentBackgroundColor)
     Q_PROPERTY(QColor percentChunkColor READ percentChunkColor WRITE setPercentChunkColor)
 
 public:
@@ -92,6 +92,7 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -106,6 +107,8 @@ private:
     void fillRows(bool afterSort);
     void formatCountCells();
     void fitResultView();
+    void fitResultWidth();
+    int resultContentHeight() const;
     void sortByColumn(int column);
     void sendValueFilters(bool keep);
     QChar decimalChar() const;

@@ -33,71 +33,87 @@ struct TupleHash
 
 using CountMap = std::unordered_map<Tuple, int, TupleHash>;
 
-// Counts tuples by their stored bytes in one open-addressed table over a byte arena, so a row
-// whose tuple was met before is neither decoded nor allocated. Equal bytes decode to equal
-// texts; texts that differing bytes decode alike are merged once the keys are decoded.
+// Counts tuples by their stored bytes in one open-addressed table, so a row whose tuple was
+// met before is neither decoded nor allocated. A key of up to eight bytes lives in its slot,
+// so counting it again touches one cache line; longer keys live in a byte arena. Equal bytes
+// decode to equal texts; texts that differing bytes decode alike are merged once the keys are
+// decoded.
 class ByteTupleCounter
 {
 public:
     struct Entry
     {
-        std::size_t offset = 0;
-        std::size_t length = 0;
         std::size_t hash = 0;
-        qint64 count = 0;
+        union
+        {
+            std::size_t offset;
+            char bytes[sizeof(std::size_t)];
+        } key {};
+        quint32 length = 0;
+        quint32 count = 0; // 0: a free slot
     };
 
     ByteTupleCounter()
-        : slots(1024, empty)
+        : slots(1024)
     { }
 
     void add(std::string_view key)
     {
         const std::size_t hash = std::hash<std::string_view>()(key);
-        std::size_t mask = slots.size() - 1;
+        const std::size_t mask = slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const quint32 slot = slots[i];
-            if (slot == empty) {
-                slots[i] = quint32(entries.size());
-                entries.push_back({ arena.size(), key.size(), hash, 1 });
-                arena.insert(arena.end(), key.begin(), key.end());
-                if (entries.size() * 2 > slots.size())
+            Entry &entry = slots[i];
+            if (entry.count == 0) {
+                entry.hash = hash;
+                entry.length = quint32(key.size());
+                entry.count = 1;
+                if (isInline(entry)) {
+                    std::copy(key.begin(), key.end(), entry.key.bytes);
+                } else {
+                    entry.key.offset = arena.size();
+                    arena.insert(arena.end(), key.begin(), key.end());
+                }
+                if (++used * 10 > slots.size() * 7)
                     grow();
                 return;
             }
-            Entry &entry = entries[slot];
-            if (entry.hash == hash && entry.length == key.size()
-                && std::memcmp(arena.data() + entry.offset, key.data(), key.size()) == 0) {
+            if (entry.hash == hash && bytesOf(entry) == key) {
                 ++entry.count;
                 return;
             }
         }
     }
 
-    const std::vector<Entry> &keys() const { return entries; }
+    // The counted keys, among free slots.
+    const std::vector<Entry> &keys() const { return slots; }
+    std::size_t size() const { return used; }
     std::string_view bytesOf(const Entry &entry) const
     {
-        return { arena.data() + entry.offset, entry.length };
+        if (isInline(entry))
+            return { entry.key.bytes, entry.length };
+        return { arena.data() + entry.key.offset, entry.length };
     }
 
 private:
-    static constexpr quint32 empty = 0xFFFFFFFFu;
+    static bool isInline(const Entry &entry) { return entry.length <= sizeof entry.key; }
 
     void grow()
     {
-        std::vector<quint32> wider(slots.size() * 2, empty);
+        std::vector<Entry> wider(slots.size() * 2);
         const std::size_t mask = wider.size() - 1;
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            std::size_t i = entries[index].hash & mask;
-            while (wider[i] != empty)
+        for (const Entry &entry : slots) {
+            if (entry.count == 0)
+                continue;
+            std::size_t i = entry.hash & mask;
+            while (wider[i].count != 0)
                 i = (i + 1) & mask;
-            wider[i] = quint32(index);
+            wider[i] = entry;
         }
         slots = std::move(wider);
     }
 
-    std::vector<quint32> slots;
-    std::vector<Entry> entries;
+    std::vector<Entry> slots;
+    std::size_t used = 0;
     std::vector<char> arena;
 };
 
@@ -187,7 +203,9 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
                 appendField(key, data.readRawCellSpan(row, column, reader));
             byteCounts.add(key);
         }
-        if (isProgressDue() && !updateProgress(float(row - first) / float(dataRows))) {
+        // The clock is read every 65,536 rows only: once a row it costs more than the count.
+        if (((row - first + 1) & 0xFFFF) == 0 && isProgressDue()
+            && !updateProgress(float(row - first) / float(dataRows))) {
             Q_EMIT finishedSignal(false, {}, 0);
             return;
         }
@@ -196,10 +214,12 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     // Decoded, the tuples meet the exclusion of empty ones and the texts' own equality.
     CountMap counts;
     counts.max_load_factor(1.0f);
-    counts.reserve(byteCounts.keys().size());
+    counts.reserve(byteCounts.size());
     Tuple tuple(width);
     qint64 counted = 0;
     for (const ByteTupleCounter::Entry &entry : byteCounts.keys()) {
+        if (entry.count == 0)
+            continue;
         std::string_view bytes = byteCounts.bytesOf(entry);
         bool allEmpty = true;
         for (std::size_t j = 0; j < width; ++j) {
@@ -240,7 +260,7 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
         maxCount = std::max(maxCount, entry.mapped());
         const double percent = entry.mapped() * 100.0 / double(counted);
         results.push_back({ std::move(entry.key()), entry.mapped(), percent });
-        if (isProgressDue() && !updateProgress(float(i) / distinct)) {
+        if (((i + 1) & 0xFFFF) == 0 && isProgressDue() && !updateProgress(float(i) / distinct)) {
             Q_EMIT finishedSignal(false, results, maxCount);
             return;
         }
@@ -255,18 +275,35 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     const double m = double(results.size());
     const auto estimate = std::max<quint64>(1, quint64(std::log2(m + 1) * (m * 1.4)));
     quint64 comparisons = 0;
+    // The rows are sorted as keys that point at their first texts, so a comparison reaches
+    // each text in one step and a move shifts a small record; equal first texts are told
+    // apart by the rows' later values.
+    struct SortKey
+    {
+        QStringView first;
+        std::size_t row;
+    };
+    std::vector<SortKey> keys;
+    keys.reserve(results.size());
+    for (std::size_t row = 0; row < results.size(); ++row)
+        keys.push_back({ QStringView(results[row].values.front()), row });
     try {
-        std::sort(results.begin(), results.end(),
-                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
-                      if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
-                          && !updateProgress(
-                              std::min(float(comparisons) / float(estimate), 1.0f)))
-                          throw UniqueValuesSortCanceledException();
-                      return defaultOrderLess(a, b);
-                  });
+        std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+            if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
+                && !updateProgress(std::min(float(comparisons) / float(estimate), 1.0f)))
+                throw UniqueValuesSortCanceledException();
+            if (a.first != b.first)
+                return b.first.compare(a.first, Qt::CaseSensitive) < 0;
+            return defaultOrderLess(results[a.row], results[b.row]);
+        });
     } catch (const UniqueValuesSortCanceledException &) {
         Q_EMIT finishedSignal(false, results, maxCount);
         return;
     }
-    Q_EMIT finishedSignal(true, results, maxCount);
+    std::vector<UniqueValueResult> sorted;
+    sorted.reserve(results.size());
+    for (const SortKey &key : keys)
+        sorted.push_back(std::move(results[key.row]));
+    results = std::move(sorted);
+    Q_EMIT finishedSignal(true, std::move(results), maxCount);
 }

@@ -34,18 +34,15 @@ struct FilterViewFixture
         qputenv("ZBRX_RUN_ROOT", dir.path().toUtf8());
         const QString path = writeFileIn(dir, QStringLiteral("table.csv"), csv);
         model = new TableModel(true);
-        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8,
-                        RFC_4180, INT_MAX);
+        model->loadFile(path, false, EDIT, QStringLiteral(","), QStringLiteral(","), UTF8, RFC_4180,
+                        INT_MAX);
         model->setNumHeaderRows(1);
         view.setModel(model);
         view.setItemDelegate(new TableDelegate(&view));
         view.ensureAnalysisPanel();
     }
 
-    UniqueValuesWidget *panel() const
-    {
-        return view.dataAnalysisPanel()->uniqueValuesWidget();
-    }
+    UniqueValuesWidget *panel() const { return view.dataAnalysisPanel()->uniqueValuesWidget(); }
 
     // Selects the result rows that hold these texts in the first value column.
     void selectValues(const QStringList &values) const
@@ -113,8 +110,8 @@ void TestUniqueValuesFilters::countSortAlternates()
     }
     // Another column sorts ascending and the first one loses its arrow.
     panel.onHorizontalSectionDoubleClicked(0);
-    QCOMPARE(headerTexts(panel), QStringList({ QStringLiteral("v") + up, "Count", "Percent",
-                                               "Histogram" }));
+    QCOMPARE(headerTexts(panel),
+             QStringList({ QStringLiteral("v") + up, "Count", "Percent", "Histogram" }));
     QCOMPARE(columnTexts(panel, 0), QStringList({ "a", "b", "c" }));
     // A refresh shows the default order with plain labels and keeps the remembered direction.
     panel.onRefreshSameColsButtonClicked();
@@ -174,7 +171,8 @@ void TestUniqueValuesFilters::valueColumnSort_data()
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("ascending puts the empty value last") << true << 1 << QStringList { "a", "b", "" };
+    QTest::newRow("ascending puts the empty value last")
+        << true << 1 << QStringList { "a", "b", "" };
     QTest::newRow("descending puts it first") << true << 2 << QStringList { "", "b", "a" };
 }
 
@@ -207,16 +205,14 @@ void TestUniqueValuesFilters::valueFilters_data()
         << QByteArray("v\na-b\nab\n") << QStringList { "a-b" } << true << "/c a\\-b"
         << QStringList { "a-b" } << QStringList { "ab", "a", "b" };
     QTest::newRow("separator escaped")
-        << QByteArray("v\n50%|60%\n50%\n") << QStringList { "50%|60%" } << true
-        << "/c 50%\\|60%" << QStringList { "50%|60%" } << QStringList { "50%", "60%" };
-    QTest::newRow("two values in") << QByteArray("v\nred\ngreen\nblue\n")
-                                   << QStringList { "red", "blue" } << true << "/c red|blue"
-                                   << QStringList { "red", "blue" }
-                                   << QStringList { "green", "Red" };
-    QTest::newRow("two values out") << QByteArray("v\nred\ngreen\nblue\n")
-                                    << QStringList { "red", "blue" } << false
-                                    << "/c !red&!blue" << QStringList { "green" }
-                                    << QStringList { "red", "blue" };
+        << QByteArray("v\n50%|60%\n50%\n") << QStringList { "50%|60%" } << true << "/c 50%\\|60%"
+        << QStringList { "50%|60%" } << QStringList { "50%", "60%" };
+    QTest::newRow("two values in")
+        << QByteArray("v\nred\ngreen\nblue\n") << QStringList { "red", "blue" } << true
+        << "/c red|blue" << QStringList { "red", "blue" } << QStringList { "green", "Red" };
+    QTest::newRow("two values out")
+        << QByteArray("v\nred\ngreen\nblue\n") << QStringList { "red", "blue" } << false
+        << "/c !red&!blue" << QStringList { "green" } << QStringList { "red", "blue" };
     QTest::newRow("a leading blank keeps only its own cells")
         << QByteArray("v\n\" a\"\na\n") << QStringList { " a" } << true << QString()
         << QStringList { " a" } << QStringList { "a", "  a", " a ", "" };
@@ -226,6 +222,12 @@ void TestUniqueValuesFilters::valueFilters_data()
     QTest::newRow("the empty value out removes only empty cells")
         << QByteArray("v\n\"\"\na\n\" \"\n") << QStringList { "" } << false << QString()
         << QStringList { "a", " " } << QStringList { "" };
+    QTest::newRow("a value that reads as an option prefix")
+        << QByteArray("v\n/c x\nx\n/c  x\n") << QStringList { "/c x" } << true << QString()
+        << QStringList { "/c x" } << QStringList { "x", "/c  x", "\\/c x" };
+    QTest::newRow("a backslash stays literal")
+        << QByteArray("v\na\\b\nab\n") << QStringList { "a\\b" } << false << "/c !a\\\\b"
+        << QStringList { "ab", "a/b" } << QStringList { "a\\b" };
     QTest::newRow("a blank value next to a plain one")
         << QByteArray("v\n\" a\"\nb-c\nd\n") << QStringList { " a", "b-c" } << false << QString()
         << QStringList { "d", "a", "b" } << QStringList { " a", "b-c" };

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
@@ -29,6 +30,15 @@ QStringList headerTexts(UniqueValuesWidget &panel)
     return labels;
 }
 
+// One column of count different values.
+QByteArray distinctValues(int count)
+{
+    QByteArray csv("v\n");
+    for (int i = 0; i < count; ++i)
+        csv += "value" + QByteArray::number(i) + '\n';
+    return csv;
+}
+
 } // namespace
 
 class TestUniqueValuesWidget : public QObject
@@ -44,6 +54,7 @@ private Q_SLOTS:
     void thousandsSeparators();
     void histogramIsNeverCopied();
     void heightIsCappedToTheScreen();
+    void squeezedViewKeepsTheLastColumnWhole();
     void cancelLeavesTheLabelsWithoutRows();
     void inputIsRefusedDuringTheWait();
     void destroyingThePanelDuringAJobReturns();
@@ -59,6 +70,7 @@ void TestUniqueValuesWidget::sameColumnBeforeAnyComputation()
     panel.onRefreshSameColsButtonClicked();
     QCOMPARE(headerTexts(panel), QStringList({ "Count", "Percent", "Histogram" }));
     QCOMPARE(panel.resultTableModel()->rowCount(), 0);
+    QVERIFY(panel.resultTableView()->isVisibleTo(&panel));
 }
 
 void TestUniqueValuesWidget::freshResult()
@@ -160,11 +172,8 @@ void TestUniqueValuesWidget::histogramIsNeverCopied()
 
 void TestUniqueValuesWidget::heightIsCappedToTheScreen()
 {
-    QByteArray csv("v\n");
-    for (int i = 0; i < 200; ++i)
-        csv += "value" + QByteArray::number(i) + '\n';
     LoadedTable table;
-    QVERIFY(table.load(csv));
+    QVERIFY(table.load(distinctValues(200)));
     UniqueValuesWidget panel(&table.model, Settings());
     panel.setAvailableScreenHeightSource([] { return 400; });
     panel.resize(1000, 800);
@@ -182,6 +191,24 @@ void TestUniqueValuesWidget::heightIsCappedToTheScreen()
     shortPanel.setAvailableScreenHeightSource([] { return 100000; });
     shortPanel.refreshColumns({ 0 });
     QVERIFY(shortPanel.resultTableView()->maximumHeight() < 200);
+}
+
+// Docked, the panel is often shorter than the result: the vertical scroll bar then shows and
+// must leave the last column whole.
+void TestUniqueValuesWidget::squeezedViewKeepsTheLastColumnWhole()
+{
+    LoadedTable table;
+    QVERIFY(table.load(distinctValues(50)));
+    UniqueValuesWidget panel(&table.model, Settings());
+    panel.setAvailableScreenHeightSource([] { return 100000; });
+    panel.resize(1000, 320);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.refreshColumns({ 0 });
+    AnalysisTableView *view = panel.resultTableView();
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(view->viewport()->width() >= view->horizontalHeader()->length());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()

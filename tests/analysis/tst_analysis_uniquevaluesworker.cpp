@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <random>
 
 using IntVector = std::vector<int>;
 // Each row: the tuple's texts joined by '|', then the count and the percent.
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void initTestCase();
     void counts_data();
     void counts();
+    void countsMatchAReference_data();
+    void countsMatchAReference();
     void noTableIsNotCompleted();
     void cancelDuringTheSort();
     void cancelDuringTheCount();
@@ -103,15 +107,15 @@ void TestUniqueValuesWorker::counts_data()
         << QByteArray("p,q\n1,2\n") << 1 << IntVector {} << false << IntVector { 1, 0 } << false
         << Rows { "2|1 1 100.0000" } << 1;
     QTest::newRow("hidden rows stay out of the denominator")
-        << QByteArray("v\na\nhid\nb\nhid\n") << 1 << IntVector { 2, 4 } << false
-        << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
+        << QByteArray("v\na\nhid\nb\nhid\n") << 1 << IntVector { 2, 4 } << false << IntVector { 0 }
+        << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
     QTest::newRow("a hidden header row leaves the later hidden rows out")
         << QByteArray("h1\nh2\na\nhid\nb\nhid\n") << 2 << IntVector { 0, 3, 5 } << false
         << IntVector { 0 } << false << Rows { "b 1 50.0000", "a 1 50.0000" } << 1;
     // Two byte sequences that are no UTF-8 decode to the same replacement character.
     QTest::newRow("bytes decoding alike are one value")
-        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 }
-        << false << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
+        << QByteArray("v\n\xFF\n\xFE\n") << 1 << IntVector {} << false << IntVector { 0 } << false
+        << Rows { QStringLiteral("\uFFFD 2 100.0000") } << 2;
     QTest::newRow("three-column tuples split at the right places")
         << QByteArray("p,q,r\nab,c,\na,bc,\nab,c,\n") << 1 << IntVector {} << false
         << IntVector { 0, 1, 2 } << false << Rows { "ab|c| 2 66.6667", "a|bc| 1 33.3333" } << 2;
@@ -123,8 +127,8 @@ void TestUniqueValuesWorker::counts_data()
                                       << IntVector { 0 } << false << Rows {} << 0;
     // Transposed, column 1 is the file's second line and its rows are the file's columns.
     QTest::newRow("transposed table reads the column the user sees")
-        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector {} << true << IntVector { 1 }
-        << false << Rows { "2 1 33.3333", "1 2 66.6667" } << 2;
+        << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector {} << true << IntVector { 1 } << false
+        << Rows { "2 1 33.3333", "1 2 66.6667" } << 2;
     QTest::newRow("transposed table leaves its hidden rows out")
         << QByteArray("t,a,a,b\nu,1,1,2\n") << 1 << IntVector { 3 } << true << IntVector { 1 }
         << false << Rows { "1 2 100.0000" } << 2;
@@ -159,6 +163,81 @@ void TestUniqueValuesWorker::counts()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(rowsOf(resultsOf(finished)), expected);
+    QCOMPARE(finished.at(0).at(2).toInt(), maxCount);
+}
+
+void TestUniqueValuesWorker::countsMatchAReference_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("excludeEmpty");
+    QTest::newRow("one column") << 1 << false;
+    QTest::newRow("one column, empty excluded") << 1 << true;
+    QTest::newRow("two columns") << 2 << false;
+    QTest::newRow("three columns, empty excluded") << 3 << true;
+}
+
+// Thousands of distinct keys of every length around the eight bytes a slot holds, repeated,
+// with empty and multi-byte values, against a map of texts counted one by one.
+void TestUniqueValuesWorker::countsMatchAReference()
+{
+    QFETCH(int, width);
+    QFETCH(bool, excludeEmpty);
+    const unsigned seed = 20261230u;
+    std::mt19937 random(seed);
+    const QString alphabet = QStringLiteral("ab\u00E9\u4E2D ");
+    std::vector<QString> pool { QString(), QString() };
+    for (int i = 0; i < 3000; ++i) {
+        QString value;
+        const int length = int(random() % 14);
+        for (int k = 0; k < length; ++k)
+            value += alphabet[int(random() % alphabet.size())];
+        pool.push_back(value + QString::number(i % 1500));
+    }
+    QByteArray csv("h\n");
+    for (int c = 1; c < width; ++c)
+        csv.insert(1, QByteArray(",h") + QByteArray::number(c));
+    std::map<std::vector<QString>, int> reference;
+    int counted = 0;
+    for (int row = 0; row < 20000; ++row) {
+        std::vector<QString> tuple;
+        bool allEmpty = true;
+        for (int c = 0; c < width; ++c) {
+            tuple.push_back(pool[random() % pool.size()]);
+            allEmpty = allEmpty && tuple.back().isEmpty();
+            csv += (c > 0 ? "," : "") + ('"' + tuple.back().toUtf8() + '"');
+        }
+        csv += '\n';
+        if (excludeEmpty && allEmpty)
+            continue;
+        ++reference[tuple];
+        ++counted;
+    }
+    Table table;
+    QVERIFY(table.load(csv));
+
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
+    UniqueValuesParams params;
+    params.tableData = &table.data;
+    for (int c = 0; c < width; ++c)
+        params.columns.push_back(c);
+    params.headerRowCount = 1;
+    params.excludeEmptyCells = excludeEmpty;
+    worker.computeUniqueValues(params);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).toBool());
+
+    std::vector<UniqueValueResult> expected;
+    int maxCount = 0;
+    for (const auto &[tuple, count] : reference) {
+        expected.push_back({ tuple, count, count * 100.0 / counted });
+        maxCount = std::max(maxCount, count);
+    }
+    std::sort(expected.begin(), expected.end(), UniqueValuesWidgetWorker::defaultOrderLess);
+    const Rows found = rowsOf(resultsOf(finished));
+    if (found != rowsOf(expected))
+        qWarning("seed %u", seed);
+    QCOMPARE(found, rowsOf(expected));
     QCOMPARE(finished.at(0).at(2).toInt(), maxCount);
 }
 
@@ -211,11 +290,13 @@ void TestUniqueValuesWorker::cancelDuringTheSort()
     QCOMPARE(finished.at(0).at(2).toInt(), 1);
 }
 
+// The count looks at the clock every 65,536 rows, so a cancel at its first report stops it
+// at the second, before the rows are built.
 void TestUniqueValuesWorker::cancelDuringTheCount()
 {
     QByteArray csv("v\n");
-    for (int i = 0; i < 100; ++i)
-        csv += QByteArray::number(i) + '\n';
+    for (int i = 0; i < 200000; ++i)
+        csv += QByteArray::number(i % 97) + '\n';
     Table table;
     QVERIFY(table.load(csv));
     auto flag = std::make_shared<bool>(false);
@@ -224,10 +305,9 @@ void TestUniqueValuesWorker::cancelDuringTheCount()
     std::chrono::nanoseconds now {};
     worker.setProgressClock([&now] { return now += std::chrono::seconds(1); });
     connect(&worker, &Worker::updateProgressSignal, this, [&](float proportion) {
-        if (proportion > 0.4f) {
-            const QMutexLocker locker(mutex.get());
-            *flag = true;
-        }
+        QVERIFY(proportion < 0.9f);
+        const QMutexLocker locker(mutex.get());
+        *flag = true;
     });
     QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::finishedSignal);
     UniqueValuesParams params;
