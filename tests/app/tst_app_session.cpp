@@ -42,6 +42,7 @@ private Q_SLOTS:
     void fileIsReadWithinItsBounds_data();
     void fileIsReadWithinItsBounds();
     void terminationDuringARestoreEndsIt();
+    void fifoInPlaceOfTheFileIsLeftAlone();
 };
 
 namespace {
@@ -626,6 +627,26 @@ void TestAppSession::terminationDuringARestoreEndsIt()
     QFile file(fixture.sessionPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll() == session, "the session was captured before its restore ended");
+}
+
+void TestAppSession::fifoInPlaceOfTheFileIsLeftAlone()
+{
+    // Opened for reading, a FIFO would hold the start until a writer came; renamed over, it
+    // would be replaced by the session.
+    Fixture fixture;
+    QCOMPARE(fixture.run(QStringLiteral("keep")).exitCode, 0);
+    QVERIFY(QFile::remove(fixture.sessionPath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.sessionPath()).constData(), 0600), 0);
+    const ApplicationChild::Result next = fixture.run(QStringLiteral("capped"));
+    QVERIFY(next.finished);
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(next.value(QStringLiteral("WINDOWS")), QStringLiteral("1"));
+    const QString box = next.value(QStringLiteral("BOX"));
+    QVERIFY2(box.startsWith(QStringLiteral("Editor Session|"))
+                 && box.contains(QStringLiteral("is not a regular file")),
+             qPrintable(box));
+    const QFileInfo after(fixture.sessionPath());
+    QVERIFY(after.exists() && !after.isFile());
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppSession, scenarios)
