@@ -2,32 +2,34 @@
 #include "app/externaleditor.h"
 #include "plugins/pluginmanager.h"
 
-#include "plugins/agentdocs.h"
-#include "app/configini.h"
 #include "app/commandlinehandoff.h"
+#include "app/configini.h"
 #include "app/openeditoroptions.h"
 #include "app/singleinstanceprotocol.h"
 #include "app/splitterhandlecursorfilter.h"
 #include "commands/commandtablemigration.h"
 #include "commands/shortcutsfile.h"
+#include "core/languagetable.h"
 #include "core/runroot.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_dateorder.h"
 #include "core/utilities_folders.h"
-#include "core/languagetable.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/panelgeometry.h"
 #include "mainwindow/window/tutorialdata.h"
 #include "panes/paneview.h"
 #include "panes/terminal/terminalwidget.h"
+#include "plugins/agentdocs.h"
 #include "recovery/recoverycleanup.h"
 #include "recovery/recoverystartup.h"
 #include "settings/fileextensions.h"
 #include "settings/preferencefilewriter.h"
 #include "settings/preferencetable.h"
 #include "settings/settingsfile.h"
+#include "settings/stagedinifile.h"
 #include "texteditor/abstracttexteditorwidget.h"
 #include "ui/mainwindowwrapper.h"
+#include "ui/msgbox.h"
 #include "ui/popupwindowcenteringfilter.h"
 #include "ui/windowtitlebarcolorsync.h"
 
@@ -35,10 +37,10 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QLocale>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
-#include <QMenu>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -83,17 +85,19 @@ Application::Application(int &argc, char **argv, bool allowSecondary, int instan
     , fileExtensions(defaultExtensionDataVec())
 {
     const QString iniPath = migrateConfigurationIfNeeded(isPrimary(), settings, commandTable);
-    config = new QSettings(iniPath, QSettings::IniFormat, this);
+    configIni = std::make_unique<StagedIniFile>(iniPath);
     if (QMetaType::fromName("Theme") != QMetaType::fromType<Theme>())
         qRegisterMetaType<Theme>("Theme");
     setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles, true);
     installEventFilter(new SplitterHandleCursorFilter(this));
     installPopupWindowCentering(this);
     WindowTitleBarColorSyncFilter::installOnce(this);
-    if (config->contains(ConfigIni::preferenceFileVersionKey))
-        preferenceFileVersion = config->value(ConfigIni::preferenceFileVersionKey).toString();
-    if (config->contains(ConfigIni::updateIgnoreVersionKey)) {
-        const QString ignored = config->value(ConfigIni::updateIgnoreVersionKey).toString();
+    if (configIni->settings().contains(ConfigIni::preferenceFileVersionKey))
+        preferenceFileVersion
+            = configIni->settings().value(ConfigIni::preferenceFileVersionKey).toString();
+    if (configIni->settings().contains(ConfigIni::updateIgnoreVersionKey)) {
+        const QString ignored
+            = configIni->settings().value(ConfigIni::updateIgnoreVersionKey).toString();
         if (ignored.size() < ConfigIni::updateIgnoreVersionLimit)
             updateIgnoreVersion = ignored;
     }
@@ -109,15 +113,16 @@ void Application::startPrimary()
 {
     connect(this, &SingleApplication::receivedMessageSignal, this, &Application::onMessageReceived);
     const QString folder = Utilities::appConfigLocation();
-    firstRun = !config->contains(ConfigIni::preferenceFileVersionKey)
+    firstRun = !configIni->settings().contains(ConfigIni::preferenceFileVersionKey)
         && !QFile::exists(configFile(QStringLiteral("Settings.csv")));
     QDir().mkpath(folder);
     exportAgentDocs(QStringLiteral(":/agent-docs/sql-queries"),
                     QDir(folder).filePath(QStringLiteral("sql-queries")));
     exportAgentDocs(QStringLiteral(":/agent-docs/sql-filters"),
                     QDir(folder).filePath(QStringLiteral("sql-filters")));
-    if (config->contains(ConfigIni::preferenceFileVersionKey))
-        preferenceFileVersion = config->value(ConfigIni::preferenceFileVersionKey).toString();
+    if (configIni->settings().contains(ConfigIni::preferenceFileVersionKey))
+        preferenceFileVersion
+            = configIni->settings().value(ConfigIni::preferenceFileVersionKey).toString();
     preferenceWriter = new PreferenceFileWriter(this);
     connect(preferenceWriter, &PreferenceFileWriter::preferenceWriteFailedSignal, this,
             &Application::onPreferenceWriteFailed);
@@ -153,10 +158,26 @@ void Application::startPrimary()
         currentWrapper->activateWindow();
     }
     processEvents();
+    if (const QString refusal = configIni->refusal(); !refusal.isEmpty()) {
+        const QString text
+            = tr("The window configuration was not read: %1\nThe file is left as it is, so "
+                 "what this run changes in the windows' layout, recent files and folders is "
+                 "not kept.")
+                  .arg(refusal);
+        showStartMessage(tr("Configuration"), text);
+    }
     if (currentWindow())
         finishStartup();
     else
         startingUp = false;
+}
+
+void Application::showStartMessage(const QString &title, const QString &text)
+{
+    // Once the loop runs, so the first window is on screen behind the message.
+    QTimer::singleShot(0, this, [this, title, text] {
+        MsgBox::showMessage(currentMainWindow, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    });
 }
 
 void Application::loadPreferenceFiles()
@@ -202,6 +223,10 @@ void Application::finishStartup()
         syncPluginCommands(true);
     }
     restoreEditorSession();
+}
+
+void Application::continueStartup()
+{
     QTimer::singleShot(0, this, [this] {
         if (MainWindow *window = currentWindow()) {
             // The recent files lead to the folders where snapshots of earlier runs lie.
@@ -232,8 +257,8 @@ void Application::finishStartup()
     window->updateUtilitiesGeometry();
     if (currentWrapper)
         currentWrapper->activateWindow();
-    if (TableView *view = window->activePaneView() ? window->activePaneView()->currentTableView()
-                                                   : nullptr)
+    if (TableView *view
+        = window->activePaneView() ? window->activePaneView()->currentTableView() : nullptr)
         view->setFocus(Qt::OtherFocusReason);
     if (versionChanged && !firstRun)
         window->showChangelogWindow();
@@ -262,7 +287,8 @@ Application::~Application()
     if (isPrimary()) {
         saveEditorSession();
         QList<FailedWrite> failures;
-        if (configDirty) {
+        // A file that was not read is never written over: it would lose all it holds.
+        if (configDirty && configIni->refusal().isEmpty()) {
             QString reason;
             if (!writeConfigFile(&reason))
                 failures.append({ configFile(QStringLiteral("Zelbrix.ini")), reason });
@@ -322,25 +348,23 @@ void Application::writePreferenceFilesAtExit(QList<FailedWrite> &failures)
 }
 
 void Application::requestPreferenceFileWrite(const QString &name,
-                                              std::function<bool(QString *error)> write)
+                                             std::function<bool(QString *error)> write)
 {
     preferenceWriter->requestWrite(configFile(name), std::move(write));
 }
 
 void Application::requestSettingsFileWrite()
 {
-    requestPreferenceFileWrite(QStringLiteral("Settings.csv"),
-                               [current = settings](QString *error) {
-                                   return writeSettingsFile(current, error);
-                               });
+    requestPreferenceFileWrite(
+        QStringLiteral("Settings.csv"),
+        [current = settings](QString *error) { return writeSettingsFile(current, error); });
 }
 
 void Application::requestShortcutsFileWrite()
 {
-    requestPreferenceFileWrite(QStringLiteral("Shortcuts.csv"),
-                               [current = commandTable](QString *error) {
-                                   return writeShortcutsFile(current, error);
-                               });
+    requestPreferenceFileWrite(
+        QStringLiteral("Shortcuts.csv"),
+        [current = commandTable](QString *error) { return writeShortcutsFile(current, error); });
 }
 
 void Application::requestFileExtensionsFileWrite()

@@ -11,13 +11,14 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
-#include <QRect>
 #include <QPointer>
-#include <QUrl>
+#include <QRect>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 class AboutWidget;
 class MainWindow;
@@ -26,6 +27,7 @@ class PluginManager;
 class PreferenceFileWriter;
 class QFileSystemWatcher;
 class QSettings;
+class StagedIniFile;
 class QThread;
 class TableView;
 
@@ -148,8 +150,8 @@ public:
     void editorSessionJson();
     void refreshClosingWindowSession(MainWindow *window);
     void saveEditorSession();
-    // The most windows a restored session opens; a session file is outside input.
-    static constexpr int maxSessionWindows = 64;
+    // Restores the first window at once and every further one on a later turn of the event
+    // loop; the start goes on (continueStartup) when the last one is made.
     void restoreEditorSession();
     // One message for every window and tab a restore left out.
     void reportSkippedSessionParts(int windows, int tabs);
@@ -173,6 +175,13 @@ private:
     void loadPreferenceFiles();
     void applyFirstRunLocale();
     void finishStartup();
+    // What follows the editor session's restore: the command line, tutorial, update check and
+    // the queued open requests.
+    void continueStartup();
+    void restoreNextSessionWindow();
+    void finishSessionRestore();
+    // A message of the start, shown once the event loop runs.
+    void showStartMessage(const QString &title, const QString &text);
     void watchPreferenceFiles();
     // Watches the path again: a file replaced by a rename is no longer watched on Linux.
     void rearmPreferenceWatch(const QString &path);
@@ -185,8 +194,7 @@ private:
     void captureConfigFrom(MainWindow *window);
     void connectWindow(MainWindow *window, MainWindowWrapper *frame);
     // The core preference files, queued on the writer.
-    void requestPreferenceFileWrite(const QString &name,
-                                    std::function<bool(QString *error)> write);
+    void requestPreferenceFileWrite(const QString &name, std::function<bool(QString *error)> write);
     void requestSettingsFileWrite();
     void requestShortcutsFileWrite();
     void requestFileExtensionsFileWrite();
@@ -198,13 +206,19 @@ private:
     bool startingUp = true;
     bool sessionCaptured = false;
     QJsonObject editorSession;
+    // The session windows still to be made, and the index of the one to make current then
+    // (-1: the session named none).
+    QList<QJsonObject> pendingSessionWindows;
+    int sessionActiveWindow = -1;
     QHash<const MainWindow *, int> sessionWindowIndex;
     QList<QPointer<MainWindow>> mainWindows;
     QPointer<MainWindow> currentMainWindow;
     PluginManager *pluginManager = nullptr;
     QFileSystemWatcher *preferenceWatcher = nullptr;
     PreferenceFileWriter *preferenceWriter = nullptr;
-    QSettings *config = nullptr;
+    // "Zelbrix.ini" as the start read it, and why it was not read when it was refused: a
+    // refused file is left as it is at the end.
+    std::unique_ptr<StagedIniFile> configIni;
     MainWindowConfig storedConfig;
     bool configDirty = false;
     bool configCaptured = false;
@@ -251,8 +265,8 @@ public:
     static QList<ScreenArea> screenAreas();
     // The table goes to a new window placed so that its tab lies under the drop position; a
     // source left without tables closes through its close path.
-    MainWindow *addMainWindowWithTable(MainWindow *source, TableView *view,
-                                       QPoint globalPosition, QPoint hotSpot);
+    MainWindow *addMainWindowWithTable(MainWindow *source, TableView *view, QPoint globalPosition,
+                                       QPoint hotSpot);
 
 public Q_SLOTS:
     void addMainWindowWithTable(TableView *view, QPoint globalPosition, QPoint hotSpot);

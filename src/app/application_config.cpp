@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/configini.h"
+#include "settings/stagedinifile.h"
 
 #include <QSettings>
 
@@ -8,7 +9,7 @@
 
 void Application::loadConfig(MainWindowConfig &windowConfig)
 {
-    ConfigIni::ReadResult stored = ConfigIni::read(*config);
+    ConfigIni::ReadResult stored = ConfigIni::read(configIni->settings());
     windowConfig = std::move(stored.config);
     // Menus and commands show the remembered panels.
     const std::pair<SettingType, bool> panels[] = {

@@ -1,21 +1,44 @@
 #include "app/application.h"
 
+#include "app/editorsessionfile.h"
+#include "core/regularfileread.h"
 #include "core/utilities_folders.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/platformregularfile.h"
 #include "ui/mainwindowwrapper.h"
 #include "ui/msgbox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
 
-constexpr int sessionVersion = 1;
+// The session the file describes; problem says why a file that is there was not read.
+EditorSessionFile::Session readSessionFile(const QString &path, QString &problem)
+{
+    QByteArray bytes;
+    switch (readRegularFile(path, EditorSessionFile::maxFileBytes, bytes)) {
+    case RegularFileRead::Read:
+        return EditorSessionFile::parse(bytes);
+    case RegularFileRead::NotRegular:
+        problem = PlatformRegularFile::notRegularFileText(path);
+        break;
+    case RegularFileRead::TooLarge:
+        problem = QCoreApplication::translate("Application", "\"%1\" is larger than %2 MiB.")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(EditorSessionFile::maxFileBytes / (1024 * 1024));
+        break;
+    case RegularFileRead::Missing:
+    case RegularFileRead::Failed:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -42,7 +65,7 @@ void Application::editorSessionJson()
         if (window == currentMainWindow)
             activeIndex = index;
     }
-    editorSession = QJsonObject { { QStringLiteral("version"), sessionVersion },
+    editorSession = QJsonObject { { QStringLiteral("version"), EditorSessionFile::version },
                                   { QStringLiteral("active_window"), activeIndex },
                                   { QStringLiteral("windows"), list } };
 }
@@ -68,8 +91,13 @@ void Application::saveEditorSession()
         QFile::remove(path);
         return;
     }
+    // A rename over a FIFO or a device would put the session in its place.
+    const QString target = PlatformRegularFile::writeTarget(path, nullptr);
+    if (target.isEmpty())
+        return;
     const QByteArray text = QJsonDocument(editorSession).toJson(QJsonDocument::Compact);
-    QSaveFile file(path);
+    QSaveFile file(target);
+    file.setDirectWriteFallback(false);
     // Unbuffered, so that a short write shows in write()'s count: a buffered one would only
     // fail in the flush at commit, which Qt does not count against the commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -85,51 +113,67 @@ void Application::reportSkippedSessionParts(int windows, int tabs)
 {
     if (windows <= 0 && tabs <= 0)
         return;
-    const QString text
-        = tr("The editor session was not restored in full: it reopens at most %1 windows, "
-             "and at most %2 tabs in each pane.\nWindows left out: %3\nTabs left out: %4")
-              .arg(maxSessionWindows)
-              .arg(MainWindow::maxSessionTabsPerPane)
-              .arg(windows)
-              .arg(tabs);
-    // After the start, so the restored windows are on screen behind the message.
-    QTimer::singleShot(0, this, [this, text] {
-        MsgBox::showMessage(currentMainWindow, tr("Editor Session"), text, QMessageBox::Ok,
-                            QMessageBox::Ok);
-    });
+    showStartMessage(
+        tr("Editor Session"),
+        tr("The editor session was not restored in full: it reopens at most %1 windows, "
+           "and at most %2 tabs in each pane.\nWindows left out: %3\nTabs left out: %4")
+            .arg(EditorSessionFile::maxWindows)
+            .arg(EditorSessionFile::maxTabsPerPane)
+            .arg(windows)
+            .arg(tabs));
 }
 
 void Application::restoreEditorSession()
 {
-    const auto started = qScopeGuard([this] { startingUp = false; });
-    QFile file(editorSessionFilePath());
-    if (settings.boolValue(PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING)
-        && file.open(QIODevice::ReadOnly)) {
-        const QJsonObject session = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-        if (session.value(QStringLiteral("version")).toInt(0) == sessionVersion) {
-            const QJsonArray list = session.value(QStringLiteral("windows")).toArray();
-            const qsizetype opened = std::min<qsizetype>(list.size(), maxSessionWindows);
-            int skippedTabs = 0;
-            for (qsizetype i = 0; i < opened; ++i) {
-                MainWindow *window = i == 0
-                    ? (mainWindows.isEmpty() ? nullptr : mainWindows.constFirst().data())
-                    : createMainWindow(QStringList(), true, nullptr);
-                if (window)
-                    skippedTabs += window->restoreEditorSession(list.at(i).toObject());
-            }
-            reportSkippedSessionParts(int(list.size() - opened), skippedTabs);
-            if (!list.isEmpty() && !mainWindows.isEmpty()) {
-                const int index
-                    = std::clamp(session.value(QStringLiteral("active_window")).toInt(0), 0,
-                                 int(mainWindows.size()) - 1);
-                currentMainWindow = mainWindows.at(index);
-                currentWrapper = wrappers.value(index);
-                if (currentWrapper) {
-                    currentWrapper->raise();
-                    currentWrapper->activateWindow();
-                }
-            }
+    EditorSessionFile::Session session;
+    if (settings.boolValue(PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING)) {
+        QString problem;
+        session = readSessionFile(editorSessionFilePath(), problem);
+        if (!problem.isEmpty())
+            showStartMessage(tr("Editor Session"),
+                             tr("The editor session was not restored: %1").arg(problem));
+    }
+    pendingSessionWindows = session.windows;
+    sessionActiveWindow = session.windows.isEmpty() ? -1 : session.activeWindow;
+    if (!pendingSessionWindows.isEmpty()) {
+        const QJsonObject first = pendingSessionWindows.takeFirst();
+        if (!mainWindows.isEmpty() && mainWindows.constFirst())
+            mainWindows.constFirst()->restoreEditorSession(first);
+    }
+    reportSkippedSessionParts(session.skippedWindows, session.skippedTabs);
+    restoreNextSessionWindow();
+}
+
+void Application::restoreNextSessionWindow()
+{
+    if (pendingSessionWindows.isEmpty()) {
+        finishSessionRestore();
+        return;
+    }
+    // One window a turn of the event loop: the first window and any message are on screen at
+    // once, and a quit ends the restore between two windows.
+    QTimer::singleShot(0, this, [this] {
+        const QJsonObject object = pendingSessionWindows.takeFirst();
+        if (MainWindow *window = createMainWindow(QStringList(), true, nullptr))
+            window->restoreEditorSession(object);
+        // A message shown meanwhile stays above the windows made behind it.
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->raise();
+        restoreNextSessionWindow();
+    });
+}
+
+void Application::finishSessionRestore()
+{
+    if (sessionActiveWindow >= 0 && !mainWindows.isEmpty()) {
+        const int index = std::clamp(sessionActiveWindow, 0, int(mainWindows.size()) - 1);
+        currentMainWindow = mainWindows.at(index);
+        currentWrapper = wrappers.value(index);
+        if (currentWrapper) {
+            currentWrapper->raise();
+            currentWrapper->activateWindow();
         }
     }
+    startingUp = false;
+    continueStartup();
 }

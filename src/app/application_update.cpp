@@ -5,6 +5,7 @@
 #include "core/utilities_appinfo.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/platformdesktop.h"
+#include "settings/stagedinifile.h"
 #include "ui/msgbox.h"
 
 #include <QCheckBox>
@@ -35,18 +36,16 @@ QUrl Application::acceptedUpdateBase(const QString &text)
         return QUrl();
     const QString scheme = url.scheme().toLower();
     // Plain http only where nothing on the way can read or change the answer.
-    if (scheme == QLatin1String("https") || (scheme == QLatin1String("http")
-                                             && isLoopbackHost(url.host())))
+    if (scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && isLoopbackHost(url.host())))
         return url;
     return QUrl();
 }
 
 void Application::readUpdateServerAddress()
 {
-    if (config)
-        config->sync();
-    updateBase = config ? acceptedUpdateBase(config->value(updateServerUrlKey).toString())
-                        : QUrl();
+    configIni->reread();
+    updateBase = acceptedUpdateBase(configIni->settings().value(updateServerUrlKey).toString());
     MainWindow::setUpdateCheckAvailable(updateBase.isValid());
 }
 
@@ -66,8 +65,7 @@ void Application::checkForUpdates(bool startup, const QString &ignoredVersion)
     });
     connect(server, &ExternalServer::sameVersionWindowSignal, this,
             &Application::sameVersionWindow);
-    connect(server, &ExternalServer::newVersionWindowSignal, this,
-            &Application::newVersionWindow);
+    connect(server, &ExternalServer::newVersionWindowSignal, this, &Application::newVersionWindow);
     if (!startup)
         connect(server, &ExternalServer::networkErrorSignal, this, &Application::onNetworkError);
     thread->start(QThread::InheritPriority);
@@ -99,8 +97,8 @@ void Application::newVersionWindow(const QString &version)
     box.exec();
     if (box.clickedButton() == download)
         onDownloadButtonClicked();
-    updateIgnoreVersion = ignore->isChecked() ? announcedUpdateVersion
-                                              : Utilities::applicationVersion();
+    updateIgnoreVersion
+        = ignore->isChecked() ? announcedUpdateVersion : Utilities::applicationVersion();
     if (currentMainWindow)
         storedConfig = currentMainWindow->getMainWindowConfig();
     configDirty = true;

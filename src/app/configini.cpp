@@ -1,11 +1,13 @@
 #include "app/configini.h"
 
 #include "core/fileparams.h"
+#include "core/regularfileread.h"
 #include "core/utilities_appinfo.h"
 #include "core/utilities_fileparams.h"
 #include "mainwindow/window/panelgeometry.h"
 #include "platform/platformregularfile.h"
 #include "settings/preferencetable.h"
+#include "settings/stagedinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,20 +19,22 @@
 namespace {
 
 // How one member of a record is read from and written to a variant.
-template <typename Record>
-struct MemberAccess
+template<typename Record> struct MemberAccess
 {
     QVariant (*get)(const Record &record);
     void (*set)(Record &record, const QVariant &value);
 };
 
 #define ZBRX_CONFIG_MEMBER(Record, member) \
-    { QStringLiteral(#member), \
-      MemberAccess<Record> { \
-          [](const Record &record) { return QVariant::fromValue(record.member); }, \
-          [](Record &record, const QVariant &value) { \
-              record.member = value.value<decltype(Record::member)>(); \
-          } } }
+    { \
+        QStringLiteral(#member), MemberAccess<Record> \
+        { \
+            [](const Record &record) { return QVariant::fromValue(record.member); }, \
+                [](Record &record, const QVariant &value) { \
+                    record.member = value.value<decltype(Record::member)>(); \
+                } \
+        } \
+    }
 
 const QHash<QString, MemberAccess<MainWindowConfig>> &configMembers()
 {
@@ -153,7 +157,7 @@ QVariant storedValue(const QSettings &ini, const ConfigKey &entry)
     return QVariant();
 }
 
-template <typename Record>
+template<typename Record>
 void readKeys(const QSettings &ini, const QList<ConfigKey> &keys,
               const QHash<QString, MemberAccess<Record>> &members, Record &record)
 {
@@ -177,7 +181,7 @@ void readKeys(const QSettings &ini, const QList<ConfigKey> &keys,
     }
 }
 
-template <typename Record>
+template<typename Record>
 void writeKeys(QSettings &ini, const QList<ConfigKey> &keys,
                const QHash<QString, MemberAccess<Record>> &members, const Record &record)
 {
@@ -260,6 +264,12 @@ ReadResult read(const QSettings &ini)
     return result;
 }
 
+ReadResult readBytes(const QByteArray &bytes)
+{
+    StagedIniFile staged(bytes);
+    return read(staged.settings());
+}
+
 void write(QSettings &ini, const QString &updateIgnoreVersion, const MainWindowConfig &config)
 {
     ini.setValue(preferenceFileVersionKey, Utilities::applicationVersion());
@@ -282,19 +292,10 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
 {
     const QString cutShort = tr("the file could not be written in full (the disk may be full)");
     QByteArray old;
-    QFile file;
-    QString reason;
-    switch (PlatformRegularFile::openForReading(file, path, {}, &reason)) {
-    case PlatformRegularFile::Opened::Open:
-        old = file.readAll();
-        file.close();
-        break;
-    case PlatformRegularFile::Opened::Missing:
-        break;
-    case PlatformRegularFile::Opened::NotRegular:
-    case PlatformRegularFile::Opened::Failed:
+    const RegularFileRead read = readRegularFile(path, StagedIniFile::maxBytes, old);
+    if (read != RegularFileRead::Read && read != RegularFileRead::Missing) {
         // Writing over a file that cannot be read would drop the keys it holds.
-        setError(error, reason);
+        setError(error, StagedIniFile::refusalText(read, path));
         return false;
     }
     // The staged copy starts as the old file, so that keys of other versions stay in it.
@@ -329,7 +330,7 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
         setError(error, cutShort);
         return false;
     }
-    reason.clear();
+    QString reason;
     if (!writeFileAtomically(path, bytes, &reason)) {
         setError(error, reason.isEmpty() ? cutShort : reason);
         return false;

@@ -28,6 +28,9 @@ struct ReadResult
 // The defaults with the home folder as the open folder, then whatever the file holds.
 ReadResult read(const QSettings &ini);
 
+// read() over these bytes as the whole file, parsed as Qt parses an INI file.
+ReadResult readBytes(const QByteArray &bytes);
+
 // The two version texts and every stored key of the configuration and its print options.
 void write(QSettings &ini, const QString &updateIgnoreVersion, const MainWindowConfig &config);
 

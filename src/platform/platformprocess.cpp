@@ -1,6 +1,7 @@
 #include "platform/platformprocess.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -35,14 +36,42 @@ void onTerminationSignal(int)
     errno = saved;
 }
 
+// Tells whether quit() reached the application: it does only once exec() runs.
+class QuitWitness : public QObject
+{
+public:
+    bool arrived = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit)
+            arrived = true;
+        return false;
+    }
+};
+
+bool quitReachesTheApplication(QCoreApplication *application)
+{
+    // Watched for this one call only: on the application it would see every event.
+    QuitWitness witness;
+    application->installEventFilter(&witness);
+    QCoreApplication::quit();
+    application->removeEventFilter(&witness);
+    return witness.arrived;
+}
+
 void requestQuit()
 {
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return;
     if (application->thread()->loopLevel() > 0) {
-        QCoreApplication::quit();
-        return;
+        if (quitReachesTheApplication(application))
+            return;
+        // A loop of the start-up's own (a message box shown before exec()) ignores quit(): it
+        // is ended, and the request waits for the next loop, which may be exec()'s.
+        QCoreApplication::exit(0);
     }
     // A signal during start-up arrives before exec(), and quit() only ends a running loop.
     QTimer::singleShot(50, application, requestQuit);

@@ -5,6 +5,7 @@
 #include "settings/migrationfiles.h"
 #include "settings/preferencetable.h"
 #include "settings/settings.h"
+#include "settings/stagedinifile.h"
 #include "table/model/tablemodel.h"
 
 #include <QDir>
@@ -52,8 +53,9 @@ QVariant iniValue(const QString &path, const QString &key)
 {
     if (!exists(path))
         return QVariant();
-    const QSettings ini(path, QSettings::IniFormat);
-    return ini.value(key);
+    // Read through a copy: a FIFO or a huge file in its place must not hold the start.
+    StagedIniFile ini(path);
+    return ini.settings().value(key);
 }
 
 // Every listed built-in setting per display name, in the registry's order.

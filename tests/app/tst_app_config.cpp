@@ -2,6 +2,7 @@
 #include "core/utilities_fileparams.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/window/panelgeometry.h"
+#include "settings/stagedinifile.h"
 #include "support/applicationchild.h"
 #include "support/filesizelimit.h"
 #include "ui/mainwindowwrapper.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void outOfRangeSizesAreBounded_data();
     void outOfRangeSizesAreBounded();
     void outOfRangeSizesStartAWindow();
+    void refusedFileIsLeftAsItIs_data();
+    void refusedFileIsLeftAsItIs();
 };
 
 namespace {
@@ -97,10 +100,26 @@ int writeOnAFullDisk(Application &app)
     return limit.isActive() ? 0 : 3;
 }
 
+// The start's messages, then a configuration for the end to store.
+int changeAfterARefusal(Application &app)
+{
+    MsgBox::enableScriptedAnswers({}, [](MsgBox &box) {
+        ApplicationChild::say(
+            QStringLiteral("BOX %1|%2").arg(box.windowTitle(), box.text().replace(u'\n', u'|')));
+    });
+    QTest::qWait(100);
+    MsgBox::disableTestSeam();
+    MainWindowConfig config = app.currentWindow()->getMainWindowConfig();
+    config.recentFilePaths = { QStringLiteral("/data/new.csv") };
+    app.updateConfigFile(config);
+    return 0;
+}
+
 std::map<QString, ApplicationChild::Scenario> scenarios()
 {
     return { { QStringLiteral("window"), reportWindow },
-             { QStringLiteral("fullDisk"), writeOnAFullDisk } };
+             { QStringLiteral("fullDisk"), writeOnAFullDisk },
+             { QStringLiteral("refused"), changeAfterARefusal } };
 }
 
 } // namespace
@@ -470,6 +489,59 @@ void TestAppConfig::outOfRangeSizesStartAWindow()
         = ApplicationChild::run(QStringLiteral("window"), dir.filePath(QStringLiteral("root")));
     QVERIFY(start.finished);
     QCOMPARE(start.exitCode, 0);
+}
+
+void TestAppConfig::refusedFileIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("past the size bound") << "large"
+                                         << "is larger than 4 MiB";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "is not a regular file";
+}
+
+void TestAppConfig::refusedFileIsLeftAsItIs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = iniPath(dir);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QByteArray large = "[main]\nside_bar_show_width=300\n";
+    while (large.size() <= StagedIniFile::maxBytes)
+        large += "; a comment line that only takes room\n";
+    if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(large) == large.size());
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    // The start neither waits on the file nor takes what is past the bound.
+    const ApplicationChild::Result run
+        = ApplicationChild::run(QStringLiteral("refused"), dir.filePath(QStringLiteral("root")));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QString box = run.value(QStringLiteral("BOX"));
+    QVERIFY2(box.startsWith(QStringLiteral("Configuration|")) && box.contains(reason),
+             qPrintable(box));
+    // The end wrote nothing in its place.
+    const QFileInfo after(path);
+    if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == large);
+    } else {
+        QVERIFY(after.exists() && !after.isFile());
+    }
+    QCOMPARE(QDir(after.path())
+                 .entryList({ QStringLiteral("Zelbrix.ini*") },
+                            QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList { QStringLiteral("Zelbrix.ini") });
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppConfig, scenarios)

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void otherRunRootsHaveTheirOwnPrimary();
     void socketIsOwnerOnly();
     void terminatedPrimaryFreesTheRole();
+    void terminationDuringAStartUpMessageEnds();
 
 private:
     // One process of the program with its standard error collected.
@@ -299,6 +300,22 @@ void TestAppInstance::terminatedPrimaryFreesTheRole()
     Instance *next = launch(QStringLiteral("root"));
     QVERIFY(waitForText(next, listening));
     QVERIFY(!next->errors.contains("takes over"));
+}
+
+void TestAppInstance::terminationDuringAStartUpMessageEnds()
+{
+    // A FIFO on the command line is refused with a message while the start is still under way,
+    // before the program's event loop runs: the message's own loop must not hold the signal.
+    const QString fifo = dir->filePath(QStringLiteral("pipe.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Instance *primary = launch(QStringLiteral("root"), { fifo });
+    QVERIFY(waitForText(primary, listening));
+    primary->process.terminate();
+    QVERIFY(primary->process.waitForFinished(60000));
+    QCOMPARE(primary->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(primary->process.exitCode(), 0);
+    // The shutdown ran: it wrote the configuration.
+    QVERIFY(QFileInfo(dir->filePath(QStringLiteral("root/config/Zelbrix.ini"))).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestAppInstance)

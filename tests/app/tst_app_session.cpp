@@ -1,3 +1,4 @@
+#include "app/editorsessionfile.h"
 #include "mainwindow/mainwindow.h"
 #include "panes/paneview.h"
 #include "support/applicationchild.h"
@@ -11,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // "Editor Session.json": what a window writes, what it rebuilds from an object and what it
 // refuses, and the file between one run of the program and the next.
@@ -35,6 +39,10 @@ private Q_SLOTS:
     void settingOffDeletesTheFile();
     void failedWriteKeepsTheOldFile();
     void oversizedSessionIsCapped();
+    void fileIsReadWithinItsBounds_data();
+    void fileIsReadWithinItsBounds();
+    void terminationDuringARestoreEndsIt();
+    void fifoInPlaceOfTheFileIsLeftAlone();
 };
 
 namespace {
@@ -84,7 +92,8 @@ QJsonObject windowObject(const QList<QJsonArray> &columns)
 {
     QJsonArray list;
     for (const QJsonArray &panes : columns)
-        list.append(QJsonObject { { QStringLiteral("size"), 1 }, { QStringLiteral("panes"), panes } });
+        list.append(
+            QJsonObject { { QStringLiteral("size"), 1 }, { QStringLiteral("panes"), panes } });
     return { { QStringLiteral("columns"), list }, { QStringLiteral("active_pane"), 0 } };
 }
 
@@ -158,8 +167,8 @@ int modes(Application &app)
 {
     MainWindow *window = pristineWindow(app);
     QJsonArray panes;
-    const std::pair<const char *, int> files[] = { { "a.csv", 2 }, { "b.csv", 1 }, { "c.csv", 3 },
-                                                   { "d.csv", 7 } };
+    const std::pair<const char *, int> files[]
+        = { { "a.csv", 2 }, { "b.csv", 1 }, { "c.csv", 3 }, { "d.csv", 7 } };
     for (const auto &[name, mode] : files)
         panes.append(paneObject({ fileObject(dataFile(QLatin1String(name)), mode) }, 0));
     window->restoreEditorSession(windowObject({ panes }));
@@ -209,16 +218,24 @@ int scroll(Application &app)
 // Keeps the session at the end: two windows, the second current.
 int keepSession(Application &app)
 {
-    ApplicationTestAccess::settings(app).setBoolValue(PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING,
-                                                       true);
+    ApplicationTestAccess::settings(app).setBoolValue(
+        PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING, true);
     app.currentWindow()->openFiles(
         { dataFile(QStringLiteral("a.csv")), dataFile(QStringLiteral("b.csv")) });
     app.createMainWindow({ dataFile(QStringLiteral("c.csv")) }, true, nullptr);
     return 0;
 }
 
+// The windows after the first are made on later turns of the event loop.
+void waitForTheRestore(Application &app)
+{
+    for (int i = 0; i < 1200 && app.isStartingUp(); ++i)
+        pause(50);
+}
+
 int reportSession(Application &app)
 {
+    waitForTheRestore(app);
     const QList<MainWindow *> windows = app.windows();
     say(QStringLiteral("WINDOWS %1").arg(windows.size()));
     say(QStringLiteral("CURRENT %1").arg(windows.indexOf(app.currentWindow())));
@@ -236,13 +253,15 @@ int reportSession(Application &app)
 
 int sessionOff(Application &app)
 {
-    ApplicationTestAccess::settings(app).setBoolValue(PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING,
-                                                       false);
+    waitForTheRestore(app);
+    ApplicationTestAccess::settings(app).setBoolValue(
+        PRESERVE_EDITOR_STATE_BETWEEN_SESSIONS_SETTING, false);
     return 0;
 }
 
 int writeFails(Application &app)
 {
+    waitForTheRestore(app);
     app.currentWindow()->openFile(dataFile(QStringLiteral("c.csv")));
     // The end tells that the preferences were not saved.
     MsgBox::enableTestSeam({});
@@ -301,7 +320,38 @@ struct Fixture
     }
 
     QString sessionPath() const { return root + QStringLiteral("/config/Editor Session.json"); }
+
+    bool writeSession(const QByteArray &bytes) const
+    {
+        QFile file(sessionPath());
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(bytes) == bytes.size();
+    }
 };
+
+// A session of that many windows, each one pane with no file.
+QByteArray sessionOfWindows(int count, int activeWindow = 0)
+{
+    QJsonArray windows;
+    for (int i = 0; i < count; ++i)
+        windows.append(gridObject(1, 1));
+    return QJsonDocument(QJsonObject { { QStringLiteral("version"), 1 },
+                                       { QStringLiteral("active_window"), activeWindow },
+                                       { QStringLiteral("windows"), windows } })
+        .toJson(QJsonDocument::Compact);
+}
+
+// A session of one window whose pane lists that many files.
+QByteArray sessionOfTabs(int count)
+{
+    QJsonArray files;
+    for (int i = 0; i < count; ++i)
+        files.append(fileObject(QStringLiteral("/nowhere/%1.csv").arg(i), 0));
+    const QJsonObject window = windowObject({ QJsonArray { paneObject(files, 0) } });
+    return QJsonDocument(QJsonObject { { QStringLiteral("version"), 1 },
+                                       { QStringLiteral("windows"), QJsonArray { window } } })
+        .toJson(QJsonDocument::Compact);
+}
 
 QJsonObject parsed(const QString &text)
 {
@@ -318,6 +368,11 @@ QJsonObject onlyPane(const QJsonObject &window)
         .toArray()
         .at(0)
         .toObject();
+}
+
+qsizetype filesOfFirstPane(const QJsonObject &window)
+{
+    return onlyPane(window).value(QStringLiteral("files")).toArray().size();
 }
 
 } // namespace
@@ -361,8 +416,9 @@ void TestAppSession::modesAsTheyWereButPreviewAsEdit()
     Fixture fixture;
     const ApplicationChild::Result run = fixture.run(QStringLiteral("modes"));
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.value(QStringLiteral("MODES")),
-             QStringLiteral("%1 %2 %3 %1").arg(int(EDIT)).arg(int(STREAM_EDIT)).arg(int(READ_ONLY)));
+    QCOMPARE(
+        run.value(QStringLiteral("MODES")),
+        QStringLiteral("%1 %2 %3 %1").arg(int(EDIT)).arg(int(STREAM_EDIT)).arg(int(READ_ONLY)));
 }
 
 void TestAppSession::missingFileIsSkipped()
@@ -371,8 +427,7 @@ void TestAppSession::missingFileIsSkipped()
     const ApplicationChild::Result run = fixture.run(QStringLiteral("missing"));
     QCOMPARE(run.exitCode, 0);
     // The current file deleted: the one before it; past it: the one at the index.
-    QCOMPARE(run.value(QStringLiteral("CHOSEN")),
-             QStringLiteral("1:2:a.csv 2:2:c.csv 0:2:a.csv"));
+    QCOMPARE(run.value(QStringLiteral("CHOSEN")), QStringLiteral("1:2:a.csv 2:2:c.csv 0:2:a.csv"));
 }
 
 void TestAppSession::scrollPositionAfterTheFinalSizes()
@@ -481,6 +536,117 @@ void TestAppSession::failedWriteKeepsTheOldFile()
     QCOMPARE(fixture.run(QStringLiteral("fails")).exitCode, 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestAppSession::fileIsReadWithinItsBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<qsizetype>("firstPaneFiles");
+    QTest::addColumn<int>("activeWindow");
+    QTest::addColumn<int>("skippedWindows");
+    QTest::addColumn<int>("skippedTabs");
+    using EditorSessionFile::maxTabsPerPane;
+    using EditorSessionFile::maxWindows;
+    QTest::newRow("not JSON") << QByteArray("{\"version\":1,") << 0 << qsizetype(0) << 0 << 0 << 0;
+    QTest::newRow("an array") << QByteArray("[1]") << 0 << qsizetype(0) << 0 << 0 << 0;
+    QTest::newRow("another version")
+        << sessionOfWindows(2).replace("\"version\":1", "\"version\":2") << 0 << qsizetype(0) << 0
+        << 0 << 0;
+    QTest::newRow("two windows, the second current")
+        << sessionOfWindows(2, 1) << 2 << qsizetype(0) << 1 << 0 << 0;
+    QTest::newRow("current past the windows")
+        << sessionOfWindows(2, 9) << 2 << qsizetype(0) << 1 << 0 << 0;
+    QTest::newRow("current below the windows")
+        << sessionOfWindows(2, -3) << 2 << qsizetype(0) << 0 << 0 << 0;
+    QTest::newRow("the most windows")
+        << sessionOfWindows(maxWindows) << maxWindows << qsizetype(0) << 0 << 0 << 0;
+    QTest::newRow("a thousand windows") << sessionOfWindows(1000, 999) << maxWindows << qsizetype(0)
+                                        << maxWindows - 1 << 1000 - maxWindows << 0;
+    QTest::newRow("the most tabs")
+        << sessionOfTabs(maxTabsPerPane) << 1 << qsizetype(maxTabsPerPane) << 0 << 0 << 0;
+    QTest::newRow("two thousand tabs")
+        << sessionOfTabs(2000) << 1 << qsizetype(maxTabsPerPane) << 0 << 0 << 2000 - maxTabsPerPane;
+}
+
+void TestAppSession::fileIsReadWithinItsBounds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, windows);
+    QFETCH(qsizetype, firstPaneFiles);
+    QFETCH(int, activeWindow);
+    QFETCH(int, skippedWindows);
+    QFETCH(int, skippedTabs);
+    const EditorSessionFile::Session session = EditorSessionFile::parse(bytes);
+    QCOMPARE(session.windows.size(), windows);
+    if (windows > 0)
+        QCOMPARE(filesOfFirstPane(session.windows.constFirst()), firstPaneFiles);
+    QCOMPARE(session.activeWindow, activeWindow);
+    QCOMPARE(session.skippedWindows, skippedWindows);
+    QCOMPARE(session.skippedTabs, skippedTabs);
+}
+
+void TestAppSession::terminationDuringARestoreEndsIt()
+{
+    // The real program on a session of a thousand windows: it makes them one a turn of its
+    // event loop, so a termination ends the restore between two windows, and as the start had
+    // not finished the session file stays as it was.
+    Fixture fixture;
+    QCOMPARE(fixture.run(QStringLiteral("keep")).exitCode, 0);
+    const QByteArray session = sessionOfWindows(1000);
+    QVERIFY(fixture.writeSession(session));
+    const QString runtime = fixture.dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZBRX_RUN_ROOT"), fixture.root);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("zelbrix.singleinstance.debug=true"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZBRX_APP_BINARY), QStringList());
+    QVERIFY(program.waitForStarted(30000));
+    QByteArray errors;
+    while (!errors.contains("primary instance listening on")
+           && program.state() == QProcess::Running) {
+        program.waitForReadyRead(500);
+        errors += program.readAllStandardError();
+    }
+    QVERIFY2(errors.contains("primary instance listening on"), errors.constData());
+    program.terminate();
+    const bool ended = program.waitForFinished(120000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(fixture.sessionPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll() == session, "the session was captured before its restore ended");
+}
+
+void TestAppSession::fifoInPlaceOfTheFileIsLeftAlone()
+{
+    // Opened for reading, a FIFO would hold the start until a writer came; renamed over, it
+    // would be replaced by the session.
+    Fixture fixture;
+    QCOMPARE(fixture.run(QStringLiteral("keep")).exitCode, 0);
+    QVERIFY(QFile::remove(fixture.sessionPath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.sessionPath()).constData(), 0600), 0);
+    const ApplicationChild::Result next = fixture.run(QStringLiteral("capped"));
+    QVERIFY(next.finished);
+    QCOMPARE(next.exitCode, 0);
+    QCOMPARE(next.value(QStringLiteral("WINDOWS")), QStringLiteral("1"));
+    const QString box = next.value(QStringLiteral("BOX"));
+    QVERIFY2(box.startsWith(QStringLiteral("Editor Session|"))
+                 && box.contains(QStringLiteral("is not a regular file")),
+             qPrintable(box));
+    const QFileInfo after(fixture.sessionPath());
+    QVERIFY(after.exists() && !after.isFile());
 }
 
 ZBRX_APPLICATION_CHILD_MAIN(TestAppSession, scenarios)

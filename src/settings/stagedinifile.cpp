@@ -1,0 +1,66 @@
+#include "settings/stagedinifile.h"
+
+#include "platform/platformregularfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StagedIniFile", text);
+}
+
+} // namespace
+
+StagedIniFile::StagedIniFile(const QString &path)
+    : path(path)
+{
+    reread();
+}
+
+StagedIniFile::StagedIniFile(const QByteArray &bytes)
+{
+    stage(bytes);
+}
+
+StagedIniFile::~StagedIniFile() = default;
+
+QString StagedIniFile::refusalText(RegularFileRead outcome, const QString &path)
+{
+    switch (outcome) {
+    case RegularFileRead::Read:
+    case RegularFileRead::Missing:
+        break;
+    case RegularFileRead::NotRegular:
+        return PlatformRegularFile::notRegularFileText(path);
+    case RegularFileRead::TooLarge:
+        return tr("\"%1\" is larger than %2 MiB.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(maxBytes / (1024 * 1024));
+    case RegularFileRead::Failed:
+        return tr("\"%1\" could not be read.").arg(QDir::toNativeSeparators(path));
+    }
+    return QString();
+}
+
+void StagedIniFile::reread()
+{
+    QByteArray bytes;
+    why = refusalText(readRegularFile(path, maxBytes, bytes), path);
+    stage(bytes);
+}
+
+void StagedIniFile::stage(const QByteArray &bytes)
+{
+    // The settings object caches what it read: it is made anew over the new bytes.
+    ini.reset();
+    const bool staged = (copy.isOpen() || copy.open()) && copy.resize(0) && copy.seek(0)
+        && copy.write(bytes) == bytes.size() && copy.flush();
+    if (!staged && why.isEmpty())
+        why = tr("its copy could not be made: %1").arg(copy.errorString());
+    // A copy that could not be made reads as no file at all.
+    ini = std::make_unique<QSettings>(staged ? copy.fileName() : QString(), QSettings::IniFormat);
+}
