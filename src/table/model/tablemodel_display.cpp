@@ -326,6 +326,9 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (tableData.jobGate().isActive()) {
         tableData.jobGate().notePlaceholderServed();
+        std::pair<int, int> &served = placeholderSections[orientation == Qt::Horizontal ? 0 : 1];
+        served.first = std::min(served.first, section);
+        served.second = std::max(served.second, section);
         return QVariant();
     }
     const bool horizontal = orientation == Qt::Horizontal;

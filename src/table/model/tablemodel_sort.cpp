@@ -51,11 +51,22 @@ void remapHidden(std::vector<int> &hidden, const std::vector<int> &permutation,
 
 // Entries that repeat or fall outside 0 ... n-1 would turn the hidden lists into lists with
 // repeats and out-of-range entries; the storage refuses such an order as well.
+// One bit per line: for millions of lines the marks stay in the cache, where an inverse
+// permutation would be written at random across memory on the GUI thread.
 bool isPermutation(const std::vector<int> &permutation)
 {
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
-    return inverse.size() == permutation.size();
+    const std::size_t n = permutation.size();
+    std::vector<quint64> seen((n + 63) / 64, 0);
+    for (const int entry : permutation) {
+        if (entry < 0 || std::size_t(entry) >= n)
+            return false;
+        quint64 &word = seen[std::size_t(entry) / 64];
+        const quint64 bit = quint64(1) << (std::size_t(entry) % 64);
+        if (word & bit)
+            return false;
+        word |= bit;
+    }
+    return true;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/threadpool.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -44,46 +45,79 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
                          const BlockSink &sink, const BlockScope &scope)
 {
     const int threads = std::max(ThreadPool::threadCount(), 1);
-    std::vector<Block> blocks;
+    // Two rounds of blocks: while the pool builds one, this thread writes the other, so the
+    // file's writes overlap the building of the lines that follow them.
+    std::array<std::vector<Block>, 2> rounds;
     std::vector<CharVec> lines;
+    const std::vector<Block> *writing = nullptr;
+    int writingCount = 0;
+    int written = 0;
+    bool stopped = false;
+    // Hands the finished round's blocks to the sink in order; false once the sink has stopped
+    // or a block that could not be read was handed over.
+    const auto writePending = [&] {
+        for (; !stopped && writing && written < writingCount; ++written) {
+            const Block &block = (*writing)[std::size_t(written)];
+            if ((!block.bytes.empty() && !sink(block)) || block.readFailed)
+                stopped = true;
+        }
+        return !stopped;
+    };
     int linesPerBlock = 256;
     qint64 bytesSeen = 0;
     qint64 linesSeen = 0;
-    for (int first = 0; first < count;) {
+    int round = 0;
+    for (int first = 0; first < count && !stopped; round ^= 1) {
         const qint64 wanted = qint64(linesPerBlock) * threads * 2;
         const int roundEnd = int(std::min<qint64>(count, first + wanted));
         const int roundLines = roundEnd - first;
         const int blockCount = std::max(
             1, ThreadPool::blockCount(std::size_t(roundLines), std::size_t(linesPerBlock)));
-        if (int(blocks.size()) < blockCount) {
+        std::vector<Block> &blocks = rounds[std::size_t(round)];
+        if (int(blocks.size()) < blockCount)
             blocks.resize(std::size_t(blockCount));
+        if (int(lines.size()) < blockCount)
             lines.resize(std::size_t(blockCount));
-        }
         auto bounds = [&](int b) { return first + int(qint64(roundLines) * b / blockCount); };
-        ThreadPool::runBlocksRethrowing(blockCount, [&](int b) {
-            auto work = [&] {
-                buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
-                           lines[std::size_t(b)]);
-            };
-            if (scope)
-                scope(work);
-            else
-                work();
-        });
+        ThreadPool::runBlocksRethrowing(
+            blockCount,
+            [&](int b) {
+                auto work = [&] {
+                    buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
+                               lines[std::size_t(b)]);
+                };
+                if (scope)
+                    scope(work);
+                else
+                    work();
+            },
+            [&] { writePending(); });
+        if (!writePending())
+            return false;
+        writing = &blocks;
+        writingCount = blockCount;
+        written = 0;
+        bool readFailed = false;
         for (int b = 0; b < blockCount; ++b) {
             const Block &block = blocks[std::size_t(b)];
-            if (!block.bytes.empty() && !sink(block))
-                return false;
-            if (block.readFailed)
-                return false;
             bytesSeen += qint64(block.bytes.size());
             linesSeen += qint64(block.lines.size());
+            if (block.readFailed) {
+                // Nothing after the line that could not be read is built or written.
+                writingCount = b + 1;
+                readFailed = true;
+                break;
+            }
         }
+        if (readFailed)
+            break;
         if (linesSeen > 0) {
             const qint64 perLine = std::max<qint64>(1, bytesSeen / linesSeen);
             linesPerBlock = int(std::clamp<qint64>(blockBytes / perLine, fewestLines, mostLines));
         }
         first = roundEnd;
     }
-    return true;
+    if (!writePending())
+        return false;
+    return !(writing && writingCount > 0 && (*writing)[std::size_t(writingCount - 1)].readFailed);
 }

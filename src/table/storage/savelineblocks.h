@@ -10,7 +10,8 @@
 // The lines of a save built in blocks on the process-wide pool and handed over in line order,
 // so that the one thread writing the file only copies bytes. A round builds a few blocks per
 // thread; their size follows the lines seen so far, so that the bytes held at once stay a few
-// mebibytes per thread whatever the rows are like.
+// mebibytes per thread whatever the rows are like. The thread that calls writes one round while
+// the pool builds the next.
 class SaveLineBlocks
 {
 public:

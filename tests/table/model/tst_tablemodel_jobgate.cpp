@@ -267,6 +267,12 @@ void TestTableModelJobGate::runTaskAsync()
     QVERIFY(probe->ticks.load() >= 5);
     verifyRunWasGated(changed);
     QCOMPARE(headers.count(), 2);
+    // Each header is told of the one section it was served a placeholder for, not of every
+    // line of the table: a header walks every section it is told of.
+    for (const QList<QVariant> &told : std::as_const(headers)) {
+        QCOMPARE(told.at(1).toInt(), 2);
+        QCOMPARE(told.at(2).toInt(), 2);
+    }
 }
 
 void TestTableModelJobGate::runTaskSyncInsideCellOperation()
