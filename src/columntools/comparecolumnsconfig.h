@@ -20,14 +20,17 @@ struct CompareColumnSource
     int headerRows = 1;
     // A visible column; negative for none chosen.
     int column = -1;
-    // Not owned; complete types, as the record is a registered metatype. The comparison only asks
-    // whether they are set: it runs on its own thread while the GUI thread edits, reloads and
-    // closes the tables, so it works on values alone.
+    // Not owned; complete types, as the record is a registered metatype. Only the GUI thread reads
+    // them: the comparison runs on its own thread while that thread edits, reloads and closes the
+    // tables, so it works on values alone.
     QPointer<TableModel> tableModel;
     TableData *tableData = nullptr;
     // The compared column's texts in visible row order, read on the GUI thread when the
     // comparison is asked for (CompareColumnsWorker::readSourceValues).
     QStringList values;
+    // Whether a table was set when the values were read. The comparison asks this and never the
+    // pointer, which the GUI thread clears when it closes the table during the comparison.
+    bool tableChosen = false;
 
     bool hasTable() const { return tableData || tableModel; }
 };

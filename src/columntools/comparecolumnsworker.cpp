@@ -101,6 +101,7 @@ bool CompareColumnsWorker::readSourceValues(CompareColumnsConfig &config,
     for (bool isA : { true, false }) {
         CompareColumnSource &side = config.source(isA);
         side.values.clear();
+        side.tableChosen = side.hasTable();
         const float from = isA ? 0.0f : 0.5f;
         if (!readColumnValues(progress, side, side.values, from, from + 0.5f))
             return false;
@@ -148,11 +149,11 @@ CompareColumnsResult CompareColumnsWorker::computeComparison(const CompareColumn
     }
     const CompareColumnSource &a = config.sourceA;
     const CompareColumnSource &b = config.sourceB;
-    if (!a.hasTable())
+    if (!a.tableChosen)
         result.message = QCoreApplication::translate("QObject", "No file selected for column A.");
     else if (a.column < 0)
         result.message = QCoreApplication::translate("QObject", "No column selected for A.");
-    else if (!b.hasTable())
+    else if (!b.tableChosen)
         result.message = QCoreApplication::translate("QObject", "No file selected for column B.");
     else if (b.column < 0)
         result.message = QCoreApplication::translate("QObject", "No column selected for B.");

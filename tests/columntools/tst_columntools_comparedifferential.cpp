@@ -158,9 +158,11 @@ void TestColumnToolsCompareDifferential::matchesTheReference()
     config.sourceA.tableModel = table.model;
     config.sourceA.column = 0;
     config.sourceA.values = valuesA;
+    config.sourceA.tableChosen = true;
     config.sourceB.tableModel = table.model;
     config.sourceB.column = 0;
     config.sourceB.values = valuesB;
+    config.sourceB.tableChosen = true;
     config.caseSensitive = caseSensitive;
     config.trimWhitespace = trim;
     const CompareColumnsResult expected = reference(config);

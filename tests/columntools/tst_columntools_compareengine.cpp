@@ -32,6 +32,7 @@ private Q_SLOTS:
     void sortIsTheCaseInsensitiveOrder();
     void progressIsClampedAndOrdered();
     void workerRunsWhileTheTablesChangeAndClose();
+    void tablesClosedBeforeTheComparisonStillCompare();
     void workerAnswersACancel();
 };
 
@@ -362,6 +363,22 @@ void TestColumnToolsCompareEngine::workerRunsWhileTheTablesChangeAndClose()
     QCOMPARE(result->aOnly.size(), 20000);
     QCOMPARE(result->inBoth.size(), 20000);
     QCOMPARE(result->bOnly.size(), 20000);
+}
+
+// The close of the race above, taken before the comparison starts: its pointers are then null.
+void TestColumnToolsCompareEngine::tablesClosedBeforeTheComparisonStillCompare()
+{
+    auto a = std::make_unique<LoadedTable>(column({ "x", "y" }));
+    auto b = std::make_unique<LoadedTable>(column({ "y", "z" }));
+    CompareColumnsConfig config = configFor(*a, *b);
+    QVERIFY(CompareColumnsWorker::readSourceValues(config));
+    a.reset();
+    b.reset();
+    const CompareColumnsResult result = CompareColumnsWorker::computeComparison(config, {});
+    QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+    QCOMPARE(result.aOnly, QStringList { "x" });
+    QCOMPARE(result.inBoth, QStringList { "y" });
+    QCOMPARE(result.bOnly, QStringList { "z" });
 }
 
 void TestColumnToolsCompareEngine::workerAnswersACancel()
