@@ -5,7 +5,7 @@
 // redo, then the header double-click sort of a column and its undo. Each line prints the wall
 // time, the longest stop of the GUI thread (a precise 5 ms timer), the peak resident memory
 // above what was in use before it and, for the operations, the undo history's growth per
-// changed cell.
+// changed cell. An operation the memory check refuses prints the refusal.
 // Usage: zbrx_bench_tableview_scale [--rows N] [--threads N] (1,000,000 rows by default;
 // every core by default, --threads 1 for the one-thread figures).
 
@@ -14,6 +14,7 @@
 #include "table/model/tablemodel.h"
 #include "table/undo/undopusher.h"
 #include "table/view/tableview.h"
+#include "ui/msgbox.h"
 #include "viewbenchtable.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ public:
         const qint64 before = residentBytes();
         const qint64 storedBefore = view.undoPusher()->storedDataSize();
         BenchSupport::resetPeakResident();
+        // A refusal (the memory check) is answered and printed instead of waiting on a box.
+        MsgBox::enableTestSeam({ QMessageBox::Ok });
         QElapsedTimer timer;
         meter.start();
         timer.start();
@@ -88,6 +91,10 @@ public:
             std::printf("   history %6.1f B/cell", double(stored) / double(changedCells));
         }
         std::printf("\n");
+        const QList<MsgBox::Request> shown = MsgBox::takeTestRequests();
+        MsgBox::disableTestSeam();
+        for (const MsgBox::Request &request : shown)
+            std::printf("  refused: %s\n", qPrintable(request.text.simplified()));
         std::fflush(stdout);
     }
 

@@ -430,6 +430,11 @@ DateOrderingType resolveOrdering(std::u16string_view shape, const Digits &digits
                 return YMD;
         }
     }
+    // A leading field of four digits before a date separator can only be a year: no order
+    // but year first reads it, so it is a date whatever the preference.
+    if (shape.size() > 5 && shape.substr(0, 4) == u"????" && isDateSeparator(shape[4])
+        && (shape[5] == u'?' || shape[5] == u'M'))
+        return YMD;
     return preferred;
 }
 

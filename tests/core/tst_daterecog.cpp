@@ -190,6 +190,9 @@ int referenceOrder(const QString &text, const QString &shape, int preferred)
                 return 2;
         }
     }
+    static const QRegularExpression yearInFront(QStringLiteral("^\\?{4}[ /\\-\\.][?M]"));
+    if (yearInFront.match(shape).hasMatch())
+        return 2;
     return preferred;
 }
 
@@ -380,8 +383,10 @@ void TestDateRecognition::recognition_data()
     QTest::newRow("13 forces day first") << "13/05/2020" << 0 << "dd/MM/yyyy";
     QTest::newRow("13 forces month first") << "05/13/2020" << 1 << "MM/dd/yyyy";
     QTest::newRow("year first does not read a trailing year") << "12/05/2020" << 2 << "";
-    QTest::newRow("year in front under month first") << "2020-05-12" << 0 << "";
+    QTest::newRow("year in front under month first") << "2020-05-12" << 0 << "yyyy-MM-dd";
+    QTest::newRow("year in front under day first") << "2020-05-12" << 1 << "yyyy-MM-dd";
     QTest::newRow("year in front under year first") << "2020-05-12" << 2 << "yyyy-MM-dd";
+    QTest::newRow("year and month name under day first") << "2020 January 5" << 1 << "yyyy MMMM d";
     QTest::newRow("short month name") << "Jan 5, 2020" << 0 << "MMM d, yyyy";
     QTest::newRow("month name first under day first") << "Jan 5, 2020" << 1 << "";
     QTest::newRow("four-letter short month") << "Sept 5, 2020" << 0 << "MMM d, yyyy";
@@ -462,7 +467,11 @@ void TestDateRecognition::orderingOfShapes_data()
     QTest::newRow("month first fits") << "12/05/2020" << marks("##/##/####") << 0 << 0;
     QTest::newRow("only day first fits") << "13/05/2020" << marks("##/##/####") << 0 << 1;
     QTest::newRow("neither fits") << "13/13/2020" << marks("##/##/####") << 1 << 1;
-    QTest::newRow("year in front stays preferred") << "2020/13/05" << marks("####/##/##") << 0 << 0;
+    QTest::newRow("year in front under month first")
+        << "2020/12/05" << marks("####/##/##") << 0 << 2;
+    QTest::newRow("year in front under day first") << "2020.1.5" << marks("####.#.#") << 1 << 2;
+    QTest::newRow("four digits then a time stay preferred")
+        << "2020 10:30" << marks("#### hh:mm") << 1 << 1;
     QTest::newRow("time fields count as digits")
         << "10:30 13/05/2020" << marks("hh:mm ##/##/####") << 0 << 1;
     QTest::newRow("three fields only year first") << "40/12/14" << marks("##/##/##") << 0 << 2;
@@ -750,8 +759,10 @@ void TestDateRecognition::shift_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("expected");
     QTest::newRow("month end clamps") << "31/01/2020" << 1 << 1 << 1 << "29/02/2020";
-    QTest::newRow("year first text under month first stays")
-        << "2020-01-31" << 1 << 2 << 0 << "2020-01-31";
+    QTest::newRow("year first text under month first")
+        << "2020-01-31" << 1 << 2 << 0 << "2020-02-01";
+    QTest::newRow("year first text months under day first")
+        << "2020-01-31" << 1 << 1 << 1 << "2020-02-29";
     QTest::newRow("zero amount") << "31/01/2020" << 0 << 1 << 1 << "31/01/2020";
     QTest::newRow("not a date") << "hello" << 3 << 2 << 0 << "hello";
     QTest::newRow("recognised but not a valid date") << "02/30/2020" << 1 << 2 << 0 << "02/30/2020";

@@ -912,9 +912,13 @@ public:
     // False when the out list is missing or the cell operation was cancelled.
     bool preparePasteCells(RangeVector *out, RangeVector targets, RangeVector pastedCells,
                            Range mainRange, bool async);
-    // limitCells non-zero keeps the first maxCells cells in row order.
+    // limitCells non-zero keeps the first maxCells cells in row order. afterPrepare, when
+    // given, runs over the prepared cells on the thread that prepared them. independentCells:
+    // see PrepareCellTransformParams.
     bool prepareCellTransform(RangeVector *cells, std::function<QString(const QString &)> transform,
-                              bool async, int limitCells, qint64 maxCells);
+                              bool async, int limitCells, qint64 maxCells,
+                              std::function<void(RangeVector &)> afterPrepare = {},
+                              bool independentCells = false);
     // End of line breaks, date-time sampling, memory estimate and wrappers
 
     // Script range reads

@@ -305,12 +305,16 @@ bool TableModel::preparePasteCells(RangeVector *out, RangeVector targets, RangeV
 
 bool TableModel::prepareCellTransform(RangeVector *cells,
                                       std::function<QString(const QString &)> transform, bool async,
-                                      int limitCells, qint64 maxCells)
+                                      int limitCells, qint64 maxCells,
+                                      std::function<void(RangeVector &)> afterPrepare,
+                                      bool independentCells)
 {
     if (!cells)
         return false;
     PrepareCellTransformParams params;
     params.transform = std::move(transform);
+    params.afterPrepare = std::move(afterPrepare);
+    params.independentCells = independentCells;
     params.limitCells = limitCells != 0;
     params.maxCells = maxCells;
     if (async) {

@@ -62,6 +62,12 @@ struct PrepareCellTransformParams
     std::function<QString(const QString &)> transform;
     bool limitCells = false;
     qint64 maxCells = std::numeric_limits<qint64>::max();
+    // Runs on the worker over the prepared cells, so that what the caller makes of large
+    // lists (a compact undo store) is made off the GUI thread too.
+    std::function<void(RangeVector &)> afterPrepare;
+    // The transform reads nothing but its text (no count, no random draw), so blocks of cells
+    // may run on several threads at once; otherwise the cells run in order on one.
+    bool independentCells = false;
     bool completed = false;
 };
 

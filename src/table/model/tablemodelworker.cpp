@@ -2,11 +2,69 @@
 
 #include "table/model/tablemodel.h"
 
+#include "core/blockprogress.h"
+#include "core/threadpool.h"
+#include "table/storage/cellspanreader.h"
+
 #include <QRect>
 #include <QRegion>
 
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+// The rows of range, whose cells lie in rect, computed on the process-wide pool when the
+// transform allows: every cell is read and transformed on its own, and each lands in its own
+// slot, so the lists come out in cell order and equal to a walk on one thread. Each block
+// reads through its own reader.
+bool transformRangeOnPool(Range &range, const QRect &rect, const PrepareCellTransformParams &params,
+                          const TableData &data, BlockProgress &progress)
+{
+    const bool block = range.type == RangeType::Block;
+    const bool raw = range.indexType == 0;
+    const std::size_t height = std::size_t(rect.height());
+    const std::size_t width = std::size_t(rect.width());
+    std::vector<QVariant> *flatNext = nullptr;
+    std::vector<QVariant> *flatOld = nullptr;
+    if (block) {
+        range.blockValues.assign(height, std::vector<QVariant>(width));
+        range.previousBlockValues.assign(height, std::vector<QVariant>(width));
+    } else {
+        range.values.resize(height * width);
+        range.previousValues.resize(height * width);
+        flatNext = &range.values;
+        flatOld = &range.previousValues;
+    }
+    std::vector<int> rawCols(width);
+    for (std::size_t c = 0; c < width; ++c)
+        rawCols[c] = raw ? rect.left() + int(c) : data.getRawColIndex(rect.left() + int(c), false);
+    const int blocks = params.independentCells ? ThreadPool::blockCount(height * width, 16384) : 1;
+    ThreadPool::runBlocks(blocks, [&](int b) {
+        CellSpanReader reader(data.container);
+        BlockProgressBatch batch(progress);
+        QString text;
+        const std::size_t from = height * std::size_t(b) / std::size_t(blocks);
+        const std::size_t to = height * (std::size_t(b) + 1) / std::size_t(blocks);
+        for (std::size_t r = from; r < to; ++r) {
+            const int row = rect.top() + int(r);
+            const int rawRow = raw ? row : data.getRawRowIndex(row, false);
+            for (std::size_t c = 0; c < width; ++c) {
+                data.decodeBytesInto(data.readRawCellSpan(rawRow, rawCols[c], reader), text);
+                QVariant &old = block ? range.previousBlockValues[r][c] : (*flatOld)[r * width + c];
+                QVariant &next = block ? range.blockValues[r][c] : (*flatNext)[r * width + c];
+                old = QVariant(text);
+                next = params.transform ? params.transform(text) : text;
+            }
+            if (!batch.add(qint64(width)))
+                return;
+        }
+        batch.flush();
+    });
+    return !progress.isStopped();
+}
+
+} // namespace
 
 TableModelWorker::TableModelWorker(QObject *parent)
     : Worker(parent)
@@ -151,7 +209,7 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
     }
 
     const qint64 total = std::max<qint64>(1, model->getCellCount(*cells));
-    qint64 count = 0;
+    BlockProgress progress(this, total);
     for (Range &range : *cells) {
         const QRect rect = model->getRangeRect(range);
         range.values.clear();
@@ -162,39 +220,24 @@ void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTrans
             continue;
         range.endRow = rect.bottom();
         range.endCol = rect.right();
-        const bool raw = range.indexType == 0;
-        for (int row = rect.top(); row <= rect.bottom(); ++row) {
-            if (range.type == RangeType::Block) {
-                range.blockValues.emplace_back();
-                range.previousBlockValues.emplace_back();
+        if (range.type == RangeType::Cell) {
+            const QVariant old = range.indexType == 0 ? data.getRawCellData(rect.top(), rect.left())
+                                                      : data.getCellData(rect.top(), rect.left());
+            range.previousValue = old;
+            range.value = params->transform ? params->transform(old.toString()) : old.toString();
+            if (!progress.advance(1)) {
+                Q_EMIT prepareCellTransformFinishedSignal();
+                return;
             }
-            for (int col = rect.left(); col <= rect.right(); ++col) {
-                if (!reportIfDue(count, total)) {
-                    Q_EMIT prepareCellTransformFinishedSignal();
-                    return;
-                }
-                const QVariant old
-                    = raw ? data.getRawCellData(row, col) : data.getCellData(row, col);
-                const QString next
-                    = params->transform ? params->transform(old.toString()) : old.toString();
-                switch (range.type) {
-                case RangeType::Cell:
-                    range.previousValue = old;
-                    range.value = next;
-                    break;
-                case RangeType::Block:
-                    range.blockValues.back().push_back(next);
-                    range.previousBlockValues.back().push_back(old);
-                    break;
-                default:
-                    range.values.push_back(next);
-                    range.previousValues.push_back(old);
-                    break;
-                }
-                ++count;
-            }
+            continue;
+        }
+        if (!transformRangeOnPool(range, rect, *params, data, progress)) {
+            Q_EMIT prepareCellTransformFinishedSignal();
+            return;
         }
     }
+    if (params->afterPrepare && !isCanceled())
+        params->afterPrepare(*cells);
     params->completed = !isCanceled();
     if (params->completed)
         updateProgress(1.0f);

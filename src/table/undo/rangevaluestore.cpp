@@ -1,6 +1,11 @@
 #include "table/undo/rangevaluestore.h"
 
+#include "core/threadpool.h"
+
 #include <QString>
+
+#include <algorithm>
+#include <atomic>
 
 #include <limits>
 
@@ -18,45 +23,98 @@ std::vector<std::vector<QVariant>> &gridOf(Range &range, bool previous)
 
 } // namespace
 
+std::vector<RangeValueStore::Piece>
+RangeValueStore::piecesOf(const std::vector<std::size_t> &lineLengths, bool grid)
+{
+    std::vector<Piece> pieces;
+    std::size_t cell = 0;
+    if (grid) {
+        for (std::size_t line = 0; line < lineLengths.size(); line += linesPerPiece) {
+            Piece piece { line, std::min(linesPerPiece, lineLengths.size() - line), cell, 0 };
+            for (std::size_t i = line; i < line + piece.lines; ++i)
+                piece.cells += lineLengths[i];
+            cell += piece.cells;
+            pieces.push_back(piece);
+        }
+        return pieces;
+    }
+    const std::size_t n = lineLengths.empty() ? 0 : lineLengths.front();
+    for (; cell < n; cell += cellsPerPiece)
+        pieces.push_back({ 0, 1, cell, std::min(cellsPerPiece, n - cell) });
+    return pieces;
+}
+
 bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list)
 {
+    std::vector<std::size_t> lengths;
+    lengths.reserve(lines.size());
     for (const std::vector<QVariant> *line : lines) {
         if (list.grid && line->size() > std::numeric_limits<quint32>::max())
             return false;
-        for (const QVariant &value : *line) {
-            if (value.typeId() != QMetaType::QString)
-                return false;
-            if (!static_cast<const QString *>(value.constData())->isValidUtf16())
-                return false;
+        lengths.push_back(line->size());
+    }
+    const std::vector<Piece> pieces = piecesOf(lengths, list.grid);
+    std::vector<QByteArray> parts(pieces.size());
+    std::atomic_bool packable { true };
+    const int blocks = ThreadPool::blockCount(pieces.size(), 1);
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
+        const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t p = from; p < to && packable.load(std::memory_order_relaxed); ++p) {
+            const Piece &piece = pieces[p];
+            QByteArray &bytes = parts[p];
+            for (std::size_t line = piece.firstLine; line < piece.firstLine + piece.lines; ++line) {
+                const std::vector<QVariant> &values = *lines[line];
+                const std::size_t first = list.grid ? 0 : piece.firstCell;
+                const std::size_t last = list.grid ? values.size() : first + piece.cells;
+                for (std::size_t i = first; i < last; ++i) {
+                    const QVariant &value = values[i];
+                    if (value.typeId() != QMetaType::QString
+                        || !static_cast<const QString *>(value.constData())->isValidUtf16()) {
+                        packable.store(false);
+                        return;
+                    }
+                    const QByteArray text
+                        = static_cast<const QString *>(value.constData())->toUtf8();
+                    for (quint64 length = quint64(text.size());; length >>= 7) {
+                        if (length < 0x80) {
+                            bytes += char(length);
+                            break;
+                        }
+                        bytes += char((length & 0x7f) | 0x80);
+                    }
+                    bytes += text;
+                }
+            }
         }
+    });
+    if (!packable.load())
+        return false;
+    qsizetype total = 0;
+    list.pieceStarts.reserve(pieces.size());
+    for (const QByteArray &part : parts) {
+        list.pieceStarts.push_back(total);
+        total += part.size();
     }
     QByteArray bytes;
-    for (const std::vector<QVariant> *line : lines) {
-        for (const QVariant &value : *line) {
-            const QByteArray text = static_cast<const QString *>(value.constData())->toUtf8();
-            for (quint64 length = quint64(text.size());; length >>= 7) {
-                if (length < 0x80) {
-                    bytes += char(length);
-                    break;
-                }
-                bytes += char((length & 0x7f) | 0x80);
-            }
-            bytes += text;
-        }
-        list.cells += line->size();
-        if (list.grid)
-            list.lineLengths.push_back(quint32(line->size()));
+    bytes.reserve(total);
+    for (QByteArray &part : parts) {
+        bytes += part;
+        part = QByteArray();
     }
-    bytes.squeeze();
     list.bytes = std::move(bytes);
+    for (const std::size_t length : lengths) {
+        list.cells += length;
+        if (list.grid)
+            list.lineLengths.push_back(quint32(length));
+    }
     return true;
 }
 
-void RangeValueStore::unpack(const TextList &list, qsizetype &at, std::size_t count,
-                             std::vector<QVariant> &out)
+void RangeValueStore::unpack(const QByteArray &bytes, qsizetype &at, std::size_t count,
+                             QVariant *out)
 {
-    out.reserve(count);
-    const char *data = list.bytes.constData();
+    const char *data = bytes.constData();
     for (std::size_t i = 0; i < count; ++i) {
         quint64 length = 0;
         for (int shift = 0;; shift += 7) {
@@ -65,7 +123,7 @@ void RangeValueStore::unpack(const TextList &list, qsizetype &at, std::size_t co
             if (byte < 0x80)
                 break;
         }
-        out.emplace_back(QString::fromUtf8(data + at, qsizetype(length)));
+        out[i] = QVariant(QString::fromUtf8(data + at, qsizetype(length)));
         at += qsizetype(length);
     }
 }
@@ -105,15 +163,36 @@ RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet)
         if (list.previous != previous || list.range >= out.size())
             continue;
         Range &range = out[list.range];
-        qsizetype at = 0;
-        if (!list.grid) {
-            unpack(list, at, list.cells, listOf(range, previous));
-            continue;
-        }
+        std::vector<std::size_t> lengths;
         std::vector<std::vector<QVariant>> &grid = gridOf(range, previous);
-        grid.resize(list.lineLengths.size());
-        for (std::size_t line = 0; line < list.lineLengths.size(); ++line)
-            unpack(list, at, list.lineLengths[line], grid[line]);
+        std::vector<QVariant> &flat = listOf(range, previous);
+        if (list.grid) {
+            grid.resize(list.lineLengths.size());
+            for (std::size_t line = 0; line < grid.size(); ++line) {
+                grid[line].resize(list.lineLengths[line]);
+                lengths.push_back(list.lineLengths[line]);
+            }
+        } else {
+            flat.resize(list.cells);
+            lengths.push_back(list.cells);
+        }
+        const std::vector<Piece> pieces = piecesOf(lengths, list.grid);
+        const int blocks = ThreadPool::blockCount(pieces.size(), 1);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
+            const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+            for (std::size_t p = from; p < to; ++p) {
+                const Piece &piece = pieces[p];
+                qsizetype at = list.pieceStarts[p];
+                if (!list.grid) {
+                    unpack(list.bytes, at, piece.cells, flat.data() + piece.firstCell);
+                    continue;
+                }
+                for (std::size_t line = piece.firstLine; line < piece.firstLine + piece.lines;
+                     ++line)
+                    unpack(list.bytes, at, grid[line].size(), grid[line].data());
+            }
+        });
     }
     return out;
 }
@@ -123,6 +202,7 @@ qint64 RangeValueStore::byteSize() const
     qint64 total = qint64(sizeof(*this)) + qint64(lists.capacity() * sizeof(TextList));
     for (const TextList &list : lists)
         total += qint64(list.bytes.capacity())
-            + qint64(list.lineLengths.capacity() * sizeof(quint32));
+            + qint64(list.lineLengths.capacity() * sizeof(quint32))
+            + qint64(list.pieceStarts.capacity() * sizeof(qsizetype));
     return total;
 }

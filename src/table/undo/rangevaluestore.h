@@ -13,7 +13,8 @@
 // as well as offsets and take one byte for a cell under 128 bytes. The bytes are UTF-8, which
 // holds every text an edit can write (a table encoding with one byte per character would lose
 // what it cannot show). A list with anything but texts, or with a text that is not valid UTF-16,
-// stays as it was.
+// stays as it was. Large lists are packed and read back in pieces on the process-wide pool;
+// where each piece starts is kept, so the pieces read back independently.
 class RangeValueStore
 {
 public:
@@ -37,12 +38,25 @@ private:
         std::size_t cells = 0;
         // Per cell: its length in bytes, 7 bits a byte from the lowest, then its bytes.
         QByteArray bytes;
+        // Where each piece's bytes start; see Piece.
+        std::vector<qsizetype> pieceStarts;
     };
+    // A run of cells packed as a unit: a list's cells in pieces of cellsPerPiece, a grid's
+    // lines in pieces of linesPerPiece.
+    struct Piece
+    {
+        std::size_t firstLine = 0;
+        std::size_t lines = 0;
+        std::size_t firstCell = 0;
+        std::size_t cells = 0;
+    };
+    static constexpr std::size_t cellsPerPiece = 4096;
+    static constexpr std::size_t linesPerPiece = 512;
 
+    static std::vector<Piece> piecesOf(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
     // Reads count cells from at on, advancing at.
-    static void unpack(const TextList &list, qsizetype &at, std::size_t count,
-                       std::vector<QVariant> &out);
+    static void unpack(const QByteArray &bytes, qsizetype &at, std::size_t count, QVariant *out);
 
     std::vector<TextList> lists;
 };

@@ -122,6 +122,21 @@ RangeVector SetModelDataCommand::withExtraRanges(bool includeExtra) const
     return locations;
 }
 
+void SetModelDataCommand::packValues(RangeVector &ranges, RangeValueStore &store)
+{
+    if (storedValueCount(ranges) >= compactFromValues)
+        store.take(ranges);
+}
+
+void SetModelDataCommand::adoptPackedValues(RangeValueStore packed)
+{
+    if (packed.isEmpty())
+        return;
+    keepLocationsOnly(selectionAfter);
+    keepLocationsOnly(selectionBefore);
+    rangeValues = std::move(packed);
+}
+
 void SetModelDataCommand::compactValues()
 {
     if (storedValueCount(ranges) + storedValueCount(extraRanges) < compactFromValues)

@@ -23,6 +23,12 @@ public:
     qint64 storedDataSize() const override;
     void releaseStoredData() override;
 
+    // Takes the value lists of ranges into store when there are enough of them to be held
+    // compactly; safe on any thread, so a job can pack what it prepared.
+    static void packValues(RangeVector &ranges, RangeValueStore &store);
+    // The values of ranges, taken by packValues before the command was built.
+    void adoptPackedValues(RangeValueStore packed);
+
     // Copies that carry only the locations, for auto-fit requests of large edits.
     static RangeVector autoFitRangeLocations(const RangeVector &list);
 

@@ -24,19 +24,6 @@ QString stepCandidate(const QString &text)
     return c.isDigit() || c == u'+' || c == u'-' ? QString(c) : QString();
 }
 
-// A leading four-digit field can only be a year, whatever order the settings prefer.
-DateOrderingType orderingForFill(const QString &text, DateOrderingType preferred)
-{
-    if (text.size() < 6 || !(text.at(4) == u'-' || text.at(4) == u'/' || text.at(4) == u'.')
-        || !text.at(5).isDigit())
-        return preferred;
-    for (int i = 0; i < 4; ++i) {
-        if (!text.at(i).isDigit())
-            return preferred;
-    }
-    return YMD;
-}
-
 int digitStep(QChar c)
 {
     const int value = c.digitValue();
@@ -80,7 +67,7 @@ bool AbstractTableView::startFillDrag(QMouseEvent *event)
     fillAnchor.value = m->index(fillAnchor.startRow, fillAnchor.startCol).data(Qt::EditRole);
     fillAnchor.setMainCell(fillAnchor);
     fillCursor = fillAnchor;
-    fillDateOrdering = orderingForFill(fillAnchor.value.toString(), m->dateOrdering);
+    fillDateOrdering = m->dateOrdering;
     fillDateMode
         = !Utilities::detectDateFormat(fillAnchor.value.toString(), fillDateOrdering).isEmpty();
     fillDateUnit = 2;

@@ -41,13 +41,14 @@ RangeVector dataPartOf(const TableModel &model, const RangeVector &ranges)
     return clipped;
 }
 
-} // namespace
-
-bool TableView::transformCells(const QString &progressText, CellTransform transform,
-                               RangeVector cells, bool recordSelection, bool asRegion,
-                               qint64 maxCells)
+// TableView::transformCells; with independentCells each result depends on its own cell's
+// text alone, so blocks of cells are transformed at once on the pool. A transform that counts
+// or draws (series, random values) runs in cell order on one thread.
+bool runCellTransform(TableView &view, const QString &progressText,
+                      TableView::CellTransform transform, RangeVector cells, bool recordSelection,
+                      bool asRegion, qint64 maxCells, bool independentCells)
 {
-    TableModel *m = tableModel();
+    TableModel *m = view.tableModel();
     if (!m || !transform || m->progressDialog)
         return false;
     if (cells.empty())
@@ -61,7 +62,7 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
         return false;
     const QString refusal = Utilities::largeOperationMemoryRefusal(count, transformBytesPerCell);
     if (!refusal.isEmpty()) {
-        MsgBox::showMessage(this, QApplication::applicationName(), refusal, QMessageBox::Ok);
+        MsgBox::showMessage(&view, QApplication::applicationName(), refusal, QMessageBox::Ok);
         return false;
     }
     const bool large = count >= largeTransformCells;
@@ -69,7 +70,12 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
         m->initCellOperation(progressText, { 65, 90, 95 }, false, true);
         m->progressPlan.nextProgressStep();
     }
-    if (!m->prepareCellTransform(&cells, std::move(transform), large, asRegion ? 1 : 0, maxCells)) {
+    // Packed on the worker: packing millions of texts here would stop the window.
+    RangeValueStore packed;
+    if (!m->prepareCellTransform(
+            &cells, std::move(transform), large, asRegion ? 1 : 0, maxCells,
+            [&packed](RangeVector &prepared) { SetModelDataCommand::packValues(prepared, packed); },
+            independentCells)) {
         if (large)
             m->closeCellOperation();
         return false;
@@ -77,9 +83,20 @@ bool TableView::transformCells(const QString &progressText, CellTransform transf
     SetModelDataCommand *command = recordSelection
         ? new SetModelDataCommand(m, std::move(cells), RangeVector(m->selection), false)
         : new SetModelDataCommand(m, std::move(cells), false, false);
+    command->adoptPackedValues(std::move(packed));
     if (large)
         command->progressLabel = progressText;
-    return pushUndoCommand(command);
+    return view.pushUndoCommand(command);
+}
+
+} // namespace
+
+bool TableView::transformCells(const QString &progressText, CellTransform transform,
+                               RangeVector cells, bool recordSelection, bool asRegion,
+                               qint64 maxCells)
+{
+    return runCellTransform(*this, progressText, std::move(transform), std::move(cells),
+                            recordSelection, asRegion, maxCells, false);
 }
 
 bool TableView::transformSelectedData(const QString &progressText, CellTransform transform)
@@ -91,8 +108,8 @@ bool TableView::transformSelectedData(const QString &progressText, CellTransform
     // Empty targets would stand for the whole selection.
     if (cells.empty())
         return false;
-    return transformCells(progressText, std::move(transform), std::move(cells), true, false,
-                          unbounded);
+    return runCellTransform(*this, progressText, std::move(transform), std::move(cells), true,
+                            false, unbounded, true);
 }
 
 void TableView::upperCase()
@@ -203,23 +220,23 @@ void TableView::trimSelectedCells()
 
 void TableView::prependSingleValueToSelectedCells(const QString &value)
 {
-    transformCells(
-        tr("Prepending to cells..."), [value](const QString &text) { return value + text; }, {},
-        true, true, unbounded);
+    runCellTransform(
+        *this, tr("Prepending to cells..."), [value](const QString &text) { return value + text; },
+        {}, true, true, unbounded, true);
 }
 
 void TableView::appendSingleValueToSelectedCells(const QString &value)
 {
-    transformCells(
-        tr("Appending to cells..."), [value](const QString &text) { return text + value; }, {},
-        true, true, unbounded);
+    runCellTransform(
+        *this, tr("Appending to cells..."), [value](const QString &text) { return text + value; },
+        {}, true, true, unbounded, true);
 }
 
 void TableView::populateCells(const QString &value, const RangeVector &cells)
 {
-    transformCells(
-        tr("Filling cells..."), [value](const QString &) { return value; }, cells, false, false,
-        unbounded);
+    runCellTransform(
+        *this, tr("Filling cells..."), [value](const QString &) { return value; }, cells, false,
+        false, unbounded, true);
 }
 
 void TableView::copyMainCellContentsToAllSelectedCells()
@@ -229,15 +246,15 @@ void TableView::copyMainCellContentsToAllSelectedCells()
         return;
     const QString value = TableModel::toDisplayText(
         m->getDisplayedCellData(m->mainCell.startRow, m->mainCell.startCol));
-    transformCells(
-        tr("Copying main cell contents..."), [value](const QString &) { return value; }, {}, false,
-        false, unbounded);
+    runCellTransform(
+        *this, tr("Copying main cell contents..."), [value](const QString &) { return value; }, {},
+        false, false, unbounded, true);
 }
 
 void TableView::deleteCells()
 {
     // Not cut to the data: a delete in the padding of an empty table is still a step of its own.
-    transformCells(
-        tr("Deleting cell contents..."), [](const QString &) { return QString(); }, {}, true, false,
-        unbounded);
+    runCellTransform(
+        *this, tr("Deleting cell contents..."), [](const QString &) { return QString(); }, {}, true,
+        false, unbounded, true);
 }

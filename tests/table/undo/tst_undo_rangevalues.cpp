@@ -4,6 +4,8 @@
 #include "table/undo/undopusher.h"
 #include "undofixture.h"
 
+#include "core/threadpool.h"
+
 #include <QJsonArray>
 #include <QtTest>
 
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void cellsComeBackAsTheyWere();
     void bulkEditRoundTrip_data();
     void bulkEditRoundTrip();
+    void piecesPackAsOneRun_data();
+    void piecesPackAsOneRun();
 };
 
 void TestUndoRangeValues::listsComeBackAsTheyWere_data()
@@ -270,6 +274,70 @@ void TestUndoRangeValues::bulkEditRoundTrip()
     QCOMPARE(TableSnapshot::of(model).difference(edited), QString());
     pusher.undo();
     QCOMPARE(TableSnapshot::of(model).difference(loaded), QString());
+}
+
+void TestUndoRangeValues::piecesPackAsOneRun_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("long column, one thread") << false << 1;
+    QTest::newRow("long column, many threads") << false << 8;
+    QTest::newRow("tall grid, one thread") << true << 1;
+    QTest::newRow("tall grid, many threads") << true << 8;
+}
+
+// Lists past one piece are packed and read back in pieces on the pool; what comes back, and
+// the bytes kept, do not depend on how many threads ran them.
+void TestUndoRangeValues::piecesPackAsOneRun()
+{
+    QFETCH(bool, grid);
+    QFETCH(int, threads);
+    const quint32 seed = 9101;
+    QRandomGenerator random(seed);
+    const QStringList awkward = awkwardTexts();
+    const auto someText = [&] {
+        return random.bounded(3) == 0 ? awkward.at(random.bounded(awkward.size()))
+                                      : QString::number(random.generate());
+    };
+    Range range(0, 0, 9999, 2, 1);
+    std::vector<QVariant> flat;
+    if (grid) {
+        range.type = RangeType::Block;
+        for (int line = 0; line < 1300; ++line) {
+            range.blockValues.emplace_back();
+            for (int c = 0, n = 1 + random.bounded(4); c < n; ++c)
+                range.blockValues.back().push_back(someText());
+        }
+    } else {
+        range.type = RangeType::Column;
+        for (int i = 0; i < 10000; ++i)
+            range.values.push_back(someText());
+    }
+    RangeVector ranges { range };
+    const auto packed = [&ranges](int count) {
+        ThreadPool::setThreadLimit(count);
+        ThreadPool::setSmallestBlock(1);
+        RangeVector copy = ranges;
+        RangeValueStore store;
+        store.take(copy);
+        RangeVector back = store.withValues(copy, 0);
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+        return std::make_pair(store.byteSize(), back);
+    };
+    const auto reference = packed(1);
+    const auto run = packed(threads);
+    QCOMPARE(run.first, reference.first);
+    const Range &back = run.second.front();
+    if (grid) {
+        QCOMPARE(back.blockValues.size(), range.blockValues.size());
+        for (std::size_t line = 0; line < range.blockValues.size(); ++line)
+            QVERIFY2(textsOf(back.blockValues[line]) == textsOf(range.blockValues[line]),
+                     qPrintable(QStringLiteral("seed %1, line %2").arg(seed).arg(line)));
+    } else {
+        QVERIFY2(textsOf(back.values) == textsOf(range.values),
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 QTEST_MAIN(TestUndoRangeValues)

@@ -2,6 +2,7 @@
 
 #include "table/undo/setmodeldatacommand.h"
 
+#include "core/threadpool.h"
 #include "platform/platformmemory.h"
 #include "table/view/tlcornerbutton.h"
 #include "ui/msgbox.h"
@@ -33,6 +34,9 @@ private Q_SLOTS:
     void selectAllTransformsOnlyTheData();
     void operationPastFreeMemoryIsRefused_data();
     void operationPastFreeMemoryIsRefused();
+    void resultsDoNotDependOnThreads_data();
+    void resultsDoNotDependOnThreads();
+    void randomOperationsUndoneGiveBackTheLoadedCells();
 };
 
 using ViewCall = std::function<void(TableView &)>;
@@ -354,6 +358,160 @@ void TestTableViewTransform::operationPastFreeMemoryIsRefused()
     QCOMPARE(f.cell(5, 3), OpsFixture::gridText(5, 3));
     QCOMPARE(f.undoCount(), 0);
     QVERIFY(!f.model->progressDialog);
+}
+
+namespace {
+
+// Cells a transform could get wrong: spaces to trim, letters outside ASCII, empty cells.
+QByteArray mixedCsv(int rows, int cols)
+{
+    static const char *const kinds[] = { "  padded  ",
+                                         "stra\xc3\x9f"
+                                         "e",
+                                         "\xce\xb1\xce\xb2\xce\xb3",
+                                         "",
+                                         "MiXeD",
+                                         "007" };
+    QByteArray csv;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c)
+                csv += ',';
+            csv += kinds[(r * 7 + c * 3) % 6];
+            if ((r + c) % 4 == 0)
+                csv += QByteArray::number(r);
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+QStringList allCells(const OpsFixture &f)
+{
+    QStringList cells;
+    for (int r = 0; r < f.model->getDataRowCount(); ++r) {
+        for (int c = 0; c < f.model->getDataColCount(); ++c)
+            cells.append(f.cell(r, c));
+    }
+    return cells;
+}
+
+// The pool on one thread, or on several with tiny blocks, until the scope ends.
+class PoolShape
+{
+public:
+    explicit PoolShape(int threads)
+    {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads > 1 ? 7 : 0);
+    }
+    ~PoolShape()
+    {
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+    }
+};
+
+} // namespace
+
+void TestTableViewTransform::resultsDoNotDependOnThreads_data()
+{
+    QTest::addColumn<ViewCall>("call");
+    QTest::addColumn<bool>("columns");
+    QTest::newRow("upper case over a block")
+        << ViewCall([](TableView &v) { v.upperCase(); }) << false;
+    QTest::newRow("trim over whole columns")
+        << ViewCall([](TableView &v) { v.trimSelectedCells(); }) << true;
+    QTest::newRow("append over a block")
+        << ViewCall([](TableView &v) { v.appendSingleValueToSelectedCells("+"); }) << false;
+    // A series counts from cell to cell: it must keep cell order whatever the pool.
+    QTest::newRow("series keeps cell order")
+        << ViewCall([](TableView &v) { v.fillSelectedCellsWithSeries("1 1", false, false); })
+        << false;
+    QTest::newRow("delete over whole columns")
+        << ViewCall([](TableView &v) { v.deleteCells(); }) << true;
+}
+
+void TestTableViewTransform::resultsDoNotDependOnThreads()
+{
+    QFETCH(ViewCall, call);
+    QFETCH(bool, columns);
+    const auto run = [&](int threads) {
+        PoolShape pool(threads);
+        OpsFixture f(mixedCsv(400, 6));
+        const QStringList loaded = allCells(f);
+        if (columns) {
+            Range cols(1, RangeType::Column, 1);
+            cols.endCol = 4;
+            cols.hasMainCell = true;
+            cols.mainCellRowOffset = cols.mainCellColOffset = 0;
+            f.select(RangeVector { cols });
+        } else {
+            f.select(3, 1, 390, 5);
+        }
+        call(f.view);
+        const QStringList done = allCells(f);
+        f.view.undo();
+        const QStringList undone = allCells(f);
+        f.view.redo();
+        const QStringList redone = allCells(f);
+        return QList<QStringList> { loaded, done, undone, redone };
+    };
+    const QList<QStringList> one = run(1);
+    const QList<QStringList> many = run(8);
+    QVERIFY(one[1] != one[0]);
+    QCOMPARE(many[1], one[1]);
+    QCOMPARE(one[2], one[0]);
+    QCOMPARE(many[2], many[0]);
+    QCOMPARE(one[3], one[1]);
+    QCOMPARE(many[3], one[1]);
+}
+
+// Mixed operations over random selections, some past the size that runs behind the progress
+// display, then undone to the first: every cell of the table is back as it was loaded.
+void TestTableViewTransform::randomOperationsUndoneGiveBackTheLoadedCells()
+{
+    const quint32 seed = 91;
+    QRandomGenerator random(seed);
+    PoolShape pool(4);
+    OpsFixture f(mixedCsv(300, 6));
+    const int rows = f.model->getDataRowCount();
+    const int cols = f.model->getDataColCount();
+    const QStringList loaded = allCells(f);
+    const QList<ViewCall> operations {
+        [](TableView &v) { v.upperCase(); },
+        [](TableView &v) { v.lowerCase(); },
+        [](TableView &v) { v.trimSelectedCells(); },
+        [](TableView &v) { v.titleCase(); },
+        [](TableView &v) { v.deleteCells(); },
+        [](TableView &v) { v.prependSingleValueToSelectedCells("<"); },
+        [](TableView &v) { v.fillSelectedCellsWithSeries("5 2", false, false); },
+        [](TableView &v) { v.populateCells("x", {}); },
+    };
+    QStringList log;
+    int steps = 0;
+    for (int i = 0; i < 24; ++i) {
+        const int top = random.bounded(rows);
+        const int left = random.bounded(cols);
+        const int bottom = top + random.bounded(rows - top);
+        const int right = left + random.bounded(cols - left);
+        const int op = random.bounded(operations.size());
+        log.append(
+            QStringLiteral("%1 (%2,%3)-(%4,%5)").arg(op).arg(top).arg(left).arg(bottom).arg(right));
+        f.select(top, left, bottom, right);
+        const int before = f.undoCount();
+        operations.at(op)(f.view);
+        QVERIFY(!f.model->progressDialog);
+        steps += f.undoCount() - before;
+    }
+    QVERIFY(steps > 0);
+    for (int i = 0; i < steps; ++i)
+        f.view.undo();
+    QCOMPARE(f.model->getDataRowCount(), rows);
+    QCOMPARE(f.model->getDataColCount(), cols);
+    QVERIFY2(
+        allCells(f) == loaded,
+        qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(log.join(QStringLiteral("; ")))));
 }
 
 QTEST_MAIN(TestTableViewTransform)
