@@ -8,11 +8,6 @@
 
 #include "replay_driver.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <cstdio>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
@@ -48,20 +43,12 @@ const char outOfRangeText[] = "[main]\n"
 
 int writeSeeds(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        return 1;
-    const QList<std::pair<QString, QByteArray>> seeds {
+    const FuzzReplay::Seeds seeds {
         { QStringLiteral("written.ini"), QByteArray(writtenText) },
         { QStringLiteral("older-keys.ini"), QByteArray(olderText) },
         { QStringLiteral("out-of-range.ini"), QByteArray(outOfRangeText) },
     };
-    for (const auto &[name, bytes] : seeds) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-    std::printf("%d seeds written\n", int(seeds.size()));
-    return 0;
+    return FuzzReplay::writeSeedFiles(folder, seeds);
 }
 
 } // namespace

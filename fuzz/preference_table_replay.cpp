@@ -8,11 +8,7 @@
 
 #include "replay_driver.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringEncoder>
-
-#include <cstdio>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
@@ -35,22 +31,14 @@ QByteArray encoded(const char *text, QStringConverter::Encoding encoding)
 
 int writeSeeds(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        return 1;
-    const QList<std::pair<QString, QByteArray>> seeds {
+    const FuzzReplay::Seeds seeds {
         { QStringLiteral("settings-utf8.csv"), QByteArray(settingsText) },
         { QStringLiteral("settings-utf16le.csv"),
           encoded(settingsText, QStringConverter::Utf16LE) },
         { QStringLiteral("settings-utf32be.csv"), encoded(shortText, QStringConverter::Utf32BE) },
         { QStringLiteral("headerless.csv"), QByteArray(headerlessText) },
     };
-    for (const auto &[name, bytes] : seeds) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-    std::printf("%d seeds written\n", int(seeds.size()));
-    return 0;
+    return FuzzReplay::writeSeedFiles(folder, seeds);
 }
 
 } // namespace

@@ -85,6 +85,19 @@ int replayCorpus(const QStringList &arguments, const Input &run, const char *lab
     return 0;
 }
 
+int writeSeedFiles(const QString &folder, const Seeds &seeds)
+{
+    if (!QDir().mkpath(folder))
+        return 1;
+    for (const auto &[name, bytes] : seeds) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
+    std::printf("%d seeds written\n", int(seeds.size()));
+    return 0;
+}
+
 int main(int argc, char **argv, Target target, const SeedWriter &writeSeeds, const char *label)
 {
     QCoreApplication app(argc, argv);

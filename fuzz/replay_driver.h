@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // The replay half of every fuzz target, for builds without libFuzzer: each file of the given
 // folders (or each given file) is run, then deterministic mutations of it: every bit flipped,
@@ -23,6 +24,12 @@ int replayCorpus(const QStringList &arguments, const Input &run, const char *lab
 
 using Target = int (*)(const uint8_t *data, size_t size);
 using SeedWriter = std::function<int(const QString &folder)>;
+
+// A seed corpus: file names and their bytes.
+using Seeds = QList<std::pair<QString, QByteArray>>;
+
+// Writes each seed into the folder (made when missing); prints how many and returns the exit code.
+int writeSeedFiles(const QString &folder, const Seeds &seeds);
 
 // The whole driver: "<program> <corpus folder or file>..." replays them through the target,
 // "<program> --write-seeds <folder>" writes the seed corpus.

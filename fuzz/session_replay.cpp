@@ -9,11 +9,6 @@
 #include "app/editorsessionfile.h"
 #include "replay_driver.h"
 
-#include <QDir>
-#include <QFile>
-
-#include <cstdio>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace {
@@ -38,11 +33,9 @@ QByteArray repeated(const QByteArray &element, int count)
 
 int writeSeeds(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        return 1;
     using EditorSessionFile::maxTabsPerPane;
     using EditorSessionFile::maxWindows;
-    const QList<std::pair<QString, QByteArray>> seeds {
+    const FuzzReplay::Seeds seeds {
         { QStringLiteral("written.json"), QByteArray(writtenText) },
         { QStringLiteral("windows-past-bound.json"),
           R"({"version":1,"active_window":70,"windows":[)" + repeated("{}", maxWindows + 6)
@@ -51,13 +44,7 @@ int writeSeeds(const QString &folder)
           R"({"version":1,"windows":[{"columns":[{"panes":[{"files":[)"
               + repeated("{}", maxTabsPerPane + 2) + "]}]}]}]}" },
     };
-    for (const auto &[name, bytes] : seeds) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-    std::printf("%d seeds written\n", int(seeds.size()));
-    return 0;
+    return FuzzReplay::writeSeedFiles(folder, seeds);
 }
 
 } // namespace
