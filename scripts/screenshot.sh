@@ -37,10 +37,21 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 pid=
+# A table left unsaved by the --then command makes the program ask before it quits, and nobody
+# answers here: after a grace period it is killed, as the picture is already taken.
+stop_program() {
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    stop_program
   fi
   [ -n "$temporary_root" ] && rm -rf "$temporary_root"
   return 0
@@ -80,6 +91,4 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "title: $title"
 echo "window: ${X},${Y} ${WIDTH}x${HEIGHT}"
 
-kill -TERM "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+stop_program
