@@ -168,10 +168,6 @@ void TestAppInstance::simultaneousLaunchesShareOnePrimary()
 // the same, so the file opened twice, or the start told of a failure for a file that opened.
 void TestAppInstance::simultaneousHandOffsAreEachDeliveredOnce()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    QSKIP("An instrumented start takes seconds of its own, so starts arriving together outlast "
-          "a start's patience; the uninstrumented build runs this case.");
-#endif
     Instance *primary = launch(QStringLiteral("root"));
     QVERIFY(waitForText(primary, listening));
     const QString folder = dir->filePath(QStringLiteral("work"));
