@@ -22,21 +22,12 @@ namespace {
 EditorSessionFile::Session readSessionFile(const QString &path, QString &problem)
 {
     QByteArray bytes;
-    switch (readRegularFile(path, EditorSessionFile::maxFileBytes, bytes)) {
-    case RegularFileRead::Read:
+    const RegularFileRead outcome = readRegularFile(path, EditorSessionFile::maxFileBytes, bytes);
+    if (outcome == RegularFileRead::Read)
         return EditorSessionFile::parse(bytes);
-    case RegularFileRead::NotRegular:
-        problem = PlatformRegularFile::notRegularFileText(path);
-        break;
-    case RegularFileRead::TooLarge:
-        problem = QCoreApplication::translate("Application", "\"%1\" is larger than %2 MiB.")
-                      .arg(QDir::toNativeSeparators(path))
-                      .arg(EditorSessionFile::maxFileBytes / (1024 * 1024));
-        break;
-    case RegularFileRead::Missing:
-    case RegularFileRead::Failed:
-        break;
-    }
+    // A file that is there but fails to read is passed over as a missing one.
+    if (outcome != RegularFileRead::Failed)
+        problem = regularFileRefusalText(outcome, path, EditorSessionFile::maxFileBytes);
     return {};
 }
 

@@ -295,7 +295,7 @@ bool writeFile(const QString &path, const QString &updateIgnoreVersion,
     const RegularFileRead read = readRegularFile(path, StagedIniFile::maxBytes, old);
     if (read != RegularFileRead::Read && read != RegularFileRead::Missing) {
         // Writing over a file that cannot be read would drop the keys it holds.
-        setError(error, StagedIniFile::refusalText(read, path));
+        setError(error, regularFileRefusalText(read, path, StagedIniFile::maxBytes));
         return false;
     }
     // The staged copy starts as the old file, so that keys of other versions stay in it.

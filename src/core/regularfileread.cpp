@@ -2,6 +2,8 @@
 
 #include "platform/platformregularfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -65,4 +67,23 @@ RegularFileRead readRegularFileHead(const QString &path, qint64 maxBytes, QByteA
         return RegularFileRead::Failed;
     }
     return RegularFileRead::Read;
+}
+
+QString regularFileRefusalText(RegularFileRead outcome, const QString &path, qint64 maxBytes)
+{
+    switch (outcome) {
+    case RegularFileRead::Read:
+    case RegularFileRead::Missing:
+        break;
+    case RegularFileRead::NotRegular:
+        return PlatformRegularFile::notRegularFileText(path);
+    case RegularFileRead::TooLarge:
+        return QCoreApplication::translate("RegularFileRead", "\"%1\" is larger than %2 MiB.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(maxBytes / (1024 * 1024));
+    case RegularFileRead::Failed:
+        return QCoreApplication::translate("RegularFileRead", "\"%1\" could not be read.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    return QString();
 }

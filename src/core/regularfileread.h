@@ -11,3 +11,5 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, QByteArray
 // The first maxBytes (or fewer) of a regular file, refusing the same files readRegularFile does;
 // a longer file is no error here.
 RegularFileRead readRegularFileHead(const QString &path, qint64 maxBytes, QByteArray &content);
+// Why a file that is there was not read, naming it; empty when it was read or is missing.
+QString regularFileRefusalText(RegularFileRead outcome, const QString &path, qint64 maxBytes);

@@ -28,28 +28,10 @@ StagedIniFile::StagedIniFile(const QByteArray &bytes)
 
 StagedIniFile::~StagedIniFile() = default;
 
-QString StagedIniFile::refusalText(RegularFileRead outcome, const QString &path)
-{
-    switch (outcome) {
-    case RegularFileRead::Read:
-    case RegularFileRead::Missing:
-        break;
-    case RegularFileRead::NotRegular:
-        return PlatformRegularFile::notRegularFileText(path);
-    case RegularFileRead::TooLarge:
-        return tr("\"%1\" is larger than %2 MiB.")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(maxBytes / (1024 * 1024));
-    case RegularFileRead::Failed:
-        return tr("\"%1\" could not be read.").arg(QDir::toNativeSeparators(path));
-    }
-    return QString();
-}
-
 void StagedIniFile::reread()
 {
     QByteArray bytes;
-    why = refusalText(readRegularFile(path, maxBytes, bytes), path);
+    why = regularFileRefusalText(readRegularFile(path, maxBytes, bytes), path, maxBytes);
     stage(bytes);
 }
 

@@ -30,8 +30,6 @@ public:
     QSettings &settings() { return *ini; }
     // Empty unless the file is there and was not read.
     QString refusal() const { return why; }
-    // Why a read of path with that outcome is refused; empty for a file read or missing.
-    static QString refusalText(RegularFileRead outcome, const QString &path);
     // Reads the file again, as the constructor did; settings() is a new object then.
     void reread();
 
