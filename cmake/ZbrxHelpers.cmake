@@ -58,6 +58,47 @@ function(zbrx_target_defaults target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  zbrx_use_library_precompiled_headers(${target})
+endfunction()
+
+# One precompiled set of Qt's and the standard library's headers serves every project library
+# above zbrx_core: parsing them again was half of a library object's compile time. It is made
+# in a library of the libraries' own type, so that position-independence and every other flag
+# match theirs; a library that links no widgets (the platform layer) parses its own headers.
+function(zbrx_add_library_precompiled_headers)
+  if(NOT ZBRX_LIBRARY_PCH)
+    return()
+  endif()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/zbrx_library_pch.cpp)
+  file(WRITE ${source} "")
+  add_library(zbrx_library_pch ${ZBRX_LIBRARY_TYPE} ${source})
+  # Each shared library defines its own export macro; one defined here would make the header
+  # unusable for every other library.
+  set_target_properties(zbrx_library_pch PROPERTIES DEFINE_SYMBOL "")
+  target_link_libraries(zbrx_library_pch PRIVATE Qt6::Core Qt6::Core5Compat Qt6::Gui Qt6::Widgets
+      Qt6::DBus)
+  zbrx_target_defaults(zbrx_library_pch)
+  target_precompile_headers(zbrx_library_pch PRIVATE
+      <QString> <QStringList> <QList> <QHash> <QSet> <QVariant> <QObject> <QPointer> <QTimer>
+      <QFileInfo> <QDir> <QFile> <QCoreApplication> <QApplication> <QWidget> <QPushButton>
+      <QLabel> <QVBoxLayout> <QHBoxLayout> <QPainter> <QColor> <QHeaderView> <QKeyEvent>
+      <QMouseEvent> <QAction> <QMenu> <QLineEdit> <QScrollBar> <QRegularExpression> <QThread>
+      <QMutex> <QJsonObject> <QAbstractItemModel> <QMetaType> <QFont> <QFontMetrics>
+      <algorithm> <array> <atomic> <cmath> <functional> <map> <memory> <optional> <utility>
+      <vector>)
+endfunction()
+
+# Called for every target once its links are set (zbrx_target_defaults).
+function(zbrx_use_library_precompiled_headers target)
+  get_target_property(type ${target} TYPE)
+  if(NOT TARGET zbrx_library_pch OR target STREQUAL "zbrx_library_pch"
+     OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY")
+    return()
+  endif()
+  zbrx_linked_targets(${target} linked)
+  if(zbrx_core IN_LIST linked OR target STREQUAL "zbrx_core")
+    target_precompile_headers(${target} REUSE_FROM zbrx_library_pch)
+  endif()
 endfunction()
 
 # zbrx_add_library(<name> [SUBFOLDERS <folders...>] LINKS <targets...>)
@@ -145,6 +186,10 @@ function(zbrx_add_test name)
   target_link_libraries(${name} PRIVATE ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS})
   if(TARGET zbrx_test_pch)
     target_precompile_headers(${name} REUSE_FROM zbrx_test_pch)
+    # A suite's moc output is included by its source; the generated file left over is empty,
+    # and loading the header for it alone cost a second per suite.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   zbrx_target_defaults(${name})
