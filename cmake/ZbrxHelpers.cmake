@@ -177,9 +177,10 @@ endfunction()
 # the same Qt modules (QtTest reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB).
 set(ZBRX_TEST_QT_MODULES Qt6::Test Qt6::Widgets Qt6::Network)
 
-# The suites' own code compiles at -O1 where the project's is optimised: -O2 tripled the compile
-# time of the large data-driven test functions and buys nothing there, since the time a suite
-# runs is spent in the project's libraries and Qt. The precompiled header is made the same way.
+# The suites' own code compiles at -O1 where the project's is optimised: -O2 took half again as
+# long over all suites, and more than twice as long for the large window suites, and buys nothing
+# there, since the time a suite runs is spent in the project's libraries and Qt. The precompiled
+# header is made the same way.
 function(zbrx_test_optimisation target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
 endfunction()
