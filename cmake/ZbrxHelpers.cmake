@@ -108,8 +108,13 @@ function(zbrx_use_library_precompiled_headers target)
      OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY")
     return()
   endif()
-  zbrx_linked_targets(${target} linked)
-  if(zbrx_core IN_LIST linked OR target STREQUAL "zbrx_core")
+  # Only the direct links are read: a folder may add links after this, and the closure that
+  # zbrx_linked_targets keeps would then miss them (and a suite its threads label). Every project
+  # library but the platform layer reaches zbrx_core.
+  get_target_property(direct ${target} LINK_LIBRARIES)
+  list(FILTER direct INCLUDE REGEX "^zbrx_")
+  list(REMOVE_ITEM direct zbrx_platform)
+  if(direct OR target STREQUAL "zbrx_core")
     target_precompile_headers(${target} REUSE_FROM zbrx_library_pch)
   endif()
 endfunction()
