@@ -58,6 +58,65 @@ function(zbrx_target_defaults target)
     target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  zbrx_use_library_precompiled_headers(${target})
+endfunction()
+
+# One precompiled set of Qt's and the standard library's headers serves every project library
+# above zbrx_core: parsing them again was half of a library object's compile time. A library
+# that links no widgets (the platform layer) parses its own headers.
+function(zbrx_add_library_precompiled_headers)
+  if(NOT ZBRX_LIBRARY_PCH)
+    return()
+  endif()
+  zbrx_add_precompiled_header_target(zbrx_library_pch ${ZBRX_LIBRARY_TYPE}
+      LINKS Qt6::Core Qt6::Core5Compat Qt6::Gui Qt6::Widgets Qt6::DBus
+      HEADERS <QString> <QStringList> <QList> <QHash> <QSet> <QVariant> <QObject> <QPointer>
+      <QTimer> <QFileInfo> <QDir> <QFile> <QCoreApplication> <QApplication> <QWidget>
+      <QPushButton> <QLabel> <QVBoxLayout> <QHBoxLayout> <QPainter> <QColor> <QHeaderView>
+      <QKeyEvent> <QMouseEvent> <QAction> <QMenu> <QLineEdit> <QScrollBar> <QRegularExpression>
+      <QThread> <QMutex> <QJsonObject> <QAbstractItemModel> <QMetaType> <QFont> <QFontMetrics>
+      <algorithm> <array> <atomic> <cmath> <functional> <map> <memory> <optional> <utility>
+      <vector>)
+  # Each shared library defines its own export macro; one defined here would make the header
+  # unusable for every other library.
+  set_target_properties(zbrx_library_pch PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# zbrx_add_precompiled_header_target(<name> EXECUTABLE|SHARED|STATIC LINKS <targets...>
+#                                    HEADERS <headers...>)
+# A target that only makes a precompiled header for others to reuse. It is of the consumers' own
+# kind, so that position-independence and every other flag match theirs.
+function(zbrx_add_precompiled_header_target name kind)
+  cmake_parse_arguments(ARG "" "" "LINKS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  if(kind STREQUAL "EXECUTABLE")
+    file(WRITE ${source} "int main() { return 0; }\n")
+    add_executable(${name} ${source})
+  else()
+    file(WRITE ${source} "")
+    add_library(${name} ${kind} ${source})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  zbrx_target_defaults(${name})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# Called for every target once its links are set (zbrx_target_defaults).
+function(zbrx_use_library_precompiled_headers target)
+  get_target_property(type ${target} TYPE)
+  if(NOT TARGET zbrx_library_pch OR target STREQUAL "zbrx_library_pch"
+     OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY")
+    return()
+  endif()
+  # Only the direct links are read: a folder may add links after this, and the closure that
+  # zbrx_linked_targets keeps would then miss them (and a suite its threads label). Every project
+  # library but the platform layer reaches zbrx_core.
+  get_target_property(direct ${target} LINK_LIBRARIES)
+  list(FILTER direct INCLUDE REGEX "^zbrx_")
+  list(REMOVE_ITEM direct zbrx_platform)
+  if(direct OR target STREQUAL "zbrx_core")
+    target_precompile_headers(${target} REUSE_FROM zbrx_library_pch)
+  endif()
 endfunction()
 
 # zbrx_add_library(<name> [SUBFOLDERS <folders...>] LINKS <targets...>)
@@ -123,20 +182,23 @@ endfunction()
 # the same Qt modules (QtTest reads QT_WIDGETS_LIB, QT_GUI_LIB and QT_NETWORK_LIB).
 set(ZBRX_TEST_QT_MODULES Qt6::Test Qt6::Widgets Qt6::Network)
 
+# The suites' own code compiles at -O1 where the project's is optimised: -O2 took half again as
+# long over all suites, and more than twice as long for the large window suites, and buys nothing
+# there, since the time a suite runs is spent in the project's libraries and Qt. The precompiled
+# header is made the same way.
+function(zbrx_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+endfunction()
+
 function(zbrx_add_test_precompiled_headers)
   if(NOT ZBRX_TEST_PCH)
     return()
   endif()
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/zbrx_test_pch.cpp)
-  file(WRITE ${source} "int main() { return 0; }\n")
-  # An executable like the suites, so position-independence and every other flag match theirs.
-  add_executable(zbrx_test_pch ${source})
-  target_link_libraries(zbrx_test_pch PRIVATE ${ZBRX_TEST_QT_MODULES})
-  zbrx_target_defaults(zbrx_test_pch)
-  target_precompile_headers(zbrx_test_pch PRIVATE
-      <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
+  zbrx_add_precompiled_header_target(zbrx_test_pch EXECUTABLE LINKS ${ZBRX_TEST_QT_MODULES}
+      HEADERS <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
       <QAction> <QApplication> <QLabel> <QLineEdit> <QPushButton> <QScrollBar>
       <algorithm> <functional> <memory> <optional> <string> <utility> <vector>)
+  zbrx_test_optimisation(zbrx_test_pch)
 endfunction()
 
 function(zbrx_add_test name)
@@ -145,9 +207,14 @@ function(zbrx_add_test name)
   target_link_libraries(${name} PRIVATE ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS})
   if(TARGET zbrx_test_pch)
     target_precompile_headers(${name} REUSE_FROM zbrx_test_pch)
+    # A suite's moc output is included by its source; the generated file left over is empty,
+    # and loading the header for it alone cost a second per suite.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   zbrx_target_defaults(${name})
+  zbrx_test_optimisation(${name})
   add_test(NAME ${name} COMMAND ${name})
   zbrx_test_environment(env)
   zbrx_test_timeout(timeout)
