@@ -51,8 +51,6 @@ namespace {
 
 constexpr int maximisedWindowState = 2;
 constexpr int updateCheckWaitMs = 3000;
-constexpr int handoffDeferralMs = 1000;
-constexpr int handoffDeferralStepMs = 10;
 
 QString configFile(const QString &name)
 {
@@ -488,20 +486,6 @@ void Application::applyNextHandoff()
     handoffScheduled = false;
     if (pendingHandoffs.isEmpty())
         return;
-    // Every step of a start's exchange waits for an acknowledgement only this loop can give, and
-    // an open holds the loop: starts arriving together would each wait behind several opens and
-    // could give up on a file that then opens. So opens wait while exchanges finish, for a
-    // bounded time, as a peer that stops part-way must not hold them back for good.
-    if (hasHandoffInProgress()) {
-        if (!handoffDeferral.isValid())
-            handoffDeferral.start();
-        if (handoffDeferral.elapsed() < handoffDeferralMs) {
-            handoffScheduled = true;
-            QTimer::singleShot(handoffDeferralStepMs, this, &Application::applyNextHandoff);
-            return;
-        }
-    }
-    handoffDeferral.invalidate();
     const HandoffRequest request = pendingHandoffs.takeFirst();
     if (request.setsWorkingDirectory)
         workingFolder = request.workingDirectory;

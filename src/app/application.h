@@ -8,7 +8,6 @@
 #include "settings/settings.h"
 #include "ui/theme.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -90,8 +89,6 @@ private:
     // Hand-offs received and not yet applied, oldest first.
     QList<HandoffRequest> pendingHandoffs;
     bool handoffScheduled = false;
-    // Since when applying the next hand-off has waited for other starts' exchanges.
-    QElapsedTimer handoffDeferral;
     Theme theme;
 
     // Shell services: the command window and the file manager, the About window, and event

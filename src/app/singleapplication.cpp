@@ -1,7 +1,6 @@
 #include "app/singleapplication.h"
 
 #include "app/singleapplicationprivate.h"
-#include "app/singleinstancereceiver.h"
 
 #include <QSharedMemory>
 
@@ -31,11 +30,6 @@ bool SingleApplication::isPrimary() const
 bool SingleApplication::isSecondary() const
 {
     return d->server == nullptr;
-}
-
-bool SingleApplication::hasHandoffInProgress() const
-{
-    return d && d->receiver && d->receiver->hasHandoffInProgress();
 }
 
 quint32 SingleApplication::instanceId() const

@@ -22,8 +22,6 @@ public:
     bool isSecondary() const;
     // 0 in the primary, else this secondary's number.
     quint32 instanceId() const;
-    // In the primary: a later start is part-way through handing over its command line.
-    bool hasHandoffInProgress() const;
 
     // Whether the primary acknowledged the message; a non-empty prefix goes in front with "<".
     bool sendMessage(const QByteArray &message, const QString &prefix, int timeoutMs, int sendMode);

@@ -43,9 +43,7 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
     const bool serialised = holdStartLock();
     memory->lock();
     if (server) {
-        server->close();
-        delete server;
-        server = nullptr;
+        stopListenerThread();
         if (memory->data()) {
             InstanceBlock value = readBlock(block());
             value.primaryRunning = false;
@@ -222,13 +220,51 @@ void SingleApplicationPrivate::becomePrimary()
         fail("SingleApplication: Unable to start the local server.", true);
     }
     qCDebug(lcSingleInstance).noquote() << "primary instance listening on" << socketName;
-    receiver = new SingleInstanceReceiver(instanceKey, options, this);
+    startListenerThread();
+}
+
+void SingleApplicationPrivate::startListenerThread()
+{
+    // A start waits for an acknowledgement of each step of its exchange, and opening the files
+    // of earlier hand-offs holds the GUI thread: starts arriving together gave up on files that
+    // then opened. Messages still reach the application on its own thread, in order.
+    receiver = new SingleInstanceReceiver(instanceKey, options);
     connect(receiver, &SingleInstanceReceiver::receivedMessageSignal, owner,
-            &SingleApplication::receivedMessageSignal);
+            &SingleApplication::receivedMessageSignal, Qt::QueuedConnection);
     connect(receiver, &SingleInstanceReceiver::instanceStartedSignal, owner,
-            &SingleApplication::instanceStartedSignal);
-    connect(server, &QLocalServer::newConnection, this,
-            &SingleApplicationPrivate::slotConnectionEstablished);
+            &SingleApplication::instanceStartedSignal, Qt::QueuedConnection);
+    QLocalServer *listening = server;
+    SingleInstanceReceiver *taking = receiver;
+    connect(server, &QLocalServer::newConnection, receiver, [listening, taking] {
+        while (QLocalSocket *accepted = listening->nextPendingConnection())
+            taking->addConnection(accepted);
+    });
+    listenerThread = new QThread();
+    listenerThread->setObjectName(QStringLiteral("SingleInstanceListener"));
+    server->moveToThread(listenerThread);
+    receiver->moveToThread(listenerThread);
+    listenerThread->start();
+}
+
+void SingleApplicationPrivate::stopListenerThread()
+{
+    // Sockets and their notifiers must end on the thread that owns them.
+    QLocalServer *listening = server;
+    SingleInstanceReceiver *taking = receiver;
+    QMetaObject::invokeMethod(
+        receiver,
+        [listening, taking] {
+            listening->close();
+            delete listening;
+            delete taking;
+        },
+        Qt::BlockingQueuedConnection);
+    server = nullptr;
+    receiver = nullptr;
+    listenerThread->quit();
+    listenerThread->wait();
+    delete listenerThread;
+    listenerThread = nullptr;
 }
 
 bool SingleApplicationPrivate::listen()
@@ -255,12 +291,6 @@ void SingleApplicationPrivate::randomPause()
 {
     const quint64 r = QRandomGenerator::global()->generate();
     QThread::msleep(8 + ((r * 10) >> 32));
-}
-
-void SingleApplicationPrivate::slotConnectionEstablished()
-{
-    while (QLocalSocket *accepted = server->nextPendingConnection())
-        receiver->addConnection(accepted);
 }
 
 bool SingleApplicationPrivate::openConnection(int timeoutMs, ConnectionKind kind)

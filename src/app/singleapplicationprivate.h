@@ -11,6 +11,7 @@ class QLocalServer;
 class QLockFile;
 class QLocalSocket;
 class QSharedMemory;
+class QThread;
 class SingleApplication;
 class SingleInstanceReceiver;
 
@@ -39,6 +40,9 @@ public:
     QString socketName;
     int options = 0;
     SingleInstanceReceiver *receiver = nullptr;
+    // The server and the receiver live here, so that every acknowledgement of a start's
+    // exchange is given at once, whatever the GUI thread is doing.
+    QThread *listenerThread = nullptr;
     QStringList keyDataList;
     std::unique_ptr<QLockFile> startLock;
 
@@ -52,13 +56,12 @@ public:
     void becomeSecondary();
     bool primaryIsGone(qint64 processId, int timeoutMs) const;
     bool listen();
+    void startListenerThread();
+    void stopListenerThread();
     static void randomPause();
     bool openConnection(int timeoutMs, SingleInstance::ConnectionKind kind);
     bool writeAcknowledgedMessage(int timeoutMs, const QByteArray &payload, int sendMode);
     bool writeAcknowledgedFrame(int timeoutMs, const QByteArray &frame);
     void dropConnection();
     [[noreturn]] void fail(const char *message, bool locked);
-
-private Q_SLOTS:
-    void slotConnectionEstablished();
 };

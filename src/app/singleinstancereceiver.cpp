@@ -5,8 +5,6 @@
 
 #include <QLocalSocket>
 
-#include <algorithm>
-
 using namespace SingleInstance;
 
 SingleInstanceReceiver::SingleInstanceReceiver(const QString &instanceKey, int options,
@@ -128,8 +126,6 @@ bool SingleInstanceReceiver::readHelloBody(QLocalSocket *socket, ConnectionState
     }
     state.instanceId = hello.instanceId;
     state.stage = AwaitMessageHeader;
-    // An announcing start may keep its connection for its whole life without a message.
-    state.messageDue = hello.kind == SendMessages;
     acknowledge(socket);
     if (hello.kind == AnnounceNewInstance
         || (hello.kind == AnnounceSecondary && (options & NotifySecondaryStart)))
@@ -144,18 +140,9 @@ bool SingleInstanceReceiver::readMessageBody(QLocalSocket *socket, ConnectionSta
     const QByteArray message = socket->read(qint64(state.frameLength));
     const quint32 instanceId = state.instanceId;
     state.stage = AwaitMessageHeader;
-    state.messageDue = false;
     acknowledge(socket);
     Q_EMIT receivedMessageSignal(instanceId, message);
     return true;
-}
-
-bool SingleInstanceReceiver::hasHandoffInProgress() const
-{
-    if (!waiting.isEmpty())
-        return true;
-    return std::any_of(connectionStates.cbegin(), connectionStates.cend(),
-                       [](const ConnectionState &state) { return state.messageDue; });
 }
 
 void SingleInstanceReceiver::acknowledge(QLocalSocket *socket)

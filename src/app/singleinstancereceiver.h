@@ -24,9 +24,6 @@ public:
     void addConnection(QLocalSocket *socket);
     int activeConnectionCount() const { return int(connectionStates.size()); }
     int waitingConnectionCount() const { return int(waiting.size()); }
-    // True while a peer that will hand over a message has not delivered it yet: its next
-    // acknowledgement is due soon, and only the event loop can give it.
-    bool hasHandoffInProgress() const;
 
 Q_SIGNALS:
     void instanceStartedSignal();
@@ -45,7 +42,6 @@ private:
         quint64 frameLength = 0;
         quint32 instanceId = 0;
         quint8 stage = AwaitHelloHeader;
-        bool messageDue = true;
     };
 
     // Handles every frame the socket holds completely; a sender that did not wait for an

@@ -47,8 +47,6 @@ private Q_SLOTS:
     void peerOfAnotherUserIsClosedBeforeReading();
     void messageBeforeCloseIsDelivered();
     void connectionsPastTheLimitWait();
-    void handoffIsInProgressUntilItsMessage_data();
-    void handoffIsInProgressUntilItsMessage();
     void receivedMessageOpens_data();
     void receivedMessageOpens();
 
@@ -387,38 +385,6 @@ void TestAppHandoff::connectionsPastTheLimitWait()
     QTRY_COMPARE(int(messages.size()), maxConnections + 1);
     QTRY_COMPARE(last.bytesAvailable(), qint64(4));
     QCOMPARE(receiver.waitingConnectionCount(), 0);
-}
-
-void TestAppHandoff::handoffIsInProgressUntilItsMessage_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("acknowledgements");
-    QTest::addColumn<bool>("inProgress");
-
-    const QByteArray announce = helloFrame(testKey, AnnounceSecondary, 1);
-    QTest::newRow("connected, nothing sent") << QByteArray() << 0 << true;
-    QTest::newRow("hello header only") << validHandshake().left(8) << 1 << true;
-    QTest::newRow("hello of a sender") << validHandshake() << 2 << true;
-    QTest::newRow("message header") << validHandshake() + frameHeader(3) << 3 << true;
-    QTest::newRow("message delivered") << validHandshake() + frameHeader(3) + "abc" << 4 << false;
-    QTest::newRow("announcing hello") << frameHeader(announce.size()) + announce << 2 << false;
-}
-
-// Opens wait while this is true, so a start that only announces itself, keeping its
-// connection, must not hold them back.
-void TestAppHandoff::handoffIsInProgressUntilItsMessage()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, acknowledgements);
-    QFETCH(bool, inProgress);
-
-    Link link;
-    QVERIFY(link.open(dir.filePath(QStringLiteral("progress"))));
-    link.receiver.addConnection(link.accepted);
-    link.client.write(bytes);
-    link.client.flush();
-    QTRY_COMPARE(int(link.client.bytesAvailable()), acknowledgements);
-    QCOMPARE(link.receiver.hasHandoffInProgress(), inProgress);
 }
 
 void TestAppHandoff::receivedMessageOpens_data()
