@@ -5,10 +5,10 @@
 // Edit and in Stream Edit storage, with the pool's every thread and with one.
 // Then the unique values tab's job (counting and the default-order sort, on the worker's one
 // thread) over one column of seeded random words with 100,000 distinct values, and over one
-// with 1,000,000, where filling the tab's result table on the GUI thread is timed on its own;
-// then, on the shown tab, a refresh, the sorts by Count and by the values and a refresh that
-// replaces the million rows, each with the longest stop of the GUI thread meanwhile (a precise
-// 5 ms timer's longest gap).
+// with 1,000,000: on the shown tab a refresh, the sorts by Count and by the values and a
+// refresh that replaces the million rows, each with the longest stop of the GUI thread
+// meanwhile (a precise 5 ms timer's longest gap), then filling another tab's result table on
+// the GUI thread, timed on its own.
 // Usage: zbrx_bench_analysis_panels [--rows N] [--threads N] (10,000,000 rows by default;
 // --threads limits the pool the loads use; the statistics job always runs on one thread)
 
@@ -166,16 +166,22 @@ void benchUniqueValues(const QString &path, int rows, int distinct, bool fill)
     std::printf("  count and sort, one thread: %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
     if (!fill)
         return;
+    // The tab's own flow first: the rows it shows were made on its thread and are freed there,
+    // as they are in the program.
     UniqueValuesWidget panel(&model, Settings());
     panel.resize(1000, 800);
     panel.show();
     QApplication::processEvents();
-    timeTabStep("filling the result table",
-                [&] { panel.onComputeValuesFinished(true, std::move(results), maxCount); });
     timeTabStep("refresh through the tab", [&] { panel.refreshColumns({ 0 }); });
     timeTabStep("sort by Count", [&] { panel.onHorizontalSectionDoubleClicked(1); });
     timeTabStep("sort by the values", [&] { panel.onHorizontalSectionDoubleClicked(0); });
     timeTabStep("refresh replacing the rows", [&] { panel.refreshColumns({ 0 }); });
+    UniqueValuesWidget filled(&model, Settings());
+    filled.resize(1000, 800);
+    filled.show();
+    QApplication::processEvents();
+    timeTabStep("filling the result table",
+                [&] { filled.onComputeValuesFinished(true, std::move(results), maxCount); });
 }
 
 } // namespace

@@ -140,8 +140,20 @@ void UniqueValuesWidget::setupUi()
     worker = new UniqueValuesWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
     connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, worker,
             &UniqueValuesWidgetWorker::computeUniqueValues);
-    connect(worker, &UniqueValuesWidgetWorker::finishedSignal, this,
-            &UniqueValuesWidget::onComputeValuesFinished);
+    // The result crosses to this thread as one shared block, made on the worker's thread: a
+    // queued signal would copy a million tuples here and free its own copy here as well.
+    connect(
+        worker, &UniqueValuesWidgetWorker::finishedSignal, worker,
+        [this](bool completed, const std::vector<UniqueValueResult> &found, int largest) {
+            UniqueValuesTableModel::Results shared;
+            if (completed)
+                shared = std::make_shared<const std::vector<UniqueValueResult>>(found);
+            QMetaObject::invokeMethod(
+                this,
+                [this, completed, shared, largest] { showResults(completed, shared, largest); },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(this, &UniqueValuesWidget::sortUniqueValuesSignal, worker,
             &UniqueValuesWidgetWorker::sortRows);
     connect(worker, &UniqueValuesWidgetWorker::sortFinishedSignal, this,
@@ -238,6 +250,11 @@ void UniqueValuesWidget::refreshSelectedColumns()
 void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
 {
     ++refreshes;
+    // Freeing a million tuples takes longer than a stop the user may feel: the tab's thread
+    // lets go of them, before its next job.
+    if (resultModel->results())
+        QMetaObject::invokeMethod(
+            worker, [old = resultModel->results()] {}, Qt::QueuedConnection);
     resultModel->clear();
     columns = requested;
     columnTitles.clear();
@@ -283,11 +300,17 @@ void UniqueValuesWidget::onComputeValuesFinished(bool completed,
                                                  std::vector<UniqueValueResult> newResults,
                                                  int newMaxCount)
 {
+    showResults(completed,
+                std::make_shared<const std::vector<UniqueValueResult>>(std::move(newResults)),
+                newMaxCount);
+}
+
+void UniqueValuesWidget::showResults(bool completed, UniqueValuesTableModel::Results newResults,
+                                     int newMaxCount)
+{
     closeProgressDialog();
-    if (completed) {
-        resultModel->showResults(
-            std::make_shared<const std::vector<UniqueValueResult>>(std::move(newResults)),
-            columnCount, newMaxCount, countForm());
+    if (completed && newResults) {
+        resultModel->showResults(std::move(newResults), columnCount, newMaxCount, countForm());
         resultView->show();
         QHeaderView *header = resultView->horizontalHeader();
         const QAbstractItemView *view = resultView;

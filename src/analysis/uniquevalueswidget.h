@@ -108,6 +108,7 @@ private:
     void retranslateUi();
     QStringList headerLabels() const;
     void waitForResult(const UniqueValuesParams &params);
+    void showResults(bool completed, UniqueValuesTableModel::Results newResults, int newMaxCount);
     UniqueValuesTableModel::CountForm countForm() const;
     void formatCountCells();
     void fitResultView();

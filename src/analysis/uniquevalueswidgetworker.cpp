@@ -415,5 +415,10 @@ void UniqueValuesWidgetWorker::sortRows(UniqueValuesSortParams params)
         Q_EMIT sortFinishedSignal(false, {});
         return;
     }
+    // A sort too short to reach a check still answers a cancel that came meanwhile.
+    if (isCanceled()) {
+        Q_EMIT sortFinishedSignal(false, {});
+        return;
+    }
     Q_EMIT sortFinishedSignal(true, std::move(order));
 }
