@@ -192,6 +192,19 @@ std::vector<int> sortedByValue(const std::vector<UniqueValueResult> &results,
     return sorted;
 }
 
+// The shown rows in the order of one number of each result.
+template<typename Number>
+void sortByNumber(std::vector<int> &order, const std::vector<UniqueValueResult> &results,
+                  bool descending, SortProgress &progress, Number numberOf)
+{
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        progress.compared();
+        const auto first = numberOf(results[std::size_t(a)]);
+        const auto second = numberOf(results[std::size_t(b)]);
+        return descending ? first > second : first < second;
+    });
+}
+
 } // namespace
 
 UniqueValuesWidgetWorker::UniqueValuesWidgetWorker(std::shared_ptr<bool> cancelFlag,
@@ -395,20 +408,12 @@ void UniqueValuesWidgetWorker::sortRows(UniqueValuesSortParams params)
             order = sortedByValue(results, order, params, progress);
             break;
         case UniqueValuesSortParams::Count:
-            std::sort(order.begin(), order.end(), [&](int a, int b) {
-                progress.compared();
-                const int first = results[std::size_t(a)].count;
-                const int second = results[std::size_t(b)].count;
-                return descending ? first > second : first < second;
-            });
+            sortByNumber(order, results, descending, progress,
+                         [](const UniqueValueResult &result) { return result.count; });
             break;
         case UniqueValuesSortParams::Percent:
-            std::sort(order.begin(), order.end(), [&](int a, int b) {
-                progress.compared();
-                const double first = results[std::size_t(a)].percent;
-                const double second = results[std::size_t(b)].percent;
-                return descending ? first > second : first < second;
-            });
+            sortByNumber(order, results, descending, progress,
+                         [](const UniqueValueResult &result) { return result.percent; });
             break;
         }
     } catch (const UniqueValuesSortCanceledException &) {
