@@ -339,12 +339,12 @@ void TestUniqueValuesWorker::sortRows_data()
     const int value = UniqueValuesSortParams::Value;
     const int count = UniqueValuesSortParams::Count;
     const int percent = UniqueValuesSortParams::Percent;
-    QTest::newRow("count ascending") << count << 0 << false << true << IntVector {}
-                                     << IntVector { 1, 3, 0, 2, 4 };
-    QTest::newRow("count descending") << count << 0 << true << true << IntVector {}
-                                      << IntVector { 4, 2, 0, 3, 1 };
-    QTest::newRow("percent ascending") << percent << 0 << false << true << IntVector {}
-                                       << IntVector { 1, 3, 0, 2, 4 };
+    QTest::newRow("count ascending")
+        << count << 0 << false << true << IntVector {} << IntVector { 1, 3, 0, 2, 4 };
+    QTest::newRow("count descending")
+        << count << 0 << true << true << IntVector {} << IntVector { 4, 2, 0, 3, 1 };
+    QTest::newRow("percent ascending")
+        << percent << 0 << false << true << IntVector {} << IntVector { 1, 3, 0, 2, 4 };
     QTest::newRow("numbers by value, texts, then the empty value")
         << value << 0 << false << true << IntVector {} << IntVector { 3, 2, 1, 0, 4 };
     QTest::newRow("descending reverses the whole order")
