@@ -42,10 +42,13 @@ struct PreparedPiece
 class RangeCellWriter
 {
 public:
-    RangeCellWriter(TableData &data, BlockProgress &progress)
+    // total: the cells of the whole write, which sets how often a commit looks at the
+    // progress: often enough for a small write to stop part-way, rarely for a large one.
+    RangeCellWriter(TableData &data, BlockProgress &progress, qint64 total)
         : data(data)
         , storage(data.loadRunning ? nullptr : data.editableContainer())
         , progress(progress)
+        , progressStep(std::clamp<qint64>(total / 64, 1, 256))
     { }
 
     // False once the job is cancelled.
@@ -91,6 +94,38 @@ public:
             }
         };
 
+        return run(count, prepareTask, range.indexType == 1);
+    }
+
+    // A run of single-cell ranges, as a paste writes them: a few thousand to a piece. Two of
+    // them may name the same cell, so a cell that holds its bytes already is written all the
+    // same: prepared against the table before the piece, the skip could keep a value an
+    // earlier range of the piece has just replaced.
+    bool writeCells(const TableModel &model, const RangeVector &ranges, std::size_t first,
+                    std::size_t last, bool previous)
+    {
+        const std::size_t count = (last - first + cellsPerBand - 1) / cellsPerBand;
+        const bool visible = ranges[first].indexType == 1;
+        const auto prepareTask = [&](std::size_t task, PreparedPiece &out) {
+            const std::size_t from = first + task * cellsPerBand;
+            const std::size_t to = std::min(last, from + cellsPerBand);
+            for (std::size_t at = from; at < to; ++at) {
+                const Range &range = ranges[at];
+                ++out.cells;
+                const QRect rect = model.getRangeRect(range);
+                if (!rect.isNull())
+                    prepare(visible, rect.top(), rect.left(),
+                            range.valueAt(rect.top(), rect.left(), previous).toString(), out,
+                            false);
+            }
+        };
+        return run(count, prepareTask, visible);
+    }
+
+private:
+    bool run(std::size_t count, const std::function<void(std::size_t, PreparedPiece &)> &task,
+             bool visible)
+    {
         const std::size_t round = std::size_t(std::max(1, ThreadPool::threadCount())) * 4;
         std::vector<PreparedPiece> prepared;
         for (std::size_t from = 0; from < count; from += round) {
@@ -98,28 +133,37 @@ public:
             prepared.assign(to - from, PreparedPiece());
             ThreadPool::runBlocks(int(to - from), [&](int block) {
                 const StorageReadHold hold(storage);
-                prepareTask(from + std::size_t(block), prepared[std::size_t(block)]);
+                task(from + std::size_t(block), prepared[std::size_t(block)]);
             });
+            // Counted cell by cell, so that a cancel stops the write within a piece.
+            BlockProgressBatch batch(progress, progressStep);
             for (PreparedPiece &piece : prepared) {
-                for (PreparedCellWrite &write : piece.writes)
+                for (PreparedCellWrite &write : piece.writes) {
                     storage->commitCellWrite(write);
+                    if (!batch.add())
+                        return false;
+                }
                 for (const PreparedPiece::Text &text : piece.texts) {
-                    if (range.indexType == 1)
+                    if (visible)
                         data.setCellData(text.row, text.col, text.text);
                     else
                         data.setRawCellData(text.row, text.col, text.text, false);
+                    if (!batch.add())
+                        return false;
                 }
-                if (!progress.advance(piece.cells))
+                if (!batch.add(piece.cells - qint64(piece.writes.size() + piece.texts.size())))
                     return false;
             }
+            if (!batch.flush())
+                return false;
         }
         return !progress.isStopped();
     }
 
-private:
     // As TableData::setCellData and setRawCellData find the stored cell; a write they would
     // refuse or that would grow the table is left to them.
-    void prepare(bool visible, int row, int col, const QString &text, PreparedPiece &out) const
+    void prepare(bool visible, int row, int col, const QString &text, PreparedPiece &out,
+                 bool skipUnchanged = true) const
     {
         const bool transposed = data.transposed;
         const int dataRow = visible ? data.getRawRowIndex(transposed ? col : row, true)
@@ -134,7 +178,9 @@ private:
                 PreparedCellWrite write;
                 switch (storage->prepareCellWrite(dataRow, dataCol, std::move(bytes), write)) {
                 case CellWritePlan::Unchanged:
-                    return;
+                    if (skipUnchanged)
+                        return;
+                    [[fallthrough]];
                 case CellWritePlan::Prepared:
                     out.writes.push_back(std::move(write));
                     return;
@@ -149,6 +195,7 @@ private:
     TableData &data;
     EditableDataContainer *storage;
     BlockProgress &progress;
+    qint64 progressStep;
 };
 
 } // namespace
@@ -162,9 +209,27 @@ void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternat
     }
     resetProgress();
     TableData &data = model->tableData;
-    BlockProgress progress(this, std::max<qint64>(1, model->getCellCount(*ranges)));
-    RangeCellWriter writer(data, progress);
+    const qint64 total = std::max<qint64>(1, model->getCellCount(*ranges));
+    BlockProgress progress(this, total);
+    RangeCellWriter writer(data, progress, total);
+    const auto plainCell = [&](std::size_t at) {
+        const Range &range = (*ranges)[at];
+        return range.type == RangeType::Cell
+            && (!source || !source->shapeOf(at, useAlternate).held);
+    };
     for (std::size_t at = 0; at < ranges->size(); ++at) {
+        if (plainCell(at)) {
+            std::size_t last = at + 1;
+            while (last < ranges->size() && plainCell(last)
+                   && ((*ranges)[last].indexType == 1) == ((*ranges)[at].indexType == 1))
+                ++last;
+            if (!writer.writeCells(*model, *ranges, at, last, useAlternate)) {
+                Q_EMIT populateModelRangesFinishedSignal(false);
+                return;
+            }
+            at = last - 1;
+            continue;
+        }
         const Range &range = (*ranges)[at];
         const QRect rect = model->getRangeRect(range);
         if (rect.isNull())

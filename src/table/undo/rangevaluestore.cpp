@@ -110,10 +110,17 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
         list.bytes = QByteArray();
         std::vector<qsizetype>().swap(list.pieceStarts);
     }
-    for (const std::size_t length : lengths) {
+    for (const std::size_t length : lengths)
         list.cells += length;
-        if (list.grid)
-            list.lineLengths.push_back(quint32(length));
+    if (list.grid) {
+        list.lineCount = lengths.size();
+        const bool uniform = std::all_of(lengths.begin(), lengths.end(), [&](std::size_t length) {
+            return length == lengths.front();
+        });
+        if (uniform && !lengths.empty())
+            list.uniformLength = quint32(lengths.front());
+        else
+            list.lineLengths.assign(lengths.begin(), lengths.end());
     }
     return true;
 }
@@ -163,7 +170,14 @@ std::vector<std::size_t> RangeValueStore::lengthsOf(const TextList &list)
 {
     if (!list.grid)
         return { list.cells };
+    if (list.lineLengths.empty())
+        return std::vector<std::size_t>(list.lineCount, list.uniformLength);
     return std::vector<std::size_t>(list.lineLengths.begin(), list.lineLengths.end());
+}
+
+std::size_t RangeValueStore::lineLength(const TextList &list, std::size_t line)
+{
+    return list.lineLengths.empty() ? list.uniformLength : list.lineLengths[line];
 }
 
 RangeTextSource::Shape RangeValueStore::shapeOf(std::size_t range, bool previous) const
@@ -194,7 +208,7 @@ void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t in
     if (!list)
         return;
     // As cutIntoPieces cuts them, without walking the lines before this piece.
-    const std::size_t lineCount = list->grid ? list->lineLengths.size() : 1;
+    const std::size_t lineCount = list->grid ? list->lineCount : 1;
     const std::size_t firstLine = list->grid ? index * linesPerPiece : 0;
     const std::size_t firstCell = list->grid ? 0 : index * cellsPerPiece;
     if ((list->grid && firstLine >= lineCount) || (!list->grid && firstCell >= list->cells))
@@ -225,7 +239,7 @@ void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t in
         return;
     }
     for (std::size_t line = firstLine; line < lastLine; ++line) {
-        for (std::size_t cell = 0; cell < list->lineLengths[line]; ++cell) {
+        for (std::size_t cell = 0, n = lineLength(*list, line); cell < n; ++cell) {
             readCell();
             visit(line, cell, text);
         }

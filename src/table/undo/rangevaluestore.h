@@ -40,8 +40,11 @@ private:
         std::size_t range = 0;
         bool previous = false;
         bool grid = false;
-        // Grid: the number of cells of each line.
+        // Grid: the number of cells of each line, or, when every line has as many, that
+        // number once and the count of lines.
         std::vector<quint32> lineLengths;
+        quint32 uniformLength = 0;
+        std::size_t lineCount = 0;
         std::size_t cells = 0;
         // Per cell: its length in bytes, 7 bits a byte from the lowest, then its bytes. Empty
         // when every text is.
@@ -58,6 +61,7 @@ private:
     static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
     static std::vector<std::size_t> lengthsOf(const TextList &list);
+    static std::size_t lineLength(const TextList &list, std::size_t line);
     const TextList *find(std::size_t range, bool previous) const;
 
     std::vector<TextList> lists;
