@@ -1,11 +1,12 @@
 // The view's cell operations over a whole generated table (the tools/ generator, fixed seed)
 // of 1,000,000 rows x 6 columns, loaded in Edit mode into a shown 1280 x 800 view: Upper Case
 // and Trim over the corner button's selection (the data and the padding), a series fill and a
-// Clear over the data, the paste of a 1,000,002-cell block, each followed by its undo and
-// redo, then the header double-click sort of a column and its undo. Each line prints the wall
-// time, the longest stop of the GUI thread (a precise 5 ms timer), the peak resident memory
-// above what was in use before it and, for the operations, the undo history's growth per
-// changed cell. An operation the memory check refuses prints the refusal.
+// Clear over the data, the paste of a 1,000,002-cell block of the data (the Clear undone
+// first, untimed), each followed by its undo and redo, then the header double-click sort of a
+// column and its undo. Each line prints the wall time, the longest stop of the GUI thread (a
+// precise 5 ms timer), the peak resident memory above what was in use before it and, for the
+// operations, the undo history's growth per changed cell. An operation the memory check
+// refuses prints the refusal.
 // Usage: zbrx_bench_tableview_scale [--rows N] [--threads N] (1,000,000 rows by default;
 // every core by default, --threads 1 for the one-thread figures).
 
@@ -151,6 +152,9 @@ int main(int argc, char *argv[])
     select(model, Range(0, 0, dataRows - 1, columns - 1, 1));
     run.withUndoRedo(
         "clear, the data", [&] { view->deleteCells(); }, dataCells);
+    // Back to the data, untimed: a paste of empty cells over empty cells would change nothing.
+    view->undo();
+    waitIdle(model);
 
     const int blockRows = std::min(dataRows / 2, 1000002 / columns);
     select(model, Range(0, 0, blockRows - 1, columns - 1, 1));

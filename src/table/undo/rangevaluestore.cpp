@@ -1,6 +1,7 @@
 #include "table/undo/rangevaluestore.h"
 
 #include "core/threadpool.h"
+#include "table/undo/packedlength.h"
 
 #include <QString>
 
@@ -76,13 +77,7 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
                     }
                     const QByteArray text
                         = static_cast<const QString *>(value.constData())->toUtf8();
-                    for (quint64 length = quint64(text.size());; length >>= 7) {
-                        if (length < 0x80) {
-                            bytes += char(length);
-                            break;
-                        }
-                        bytes += char((length & 0x7f) | 0x80);
-                    }
+                    PackedLength::append(quint64(text.size()), bytes);
                     bytes += text;
                 }
             }
@@ -221,13 +216,7 @@ void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t in
     const auto readCell = [&] {
         if (list->allEmpty)
             return;
-        quint64 length = 0;
-        for (int shift = 0;; shift += 7) {
-            const auto byte = quint8(data[at++]);
-            length |= quint64(byte & 0x7f) << shift;
-            if (byte < 0x80)
-                break;
-        }
+        const quint64 length = PackedLength::read(data, at);
         text = QString::fromUtf8(data + at, qsizetype(length));
         at += qsizetype(length);
     };
