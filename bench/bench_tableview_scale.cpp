@@ -1,11 +1,11 @@
 // The view's cell operations over a whole generated table (the tools/ generator, fixed seed)
 // of 1,000,000 rows x 6 columns, loaded in Edit mode into a shown 1280 x 800 view: Upper Case
-// and Trim over the corner button's selection (the data and the padding), a series fill and a
-// Clear over the data, the paste of a 1,000,002-cell block, each followed by its undo and
-// redo, then the header double-click sort of a column and its undo. Each line prints the wall
-// time, the longest stop of the GUI thread (a precise 5 ms timer), the peak resident memory
-// above what was in use before it and, for the operations, the undo history's growth per
-// changed cell. An operation the memory check refuses prints the refusal.
+// and Trim over the corner button's selection (the data and the padding), a series fill over
+// the data, the paste of a 1,000,002-cell block of it, a Clear of the data, each followed by
+// its undo and redo, then the header double-click sort of a column and its undo. Each line
+// prints the wall time, the longest stop of the GUI thread (a precise 5 ms timer), the peak
+// resident memory above what was in use before it and, for the operations, the undo history's
+// growth per changed cell. An operation the memory check refuses prints the refusal.
 // Usage: zbrx_bench_tableview_scale [--rows N] [--threads N] (1,000,000 rows by default;
 // every core by default, --threads 1 for the one-thread figures).
 
@@ -148,9 +148,6 @@ int main(int argc, char *argv[])
     run.withUndoRedo(
         "series fill, the data", [&] { view->fillSelectedCellsWithSeries("1 1", false, false); },
         dataCells);
-    select(model, Range(0, 0, dataRows - 1, columns - 1, 1));
-    run.withUndoRedo(
-        "clear, the data", [&] { view->deleteCells(); }, dataCells);
 
     const int blockRows = std::min(dataRows / 2, 1000002 / columns);
     select(model, Range(0, 0, blockRows - 1, columns - 1, 1));
@@ -158,6 +155,11 @@ int main(int argc, char *argv[])
     select(model, Range(dataRows - blockRows, 0, dataRows - blockRows, 0, 1));
     run.withUndoRedo(
         "paste, a block", [&] { view->pasteCells(false); }, qint64(blockRows) * columns);
+
+    // After the paste: a paste of the cleared table would write empty cells over empty ones.
+    select(model, Range(0, 0, dataRows - 1, columns - 1, 1));
+    run.withUndoRedo(
+        "clear, the data", [&] { view->deleteCells(); }, dataCells);
 
     run.step(
         "header sort, one column", [&] { view->onHorizontalSectionDoubleClicked(1); }, dataRows);

@@ -12,6 +12,7 @@
 #include "table/document/sortkey.h"
 #include "table/document/tabledata.h"
 #include "table/model/rangesize.h"
+#include "table/model/rangetextsource.h"
 #include "table/model/tablemodelrecords.h"
 #include "table/model/tablerecoveryhooks.h"
 
@@ -677,7 +678,8 @@ Q_SIGNALS:
                                  TableModel *model);
     void prepareCellTransformSignal(RangeVector *cells, PrepareCellTransformParams *params,
                                     TableModel *model);
-    void populateModelRangesSignal(RangeVector *ranges, bool fromData, TableModel *model);
+    void populateModelRangesSignal(RangeVector *ranges, bool fromData, TableModel *model,
+                                   const RangeTextSource *source = nullptr);
     void computeAutoFitRowHeightsSignal(std::vector<int> *out, AutoFitRowHeightParams *params,
                                         TableModel *model);
     void computeAutoFitColumnWidthsSignal(std::vector<int> *out, AutoFitColumnWidthParams *params,
@@ -836,7 +838,9 @@ private:
 public:
     // Writes one value set (0 first, 1 second) of the ranges. False when a worker write did
     // not complete or was cancelled; ranges the worker cannot take are written here in full.
-    bool setModelData(RangeVector ranges, int valueSet, bool async);
+    // source, when given, holds the lists of the ranges it has (see RangeTextSource).
+    bool setModelData(RangeVector ranges, int valueSet, bool async,
+                      const RangeTextSource *source = nullptr);
     // A skipCell whose start row or column is -1 skips nothing.
     void writeModelData(const RangeVector &ranges, int valueSet, const Range &skipCell,
                         bool throughModel);

@@ -1,12 +1,13 @@
 #include "table/model/tablemodel.h"
 
 #include "table/document/statusbarstatsstate.h"
+#include "table/model/rangetextsource.h"
 #include "table/model/tablemodelworker.h"
 
 #include <algorithm>
-#include <functional>
 #include <climits>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,25 @@ bool valuesFitRect(const Range &range, bool alternate, const QRect &rect)
     }
 }
 
+// valuesFitRect for a list a source holds.
+bool heldFitsRect(const Range &range, const RangeTextSource::Shape &shape, const QRect &rect)
+{
+    if (rect.isNull())
+        return false;
+    switch (range.type) {
+    case RangeType::Row:
+        return !shape.grid && shape.cells == std::size_t(rect.width());
+    case RangeType::Column:
+        return !shape.grid && shape.cells == std::size_t(rect.height());
+    case RangeType::Block:
+        return shape.grid && shape.lineLengths.size() == std::size_t(rect.height())
+            && std::all_of(shape.lineLengths.begin(), shape.lineLengths.end(),
+                           [&](std::size_t length) { return length == std::size_t(rect.width()); });
+    default:
+        return false;
+    }
+}
+
 bool hasStoredValues(const Range &range, bool alternate)
 {
     if (range.type == RangeType::Block)
@@ -63,14 +83,20 @@ bool TableModel::isExcludedFromWrite(const Range &range, int row, int col)
         || (range.type == RangeType::Column && containsIndex(range.excludedRows, row));
 }
 
-bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async)
+bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async,
+                              const RangeTextSource *source)
 {
     StatusBarStatsInvalidationGuard guard(&tableData);
     const Range noSkipCell(-1, -1, 1);
     const bool alternate = valueSet == 1;
+    // Where the worker cannot take the ranges, they are written here with their texts.
+    const auto writeHere = [&] {
+        writeModelData(source ? source->withTexts(ranges, alternate) : ranges, valueSet, noSkipCell,
+                       false);
+    };
     if (!async) {
         if (!progressDialog) {
-            writeModelData(ranges, valueSet, noSkipCell, false);
+            writeHere();
             return true;
         }
         drainWorker();
@@ -82,7 +108,14 @@ bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async)
     qint64 neededCols = displayedCols;
     qint64 largestCellRow = -1;
     qint64 largestCellCol = -1;
-    for (const Range &range : std::as_const(ranges)) {
+    for (std::size_t at = 0; at < ranges.size(); ++at) {
+        const Range &range = ranges[at];
+        const RangeTextSource::Shape shape
+            = source ? source->shapeOf(at, alternate) : RangeTextSource::Shape();
+        const auto fits = [&](const QRect &rect) {
+            return shape.held ? heldFitsRect(range, shape, rect)
+                              : valuesFitRect(range, alternate, rect);
+        };
         bool suits = range.type != RangeType::None && range.indexType == 1;
         if (suits && range.type == RangeType::Cell) {
             suits = range.startRow >= 0 && range.startCol >= 0;
@@ -92,23 +125,23 @@ bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async)
             const int lastRow = range.lastRowIndex();
             const int lastCol = range.lastColIndex();
             const bool finite = lastRow != INT_MAX && lastCol != INT_MAX;
-            if (!hasStoredValues(range, alternate)) {
+            if (!shape.held && !hasStoredValues(range, alternate)) {
                 suits = finite;
             } else if (finite && (lastRow >= displayedRows || lastCol >= displayedCols)) {
                 const QRect extent = range.startRow < 0 || range.startCol < 0
                     ? QRect()
                     : QRect(QPoint(range.startCol, range.startRow), QPoint(lastCol, lastRow));
-                suits = valuesFitRect(range, alternate, extent);
+                suits = fits(extent);
                 if (suits) {
                     neededRows = std::max<qint64>(neededRows, qint64(lastRow) + 1);
                     neededCols = std::max<qint64>(neededCols, qint64(lastCol) + 1);
                 }
             } else {
-                suits = valuesFitRect(range, alternate, getRangeRect(range));
+                suits = fits(getRangeRect(range));
             }
         }
         if (!suits) {
-            writeModelData(ranges, valueSet, noSkipCell, false);
+            writeHere();
             return true;
         }
     }
@@ -128,7 +161,7 @@ bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async)
         grown = insertColumns(columnCount(), int(neededCols - columnCount())) && grown;
     if (!grown || largestCellRow >= rowCount() || largestCellCol >= columnCount()
         || neededRows > rowCount() || neededCols > columnCount()) {
-        writeModelData(ranges, valueSet, noSkipCell, false);
+        writeHere();
         return true;
     }
 
@@ -136,13 +169,13 @@ bool TableModel::setModelData(RangeVector ranges, int valueSet, bool async)
     incompleteChange = false;
     if (async) {
         runWorkerJob(&TableModel::endPopulateModelRangesLoopSignal,
-                     [&] { Q_EMIT populateModelRangesSignal(&ranges, alternate, this); });
+                     [&] { Q_EMIT populateModelRangesSignal(&ranges, alternate, this, source); });
     } else {
         runOnTemporaryWorker(
             [&](TableModelWorker &temporary) {
                 connect(&temporary, &TableModelWorker::populateModelRangesFinishedSignal, this,
                         [this](bool completed) { jobCompleted = completed; });
-                temporary.populateModelRanges(&ranges, alternate, this);
+                temporary.populateModelRanges(&ranges, alternate, this, source);
             },
             true);
     }

@@ -92,45 +92,6 @@ bool TableModelWorker::reportIfDue(qint64 done, qint64 total)
     return updateProgress(float(double(done) / double(std::max<qint64>(1, total))));
 }
 
-void TableModelWorker::populateModelRanges(RangeVector *ranges, bool useAlternate,
-                                           TableModel *model)
-{
-    if (!ranges || !model) {
-        Q_EMIT populateModelRangesFinishedSignal(false);
-        return;
-    }
-    resetProgress();
-    TableData &data = model->tableData;
-    const qint64 total = std::max<qint64>(1, model->getCellCount(*ranges));
-    qint64 count = 0;
-    for (const Range &range : std::as_const(*ranges)) {
-        const QRect rect = model->getRangeRect(range);
-        if (rect.isNull())
-            continue;
-        const bool visible = range.indexType == 1;
-        for (int row = rect.top(); row <= rect.bottom(); ++row) {
-            for (int col = rect.left(); col <= rect.right(); ++col) {
-                if (!reportIfDue(count, total)) {
-                    Q_EMIT populateModelRangesFinishedSignal(false);
-                    return;
-                }
-                ++count;
-                if (TableModel::isExcludedFromWrite(range, row, col))
-                    continue;
-                const QString text = range.valueAt(row, col, useAlternate).toString();
-                if (visible)
-                    data.setCellData(row, col, text);
-                else
-                    data.setRawCellData(row, col, text, false);
-            }
-        }
-    }
-    const bool completed = !isCanceled();
-    if (completed)
-        updateProgress(1.0f);
-    Q_EMIT populateModelRangesFinishedSignal(completed);
-}
-
 void TableModelWorker::prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
                                             TableModel *model)
 {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class RangeTextSource;
 class TableData;
 class TableModel;
 
@@ -60,7 +61,10 @@ public Q_SLOTS:
     void computeStatusBarStats(StatusBarStatsParams params);
     void buildCopyMimeData(CopyMimeDataPayload *payload, bool withHeader, TableModel *model);
     void preparePasteCells(RangeVector *out, PreparePasteCellsParams *params, TableModel *model);
-    void populateModelRanges(RangeVector *ranges, bool useAlternate, TableModel *model);
+    // Writes the ranges' cells of one value set; source, when given, holds the lists of the
+    // ranges it has, and each range without one writes its own values.
+    void populateModelRanges(RangeVector *ranges, bool useAlternate, TableModel *model,
+                             const RangeTextSource *source = nullptr);
     void prepareCellTransform(RangeVector *cells, PrepareCellTransformParams *params,
                               TableModel *model);
     void computeAutoFitRowHeights(std::vector<int> *out, AutoFitRowHeightParams *params,

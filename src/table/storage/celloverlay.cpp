@@ -29,7 +29,7 @@ bool CellOverlay::set(int row, int col, quint32 index)
         return true;
     change(row, col, index, current);
     if (depth == 0)
-        fold();
+        settle();
     return true;
 }
 
@@ -40,34 +40,100 @@ bool CellOverlay::setNewIndex(int row, int col, std::size_t valueCount)
     return set(row, col, quint32(valueCount));
 }
 
+bool CellOverlay::JournaledCells::insert(quint32 ck)
+{
+    const std::size_t co = ck / blockSize;
+    const std::size_t ro = ck % blockSize;
+    if (columns.size() <= co)
+        columns.resize(co + 1);
+    std::vector<quint64> &bits = columns[co];
+    if (bits.empty())
+        bits.assign(blockSize / 64, 0);
+    quint64 &word = bits[ro / 64];
+    const quint64 bit = quint64(1) << (ro % 64);
+    if (word & bit)
+        return false;
+    word |= bit;
+    return true;
+}
+
 void CellOverlay::change(int row, int col, quint32 index, quint32 current)
 {
     const quint64 bk = blockKey(row, col);
     const quint32 ck = cellKey(row, col);
     if (depth > 0) {
-        OverlayJournal::Record &record = journalRecord(bk);
-        if (journaledCells.insert((quint64(quint32(row)) << 32) | quint32(col)).second)
-            record.entries.push_back({ qint32(ck), current });
+        const std::size_t at = journalRecord(bk);
+        if (journaled[at].insert(ck))
+            journal[at].entries.push_back({ qint32(ck), current });
     }
-    pending[bk][ck] = index;
+    markUnsettled(bk);
+    if (index == noEntry) {
+        // A current entry means the block exists.
+        const auto found = blocks.find(bk);
+        if (found != blocks.end())
+            put(found->second, ck, noEntry);
+        return;
+    }
+    auto found = blocks.find(bk);
+    if (found == blocks.end()) {
+        found = blocks.try_emplace(bk).first;
+        found->second.thin = true;
+    }
+    Block &block = found->second;
+    grow(block, ck);
+    put(block, ck, index);
+    // Filled up far enough, a hash would cost more than the grid it stands for.
+    if (block.thin && !preferThin(block))
+        toDense(block);
 }
 
-OverlayJournal::Record &CellOverlay::journalRecord(quint64 bk)
+void CellOverlay::grow(Block &block, quint32 ck)
 {
+    const int rows = std::max(block.rowExtent, int(ck % blockSize) + 1);
+    const int cols = std::max(block.colExtent, int(ck / blockSize) + 1);
+    if (rows == block.rowExtent && cols == block.colExtent)
+        return;
+    // Decided before resizing, so a few far-out cells never allocate a grid.
+    const quint64 area = quint64(rows) * quint64(cols);
+    if (!block.thin && area > denseAlwaysSlots
+        && (quint64(block.used) + 1) * denseToThinRatio < area)
+        toThin(block);
+    resize(block, rows, cols);
+}
+
+void CellOverlay::markUnsettled(quint64 bk)
+{
+    if (bk == lastUnsettled)
+        return;
+    unsettled.insert(bk);
+    lastUnsettled = bk;
+}
+
+std::size_t CellOverlay::journalRecord(quint64 bk)
+{
+    if (bk == lastJournalKey && lastJournalRecord < journal.size())
+        return lastJournalRecord;
     const auto found = journalIndex.find(bk);
-    if (found != journalIndex.end())
-        return journal[found->second];
-    OverlayJournal::Record record;
-    record.blockKey = bk;
-    const auto block = blocks.find(bk);
-    if (block != blocks.end()) {
-        record.rowExtent = block->second.rowExtent;
-        record.colExtent = block->second.colExtent;
-        record.thin = block->second.thin;
+    std::size_t at = 0;
+    if (found != journalIndex.end()) {
+        at = found->second;
+    } else {
+        OverlayJournal::Record record;
+        record.blockKey = bk;
+        const auto block = blocks.find(bk);
+        if (block != blocks.end()) {
+            record.rowExtent = block->second.rowExtent;
+            record.colExtent = block->second.colExtent;
+            record.thin = block->second.thin;
+        }
+        at = journal.size();
+        journalIndex.emplace(bk, at);
+        journal.push_back(std::move(record));
+        journaled.emplace_back();
     }
-    journalIndex.emplace(bk, journal.size());
-    journal.push_back(std::move(record));
-    return journal.back();
+    lastJournalKey = bk;
+    lastJournalRecord = at;
+    return at;
 }
 
 void CellOverlay::applyRecords(const OverlayJournal &records)
@@ -117,97 +183,53 @@ template<typename Block, typename Visit> void forEachUsed(const Block &block, Vi
 
 } // namespace
 
-void CellOverlay::fold()
+void CellOverlay::settle()
 {
-    for (const auto &[bk, changes] : pending) {
-        const auto restore = pendingRestores.find(bk);
-        foldBlock(bk, &changes, restore == pendingRestores.end() ? nullptr : &restore->second);
-    }
     for (const auto &[bk, restore] : pendingRestores) {
-        if (pending.find(bk) == pending.end())
-            foldBlock(bk, nullptr, &restore);
+        unsettled.erase(bk);
+        settleBlock(bk, &restore);
     }
-    pending.clear();
+    for (const quint64 bk : unsettled)
+        settleBlock(bk, nullptr);
+    unsettled.clear();
+    lastUnsettled = ~quint64(0);
     pendingRestores.clear();
 }
 
-void CellOverlay::foldBlock(quint64 bk, const CellMap *changes, const Restore *restore)
+void CellOverlay::settleBlock(quint64 bk, const Restore *restore)
 {
-    auto found = blocks.find(bk);
-    Block *block = found == blocks.end() ? nullptr : &found->second;
-
-    int rows = 0;
-    int cols = 0;
+    const auto found = blocks.find(bk);
+    if (found == blocks.end())
+        return;
+    Block &block = found->second;
+    if (block.used == 0) {
+        blocks.erase(found);
+        return;
+    }
     if (restore) {
-        rows = restore->rowExtent;
-        cols = restore->colExtent;
-    } else if (block) {
-        rows = block->rowExtent;
-        cols = block->colExtent;
-    }
-    const auto include = [&](quint32 ck) {
-        rows = std::max(rows, int(ck % blockSize) + 1);
-        cols = std::max(cols, int(ck / blockSize) + 1);
-    };
-    // A restore sets the recorded extents, yet never cuts off a cell that stays in use: after
-    // a proper undo there is none outside them, and anything else would be an edit lost.
-    if (restore && block && (block->rowExtent > rows || block->colExtent > cols)) {
-        forEachUsed(*block, [&](quint32 ck, quint32) {
-            if (int(ck % blockSize) < rows && int(ck / blockSize) < cols)
-                return;
-            if (changes) {
-                const auto change = changes->find(ck);
-                if (change != changes->end() && change->second == noEntry)
-                    return;
-            }
-            include(ck);
-        });
-    }
-    quint64 additions = 0;
-    if (changes) {
-        for (const auto &[ck, index] : *changes) {
-            if (index != noEntry) {
-                include(ck);
-                ++additions;
-            }
+        // A restore sets the recorded extents, yet never cuts off a cell that stays in use:
+        // after a proper undo there is none outside them, and anything else would be an edit
+        // lost.
+        int rows = restore->rowExtent;
+        int cols = restore->colExtent;
+        if (block.rowExtent > rows || block.colExtent > cols) {
+            forEachUsed(block, [&](quint32 ck, quint32) {
+                rows = std::max(rows, int(ck % blockSize) + 1);
+                cols = std::max(cols, int(ck / blockSize) + 1);
+            });
         }
+        rows = std::max(rows, 1);
+        cols = std::max(cols, 1);
+        if (restore->thin && !block.thin)
+            toThin(block);
+        resize(block, rows, cols);
     }
-    if (rows == 0 || cols == 0) {
-        if (block)
-            blocks.erase(found);
-        return;
-    }
-    if (!block) {
-        block = &blocks[bk];
-        block->thin = true;
-    }
-
-    // Decide on a thin block before resizing, so a few far-out cells never allocate a grid.
-    const quint64 area = quint64(rows) * quint64(cols);
-    if (!block->thin
-        && ((restore && restore->thin)
-            || (!restore && area > denseAlwaysSlots
-                && (block->used + additions) * denseToThinRatio < area)))
-        toThin(*block);
-    resize(*block, rows, cols);
-    if (changes) {
-        for (const auto &[ck, index] : *changes) {
-            const int ro = int(ck % blockSize);
-            const int co = int(ck / blockSize);
-            if (ro < rows && co < cols)
-                put(*block, ck, index);
-        }
-    }
-    if (block->used == 0) {
-        blocks.erase(bk);
-        return;
-    }
-    const bool wantThin = restore ? restore->thin : preferThin(*block);
-    if (wantThin != block->thin) {
+    const bool wantThin = restore ? restore->thin : preferThin(block);
+    if (wantThin != block.thin) {
         if (wantThin)
-            toThin(*block);
+            toThin(block);
         else
-            toDense(*block);
+            toDense(block);
     }
 }
 
@@ -324,23 +346,10 @@ std::vector<std::pair<int, quint32>> CellOverlay::columnEntries(int col) const
             }
         }
     }
-    for (const auto &[bk, changes] : pending) {
-        if (quint32(bk) != blockCol)
-            continue;
-        const int base = int(quint32(bk >> 32) * blockSize);
-        for (const auto &[ck, index] : changes) {
-            if (ck / blockSize == co)
-                rows.push_back(base + int(ck % blockSize));
-        }
-    }
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     result.reserve(rows.size());
-    for (const int row : rows) {
-        const quint32 index = lookup(row, col);
-        if (index != noEntry)
-            result.emplace_back(row, index);
-    }
+    for (const int row : rows)
+        result.emplace_back(row, lookup(row, col));
     return result;
 }
 
@@ -353,18 +362,19 @@ OverlayJournal CellOverlay::endBatch(const OverlayJournal &records)
 {
     if (depth <= 0)
         return OverlayJournal();
-    // An inner level restores too: its changes wait in the pending map with the rest of the
-    // batch, and the outermost close folds them.
+    // An inner level restores too: its extents and forms wait with the rest of the batch,
+    // and the outermost close settles them.
     if (!records.isEmpty())
         applyRecords(records);
     if (--depth > 0)
         return OverlayJournal();
-    fold();
+    settle();
     OverlayJournal result;
     result.records = std::move(journal);
     journal.clear();
+    journaled.clear();
     journalIndex.clear();
-    journaledCells.clear();
+    lastJournalKey = ~quint64(0);
     return result;
 }
 
@@ -382,9 +392,11 @@ OverlayJournal CellOverlay::applyJournal(const OverlayJournal &journalToApply,
                 continue;
             const quint32 current = lookup(rowOf(record.blockKey, quint32(entry.cellKey)),
                                            colOf(record.blockKey, quint32(entry.cellKey)));
+            // Into the recorded slot's own buffer, which mostly holds bytes of this length
+            // already, so a restore of millions of cells allocates next to nothing.
             if (current != entry.previousIndex && current < values.size()
                 && entry.previousIndex < values.size())
-                values[entry.previousIndex] = values[current];
+                values[entry.previousIndex].assign(values[current].begin(), values[current].end());
         }
     }
     return endBatch(journalToApply);
@@ -394,17 +406,19 @@ void CellOverlay::compact(const OverlayJournal &records)
 {
     if (!records.isEmpty())
         applyRecords(records);
-    fold();
+    settle();
 }
 
 void CellOverlay::clear()
 {
     blocks.clear();
-    pending.clear();
+    unsettled.clear();
+    lastUnsettled = ~quint64(0);
     pendingRestores.clear();
     journal.clear();
+    journaled.clear();
     journalIndex.clear();
-    journaledCells.clear();
+    lastJournalKey = ~quint64(0);
     depth = 0;
 }
 
@@ -412,6 +426,12 @@ void CellOverlay::adoptSettled(const CellOverlay &other)
 {
     clear();
     blocks = other.blocks;
+    // An open batch has changed the other's blocks already; its journal takes that back.
+    if (!other.journal.empty()) {
+        OverlayJournal open;
+        open.records = other.journal;
+        compact(open);
+    }
 }
 
 CellOverlay::BlockState CellOverlay::blockState(quint64 bk) const

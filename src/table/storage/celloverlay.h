@@ -35,9 +35,11 @@ struct OverlayJournal
 };
 
 // Overlay indexes of edited cells of the loaded area, in blocks of 1024 x 1024 raw cells.
-// A settled block is either a column-major grid sized to the cells used, or, when only a few
-// slots of a large grid would be used, a hash of its used cells. Changes made inside a batch
-// collect in a pending map and are folded into the blocks once, when the outermost batch ends.
+// A block is either a column-major grid sized to the cells used, or, when only a few slots of
+// a large grid would be used, a hash of its used cells. Changes go straight into the blocks;
+// inside a batch, a block that loses cells keeps its form and its extents until the outermost
+// batch ends, which then settles only the blocks the batch touched. So closing a batch of
+// millions of changes costs a few steps per touched block, not a step per changed cell.
 class CellOverlay
 {
     struct Block;
@@ -84,16 +86,7 @@ public:
     {
         if (row < 0 || col < 0)
             return noEntry;
-        const quint64 bk = blockKey(row, col);
-        if (!pending.empty()) {
-            const auto block = pending.find(bk);
-            if (block != pending.end()) {
-                const auto cell = block->second.find(cellKey(row, col));
-                if (cell != block->second.end())
-                    return cell->second;
-            }
-        }
-        const auto found = blocks.find(bk);
+        const auto found = blocks.find(blockKey(row, col));
         return found == blocks.end() ? noEntry : entryIn(found->second, row, col);
     }
 
@@ -110,9 +103,8 @@ public:
     // The same as lookup, remembering the cell's block in cursor.
     quint32 lookup(int row, int col, Cursor &cursor) const
     {
-        // Changes of an open batch are not in the blocks yet.
-        if (row < 0 || col < 0 || !pending.empty())
-            return lookup(row, col);
+        if (row < 0 || col < 0)
+            return noEntry;
         const quint64 bk = blockKey(row, col);
         if (bk != cursor.key) {
             const auto found = blocks.find(bk);
@@ -129,8 +121,7 @@ public:
     // space is exhausted.
     bool setNewIndex(int row, int col, std::size_t valueCount);
 
-    // The column's entries as (raw row, overlay index), rows ascending, as the open batch
-    // sees them.
+    // The column's entries as (raw row, overlay index), rows ascending.
     std::vector<std::pair<int, quint32>> columnEntries(int col) const;
 
     void beginBatch();
@@ -144,11 +135,12 @@ public:
     // cell's current value and its recorded index differ, the bytes move to the recorded
     // index, and the batch closes restoring the journal. Returns the closed batch's journal.
     OverlayJournal applyJournal(const OverlayJournal &journal, std::vector<CharVec> &values);
-    // Folds pending changes (after restoring records, when given) into the blocks.
+    // Settles the blocks changed so far (after restoring records, when given), as the end of
+    // the outermost batch would.
     void compact(const OverlayJournal &records = OverlayJournal());
 
     int batchDepth() const { return depth; }
-    bool isEmpty() const { return blocks.empty() && pending.empty(); }
+    bool isEmpty() const { return blocks.empty(); }
     void clear();
     // The settled blocks of another overlay; no pending changes, journal or open batch.
     void adoptSettled(const CellOverlay &other);
@@ -185,6 +177,13 @@ private:
         bool thin = false;
     };
     using CellMap = std::unordered_map<quint32, quint32>;
+    // The cells of one block a batch has journaled: per column offset, a bit per row offset.
+    struct JournaledCells
+    {
+        std::vector<std::vector<quint64>> columns;
+        // True the first time a cell is asked for.
+        bool insert(quint32 cellKey);
+    };
 
     static quint32 entryIn(const Block &block, int row, int col)
     {
@@ -199,10 +198,12 @@ private:
     }
 
     void change(int row, int col, quint32 index, quint32 current);
-    OverlayJournal::Record &journalRecord(quint64 blockKey);
+    std::size_t journalRecord(quint64 blockKey);
     void applyRecords(const OverlayJournal &records);
-    void fold();
-    void foldBlock(quint64 blockKey, const CellMap *changes, const Restore *restore);
+    void markUnsettled(quint64 blockKey);
+    void settle();
+    void settleBlock(quint64 blockKey, const Restore *restore);
+    static void grow(Block &block, quint32 cellKey);
     static bool preferThin(const Block &block);
     static void resize(Block &block, int rows, int cols);
     static void put(Block &block, quint32 cellKey, quint32 index);
@@ -210,13 +211,17 @@ private:
     static void toDense(Block &block);
 
     std::unordered_map<quint64, Block> blocks;
-    std::unordered_map<quint64, CellMap> pending;
-    // Extents a restore asked for, applied when the pending changes are folded.
+    // Blocks changed since they were last settled; lastUnsettled spares a bulk write the
+    // lookup for each of a block's cells after its first.
+    std::unordered_set<quint64> unsettled;
+    quint64 lastUnsettled = ~quint64(0);
+    // Extents and forms a restore asked for, applied when the blocks are settled.
     std::unordered_map<quint64, Restore> pendingRestores;
     std::vector<OverlayJournal::Record> journal;
+    std::vector<JournaledCells> journaled;
     std::unordered_map<quint64, std::size_t> journalIndex;
-    // Cells already recorded in this batch, as (raw row << 32) | raw column, so that a
-    // compaction inside the batch does not record a cell twice.
-    std::unordered_set<quint64> journaledCells;
+    // The journal record the last change went to, for the same reason as lastUnsettled.
+    quint64 lastJournalKey = ~quint64(0);
+    std::size_t lastJournalRecord = 0;
     int depth = 0;
 };

@@ -20,7 +20,7 @@ bool CellOverlay::insertDenseBlock(quint64 key, int rowExtent, int colExtent,
         return false;
     if (grid.size() != std::size_t(rowExtent) * std::size_t(colExtent))
         return false;
-    if (blocks.find(key) != blocks.end() || pending.find(key) != pending.end())
+    if (blocks.find(key) != blocks.end())
         return false;
     const auto used = std::size_t(
         std::count_if(grid.begin(), grid.end(), [](quint32 slot) { return slot != noEntry; }));

@@ -123,6 +123,20 @@ public:
     // overlay entry unless the bytes are what its loaded field reads as. False (nothing
     // changed) for a negative index or when a new overlay entry is refused.
     bool writeStoredCell(int rawRow, int rawCol, CharVec bytes);
+    // setCellBytes in two halves for bulk writes: preparing only reads, so blocks of cells
+    // prepare at once on many threads; committing changes the storage, on one thread, in the
+    // order the cells were prepared. Unprepared: the cell lies outside the current table,
+    // and only setCellBytes may grow it.
+    struct PreparedCellWrite
+    {
+        int rawRow = -1;
+        int rawCol = -1;
+        CharVec bytes;
+        bool revert = false;
+    };
+    enum class CellWritePlan { Unchanged, Prepared, Unprepared };
+    CellWritePlan prepareCellWrite(int row, int col, CharVec bytes, PreparedCellWrite &out) const;
+    bool commitCellWrite(PreparedCellWrite &write);
     // Drops a base cell's edit so that it reads as loaded again; false outside the base area.
     bool revertBaseCell(int rawRow, int rawCol);
     // Closes the caller's batch restoring the journal's overlay layout; see CellOverlay.

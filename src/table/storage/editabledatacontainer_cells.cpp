@@ -399,16 +399,60 @@ bool EditableDataContainer::writeStoredCell(int rawRow, int rawCol, CharVec byte
 {
     if (rawRow < 0 || rawCol < 0)
         return false;
+    PreparedCellWrite write { rawRow, rawCol, std::move(bytes), false };
     if (rawRow < loadedRowCount && rawCol < loadedColCount) {
-        const quint32 index = overlay.lookup(rawRow, rawCol);
-        const bool valid = index < overlayValues.size();
-        const CharVec loaded
-            = unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
-                          encodedQuote, encodedDoubledQuote, encoding);
         // Compared with what the loaded field reads as, not with its stored bytes: a field
         // stored as "a" reads as a, and typing the literal "a" over it is a real edit.
-        if (bytes == loaded)
+        write.revert = write.bytes
+            == unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                           encodedQuote, encodedDoubledQuote, encoding);
+    }
+    return commitCellWrite(write);
+}
+
+EditableDataContainer::CellWritePlan
+EditableDataContainer::prepareCellWrite(int row, int col, CharVec bytes,
+                                        PreparedCellWrite &out) const
+{
+    if (row < 0 || col < 0 || row >= currentRowCount || col >= currentColCount)
+        return CellWritePlan::Unprepared;
+    const int rawRow = rowMapping.mapOrSelf(row);
+    const int rawCol = colMapping.mapOrSelf(col);
+    if (rawRow < 0 || rawCol < 0)
+        return CellWritePlan::Unprepared;
+    out.rawRow = rawRow;
+    out.rawCol = rawCol;
+    out.revert = false;
+    if (rawRow < loadedRowCount && rawCol < loadedColCount) {
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        const bool edited = index < overlayValues.size();
+        if (edited && overlayValues[index] == bytes)
+            return CellWritePlan::Unchanged;
+        const bool loaded = bytes
+            == unquoteCell(rawCellBytes(rawRow, rawCol), loadParsingStandard, codeUnitSize,
+                           encodedQuote, encodedDoubledQuote, encoding);
+        if (loaded && !edited)
+            return CellWritePlan::Unchanged;
+        out.revert = loaded;
+    } else if (storedCellBytes(rawRow, rawCol) == bytes) {
+        return CellWritePlan::Unchanged;
+    }
+    out.bytes = std::move(bytes);
+    return CellWritePlan::Prepared;
+}
+
+bool EditableDataContainer::commitCellWrite(PreparedCellWrite &write)
+{
+    const int rawRow = write.rawRow;
+    const int rawCol = write.rawCol;
+    CharVec &bytes = write.bytes;
+    if (rawRow < 0 || rawCol < 0)
+        return false;
+    if (rawRow < loadedRowCount && rawCol < loadedColCount) {
+        if (write.revert)
             return revertBaseCell(rawRow, rawCol);
+        const quint32 index = overlay.lookup(rawRow, rawCol);
+        const bool valid = index < overlayValues.size();
         lengthenStatistics(baseCellCounts, baseCellByteSums, rawCol + 1);
         qint32 &count = baseCellCounts[std::size_t(rawCol)];
         quint64 &sum = baseCellByteSums[std::size_t(rawCol)];

@@ -1,5 +1,7 @@
 #include "table/undo/cellvaluestore.h"
 
+#include "table/undo/packedlength.h"
+
 #include <QString>
 
 bool CellValueStore::holdable(const Range &cell, int indexType)
@@ -36,25 +38,12 @@ void CellValueStore::pack(const QVariant &value, QByteArray &bytes)
 void CellValueStore::packNumber(qint64 number, QByteArray &bytes)
 {
     // Zigzag, so that small negative numbers stay short too.
-    for (quint64 left = (quint64(number) << 1) ^ quint64(number >> 63);; left >>= 7) {
-        if (left < 0x80) {
-            bytes += char(left);
-            return;
-        }
-        bytes += char((left & 0x7f) | 0x80);
-    }
+    PackedLength::append((quint64(number) << 1) ^ quint64(number >> 63), bytes);
 }
 
 qint64 CellValueStore::unpackNumber(const QByteArray &bytes, qsizetype &at)
 {
-    const char *data = bytes.constData();
-    quint64 read = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = quint8(data[at++]);
-        read |= quint64(byte & 0x7f) << shift;
-        if (byte < 0x80)
-            break;
-    }
+    const quint64 read = PackedLength::read(bytes.constData(), at);
     return qint64(read >> 1) ^ -qint64(read & 1);
 }
 

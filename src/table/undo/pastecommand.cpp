@@ -66,13 +66,67 @@ void PasteCommand::compactValues()
 {
     if (qint64(cells.size()) >= compactFromCells)
         cells = RangeVector();
-    if (qint64(pasteRanges.size()) >= compactFromCells)
+    if (qint64(pasteRanges.size()) >= compactFromCells && !takeAsBlock())
         compactPasteRanges.take(pasteRanges);
+}
+
+bool PasteCommand::takeAsBlock()
+{
+    const Range &first = pasteRanges.front();
+    // Texts, or bytes pasted as text: both write, and record, as their text.
+    const auto plain = [](const Range &cell) {
+        const auto text = [](const QVariant &value, bool unsetToo) {
+            return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
+                || (unsetToo && !value.isValid());
+        };
+        return cell.type == RangeType::Cell && cell.indexType == 1 && !cell.hasMainCell
+            && text(cell.value, false) && text(cell.previousValue, true);
+    };
+    std::size_t width = 0;
+    while (width < pasteRanges.size() && pasteRanges[width].startRow == first.startRow
+           && qint64(pasteRanges[width].startCol) == qint64(first.startCol) + qint64(width))
+        ++width;
+    if (width == 0 || pasteRanges.size() % width != 0)
+        return false;
+    const std::size_t height = pasteRanges.size() / width;
+    for (std::size_t i = 0; i < pasteRanges.size(); ++i) {
+        const Range &cell = pasteRanges[i];
+        if (!plain(cell) || qint64(cell.startRow) != qint64(first.startRow) + qint64(i / width)
+            || qint64(cell.startCol) != qint64(first.startCol) + qint64(i % width))
+            return false;
+    }
+    Range block(first.startRow, first.startCol, int(first.startRow + qint64(height) - 1),
+                int(first.startCol + qint64(width) - 1), 1);
+    block.type = RangeType::Block;
+    block.blockValues.assign(height, std::vector<QVariant>(width));
+    block.previousBlockValues.assign(height, std::vector<QVariant>(width));
+    // An unset old value writes as an empty text; held as one, it packs with the rest.
+    const auto asText = [](QVariant &value) {
+        return value.typeId() == QMetaType::QString ? std::move(value) : QVariant(value.toString());
+    };
+    for (std::size_t i = 0; i < pasteRanges.size(); ++i) {
+        Range &cell = pasteRanges[i];
+        block.blockValues[i / width][i % width] = asText(cell.value);
+        block.previousBlockValues[i / width][i % width] = asText(cell.previousValue);
+    }
+    pastedBlock = RangeVector { std::move(block) };
+    pastedBlockValues.take(pastedBlock);
+    pasteRanges = RangeVector();
+    return true;
 }
 
 RangeVector PasteCommand::writtenRanges() const
 {
+    if (!pastedBlock.empty())
+        return pastedBlockValues.withValues(pastedBlockValues.withValues(pastedBlock, 0), 1);
     return compactPasteRanges.isEmpty() ? pasteRanges : compactPasteRanges.cells();
+}
+
+bool PasteCommand::writeValues(int valueSet, bool async)
+{
+    if (!pastedBlock.empty())
+        return model->setModelData(pastedBlock, valueSet, async, &pastedBlockValues);
+    return model->setModelData(writtenRanges(), valueSet, async);
 }
 
 void PasteCommand::autoFit()
@@ -87,7 +141,19 @@ void PasteCommand::redo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, false);
+    bool close = false;
+    {
+        TableUndoCommandScope scope(this, false);
+        close = redoInScope();
+    }
+    // Closed once the scope has ended: a large paste's scope ends on the worker while the
+    // progress display is up.
+    if (close)
+        model->closeCellOperation();
+}
+
+bool PasteCommand::redoInScope()
+{
     const int rows0 = model->getDataRowCount();
     const int cols0 = model->getDataColCount();
     bool opened = false;
@@ -97,7 +163,7 @@ void PasteCommand::redo()
         opened = true;
     }
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(writtenRanges(), 0, large);
+    const bool ok = writeValues(0, large);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     // A write that stopped part-way has changed cells all the same: it is taken back like a
@@ -107,7 +173,7 @@ void PasteCommand::redo()
         valid = true;
         if (opened)
             noteOperationLeftOpen();
-        return;
+        return false;
     }
     if (changeSelection)
         model->setSelection(ranges, true, true);
@@ -117,25 +183,36 @@ void PasteCommand::redo()
         valid = true;
         if (opened)
             noteOperationLeftOpen();
-        return;
+        return false;
     }
     model->enforceTableSize();
     clearSortIndicators();
     Q_EMIT model->updateFindReplaceMatchesSignal();
     model->runAutoSave();
-    if (opened)
-        model->closeCellOperation();
+    return opened;
 }
 
 void PasteCommand::undo()
 {
     if (!model)
         return;
-    TableUndoCommandScope scope(this, true);
-    restore(cancelled);
+    const bool rollingBack = cancelled;
+    bool opened = false;
+    {
+        TableUndoCommandScope scope(this, true);
+        opened = restore(rollingBack);
+    }
+    if (opened)
+        model->closeCellOperation();
+    noteOperationClosed();
+    if (rollingBack) {
+        cancelled = false;
+        model->incompleteChange = false;
+        valid = false;
+    }
 }
 
-void PasteCommand::restore(bool rollingBack)
+bool PasteCommand::restore(bool rollingBack)
 {
     bool opened = false;
     if ((rollingBack || large) && !model->progressDialog) {
@@ -147,9 +224,8 @@ void PasteCommand::restore(bool rollingBack)
     }
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    const RangeVector written = writtenRanges();
-    if (!model->setModelData(written, 1, rollingBack || large))
-        model->writeModelData(written, 1, Range(RangeType::None), false);
+    if (!writeValues(1, rollingBack || large))
+        model->writeModelData(writtenRanges(), 1, Range(RangeType::None), false);
     if (changeSelection)
         model->setSelection(ranges, true, true);
     removeAddedRowsAndCols();
@@ -159,14 +235,7 @@ void PasteCommand::restore(bool rollingBack)
     restoreRowSortIndicator();
     Q_EMIT model->updateFindReplaceMatchesSignal();
     model->runAutoSave();
-    if (opened)
-        model->closeCellOperation();
-    noteOperationClosed();
-    if (rollingBack) {
-        cancelled = false;
-        model->incompleteChange = false;
-        valid = false;
-    }
+    return opened;
 }
 
 QJsonObject PasteCommand::toJson() const
@@ -177,7 +246,8 @@ QJsonObject PasteCommand::toJson() const
 qint64 PasteCommand::storedDataSize() const
 {
     return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
-        + StoredDataSize::of(pasteRanges) + compactPasteRanges.byteSize();
+        + StoredDataSize::of(pasteRanges) + compactPasteRanges.byteSize()
+        + StoredDataSize::of(pastedBlock) + pastedBlockValues.byteSize();
 }
 
 void PasteCommand::releaseStoredData()
@@ -186,4 +256,6 @@ void PasteCommand::releaseStoredData()
     cells = decltype(cells)();
     pasteRanges = decltype(pasteRanges)();
     compactPasteRanges.clear();
+    pastedBlock = RangeVector();
+    pastedBlockValues.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/undo/cellvaluestore.h"
+#include "table/undo/rangevaluestore.h"
 #include "table/undo/tableundocommand.h"
 
 // Writes pasted values and puts the overwritten ones back on undo. Each paste range carries
@@ -42,9 +43,19 @@ public:
     RangeVector writtenRanges() const;
 
 private:
-    void restore(bool rollingBack);
+    // The bodies inside the command's scope; true when they opened a progress operation the
+    // caller closes once the scope has ended.
+    bool redoInScope();
+    bool restore(bool rollingBack);
     void autoFit();
     void compactValues();
+    bool takeAsBlock();
+    // Writes one value set of the paste ranges; see TableModel::setModelData.
+    bool writeValues(int valueSet, bool async);
 
     CellValueStore compactPasteRanges;
+    // Paste ranges that fill a rectangle row by row, held as one block whose lists are packed:
+    // written from the packed lists on the worker, with no range or text object per cell.
+    RangeVector pastedBlock;
+    RangeValueStore pastedBlockValues;
 };

@@ -1,6 +1,7 @@
 #include "table/undo/rangevaluestore.h"
 
 #include "core/threadpool.h"
+#include "table/undo/packedlength.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ std::vector<std::vector<QVariant>> &gridOf(Range &range, bool previous)
 } // namespace
 
 std::vector<RangeValueStore::Piece>
-RangeValueStore::piecesOf(const std::vector<std::size_t> &lineLengths, bool grid)
+RangeValueStore::cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid)
 {
     std::vector<Piece> pieces;
     std::size_t cell = 0;
@@ -53,7 +54,7 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
             return false;
         lengths.push_back(line->size());
     }
-    const std::vector<Piece> pieces = piecesOf(lengths, list.grid);
+    const std::vector<Piece> pieces = cutIntoPieces(lengths, list.grid);
     std::vector<QByteArray> parts(pieces.size());
     std::atomic_bool packable { true };
     const int blocks = ThreadPool::blockCount(pieces.size(), 1);
@@ -76,13 +77,7 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
                     }
                     const QByteArray text
                         = static_cast<const QString *>(value.constData())->toUtf8();
-                    for (quint64 length = quint64(text.size());; length >>= 7) {
-                        if (length < 0x80) {
-                            bytes += char(length);
-                            break;
-                        }
-                        bytes += char((length & 0x7f) | 0x80);
-                    }
+                    PackedLength::append(quint64(text.size()), bytes);
                     bytes += text;
                 }
             }
@@ -103,29 +98,26 @@ bool RangeValueStore::pack(const std::vector<const std::vector<QVariant> *> &lin
         part = QByteArray();
     }
     list.bytes = std::move(bytes);
-    for (const std::size_t length : lengths) {
+    // Every cell packed as its zero length: the count says it all.
+    list.allEmpty
+        = std::all_of(list.bytes.cbegin(), list.bytes.cend(), [](char byte) { return byte == 0; });
+    if (list.allEmpty) {
+        list.bytes = QByteArray();
+        std::vector<qsizetype>().swap(list.pieceStarts);
+    }
+    for (const std::size_t length : lengths)
         list.cells += length;
-        if (list.grid)
-            list.lineLengths.push_back(quint32(length));
+    if (list.grid) {
+        list.lineCount = lengths.size();
+        const bool uniform = std::all_of(lengths.begin(), lengths.end(), [&](std::size_t length) {
+            return length == lengths.front();
+        });
+        if (uniform && !lengths.empty())
+            list.uniformLength = quint32(lengths.front());
+        else
+            list.lineLengths.assign(lengths.begin(), lengths.end());
     }
     return true;
-}
-
-void RangeValueStore::unpack(const QByteArray &bytes, qsizetype &at, std::size_t count,
-                             QVariant *out)
-{
-    const char *data = bytes.constData();
-    for (std::size_t i = 0; i < count; ++i) {
-        quint64 length = 0;
-        for (int shift = 0;; shift += 7) {
-            const auto byte = quint8(data[at++]);
-            length |= quint64(byte & 0x7f) << shift;
-            if (byte < 0x80)
-                break;
-        }
-        out[i] = QVariant(QString::fromUtf8(data + at, qsizetype(length)));
-        at += qsizetype(length);
-    }
 }
 
 void RangeValueStore::take(RangeVector &ranges)
@@ -157,44 +149,90 @@ void RangeValueStore::take(RangeVector &ranges)
 
 RangeVector RangeValueStore::withValues(const RangeVector &ranges, int valueSet) const
 {
-    RangeVector out = ranges;
-    const bool previous = valueSet == 1;
+    return withTexts(ranges, valueSet == 1);
+}
+
+const RangeValueStore::TextList *RangeValueStore::find(std::size_t range, bool previous) const
+{
     for (const TextList &list : lists) {
-        if (list.previous != previous || list.range >= out.size())
-            continue;
-        Range &range = out[list.range];
-        std::vector<std::size_t> lengths;
-        std::vector<std::vector<QVariant>> &grid = gridOf(range, previous);
-        std::vector<QVariant> &flat = listOf(range, previous);
-        if (list.grid) {
-            grid.resize(list.lineLengths.size());
-            for (std::size_t line = 0; line < grid.size(); ++line) {
-                grid[line].resize(list.lineLengths[line]);
-                lengths.push_back(list.lineLengths[line]);
-            }
-        } else {
-            flat.resize(list.cells);
-            lengths.push_back(list.cells);
-        }
-        const std::vector<Piece> pieces = piecesOf(lengths, list.grid);
-        const int blocks = ThreadPool::blockCount(pieces.size(), 1);
-        ThreadPool::runBlocks(blocks, [&](int block) {
-            const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
-            const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
-            for (std::size_t p = from; p < to; ++p) {
-                const Piece &piece = pieces[p];
-                qsizetype at = list.pieceStarts[p];
-                if (!list.grid) {
-                    unpack(list.bytes, at, piece.cells, flat.data() + piece.firstCell);
-                    continue;
-                }
-                for (std::size_t line = piece.firstLine; line < piece.firstLine + piece.lines;
-                     ++line)
-                    unpack(list.bytes, at, grid[line].size(), grid[line].data());
-            }
-        });
+        if (list.range == range && list.previous == previous)
+            return &list;
     }
-    return out;
+    return nullptr;
+}
+
+std::vector<std::size_t> RangeValueStore::lengthsOf(const TextList &list)
+{
+    if (!list.grid)
+        return { list.cells };
+    if (list.lineLengths.empty())
+        return std::vector<std::size_t>(list.lineCount, list.uniformLength);
+    return std::vector<std::size_t>(list.lineLengths.begin(), list.lineLengths.end());
+}
+
+std::size_t RangeValueStore::lineLength(const TextList &list, std::size_t line)
+{
+    return list.lineLengths.empty() ? list.uniformLength : list.lineLengths[line];
+}
+
+RangeTextSource::Shape RangeValueStore::shapeOf(std::size_t range, bool previous) const
+{
+    Shape shape;
+    const TextList *list = find(range, previous);
+    if (!list)
+        return shape;
+    shape.held = true;
+    shape.grid = list->grid;
+    shape.cells = list->cells;
+    if (list->grid)
+        shape.lineLengths = lengthsOf(*list);
+    return shape;
+}
+
+std::vector<RangeTextSource::Piece> RangeValueStore::piecesOf(std::size_t range,
+                                                              bool previous) const
+{
+    const TextList *list = find(range, previous);
+    return list ? cutIntoPieces(lengthsOf(*list), list->grid) : std::vector<Piece>();
+}
+
+void RangeValueStore::readPiece(std::size_t range, bool previous, std::size_t index,
+                                const Visit &visit) const
+{
+    const TextList *list = find(range, previous);
+    if (!list)
+        return;
+    // As cutIntoPieces cuts them, without walking the lines before this piece.
+    const std::size_t lineCount = list->grid ? list->lineCount : 1;
+    const std::size_t firstLine = list->grid ? index * linesPerPiece : 0;
+    const std::size_t firstCell = list->grid ? 0 : index * cellsPerPiece;
+    if ((list->grid && firstLine >= lineCount) || (!list->grid && firstCell >= list->cells))
+        return;
+    const std::size_t lastLine = list->grid ? std::min(lineCount, firstLine + linesPerPiece) : 1;
+    const std::size_t lastCell = list->grid ? 0 : std::min(list->cells, firstCell + cellsPerPiece);
+    const char *data = list->bytes.constData();
+    qsizetype at = list->allEmpty ? 0 : list->pieceStarts[index];
+    QString text;
+    const auto readCell = [&] {
+        if (list->allEmpty)
+            return;
+        const quint64 length = PackedLength::read(data, at);
+        text = QString::fromUtf8(data + at, qsizetype(length));
+        at += qsizetype(length);
+    };
+    if (!list->grid) {
+        for (std::size_t cell = firstCell; cell < lastCell; ++cell) {
+            readCell();
+            visit(0, cell, text);
+        }
+        return;
+    }
+    for (std::size_t line = firstLine; line < lastLine; ++line) {
+        for (std::size_t cell = 0, n = lineLength(*list, line); cell < n; ++cell) {
+            readCell();
+            visit(line, cell, text);
+        }
+    }
 }
 
 qint64 RangeValueStore::byteSize() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/range.h"
+#include "table/model/rangetextsource.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -14,8 +15,9 @@
 // holds every text an edit can write (a table encoding with one byte per character would lose
 // what it cannot show). A list with anything but texts, or with a text that is not valid UTF-16,
 // stays as it was. Large lists are packed and read back in pieces on the process-wide pool;
-// where each piece starts is kept, so the pieces read back independently.
-class RangeValueStore
+// where each piece starts is kept, so the pieces read back independently. A list of empty
+// texts only keeps its count.
+class RangeValueStore : public RangeTextSource
 {
 public:
     // Takes the lists of both value sets out of ranges where they can be held; the ranges keep
@@ -27,36 +29,40 @@ public:
     bool isEmpty() const { return lists.empty(); }
     void clear() { lists = std::vector<TextList>(); }
 
+    Shape shapeOf(std::size_t range, bool previous) const override;
+    std::vector<Piece> piecesOf(std::size_t range, bool previous) const override;
+    void readPiece(std::size_t range, bool previous, std::size_t piece,
+                   const Visit &visit) const override;
+
 private:
     struct TextList
     {
         std::size_t range = 0;
         bool previous = false;
         bool grid = false;
-        // Grid: the number of cells of each line.
+        // Grid: the number of cells of each line, or, when every line has as many, that
+        // number once and the count of lines.
         std::vector<quint32> lineLengths;
+        quint32 uniformLength = 0;
+        std::size_t lineCount = 0;
         std::size_t cells = 0;
-        // Per cell: its length in bytes, 7 bits a byte from the lowest, then its bytes.
+        // Per cell: its length in bytes, 7 bits a byte from the lowest, then its bytes. Empty
+        // when every text is.
         QByteArray bytes;
+        bool allEmpty = false;
         // Where each piece's bytes start; see Piece.
         std::vector<qsizetype> pieceStarts;
     };
     // A run of cells packed as a unit: a list's cells in pieces of cellsPerPiece, a grid's
     // lines in pieces of linesPerPiece.
-    struct Piece
-    {
-        std::size_t firstLine = 0;
-        std::size_t lines = 0;
-        std::size_t firstCell = 0;
-        std::size_t cells = 0;
-    };
     static constexpr std::size_t cellsPerPiece = 4096;
     static constexpr std::size_t linesPerPiece = 512;
 
-    static std::vector<Piece> piecesOf(const std::vector<std::size_t> &lineLengths, bool grid);
+    static std::vector<Piece> cutIntoPieces(const std::vector<std::size_t> &lineLengths, bool grid);
     static bool pack(const std::vector<const std::vector<QVariant> *> &lines, TextList &list);
-    // Reads count cells from at on, advancing at.
-    static void unpack(const QByteArray &bytes, qsizetype &at, std::size_t count, QVariant *out);
+    static std::vector<std::size_t> lengthsOf(const TextList &list);
+    static std::size_t lineLength(const TextList &list, std::size_t line);
+    const TextList *find(std::size_t range, bool previous) const;
 
     std::vector<TextList> lists;
 };

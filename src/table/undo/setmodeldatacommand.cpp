@@ -242,7 +242,9 @@ void SetModelDataCommand::redoWithProgress()
     if (ownsOperation)
         model->initCellOperation(progressLabel, progressSteps, false, true);
     model->progressPlan.nextProgressStep();
-    const bool ok = model->setModelData(rangeValues.withValues(ranges, 0), 0, writesOnWorker());
+    // Written from the packed lists on the worker: unpacked here, millions of texts would
+    // stop the window before the write began.
+    const bool ok = model->setModelData(ranges, 0, writesOnWorker(), &rangeValues);
     rowsAdded = model->getDataRowCount() - rows0;
     colsAdded = model->getDataColCount() - cols0;
     if (!ok || model->isCellOperationCanceled()) {
@@ -276,7 +278,7 @@ void SetModelDataCommand::undoWithProgress()
     model->initCellOperation(label, progressSteps, true, true);
     model->progressPlan.nextProgressStep();
     // A restore runs to its end: what a stopped job left unwritten is written here.
-    if (!model->setModelData(rangeValues.withValues(ranges, 1), 1, writesOnWorker()))
+    if (!model->setModelData(ranges, 1, writesOnWorker(), &rangeValues))
         writeValues(ranges, rangeValues, 1);
     removeAddedRowsAndCols();
     model->enforceTableSize();

@@ -1,5 +1,6 @@
 #include "table/undo/tableundocommandscope.h"
 
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/tableundocommand.h"
 
@@ -52,18 +53,37 @@ TableUndoCommandScope::~TableUndoCommandScope()
         --scopesWithoutOverlay;
     // A reset during the body has closed every batch and made the slots meaningless.
     if (container && container->resetCount() == resetCountAtBegin) {
-        const bool replay = outermost && command->layoutResetCount != 0
-            && command->layoutResetCount == resetCountAtBegin && !command->cancelled;
-        const OverlayJournal &layout = undo ? command->slotLayoutBefore : command->slotLayoutAfter;
-        const OverlayJournal batch = replay && !layout.isEmpty()
-            ? container->applyOverlayJournal(layout)
-            : container->overlay.endBatch();
-        if (outermost && !undo && !cancelledAtBegin
-            && command->layoutResetCount != resetCountAtBegin && resetCountAtBegin != 0) {
-            command->slotLayoutAfter = currentSlotLayout(container->overlay, batch);
-            command->slotLayoutBefore = batch;
-            command->layoutResetCount = resetCountAtBegin;
-        }
+        bool closed = false;
+        const auto close = [&] {
+            closed = true;
+            const bool replay = outermost && command->layoutResetCount != 0
+                && command->layoutResetCount == resetCountAtBegin && !command->cancelled;
+            const OverlayJournal &layout
+                = undo ? command->slotLayoutBefore : command->slotLayoutAfter;
+            OverlayJournal batch = replay && !layout.isEmpty()
+                ? container->applyOverlayJournal(layout)
+                : container->overlay.endBatch();
+            if (outermost && !undo && !cancelledAtBegin
+                && command->layoutResetCount != resetCountAtBegin && resetCountAtBegin != 0) {
+                command->slotLayoutAfter = currentSlotLayout(container->overlay, batch);
+                command->slotLayoutBefore = std::move(batch);
+                // Kept as long as the step: without the room the journal grew into.
+                for (OverlayJournal::Record &record : command->slotLayoutBefore.records)
+                    record.entries.shrink_to_fit();
+                command->layoutResetCount = resetCountAtBegin;
+            }
+        };
+        // Closing the batch of an operation behind the progress display walks every cell it
+        // changed; on the worker, the window keeps painting meanwhile.
+        if (outermost && model->progressDialog && !model->tableData.jobGate().isActive())
+            model->tableData.runCellOperation(
+                [&close](const Worker::ProgressCallback &) {
+                    close();
+                    return true;
+                },
+                true);
+        if (!closed)
+            close();
     }
     if (outermost && !model->progressDialog) {
         QPointer<TableModel> target(model);

@@ -164,7 +164,7 @@ private Q_SLOTS:
     void lookupAndSet();
     void denseAndThin_data();
     void denseAndThin();
-    void batchFoldsOnceAtTheEnd();
+    void batchSettlesAtTheEnd();
     void compactInsideBatch();
     void columnEntriesOrder();
     void twoEditsLeaveOneEntry_data();
@@ -323,16 +323,16 @@ void TestOverlayJournal::denseAndThin()
     QCOMPARE(overlay.lookup(0, 0), none);
 }
 
-void TestOverlayJournal::batchFoldsOnceAtTheEnd()
+void TestOverlayJournal::batchSettlesAtTheEnd()
 {
     CellOverlay overlay;
     overlay.beginBatch();
     QVERIFY(overlay.set(10, 3, 1));
     QVERIFY(overlay.set(1500, 0, 2));
-    // Visible at once, folded only when the batch ends.
+    // Visible at once, in the blocks, while the batch is open.
     QCOMPARE(overlay.lookup(10, 3), 1u);
     QCOMPARE(overlay.lookup(1500, 0), 2u);
-    QVERIFY(overlay.blockKeys().empty());
+    QCOMPARE(overlay.blockKeys().size(), std::size_t(2));
     const OverlayJournal journal = overlay.endBatch();
     QCOMPARE(journal.records.size(), std::size_t(2));
     const CellOverlay::BlockState first = overlay.blockState(0);
@@ -342,10 +342,11 @@ void TestOverlayJournal::batchFoldsOnceAtTheEnd()
     QCOMPARE(second.rowExtent, 1500 - 1024 + 1);
     QCOMPARE(second.colExtent, 1);
 
-    // A cell set and removed again inside one batch leaves no block behind.
+    // A cell set and removed again inside one batch leaves no block behind once it ends.
     overlay.beginBatch();
     QVERIFY(overlay.set(3000, 3000, 4));
     QVERIFY(overlay.set(3000, 3000, none));
+    QCOMPARE(overlay.lookup(3000, 3000), none);
     overlay.endBatch();
     QVERIFY(!overlay.blockState(CellOverlay::blockKey(3000, 3000)).exists);
 }
@@ -455,7 +456,6 @@ void TestOverlayJournal::nestedBatches()
     const OverlayJournal inner = overlay.endBatch();
     QVERIFY(inner.isEmpty());
     QCOMPARE(overlay.batchDepth(), 1);
-    QVERIFY(overlay.blockKeys().empty()); // still pending
     QCOMPARE(overlay.lookup(1, 1), 2u);
     const OverlayJournal outer = overlay.endBatch();
     QCOMPARE(overlay.batchDepth(), 0);

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void bulkEditRoundTrip();
     void piecesPackAsOneRun_data();
     void piecesPackAsOneRun();
+    void emptyListsKeepOnlyTheirCount_data();
+    void emptyListsKeepOnlyTheirCount();
 };
 
 void TestUndoRangeValues::listsComeBackAsTheyWere_data()
@@ -338,6 +340,70 @@ void TestUndoRangeValues::piecesPackAsOneRun()
         QVERIFY2(textsOf(back.values) == textsOf(range.values),
                  qPrintable(QStringLiteral("seed %1").arg(seed)));
     }
+}
+
+void TestUndoRangeValues::emptyListsKeepOnlyTheirCount_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("column of empty cells") << false;
+    QTest::newRow("grid of empty cells") << true;
+}
+
+// The old values of an edit over empty cells are all empty texts: kept as a count, they cost
+// nothing per cell, and still read back one empty text per cell, piece by piece.
+void TestUndoRangeValues::emptyListsKeepOnlyTheirCount()
+{
+    QFETCH(bool, grid);
+    // Past one piece either way: 4096 cells of a list, 512 lines of a grid.
+    const std::size_t lines = grid ? 2000 : 10000;
+    const std::size_t width = grid ? 3 : 1;
+    Range range(0, 0, int(lines) - 1, int(width) - 1, 1);
+    range.type = grid ? RangeType::Block : RangeType::Column;
+    for (std::size_t line = 0; line < lines; ++line) {
+        std::vector<QVariant> next;
+        std::vector<QVariant> old;
+        for (std::size_t c = 0; c < width; ++c) {
+            next.push_back(QStringLiteral("n%1").arg(line * width + c));
+            old.push_back(c % 2 ? QString() : QStringLiteral(""));
+        }
+        if (grid) {
+            range.blockValues.push_back(next);
+            range.previousBlockValues.push_back(old);
+        } else {
+            range.values.push_back(next.front());
+            range.previousValues.push_back(old.front());
+        }
+    }
+    RangeVector withOld { range };
+    RangeVector withoutOld { range };
+    withoutOld.front().previousValues.clear();
+    withoutOld.front().previousBlockValues.clear();
+    RangeValueStore store;
+    store.take(withOld);
+    RangeValueStore newOnly;
+    newOnly.take(withoutOld);
+    QVERIFY(store.byteSize() - newOnly.byteSize() < 128);
+
+    const RangeTextSource::Shape shape = store.shapeOf(0, true);
+    QVERIFY(shape.held);
+    QCOMPARE(shape.grid, grid);
+    QCOMPARE(shape.cells, lines * width);
+    std::size_t visited = 0;
+    bool allEmpty = true;
+    const std::vector<RangeTextSource::Piece> pieces = store.piecesOf(0, true);
+    QVERIFY(pieces.size() > 1);
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        store.readPiece(0, true, piece, [&](std::size_t, std::size_t, const QString &text) {
+            ++visited;
+            allEmpty = allEmpty && text.isEmpty();
+        });
+    QCOMPARE(visited, lines * width);
+    QVERIFY(allEmpty);
+    const Range back = store.withValues(withOld, 1).front();
+    QCOMPARE(grid ? back.previousBlockValues.size() : back.previousValues.size(), lines);
+    const Range next = store.withValues(withOld, 0).front();
+    QCOMPARE(grid ? next.blockValues.back().back().toString() : next.values.back().toString(),
+             QStringLiteral("n%1").arg(lines * width - 1));
 }
 
 QTEST_MAIN(TestUndoRangeValues)

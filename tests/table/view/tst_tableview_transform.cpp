@@ -430,6 +430,14 @@ void TestTableViewTransform::resultsDoNotDependOnThreads_data()
         << false;
     QTest::newRow("delete over whole columns")
         << ViewCall([](TableView &v) { v.deleteCells(); }) << true;
+    // A paste writes its cells one range each, some over cells it has just pasted.
+    QTest::newRow("paste over part of the copy") << ViewCall([](TableView &v) {
+        v.copyCells(false);
+        Range at(200, 0, 1);
+        at.setMainCell(Range(200, 0, 1));
+        v.tableModel()->setSelection(RangeVector { at }, true, true);
+        v.pasteCells(false);
+    }) << false;
 }
 
 void TestTableViewTransform::resultsDoNotDependOnThreads()
@@ -487,6 +495,14 @@ void TestTableViewTransform::randomOperationsUndoneGiveBackTheLoadedCells()
         [](TableView &v) { v.prependSingleValueToSelectedCells("<"); },
         [](TableView &v) { v.fillSelectedCellsWithSeries("5 2", false, false); },
         [](TableView &v) { v.populateCells("x", {}); },
+        [](TableView &v) {
+            v.copyCells(false);
+            const Range from = v.tableModel()->selection.front();
+            Range at(from.startRow / 2, from.startCol / 2, 1);
+            at.setMainCell(Range(at.startRow, at.startCol, 1));
+            v.tableModel()->setSelection(RangeVector { at }, true, true);
+            v.pasteCells(false);
+        },
     };
     QStringList log;
     int steps = 0;
@@ -505,13 +521,21 @@ void TestTableViewTransform::randomOperationsUndoneGiveBackTheLoadedCells()
         steps += f.undoCount() - before;
     }
     QVERIFY(steps > 0);
-    for (int i = 0; i < steps; ++i)
-        f.view.undo();
+    const QStringList edited = allCells(f);
+    const QString where
+        = QStringLiteral("seed %1: %2").arg(seed).arg(log.join(QStringLiteral("; ")));
+    // Undone, redone and undone again: each pass writes over what the one before left.
+    for (const bool back : { true, false, true }) {
+        for (int i = 0; i < steps; ++i) {
+            if (back)
+                f.view.undo();
+            else
+                f.view.redo();
+        }
+        QVERIFY2(allCells(f) == (back ? loaded : edited), qPrintable(where));
+    }
     QCOMPARE(f.model->getDataRowCount(), rows);
     QCOMPARE(f.model->getDataColCount(), cols);
-    QVERIFY2(
-        allCells(f) == loaded,
-        qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(log.join(QStringLiteral("; ")))));
 }
 
 QTEST_MAIN(TestTableViewTransform)

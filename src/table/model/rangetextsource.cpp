@@ -1,0 +1,37 @@
+#include "table/model/rangetextsource.h"
+
+#include "core/threadpool.h"
+
+RangeVector RangeTextSource::withTexts(const RangeVector &ranges, bool previous) const
+{
+    RangeVector out = ranges;
+    for (std::size_t at = 0; at < out.size(); ++at) {
+        const Shape shape = shapeOf(at, previous);
+        if (!shape.held)
+            continue;
+        Range &range = out[at];
+        std::vector<std::vector<QVariant>> &grid
+            = previous ? range.previousBlockValues : range.blockValues;
+        std::vector<QVariant> &flat = previous ? range.previousValues : range.values;
+        if (shape.grid) {
+            grid.resize(shape.lineLengths.size());
+            for (std::size_t line = 0; line < grid.size(); ++line)
+                grid[line].resize(shape.lineLengths[line]);
+        } else {
+            flat.resize(shape.cells);
+        }
+        const std::vector<Piece> pieces = piecesOf(at, previous);
+        const int blocks = ThreadPool::blockCount(pieces.size(), 1);
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const std::size_t from = pieces.size() * std::size_t(block) / std::size_t(blocks);
+            const std::size_t to = pieces.size() * (std::size_t(block) + 1) / std::size_t(blocks);
+            for (std::size_t p = from; p < to; ++p) {
+                readPiece(at, previous, p,
+                          [&](std::size_t line, std::size_t place, const QString &text) {
+                              (shape.grid ? grid[line][place] : flat[place]) = QVariant(text);
+                          });
+            }
+        });
+    }
+    return out;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/range.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// The texts a bulk write gives the cells of its ranges, held apart from the ranges (packed,
+// say) and read a piece at a time, so that many threads read pieces at once and the write
+// needs no text object per cell. A range without a held list writes its own values.
+class RangeTextSource
+{
+public:
+    // One range's held list of one value set: a flat list along its row or column, or a grid
+    // with a line per row, each line with its own length.
+    struct Shape
+    {
+        bool held = false;
+        bool grid = false;
+        std::size_t cells = 0;
+        std::vector<std::size_t> lineLengths;
+    };
+    // A run of a list read as a unit: lines [firstLine, firstLine + lines) of a grid, which
+    // hold cells [firstCell, firstCell + cells) counted over the lines, or those cells of a
+    // flat list.
+    struct Piece
+    {
+        std::size_t firstLine = 0;
+        std::size_t lines = 0;
+        std::size_t firstCell = 0;
+        std::size_t cells = 0;
+    };
+    // Gets, in list order, each cell's line (0 in a flat list), its place in that line and
+    // its text.
+    using Visit = std::function<void(std::size_t line, std::size_t at, const QString &text)>;
+
+    virtual ~RangeTextSource() = default;
+    // range: the range's place in the vector written; previous: the set undo writes.
+    virtual Shape shapeOf(std::size_t range, bool previous) const = 0;
+    virtual std::vector<Piece> piecesOf(std::size_t range, bool previous) const = 0;
+    // Safe to call for different pieces at once.
+    virtual void readPiece(std::size_t range, bool previous, std::size_t piece,
+                           const Visit &visit) const = 0;
+
+    // A copy of ranges with the held lists of one set put back as the ranges' own values,
+    // read on the pool.
+    RangeVector withTexts(const RangeVector &ranges, bool previous) const;
+};
