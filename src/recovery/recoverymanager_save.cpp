@@ -53,7 +53,13 @@ bool RecoveryManager::beforeSave(const QString &targetPath)
         pendingSaveError = failure.message();
     }
 
-    if (!container) {
+    // The baseline serves only a snapshot: without one on disk there is nothing it could
+    // restore, and the save, which replaces the file only once it is whole, leaves either the
+    // old file or one that holds every change. The next snapshot keeps the baseline itself,
+    // from the bytes the storage still holds.
+    if (!container || rec.snapshot.isEmpty() || !QFileInfo::exists(rec.snapshot)) {
+        if (container)
+            container->preserveBeforeSave = false;
         saving = true;
         return true;
     }
