@@ -418,10 +418,17 @@ public:
     bool cancelLoad(bool userRequest);
     bool reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
     bool reloadFile(const QString &delimiter);
+    // A large save runs on the document's worker behind a "Saving file..." progress dialog
+    // whose Cancel stops it before the file is replaced.
     bool save(const QString &path, bool keepFlag, bool visibleOnly);
     bool saveCurrentFile(bool keepFlag, bool visibleOnly);
     void runAutoSave();
 
+private:
+    // The recovery hooks around write, which saves to target (empty: the table's own file).
+    bool runSave(const QString &target, bool visibleOnly, const std::function<bool()> &write);
+
+public:
     // Cell operations
     void initCellOperation(const QString &label, std::vector<int> steps, bool disableCancel,
                            bool disableWindows);
