@@ -12,6 +12,7 @@
 #include "table/document/sortkey.h"
 #include "table/document/tabledata.h"
 #include "table/model/rangesize.h"
+#include "table/model/servedsections.h"
 #include "table/model/tablemodelrecords.h"
 #include "table/model/tablerecoveryhooks.h"
 
@@ -832,11 +833,11 @@ private:
     void connectWorkerJobs();
     // Repaints what the view was served as placeholders while a job ran.
     void onJobGateOpened(bool placeholdersServed);
-    // The first and last header section of each orientation (horizontal, then vertical)
-    // served a placeholder while the gate was shut; first > last when none was. A header
-    // told of a change walks every section it is told of, millions of rows on a big table,
-    // while the placeholders were only the few it painted.
-    mutable std::pair<int, int> placeholderSections[2] { { INT_MAX, -1 }, { INT_MAX, -1 } };
+    // The header sections of each orientation (horizontal, then vertical) served a
+    // placeholder while the gate was shut. A header told of a change walks every section it
+    // is told of, millions of rows on a big table, while the placeholders were only the few it
+    // painted or measured.
+    mutable ServedSections placeholderSections[2];
     // End of model worker and job runner
 
     // Cell writes and captured values
