@@ -371,7 +371,8 @@ bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOn
     }
 
     bool ok = false;
-    if (large) {
+    // A document used off the GUI thread (a conversion's private table) already saves off it.
+    if (large && QThread::currentThread() == applicationThread()) {
         const QPointer<TableData> alive(this);
         runJob(true, nullptr, &TableData::endSaveLoopSignal,
                [&] {

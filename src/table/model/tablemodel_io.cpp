@@ -3,6 +3,9 @@
 #include "table/model/tablemodel.h"
 #include "ui/progressdialog.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <climits>
 
@@ -155,8 +158,9 @@ bool TableModel::runSave(const QString &target, bool visibleOnly,
     if (!recoveryBeforeSave(target))
         return false;
     // A save inside an open cell operation shares its dialog and gets no Cancel of its own.
-    const bool ownsOperation
-        = !progressDialog && tableData.isLargeFile(target.isEmpty() ? filePath() : target);
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool ownsOperation = !progressDialog && app && QThread::currentThread() == app->thread()
+        && tableData.isLargeFile(target.isEmpty() ? filePath() : target);
     QMetaObject::Connection relay;
     if (ownsOperation) {
         initCellOperation(tr("Saving file..."), {}, false, false);
