@@ -8,6 +8,7 @@
 #include "table/view/tableview.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QSplitter>
@@ -17,11 +18,24 @@
 
 namespace {
 
-// A save runs on this thread: the label only paints when the pending events are processed,
-// and the user must not act on the table meanwhile.
+constexpr qint64 saveProgressPaintIntervalMs = 100;
+
+// A small save runs on this thread: the label only paints when the pending events are
+// processed, and the user must not act on the table meanwhile.
 void paintWhileBusy()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A save reports its progress a hundred times; painting the window at each report cost a
+// large save a tenth of its time, for more frames than anyone sees.
+void paintSaveProgress()
+{
+    static QElapsedTimer sincePaint;
+    if (sincePaint.isValid() && sincePaint.elapsed() < saveProgressPaintIntervalMs)
+        return;
+    sincePaint.start();
+    paintWhileBusy();
 }
 
 } // namespace
@@ -146,7 +160,7 @@ void PaneView::onSaveProgressUpdate(int curr_num_reports, int num_total_reports,
         return;
     setProgressText(view, tr("Saving...\n%1%"), curr_num_reports, num_total_reports);
     view->onSaveProgressUpdate(curr_num_reports, num_total_reports, filesize_mb);
-    paintWhileBusy();
+    paintSaveProgress();
 }
 
 void PaneView::onSaveFinished(QString)

@@ -34,9 +34,22 @@ bool RecoveryManager::beforeSave(const QString &targetPath)
     QString &saveError = tableModel->tableData.saveError;
 
     pendingSaveError.clear();
+    syncContainer();
+    // The snapshot and its baseline serve only a table that has a snapshot on disk: without
+    // one there is nothing they could restore, and the save, which replaces the file only once
+    // it is whole, leaves either the old file or one that holds every change. Nothing is
+    // written for recovery then, not even the registry; the next snapshot keeps the baseline
+    // itself, from the bytes the storage still holds.
+    if (!container || rec.snapshot.isEmpty() || !QFileInfo::exists(rec.snapshot)) {
+        if (container)
+            container->preserveBeforeSave = false;
+        saving = true;
+        return true;
+    }
+
     try {
         ensureRecoveryPaths();
-        if (QFileInfo::exists(rec.snapshot) && stateSignature() != lastSnapshotSignature) {
+        if (stateSignature() != lastSnapshotSignature) {
             QString error;
             bool cancelled = false;
             // Put off by a busy table (an undo group open around the save), the refresh is not
@@ -52,7 +65,6 @@ bool RecoveryManager::beforeSave(const QString &targetPath)
     } catch (const RecoveryError &failure) {
         pendingSaveError = failure.message();
     }
-
     if (!container) {
         saving = true;
         return true;

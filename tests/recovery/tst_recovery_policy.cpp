@@ -97,9 +97,9 @@ void TestRecoveryPolicy::undoToCleanDeletesSnapshotKeepsBaseline()
     RecoveryViewFixture f;
     QVERIFY(f.edit());
     QVERIFY(f.save());
-    QVERIFY(QFileInfo::exists(f.record().baseline));
     QVERIFY(f.edit(20));
     QTRY_VERIFY(QFileInfo::exists(f.record().snapshot));
+    QVERIFY(QFileInfo::exists(f.record().baseline));
     for (int i = 0; i < 20; ++i)
         f.view->undo();
     QVERIFY(f.view->isUndoStackClean());

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void editSaveKeepsBaseline();
+    void saveWithoutSnapshotLeavesTheBaselineToTheNextSnapshot();
     void streamEditSaveRemovesEverything();
     void saveAsMovesBaseline_data();
     void saveAsMovesBaseline();
@@ -74,6 +75,29 @@ void TestRecoverySave::editSaveKeepsBaseline()
     QVERIFY(MsgBox::takeTestRequests().isEmpty());
 }
 
+void TestRecoverySave::saveWithoutSnapshotLeavesTheBaselineToTheNextSnapshot()
+{
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.save());
+    // No snapshot names the loaded bytes, so nothing of them is copied for the save.
+    QVERIFY(!QFileInfo::exists(f.record().baseline));
+    QVERIFY(!QFileInfo::exists(besideAsBaseline(f.path)));
+    QVERIFY(RecoveryViewFixture::bytesOf(f.path) != RecoveryViewFixture::gridCsv());
+
+    // The table still stands on the bytes it loaded: the first snapshot keeps them.
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const QString baseline = f.record().baseline;
+    QCOMPARE(baseline, besideAsBaseline(f.path));
+    QCOMPARE(RecoveryViewFixture::bytesOf(baseline), RecoveryViewFixture::gridCsv());
+    const QJsonObject header = readSnapshotHeader(f.record().snapshot);
+    QCOMPARE(header.value("baseline_path").toString(), baseline);
+    QCOMPARE(header.value("baseline_hash").toString().toLatin1(),
+             RecoveryViewFixture::digestOf(baseline));
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+}
+
 void TestRecoverySave::streamEditSaveRemovesEverything()
 {
     RecoveryViewFixture f(STREAM_EDIT);
@@ -103,6 +127,7 @@ void TestRecoverySave::saveAsMovesBaseline()
         ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
     RecoveryViewFixture f;
     QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
     QVERIFY(f.save());
     const QString oldBaseline = f.record().baseline;
     QVERIFY(QFileInfo::exists(oldBaseline));
@@ -130,6 +155,7 @@ void TestRecoverySave::cancelledPreservingRefusesSave()
 {
     RecoveryViewFixture f;
     QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
     QSignalSpy started(f.model, &TableModel::saveStartedSignal);
     RecoveryManager::cancelNextTaskForTesting(QStringLiteral("Preserving recovery source..."));
     QVERIFY(!f.save());
@@ -148,6 +174,7 @@ void TestRecoverySave::baselineBesideReadOnlySourceGoesToRecoveryFolder()
     ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
     RecoveryViewFixture f;
     QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
     RecoveryViewFixture::setReadOnly(f.folder, true);
     QSignalSpy started(f.model, &TableModel::saveStartedSignal);
     // The save goes ahead; in a read-only folder the file itself cannot be replaced either, and

@@ -1,12 +1,13 @@
 #include "mainwindow/mainwindow.h"
 
-#include "core/fileextension.h"
 #include "core/filedialoghelper.h"
+#include "core/fileextension.h"
 #include "launcher/launcher.h"
 #include "panes/panels/filepropertieswidget.h"
 #include "panes/paneview.h"
 #include "panes/sidebar/sidebar.h"
 #include "panes/tabs/tabbar.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
@@ -144,6 +145,9 @@ bool MainWindow::releaseOtherTableOnPath(const TableView *view, const QString &p
     return closeFile(other, true);
 }
 
+// An edit that arrives while a save runs waits for the gate; the gate stays shut until the
+// table is marked as saved, so that edit is never taken for one the file holds. No question
+// is asked inside: the gate would keep the user from answering it.
 bool MainWindow::saveFile(TableView *view)
 {
     TableModel *model = view ? view->tableModel() : nullptr;
@@ -155,9 +159,14 @@ bool MainWindow::saveFile(TableView *view)
         return false;
     if (settings.boolValue(REMOVE_EXTRA_ROWS_COLS_FILE_SAVE_SETTING))
         commandRemoveExtraneousRowsAndColumns(model->filePath());
-    const bool saved = model->saveCurrentFile(!isPreferenceFile(model->filePath()), false);
+    bool saved = false;
+    {
+        const JobGate::Scope held(model->tableData.jobGate());
+        saved = model->saveCurrentFile(!isPreferenceFile(model->filePath()), false);
+        if (saved)
+            view->onSyncedWithFile();
+    }
     if (saved) {
-        view->onSyncedWithFile();
         view->adoptSaveDelimiter();
         refreshTableTab(view, true);
     } else {
@@ -230,10 +239,16 @@ bool MainWindow::saveFileAsPath(TableView *view, const QString &path, bool visib
         before.restoreTo(view);
         return false;
     }
-    if (!model->save(path, !isPreferenceFile(path), visibleOnly)) {
+    bool saved = false;
+    {
+        const JobGate::Scope held(model->tableData.jobGate());
+        saved = model->save(path, !isPreferenceFile(path), visibleOnly);
+        if (saved && !visibleOnly)
+            view->onSyncedWithFile();
+    }
+    if (!saved) {
         before.restoreTo(view);
-        MsgBox::showMessage(this, QString(), buildSaveFailedMessage(model, path),
-                            QMessageBox::Ok);
+        MsgBox::showMessage(this, QString(), buildSaveFailedMessage(model, path), QMessageBox::Ok);
         return false;
     }
     addRecentFile(path);
@@ -248,7 +263,6 @@ bool MainWindow::saveFileAsPath(TableView *view, const QString &path, bool visib
             copy->onSyncedWithFile();
         }
     } else {
-        view->onSyncedWithFile();
         moveTableToPath(view, oldPath, path);
         refreshTableTab(view, true);
     }
@@ -296,8 +310,8 @@ bool MainWindow::checkDelimiterOnlyLineBreaks(TableView *view, int kind, bool vi
     return confirmDelimiterOnlySave(view, kind, uint(count), visibleOnly, path);
 }
 
-bool MainWindow::confirmDelimiterOnlySave(TableView *view, int kind, uint count,
-                                          bool visibleOnly, const QString &path)
+bool MainWindow::confirmDelimiterOnlySave(TableView *view, int kind, uint count, bool visibleOnly,
+                                          const QString &path)
 {
     const QString sentence = count == 1 ? tr("1 cell contains line breaks.")
                                         : tr("%1 cells contain line breaks.").arg(count);
@@ -395,11 +409,11 @@ bool MainWindow::onLineBreakReplacementChosen(const QString &response)
 
 bool MainWindow::promptParsingStandardForSave()
 {
-    Launcher *launcher = openSaveLauncher(tr("Select a different Parsing Standard:"),
-                                          { { tr("RFC 4180"), QStringLiteral("RFC 4180") },
-                                            { tr("All Quotes"), QStringLiteral("All Quotes") },
-                                            { tr("Sparse Quotes"),
-                                              QStringLiteral("Sparse Quotes") } });
+    Launcher *launcher
+        = openSaveLauncher(tr("Select a different Parsing Standard:"),
+                           { { tr("RFC 4180"), QStringLiteral("RFC 4180") },
+                             { tr("All Quotes"), QStringLiteral("All Quotes") },
+                             { tr("Sparse Quotes"), QStringLiteral("Sparse Quotes") } });
     if (launcher)
         connect(launcher, &Launcher::launcherResponseSignal, this,
                 &MainWindow::onParsingStandardForSaveChosen);

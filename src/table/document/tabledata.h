@@ -116,8 +116,13 @@ public:
               const QString &saveDelimiter, EncodingType encoding, ParsingStandard standard,
               int rowLimit, bool previewMode, FileHandlingModeType mode);
     bool cancelLoad();
+    // A large save writes on the worker thread while this thread waits in a nested loop with
+    // the job gate shut, so the window repaints and shows the progress but takes no edit.
     bool save(const QString &path, bool keepFlag, bool visibleOnly);
     bool saveCurrentFile(bool keepFlag, bool visibleOnly);
+    // Asks a running large save to stop before it replaces the file; it then fails with
+    // "The save was canceled." and the file keeps its old content. GUI thread.
+    void cancelSave();
     bool isLargeFile(const QString &path) const;
     bool setFileHandlingMode(FileHandlingModeType mode);
     static QString createTempFile(const QString &nameTemplate, QString *error = nullptr);
@@ -213,7 +218,8 @@ public:
     std::vector<int> unlinkedRawLinesAcross(Axis axis) const;
     void captureUnlinkedCells(Axis axis, int index, const std::vector<int> &across,
                               EditableDataContainer::CapturedCells &cells) const;
-    bool restoreUnlinkedCells(Axis axis, int index, const EditableDataContainer::CapturedCells &cells,
+    bool restoreUnlinkedCells(Axis axis, int index,
+                              const EditableDataContainer::CapturedCells &cells,
                               bool ignoreTransposition = false);
     bool reinsertRawCol(int col, int storageCol, bool ignoreTransposition = false);
     // Test seam: runs inside the row-removal job after the edits of the removed rows are off
@@ -531,6 +537,7 @@ Q_SIGNALS:
     void endFindAllLoopSignal();
     void endReplaceAllLoopSignal();
     void endCellOperationLoopSignal();
+    void endSaveLoopSignal();
 
 protected:
     // Queued calls from the worker and the load thread arrive here; see ThreadHandoff.
@@ -578,6 +585,9 @@ private:
     void finishLoad();
     void failLoadEarly(const QString &attemptedPath, const QString &error);
     bool saveTo(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath);
+    // The writing part of a save, on whichever thread runs it; saveError says why it failed.
+    bool writeSave(const QString &destination, bool keepFlag, bool visibleOnly, bool asNewPath,
+                   bool writeTransposed);
     void adoptStreamReload(bool wasTransposed, bool allRows, bool allCols);
     bool saveGzip(const QString &destination, bool visibleOnly, bool switchPath,
                   bool writeTransposed);

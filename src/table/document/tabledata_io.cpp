@@ -4,6 +4,7 @@
 #include "core/threadhandoff.h"
 #include "core/utilities_writefailure.h"
 #include "platform/platformregularfile.h"
+#include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -360,12 +362,49 @@ bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOn
         Q_EMIT saveFinishedSignal(filePath());
         return false;
     }
+    // Cleared before anyone hears of the save, so a Cancel from its first report holds.
+    container->saveCancelRequested.store(false);
     if (large) {
         largeSaveRunning = true;
         container->reportSaveProgress = true;
         Q_EMIT startSaveProgressUpdateSignal();
     }
 
+    bool ok = false;
+    // A document used off the GUI thread (a conversion's private table) already saves off it.
+    if (large && QThread::currentThread() == applicationThread()) {
+        const QPointer<TableData> alive(this);
+        runJob(true, nullptr, &TableData::endSaveLoopSignal,
+               [&] {
+                   TableDataWorker *target = worker;
+                   ThreadHandoff::post(target, [&] {
+                       ok = writeSave(destination, keepFlag, visibleOnly, asNewPath,
+                                      writeTransposed);
+                       ThreadHandoff::post(this, [this] { Q_EMIT endSaveLoopSignal(); });
+                   });
+               },
+               {});
+        // The document went away with its model while the save ran; nothing of it is left.
+        if (!alive)
+            return false;
+    } else {
+        ok = writeSave(destination, keepFlag, visibleOnly, asNewPath, writeTransposed);
+    }
+    if (ok && container->fileHandlingMode == STREAM_EDIT)
+        adoptStreamReload(writeTransposed, !visibleOnly || hiddenRows.empty(),
+                          !visibleOnly || hiddenCols.empty());
+
+    if (large) {
+        container->reportSaveProgress = false;
+        largeSaveRunning = false;
+    }
+    Q_EMIT saveFinishedSignal(filePath());
+    return ok;
+}
+
+bool TableData::writeSave(const QString &destination, bool keepFlag, bool visibleOnly,
+                          bool asNewPath, bool writeTransposed)
+{
     const std::vector<int> &skipRows = visibleOnly ? hiddenRows : noIndexes();
     const std::vector<int> &skipCols = visibleOnly ? hiddenCols : noIndexes();
     bool ok = false;
@@ -377,15 +416,13 @@ bool TableData::saveTo(const QString &destination, bool keepFlag, bool visibleOn
         ok = container->save(keepFlag, writeTransposed, skipRows, skipCols);
     if (!ok && saveError.isEmpty())
         saveError = container->errorText;
-    if (ok && container->fileHandlingMode == STREAM_EDIT)
-        adoptStreamReload(writeTransposed, skipRows.empty(), skipCols.empty());
-
-    if (large) {
-        container->reportSaveProgress = false;
-        largeSaveRunning = false;
-    }
-    Q_EMIT saveFinishedSignal(filePath());
     return ok;
+}
+
+void TableData::cancelSave()
+{
+    if (largeSaveRunning && container)
+        container->saveCancelRequested.store(true);
 }
 
 // A stream-edit storage reloads what it saved: a transposed save, or one that left rows or

@@ -13,6 +13,7 @@
 #include "table/document/tabledata.h"
 #include "table/model/rangesize.h"
 #include "table/model/rangetextsource.h"
+#include "table/model/servedsections.h"
 #include "table/model/tablemodelrecords.h"
 #include "table/model/tablerecoveryhooks.h"
 
@@ -419,10 +420,17 @@ public:
     bool cancelLoad(bool userRequest);
     bool reloadFile(const QString &delimiter, EncodingType encoding, ParsingStandard standard);
     bool reloadFile(const QString &delimiter);
+    // A large save runs on the document's worker behind a "Saving file..." progress dialog
+    // whose Cancel stops it before the file is replaced.
     bool save(const QString &path, bool keepFlag, bool visibleOnly);
     bool saveCurrentFile(bool keepFlag, bool visibleOnly);
     void runAutoSave();
 
+private:
+    // The recovery hooks around write, which saves to target (empty: the table's own file).
+    bool runSave(const QString &target, bool visibleOnly, const std::function<bool()> &write);
+
+public:
     // Cell operations
     void initCellOperation(const QString &label, std::vector<int> steps, bool disableCancel,
                            bool disableWindows);
@@ -827,11 +835,11 @@ private:
     void connectWorkerJobs();
     // Repaints what the view was served as placeholders while a job ran.
     void onJobGateOpened(bool placeholdersServed);
-    // The first and last header section of each orientation (horizontal, then vertical)
-    // served a placeholder while the gate was shut; first > last when none was. A header
-    // told of a change walks every section it is told of, millions of rows on a big table,
-    // while the placeholders were only the few it painted.
-    mutable std::pair<int, int> placeholderSections[2] { { INT_MAX, -1 }, { INT_MAX, -1 } };
+    // The header sections of each orientation (horizontal, then vertical) served a
+    // placeholder while the gate was shut. A header told of a change walks every section it
+    // is told of, millions of rows on a big table, while the placeholders were only the few it
+    // painted or measured.
+    mutable ServedSections placeholderSections[2];
     // End of model worker and job runner
 
     // Cell writes and captured values

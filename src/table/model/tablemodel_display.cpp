@@ -326,9 +326,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (tableData.jobGate().isActive()) {
         tableData.jobGate().notePlaceholderServed();
-        std::pair<int, int> &served = placeholderSections[orientation == Qt::Horizontal ? 0 : 1];
-        served.first = std::min(served.first, section);
-        served.second = std::max(served.second, section);
+        placeholderSections[orientation == Qt::Horizontal ? 0 : 1].note(section);
         return QVariant();
     }
     const bool horizontal = orientation == Qt::Horizontal;

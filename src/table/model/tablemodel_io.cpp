@@ -1,6 +1,12 @@
 #include "core/utilities_detection.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
+#include "ui/progressdialog.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
 #include <climits>
 
 void TableModel::loadFile(const QString &path, bool async, FileHandlingModeType mode,
@@ -134,18 +140,44 @@ bool TableModel::setFileHandlingMode(FileHandlingModeType mode)
 
 bool TableModel::save(const QString &path, bool keepFlag, bool visibleOnly)
 {
-    if (!recoveryBeforeSave(path))
-        return false;
-    const bool saved = tableData.save(path, keepFlag, visibleOnly);
-    recoveryAfterSave(saved, visibleOnly);
-    return saved;
+    return runSave(path, visibleOnly, [&] { return tableData.save(path, keepFlag, visibleOnly); });
 }
 
 bool TableModel::saveCurrentFile(bool keepFlag, bool visibleOnly)
 {
-    if (!recoveryBeforeSave(QString()))
+    return runSave(QString(), visibleOnly,
+                   [&] { return tableData.saveCurrentFile(keepFlag, visibleOnly); });
+}
+
+bool TableModel::runSave(const QString &target, bool visibleOnly,
+                         const std::function<bool()> &write)
+{
+    // Shut from the first question to recovery to its last, so an edit arriving meanwhile is
+    // neither written half nor counted in the state recovery takes as saved.
+    const JobGate::Scope held(tableData.jobGate());
+    if (!recoveryBeforeSave(target))
         return false;
-    const bool saved = tableData.saveCurrentFile(keepFlag, visibleOnly);
+    // A save inside an open cell operation shares its dialog and gets no Cancel of its own.
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool ownsOperation = !progressDialog && app && QThread::currentThread() == app->thread()
+        && tableData.isLargeFile(target.isEmpty() ? filePath() : target);
+    QMetaObject::Connection relay;
+    if (ownsOperation) {
+        initCellOperation(tr("Saving file..."), {}, false, false);
+        connect(progressDialog, &QProgressDialog::canceled, this,
+                [this] { tableData.cancelSave(); });
+        relay = connect(&tableData, &TableData::saveProgressUpdateSignal, this,
+                        [this](int current, int total, int) {
+                            if (progressDialog && total > 0)
+                                progressDialog->setValue(
+                                    int(qint64(std::clamp(current, 0, total)) * 100 / total));
+                        });
+    }
+    const bool saved = write();
+    if (ownsOperation) {
+        disconnect(relay);
+        closeCellOperation();
+    }
     recoveryAfterSave(saved, visibleOnly);
     return saved;
 }
@@ -155,13 +187,13 @@ void TableModel::runAutoSave()
     if (!saveAfterEachEdit || filePath().isEmpty())
         return;
     bool saved = false;
-    if (recoveryBeforeSave(QString())) {
-        saved = tableData.saveCurrentFile(false, false);
-        recoveryAfterSave(saved, false);
+    {
+        const JobGate::Scope held(tableData.jobGate());
+        saved = runSave(QString(), false, [&] { return tableData.saveCurrentFile(false, false); });
+        if (saved)
+            Q_EMIT undoStackCleanChangedSignal(true);
     }
-    if (saved)
-        Q_EMIT undoStackCleanChangedSignal(true);
-    else
+    if (!saved)
         Q_EMIT autoSaveFailedSignal(tableData.filePath(), QString(tableData.saveError));
 }
 

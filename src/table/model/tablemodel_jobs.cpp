@@ -191,24 +191,20 @@ void TableModel::runOnTemporaryWorker(const std::function<void(TableModelWorker 
 
 void TableModel::onJobGateOpened(bool placeholdersServed)
 {
-    std::pair<int, int> served[2] = { placeholderSections[0], placeholderSections[1] };
-    placeholderSections[0] = placeholderSections[1] = { INT_MAX, -1 };
-    if (!placeholdersServed)
-        return;
     const int rows = rowCount();
     const int cols = columnCount();
+    const std::vector<std::pair<int, int>> served[2]
+        = { placeholderSections[0].take(cols), placeholderSections[1].take(rows) };
+    if (!placeholdersServed)
+        return;
     if (rows > 0 && cols > 0)
         Q_EMIT dataChanged(index(0, 0), index(rows - 1, cols - 1), {});
-    // Only the sections a header painted asked for their data; its gap markers lie between
-    // them and are repainted with them.
-    const auto repaintHeader
-        = [&](Qt::Orientation orientation, int count, std::pair<int, int> range) {
-              range.second = std::min(range.second, count - 1);
-              if (range.first <= range.second)
-                  Q_EMIT headerDataChanged(orientation, range.first, range.second);
-          };
-    repaintHeader(Qt::Horizontal, cols, served[0]);
-    repaintHeader(Qt::Vertical, rows, served[1]);
+    // Only the sections a header painted or measured asked for their data; its gap markers
+    // lie between them and are repainted with them.
+    for (const auto &[first, last] : served[0])
+        Q_EMIT headerDataChanged(Qt::Horizontal, first, last);
+    for (const auto &[first, last] : served[1])
+        Q_EMIT headerDataChanged(Qt::Vertical, first, last);
 }
 
 void TableModel::onGetModelWithColSubsetFinished(bool)

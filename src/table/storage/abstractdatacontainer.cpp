@@ -652,6 +652,13 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
     QSaveFile file;
     if (!openForWriting(file, path, errorText))
         return false;
+    const auto cancelled = [&] {
+        if (!saveCancelRequested.load())
+            return false;
+        errorText = AbstractDataContainer::tr("The save was canceled.");
+        file.cancelWriting();
+        return true;
+    };
     // errno is read right after the failing call: Qt gives no reason for a write that stopped
     // part way, as on a disk that filled up.
     auto writeFailed = [&](int errorNumber) {
@@ -682,6 +689,8 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
         count, leftOut,
         [&](CharVec &line, int index) { return lineWriter(line, index, otherLeftOut); },
         [&](const SaveLineBlocks::Block &block) {
+            if (saveCancelRequested.load())
+                return false;
             if (startsWithLeadingTextMark(markOfText, block.ends, block.bytes)
                 && file.write(markOfText.data(), qint64(markOfText.size()))
                     != qint64(markOfText.size())) {
@@ -715,6 +724,8 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             const SourceWindow window(this);
             build();
         });
+    if (cancelled())
+        return false;
     if (!ran && writeOk)
         readOk = false;
     if (!readOk) {

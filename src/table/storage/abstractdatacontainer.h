@@ -211,6 +211,9 @@ public:
     QMutex *progressMutex = nullptr;
     QWaitCondition *progressCondition = nullptr;
     bool reportSaveProgress = false;
+    // Set from another thread to stop a running save before it replaces the file; the save
+    // clears it when it starts.
+    std::atomic_bool saveCancelRequested { false };
     bool saveWithTrailingDelimiters = true;
     bool hasBom = false;
     bool writeBom = false;

@@ -12,13 +12,16 @@
 #include "settings/fileextensions.h"
 #include "support/preferenceroot.h"
 #include "support/unprivilegedrun.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "table/view/tableview.h"
 #include "ui/closebutton.h"
 #include "ui/msgbox.h"
+#include "ui/progressdialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -101,6 +104,9 @@ private Q_SLOTS:
     void saveDialogTakesTheChosenExtension();
     void saveDialogStartsBesideTheActiveFile_data();
     void saveDialogStartsBesideTheActiveFile();
+    void largeSaveTakesNoEdit();
+    void stoppedLargeSaveLeavesFileAndTable_data();
+    void stoppedLargeSaveLeavesFileAndTable();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -108,6 +114,8 @@ private:
     QString path(const QString &name) const { return root->root() + QLatin1Char('/') + name; }
     // A file of the run root opened as the window's active table.
     TableView *openTable(MainWindow &window, const QString &name, const QByteArray &bytes);
+    // A table whose every save counts as large, so it runs as a job behind its dialog.
+    TableView *openLargeTable(MainWindow &window, const QString &name);
     std::optional<PreferenceRoot> root;
 };
 
@@ -149,6 +157,17 @@ TableView *TestMainWindowSaveFlows::openTable(MainWindow &window, const QString 
     if (!writeFile(file, bytes) || !window.openFiles({ file }))
         return nullptr;
     return window.activeTable();
+}
+
+TableView *TestMainWindowSaveFlows::openLargeTable(MainWindow &window, const QString &name)
+{
+    QByteArray bytes;
+    for (int row = 0; row < 3000; ++row)
+        bytes += "r" + QByteArray::number(row) + ",a,b\n";
+    TableView *view = openTable(window, name, bytes);
+    if (view)
+        view->tableModel()->tableData.largeFileThreshold = 1;
+    return view;
 }
 
 void TestMainWindowSaveFlows::dialogFilterAndPreselection_data()
@@ -905,6 +924,115 @@ void TestMainWindowSaveFlows::saveDialogStartsBesideTheActiveFile()
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().directory,
              activeHasFile ? path(QStringLiteral("folder")) : QDir::currentPath());
+}
+
+void TestMainWindowSaveFlows::largeSaveTakesNoEdit()
+{
+    const auto window = makeWindow();
+    TableView *view = openLargeTable(*window, QStringLiteral("big.csv"));
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    editCell(view, 0, 0, QStringLiteral("edited"));
+    view->setCurrentIndex(model->index(5, 1));
+
+    int reports = 0;
+    bool heldAtFirstReport = false;
+    bool cancelOffered = false;
+    bool typingEdited = true;
+    connect(model, &TableModel::saveProgressUpdateSignal, this, [&] {
+        if (reports++ > 0)
+            return;
+        heldAtFirstReport = model->tableData.jobGate().isActive();
+        cancelOffered = model->progressDialog && model->progressDialog->cancelButton()
+            && model->progressDialog->cancelButton()->isEnabled();
+        // The user types over a cell, and a script changes another one.
+        QTest::keyClick(view, Qt::Key_X);
+        typingEdited = view->isEditing();
+        editCell(view, 1, 0, QStringLiteral("late"));
+    });
+    MsgBox::enableTestSeam({});
+    QVERIFY(window->saveFile(view));
+    QVERIFY(MsgBox::takeTestRequests().isEmpty());
+
+    // The reports reached this thread while the save ran, behind a dialog with Cancel.
+    QVERIFY(reports > 1);
+    QVERIFY(heldAtFirstReport);
+    QVERIFY(cancelOffered);
+    QVERIFY(!typingEdited);
+    QCOMPARE(model->progressDialog, nullptr);
+    const QList<QByteArray> lines = readFile(path(QStringLiteral("big.csv"))).split('\n');
+    QCOMPARE(lines.size(), 3001);
+    QCOMPARE(lines.at(0).trimmed(), QByteArray("edited,a,b"));
+    QCOMPARE(lines.at(1).trimmed(), QByteArray("r1,a,b"));
+    QCOMPARE(lines.at(5).trimmed(), QByteArray("r5,a,b"));
+    // The script's change came after the save: the table has it and is not taken for saved.
+    QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("late"));
+    QCOMPARE(model->data(model->index(5, 1)).toString(), QStringLiteral("a"));
+    QVERIFY(!view->isUndoStackClean());
+
+    // Outside a save the same key press does start an edit.
+    QTest::keyClick(view, Qt::Key_X);
+    QVERIFY(view->isEditing());
+}
+
+void TestMainWindowSaveFlows::stoppedLargeSaveLeavesFileAndTable_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cancelled save") << "cancel"
+                                    << "The save was canceled.";
+    QTest::newRow("cancelled save as") << "cancel save as"
+                                       << "The save was canceled.";
+    QTest::newRow("read-only folder")
+        << "read-only"
+        << "The folder is read-only, so the file cannot be replaced safely; save it elsewhere.";
+}
+
+void TestMainWindowSaveFlows::stoppedLargeSaveLeavesFileAndTable()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    if (how == QLatin1String("read-only"))
+        ZBRX_RUN_UNPRIVILEGED_IF_ROOT();
+    const auto window = makeWindow();
+    const QString folder = path(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(folder));
+    TableView *view = openLargeTable(*window, QStringLiteral("files/big.csv"));
+    QVERIFY(view);
+    TableModel *model = view->tableModel();
+    const QString file = path(QStringLiteral("files/big.csv"));
+    const QByteArray original = readFile(file);
+    editCell(view, 0, 0, QStringLiteral("edited"));
+
+    const QFile::Permissions writable = QFileInfo(folder).permissions();
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, writable); });
+    if (how == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    // The user presses the dialog's Cancel as soon as the save shows.
+    connect(model, &TableModel::startSaveProgressUpdateSignal, this, [&] {
+        if (how.startsWith(QLatin1String("cancel")) && model->progressDialog)
+            model->progressDialog->cancelButton()->click();
+    });
+    MsgBox::enableTestSeam({ QMessageBox::Ok });
+    const QString target = folder + QStringLiteral("/copy.csv");
+    const bool saved = how == QLatin1String("cancel save as")
+        ? window->saveFileAsPath(view, target, false)
+        : window->saveFile(view);
+    QVERIFY(!saved);
+
+    const QList<MsgBox::Request> boxes = MsgBox::takeTestRequests();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text.endsWith(QStringLiteral("\nReason: ") + reason),
+             qPrintable(boxes.first().text));
+    QCOMPARE(readFile(file), original);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("big.csv") });
+    QCOMPARE(model->filePath(), file);
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("edited"));
+    QCOMPARE(model->data(model->index(2999, 2)).toString(), QStringLiteral("b"));
+    QVERIFY(!view->isUndoStackClean());
+    QCOMPARE(model->progressDialog, nullptr);
+    QVERIFY(!model->tableData.jobGate().isActive());
 }
 
 QTEST_MAIN(TestMainWindowSaveFlows)

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QThread>
 #include <QWaitCondition>
 #include <QtTest>
 
@@ -22,6 +23,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -146,6 +149,10 @@ private Q_SLOTS:
     void largeFileThreshold_data();
     void largeFileThreshold();
     void notLargeDuringLargeSave();
+    void largeSaveWritesOnTheWorker_data();
+    void largeSaveWritesOnTheWorker();
+    void cancelledLargeSaveLeavesTheFile_data();
+    void cancelledLargeSaveLeavesTheFile();
     void secondAsyncLoadReplacesFirst();
     void failedLoads_data();
     void failedLoads();
@@ -368,6 +375,107 @@ void TestTableDataIo::notLargeDuringLargeSave()
     QVERIFY(!data.largeSaveRunning);
     QVERIFY(!data.container->reportSaveProgress);
     QVERIFY(data.isLargeFile(path));
+}
+
+void TestTableDataIo::largeSaveWritesOnTheWorker_data()
+{
+    QTest::addColumn<FileHandlingModeType>("mode");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("as loaded") << EDIT << false;
+    QTest::newRow("edited") << EDIT << true;
+    QTest::newRow("stream edit, edited") << STREAM_EDIT << true;
+}
+
+void TestTableDataIo::largeSaveWritesOnTheWorker()
+{
+    QFETCH(FileHandlingModeType, mode);
+    QFETCH(bool, edited);
+    TableDataFixture fixture;
+    const QString path
+        = fixture.write(QStringLiteral("big.csv"), TableDataFixture::gridCsv(3000, 4));
+    TableData data;
+    TableDataFixture::loadSync(data, path, mode);
+    data.setLineEnding(UNIX);
+    if (edited)
+        QVERIFY(data.setCellData(1500, 2, QStringLiteral("a \"quoted\", edited cell")));
+    const QString small = fixture.filePath(QStringLiteral("small.csv"));
+    QVERIFY2(data.save(small, false, false), qPrintable(data.saveError));
+    QVERIFY(!data.isLargeFile(small));
+
+    data.largeFileThreshold = 1;
+    std::atomic<QThread *> writer { nullptr };
+    connect(
+        data.container, &AbstractDataContainer::saveProgressUpdateSignal, data.container,
+        [&] { writer.store(QThread::currentThread()); }, Qt::DirectConnection);
+    QList<int> reports;
+    QList<bool> gateShut;
+    connect(&data, &TableData::saveProgressUpdateSignal, &data, [&](int current, int total) {
+        QCOMPARE(total, 100);
+        reports << current;
+        gateShut << data.jobGate().isActive();
+    });
+    const QString large = fixture.filePath(QStringLiteral("large.csv"));
+    QVERIFY2(data.save(large, false, false), qPrintable(data.saveError));
+
+    QCOMPARE(readFile(large), readFile(small));
+    QVERIFY(writer.load() && writer.load() != QThread::currentThread());
+    // Every report reaches this thread while the save still holds the document.
+    QCOMPARE(gateShut, QList<bool>(gateShut.size(), true));
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.last(), 100);
+    QVERIFY(std::is_sorted(reports.begin(), reports.end()));
+    QCOMPARE(std::adjacent_find(reports.begin(), reports.end()), reports.end());
+    QVERIFY(!data.jobGate().isActive());
+    QVERIFY(!data.largeSaveRunning);
+    QCOMPARE(data.filePath(), large);
+}
+
+void TestTableDataIo::cancelledLargeSaveLeavesTheFile_data()
+{
+    QTest::addColumn<FileHandlingModeType>("mode");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("over its own file") << EDIT << QString();
+    QTest::newRow("stream edit over its own file") << STREAM_EDIT << QString();
+    QTest::newRow("under a new name") << EDIT << "new.csv";
+    QTest::newRow("as gzip") << EDIT << "new.csv.gz";
+}
+
+void TestTableDataIo::cancelledLargeSaveLeavesTheFile()
+{
+    QFETCH(FileHandlingModeType, mode);
+    QFETCH(QString, target);
+    TableDataFixture fixture;
+    const QByteArray original = TableDataFixture::gridCsv(3000, 4);
+    const QString path = fixture.write(QStringLiteral("big.csv"), original);
+    TableData data;
+    TableDataFixture::loadSync(data, path, mode);
+    QVERIFY(data.setCellData(0, 0, QStringLiteral("edited")));
+    data.largeFileThreshold = 1;
+    const QString destination = target.isEmpty() ? path : fixture.filePath(target);
+    const auto save = [&] {
+        return target.isEmpty() ? data.saveCurrentFile(false, false)
+                                : data.save(destination, false, false);
+    };
+
+    // As a user's Cancel at the first sight of the save.
+    const QMetaObject::Connection cancel = connect(&data, &TableData::startSaveProgressUpdateSignal,
+                                                   &data, [&] { data.cancelSave(); });
+    QVERIFY(!save());
+    disconnect(cancel);
+    QCOMPARE(data.saveError, QStringLiteral("The save was canceled."));
+    QCOMPARE(readFile(path), original);
+    QCOMPARE(QDir(fixture.filesFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("big.csv") });
+    QCOMPARE(fixture.gzipTempFiles(), QStringList());
+    QCOMPARE(data.filePath(), path);
+    QCOMPARE(TableDataFixture::text(data, 0, 0), QStringLiteral("edited"));
+    QCOMPARE(TableDataFixture::text(data, 2999, 3), QStringLiteral("r2999c3"));
+    QVERIFY(!data.largeSaveRunning);
+
+    // The cancel ends with the save it stopped.
+    QVERIFY2(save(), qPrintable(data.saveError));
+    QVERIFY(QFileInfo::exists(destination));
+    QCOMPARE(TableDataFixture::text(data, 0, 0), QStringLiteral("edited"));
 }
 
 void TestTableDataIo::secondAsyncLoadReplacesFirst()

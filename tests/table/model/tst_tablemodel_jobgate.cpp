@@ -177,6 +177,7 @@ private Q_SLOTS:
     void nestedScopesOpenOnce();
     void deferredWorkRunsWhenOpen();
     void shortRunWithoutReadsRepaintsNothing();
+    void headersToldOfEachServedRun();
 
 private:
     void verifyRunWasGated(QSignalSpy &changed);
@@ -479,6 +480,29 @@ void TestTableModelJobGate::shortRunWithoutReadsRepaintsNothing()
     QVERIFY(model->runTask([](const Worker::ProgressCallback &) { return true; }, true));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(headers.count(), 0);
+}
+
+void TestTableModelJobGate::headersToldOfEachServedRun()
+{
+    QSignalSpy headers(model.get(), &QAbstractItemModel::headerDataChanged);
+    const int rows = model->rowCount();
+    QVERIFY(rows > 100);
+    {
+        JobGate::Scope scope(model->tableData.jobGate());
+        // As a row header paints its first rows and measures its last one.
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(!model->headerData(row, Qt::Vertical, Qt::DisplayRole).isValid());
+        model->headerData(rows - 1, Qt::Vertical, Qt::DisplayRole);
+        model->headerData(rows + 5, Qt::Vertical, Qt::DisplayRole);
+        model->headerData(1, Qt::Horizontal, Qt::DisplayRole);
+    }
+    QList<QList<int>> told;
+    for (const QList<QVariant> &signal : std::as_const(headers))
+        told.append({ signal.at(0).toInt(), signal.at(1).toInt(), signal.at(2).toInt() });
+    const QList<QList<int>> expected { { Qt::Horizontal, 1, 1 },
+                                       { Qt::Vertical, 0, 3 },
+                                       { Qt::Vertical, rows - 1, rows - 1 } };
+    QCOMPARE(told, expected);
 }
 
 QTEST_MAIN(TestTableModelJobGate)
