@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sha256.h"
+#include "core/blockdigest.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
@@ -309,7 +309,7 @@ public:
     QString recoverySourcePath;
     QString recoveryBaselinePath;
     QJsonObject loadParameters;
-    Sha256 runningHash;
+    BlockDigest runningHash;
     quint64 bytesHashed = 0;
 
 public Q_SLOTS:

@@ -44,7 +44,10 @@ bool SourceWindow::read(qint64 position, char *data, qint64 length, quint64 gene
     if (generation != sourceGeneration) {
         sourceGeneration = generation;
         start = stop = 0;
+        pieces.clear();
     }
+    if (readGathered(position, data, length))
+        return true;
     if (position >= start && position + length <= stop) {
         std::memcpy(data, buffer.get() + (position - start), std::size_t(length));
         return true;
@@ -64,4 +67,62 @@ bool SourceWindow::read(qint64 position, char *data, qint64 length, quint64 gene
     stop = position + got;
     std::memcpy(data, buffer.get(), std::size_t(length));
     return true;
+}
+
+bool SourceWindow::readGathered(qint64 position, char *data, qint64 length) const
+{
+    if (pieces.empty())
+        return false;
+    const auto after
+        = std::upper_bound(pieces.begin(), pieces.end(), position,
+                           [](qint64 at, const Piece &piece) { return at < piece.start; });
+    if (after == pieces.begin())
+        return false;
+    const Piece &piece = *(after - 1);
+    if (position + length > piece.stop)
+        return false;
+    std::memcpy(data, gathered.data() + piece.offset + (position - piece.start),
+                std::size_t(length));
+    return true;
+}
+
+void SourceWindow::gather(std::vector<Range> ranges, quint64 generation, qint64 end,
+                          const Fill &fill)
+{
+    sourceGeneration = generation;
+    start = stop = 0;
+    pieces.clear();
+    std::sort(ranges.begin(), ranges.end(),
+              [](const Range &a, const Range &b) { return a.start < b.start; });
+    qint64 total = 0;
+    for (const Range &range : ranges) {
+        const qint64 from = std::max<qint64>(range.start, 0);
+        const qint64 to = std::min(range.end, end);
+        if (to <= from)
+            continue;
+        if (!pieces.empty() && from <= pieces.back().stop + joinGap) {
+            Piece &last = pieces.back();
+            if (to > last.stop) {
+                if (total + (to - last.stop) > gatherBytes)
+                    break;
+                total += to - last.stop;
+                last.stop = to;
+            }
+            continue;
+        }
+        if (total + (to - from) > gatherBytes)
+            break;
+        pieces.push_back({ from, to, total });
+        total += to - from;
+    }
+    if (pieces.empty())
+        return;
+    gathered.resize(std::size_t(total));
+    for (const Piece &piece : pieces) {
+        const qint64 length = piece.stop - piece.start;
+        if (fill(piece.start, gathered.data() + piece.offset, length) != length) {
+            pieces.clear();
+            return;
+        }
+    }
 }

@@ -107,6 +107,11 @@ public:
     // cannot be read or no longer is the file that was loaded.
     CharVec readSourceBytes(qint64 start, qint64 end) const;
     bool writeSwitchFile(const FileBuffer &bytes);
+    // Reads the source bytes of the rows first .. end - 1, leaving out those in leftOut (sorted
+    // ascending), into the SourceWindow active for this storage on this thread, if there is one:
+    // a block of a save reads them with a few large reads in file order, not one read at each
+    // jump between rows.
+    void readAheadRows(int first, int end, const std::vector<int> &leftOut) const;
 
     // True after a save whose reload failed: the table is gone, reads are empty and saving is
     // refused, until the next successful load.
