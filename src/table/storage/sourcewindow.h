@@ -33,6 +33,10 @@ public:
     // itself.
     bool read(qint64 position, char *data, qint64 length, quint64 generation, qint64 end,
               const Fill &fill);
+    // The same bytes in place: where they lie in the window, valid until the next read or
+    // span of this window; null where read would answer false.
+    const char *span(qint64 position, qint64 length, quint64 generation, qint64 end,
+                     const Fill &fill);
 
     // Bytes [start, end) of the source.
     struct Range
@@ -52,12 +56,13 @@ public:
 private:
     static constexpr qint64 smallestRead = 4096;
     static constexpr qint64 largestRead = 1048576;
-    // Ranges this close are read as one: a read of a few pages more costs less than a second
-    // read.
-    static constexpr qint64 joinGap = 16384;
+    // Ranges this close are read as one: a page more costs about what a second read does.
+    // Further apart, joining reads what no one asked for: the rows of a block of a sorted save
+    // lie a few KiB apart all over the file, and joined they read most of it for every block.
+    static constexpr qint64 joinGap = 4096;
 
-    // Copies from the gathered pieces; false when they do not hold the whole range.
-    bool readGathered(qint64 position, char *data, qint64 length) const;
+    // Where the gathered pieces hold the whole range, or null.
+    const char *gatheredSpan(qint64 position, qint64 length);
 
     struct Piece
     {
@@ -74,8 +79,10 @@ private:
     qint64 stop = 0;
     // The next read's size: it doubles while the reads go forward past the window and falls
     // back after a jump, so that a walk in row order after a sort reads little it does not use.
-    qint64 span = smallestRead;
+    qint64 nextRead = smallestRead;
     quint64 sourceGeneration = 0;
     std::vector<Piece> pieces;
+    // The piece the last gathered read came from: the cells of a row follow each other there.
+    std::size_t lastPiece = 0;
     FileBuffer gathered;
 };

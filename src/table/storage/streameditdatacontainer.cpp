@@ -273,6 +273,35 @@ CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
     return readSourceBytes(start, end);
 }
 
+EditableDataContainer::CellSpan StreamEditDataContainer::loadedCellSpan(int rawRow, int rawCol,
+                                                                        SourceWindow *window,
+                                                                        const char *&data,
+                                                                        qint64 &size) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return CellSpan::Missing;
+    if (end == start) {
+        data = nullptr;
+        size = 0;
+        return CellSpan::Bytes;
+    }
+    if (!window)
+        return CellSpan::Elsewhere;
+    // A read the window cannot serve goes the usual way, which counts a failed one.
+    bool failure = false;
+    const char *bytes = window->span(start, end - start, sourceGeneration.load(), fileSize,
+                                     [this, &failure](qint64 position, char *out, qint64 length) {
+                                         return readSourceLocked(position, out, length, failure);
+                                     });
+    if (!bytes)
+        return CellSpan::Elsewhere;
+    data = bytes;
+    size = end - start;
+    return CellSpan::Bytes;
+}
+
 bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 {
     ReadHold guard(*this);

@@ -97,6 +97,8 @@ public:
     void reset() override;
     bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const override;
     CharVec rawCellBytes(int rawRow, int rawCol) const override;
+    CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
+                            qint64 &size) const override;
     bool adoptFileBytes(const EditableDataContainer &other) override;
 
     // Opens path as the source and records its size and modification time.

@@ -111,10 +111,10 @@ void TestSourceWindow::gathersRangesInFileOrder_data()
 {
     QTest::addColumn<qint64>("gap");
     QTest::addColumn<int>("expectedFills");
-    // 200 ranges of 100 bytes; the window joins ranges closer than 16 KiB into one read.
+    // 200 ranges of 100 bytes; the window joins ranges up to a page apart into one read.
     QTest::newRow("rows side by side: one read") << qint64(0) << 1;
-    QTest::newRow("rows a few pages apart: one read") << qint64(8000) << 1;
-    QTest::newRow("rows far apart: a read each") << qint64(20000) << 200;
+    QTest::newRow("rows under a page apart: one read") << qint64(3000) << 1;
+    QTest::newRow("rows a few pages apart: a read each") << qint64(9000) << 200;
 }
 
 void TestSourceWindow::gathersRangesInFileOrder()
