@@ -16,6 +16,7 @@
 #include <thread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <unistd.h>
 #endif
 
@@ -533,6 +534,19 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
     }
     failure = true;
     qint64 got = 0;
+#ifdef Q_OS_UNIX
+    // One read at a position, where a seek and a read took the lock for two calls: after a
+    // sort every row of a walk is a read of its own, on every thread at once.
+    const int handle = sourceFile.handle();
+    while (handle >= 0 && got < n) {
+        const ssize_t r = ::pread(handle, out + got, size_t(n - got), off_t(start + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += r;
+    }
+#else
     if (sourceFile.seek(start)) {
         while (got < n) {
             const qint64 r = sourceFile.read(out + got, n - got);
@@ -541,6 +555,7 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
             got += r;
         }
     }
+#endif
     return got;
 }
 
