@@ -4,7 +4,8 @@
 // of the in-memory storage are timed on edited and unedited cells. The last line is read by
 // scripts:
 //   save: <MiB/s> MiB/s, reads <edited>/s edited, <unedited>/s unedited
-// Usage: zbrx_bench_storage_save [--rows N] [--keep DIR]
+// Usage: zbrx_bench_storage_save [--rows N] [--keep DIR] [--mode edit|stream]
+// (--mode times the saves of that storage only)
 
 #include "benchsupport.h"
 #include "core/threadpool.h"
@@ -129,9 +130,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qint64 rows = 1000000;
     QString keep;
+    QString only;
     if (!BenchSupport::Options("zbrx_bench_storage_save")
              .number("--rows", rows, 1, 100000000)
              .text("--keep", keep, "DIR")
+             .text("--mode", only, "edit|stream")
              .read(QCoreApplication::arguments().mid(1)))
         return 2;
 
@@ -145,6 +148,8 @@ int main(int argc, char *argv[])
     }
 
     for (const char *mode : { "edit", "stream" }) {
+        if (!only.isEmpty() && only != QLatin1String(mode))
+            continue;
         const bool stream = std::strcmp(mode, "stream") == 0;
         std::unique_ptr<EditableDataContainer> storage = stream
             ? std::make_unique<StreamEditDataContainer>()
@@ -157,6 +162,8 @@ int main(int argc, char *argv[])
             return 1;
     }
 
+    if (!only.isEmpty())
+        return 0;
     EditableDataContainer container;
     double loadSeconds = 0;
     if (!loadTimed(container, source, rows, loadSeconds))

@@ -15,11 +15,14 @@ constexpr qint64 progressIntervalMs = 100;
 
 } // namespace
 
-RecoveryDevice::RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress)
+RecoveryDevice::RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress,
+                               Digest kind)
     : inner(inner)
     , progress(std::move(progress))
     , writing(writing)
 {
+    if (kind == Digest::Source)
+        sourceHash = std::make_unique<BlockDigest>();
     progressTimer.start();
     open((writing ? WriteOnly : ReadOnly) | Unbuffered);
 }
@@ -45,13 +48,21 @@ bool RecoveryDevice::reportProgress()
     return goOn;
 }
 
+void RecoveryDevice::addToDigest(const char *data, qint64 length)
+{
+    if (sourceHash)
+        sourceHash->addData(data, length);
+    else
+        hash.addData(QByteArrayView(data, length));
+}
+
 qint64 RecoveryDevice::readData(char *data, qint64 maxSize)
 {
     if (!inner || !reportProgress())
         return -1;
     const qint64 got = inner->read(data, maxSize);
     if (got > 0)
-        hash.addData(QByteArrayView(data, got));
+        addToDigest(data, got);
     return got;
 }
 
@@ -61,7 +72,7 @@ qint64 RecoveryDevice::writeData(const char *data, qint64 size)
         return -1;
     const qint64 written = inner->write(data, size);
     if (written > 0)
-        hash.addData(QByteArrayView(data, written));
+        addToDigest(data, written);
     return written;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/blockdigest.h"
 #include "core/recoveryfiles.h"
 
 #include <QByteArray>
@@ -11,23 +12,29 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <memory>
 
 // Sits between a recovery archive's stream and the real file: every byte that passes in either
-// direction feeds one SHA-256 hash, and each transfer first gives the progress callback (at most
+// direction feeds one digest, and each transfer first gives the progress callback (at most
 // every 100 ms) its chance to cancel. It is unbuffered, so nothing is read ahead (and hashed)
 // before the stream asks for it, and the real device's position always marks what the stream
 // has consumed, which the archive's bounds checks rely on.
 class RecoveryDevice : public QIODevice
 {
 public:
-    RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress = {});
+    // What digest() answers: SHA-256 for an archive's own trailer, or the BlockDigest every
+    // source file is checked against, for a data file a snapshot writes beside it.
+    enum class Digest { Archive, Source };
+
+    RecoveryDevice(QIODevice *inner, bool writing, RecoveryProgressCallback progress = {},
+                   Digest kind = Digest::Archive);
     ~RecoveryDevice() override;
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 
     QIODevice *innerDevice() const { return inner; }
-    QByteArray digest() const { return hash.result(); }
+    QByteArray digest() const { return sourceHash ? sourceHash->result() : hash.result(); }
     bool isWriting() const { return writing; }
 
     // Set when the progress callback refused to go on; tests and older callers may set it too.
@@ -41,8 +48,11 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    void addToDigest(const char *data, qint64 length);
+
     QIODevice *inner;
     QCryptographicHash hash { QCryptographicHash::Sha256 };
+    std::unique_ptr<BlockDigest> sourceHash;
     RecoveryProgressCallback progress;
     QElapsedTimer progressTimer;
     bool writing;

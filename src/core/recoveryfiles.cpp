@@ -1,6 +1,6 @@
 #include "core/recoveryfiles.h"
 
-#include "core/filedigest.h"
+#include "core/blockdigest.h"
 #include "core/recoveryerror.h"
 
 #include <QCoreApplication>
@@ -65,8 +65,8 @@ QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallbac
 {
     QByteArray digest;
     QString error;
-    if (!fileSha256Digest(path, digest, &error,
-                          [&progress](int percent) { reportProgress(progress, percent); }))
+    if (!BlockDigest::ofFile(path, digest, &error,
+                             [&progress](int percent) { reportProgress(progress, percent); }))
         throw RecoveryError(recoveryFileError(path, error));
     return digest;
 }

@@ -124,7 +124,7 @@ bool RecoveryManager::snapshotNow(QString *error, bool *cancelled)
             writeRecoveryFileLocked(
                 newStandalone,
                 [&](QIODevice &device) {
-                    RecoveryDevice hashing(&device, true, progress);
+                    RecoveryDevice hashing(&device, true, progress, RecoveryDevice::Digest::Source);
                     storage->writeCsv(hashing, false, progress, true);
                     header.insert(QLatin1String("standalone_hash"),
                                   QString::fromLatin1(hashing.digest().toHex()));

@@ -2,7 +2,9 @@
 #include "core/recoveryerror.h"
 #include "core/recoveryfiles.h"
 
+#include "core/blockdigest.h"
 #include <QBuffer>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -537,9 +539,10 @@ void TestRecoveryArchive::fileDigest()
         progress.append(percent);
         return true;
     });
-    QCOMPARE(digest.toHex(), sha256(bytes).toHex());
+    const QByteArray expected = BlockDigest::ofBytes(bytes.constData(), bytes.size());
+    QCOMPARE(digest.toHex(), expected.toHex());
     QCOMPARE(progress, expectedProgress);
-    QCOMPARE(recoveryFileDigest(path).toHex(), sha256(bytes).toHex());
+    QCOMPARE(recoveryFileDigest(path).toHex(), expected.toHex());
 }
 
 void TestRecoveryArchive::fileDigestCancel()

@@ -10,7 +10,8 @@
 #include "table/view/tableview.h"
 #include "ui/msgbox.h"
 
-#include <QCryptographicHash>
+#include "core/blockdigest.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -171,7 +172,8 @@ public:
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             return {};
-        return QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256).toHex();
+        const QByteArray bytes = in.readAll();
+        return BlockDigest::ofBytes(bytes.constData(), bytes.size()).toHex();
     }
 
     static QByteArray bytesOf(const QString &file)

@@ -6,6 +6,7 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/indexselection.h"
 #include "table/storage/savelineblocks.h"
+#include "table/storage/savereadahead.h"
 #include "table/storage/sourcewindow.h"
 #include "table/storage/storagereadhold.h"
 
@@ -723,6 +724,10 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             const StorageReadHold hold(this);
             const SourceWindow window(this);
             build();
+        },
+        [this, transposed, &leftOut](int first, int end) {
+            if (!transposed)
+                SaveReadAhead::rows(this, first, end, leftOut);
         });
     if (cancelled())
         return false;

@@ -4,6 +4,7 @@
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/csvwriter.h"
 #include "table/storage/savelineblocks.h"
+#include "table/storage/savereadahead.h"
 #include "table/storage/sourcewindow.h"
 #include "table/storage/storagereadhold.h"
 
@@ -131,5 +132,9 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
             const StorageReadHold hold(this);
             const SourceWindow window(this);
             build();
+        },
+        [this, transposed](int first, int end) {
+            if (!transposed)
+                SaveReadAhead::rows(this, first, end, {});
         });
 }

@@ -2,6 +2,7 @@
 
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/sourcewindow.h"
+#include "table/storage/streameditdatacontainer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,10 +21,12 @@ CellSpanReader::CellSpanReader(const AbstractDataContainer *store)
     : store(store)
     , hold(store)
 {
-    // A derived storage (Stream Edit) reads its loaded cells from its file, not from buffer.
-    if (store && typeid(*store) == typeid(EditableDataContainer))
+    // Stream Edit keeps its table as the in-memory storage does and reads only its loaded cells
+    // from its file, in place in the window; a storage derived otherwise is read cell by cell.
+    const bool inMemory = store && typeid(*store) == typeid(EditableDataContainer);
+    if (inMemory || (store && typeid(*store) == typeid(StreamEditDataContainer)))
         memory = static_cast<const EditableDataContainer *>(store);
-    else if (store)
+    if (store && !inMemory)
         window = std::make_unique<SourceWindow>(store);
 }
 
@@ -133,13 +136,30 @@ std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
         if (entry < m.overlayValues.size())
             return viewOf(m.overlayValues[entry]);
     }
-    qint64 start = 0;
-    qint64 end = 0;
-    // The reader serves the in-memory storage itself only, so its own range lookup answers.
-    if (!m.EditableDataContainer::cellByteRange(rawRow, rawCol, start, end))
-        return {};
-    const char *d = m.buffer.data() + start;
-    const std::size_t n = std::size_t(end - start);
+    const char *d = nullptr;
+    qint64 size = 0;
+    if (!window) {
+        // The in-memory storage itself: its own range lookup answers.
+        qint64 start = 0;
+        qint64 end = 0;
+        if (!m.EditableDataContainer::cellByteRange(rawRow, rawCol, start, end))
+            return {};
+        d = m.buffer.data() + start;
+        size = end - start;
+    } else {
+        switch (m.loadedCellSpan(rawRow, rawCol, window.get(), d, size)) {
+        case EditableDataContainer::CellSpan::Missing:
+            return {};
+        case EditableDataContainer::CellSpan::Elsewhere:
+            scratch = EditableDataContainer::unquoteCell(
+                m.rawCellBytes(rawRow, rawCol), m.loadParsingStandard, m.codeUnitSize,
+                m.encodedQuote, m.encodedDoubledQuote, m.encoding);
+            return viewOf(scratch);
+        case EditableDataContainer::CellSpan::Bytes:
+            break;
+        }
+    }
+    const std::size_t n = std::size_t(size);
     if (n == 0 || m.loadParsingStandard == DELIMITER)
         return std::string_view(d, n);
     // Only a field that opens and closes with a quote changes when it is unquoted.

@@ -20,7 +20,9 @@ class SourceWindow;
 // the table does not change, since it keeps where its last read found the edited cells. A
 // storage that reads its cells from its file (Stream Edit, Read-Only) reads it, while the
 // reader lives, through a window read ahead on the reader's thread; a Stream Edit storage's
-// read lock is held meanwhile, so the thread must not save or rename it.
+// read lock is held meanwhile, so the thread must not save or rename it. A Stream Edit cell's
+// view lies in that window, so it also lives only until this thread's next read of the
+// storage.
 class CellSpanReader
 {
 public:
@@ -35,9 +37,10 @@ public:
     // The same for a row whose rawRowIndex the caller has already read.
     std::string_view cellAtRawRow(int row, int rawRow, int col);
 
-    // Walks over every storage row, whichever rows show them, read the buffer front to back
-    // where a walk in row order jumps about it after a sort. The count of storage rows for a
-    // storage that keeps them in memory, else -1.
+    // Walks over every storage row, whichever rows show them, read the buffer or file front to
+    // back where a walk in row order jumps about it after a sort. The count of storage rows for
+    // a storage that keeps its table's structure as the in-memory one does (Edit, Stream Edit),
+    // else -1.
     int storageRowCount() const;
     // The storage row of the row at position row, or -1 when the row is outside the table
     // or storageRowCount() is -1.
@@ -57,7 +60,8 @@ private:
     std::string_view loadedCell(int rawRow, int rawCol);
 
     const AbstractDataContainer *store;
-    // Set only for the in-memory storage itself, whose cells all live in memory.
+    // Set for the in-memory storage itself, whose cells all live in memory, and for Stream
+    // Edit, which keeps all but its loaded cells there and reads those through window.
     const EditableDataContainer *memory = nullptr;
     CharVec scratch;
     CellOverlay::Cursor overlayCursor;

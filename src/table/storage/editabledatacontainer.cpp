@@ -139,6 +139,22 @@ CharVec EditableDataContainer::rawCellBytes(int rawRow, int rawCol) const
     return CharVec(buffer.begin() + start, buffer.begin() + end);
 }
 
+EditableDataContainer::CellSpan EditableDataContainer::loadedCellSpan(int rawRow, int rawCol,
+                                                                      SourceWindow *,
+                                                                      const char *&data,
+                                                                      qint64 &size) const
+{
+    if (buffer.empty())
+        return CellSpan::Elsewhere;
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return CellSpan::Missing;
+    data = buffer.data() + start;
+    size = end - start;
+    return CellSpan::Bytes;
+}
+
 QJsonObject EditableDataContainer::currentLoadParameters() const
 {
     QJsonObject parameters;

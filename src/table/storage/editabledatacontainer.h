@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sha256.h"
+#include "core/blockdigest.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
@@ -21,6 +21,7 @@ struct SpecialBytes;
 }
 
 class QIODevice;
+class SourceWindow;
 class RecoveryArchive;
 
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
@@ -71,6 +72,15 @@ public:
     // a cell outside the loaded area or missing from its row.
     virtual bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const;
     virtual CharVec rawCellBytes(int rawRow, int rawCol) const;
+    // Where the stored bytes of a loaded cell (still quoted as in the file) can be read in
+    // place, for loops over many cells: Bytes with data and size set; Missing where
+    // cellByteRange answers false; Elsewhere when they cannot be had in place, and the caller
+    // reads them as rawCellBytes does. A storage that reads its cells from its file serves them
+    // from window (the SourceWindow active for it on this thread, or null), valid until the
+    // window's next read.
+    enum class CellSpan { Bytes, Missing, Elsewhere };
+    virtual CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
+                                    qint64 &size) const;
     virtual bool adoptFileBytes(const EditableDataContainer &other);
     // Gives the table's memory back before anything else; cannot fail.
     virtual void reset();
@@ -323,7 +333,7 @@ public:
     QString recoverySourcePath;
     QString recoveryBaselinePath;
     QJsonObject loadParameters;
-    Sha256 runningHash;
+    BlockDigest runningHash;
     quint64 bytesHashed = 0;
 
 public Q_SLOTS:

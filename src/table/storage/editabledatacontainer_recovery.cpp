@@ -7,7 +7,6 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
@@ -509,7 +508,7 @@ bool EditableDataContainer::preserveRecoveryBaseline(const std::function<bool(in
     };
     QByteArray digest;
     const auto writer = [&](QIODevice &device) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        BlockDigest hash;
         qint64 written = 0;
         const auto put = [&](const char *data, qint64 size) {
             if (device.write(data, size) != size)
@@ -560,16 +559,7 @@ QByteArray EditableDataContainer::sourceDigest(const std::function<bool(int)> &p
         sourceDigestValue = recoveryFileDigest(sourceFilePath(), progress);
         return sourceDigestValue;
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const qint64 size = qint64(buffer.size());
-    for (qint64 done = 0; done < size;) {
-        const qint64 piece = std::min(size - done, pieceSize);
-        hash.addData(QByteArrayView(buffer.data() + done, piece));
-        done += piece;
-        report(progress, int(done * 100 / size));
-    }
-    if (size == 0)
-        report(progress, 100);
-    sourceDigestValue = hash.result();
+    sourceDigestValue = BlockDigest::ofBytes(buffer.data(), qint64(buffer.size()),
+                                             [&](int percent) { report(progress, percent); });
     return sourceDigestValue;
 }

@@ -5,6 +5,7 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/sourcewindow.h"
 
 #include <QtDebug>
 
@@ -16,26 +17,25 @@ namespace {
 using IndexSelection::forEachChosen;
 
 // One cell as cellBytes reads it, passed to the writer. An unedited loaded cell that cannot be
-// a quoted field is handed over straight from the buffer: its unquoting would change nothing,
+// a quoted field is handed over straight from where its bytes lie (the loaded buffer, or the
+// read-ahead window of a storage that reads its file): its unquoting would change nothing,
 // and a save then copies no cell it does not have to. Everything else goes through cellBytes.
 // rawRow and rawCol are the mapped indexes of a cell inside the table, or -1.
 void appendCell(const EditableDataContainer &container, CharVec &line, int row, int col, int rawRow,
-                int rawCol, const CsvWriter::SpecialBytes &chars)
+                int rawCol, const CsvWriter::SpecialBytes &chars, SourceWindow *window)
 {
     const int standard = container.parsingStandard;
     const int unitSize = container.codeUnitSize;
-    if (!container.buffer.empty()) {
-        if (rawRow >= 0 && rawCol >= 0 && rawRow < container.loadedRowCount
-            && rawCol < container.loadedColCount
-            && container.overlay.lookup(rawRow, rawCol) == CellOverlay::noEntry) {
-            qint64 start = 0;
-            qint64 end = 0;
-            if (!container.cellByteRange(rawRow, rawCol, start, end)) {
-                CsvWriter::appendCsvCell(line, nullptr, 0, standard, chars, unitSize);
-                return;
-            }
-            const char *data = container.buffer.data() + start;
-            const qint64 size = end - start;
+    if (rawRow >= 0 && rawCol >= 0 && rawRow < container.loadedRowCount
+        && rawCol < container.loadedColCount
+        && container.overlay.lookup(rawRow, rawCol) == CellOverlay::noEntry) {
+        const char *data = nullptr;
+        qint64 size = 0;
+        switch (container.loadedCellSpan(rawRow, rawCol, window, data, size)) {
+        case EditableDataContainer::CellSpan::Missing:
+            CsvWriter::appendCsvCell(line, nullptr, 0, standard, chars, unitSize);
+            return;
+        case EditableDataContainer::CellSpan::Bytes: {
             const CharVec &quote = container.encodedQuote;
             const bool mayBeQuoted = container.loadParsingStandard != DELIMITER
                 && size >= qint64(quote.size()) && !quote.empty()
@@ -44,6 +44,10 @@ void appendCell(const EditableDataContainer &container, CharVec &line, int row, 
                 CsvWriter::appendCsvCell(line, data, size, standard, chars, unitSize);
                 return;
             }
+            break;
+        }
+        case EditableDataContainer::CellSpan::Elsewhere:
+            break;
         }
     }
     CsvWriter::appendCsvCell(line, container.cellBytes(row, col), standard, chars, unitSize);
@@ -61,15 +65,20 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
                                          const std::vector<int> &cols,
                                          const CsvWriter::SpecialBytes &chars) const
 {
+    // Every caller holds what a storage's reads hold (Stream Edit's read lock), so the reads
+    // below go straight to the table without taking it again for each cell.
     out.clear();
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= EditableDataContainer::rowCount())
         return;
-    const int limit = saveWithTrailingDelimiters ? colCount() : rowLength(row);
-    const int tableCols = colCount();
-    const int rawRow = rawRowIndex(row);
+    const int tableCols = EditableDataContainer::colCount();
+    const int limit
+        = saveWithTrailingDelimiters ? tableCols : EditableDataContainer::rowLength(row);
+    const int rawRow = EditableDataContainer::rawRowIndex(row);
+    SourceWindow *window = SourceWindow::activeFor(this);
     forEachChosen(0, limit, mode, cols, [&](int col) {
-        const int rawCol = col >= 0 && col < tableCols ? rawColIndex(col) : -1;
-        appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        const int rawCol
+            = col >= 0 && col < tableCols ? EditableDataContainer::rawColIndex(col) : -1;
+        appendCell(*this, out, row, col, rawRow, rawCol, chars, window);
         return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
@@ -91,14 +100,17 @@ void EditableDataContainer::appendColCsv(CharVec &out, int col, int mode,
                                          const std::vector<int> &rows,
                                          const CsvWriter::SpecialBytes &chars) const
 {
+    // As for a row: the caller holds the storage's read lock.
     out.clear();
-    if (col < 0 || col >= colCount())
+    if (col < 0 || col >= EditableDataContainer::colCount())
         return;
-    const int tableRows = rowCount();
-    const int rawCol = rawColIndex(col);
+    const int tableRows = EditableDataContainer::rowCount();
+    const int rawCol = EditableDataContainer::rawColIndex(col);
+    SourceWindow *window = SourceWindow::activeFor(this);
     forEachChosen(0, tableRows, mode, rows, [&](int row) {
-        const int rawRow = row >= 0 && row < tableRows ? rawRowIndex(row) : -1;
-        appendCell(*this, out, row, col, rawRow, rawCol, chars);
+        const int rawRow
+            = row >= 0 && row < tableRows ? EditableDataContainer::rawRowIndex(row) : -1;
+        appendCell(*this, out, row, col, rawRow, rawCol, chars, window);
         return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);

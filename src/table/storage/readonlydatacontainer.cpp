@@ -1033,6 +1033,22 @@ CharVec ReadOnlyDataContainer::cellBytes(int row, int col, bool raw) const
     return presentCell(std::move(stored));
 }
 
+void ReadOnlyDataContainer::readCellBytes(int row, int col, CharVec &out, bool raw) const
+{
+    int fileRow = 0;
+    int fileCol = 0;
+    if (!fileRowOf(row, raw, fileRow) || !fileColOf(col, raw, fileCol)) {
+        out.clear();
+        return;
+    }
+    if (indexUnit > 1) {
+        out = cellBytesMultiByte(fileRow, fileCol);
+        return;
+    }
+    readOne(fileRow, fileCol, out);
+    out = presentCell(std::move(out));
+}
+
 CharVec ReadOnlyDataContainer::cellBytesMultiByte(int fileRow, int fileCol) const
 {
     CharVec stored;

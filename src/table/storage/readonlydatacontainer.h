@@ -40,6 +40,9 @@ public:
     ~ReadOnlyDataContainer() override;
 
     CharVec cellBytes(int row, int col, bool raw = false) const override;
+    // cellBytes into out, whose memory serves again for the next cell: a walk over a column
+    // allocates nothing per cell.
+    void readCellBytes(int row, int col, CharVec &out, bool raw = false) const override;
     bool isCellNonEmpty(int row, int col, bool raw = false) const override;
     int rowCount() const override;
     int colCount() const override;

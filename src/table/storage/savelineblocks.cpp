@@ -42,7 +42,8 @@ void buildBlock(SaveLineBlocks::Block &block, int first, int end, const std::vec
 } // namespace
 
 bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
-                         const BlockSink &sink, const BlockScope &scope)
+                         const BlockSink &sink, const BlockScope &scope,
+                         const BlockPrepare &prepare)
 {
     const int threads = std::max(ThreadPool::threadCount(), 1);
     // Two rounds of blocks: while the pool builds one, this thread writes the other, so the
@@ -83,6 +84,8 @@ bool SaveLineBlocks::run(int count, const std::vector<int> &leftOut, const LineB
             blockCount,
             [&](int b) {
                 auto work = [&] {
+                    if (prepare)
+                        prepare(bounds(b), bounds(b + 1));
                     buildBlock(blocks[std::size_t(b)], bounds(b), bounds(b + 1), leftOut, build,
                                lines[std::size_t(b)]);
                 };

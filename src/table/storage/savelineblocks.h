@@ -32,9 +32,13 @@ public:
     // Runs the building of one block on the thread that builds it, inside whatever that
     // thread holds for the whole block (a read lock, a window over the source file).
     using BlockScope = std::function<void(const std::function<void()> &build)>;
+    // Runs inside the scope before a block's lines [first, end) are built, on the thread that
+    // builds them (to read ahead what they will read).
+    using BlockPrepare = std::function<void(int first, int end)>;
 
     // Every index of [0, count) that is not in leftOut (sorted ascending), in order. False when
     // the sink stopped or a line could not be read (after the sink took the lines before it).
     static bool run(int count, const std::vector<int> &leftOut, const LineBuilder &build,
-                    const BlockSink &sink, const BlockScope &scope = {});
+                    const BlockSink &sink, const BlockScope &scope = {},
+                    const BlockPrepare &prepare = {});
 };

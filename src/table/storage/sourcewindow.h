@@ -1,9 +1,12 @@
 #pragma once
 
+#include "table/storage/filebuffer.h"
+
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Reads of a storage's source file served from one window read ahead of them, while a walk
 // over a whole column or table reads the file front to back in small pieces: one read of up
@@ -30,10 +33,43 @@ public:
     // itself.
     bool read(qint64 position, char *data, qint64 length, quint64 generation, qint64 end,
               const Fill &fill);
+    // The same bytes in place: where they lie in the window, valid until the next read or
+    // span of this window; null where read would answer false.
+    const char *span(qint64 position, qint64 length, quint64 generation, qint64 end,
+                     const Fill &fill);
+
+    // Bytes [start, end) of the source.
+    struct Range
+    {
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+    // Reads the ranges (in any order) ahead of the reads that will want them, in file order and
+    // with ranges lying close together joined into one read, so that a walk over rows in an
+    // order of its own (a save after a sort) reads each row with part of one large read where
+    // the window would read a few KiB at every jump. Up to gatherBytes are kept; ranges past
+    // them are read as before. A fill that fails leaves nothing gathered.
+    void gather(std::vector<Range> ranges, quint64 generation, qint64 end, const Fill &fill);
+
+    static constexpr qint64 gatherBytes = 67108864;
 
 private:
     static constexpr qint64 smallestRead = 4096;
     static constexpr qint64 largestRead = 1048576;
+    // Ranges this close are read as one: a page more costs about what a second read does.
+    // Further apart, joining reads what no one asked for: the rows of a block of a sorted save
+    // lie a few KiB apart all over the file, and joined they read most of it for every block.
+    static constexpr qint64 joinGap = 4096;
+
+    // Where the gathered pieces hold the whole range, or null.
+    const char *gatheredSpan(qint64 position, qint64 length);
+
+    struct Piece
+    {
+        qint64 start = 0;
+        qint64 stop = 0;
+        qint64 offset = 0; // in gathered
+    };
 
     const void *source;
     SourceWindow *previous;
@@ -43,6 +79,10 @@ private:
     qint64 stop = 0;
     // The next read's size: it doubles while the reads go forward past the window and falls
     // back after a jump, so that a walk in row order after a sort reads little it does not use.
-    qint64 span = smallestRead;
+    qint64 nextRead = smallestRead;
     quint64 sourceGeneration = 0;
+    std::vector<Piece> pieces;
+    // The piece the last gathered read came from: the cells of a row follow each other there.
+    std::size_t lastPiece = 0;
+    FileBuffer gathered;
 };

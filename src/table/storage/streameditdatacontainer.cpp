@@ -2,10 +2,8 @@
 
 #include "table/storage/csvloadrun.h"
 #include "table/storage/csvparallelscan.h"
-#include "table/storage/orderedpiecehash.h"
 #include "table/storage/sourcewindow.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,6 +14,11 @@
 #include <atomic>
 #include <climits>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -271,6 +274,35 @@ CharVec StreamEditDataContainer::rawCellBytes(int rawRow, int rawCol) const
     return readSourceBytes(start, end);
 }
 
+EditableDataContainer::CellSpan StreamEditDataContainer::loadedCellSpan(int rawRow, int rawCol,
+                                                                        SourceWindow *window,
+                                                                        const char *&data,
+                                                                        qint64 &size) const
+{
+    qint64 start = 0;
+    qint64 end = 0;
+    if (!cellByteRange(rawRow, rawCol, start, end))
+        return CellSpan::Missing;
+    if (end == start) {
+        data = nullptr;
+        size = 0;
+        return CellSpan::Bytes;
+    }
+    if (!window)
+        return CellSpan::Elsewhere;
+    // A read the window cannot serve goes the usual way, which counts a failed one.
+    bool failure = false;
+    const char *bytes = window->span(start, end - start, sourceGeneration.load(), fileSize,
+                                     [this, &failure](qint64 position, char *out, qint64 length) {
+                                         return readSourceLocked(position, out, length, failure);
+                                     });
+    if (!bytes)
+        return CellSpan::Elsewhere;
+    data = bytes;
+    size = end - start;
+    return CellSpan::Bytes;
+}
+
 bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
 {
     ReadHold guard(*this);
@@ -295,9 +327,7 @@ bool StreamEditDataContainer::fileBytes(FileBuffer &out) const
     if (got != fileSize)
         return false;
     return loadedDigest.isEmpty()
-        || QCryptographicHash::hash(QByteArrayView(out.data(), qsizetype(out.size())),
-                                    QCryptographicHash::Sha256)
-        == loadedDigest;
+        || BlockDigest::ofBytes(out.data(), qint64(out.size())) == loadedDigest;
 }
 
 // ---- The source ----
@@ -420,6 +450,75 @@ qint64 StreamEditDataContainer::readSourceInto(qint64 start, char *out, qint64 n
     return got;
 }
 
+void StreamEditDataContainer::readAheadRows(int first, int end,
+                                            const std::vector<int> &leftOut) const
+{
+#ifdef Q_OS_UNIX
+    SourceWindow *window = SourceWindow::activeFor(this);
+    if (!window || first >= end || !hasSource.load())
+        return;
+    ReadHold guard(*this);
+    std::vector<SourceWindow::Range> ranges;
+    ranges.reserve(std::size_t(end - first));
+    auto skip = std::lower_bound(leftOut.begin(), leftOut.end(), first);
+    const int rows = std::min(end, currentRowCount);
+    qint64 wanted = 0;
+    for (int row = std::max(first, 0); row < rows && wanted < SourceWindow::gatherBytes; ++row) {
+        while (skip != leftOut.end() && *skip < row)
+            ++skip;
+        if (skip != leftOut.end() && *skip == row)
+            continue;
+        const int rawRow = rowMapping.mapOrSelf(row);
+        if (rawRow < 0 || rawRow >= loadedRowCount)
+            continue;
+        // A row's cells lie one after the other: from the first that has bytes to the last.
+        SourceWindow::Range range { -1, -1 };
+        qint64 start = 0;
+        qint64 stop = 0;
+        for (int col = 0; col < loadedColCount && range.start < 0; ++col) {
+            if (loadedCellRange(rawRow, col, start, stop))
+                range.start = start;
+        }
+        for (int col = loadedColCount - 1; col >= 0 && range.start >= 0; --col) {
+            if (loadedCellRange(rawRow, col, start, stop)) {
+                range.end = stop;
+                break;
+            }
+        }
+        if (range.start >= 0 && range.end > range.start) {
+            wanted += range.end - range.start;
+            ranges.push_back(range);
+        }
+    }
+    if (ranges.empty())
+        return;
+    // The reads go to a handle of their own, at positions, beside the other threads' reads,
+    // where the source's handle would take sourceLock for each one.
+    int handle = -1;
+    quint64 generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(sourceLock);
+        if (streamSourcePath.isEmpty()
+            || (!sourceFile.isOpen() && (reopenBlocked || !reopenLocked())))
+            return;
+        handle = ::dup(sourceFile.handle());
+        generation = sourceGeneration.load();
+    }
+    if (handle < 0)
+        return;
+    window->gather(std::move(ranges), generation, fileSize,
+                   [handle](qint64 position, char *data, qint64 length) {
+                       return CsvParallelScan::readAt(handle, position, data, length) ? length
+                                                                                      : qint64(-1);
+                   });
+    ::close(handle);
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(end);
+    Q_UNUSED(leftOut);
+#endif
+}
+
 qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64 n,
                                                  bool &failure) const
 {
@@ -435,6 +534,19 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
     }
     failure = true;
     qint64 got = 0;
+#ifdef Q_OS_UNIX
+    // One read at a position, where a seek and a read took the lock for two calls: after a
+    // sort every row of a walk is a read of its own, on every thread at once.
+    const int handle = sourceFile.handle();
+    while (handle >= 0 && got < n) {
+        const ssize_t r = ::pread(handle, out + got, size_t(n - got), off_t(start + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += r;
+    }
+#else
     if (sourceFile.seek(start)) {
         while (got < n) {
             const qint64 r = sourceFile.read(out + got, n - got);
@@ -443,6 +555,7 @@ qint64 StreamEditDataContainer::readSourceLocked(qint64 start, char *out, qint64
             got += r;
         }
     }
+#endif
     return got;
 }
 
@@ -496,8 +609,7 @@ bool StreamEditDataContainer::adoptFileBytes(const EditableDataContainer &other)
         return false;
     // The offsets describe these bytes; a preview's buffer is shorter than its file.
     fileSize = qint64(bytes.size());
-    loadedDigest = QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
-                                            QCryptographicHash::Sha256);
+    loadedDigest = BlockDigest::ofBytes(bytes.data(), qint64(bytes.size()));
     unusable.store(false);
     return true;
 }
@@ -701,14 +813,13 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     if (end < toRead)
         partialLoad = true;
 
-    // The source hash takes every byte in order, on a thread of its own beside the jobs, and
-    // its reads on one more: it is the longest job of the load.
-    std::atomic_bool hashed { false };
+    // The source's digest is taken beside the jobs, its blocks over the same pool, from a
+    // thread of its own that waits for them.
+    QByteArray digest;
     std::atomic_bool stopHashing { false };
     std::thread hasher([&] {
-        hashed.store(OrderedPieceHash::run(
-            toRead, readAt, [this](const char *bytes, qint64 n) { runningHash.addData(bytes, n); },
-            [&] { return cancelled.load() || stopHashing.load(); }));
+        digest = BlockDigest::ofSource(toRead, readAt,
+                                       [&] { return cancelled.load() || stopHashing.load(); });
     });
     struct Join
     {
@@ -764,9 +875,9 @@ bool StreamEditDataContainer::loadBlocksSplit(int unit, qint64 toRead, bool with
     case CsvLoadRun::Outcome::Running:
         break;
     }
-    if (keeps && hashed.load())
-        bytesHashed += quint64(toRead);
     endLoad(parsed.rows, parsed.columns, false, mib);
+    if (keeps && !digest.isEmpty() && toRead == fileSize)
+        sourceDigestValue = digest;
     return true;
 }
 
@@ -804,20 +915,14 @@ bool StreamEditDataContainer::loadedBytesIntact(bool withDigest) const
         return false;
     if (!withDigest || loadedDigest.isEmpty())
         return true;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    constexpr qint64 pieceBytes = 4 * mebibyte;
-    CharVec piece(size_t(std::min(fileSize, pieceBytes)));
-    bool ok = sourceFile.seek(0);
-    for (qint64 done = 0; ok && done < fileSize;) {
-        const qint64 got
-            = sourceFile.read(piece.data(), std::min(fileSize - done, qint64(piece.size())));
-        ok = got > 0;
-        if (ok) {
-            hash.addData(QByteArrayView(piece.data(), qsizetype(got)));
-            done += got;
-        }
-    }
-    return ok && hash.result() == loadedDigest;
+    const int handle = sourceFile.handle();
+    if (handle < 0)
+        return false;
+    return BlockDigest::ofSource(fileSize,
+                                 [handle](qint64 position, char *out, qint64 length) {
+                                     return CsvParallelScan::readAt(handle, position, out, length);
+                                 })
+        == loadedDigest;
 }
 
 bool StreamEditDataContainer::sourceUsableFor(const QString &path, bool withDigest,

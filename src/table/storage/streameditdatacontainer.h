@@ -97,6 +97,8 @@ public:
     void reset() override;
     bool cellByteRange(int rawRow, int rawCol, qint64 &start, qint64 &end) const override;
     CharVec rawCellBytes(int rawRow, int rawCol) const override;
+    CellSpan loadedCellSpan(int rawRow, int rawCol, SourceWindow *window, const char *&data,
+                            qint64 &size) const override;
     bool adoptFileBytes(const EditableDataContainer &other) override;
 
     // Opens path as the source and records its size and modification time.
@@ -107,6 +109,11 @@ public:
     // cannot be read or no longer is the file that was loaded.
     CharVec readSourceBytes(qint64 start, qint64 end) const;
     bool writeSwitchFile(const FileBuffer &bytes);
+    // Reads the source bytes of the rows first .. end - 1, leaving out those in leftOut (sorted
+    // ascending), into the SourceWindow active for this storage on this thread, if there is one:
+    // a block of a save reads them with a few large reads in file order, not one read at each
+    // jump between rows.
+    void readAheadRows(int first, int end, const std::vector<int> &leftOut) const;
 
     // True after a save whose reload failed: the table is gone, reads are empty and saving is
     // refused, until the next successful load.

@@ -24,7 +24,12 @@ private Q_SLOTS:
     void editedCellsAsCellBytes();
     void storageWalkAsCellBytes_data();
     void storageWalkAsCellBytes();
-    void storageWalkOnlyInMemory();
+    void storageWalkNotForReadOnly();
+
+private:
+    void walkStorageRows(ContainerFixture &fixture, EditableDataContainer &storage,
+                         const std::function<void(EditableDataContainer &)> &change,
+                         bool openBatch);
 };
 
 using CellList = QList<QPoint>;
@@ -248,7 +253,21 @@ void TestCellSpanReader::storageWalkAsCellBytes()
 
     ContainerFixture fixture;
     QVERIFY(fixture.isValid());
-    EditableDataContainer storage;
+    // Stream Edit keeps its rows as the in-memory storage does, its loaded cells in its file.
+    for (const bool stream : { false, true }) {
+        std::unique_ptr<EditableDataContainer> kept = stream
+            ? std::make_unique<StreamEditDataContainer>()
+            : std::make_unique<EditableDataContainer>();
+        walkStorageRows(fixture, *kept, change, openBatch);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestCellSpanReader::walkStorageRows(ContainerFixture &fixture, EditableDataContainer &storage,
+                                         const std::function<void(EditableDataContainer &)> &change,
+                                         bool openBatch)
+{
     QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(2100, 6)));
     change(storage);
     const int rows = storage.rowCount();
@@ -291,13 +310,14 @@ void TestCellSpanReader::storageWalkAsCellBytes()
         storage.overlay.endBatch();
 }
 
-// Storages that read their cells from their files have no storage rows to walk.
-void TestCellSpanReader::storageWalkOnlyInMemory()
+// Read-Only keeps no rows of its own to walk.
+void TestCellSpanReader::storageWalkNotForReadOnly()
 {
     ContainerFixture fixture;
     QVERIFY(fixture.isValid());
-    StreamEditDataContainer storage;
-    QVERIFY(fixture.load(storage, ContainerFixture::gridCsv(20, 3)));
+    ReadOnlyDataContainer storage;
+    storage.setFilePath(fixture.writeCsv(ContainerFixture::gridCsv(20, 3)));
+    QVERIFY(storage.loadCSV());
     CellSpanReader reader(&storage);
     QCOMPARE(reader.storageRowCount(), -1);
     QCOMPARE(reader.storageRow(0), -1);

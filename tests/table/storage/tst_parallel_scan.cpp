@@ -6,7 +6,6 @@
 #include "core/utilities_fileparams.h"
 #include "table/storage/csvparallelscan.h"
 #include "table/storage/editabledatacontainer.h"
-#include "table/storage/orderedpiecehash.h"
 #include "table/storage/readonlydatacontainer.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -205,8 +204,6 @@ private Q_SLOTS:
     void fixedCases_data();
     void fixedCases();
     void cancelStopsTheSplitLoad();
-    void orderedHashTakesPiecesInOrder_data();
-    void orderedHashTakesPiecesInOrder();
 
 private:
     Snapshot load(Storage storage, const Setup &setup, const QString &path, int rowLimit,
@@ -433,70 +430,6 @@ void TestParallelScan::cancelStopsTheSplitLoad()
     QVERIFY(!container.loadCSV());
     QVERIFY(parsePercents >= 1);
     QCOMPARE(finished.count(), 0);
-}
-
-// The stream-edit digest's reads run ahead of the hash on a ring of pieces: every byte comes
-// in order however often the ring wraps, and a failed read or a stop ends both threads with
-// exactly the pieces before it taken (a thread left waiting would hang the test).
-void TestParallelScan::orderedHashTakesPiecesInOrder_data()
-{
-    QTest::addColumn<qint64>("length");
-    QTest::addColumn<qint64>("pieceBytes");
-    QTest::addColumn<int>("pieces");
-    QTest::addColumn<qint64>("failingRead"); // the piece whose read fails, -1 none
-    QTest::addColumn<qint64>("stopAfter");   // takes before the taker stops, -1 none
-    QTest::addColumn<qint64>("takenPieces");
-    QTest::newRow("nothing to read") << qint64(0) << qint64(8) << 4 << qint64(-1) << qint64(-1)
-                                     << qint64(0);
-    QTest::newRow("shorter than one piece")
-        << qint64(10) << qint64(64) << 4 << qint64(-1) << qint64(-1) << qint64(1);
-    QTest::newRow("ring wraps, last piece short")
-        << qint64(1000) << qint64(7) << 3 << qint64(-1) << qint64(-1) << qint64(143);
-    QTest::newRow("one piece in flight")
-        << qint64(100) << qint64(10) << 1 << qint64(-1) << qint64(-1) << qint64(10);
-    QTest::newRow("read fails mid-way")
-        << qint64(1000) << qint64(10) << 4 << qint64(37) << qint64(-1) << qint64(37);
-    QTest::newRow("first read fails")
-        << qint64(1000) << qint64(10) << 4 << qint64(0) << qint64(-1) << qint64(0);
-    QTest::newRow("stopped with the ring full")
-        << qint64(1000) << qint64(10) << 2 << qint64(-1) << qint64(5) << qint64(5);
-}
-
-void TestParallelScan::orderedHashTakesPiecesInOrder()
-{
-    QFETCH(qint64, length);
-    QFETCH(qint64, pieceBytes);
-    QFETCH(int, pieces);
-    QFETCH(qint64, failingRead);
-    QFETCH(qint64, stopAfter);
-    QFETCH(qint64, takenPieces);
-    QByteArray source(length, Qt::Uninitialized);
-    for (qint64 i = 0; i < length; ++i)
-        source[i] = char('a' + i % 23);
-    std::atomic<qint64> takes { 0 };
-    QByteArray taken;
-    const bool complete = OrderedPieceHash::run(
-        length,
-        [&](qint64 position, char *out, qint64 n) {
-            if (position / pieceBytes == failingRead)
-                return false;
-            std::memcpy(out, source.constData() + position, size_t(n));
-            return true;
-        },
-        [&](const char *bytes, qint64 n) {
-            taken.append(bytes, n);
-            ++takes;
-        },
-        // Only the taking thread (this one) sees the stop: the reader, waiting for a free
-        // piece, must be let go by the taker.
-        [&, caller = std::this_thread::get_id()] {
-            return stopAfter >= 0 && std::this_thread::get_id() == caller
-                && takes.load() >= stopAfter;
-        },
-        { pieceBytes, pieces });
-    QCOMPARE(complete, failingRead < 0 && stopAfter < 0);
-    QCOMPARE(takes.load(), takenPieces);
-    QCOMPARE(taken, source.left(std::min(length, takenPieces * pieceBytes)));
 }
 
 QTEST_GUILESS_MAIN(TestParallelScan)

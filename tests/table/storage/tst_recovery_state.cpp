@@ -4,8 +4,10 @@
 #include "support/testfiles.h"
 #include "table/storage/editabledatacontainer.h"
 
+#include "core/blockdigest.h"
 #include <QBuffer>
 #include <QCoreApplication>
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFileInfo>
@@ -757,7 +759,7 @@ void TestRecoveryState::baselineIsWrittenOnceAndNeverRewritten()
         return true;
     }));
     QCOMPARE(readFile(baseline), csv);
-    QCOMPARE(c.sourceDigestValue, QCryptographicHash::hash(csv, QCryptographicHash::Sha256));
+    QCOMPARE(c.sourceDigestValue, BlockDigest::ofBytes(csv.constData(), csv.size()));
     QVERIFY(reports.contains(100));
 
     // A later call, and one from a reloaded table, leave the existing file alone.
@@ -827,7 +829,7 @@ void TestRecoveryState::baselineWithoutBufferCopiesSourceFile()
         return true;
     }));
     QCOMPARE(readFile(baseline), csv);
-    QCOMPARE(c.sourceDigestValue, QCryptographicHash::hash(csv, QCryptographicHash::Sha256));
+    QCOMPARE(c.sourceDigestValue, BlockDigest::ofBytes(csv.constData(), csv.size()));
     QVERIFY(reports >= 4);
 
     // An unreadable source names itself in the message.
@@ -881,7 +883,7 @@ void TestRecoveryState::sourceDigestOnDemand()
         reports << p;
         return true;
     });
-    QCOMPARE(digest, QCryptographicHash::hash(csv, QCryptographicHash::Sha256));
+    QCOMPARE(digest, BlockDigest::ofBytes(csv.constData(), csv.size()));
     QCOMPARE(reports, (QList<int> { 49, 99, 100 }));
     // Known now: no second pass.
     reports.clear();

@@ -5,7 +5,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 class TestSourceWindow : public QObject
 {
@@ -15,6 +18,9 @@ private Q_SLOTS:
     void servesTheSourceBytes_data();
     void servesTheSourceBytes();
     void stepsAsideWhereItCannotServe();
+    void gathersRangesInFileOrder_data();
+    void gathersRangesInFileOrder();
+    void gatheredBytesGoWithTheirGeneration();
     void activeForItsOwnSourceOnly();
 };
 
@@ -99,6 +105,79 @@ void TestSourceWindow::stepsAsideWhereItCannotServe()
     QVERIFY(window.read(104, data, 4, 2, 10000, source.fill()));
     QCOMPARE(source.reads, reads + 1);
     QCOMPARE(data[1], 'Z');
+}
+
+void TestSourceWindow::gathersRangesInFileOrder_data()
+{
+    QTest::addColumn<qint64>("gap");
+    QTest::addColumn<int>("expectedFills");
+    // 200 ranges of 100 bytes; the window joins ranges up to a page apart into one read.
+    QTest::newRow("rows side by side: one read") << qint64(0) << 1;
+    QTest::newRow("rows under a page apart: one read") << qint64(3000) << 1;
+    QTest::newRow("rows a few pages apart: a read each") << qint64(9000) << 200;
+}
+
+void TestSourceWindow::gathersRangesInFileOrder()
+{
+    QFETCH(qint64, gap);
+    QFETCH(int, expectedFills);
+    Source source(200 * (100 + gap) + 50);
+    const qint64 size = source.bytes.size();
+    std::vector<SourceWindow::Range> ranges;
+    for (int k = 0; k < 200; ++k)
+        ranges.push_back({ k * (100 + gap), k * (100 + gap) + 100 });
+    // In the order of a sorted table: any order at all.
+    std::vector<SourceWindow::Range> shuffled = ranges;
+    for (std::size_t i = shuffled.size(); i > 1; --i)
+        std::swap(shuffled[i - 1], shuffled[(i * 7919) % i]);
+    std::vector<qint64> fillPositions;
+    const SourceWindow::Fill fill = source.fill();
+    SourceWindow window(&source);
+    window.gather(shuffled, 1, size, [&](qint64 position, char *data, qint64 length) {
+        fillPositions.push_back(position);
+        return fill(position, data, length);
+    });
+    QCOMPARE(int(fillPositions.size()), expectedFills);
+    QVERIFY(std::is_sorted(fillPositions.begin(), fillPositions.end()));
+    // Every range and every piece of one is served from what was gathered, in any order.
+    const int fills = source.reads;
+    QByteArray got(100, Qt::Uninitialized);
+    for (const SourceWindow::Range &range : shuffled) {
+        for (const auto &[from, length] : { std::pair<qint64, qint64>(range.start, 100),
+                                            std::pair<qint64, qint64>(range.start + 40, 60),
+                                            std::pair<qint64, qint64>(range.start + 99, 1) }) {
+            QVERIFY(window.read(from, got.data(), length, 1, size, source.fill()));
+            QCOMPARE(got.left(int(length)), source.bytes.mid(int(from), int(length)));
+        }
+    }
+    QCOMPARE(source.reads, fills);
+    // A read past what was gathered is still served, from the source.
+    const qint64 outside = size - 30;
+    QVERIFY(window.read(outside, got.data(), 30, 1, size, source.fill()));
+    QCOMPARE(got.left(30), source.bytes.mid(int(outside), 30));
+}
+
+void TestSourceWindow::gatheredBytesGoWithTheirGeneration()
+{
+    Source source(50000);
+    const qint64 size = source.bytes.size();
+    SourceWindow window(&source);
+    char data[4] = {};
+    // A fill that fails keeps nothing: the read goes to the source.
+    window.gather({ { 100, 200 } }, 1, size, [](qint64, char *, qint64) { return qint64(-1); });
+    QVERIFY(window.read(120, data, 4, 1, size, source.fill()));
+    QCOMPARE(source.reads, 1);
+    // Ranges past the end are cut at it.
+    window.gather({ { 49990, 60000 }, { 100, 200 } }, 1, size, source.fill());
+    const int reads = source.reads;
+    QVERIFY(window.read(49996, data, 4, 1, size, source.fill()));
+    QCOMPARE(QByteArray(data, 4), source.bytes.mid(49996, 4));
+    QCOMPARE(source.reads, reads);
+    // Another generation of the source reads it again.
+    source.bytes[150] = 'Q';
+    QVERIFY(window.read(150, data, 1, 2, size, source.fill()));
+    QCOMPARE(data[0], 'Q');
+    QCOMPARE(source.reads, reads + 1);
 }
 
 void TestSourceWindow::activeForItsOwnSourceOnly()

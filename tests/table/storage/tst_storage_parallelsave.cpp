@@ -147,13 +147,14 @@ void TestStorageParallelSave::sameBytes()
     // same edits and order.
     const quint32 editSeed = random();
     bool loaded = true;
-    auto prepared = [&] {
+    auto prepared = [&](int storageKind) {
         std::mt19937 edits(editSeed);
-        std::unique_ptr<AbstractDataContainer> storage = StorageRoundTrip::makeStorage(kind);
-        loaded = prepare(*storage, kind, source, delimiter, encoding, standard, edits) && loaded;
+        std::unique_ptr<AbstractDataContainer> storage = StorageRoundTrip::makeStorage(storageKind);
+        loaded = prepare(*storage, storageKind, source, delimiter, encoding, standard, edits)
+            && loaded;
         return storage;
     };
-    const std::unique_ptr<AbstractDataContainer> first = prepared();
+    const std::unique_ptr<AbstractDataContainer> first = prepared(kind);
     QVERIFY(loaded);
     for (int shapeNumber = 0; shapeNumber < 4; ++shapeNumber) {
         SaveShape shape;
@@ -166,8 +167,8 @@ void TestStorageParallelSave::sameBytes()
             shape.skipCols = someOf(random, first->colCount());
         }
         int saveNumber = 0;
-        compareOneAndSeveralThreads([&] {
-            const std::unique_ptr<AbstractDataContainer> storage = prepared();
+        const auto saveOnce = [&](int storageKind) {
+            const std::unique_ptr<AbstractDataContainer> storage = prepared(storageKind);
             storage->setSaveWithTrailingDelimiters(shape.trailing);
             storage->writeBom = shape.bom;
             storage->setLineEnding(LineEndingType(shape.lineEnding));
@@ -184,9 +185,21 @@ void TestStorageParallelSave::sameBytes()
             return QStringList { QString::fromLatin1(where + (saved ? "saved" : "failed")),
                                  QString::fromLatin1(where + readAll(path).toHex()),
                                  QString::fromLatin1(where + recoveryCopy.data().toHex()) };
-        });
+        };
+        compareOneAndSeveralThreads([&] { return saveOnce(kind); });
         if (QTest::currentTestFailed())
             return;
+        // Stream Edit reads each block's rows from its file ahead of building them, in file
+        // order; the in-memory storage with the same edits and order reads none.
+        if (kind == StorageRoundTrip::Stream) {
+            ThreadPool::setThreadLimit(4);
+            ThreadPool::setSmallestBlock(3);
+            const QStringList stream = saveOnce(kind);
+            const QStringList memory = saveOnce(StorageRoundTrip::Edit);
+            ThreadPool::setThreadLimit(0);
+            ThreadPool::setSmallestBlock(0);
+            QCOMPARE(stream, memory);
+        }
         QVERIFY(loaded);
     }
 }

@@ -8,7 +8,8 @@
 
 #include "support/testfiles.h"
 
-#include <QCryptographicHash>
+#include "core/blockdigest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,7 +201,7 @@ void TestStreamEdit::readsCellsFromTheFile()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(stream.lineEndingsFound(), memory.lineEndingsFound());
     // A streaming load hashes what it reads: the digest of the whole file, from the load.
-    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::parsesAcrossBlockEnds_data()
@@ -252,7 +253,7 @@ void TestStreamEdit::parsesAcrossBlockEnds()
     const QString diff = firstDifference(memory, stream);
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + diff));
     QCOMPARE(stream.partialLoad, memory.partialLoad);
-    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::previewParsesOneBlockWithoutHash()
@@ -308,7 +309,7 @@ void TestStreamEdit::inMemoryLongDelimiterFeedsHash()
     configure(memory, path, p);
     QVERIFY(memory.loadCSV());
     QCOMPARE(memory.bytesHashed, quint64(bytes.size()));
-    QCOMPARE(memory.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QCOMPARE(memory.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
     // A whole-file load leaves its digest to be computed on demand.
     EditableDataContainer whole;
     configure(whole, path, Params());
@@ -745,7 +746,7 @@ void TestStreamEdit::largeLoadReportsInSteps()
     }
     QCOMPARE(stream.rowCount(), int(bytes.size() / row.size()));
     QCOMPARE(bytesOf(stream.cellBytes(stream.rowCount() - 1, 2)), QByteArray("quoted, with comma"));
-    QCOMPARE(stream.sourceDigestValue, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QCOMPARE(stream.sourceDigestValue, BlockDigest::ofBytes(bytes.constData(), bytes.size()));
 }
 
 void TestStreamEdit::fileBytesFailsOnShortSource()
