@@ -2,6 +2,7 @@
 
 #include "core/blockdigest.h"
 #include "core/recoveryerror.h"
+#include "core/sha256.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,6 +70,28 @@ QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallbac
                              [&progress](int percent) { reportProgress(progress, percent); }))
         throw RecoveryError(recoveryFileError(path, error));
     return digest;
+}
+
+QByteArray recoveryFileSha256(const QString &path, const RecoveryProgressCallback &progress)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RecoveryError(recoveryFileError(path, file.errorString()));
+    const qint64 size = file.size();
+    Sha256 hash;
+    QByteArray piece(qsizetype(BlockDigest::blockBytes), Qt::Uninitialized);
+    qint64 done = 0;
+    while (true) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0)
+            throw RecoveryError(recoveryFileError(path, file.errorString()));
+        if (got == 0)
+            break;
+        hash.addData(piece.constData(), got);
+        done += got;
+        reportProgress(progress, size > 0 ? int(std::min<qint64>(done * 100 / size, 100)) : 100);
+    }
+    return hash.result();
 }
 
 void writeRecoveryFileLocked(const QString &path, const RecoveryFileWriter &writer,

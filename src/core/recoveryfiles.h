@@ -18,8 +18,12 @@ using RecoveryFileWriter = std::function<void(QIODevice &device)>;
 // "Recovery file "<path>": <error>".
 QString recoveryFileError(const QString &path, const QString &error);
 
-// SHA-256 of the whole file, read in 1 MiB pieces; throws RecoveryError.
+// The block digest (BlockDigest) of the whole file; throws RecoveryError.
 QByteArray recoveryFileDigest(const QString &path, const RecoveryProgressCallback &progress = {});
+
+// SHA-256 of the whole file's bytes, read in 1 MiB pieces: what snapshots written before the
+// block digest recorded for their source. Throws RecoveryError.
+QByteArray recoveryFileSha256(const QString &path, const RecoveryProgressCallback &progress = {});
 
 // Replaces the file at the path atomically with what the writer writes, under "<path>.lock".
 // Throws RecoveryError; on failure the file that stood at the path is left as it was.

@@ -83,7 +83,10 @@ QJsonObject restoreSnapshot(const RecoveryRecord &record, EditableDataContainer 
             header.value(QLatin1String(withStandalone ? "standalone_format" : "source_format"))
                 .toObject());
         loadDataFile(container, dataFile, progress);
-        if (expected.size() != 32 || expected != container.sourceDigest(progress))
+        // Snapshots of earlier builds recorded SHA-256 of the bytes; they stay restorable.
+        if (expected.size() != 32
+            || (expected != container.sourceDigest(progress)
+                && expected != recoveryFileSha256(dataFile, progress)))
             throw RecoveryError(
                 tr("The source data has changed since this recovery snapshot was created. The "
                    "recovery files have been retained."));

@@ -2,11 +2,14 @@
 #include "recoveryviewfixture.h"
 
 #include "core/gziputils.h"
+#include "core/recoveryarchive.h"
 #include "core/recoveryerror.h"
 #include "recovery/recoveryrestore.h"
 #include "table/storage/editabledatacontainer.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void restoresEditedTable_data();
     void restoresEditedTable();
     void changedSourceIsRefused();
+    void snapshotOfAnEarlierBuildIsRestored_data();
+    void snapshotOfAnEarlierBuildIsRestored();
     void unsavedDocumentNeedsDimensions();
     void gzipSourceAndCompressedTarget();
     void writesSavedOrientation_data();
@@ -175,6 +180,74 @@ void TestRecoveryRestore::changedSourceIsRefused()
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(existingFiles(record), before);
     QCOMPARE(RecoveryViewFixture::bytesOf(record.snapshot), snapshotBytes);
+}
+
+void TestRecoveryRestore::snapshotOfAnEarlierBuildIsRestored_data()
+{
+    QTest::addColumn<bool>("sourceChanged");
+    QTest::newRow("source as it was") << false;
+    QTest::newRow("source changed since") << true;
+}
+
+// Earlier builds recorded SHA-256 of the source's bytes where a snapshot now records the block
+// digest: their unsaved edits must stay restorable, and a changed source still refused.
+void TestRecoveryRestore::snapshotOfAnEarlierBuildIsRestored()
+{
+    QFETCH(bool, sourceChanged);
+    RecoveryViewFixture f;
+    QVERIFY(f.edit());
+    QVERIFY(f.manager().snapshotNow());
+    const RecoveryRecord record = f.record();
+    const QString dataFile = QFileInfo::exists(record.baseline) ? record.baseline : record.source;
+    const QByteArray plainDigest = QCryptographicHash::hash(RecoveryViewFixture::bytesOf(dataFile),
+                                                            QCryptographicHash::Sha256);
+
+    // The same archive with the older digest in its header: header rewritten, body kept,
+    // trailer recomputed over both.
+    const QByteArray old = RecoveryViewFixture::bytesOf(record.snapshot);
+    QBuffer in;
+    in.setData(old);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QJsonObject header;
+    qint64 bodyStart = 0;
+    {
+        RecoveryArchive reader(&in, RecoveryArchive::Mode::Read);
+        header = reader.readHeader();
+        bodyStart = in.pos();
+    }
+    const QString key = QStringLiteral("baseline_hash");
+    QVERIFY(header.contains(key));
+    QVERIFY(header.value(key).toString() != QString::fromLatin1(plainDigest.toHex()));
+    header.insert(key, QString::fromLatin1(plainDigest.toHex()));
+    QByteArray rewritten;
+    {
+        QBuffer out(&rewritten);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        RecoveryArchive writer(&out, RecoveryArchive::Mode::Write);
+        writer.writeHeader(header);
+    }
+    rewritten += old.mid(bodyStart, old.size() - RecoveryArchive::trailerSize - bodyStart);
+    rewritten += QCryptographicHash::hash(rewritten, QCryptographicHash::Sha256);
+    QFile file(record.snapshot);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(rewritten), rewritten.size());
+    file.close();
+    if (sourceChanged) {
+        QFile source(dataFile);
+        QVERIFY(source.open(QIODevice::Append));
+        source.write("edited,outside,the,program\n");
+    }
+
+    if (sourceChanged) {
+        QCOMPARE(restoreError(record),
+                 QStringLiteral("The source data has changed since this recovery snapshot was "
+                                "created. The recovery files have been retained."));
+        return;
+    }
+    EditableDataContainer container;
+    QTemporaryFile unpacked;
+    restoreSnapshot(record, container, unpacked, {});
+    QCOMPARE(gridOf(container), expectedGrid(false));
 }
 
 void TestRecoveryRestore::unsavedDocumentNeedsDimensions()
