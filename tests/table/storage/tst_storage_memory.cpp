@@ -129,7 +129,7 @@ void TestStorageMemory::reservationFollowsCells_data()
     }
 }
 
-// Every column vector holds little more than its entries, however few rows there are.
+// The offsets hold little more than their entries, however few rows there are.
 void TestStorageMemory::reservationFollowsCells()
 {
     QFETCH(Kind, kind);
@@ -145,7 +145,8 @@ void TestStorageMemory::reservationFollowsCells()
     qint64 built = -1;
     {
         const ProbeOverride probe([&](const EditableDataContainer &loading) {
-            if (&loading == &c && loading.loadedRowCount == 0 && !loading.columnOffsets.empty())
+            if (&loading == &c && loading.loadedRowCount == 0
+                && !loading.cellOffsets.offsets.empty())
                 built = loading.reservedIndexBytes();
         });
         QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
@@ -155,17 +156,16 @@ void TestStorageMemory::reservationFollowsCells()
     QCOMPARE(cell(c, rows - 1, cols - 1),
              QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
 
-    QCOMPARE(c.columnOffsets.size(), size_t(cols) + 1);
-    QVERIFY(c.columnOffsets.capacity() <= size_t(cols) + 1 + size_t(cols) / 2);
-    for (const std::vector<quint32> &v : c.columnOffsets) {
-        QCOMPARE(v.size(), size_t(rows));
-        QVERIFY2(v.capacity() <= v.size() + v.size() / 2 + 16,
-                 qPrintable(
-                     QStringLiteral("capacity %1 for %2 entries").arg(v.capacity()).arg(v.size())));
-    }
-    const qint64 perColumn = qint64(sizeof(std::vector<quint32>))
-        + qint64(rows + rows / 2 + 16) * qint64(sizeof(quint32));
-    const qint64 bound = qint64(c.buffer.capacity()) + 1024 + qint64(cols + 1) * perColumn * 3 / 2;
+    const CellOffsetTable &index = c.cellOffsets;
+    QCOMPARE(index.offsets.size(), size_t(rows) * size_t(cols + 1));
+    QCOMPARE(index.rowFirsts.size(), size_t(rows) + 1);
+    for (const auto *v : { &index.offsets, &index.rowFirsts })
+        QVERIFY2(
+            v->capacity() <= v->size() + v->size() / 2 + 16,
+            qPrintable(
+                QStringLiteral("capacity %1 for %2 entries").arg(v->capacity()).arg(v->size())));
+    const qint64 bound = qint64(c.buffer.capacity()) + 1024
+        + CellOffsetTable::bytesFor(rows, qint64(rows) * cols) * 3 / 2;
     QVERIFY(c.reservedIndexBytes() <= bound);
     QVERIFY2(built > 0 && built <= bound, qPrintable(QString::number(built)));
 }
@@ -176,63 +176,86 @@ void TestStorageMemory::raggedIndexRefused_data()
     QTest::addColumn<bool>("split");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cols");
 
     QByteArray shortRows;
     for (int r = 0; r < 1000; ++r)
         shortRows += "x\n";
+    // Short rows beside a wide one cost their own cells only: 1001 × 2000 cells as a full
+    // table would need 8 MB, these 3000 cells take a few kB.
     const QByteArray wideLast = shortRows + row(2000);
     const QByteArray wideFirst = row(2000) + shortRows;
-    const QString last = QStringLiteral("The file cannot be loaded: row 1001 has 2000 cells, and a "
-                                        "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
-    const QString first
-        = QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a "
-                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
-    QTest::newRow("edit, wide last row") << Kind::Edit << false << wideLast << last;
-    QTest::newRow("edit, wide first row") << Kind::Edit << false << wideFirst << first;
-    QTest::newRow("edit, split scan") << Kind::Edit << true << wideFirst << first;
-    QTest::newRow("long delimiter, wide last row")
-        << Kind::LongDelimiter << false << QByteArray(wideLast).replace(',', "::") << last;
-    QTest::newRow("stream edit, wide last row") << Kind::StreamEdit << false << wideLast << last;
-    QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true << wideLast << last;
-    // Streamed, the rows still to come are counted by reading the rest of the file again.
-    QTest::newRow("stream edit, wide first row") << Kind::StreamEdit << false << wideFirst << first;
-    QTest::newRow("long delimiter, wide first row")
-        << Kind::LongDelimiter << false << QByteArray(wideFirst).replace(',', "::") << first;
+    // 600000 cells of 2 bytes: their offsets alone need more than the 1 MiB left.
+    const QByteArray tooWide = shortRows + row(600000);
+    const QString tooMany = QStringLiteral("The file cannot be loaded: the positions of its "
+                                           "601000 cells need about 2.4 MB of memory");
+    const struct
+    {
+        const char *name;
+        Kind kind;
+        bool split;
+    } kinds[] = { { "edit", Kind::Edit, false },
+                  { "edit, split scan", Kind::Edit, true },
+                  { "long delimiter", Kind::LongDelimiter, false },
+                  { "stream edit", Kind::StreamEdit, false },
+                  { "stream edit, split scan", Kind::StreamEdit, true } };
+    for (const auto &k : kinds) {
+        auto bytesOf = [&](const QByteArray &b) {
+            return k.kind == Kind::LongDelimiter ? QByteArray(b).replace(',', "::") : b;
+        };
+        QTest::addRow("%s, wide last row", k.name)
+            << k.kind << k.split << bytesOf(wideLast) << QString() << 2000;
+        QTest::addRow("%s, wide first row", k.name)
+            << k.kind << k.split << bytesOf(wideFirst) << QString() << 2000;
+        QTest::addRow("%s, more cells than memory", k.name)
+            << k.kind << k.split << bytesOf(tooWide) << tooMany << 600000;
+    }
     const QString checkpoints = QStringLiteral(
         "The file cannot be loaded: row 1001 has 2000 cells, and a table of 1001 × 2000 cells "
         "needs about 1.3 MB of memory.");
-    QTest::newRow("read-only") << Kind::ReadOnly << false << wideLast << checkpoints;
-    QTest::newRow("read-only, split scan") << Kind::ReadOnly << true << wideLast << checkpoints;
+    QTest::newRow("read-only") << Kind::ReadOnly << false << wideLast << checkpoints << 2000;
+    QTest::newRow("read-only, split scan")
+        << Kind::ReadOnly << true << wideLast << checkpoints << 2000;
 }
 
-// A file of short rows and one long one is refused, naming the long row, before its index is
-// built; with memory enough the same file loads.
+// With 1 MiB available, an index larger than that is refused before it is built, with the
+// reason; a ragged file whose cells fit loads, however wide its widest row. With memory
+// enough every file loads.
 void TestStorageMemory::raggedIndexRefused()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, split);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
+    QFETCH(int, cols);
     const AtLeastThreads threads(split ? 2 : 1);
     const QString path = writeFileIn(dir, QStringLiteral("ragged.csv"), bytes);
     QVERIFY(!path.isEmpty());
     const ChunkOverride chunks(split ? 512 : 0);
+    const int rows = 1001;
     {
         const MemoryOverride memory(1);
         auto c = makeContainer(kind);
         configure(*c, path, kind);
         QSignalSpy failed(c.get(), &AbstractDataContainer::loadFailedSignal);
-        QVERIFY(!c->loadCSV());
-        QVERIFY2(c->loadErrorText.startsWith(message), qPrintable(c->loadErrorText));
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(c->rowCount(), 0);
+        if (message.isEmpty()) {
+            QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
+            QCOMPARE(c->rowCount(), rows);
+            QCOMPARE(c->colCount(), cols);
+            QCOMPARE(failed.count(), 0);
+        } else {
+            QVERIFY(!c->loadCSV());
+            QVERIFY2(c->loadErrorText.startsWith(message), qPrintable(c->loadErrorText));
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(c->rowCount(), 0);
+        }
     }
     const MemoryOverride memory(1 << 20);
     auto c = makeContainer(kind);
     configure(*c, path, kind);
     QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
-    QCOMPARE(c->rowCount(), 1001);
-    QCOMPARE(c->colCount(), 2000);
+    QCOMPARE(c->rowCount(), rows);
+    QCOMPARE(c->colCount(), cols);
 }
 
 void TestStorageMemory::readOnlyMeasuresFillerAsEdit_data()
