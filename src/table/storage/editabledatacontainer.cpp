@@ -25,11 +25,38 @@ int EditableDataContainer::colCount() const
     return currentColCount;
 }
 
+namespace {
+
+bool isIdentity(const IndexMapping &mapping)
+{
+    for (std::size_t k = 0; k < mapping.chunks.size(); ++k) {
+        const IndexMapping::Chunk &chunk = mapping.chunks[k];
+        if (!chunk.values.empty() || chunk.base != int(k) * IndexMapping::chunkSize)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int EditableDataContainer::rowLength(int row) const
 {
     if (row < 0 || row >= currentRowCount)
         return 0;
-    for (int col = currentColCount - 1; col >= 0; --col) {
+    int last = currentColCount - 1;
+    // Without edits and with the loaded columns as loaded, a loaded row holds no cell beyond
+    // its own: the short rows of a table with one very wide row are not looked at cell by
+    // cell up to its width.
+    const int rawRow = rowMapping.mapOrSelf(row);
+    if (overlay.isEmpty() && rawColCount == loadedColCount && currentColCount == loadedColCount
+        && rawRow >= 0 && rawRow < loadedRowCount && cellOffsets.holdsRow(rawRow)
+        && colMapping.size() == loadedColCount && isIdentity(colMapping)) {
+        qint64 begin = 0;
+        qint64 end = 0;
+        cellOffsets.rowSpan(rawRow, begin, end);
+        last = int(std::min<qint64>(last, end - begin - 2));
+    }
+    for (int col = last; col >= 0; --col) {
         if (isCellNonEmpty(row, col))
             return col + 1;
     }

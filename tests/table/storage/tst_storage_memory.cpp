@@ -1,8 +1,8 @@
 // Memory in proportion to the file: what the loaders reserve for tables of few rows and many
-// columns, the guard against ragged files whose index would not fit, a reset after running
-// out of memory, the stream-edit reload, the read windows a split load gives back, the file
-// buffer's bytes across the size from which it maps its pages, and the texts that name what
-// is too large.
+// columns, the guard against files whose index would not fit, a row of millions of cells read
+// back and saved, a reset after running out of memory, the stream-edit reload, the read
+// windows a split load gives back, the file buffer's bytes across the size from which it maps
+// its pages, and the texts that name what is too large.
 
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
@@ -92,6 +92,8 @@ private Q_SLOTS:
     void reservationFollowsCells();
     void raggedIndexRefused_data();
     void raggedIndexRefused();
+    void wideRowReadsBackAndSaves_data();
+    void wideRowReadsBackAndSaves();
     void readOnlyMeasuresFillerAsEdit_data();
     void readOnlyMeasuresFillerAsEdit();
     void outOfMemoryLoadGivesMemoryBack_data();
@@ -256,6 +258,101 @@ void TestStorageMemory::raggedIndexRefused()
     QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
     QCOMPARE(c->rowCount(), rows);
     QCOMPARE(c->colCount(), cols);
+}
+
+void TestStorageMemory::wideRowReadsBackAndSaves_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("edit") << Kind::Edit << false;
+    QTest::newRow("edit, split scan") << Kind::Edit << true;
+    QTest::newRow("long delimiter") << Kind::LongDelimiter << false;
+    QTest::newRow("stream edit") << Kind::StreamEdit << false;
+    QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true;
+}
+
+// One row of two million cells between two short rows: every cell reads back as written,
+// the short rows read empty beyond their own cells, the index takes a few bytes per cell,
+// and a save writes the file's bytes again.
+void TestStorageMemory::wideRowReadsBackAndSaves()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, split);
+    const AtLeastThreads threads(split ? 4 : 1);
+    const ChunkOverride chunks(split ? 262144 : 0);
+    const QByteArray d = delimiterOf(kind).toLatin1();
+    // Empty, short, quoted and numbered cells in turn; the last cell is not empty.
+    constexpr qint64 cells = 2000002;
+    std::vector<QByteArray> expected;
+    expected.reserve(size_t(cells));
+    QByteArray bytes = "a" + d + "b\n";
+    bytes.reserve(qsizetype(cells) * 4);
+    for (qint64 k = 0; k < cells; ++k) {
+        if (k > 0)
+            bytes += d;
+        switch (k % 5) {
+        case 0:
+            expected.emplace_back();
+            break;
+        case 1:
+            expected.emplace_back("x");
+            break;
+        case 2:
+            expected.push_back("q" + d + "r");
+            bytes += '"' + expected.back() + '"';
+            continue;
+        default:
+            expected.push_back(QByteArray::number(k));
+            break;
+        }
+        bytes += expected.back();
+    }
+    bytes += "\nz\n";
+    const QString path = writeFileIn(dir, QStringLiteral("widerow.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    auto owner = makeContainer(kind);
+    auto &c = static_cast<EditableDataContainer &>(*owner);
+    configure(c, path, kind);
+    c.setLineEnding(UNIX);
+    QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+    QCOMPARE(c.rowCount(), 3);
+    QCOMPARE(c.colCount(), int(cells));
+    for (qint64 k = 0; k < cells; ++k) {
+        const QByteArray read = cell(c, 1, int(k));
+        if (read != expected[size_t(k)])
+            QFAIL(qPrintable(
+                QStringLiteral("cell %1 reads '%2', not '%3'")
+                    .arg(k)
+                    .arg(QString::fromLatin1(read), QString::fromLatin1(expected[size_t(k)]))));
+    }
+    QCOMPARE(cell(c, 0, 1), QByteArray("b"));
+    QCOMPARE(cell(c, 2, 0), QByteArray("z"));
+    for (const int col : { 2, 3, int(cells) - 1 }) {
+        QVERIFY(!c.isCellNonEmpty(0, col));
+        QVERIFY(!c.isCellNonEmpty(2, col - 1));
+    }
+    QCOMPARE(c.rowLength(0), 2);
+    QCOMPARE(c.rowLength(1), int(cells));
+    // Four bytes a cell and the usual headroom; nothing kept per column.
+    QVERIFY2(c.cellOffsets.reservedBytes() <= 6 * cells,
+             qPrintable(QString::number(c.cellOffsets.reservedBytes())));
+    QVERIFY(c.baseCellCounts.empty() && c.addedRowsBaseCellByteSums.empty());
+
+    // Short rows are written with their own cells only, as in the file.
+    c.setSaveWithTrailingDelimiters(false);
+    const QString out = dir.filePath(QStringLiteral("widerow-saved.csv"));
+    QVERIFY2(c.saveAs(out, false, false, {}, {}), qPrintable(c.errorText));
+    const QByteArray saved = readFile(out);
+    qsizetype at = 0;
+    while (at < saved.size() && at < bytes.size() && saved[at] == bytes[at])
+        ++at;
+    QVERIFY2(
+        saved == bytes,
+        qPrintable(QStringLiteral("%1 bytes saved for %2, first differing at %3: '%4'")
+                       .arg(saved.size())
+                       .arg(bytes.size())
+                       .arg(at)
+                       .arg(QString::fromLatin1(saved.mid(std::max<qsizetype>(0, at - 20), 40)))));
 }
 
 void TestStorageMemory::readOnlyMeasuresFillerAsEdit_data()
