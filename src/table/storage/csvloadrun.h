@@ -569,8 +569,7 @@ private:
         return true;
     }
 
-    // resumeAt: where the next row begins (LLONG_MAX at the end of the input).
-    Outcome storeRow(qint64 rowEnd, qint64 resumeAt);
+    Outcome storeRow(qint64 rowEnd);
 
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
@@ -587,7 +586,7 @@ private:
         } else {
             lineBits |= c == CsvScan::RS ? 4 : 2;
         }
-        const Outcome o = storeRow(p + delimLen, next);
+        const Outcome o = storeRow(p + delimLen);
         pos = next;
         state = RowStart;
         return o;
@@ -724,10 +723,10 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
         // The input ended with a delimiter: the row gets an empty last cell.
         if (!recordCellStart(end))
             return Outcome::Failed;
-        return storeRow(end + delimLen, LLONG_MAX);
+        return storeRow(end + delimLen);
     case Unquoted:
     case AfterQuote:
-        return storeRow(end + delimLen, LLONG_MAX);
+        return storeRow(end + delimLen);
     case Quoted: {
         // An unclosed quoted cell runs to the end, without a final row end or one-unit
         // delimiter.
@@ -737,7 +736,7 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
             if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
                 cellEnd = end - unit;
         }
-        return storeRow(cellEnd + delimLen, LLONG_MAX);
+        return storeRow(cellEnd + delimLen);
     }
     }
     return Outcome::Running;

@@ -196,7 +196,7 @@ void CsvLoadRun::reportRowProgress(qint64 p)
     }
 }
 
-CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd, qint64)
+CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
 {
     if (!EditableDataContainer::blockSpanFits(base, rowEnd)
         || qint64(offsets.size()) - blockFirst >= CellOffsetTable::maxBlockEntries)
@@ -270,6 +270,7 @@ bool CsvLoadRun::indexFits(qint64 entriesNow, qint64 consumed)
         EditableDataContainer::estimateRowCount(total, consumed, rowsStored + 1, rowCap));
     QString refusal = LoadMemoryCheck::cellIndexRefusal(
         guess - guessRows, CellOffsetTable::bytesFor(guessRows, guess - guessRows));
+    // Without the bytes at hand to count, only the allocation itself can fail.
     if (refusal.isEmpty() || !countRest)
         return true;
     const RestShape rest = countRest(rowStart);
