@@ -833,9 +833,12 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     CellOffsetTable &index = cellOffsets;
     if (index.blockFirsts.empty())
         index.blockFirsts.push_back(0);
-    // The end of the last row's entries closes the row list (the split parse has sized it).
+    // The end of the last row's entries closes the row list (the split parse has sized it);
+    // a row no walk gave entries would read as empty.
+    const size_t listed = std::min(index.rowFirsts.size(), size_t(rows));
     index.rowFirsts.resize(size_t(rows) + 1);
-    index.rowFirsts[size_t(rows)] = CellOffsetTable::low(qint64(index.offsets.size()));
+    for (size_t r = listed; r <= size_t(rows); ++r)
+        index.rowFirsts[r] = CellOffsetTable::low(qint64(index.offsets.size()));
     // A reservation far above what the rows needed (the first rows were much denser than the
     // rest) is given back; the usual 15 % headroom is never touched.
     auto trim = [](CellOffsetTable::Entries &entries) {

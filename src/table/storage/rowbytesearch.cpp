@@ -307,8 +307,10 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
                 qint64 begin = 0;
                 qint64 end = 0;
                 index.rowSpan(qint64(r), begin, end);
-                starts[r - from] = index.offsets[std::size_t(begin)];
-                ends[r - from] = index.offsets[std::size_t(end) - 1];
+                // A row without entries reads as one that ends before it starts: a candidate.
+                const bool held = begin < end && end <= qint64(index.offsets.size());
+                starts[r - from] = held ? index.offsets[std::size_t(begin)] : 1;
+                ends[r - from] = held ? index.offsets[std::size_t(end) - 1] : 0;
             }
             if (scan.scan(starts, ends, base, 0, to - from, m.buffer,
                           [&](std::size_t r) { marks.mark(from + r); }))
