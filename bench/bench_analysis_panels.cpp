@@ -5,17 +5,21 @@
 // Edit and in Stream Edit storage, with the pool's every thread and with one.
 // Then the unique values tab's job (counting and the default-order sort, on the worker's one
 // thread) over one column of seeded random words with 100,000 distinct values, and over one
-// with 1,000,000, where filling the tab's result table on the GUI thread is timed on its own.
+// with 1,000,000: on the shown tab a refresh, the sorts by Count and by the values and a
+// refresh that replaces the million rows, each with the longest stop of the GUI thread
+// meanwhile (a precise 5 ms timer's longest gap), then filling another tab's result table on
+// the GUI thread, timed on its own.
 // Usage: zbrx_bench_analysis_panels [--rows N] [--threads N] (10,000,000 rows by default;
 // --threads limits the pool the loads use; the statistics job always runs on one thread)
 
-#include "benchsupport.h"
 #include "analysis/columnanalysiswidgetworker.h"
 #include "analysis/statisticswidgetworker.h"
 #include "analysis/uniquevalueswidget.h"
 #include "analysis/uniquevalueswidgetworker.h"
+#include "benchsupport.h"
 #include "core/threadpool.h"
 #include "csvgenerator.h"
+#include "guistallmeter.h"
 #include "table/model/tablemodel.h"
 
 #include <QApplication>
@@ -119,6 +123,20 @@ bool writeWords(const QString &path, int rows, int distinct)
     return file.write(block) == block.size();
 }
 
+// One step the user takes on the tab: its time and the GUI thread's longest stop meanwhile,
+// the painting that follows included.
+template<typename Step> void timeTabStep(const char *name, Step step)
+{
+    GuiStallMeter meter;
+    QElapsedTimer timer;
+    meter.start();
+    timer.start();
+    step();
+    const double stopMs = meter.stopMs();
+    std::printf("  %-27s %.3f s, longest GUI stop %.1f ms\n", name,
+                double(timer.nsecsElapsed()) / 1e9, stopMs);
+}
+
 void benchUniqueValues(const QString &path, int rows, int distinct, bool fill)
 {
     if (!writeWords(path, rows, distinct)) {
@@ -148,10 +166,22 @@ void benchUniqueValues(const QString &path, int rows, int distinct, bool fill)
     std::printf("  count and sort, one thread: %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
     if (!fill)
         return;
+    // The tab's own flow first: the rows it shows were made on its thread and are freed there,
+    // as they are in the program.
     UniqueValuesWidget panel(&model, Settings());
-    timer.restart();
-    panel.onComputeValuesFinished(true, results, maxCount);
-    std::printf("  filling the result table:   %.3f s\n", double(timer.nsecsElapsed()) / 1e9);
+    panel.resize(1000, 800);
+    panel.show();
+    QApplication::processEvents();
+    timeTabStep("refresh through the tab", [&] { panel.refreshColumns({ 0 }); });
+    timeTabStep("sort by Count", [&] { panel.onHorizontalSectionDoubleClicked(1); });
+    timeTabStep("sort by the values", [&] { panel.onHorizontalSectionDoubleClicked(0); });
+    timeTabStep("refresh replacing the rows", [&] { panel.refreshColumns({ 0 }); });
+    UniqueValuesWidget filled(&model, Settings());
+    filled.resize(1000, 800);
+    filled.show();
+    QApplication::processEvents();
+    timeTabStep("filling the result table",
+                [&] { filled.onComputeValuesFinished(true, std::move(results), maxCount); });
 }
 
 } // namespace

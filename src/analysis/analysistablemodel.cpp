@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-AnalysisTableModel::AnalysisTableModel(QObject *parent) : QAbstractTableModel(parent) { }
+AnalysisTableModel::AnalysisTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{ }
 
 // A cell has no children: counting the grid under a cell would make every view that walks
 // the model as a tree see it nested in itself.
@@ -89,8 +91,7 @@ QVariant AnalysisTableModel::headerData(int section, Qt::Orientation orientation
 {
     if (role != Qt::DisplayRole || section < 0)
         return {};
-    const QStringList &labels =
-        orientation == Qt::Horizontal ? horizontalLabels : verticalLabels;
+    const QStringList &labels = orientation == Qt::Horizontal ? horizontalLabels : verticalLabels;
     if (section < labels.size())
         return labels.at(section);
     return QString::number(section + 1);
@@ -113,8 +114,13 @@ Qt::ItemFlags AnalysisTableModel::flags(const QModelIndex &index) const
 {
     if (!holds(index))
         return Qt::NoItemFlags;
-    const auto column = static_cast<std::size_t>(index.column());
-    if (column >= selectableColumns.size() || selectableColumns[column])
+    return columnFlags(index.column());
+}
+
+Qt::ItemFlags AnalysisTableModel::columnFlags(int column) const
+{
+    const auto bit = static_cast<std::size_t>(column);
+    if (bit >= selectableColumns.size() || selectableColumns[bit])
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }

@@ -28,15 +28,15 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex &index, const QVariant &value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
                        int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void clear();
+    // Drops every row, column and label.
+    virtual void clear();
     void setRowCount(int count);
     void setColumnCount(int count);
     // A column without a bit of its own counts as selectable.
@@ -47,6 +47,10 @@ public:
 
     // Served for Qt::FontRole; the owning tab assigns it.
     QFont font;
+
+protected:
+    // What every cell of a column may do, whoever serves its rows.
+    Qt::ItemFlags columnFlags(int column) const;
 
 private:
     bool holds(const QModelIndex &index) const;

@@ -1,6 +1,5 @@
 #include "analysis/uniquevalueswidget.h"
 
-#include "analysis/analysistablemodel.h"
 #include "analysis/analysistableview.h"
 #include "analysis/uniquevalueswidgetworker.h"
 #include "core/utilities_filters.h"
@@ -78,7 +77,7 @@ UniqueValuesWidget::UniqueValuesWidget(TableModel *model, const Settings &settin
 void UniqueValuesWidget::setupUi()
 {
     resultView = new AnalysisTableView(false, false, this);
-    resultModel = new AnalysisTableModel(resultView);
+    resultModel = new UniqueValuesTableModel(resultView);
     resultView->setModel(resultModel);
     resultView->setFocusPolicy(Qt::NoFocus);
     resultView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -141,8 +140,24 @@ void UniqueValuesWidget::setupUi()
     worker = new UniqueValuesWidgetWorker(jobs.cancelFlag(), jobs.cancelMutex());
     connect(this, &UniqueValuesWidget::computeUniqueValuesSignal, worker,
             &UniqueValuesWidgetWorker::computeUniqueValues);
-    connect(worker, &UniqueValuesWidgetWorker::finishedSignal, this,
-            &UniqueValuesWidget::onComputeValuesFinished);
+    // The result crosses to this thread as one shared block, made on the worker's thread: a
+    // queued signal would copy a million tuples here and free its own copy here as well.
+    connect(
+        worker, &UniqueValuesWidgetWorker::finishedSignal, worker,
+        [this](bool completed, const std::vector<UniqueValueResult> &found, int largest) {
+            UniqueValuesTableModel::Results shared;
+            if (completed)
+                shared = std::make_shared<const std::vector<UniqueValueResult>>(found);
+            QMetaObject::invokeMethod(
+                this,
+                [this, completed, shared, largest] { showResults(completed, shared, largest); },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(this, &UniqueValuesWidget::sortUniqueValuesSignal, worker,
+            &UniqueValuesWidgetWorker::sortRows);
+    connect(worker, &UniqueValuesWidgetWorker::sortFinishedSignal, this,
+            &UniqueValuesWidget::onSortFinished);
     startWorker(worker);
 
     connect(resultView->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -235,9 +250,12 @@ void UniqueValuesWidget::refreshSelectedColumns()
 void UniqueValuesWidget::refreshColumns(std::vector<int> requested)
 {
     ++refreshes;
+    // Freeing a million tuples takes longer than a stop the user may feel: the tab's thread
+    // lets go of them, before its next job.
+    if (resultModel->results())
+        QMetaObject::invokeMethod(
+            worker, [old = resultModel->results()] {}, Qt::QueuedConnection);
     resultModel->clear();
-    results.clear();
-    maxCount = 0;
     columns = requested;
     columnTitles.clear();
     columnCount = int(requested.size());
@@ -282,11 +300,17 @@ void UniqueValuesWidget::onComputeValuesFinished(bool completed,
                                                  std::vector<UniqueValueResult> newResults,
                                                  int newMaxCount)
 {
+    showResults(completed,
+                std::make_shared<const std::vector<UniqueValueResult>>(std::move(newResults)),
+                newMaxCount);
+}
+
+void UniqueValuesWidget::showResults(bool completed, UniqueValuesTableModel::Results newResults,
+                                     int newMaxCount)
+{
     closeProgressDialog();
-    if (completed) {
-        results = std::move(newResults);
-        maxCount = newMaxCount;
-        fillRows(false);
+    if (completed && newResults) {
+        resultModel->showResults(std::move(newResults), columnCount, newMaxCount, countForm());
         resultView->show();
         QHeaderView *header = resultView->horizontalHeader();
         const QAbstractItemView *view = resultView;
@@ -312,38 +336,17 @@ QChar UniqueValuesWidget::groupChar() const
     return settings.numberFormat() == DOT_DECIMAL ? u',' : u'.';
 }
 
-void UniqueValuesWidget::fillRows(bool afterSort)
+UniqueValuesTableModel::CountForm UniqueValuesWidget::countForm() const
 {
-    const int n = columnCount;
-    resultModel->setRowCount(int(results.size()));
-    for (int row = 0; row < int(results.size()); ++row) {
-        const UniqueValueResult &result = results[std::size_t(row)];
-        for (int j = 0; j < n && j < int(result.values.size()); ++j)
-            resultModel->setData(resultModel->index(row, j), result.values[std::size_t(j)],
-                                 Qt::EditRole);
-        resultModel->setData(resultModel->index(row, n), QString::number(result.count),
-                             Qt::EditRole);
-        const QString percent = afterSort
-            ? QString::number(result.percent, 'g', 6)
-            : Utilities::doubleToLocaleString(result.percent, false, decimalChar(), groupChar());
-        resultModel->setData(resultModel->index(row, n + 1), percent, Qt::EditRole);
-        const float fraction = maxCount > 0 ? float(result.count) / float(maxCount) : 0.0f;
-        resultModel->setData(resultModel->index(row, n + 2), fraction,
-                             AnalysisTableModel::PercentRole);
-    }
+    return { thousandsSeparatorsButton->isChecked(), decimalChar(), groupChar() };
 }
 
 void UniqueValuesWidget::formatCountCells()
 {
-    if (resultModel->rowCount() < int(results.size()) || resultModel->columnCount() <= columnCount)
+    if (resultModel->columnCount() <= columnCount)
         return;
-    const bool thousands = thousandsSeparatorsButton->isChecked();
-    for (int row = 0; row < int(results.size()); ++row)
-        resultModel->setData(resultModel->index(row, columnCount),
-                             Utilities::intToLocaleString(results[std::size_t(row)].count,
-                                                          thousands, decimalChar(), groupChar()),
-                             Qt::EditRole);
-    resultModel->notifyAllDataChanged();
+    if (resultModel->results())
+        resultModel->setCountForm(countForm());
     fitResultView();
     fitResultView();
 }
@@ -400,40 +403,42 @@ void UniqueValuesWidget::setAvailableScreenHeightSource(std::function<int()> sou
 
 void UniqueValuesWidget::sortByColumn(int column)
 {
-    if (results.empty() || column < 0 || column > columnCount + 2)
+    const UniqueValuesTableModel::Results &results = resultModel->results();
+    if (!results || results->empty() || column < 0 || column > columnCount + 2)
         return;
-    const bool descending = column == sortColumn && sortDescending == 0;
-    sortColumn = column;
-    sortDescending = descending ? 1 : 0;
-    QStringList labels = headerLabels();
-    resultModel->setHeaderLabels(Qt::Horizontal, labels);
+    requestedSortColumn = column;
+    requestedDescending = column == sortColumn && sortDescending == 0;
 
-    if (column < columnCount) {
-        const bool caseSensitive = settings.boolValue(CASE_SENSITIVE_SORTING_SETTING);
-        const auto j = std::size_t(column);
-        std::sort(results.begin(), results.end(),
-                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
-                      if (caseSensitive)
-                          return Utilities::valueLessThan(a.values[j], b.values[j], descending);
-                      return Utilities::valueLessThan(a.values[j].toLower(), b.values[j].toLower(),
-                                                      descending);
-                  });
-    } else if (column == columnCount) {
-        std::sort(results.begin(), results.end(),
-                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
-                      return descending ? a.count > b.count : a.count < b.count;
-                  });
-    } else {
-        std::sort(results.begin(), results.end(),
-                  [&](const UniqueValueResult &a, const UniqueValueResult &b) {
-                      return descending ? a.percent > b.percent : a.percent < b.percent;
-                  });
+    UniqueValuesSortParams params;
+    params.results = results;
+    params.order = resultModel->order();
+    params.key = column < columnCount ? UniqueValuesSortParams::Value
+        : column == columnCount       ? UniqueValuesSortParams::Count
+                                      : UniqueValuesSortParams::Percent;
+    params.valueColumn = column;
+    params.descending = requestedDescending;
+    params.caseSensitive = settings.boolValue(CASE_SENSITIVE_SORTING_SETTING);
+    AnalysisTab::waitForResult(tr("Sorting unique values..."), tr("Cancel"),
+                               &UniqueValuesWidget::endComputeValuesLoopSignal,
+                               [this, &params] { Q_EMIT sortUniqueValuesSignal(params); });
+}
+
+// A cancelled sort leaves the rows, the arrows and the next direction as they were.
+void UniqueValuesWidget::onSortFinished(bool completed, std::vector<int> order)
+{
+    closeProgressDialog();
+    if (completed && requestedSortColumn >= 0) {
+        sortColumn = requestedSortColumn;
+        sortDescending = requestedDescending ? 1 : 0;
+        QStringList labels = headerLabels();
+        labels[sortColumn] = tr("%1 %2").arg(
+            labels[sortColumn], QChar(requestedDescending ? descendingArrow : ascendingArrow));
+        resultModel->setHeaderLabels(Qt::Horizontal, labels);
+        resultModel->setOrder(std::move(order));
+        formatCountCells();
     }
-    labels[column]
-        = tr("%1 %2").arg(labels[column], QChar(descending ? descendingArrow : ascendingArrow));
-    resultModel->setHeaderLabels(Qt::Horizontal, labels);
-    fillRows(true);
-    formatCountCells();
+    requestedSortColumn = -1;
+    Q_EMIT endComputeValuesLoopSignal();
 }
 
 void UniqueValuesWidget::sendValueFilters(bool keep)
@@ -445,8 +450,11 @@ void UniqueValuesWidget::sendValueFilters(bool keep)
     for (int i = 0; i < columnCount && std::size_t(i) < raw.size(); ++i) {
         QStringList values;
         for (const int row : rows) {
-            if (row >= 0 && row < int(results.size()))
-                values.append(results[std::size_t(row)].values[std::size_t(i)]);
+            if (row < 0 || row >= resultModel->rowCount())
+                continue;
+            const std::vector<QString> &tuple = resultModel->resultAt(row).values;
+            if (std::size_t(i) < tuple.size())
+                values.append(tuple[std::size_t(i)]);
         }
         if (values.isEmpty())
             continue;
@@ -505,6 +513,12 @@ void UniqueValuesWidget::setPercentChunkColor(const QColor &color)
         return;
     chunkColor = color;
     update();
+}
+
+const std::vector<UniqueValueResult> &UniqueValuesWidget::shownResults() const
+{
+    static const std::vector<UniqueValueResult> none;
+    return resultModel->results() ? *resultModel->results() : none;
 }
 
 TableModel *UniqueValuesWidget::tableModel() const

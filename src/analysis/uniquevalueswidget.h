@@ -3,6 +3,8 @@
 #include "analysis/analysistab.h"
 #include "analysis/uniquevalueresult.h"
 #include "analysis/uniquevaluesparams.h"
+#include "analysis/uniquevaluessortparams.h"
+#include "analysis/uniquevaluestablemodel.h"
 #include "core/filterdata.h"
 #include "core/range.h"
 #include "settings/settings.h"
@@ -14,7 +16,6 @@
 #include <functional>
 #include <vector>
 
-class AnalysisTableModel;
 class AnalysisTableView;
 class QGroupBox;
 class QPushButton;
@@ -24,9 +25,9 @@ class UniqueValuesWidgetWorker;
 
 // The Unique Values tab of a table's data-analysis panel: the distinct values (or value tuples)
 // of chosen columns with their count, their share of the counted rows and a bar scaled to the
-// most frequent one. The selected values become row filters of the table. The computation runs
-// on the tab's own thread while the requesting call waits in a local event loop, with the
-// user's input to the table held back.
+// most frequent one. The selected values become row filters of the table. The computation and
+// the header sorts run on the tab's own thread while the requesting call waits in a local
+// event loop, with the user's input to the table held back.
 class UniqueValuesWidget : public AnalysisTab
 {
     Q_OBJECT
@@ -63,11 +64,12 @@ public:
     TableModel *tableModel() const;
     int refreshCount() const { return refreshes; }
     const std::vector<int> &lastColumns() const { return columns; }
-    const std::vector<UniqueValueResult> &shownResults() const { return results; }
+    // In the computed order; a header sort permutes only the rows that show them.
+    const std::vector<UniqueValueResult> &shownResults() const;
     ToggleButton *thousandsSeparatorsToggle() const { return thousandsSeparatorsButton; }
     ToggleButton *excludeEmptyCellsToggle() const { return excludeEmptyCellsButton; }
     AnalysisTableView *resultTableView() const { return resultView; }
-    AnalysisTableModel *resultTableModel() const { return resultModel; }
+    UniqueValuesTableModel *resultTableModel() const { return resultModel; }
 
 Q_SIGNALS:
     void destroyedSignal();
@@ -76,6 +78,7 @@ Q_SIGNALS:
     void thousandsSeparatorsToggledSignal(bool on);
     void excludeEmptyCellsToggledSignal(bool on);
     void computeUniqueValuesSignal(UniqueValuesParams params);
+    void sortUniqueValuesSignal(UniqueValuesSortParams params);
     void endComputeValuesLoopSignal();
 
 public Q_SLOTS:
@@ -88,6 +91,7 @@ public Q_SLOTS:
     void onRemoveFilterButtonClicked();
     void onComputeValuesFinished(bool completed, std::vector<UniqueValueResult> newResults,
                                  int newMaxCount);
+    void onSortFinished(bool completed, std::vector<int> order);
     void onHorizontalSectionDoubleClicked(int section);
 
 protected:
@@ -104,7 +108,8 @@ private:
     void retranslateUi();
     QStringList headerLabels() const;
     void waitForResult(const UniqueValuesParams &params);
-    void fillRows(bool afterSort);
+    void showResults(bool completed, UniqueValuesTableModel::Results newResults, int newMaxCount);
+    UniqueValuesTableModel::CountForm countForm() const;
     void formatCountCells();
     void fitResultView();
     void fitResultWidth();
@@ -119,7 +124,7 @@ private:
     QGroupBox *filterGroupBox = nullptr;
     QGroupBox *optionsGroupBox = nullptr;
     AnalysisTableView *resultView = nullptr;
-    AnalysisTableModel *resultModel = nullptr;
+    UniqueValuesTableModel *resultModel = nullptr;
     QPointer<TableModel> model;
     QPushButton *wholeTableButton = nullptr;
     QPushButton *selectedValuesButton = nullptr;
@@ -133,12 +138,13 @@ private:
     std::vector<int> columns;
     std::vector<QString> columnTitles;
     int columnCount = 1;
-    std::vector<UniqueValueResult> results;
     int sortColumn = -1;
     int sortDescending = 2;
+    // The header sort waiting for its order.
+    int requestedSortColumn = -1;
+    bool requestedDescending = false;
     QColor backgroundColor;
     QColor chunkColor;
-    int maxCount = 0;
     Settings settings;
     UniqueValuesWidgetWorker *worker = nullptr; // owned by jobs
     std::function<int()> availableScreenHeight;

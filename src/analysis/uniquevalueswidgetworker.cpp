@@ -1,6 +1,7 @@
 #include "analysis/uniquevalueswidgetworker.h"
 
 #include "analysis/uniquevaluessortcanceledexception.h"
+#include "core/utilities_ordering.h"
 #include "table/document/tabledata.h"
 #include "table/storage/cellspanreader.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -125,6 +127,84 @@ void appendField(std::string &key, std::string_view field)
     key.append(field);
 }
 
+// The comparisons of one sort of m rows: every 65,536 of them the progress against the
+// expected m log m, when due, and a cancel ends the sort by throwing from the comparison.
+class SortProgress
+{
+public:
+    SortProgress(Worker &worker, std::size_t rows)
+        : worker(worker)
+    {
+        const double m = double(rows);
+        estimate = std::max<quint64>(1, quint64(std::log2(m + 1) * (m * 1.4)));
+    }
+
+    void compared()
+    {
+        if ((++comparisons & 0xFFFF) == 0 && worker.isProgressDue()
+            && !worker.updateProgress(std::min(float(comparisons) / float(estimate), 1.0f)))
+            throw UniqueValuesSortCanceledException();
+    }
+
+private:
+    Worker &worker;
+    quint64 estimate = 1;
+    quint64 comparisons = 0;
+};
+
+// The shown rows in the order of one value column: each text's place in the order is found
+// once, not in every comparison.
+std::vector<int> sortedByValue(const std::vector<UniqueValueResult> &results,
+                               const std::vector<int> &order, const UniqueValuesSortParams &params,
+                               SortProgress &progress)
+{
+    const auto column = std::size_t(std::max(params.valueColumn, 0));
+    const auto textOf = [&](int row) {
+        const std::vector<QString> &values = results[std::size_t(row)].values;
+        return column < values.size() ? QStringView(values[column]) : QStringView();
+    };
+    // Lower-cased texts live here while the keys view them.
+    std::vector<QString> lowered;
+    if (!params.caseSensitive) {
+        lowered.reserve(order.size());
+        for (const int row : order)
+            lowered.push_back(textOf(row).toString().toLower());
+    }
+    struct KeyedRow
+    {
+        Utilities::ValueSortKey key;
+        int row;
+    };
+    std::vector<KeyedRow> keyed;
+    keyed.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        keyed.push_back({ Utilities::valueSortKey(params.caseSensitive ? textOf(order[i])
+                                                                       : QStringView(lowered[i])),
+                          order[i] });
+    std::sort(keyed.begin(), keyed.end(), [&](const KeyedRow &a, const KeyedRow &b) {
+        progress.compared();
+        return Utilities::valueSortKeyLessThan(a.key, b.key, params.descending);
+    });
+    std::vector<int> sorted;
+    sorted.reserve(keyed.size());
+    for (const KeyedRow &row : keyed)
+        sorted.push_back(row.row);
+    return sorted;
+}
+
+// The shown rows in the order of one number of each result.
+template<typename Number>
+void sortByNumber(std::vector<int> &order, const std::vector<UniqueValueResult> &results,
+                  bool descending, SortProgress &progress, Number numberOf)
+{
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        progress.compared();
+        const auto first = numberOf(results[std::size_t(a)]);
+        const auto second = numberOf(results[std::size_t(b)]);
+        return descending ? first > second : first < second;
+    });
+}
+
 } // namespace
 
 UniqueValuesWidgetWorker::UniqueValuesWidgetWorker(std::shared_ptr<bool> cancelFlag,
@@ -140,6 +220,8 @@ void UniqueValuesWidgetWorker::registerMetaTypes()
     qRegisterMetaType<UniqueValueResult>("UniqueValueResult");
     qRegisterMetaType<std::vector<UniqueValueResult>>("std::vector<UniqueValueResult>");
     qRegisterMetaType<UniqueValuesParams>("UniqueValuesParams");
+    qRegisterMetaType<UniqueValuesSortParams>("UniqueValuesSortParams");
+    qRegisterMetaType<std::vector<int>>("std::vector<int>");
 }
 
 bool UniqueValuesWidgetWorker::defaultOrderLess(const UniqueValueResult &a,
@@ -272,9 +354,7 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
     }
 
     progressPlan.nextProgressStep();
-    const double m = double(results.size());
-    const auto estimate = std::max<quint64>(1, quint64(std::log2(m + 1) * (m * 1.4)));
-    quint64 comparisons = 0;
+    SortProgress progress(*this, results.size());
     // The rows are sorted as keys that point at their first texts, so a comparison reaches
     // each text in one step and a move shifts a small record; equal first texts are told
     // apart by the rows' later values.
@@ -289,9 +369,7 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
         keys.push_back({ QStringView(results[row].values.front()), row });
     try {
         std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
-            if ((++comparisons & 0xFFFF) == 0 && isProgressDue()
-                && !updateProgress(std::min(float(comparisons) / float(estimate), 1.0f)))
-                throw UniqueValuesSortCanceledException();
+            progress.compared();
             if (a.first != b.first)
                 return b.first.compare(a.first, Qt::CaseSensitive) < 0;
             return defaultOrderLess(results[a.row], results[b.row]);
@@ -306,4 +384,46 @@ void UniqueValuesWidgetWorker::computeUniqueValues(UniqueValuesParams params)
         sorted.push_back(std::move(results[key.row]));
     results = std::move(sorted);
     Q_EMIT finishedSignal(true, std::move(results), maxCount);
+}
+
+void UniqueValuesWidgetWorker::sortRows(UniqueValuesSortParams params)
+{
+    startProgressTimer();
+    progressPlan = ProgressPlan();
+    if (!params.results) {
+        Q_EMIT sortFinishedSignal(false, {});
+        return;
+    }
+    const std::vector<UniqueValueResult> &results = *params.results;
+    std::vector<int> order = std::move(params.order);
+    if (order.size() != results.size()) {
+        order.resize(results.size());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    SortProgress progress(*this, order.size());
+    const bool descending = params.descending;
+    try {
+        switch (params.key) {
+        case UniqueValuesSortParams::Value:
+            order = sortedByValue(results, order, params, progress);
+            break;
+        case UniqueValuesSortParams::Count:
+            sortByNumber(order, results, descending, progress,
+                         [](const UniqueValueResult &result) { return result.count; });
+            break;
+        case UniqueValuesSortParams::Percent:
+            sortByNumber(order, results, descending, progress,
+                         [](const UniqueValueResult &result) { return result.percent; });
+            break;
+        }
+    } catch (const UniqueValuesSortCanceledException &) {
+        Q_EMIT sortFinishedSignal(false, {});
+        return;
+    }
+    // A sort too short to reach a check still answers a cancel that came meanwhile.
+    if (isCanceled()) {
+        Q_EMIT sortFinishedSignal(false, {});
+        return;
+    }
+    Q_EMIT sortFinishedSignal(true, std::move(order));
 }

@@ -9,6 +9,8 @@
 #include "table/view/tableview.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void valueFilters_data();
     void valueFilters();
     void twoColumnsSendOneFilterEach();
+    void aSortedRowFiltersTheValueItShows();
     void removeFilter();
 };
 
@@ -294,6 +297,27 @@ void TestUniqueValuesFilters::twoColumnsSendOneFilterEach()
     // The selection's order decides the alternatives' order; the result's default order is
     // descending, so y's row comes first.
     QCOMPARE(patterns, QStringList({ "0:/c y|x", "1:/c 2|1" }));
+}
+
+// A selection keeps its rows' positions through a sort, as before it; what it filters and
+// copies is what those rows show now.
+void TestUniqueValuesFilters::aSortedRowFiltersTheValueItShows()
+{
+    FilterViewFixture f("v\nb\na\na\nc\nc\nc\n");
+    f.view.uniqueValuesSelectedColumn();
+    UniqueValuesWidget *panel = f.panel();
+    AnalysisTableModel *cells = panel->resultTableModel();
+    AnalysisTableView *result = panel->resultTableView();
+    QCOMPARE(cells->data(cells->index(0, 0)).toString(), QStringLiteral("c"));
+    result->selectionModel()->select(cells->index(0, 0), QItemSelectionModel::Select);
+    panel->onHorizontalSectionDoubleClicked(1);
+    QCOMPARE(result->selectedRows(), QList<int>({ 0 }));
+    panel->copySelection();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("b"));
+    panel->onFilterInSelValsButtonClicked();
+    const std::vector<FilterData> filters = f.model->getFilters();
+    QCOMPARE(filters.size(), std::size_t(1));
+    QCOMPARE(filters.front().pattern, QStringLiteral("/c b"));
 }
 
 void TestUniqueValuesFilters::removeFilter()

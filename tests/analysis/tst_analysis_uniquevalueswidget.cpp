@@ -56,6 +56,7 @@ private Q_SLOTS:
     void heightIsCappedToTheScreen();
     void squeezedViewKeepsTheLastColumnWhole();
     void cancelLeavesTheLabelsWithoutRows();
+    void cancelledSortKeepsTheShownRows();
     void inputIsRefusedDuringTheWait();
     void destroyingThePanelDuringAJobReturns();
     void languageChangeKeepsValuesAndArrow();
@@ -225,6 +226,29 @@ void TestUniqueValuesWidget::cancelLeavesTheLabelsWithoutRows()
     panel.refreshColumns({ 1 });
     QCOMPARE(headerTexts(panel), QStringList({ "n", "Count", "Percent", "Histogram" }));
     QCOMPARE(panel.resultTableModel()->rowCount(), 0);
+}
+
+void TestUniqueValuesWidget::cancelledSortKeepsTheShownRows()
+{
+    LoadedTable table;
+    QVERIFY(table.load("v\nb\na\na\nc\nc\nc\n"));
+    UniqueValuesWidget panel(&table.model, Settings());
+    QAbstractItemModelTester tester(panel.resultTableModel());
+    panel.refreshColumns({ 0 });
+    panel.onHorizontalSectionDoubleClicked(1);
+    const QStringList labels = headerTexts(panel);
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "a", "c" }));
+    {
+        const CancelOnRequest cancelled(&panel, panel.worker,
+                                        &UniqueValuesWidget::sortUniqueValuesSignal);
+        panel.onHorizontalSectionDoubleClicked(1);
+    }
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "b", "a", "c" }));
+    QCOMPARE(columnTexts(panel, 2), QStringList({ "16.6667", "33.3333", "50" }));
+    QCOMPARE(headerTexts(panel), labels);
+    // The cancelled click did not count: the next one sorts descending.
+    panel.onHorizontalSectionDoubleClicked(1);
+    QCOMPARE(columnTexts(panel, 0), QStringList({ "c", "a", "b" }));
 }
 
 void TestUniqueValuesWidget::inputIsRefusedDuringTheWait()

@@ -66,6 +66,10 @@ private Q_SLOTS:
     void noTableIsNotCompleted();
     void cancelDuringTheSort();
     void cancelDuringTheCount();
+    void sortRows_data();
+    void sortRows();
+    void sortWithoutResultsIsNotCompleted();
+    void cancelDuringAHeaderSort();
 };
 
 void TestUniqueValuesWorker::initTestCase()
@@ -320,6 +324,105 @@ void TestUniqueValuesWorker::cancelDuringTheCount()
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QVERIFY(resultsOf(finished).empty());
     QCOMPARE(finished.at(0).at(2).toInt(), 0);
+}
+
+void TestUniqueValuesWorker::sortRows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("valueColumn");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<IntVector>("order");
+    QTest::addColumn<IntVector>("expected");
+
+    // Rows 0..4: (b, Z) 3, (a, y) 1, (10, x) 4, (9, w) 2, ('', v) 5.
+    const int value = UniqueValuesSortParams::Value;
+    const int count = UniqueValuesSortParams::Count;
+    const int percent = UniqueValuesSortParams::Percent;
+    QTest::newRow("count ascending")
+        << count << 0 << false << true << IntVector {} << IntVector { 1, 3, 0, 2, 4 };
+    QTest::newRow("count descending")
+        << count << 0 << true << true << IntVector {} << IntVector { 4, 2, 0, 3, 1 };
+    QTest::newRow("percent ascending")
+        << percent << 0 << false << true << IntVector {} << IntVector { 1, 3, 0, 2, 4 };
+    QTest::newRow("numbers by value, texts, then the empty value")
+        << value << 0 << false << true << IntVector {} << IntVector { 3, 2, 1, 0, 4 };
+    QTest::newRow("descending reverses the whole order")
+        << value << 0 << true << true << IntVector {} << IntVector { 4, 0, 1, 2, 3 };
+    QTest::newRow("the second value of each tuple, capitals first")
+        << value << 1 << false << true << IntVector {} << IntVector { 0, 4, 3, 2, 1 };
+    // Lower-cased; 'Z' and 'z' would have no order between them, so no other text is a 'z'.
+    QTest::newRow("case-insensitive compares lower-cased texts")
+        << value << 1 << false << false << IntVector {} << IntVector { 4, 3, 2, 1, 0 };
+    QTest::newRow("a shown order is sorted, not the results' own")
+        << count << 0 << false << true << IntVector { 4, 3, 2, 1, 0 }
+        << IntVector { 1, 3, 0, 2, 4 };
+}
+
+void TestUniqueValuesWorker::sortRows()
+{
+    QFETCH(int, key);
+    QFETCH(int, valueColumn);
+    QFETCH(bool, descending);
+    QFETCH(bool, caseSensitive);
+    QFETCH(IntVector, order);
+    QFETCH(IntVector, expected);
+    const auto results = std::make_shared<const std::vector<UniqueValueResult>>(
+        std::vector<UniqueValueResult> { { { "b", "Z" }, 3, 20.0 },
+                                         { { "a", "y" }, 1, 1.0 / 15.0 * 100.0 },
+                                         { { "10", "x" }, 4, 4.0 / 15.0 * 100.0 },
+                                         { { "9", "w" }, 2, 2.0 / 15.0 * 100.0 },
+                                         { { "", "v" }, 5, 5.0 / 15.0 * 100.0 } });
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::sortFinishedSignal);
+    UniqueValuesSortParams params;
+    params.results = results;
+    params.order = order;
+    params.key = UniqueValuesSortParams::Key(key);
+    params.valueColumn = valueColumn;
+    params.descending = descending;
+    params.caseSensitive = caseSensitive;
+    worker.sortRows(params);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(finished.at(0).at(1).value<IntVector>(), expected);
+}
+
+void TestUniqueValuesWorker::sortWithoutResultsIsNotCompleted()
+{
+    UniqueValuesWidgetWorker worker(std::make_shared<bool>(false), std::make_shared<QMutex>());
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::sortFinishedSignal);
+    worker.sortRows(UniqueValuesSortParams());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(finished.at(0).at(1).value<IntVector>().empty());
+}
+
+void TestUniqueValuesWorker::cancelDuringAHeaderSort()
+{
+    std::vector<UniqueValueResult> rows;
+    for (int i = 0; i < 20000; ++i)
+        rows.push_back({ { QString::number((i * 7919) % 20000) }, 1 + i % 7, 0.0 });
+    auto flag = std::make_shared<bool>(false);
+    auto mutex = std::make_shared<QMutex>();
+    UniqueValuesWidgetWorker worker(flag, mutex);
+    std::chrono::nanoseconds now {};
+    worker.setProgressClock([&now] { return now += std::chrono::seconds(1); });
+    int reports = 0;
+    connect(&worker, &Worker::updateProgressSignal, this, [&] {
+        ++reports;
+        const QMutexLocker locker(mutex.get());
+        *flag = true;
+    });
+    QSignalSpy finished(&worker, &UniqueValuesWidgetWorker::sortFinishedSignal);
+    UniqueValuesSortParams params;
+    params.results = std::make_shared<const std::vector<UniqueValueResult>>(std::move(rows));
+    params.key = UniqueValuesSortParams::Value;
+    worker.sortRows(params);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(finished.at(0).at(1).value<IntVector>().empty());
+    QCOMPARE(reports, 1);
 }
 
 QTEST_GUILESS_MAIN(TestUniqueValuesWorker)
