@@ -90,12 +90,6 @@ double mappingBytes(const IndexMapping &mapping)
 // What the in-memory and stream-edit storages hold after a load, by reserved capacity.
 std::vector<KeptPart> keptParts(const EditableDataContainer &c)
 {
-    double offsets = 0;
-    double offsetsUsed = 0;
-    for (const std::vector<quint32> &v : c.columnOffsets) {
-        offsets += vectorBytes(v);
-        offsetsUsed += double(v.size()) * sizeof(quint32);
-    }
     double added = vectorBytes(c.addedColsOfBaseRows) + vectorBytes(c.addedRowsBaseCols)
         + vectorBytes(c.addedRowsAddedCols) + vectorBytes(c.overlayValues);
     for (const auto &row : c.addedColsOfBaseRows)
@@ -106,10 +100,11 @@ std::vector<KeptPart> keptParts(const EditableDataContainer &c)
         + vectorBytes(c.addedRowsAddedColsCellCounts)
         + vectorBytes(c.addedRowsAddedColsCellByteSums);
     return { { "file bytes", vectorBytes(c.buffer) },
-             { "cell offsets, reserved", offsets },
-             { "  of which filled", offsetsUsed },
-             { "offset vectors' own headers", vectorBytes(c.columnOffsets) },
-             { "block bases (start of every 1024th row)", vectorBytes(c.blockBases) },
+             { "cell offsets, reserved", vectorBytes(c.cellOffsets.offsets) },
+             { "  of which filled", double(c.cellOffsets.offsets.size()) * sizeof(quint32) },
+             { "row firsts (one per row)", vectorBytes(c.cellOffsets.rowFirsts) },
+             { "block bases and firsts (every 1024th row)",
+               vectorBytes(c.blockBases) + vectorBytes(c.cellOffsets.blockFirsts) },
              { "row and column mappings", mappingBytes(c.rowMapping) + mappingBytes(c.colMapping) },
              { "added and edited cells", added },
              { "per-column edit counters", counters } };
@@ -259,9 +254,13 @@ int main(int argc, char *argv[])
         std::printf("floor file + 4 bytes per cell boundary = %.1f MB; the load's own peak %.1f MB "
                     "above it\n",
                     mb(floor), mb(above - floor));
-    } else if (cells > 0) {
-        std::printf("bytes per cell above the memory before the load: %.2f\n", above / cells);
     }
+    if (cells > 0)
+        std::printf("peak bytes per cell above the memory before the load: %.2f\n", above / cells);
+    // What a table of one very wide row costs beside its bytes, which Edit holds whole.
+    if (cells > 0 && mode == QLatin1String("edit"))
+        std::printf("peak bytes per cell beyond the file's bytes: %.2f\n",
+                    (above - double(size)) / cells);
     printKept(*container, double(residentAfter - residentNowBefore),
               double(trimmedAfter - residentNowBefore), cells);
     std::printf("load: %.0f MB/s, %.2fx plain read, peak %.0f MB\n", loadMBs,

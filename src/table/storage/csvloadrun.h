@@ -475,7 +475,7 @@ private:
 } // namespace CsvScan
 
 // One load's walk through the bytes: the state machine, the rows it stores into the
-// container's column vectors, the guards, progress and cancel.
+// container's cell offsets, the guards, progress and cancel.
 class CsvLoadRun
 {
 public:
@@ -495,6 +495,7 @@ public:
     {
         pos = start;
         base = start;
+        firstPos = start;
     }
     // Row progress as (position / 8 MiB, size / 8 MiB + 1) rather than a percentage, sent at
     // every 8 MiB step without comparing with the last report.
@@ -519,6 +520,7 @@ public:
         qint64 rows = 0;
         qint64 maxCells = 0;
         qint64 widestRow = 0; // counted from the first row of the rest
+        qint64 cells = 0;
         bool stopped = false; // cancelled, or the bytes could not be read
     };
     // Lets the guard of the index's size count the rows still to come instead of guessing
@@ -537,33 +539,37 @@ private:
     enum State : qint64 { RowStart, CellStart, Unquoted, Quoted, AfterQuote };
 
     Outcome beginRow(qint64 p);
-    bool recordExtraCell(qint64 p);
-    bool widen(qint64 rowEnd, qint64 resumeAt);
-    bool indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow, qint64 consumed,
-                   qint64 resumeAt);
-    void grow(std::vector<quint32> &v);
+    bool tooManyCells();
+    // Room for more offsets, at the position at; false, with error set, when the whole
+    // index would not fit in memory.
+    bool growOffsets(qint64 at);
+    bool indexFits(qint64 entriesNow, qint64 consumed);
     void reserveAll();
     void reportRowProgress(qint64 p);
     Outcome fail(const QString &text);
 
     [[gnu::always_inline]] bool recordCellStart(qint64 p)
     {
-        if (cell >= columnCount) [[unlikely]]
-            return recordExtraCell(p);
-        push(cols[cell], quint32(p - base));
+        // The table holds one column fewer than INT_MAX, as its end is one more boundary.
+        if (cell >= qint64(INT_MAX) - 1) [[unlikely]]
+            return tooManyCells();
+        if (!push(quint32(p - base), p))
+            return false;
         ++cell;
         return true;
     }
 
-    [[gnu::always_inline]] void push(std::vector<quint32> &v, quint32 value)
+    [[gnu::always_inline]] bool push(quint32 value, qint64 at)
     {
-        if (v.size() == v.capacity()) [[unlikely]]
-            grow(v);
-        v.push_back(value);
+        if (offsets.size() == offsets.capacity()) [[unlikely]] {
+            if (!growOffsets(at))
+                return false;
+        }
+        offsets.push_back(value);
+        return true;
     }
 
-    // resumeAt: where the next row begins (LLONG_MAX at the end of the input).
-    Outcome storeRow(qint64 rowEnd, qint64 resumeAt);
+    Outcome storeRow(qint64 rowEnd);
 
     template<class Scanner>
     [[gnu::always_inline]] Outcome terminate(Scanner &s, qint64 p, CsvScan::Cls c)
@@ -580,16 +586,17 @@ private:
         } else {
             lineBits |= c == CsvScan::RS ? 4 : 2;
         }
-        const Outcome o = storeRow(p + delimLen, next);
+        const Outcome o = storeRow(p + delimLen);
         pos = next;
         state = RowStart;
         return o;
     }
 
     EditableDataContainer &c;
-    std::vector<std::vector<quint32>> &offsets;
-    std::vector<quint32> *cols = nullptr;
-    qint64 columnCount = 0;
+    CellOffsetTable &table;
+    CellOffsetTable::Entries &offsets;
+    // The index of the current block's first entry.
+    qint64 blockFirst = 0;
     qint64 total;
     qint64 unit;
     qint64 delimLen;
@@ -604,18 +611,13 @@ private:
     qint64 pos = 0;
     qint64 quotedFrom = 0;
     qint64 base = 0;
+    qint64 firstPos = 0;
     qint64 lastRowEnd = 0;
-    qint64 estimate = 0;
     qint64 cell = 0;
     qint64 rowStart = 0;
-    // Cell starts of the current row beyond the column vectors: the vectors are added once
-    // the row's width is known, after the guard of the index's size.
-    std::vector<quint32> extraCells;
-    // Entries that stand for cells a row lacks; past the budget the index's final size is
-    // checked against the memory available.
-    qint64 padding = 0;
-    qint64 paddingBudget = 0;
-    bool shapeKnown = false;
+    // Offsets the whole index will hold once counted (0 before); the guard of its size then
+    // has nothing more to check.
+    qint64 knownEntries = 0;
     std::function<RestShape(qint64)> countRest;
     int rowsStored = 0;
     int maxCells = 0;
@@ -721,10 +723,10 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
         // The input ended with a delimiter: the row gets an empty last cell.
         if (!recordCellStart(end))
             return Outcome::Failed;
-        return storeRow(end + delimLen, LLONG_MAX);
+        return storeRow(end + delimLen);
     case Unquoted:
     case AfterQuote:
-        return storeRow(end + delimLen, LLONG_MAX);
+        return storeRow(end + delimLen);
     case Quoted: {
         // An unclosed quoted cell runs to the end, without a final row end or one-unit
         // delimiter.
@@ -734,7 +736,7 @@ template<class Scanner> CsvLoadRun::Outcome CsvLoadRun::finishInput(Scanner &s, 
             if (last == CR || last == LF || last == RS || (last == Delim && delimLen == unit))
                 cellEnd = end - unit;
         }
-        return storeRow(cellEnd + delimLen, LLONG_MAX);
+        return storeRow(cellEnd + delimLen);
     }
     }
     return Outcome::Running;

@@ -58,6 +58,7 @@ struct Chunk
     qint64 laterRows = 0;
     qint64 laterMaxCells = 0;
     qint64 laterWidestRow = 0; // among the later rows
+    qint64 laterCells = 0;
     int laterLineBits = 0;
     // The first row start at or after to that the walk reached; the input's end when none.
     qint64 next = 0;
@@ -103,27 +104,32 @@ struct CountSink
                 chunk.laterWidestRow = chunk.laterRows;
             }
             ++chunk.laterRows;
+            chunk.laterCells += cells;
             chunk.laterLineBits |= bit;
         }
         return true;
     }
 };
 
-// Writes a chunk's rows into the column vectors sized for all rows. Until the chunk reaches
-// a row that begins a block, offsets count from its first row; they are rebased once the
-// block's base, found by an earlier chunk, is known.
+// Writes a chunk's rows into the cell offsets sized for all rows, from the first entry the
+// counts gave it. Until the chunk reaches a row that begins a block, offsets count from its
+// first row; they are rebased once the block's base, found by an earlier chunk, is known.
 struct StoreSink
 {
-    quint32 *const *cols;
+    quint32 *offsets;
+    quint32 *rowFirsts;
+    qint64 *blockFirsts;
     qint64 *bases;
     CsvParallelScan::RowGate gate;
     qint64 row;
-    qint64 columns;
+    // The next entry, and the end of the entries the counts gave the chunk.
+    qint64 at;
+    qint64 limit;
     qint64 delimLen;
     qint64 base;
+    qint64 rowFirst = 0;
     qint64 lastEnd = 0;
     qint64 lastRowStart = 0;
-    qint64 cell = 0;
     qint64 maxCells = 0;
     qint64 lineBits = 0;
     qint64 failedEnd = 0;
@@ -137,19 +143,21 @@ struct StoreSink
         lastRowStart = p;
         if ((row & (EditableDataContainer::blockRows - 1)) == 0) {
             bases[row / EditableDataContainer::blockRows] = p;
+            blockFirsts[row / EditableDataContainer::blockRows] = at;
             base = p;
         }
+        rowFirsts[row] = CellOffsetTable::low(at);
+        rowFirst = at;
         return true;
     }
     [[gnu::always_inline]] bool cellStart(qint64 p)
     {
         // More cells than the first pass counted: the bytes changed between the passes.
-        if (cell >= columns) [[unlikely]] {
+        if (at >= limit) [[unlikely]] {
             changed = true;
             return false;
         }
-        cols[cell][row] = quint32(p - base);
-        ++cell;
+        offsets[at++] = quint32(p - base);
         return true;
     }
     [[gnu::always_inline]] bool cellEnd(qint64 p)
@@ -165,11 +173,12 @@ struct StoreSink
             failedEnd = end;
             return false;
         }
-        const quint32 stored = quint32(end - base);
-        for (qint64 k = cell; k <= columns; ++k)
-            cols[k][row] = stored;
-        maxCells = std::max(maxCells, cell);
-        cell = 0;
+        if (at >= limit) {
+            changed = true;
+            return false;
+        }
+        maxCells = std::max(maxCells, at - rowFirst);
+        offsets[at++] = quint32(end - base);
         lineBits |= bit;
         ++row;
         return true;
@@ -254,6 +263,7 @@ void countChunk(const CsvParallelScan::Input &in, Chunk &chunk, qint64 from,
     chunk.laterRows = 0;
     chunk.laterMaxCells = 0;
     chunk.laterWidestRow = 0;
+    chunk.laterCells = 0;
     chunk.laterLineBits = 0;
     chunk.next = in.end;
     if (from < 0)
@@ -455,6 +465,7 @@ CsvLoadRun::RestShape CsvParallelScan::countRows(const Input &input, qint64 from
     shape.rows = counts.rows;
     shape.maxCells = counts.maxCells;
     shape.widestRow = counts.widestRow;
+    shape.cells = counts.cells;
     return shape;
 }
 
@@ -558,8 +569,10 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
         const qint64 windowShare = qint64(chunk.window.end() - match);
         share.rows = windowShare + chunk.laterRows;
         share.maxCells = 0;
+        share.cells = chunk.laterCells;
         share.lineBits = chunk.laterLineBits;
         for (auto it = match; it != chunk.window.end(); ++it) {
+            share.cells += it->cells;
             if (it->cells > share.maxCells) {
                 share.maxCells = it->cells;
                 share.widestRow = qint64(it - match);
@@ -575,6 +588,7 @@ bool CsvParallelScan::count(const Input &in, const std::atomic_bool &cancelled,
             counts.widestRow = share.firstRow + share.widestRow;
         }
         counts.rows += share.rows;
+        counts.cells += share.cells;
         counts.lineBits |= share.lineBits;
         start = chunk.next;
     }
@@ -633,49 +647,55 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
         result.error = CsvLoadRun::tooManyRowsText();
         return result;
     }
+    // Each kept share's first entry. A share cut by the row limit is given room for all its
+    // rows; the offsets are cut to what it stored at the end.
     std::vector<qint64> stored(counts.shares.size());
+    std::vector<qint64> firstEntry(counts.shares.size() + 1);
     qint64 columns = 0;
-    qint64 widestRow = 0;
+    qint64 entries = 0;
+    qint64 cells = 0;
     for (size_t k = 0; k < counts.shares.size(); ++k) {
         const Share &share = counts.shares[k];
         stored[k] = std::clamp<qint64>(rows - share.firstRow, 0, share.rows);
-        if (stored[k] > 0 && share.maxCells > columns) {
-            columns = share.maxCells;
-            widestRow = share.firstRow + share.widestRow;
+        firstEntry[k] = entries;
+        if (stored[k] > 0) {
+            columns = std::max(columns, share.maxCells);
+            entries += share.cells + share.rows;
+            cells += share.cells;
         }
     }
+    firstEntry[counts.shares.size()] = entries;
     if (columns >= INT_MAX) {
         result.outcome = CsvLoadRun::Outcome::Failed;
         result.error = CsvLoadRun::tooManyCellsText();
         return result;
     }
-    // Every row gets an entry in every column: a few very long rows among many short ones
-    // can ask for far more than the file's size, so the size is checked before any of it.
-    const QString refusal = LoadMemoryCheck::refusal(
-        widestRow, columns, rows,
-        LoadMemoryCheck::indexBytes(rows, columns, LoadMemoryCheck::editIndexBytesPerCell));
+    // The offsets of one row of tens of millions of short cells take more memory than the
+    // row's bytes, so the size is checked before any of it.
+    const QString refusal
+        = LoadMemoryCheck::cellIndexRefusal(cells, CellOffsetTable::bytesFor(rows, cells));
     if (!refusal.isEmpty()) {
         result.outcome = CsvLoadRun::Outcome::Failed;
         result.error = refusal;
         return result;
     }
 
-    // The vectors are sized once, each on a thread of its own, as the zero fill touches all
-    // their pages.
-    c.columnOffsets.resize(size_t(columns) + 1);
-    ThreadPool::runBlocksRethrowing(
-        int(columns) + 1, [&](int k) { c.columnOffsets[size_t(k)].resize(size_t(rows)); });
-    c.blockBases.resize(size_t(std::max<qint64>(
-        1, (rows + EditableDataContainer::blockRows - 1) / EditableDataContainer::blockRows)));
-    std::vector<quint32 *> cols(size_t(columns) + 1);
-    for (size_t k = 0; k < cols.size(); ++k)
-        cols[k] = c.columnOffsets[k].data();
+    // Sized once, without a zero fill: the jobs write every entry, each touching the pages of
+    // its own share.
+    CellOffsetTable &table = c.cellOffsets;
+    const qint64 blockRows = EditableDataContainer::blockRows;
+    const qint64 blocks = std::max<qint64>(1, (rows + blockRows - 1) / blockRows);
+    table.offsets.resize(size_t(entries));
+    table.rowFirsts.resize(size_t(rows) + 1);
+    table.blockFirsts.assign(size_t(blocks), 0);
+    c.blockBases.resize(size_t(blocks));
 
     // Second pass: every chunk writes its rows in place.
     struct Found
     {
         qint64 maxCells = 0;
         qint64 lastRowStart = 0;
+        qint64 end = 0; // one past the last entry written
         int lineBits = 0;
         QString spanText;
     };
@@ -688,25 +708,31 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
             if (stored[size_t(k)] <= 0)
                 return;
             Progress progress(scanned, share.from, share.to);
-            StoreSink sink { cols.data(),
+            StoreSink sink { table.offsets.data(),
+                             table.rowFirsts.data(),
+                             table.blockFirsts.data(),
                              c.blockBases.data(),
                              { progress, cancelled, share.firstRow + stored[size_t(k)] },
                              share.firstRow,
-                             columns,
+                             firstEntry[size_t(k)],
+                             firstEntry[size_t(k) + 1],
                              unit,
                              share.rowStart };
             bool readFailed = false;
             walkRows(in, sink, share.rowStart, readFailed);
             progress.finish();
+            const bool whole = stored[size_t(k)] == share.rows;
             if (sink.gate.stopped)
                 stop.cancelled.store(true);
             else if (readFailed)
                 stop.readFailed.store(true);
             else if (sink.failed)
                 stop.spanFailed.store(true);
-            else if (sink.changed || sink.row != share.firstRow + stored[size_t(k)])
+            else if (sink.changed || sink.row != share.firstRow + stored[size_t(k)]
+                     || (whole && sink.at != firstEntry[size_t(k) + 1]))
                 stop.changed.store(true);
-            found[size_t(k)] = { sink.maxCells, sink.lastRowStart, int(sink.lineBits), {} };
+            found[size_t(k)]
+                = { sink.maxCells, sink.lastRowStart, sink.at, int(sink.lineBits), {} };
             if (sink.failed)
                 found[size_t(k)].spanText = CsvLoadRun::spanTooLongText(
                     sink.row, sink.lastRowStart, sink.failedEnd, sink.base, unit);
@@ -725,43 +751,67 @@ CsvParallelScan::Result CsvParallelScan::parse(EditableDataContainer &c, const I
 
     qint64 storedColumns = 0;
     qint64 lastRowStart = 0;
-    const qint64 blockRows = EditableDataContainer::blockRows;
+    qint64 end = 0;
+    for (size_t k = 0; k < counts.shares.size(); ++k) {
+        if (stored[k] > 0)
+            end = found[k].end;
+    }
+    table.rowFirsts[size_t(rows)] = CellOffsetTable::low(end);
+    quint32 *const offsets = table.offsets.data();
     for (size_t k = 0; k < counts.shares.size(); ++k) {
         const Share &share = counts.shares[k];
         if (stored[k] <= 0)
             continue;
         // The rows before the chunk's first block base count from the base of an earlier
         // chunk's block.
-        qint64 unfit = -1;
         const qint64 first = share.firstRow;
-        const qint64 upTo
-            = std::min(first + stored[k], (first + blockRows - 1) / blockRows * blockRows);
-        qint64 shift = 0;
-        if (first < upTo) {
-            shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
-            for (qint64 row = first; row < upTo && unfit < 0; ++row) {
-                if (!EditableDataContainer::blockSpanFits(
-                        0, qint64(cols[size_t(columns)][row]) + shift))
-                    unfit = row;
+        const qint64 boundary = (first + blockRows - 1) / blockRows * blockRows;
+        const qint64 upTo = std::min(first + stored[k], boundary);
+        const qint64 shift = share.rowStart - c.blockBases[size_t(first / blockRows)];
+        if (first < upTo && shift != 0) {
+            const qint64 fromEntry = firstEntry[k];
+            const qint64 toEntry = upTo < first + stored[k]
+                ? table.blockFirsts[size_t(boundary / blockRows)]
+                : found[k].end;
+            // Offsets grow along the rows: the last one is the largest.
+            if (toEntry > fromEntry
+                && !EditableDataContainer::blockSpanFits(0, qint64(offsets[toEntry - 1]) + shift)) {
+                qint64 row = first;
+                qint64 begin = 0;
+                qint64 rowEnd = 0;
+                for (; row < upTo; ++row) {
+                    table.rowSpan(row, begin, rowEnd);
+                    if (!EditableDataContainer::blockSpanFits(0,
+                                                              qint64(offsets[rowEnd - 1]) + shift))
+                        break;
+                }
+                const qint64 blockBase = c.blockBases[size_t(first / blockRows)];
+                result.outcome = CsvLoadRun::Outcome::Failed;
+                result.error = CsvLoadRun::spanTooLongText(
+                    row, blockBase + qint64(offsets[begin]) + shift,
+                    blockBase + qint64(offsets[rowEnd - 1]) + shift, blockBase, unit);
+                return result;
             }
-            for (qint64 col = 0; unfit < 0 && col <= columns; ++col) {
-                quint32 *v = cols[size_t(col)];
-                for (qint64 row = first; row < upTo; ++row)
-                    v[row] = quint32(v[row] + shift);
-            }
-        }
-        if (unfit >= 0) {
-            const qint64 blockBase = c.blockBases[size_t(first / blockRows)];
-            result.outcome = CsvLoadRun::Outcome::Failed;
-            result.error = CsvLoadRun::spanTooLongText(
-                unfit, blockBase + qint64(cols[0][unfit]) + shift,
-                blockBase + qint64(cols[size_t(columns)][unfit]) + shift, blockBase, unit);
-            return result;
+            for (qint64 e = fromEntry; e < toEntry; ++e)
+                offsets[e] = quint32(offsets[e] + shift);
         }
         storedColumns = std::max(storedColumns, found[k].maxCells);
         result.lineBits |= found[k].lineBits;
         lastRowStart = found[k].lastRowStart;
     }
+    // A block's entries are counted from its first by 32 bits.
+    for (qint64 b = 0; b < blocks; ++b) {
+        const qint64 next = b + 1 < blocks ? table.blockFirsts[size_t(b) + 1] : end;
+        if (next - table.blockFirsts[size_t(b)] > CellOffsetTable::maxBlockEntries) {
+            const qint64 last = std::min(rows, (b + 1) * blockRows) - 1;
+            result.outcome = CsvLoadRun::Outcome::Failed;
+            result.error = CsvLoadRun::spanTooLongText(last, c.blockBases[size_t(b)],
+                                                       c.blockBases[size_t(b)] + UINT32_MAX,
+                                                       c.blockBases[size_t(b)], unit);
+            return result;
+        }
+    }
+    table.offsets.resize(size_t(end));
     if (in.reporting && in.stepProgress && rows > 0)
         sendSteps(lastRowStart / progressStep);
     result.rows = int(rows);

@@ -5,7 +5,7 @@
 // from a guessed row start (just after its first row end) and counts rows and cells; the
 // guesses are checked in order against where the previous chunk's walk really ended, and a
 // chunk whose guess was wrong is taken from the first row both walks share, or walked again.
-// With the counts known, the column vectors are sized once and a second pass writes every
+// With the counts known, the cell offsets are sized once and a second pass writes every
 // chunk's offsets in place, so no stage holds a second copy of them. The result equals the
 // sequential walk of CsvLoadRun cell for cell.
 
@@ -105,6 +105,7 @@ public:
         qint64 rows = 0;
         qint64 maxCells = 0;
         qint64 widestRow = 0; // the first row of maxCells cells, counted from firstRow
+        qint64 cells = 0;
         int lineBits = 0;
     };
     struct Counts
@@ -113,6 +114,7 @@ public:
         qint64 rows = 0;
         qint64 maxCells = 0;
         qint64 widestRow = 0; // the first row of maxCells cells
+        qint64 cells = 0;
         int lineBits = 0;
     };
 
@@ -255,8 +257,8 @@ public:
     // bytes for the split to pay.
     static bool worthSplitting(qint64 bytes, int minimumThreads = 2);
 
-    // Fills the container's column vectors and block bases (which hold the start on entry,
-    // the vectors nothing) as CsvLoadRun would from the same bytes.
+    // Fills the container's cell offsets and block bases (which hold the start on entry,
+    // the offsets nothing) as CsvLoadRun would from the same bytes.
     static Result parse(EditableDataContainer &container, const Input &input, int &lastPercent);
 
     // For tests: chunks of this many bytes at any input size (0 goes back to the default).

@@ -25,11 +25,38 @@ int EditableDataContainer::colCount() const
     return currentColCount;
 }
 
+namespace {
+
+bool isIdentity(const IndexMapping &mapping)
+{
+    for (std::size_t k = 0; k < mapping.chunks.size(); ++k) {
+        const IndexMapping::Chunk &chunk = mapping.chunks[k];
+        if (!chunk.values.empty() || chunk.base != int(k) * IndexMapping::chunkSize)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int EditableDataContainer::rowLength(int row) const
 {
     if (row < 0 || row >= currentRowCount)
         return 0;
-    for (int col = currentColCount - 1; col >= 0; --col) {
+    int last = currentColCount - 1;
+    // Without edits and with the loaded columns as loaded, a loaded row holds no cell beyond
+    // its own: the short rows of a table with one very wide row are not looked at cell by
+    // cell up to its width.
+    const int rawRow = rowMapping.mapOrSelf(row);
+    if (overlay.isEmpty() && rawColCount == loadedColCount && currentColCount == loadedColCount
+        && rawRow >= 0 && rawRow < loadedRowCount && cellOffsets.holdsRow(rawRow)
+        && colMapping.size() == loadedColCount && isIdentity(colMapping)) {
+        qint64 begin = 0;
+        qint64 end = 0;
+        cellOffsets.rowSpan(rawRow, begin, end);
+        last = int(std::min<qint64>(last, end - begin - 2));
+    }
+    for (int col = last; col >= 0; --col) {
         if (isCellNonEmpty(row, col))
             return col + 1;
     }
@@ -107,14 +134,17 @@ bool EditableDataContainer::loadedCellRange(int rawRow, int rawCol, qint64 &star
 {
     if (rawRow < 0 || rawCol < 0 || rawRow >= loadedRowCount || rawCol >= loadedColCount)
         return false;
-    if (size_t(rawCol) + 1 >= columnOffsets.size())
+    if (!cellOffsets.holdsRow(rawRow))
         return false;
-    const std::vector<quint32> &first = columnOffsets[size_t(rawCol)];
-    const std::vector<quint32> &next = columnOffsets[size_t(rawCol) + 1];
-    if (size_t(rawRow) >= first.size() || size_t(rawRow) >= next.size())
+    qint64 begin = 0;
+    qint64 rowEnd = 0;
+    cellOffsets.rowSpan(rawRow, begin, rowEnd);
+    // The row's cells are followed by its end: a cell beyond them is missing from it.
+    const qint64 at = begin + rawCol;
+    if (at + 1 >= rowEnd || rowEnd > qint64(cellOffsets.offsets.size()))
         return false;
-    const quint32 s = first[size_t(rawRow)];
-    const quint32 n = next[size_t(rawRow)];
+    const quint32 s = cellOffsets.offsets[size_t(at)];
+    const quint32 n = cellOffsets.offsets[size_t(at) + 1];
     if (s == n)
         return false;
     const size_t block = size_t(rawRow) / blockRows;
@@ -193,11 +223,8 @@ void EditableDataContainer::memoryCheckpoint() const
 
 qint64 EditableDataContainer::reservedIndexBytes() const
 {
-    qint64 bytes = qint64(buffer.capacity()) + qint64(blockBases.capacity() * sizeof(qint64))
-        + qint64(columnOffsets.capacity() * sizeof(std::vector<quint32>));
-    for (const std::vector<quint32> &v : columnOffsets)
-        bytes += qint64(v.capacity() * sizeof(quint32));
-    return bytes;
+    return qint64(buffer.capacity()) + qint64(blockBases.capacity() * sizeof(qint64))
+        + cellOffsets.reservedBytes();
 }
 
 void EditableDataContainer::reset()
@@ -206,7 +233,7 @@ void EditableDataContainer::reset()
     // out of memory must still give all of it back, and only then builds anything new.
     FileBuffer().swap(buffer);
     release(blockBases);
-    release(columnOffsets);
+    cellOffsets.release();
     overlay.clear();
     release(overlayValues);
     release(addedColsOfBaseRows);

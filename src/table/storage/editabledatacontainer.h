@@ -2,6 +2,7 @@
 
 #include "core/sha256.h"
 #include "table/storage/abstractdatacontainer.h"
+#include "table/storage/celloffsettable.h"
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/indexmapping.h"
@@ -24,14 +25,15 @@ class QIODevice;
 class RecoveryArchive;
 
 // The storage of a table opened for editing: the whole file in one byte buffer, each loaded
-// cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows.
+// cell found through a 32-bit offset relative to the 64-bit base of its block of 1024 rows
+// (see CellOffsetTable).
 // The buffer is never changed after a load; edits and structure changes live beside it.
 class EditableDataContainer : public AbstractDataContainer
 {
     Q_OBJECT
 
 public:
-    static constexpr int blockRows = 1024;
+    static constexpr int blockRows = int(CellOffsetTable::blockRows);
     static constexpr qint64 readPieceBytes = 67108864;
     static constexpr qint64 previewBytes = 5242880;
     static constexpr qint64 progressMinimumBytes = 25165824;
@@ -269,7 +271,7 @@ public:
     // only ever a hint.
     static qint64 estimateRowCount(qint64 totalBytes, qint64 bytesConsumed, qint64 rowsStored,
                                    qint64 rowCap);
-    // What the buffer, the block bases and the column vectors hold reserved, in bytes.
+    // What the buffer, the block bases and the cell offsets hold reserved, in bytes.
     qint64 reservedIndexBytes() const;
     // For tests: called with the container where a load has built its table (before it
     // finishes) and where a reset has given its table back; throwing std::bad_alloc from it
@@ -288,7 +290,7 @@ public:
     int loadParsingStandard = RFC_4180;
     FileBuffer buffer;
     std::vector<qint64> blockBases;
-    std::vector<std::vector<quint32>> columnOffsets;
+    CellOffsetTable cellOffsets;
     std::vector<CharVec> overlayValues;
     std::vector<std::vector<CharVec>> addedColsOfBaseRows;
     std::vector<std::vector<CharVec>> addedRowsBaseCols;

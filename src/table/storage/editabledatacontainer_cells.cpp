@@ -622,7 +622,7 @@ bool EditableDataContainer::adoptState(const EditableDataContainer &source, int 
     rawRowCount = source.rawRowCount;
     rawColCount = source.rawColCount;
     blockBases = source.blockBases;
-    columnOffsets = source.columnOffsets;
+    cellOffsets = source.cellOffsets;
     overlayValues = source.overlayValues;
     overlay.adoptSettled(source.overlay);
     addedColsOfBaseRows = source.addedColsOfBaseRows;

@@ -94,6 +94,11 @@ namespace {
 
 constexpr qint64 mebibyte = 1048576;
 
+template<class T> void release(std::vector<T> &v) noexcept
+{
+    std::vector<T>().swap(v);
+}
+
 } // namespace
 
 QString CsvLoadRun::tooManyRowsText()
@@ -129,7 +134,8 @@ CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int 
                        int delimiterLength, bool quotingOn, bool rowProgress, int mebibytes,
                        int &last)
     : c(container)
-    , offsets(container.columnOffsets)
+    , table(container.cellOffsets)
+    , offsets(container.cellOffsets.offsets)
     , total(totalBytes)
     , unit(unitSize)
     , delimLen(delimiterLength)
@@ -139,13 +145,12 @@ CsvLoadRun::CsvLoadRun(EditableDataContainer &container, qint64 totalBytes, int 
     , lastPercent(last)
     , progressThreshold(rowProgress ? -1 : LLONG_MAX)
     , rowCap(std::min<qint64>(INT_MAX, qint64(std::max(container.rowLimit, -1)) + 1))
-    // Entries for missing cells up to one per byte of the input cost no more than the
-    // offsets of its cells could; only beyond that is the final size worth a look.
-    , paddingBudget(std::max<qint64>(totalBytes, qint64(1) << 20))
 {
-    cols = offsets.data();
-    columnCount = qint64(offsets.size());
     base = container.blockBases.empty() ? 0 : container.blockBases.back();
+    // The first block begins with the first row, whose base the loader has pushed.
+    if (table.blockFirsts.size() < std::max<size_t>(1, container.blockBases.size()))
+        table.blockFirsts.push_back(qint64(offsets.size()));
+    blockFirst = table.blockFirsts.back();
 }
 
 CsvLoadRun::Outcome CsvLoadRun::fail(const QString &text)
@@ -167,7 +172,10 @@ CsvLoadRun::Outcome CsvLoadRun::beginRow(qint64 p)
     if (rowsStored > 0 && (rowsStored & (EditableDataContainer::blockRows - 1)) == 0) {
         c.blockBases.push_back(p);
         base = p;
+        blockFirst = qint64(offsets.size());
+        table.blockFirsts.push_back(blockFirst);
     }
+    table.rowFirsts.push_back(CellOffsetTable::low(qint64(offsets.size())));
     rowStart = p;
     return Outcome::Running;
 }
@@ -188,23 +196,13 @@ void CsvLoadRun::reportRowProgress(qint64 p)
     }
 }
 
-CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd, qint64 resumeAt)
+CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd)
 {
-    if (!EditableDataContainer::blockSpanFits(base, rowEnd))
+    if (!EditableDataContainer::blockSpanFits(base, rowEnd)
+        || qint64(offsets.size()) - blockFirst >= CellOffsetTable::maxBlockEntries)
         return fail(spanTooLongText(rowsStored, rowStart, rowEnd, base, delimLen));
-    if (cell >= columnCount) {
-        if (!widen(rowEnd, resumeAt))
-            return Outcome::Failed;
-    } else {
-        const quint32 end = quint32(rowEnd - base);
-        for (qint64 k = cell; k < columnCount; ++k)
-            push(cols[k], end);
-        padding += columnCount - 1 - cell;
-        if (padding > paddingBudget) [[unlikely]] {
-            if (!indexFits(rowsStored + 1, maxCells, widestRow, rowEnd, resumeAt))
-                return Outcome::Failed;
-        }
-    }
+    if (!push(quint32(rowEnd - base), rowEnd))
+        return Outcome::Failed;
     if (cell > maxCells) {
         maxCells = int(cell);
         widestRow = rowsStored;
@@ -217,132 +215,103 @@ CsvLoadRun::Outcome CsvLoadRun::storeRow(qint64 rowEnd, qint64 resumeAt)
     return Outcome::Running;
 }
 
-bool CsvLoadRun::recordExtraCell(qint64 p)
+bool CsvLoadRun::tooManyCells()
 {
-    // columnOffsets holds one vector more than the table has columns.
-    if (cell >= qint64(INT_MAX) - 1) {
-        error = tooManyCellsText();
+    error = tooManyCellsText();
+    return false;
+}
+
+namespace {
+
+// Offsets (a megabyte of them) from which every growth is checked against the memory
+// available: smaller indexes are not worth a look at the system's figures.
+constexpr qint64 checkedEntries = qint64(1) << 18;
+
+// Entries expected in all once entries took consumed of total bytes, with 15 % to spare.
+qint64 estimateEntries(qint64 total, qint64 consumed, qint64 entries)
+{
+    if (consumed <= 0 || total <= consumed)
+        return entries;
+    const __int128 guess = (static_cast<__int128>(total) * entries + consumed - 1) / consumed;
+    return qint64(std::min<__int128>(guess + guess * 15 / 100, qint64(1) << 46));
+}
+
+} // namespace
+
+bool CsvLoadRun::growOffsets(qint64 at)
+{
+    const qint64 size = qint64(offsets.size());
+    qint64 want = size + size / 2 + 64;
+    if (knownEntries > size)
+        want = std::max(want, knownEntries);
+    else if (size >= 4096)
+        // A wide row grows by few and large steps: each step copies what came before, and the
+        // old and new copies are held together for the time of it.
+        want = std::max(want, estimateEntries(total, at - firstPos, size));
+    if (want >= checkedEntries && knownEntries == 0 && !indexFits(size, at))
         return false;
+    try {
+        offsets.reserve(size_t(want));
+    } catch (const std::bad_alloc &) {
+        // The estimate is a hint; a tighter step may still fit.
+        offsets.reserve(size_t(size + size / 8 + 64));
     }
-    extraCells.push_back(quint32(p - base));
-    ++cell;
     return true;
 }
 
-// The row just ended has more cells than any before it. Its new columns are added only now,
-// with its width known, so that the guard sees the whole index before any of it is built.
-bool CsvLoadRun::widen(qint64 rowEnd, qint64 resumeAt)
+// Whether the index of the whole input fits in the memory available, as guessed from the
+// bytes read so far; a guess that does not is checked by counting the cells still to come,
+// when the bytes are at hand, as the first rows can be far denser than the rest.
+bool CsvLoadRun::indexFits(qint64 entriesNow, qint64 consumed)
 {
-    const qint64 oldCount = columnCount;
-    const qint64 newCount = cell + 1;
-    // Every earlier row reads the new cells as missing.
-    padding += qint64(rowsStored) * (newCount - oldCount);
-    if (padding > paddingBudget && !indexFits(rowsStored + 1, cell, rowsStored, rowEnd, resumeAt))
-        return false;
-    offsets.reserve(size_t(newCount));
-    const size_t earlier = size_t(rowsStored);
-    const size_t want = size_t(std::max<qint64>(estimate, rowsStored + 1));
-    const quint32 end = quint32(rowEnd - base);
-    for (qint64 k = oldCount; k < newCount; ++k) {
-        std::vector<quint32> v;
-        try {
-            v.reserve(want);
-        } catch (const std::bad_alloc &) {
-            v.reserve(earlier + 1);
-        }
-        // The last vector holds the row end of every earlier row.
-        if (oldCount > 0) {
-            const std::vector<quint32> &last = offsets[size_t(oldCount - 1)];
-            v.insert(v.end(), last.begin(), last.begin() + qint64(earlier));
-        }
-        v.push_back(k < cell ? extraCells[size_t(k - oldCount)] : end);
-        offsets.push_back(std::move(v));
+    const qint64 guess = estimateEntries(total, consumed - firstPos, entriesNow);
+    const qint64 guessRows = std::max<qint64>(
+        rowsStored + 1,
+        EditableDataContainer::estimateRowCount(total, consumed, rowsStored + 1, rowCap));
+    QString refusal = LoadMemoryCheck::cellIndexRefusal(
+        guess - guessRows, CellOffsetTable::bytesFor(guessRows, guess - guessRows));
+    // Without the bytes at hand to count, only the allocation itself can fail.
+    if (refusal.isEmpty() || !countRest)
+        return true;
+    const RestShape rest = countRest(rowStart);
+    // Cancelled: the next row start ends the load.
+    if (rest.stopped)
+        return true;
+    // Beyond a row limit rows are not kept: only the kept share of the cells counts.
+    qint64 restRows = rest.rows;
+    qint64 restCells = rest.cells;
+    const qint64 keptRows = std::max<qint64>(0, rowCap - rowsStored);
+    if (restRows > keptRows && restRows > 0) {
+        restCells = qint64(static_cast<__int128>(restCells) * keptRows / restRows);
+        restRows = keptRows;
     }
-    extraCells.clear();
-    cols = offsets.data();
-    columnCount = newCount;
-    return true;
-}
-
-// Whether the index of the whole input fits in the memory available: its rows counted when
-// the bytes are at hand, else guessed from the bytes read so far.
-bool CsvLoadRun::indexFits(qint64 rowsNow, qint64 widestNow, qint64 widestRowNow, qint64 consumed,
-                           qint64 resumeAt)
-{
-    qint64 rows = rowsNow;
-    qint64 cells = widestNow;
-    qint64 widest = widestRowNow;
-    if (countRest) {
-        if (resumeAt != LLONG_MAX) {
-            const RestShape rest = countRest(resumeAt);
-            // Cancelled: the next row start ends the load.
-            if (rest.stopped)
-                return true;
-            rows += rest.rows;
-            if (rest.maxCells > cells) {
-                cells = rest.maxCells;
-                widest = rowsNow + rest.widestRow;
-            }
-        }
-        rows = std::min(rows, rowCap);
-        shapeKnown = true;
-    } else if (consumed > 0 && total > consumed) {
-        const __int128 guess = (static_cast<__int128>(total) * rowsNow + consumed - 1) / consumed;
-        rows = qint64(std::min<__int128>(std::max<__int128>(guess, rowsNow), rowCap));
-    }
-    const QString refusal = LoadMemoryCheck::refusal(
-        widest, cells, rows,
-        LoadMemoryCheck::indexBytes(rows, cells, LoadMemoryCheck::editIndexBytesPerCell));
+    const qint64 rows = rowsStored + restRows;
+    const qint64 cells = entriesNow - cell - rowsStored + restCells;
+    refusal = LoadMemoryCheck::cellIndexRefusal(cells, CellOffsetTable::bytesFor(rows, cells));
     if (!refusal.isEmpty()) {
         error = refusal;
         return false;
     }
-    if (shapeKnown) {
-        // The final size is known and fits: no further look, and the vectors can be
-        // reserved to the rows that will come.
-        paddingBudget = LLONG_MAX;
-        estimate = rows;
-    } else {
-        paddingBudget = std::max(paddingBudget, padding) * 2;
-    }
+    knownEntries = std::max<qint64>(cells + rows, 1);
     return true;
-}
-
-void CsvLoadRun::grow(std::vector<quint32> &v)
-{
-    const qint64 size = qint64(v.size());
-    // Small steps at first: a table of a few rows and very many columns must not reserve
-    // far more per column than its cells take.
-    qint64 want = size + size / 2 + 4;
-    if (rowsStored >= 100 && lastRowEnd > 0)
-        want = std::max(
-            want, EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap));
-    want = std::min<qint64>(want, qint64(INT_MAX) + 1);
-    if (want <= size)
-        want = size + 1;
-    try {
-        v.reserve(size_t(want));
-    } catch (const std::bad_alloc &) {
-        // The estimate is a hint; a tighter step may still fit.
-        v.reserve(size_t(size + size / 8 + 1));
-    }
 }
 
 void CsvLoadRun::reserveAll()
 {
-    if (!shapeKnown)
-        estimate = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
-    if (estimate <= 0)
+    const qint64 rows
+        = EditableDataContainer::estimateRowCount(total, lastRowEnd, rowsStored, rowCap);
+    if (rows <= 0)
         return;
-    for (qint64 k = 0; k < columnCount; ++k) {
-        if (qint64(cols[k].capacity()) >= estimate)
-            continue;
-        try {
-            cols[k].reserve(size_t(estimate));
-        } catch (const std::bad_alloc &) {
-            return;
-        }
-    }
+    try {
+        table.rowFirsts.reserve(size_t(rows) + 1);
+        table.blockFirsts.reserve(size_t(rows / EditableDataContainer::blockRows) + 1);
+        c.blockBases.reserve(size_t(rows / EditableDataContainer::blockRows) + 1);
+        const qint64 entries = knownEntries > 0
+            ? knownEntries
+            : estimateEntries(total, lastRowEnd - firstPos, qint64(offsets.size()));
+        if (entries < checkedEntries || knownEntries > 0)
+            offsets.reserve(size_t(entries));
+    } catch (const std::bad_alloc &) { }
 }
 
 qint64 EditableDataContainer::estimateRowCount(qint64 totalBytes, qint64 bytesConsumed,
@@ -859,23 +828,34 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     loadParsingStandard = encodedDelimiterOpen.empty() ? int(DELIMITER) : parsingStandard;
     loadedRowCount = currentRowCount = rawRowCount = rows;
     loadedColCount = currentColCount = rawColCount = cols;
-    columnOffsets.resize(size_t(cols) + 1);
-    // A reservation far above what the rows needed (the first rows were much shorter than
-    // the rest) is given back, so that memory stays in proportion to the cells even for very
-    // many short columns; the usual 15 % headroom is never touched.
-    for (std::vector<quint32> &vector : columnOffsets) {
-        if (vector.capacity() > vector.size() + vector.size() / 2 + 16) {
-            try {
-                vector.shrink_to_fit();
-            } catch (const std::bad_alloc &) { }
-        }
-    }
     if (blockBases.empty())
         blockBases.push_back(hasBom ? qint64(bomBytes.size()) : 0);
-    baseCellCounts.assign(size_t(cols), 0);
-    baseCellByteSums.assign(size_t(cols), 0);
-    addedRowsBaseCellCounts.assign(size_t(cols), 0);
-    addedRowsBaseCellByteSums.assign(size_t(cols), 0);
+    CellOffsetTable &index = cellOffsets;
+    if (index.blockFirsts.empty())
+        index.blockFirsts.push_back(0);
+    // The end of the last row's entries closes the row list (the split parse has sized it);
+    // a row no walk gave entries would read as empty.
+    const size_t listed = std::min(index.rowFirsts.size(), size_t(rows));
+    index.rowFirsts.resize(size_t(rows) + 1);
+    for (size_t r = listed; r <= size_t(rows); ++r)
+        index.rowFirsts[r] = CellOffsetTable::low(qint64(index.offsets.size()));
+    // A reservation far above what the rows needed (the first rows were much denser than the
+    // rest) is given back; the usual 15 % headroom is never touched.
+    auto trim = [](CellOffsetTable::Entries &entries) {
+        if (entries.capacity() > entries.size() + entries.size() / 2 + 16) {
+            try {
+                entries.shrink_to_fit();
+            } catch (const std::bad_alloc &) { }
+        }
+    };
+    trim(index.offsets);
+    trim(index.rowFirsts);
+    // The per-column statistics of edits grow with the first edit of a column: a table of a
+    // few very wide rows would otherwise hold them for every cell.
+    release(baseCellCounts);
+    release(baseCellByteSums);
+    release(addedRowsBaseCellCounts);
+    release(addedRowsBaseCellByteSums);
     addedColsCellCounts.clear();
     addedColsCellByteSums.clear();
     addedRowsAddedColsCellCounts.clear();

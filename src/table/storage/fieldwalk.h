@@ -5,7 +5,7 @@
 namespace CsvScan {
 
 // The field grammar of the loaders (csvloadrun.h), driving a sink instead of the in-memory
-// column vectors: cell starts, cell ends and row ends, by position in the walked bytes. The
+// cell offsets: cell starts, cell ends and row ends, by position in the walked bytes. The
 // scanners decide what each character is.
 namespace Walk {
 enum WalkState { RowStart, CellStart, Unquoted, Quoted, AfterQuote };

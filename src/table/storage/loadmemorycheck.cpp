@@ -60,6 +60,22 @@ QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexB
         .arg(approximateSize(indexBytes));
 }
 
+QString cellIndexRefusal(qint64 cells, qint64 indexBytes, qint64 available)
+{
+    if (available < 0 || indexBytes <= available)
+        return {};
+    return AbstractDataContainer::tr("The file cannot be loaded: the positions of its %1 cells "
+                                     "need about %2 of memory, and about %3 is available.")
+        .arg(cells)
+        .arg(approximateSize(indexBytes))
+        .arg(approximateSize(available));
+}
+
+QString cellIndexRefusal(qint64 cells, qint64 indexBytes)
+{
+    return cellIndexRefusal(cells, indexBytes, availableBytes());
+}
+
 QString refusal(qint64 widestRow, qint64 widestCells, qint64 rows, qint64 indexBytes)
 {
     return refusal(widestRow, widestCells, rows, indexBytes, availableBytes());

@@ -78,9 +78,8 @@ std::size_t findPair(std::string_view bytes, std::size_t from, std::size_t last,
         }
     }
 #endif
-    const auto isForm = [](const ByteForms &forms, char c) {
-        return c == forms.forms[0] || c == forms.forms[1];
-    };
+    const auto isForm
+        = [](const ByteForms &forms, char c) { return c == forms.forms[0] || c == forms.forms[1]; };
     for (; at <= last; ++at) {
         if (isForm(first, p[at]) && isForm(second, p[at + 1]) && verify(at))
             return at;
@@ -203,8 +202,8 @@ private:
 #if defined(__SSE2__)
         // Sixteen bytes a step through the long runs of ASCII: the mask holds their top bits.
         for (; at + 16 <= bytes.size(); at += 16) {
-            const auto high = unsigned(_mm_movemask_epi8(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at))));
+            const auto high = unsigned(
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at))));
             if (high != 0)
                 return at + std::size_t(__builtin_ctz(high));
         }
@@ -273,11 +272,10 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
         return {};
     const auto &m = static_cast<const EditableDataContainer &>(*store);
     if (m.codeUnitSize != 1 || m.encoding == ISO_2022_JP || m.encodedQuote != CharVec { '"' }
-        || m.loadedRowCount <= 0 || m.columnOffsets.size() < 2)
+        || m.loadedRowCount <= 0 || !m.cellOffsets.holdsRow(m.loadedRowCount - 1))
         return {};
     const std::size_t rows = std::size_t(m.loadedRowCount);
-    const std::vector<quint32> &starts = m.columnOffsets.front();
-    const std::vector<quint32> &ends = m.columnOffsets.back();
+    const CellOffsetTable &index = m.cellOffsets;
     Candidates marks;
     marks.rows = rows;
     marks.words.assign((rows + 63) / 64, 0);
@@ -289,6 +287,9 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
     ThreadPool::runBlocks(blocks, [&](int block) {
         const std::size_t firstBlock = storeBlocks * std::size_t(block) / std::size_t(blocks);
         const std::size_t lastBlock = storeBlocks * (std::size_t(block) + 1) / std::size_t(blocks);
+        // A storage block's row starts and ends, by row from its first.
+        std::vector<quint32> starts;
+        std::vector<quint32> ends;
         for (std::size_t b = firstBlock; b < lastBlock; ++b) {
             const std::size_t from = b * std::size_t(EditableDataContainer::blockRows);
             const std::size_t to
@@ -300,19 +301,31 @@ Candidates candidateRows(const AbstractDataContainer *store, std::string_view ne
                 continue;
             }
             const qint64 base = m.blockBases[b];
-            if (scan.scan(starts, ends, base, from, to, m.buffer,
-                          [&](std::size_t r) { marks.mark(r); }))
-                continue;
+            starts.resize(to - from);
+            ends.resize(to - from);
             for (std::size_t r = from; r < to; ++r) {
+                qint64 begin = 0;
+                qint64 end = 0;
+                index.rowSpan(qint64(r), begin, end);
+                // A row without entries reads as one that ends before it starts: a candidate.
+                const bool held = begin < end && end <= qint64(index.offsets.size());
+                starts[r - from] = held ? index.offsets[std::size_t(begin)] : 1;
+                ends[r - from] = held ? index.offsets[std::size_t(end) - 1] : 0;
+            }
+            if (scan.scan(starts, ends, base, 0, to - from, m.buffer,
+                          [&](std::size_t r) { marks.mark(from + r); }))
+                continue;
+            for (std::size_t k = 0; k < to - from; ++k) {
+                const std::size_t r = from + k;
                 // A row's cells lie one after the other between its first cell's start and
                 // its end; what cannot be told that way is a candidate.
-                if (r >= starts.size() || r >= ends.size() || ends[r] < starts[r] || base < 0
-                    || base + qint64(ends[r]) > qint64(m.buffer.size())) {
+                if (ends[k] < starts[k] || base < 0
+                    || base + qint64(ends[k]) > qint64(m.buffer.size())) {
                     marks.mark(r);
                     continue;
                 }
-                const std::string_view bytes(m.buffer.data() + base + starts[r],
-                                             std::size_t(ends[r] - starts[r]));
+                const std::string_view bytes(m.buffer.data() + base + starts[k],
+                                             std::size_t(ends[k] - starts[k]));
                 if (mayHold(bytes, needle, ignoreAsciiCase))
                     marks.mark(r);
             }

@@ -915,7 +915,7 @@ bool StreamEditDataContainer::saveAs(const QString &path, bool flag, bool transp
     {
         std::unique_lock<std::shared_mutex> lock(stateLock);
         sourceGeneration.fetch_add(1);
-        std::vector<std::vector<quint32>>().swap(columnOffsets);
+        cellOffsets.release();
         std::vector<qint64>().swap(blockBases);
     }
     StreamEditDataContainer fresh;
@@ -970,7 +970,7 @@ void StreamEditDataContainer::takeReloadedState(StreamEditDataContainer &fresh)
     rawRowCount = fresh.rawRowCount;
     rawColCount = fresh.rawColCount;
     blockBases = std::move(fresh.blockBases);
-    columnOffsets = std::move(fresh.columnOffsets);
+    cellOffsets = std::move(fresh.cellOffsets);
     overlayValues = std::move(fresh.overlayValues);
     addedColsOfBaseRows = std::move(fresh.addedColsOfBaseRows);
     addedRowsBaseCols = std::move(fresh.addedRowsBaseCols);

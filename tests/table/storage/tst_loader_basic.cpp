@@ -298,21 +298,18 @@ void TestLoaderBasic::cells()
     QCOMPARE(container.partialLoad, input.size() % unit != 0);
 }
 
-// A row with fewer cells than the longest: its row end fills the later column vectors.
+// A row with fewer cells than the longest holds entries for its own cells and its end only.
 void TestLoaderBasic::rowLayout()
 {
     EditableDataContainer container;
     container.setFilePath(writeFile(QStringLiteral("layout.csv"), "a,b,c,d\nx,y\n"));
     QVERIFY(container.loadCSV());
     QCOMPARE(container.loadedColCount, 4);
-    QCOMPARE(container.columnOffsets.size(), size_t(5));
-    for (const auto &vector : container.columnOffsets)
-        QCOMPARE(vector.size(), size_t(2));
-    const std::vector<quint32> second {
-        container.columnOffsets[0][1], container.columnOffsets[1][1], container.columnOffsets[2][1],
-        container.columnOffsets[3][1], container.columnOffsets[4][1]
-    };
-    QCOMPARE(second, (std::vector<quint32> { 8, 10, 12, 12, 12 }));
+    const CellOffsetTable &index = container.cellOffsets;
+    const std::vector<quint32> offsets(index.offsets.begin(), index.offsets.end());
+    QCOMPARE(offsets, (std::vector<quint32> { 0, 2, 4, 6, 8, 8, 10, 12 }));
+    const std::vector<quint32> firsts(index.rowFirsts.begin(), index.rowFirsts.end());
+    QCOMPARE(firsts, (std::vector<quint32> { 0, 5, 8 }));
     qint64 start = 0;
     qint64 end = 0;
     QVERIFY(container.cellByteRange(1, 1, start, end));
@@ -331,7 +328,7 @@ void TestLoaderBasic::lastRowWithoutLineEnd()
     container.setFilePath(writeFile(QStringLiteral("open.csv"), "a,b"));
     QVERIFY(container.loadCSV());
     // The stored row end lies one unit beyond the buffer; the cell still ends at the buffer.
-    QCOMPARE(container.columnOffsets[2][0], quint32(4));
+    QCOMPARE(container.cellOffsets.offsets.back(), quint32(4));
     qint64 start = 0;
     qint64 end = 0;
     QVERIFY(container.cellByteRange(0, 1, start, end));
@@ -351,7 +348,12 @@ void TestLoaderBasic::secondBlock()
     QCOMPARE(container.blockBases.size(), size_t(2));
     QCOMPARE(container.blockBases[0], 0);
     QCOMPARE(container.blockBases[1], qint64(bytes.indexOf("r1024,")));
-    QCOMPARE(container.columnOffsets[0][1024], quint32(0));
+    qint64 begin = 0;
+    qint64 end = 0;
+    container.cellOffsets.rowSpan(1024, begin, end);
+    QCOMPARE(container.cellOffsets.blockFirsts.size(), size_t(2));
+    QCOMPARE(begin, container.cellOffsets.blockFirsts[1]);
+    QCOMPARE(container.cellOffsets.offsets[size_t(begin)], quint32(0));
     const CharVec cell = container.rawCellBytes(1024, 0);
     QCOMPARE(QByteArray(cell.data(), qsizetype(cell.size())), QByteArray("r1024"));
 }
@@ -377,8 +379,9 @@ void TestLoaderBasic::afterLoadState()
     QCOMPARE(container.colMapping.size(), 2);
     QCOMPARE(container.rawRowIndex(1), 1);
     QCOMPARE(container.rawRowIndex(7), 7);
-    QCOMPARE(container.baseCellCounts.size(), size_t(2));
-    QCOMPARE(container.addedRowsBaseCellCounts.size(), size_t(2));
+    // The edit statistics grow with the first edit of a column.
+    QVERIFY(container.baseCellCounts.empty());
+    QVERIFY(container.addedRowsBaseCellCounts.empty());
     QVERIFY(container.addedColsCellCounts.empty());
     QVERIFY(container.overlayValues.empty());
     QVERIFY(container.addedRowsBaseCols.empty());
@@ -539,17 +542,16 @@ void TestLoaderBasic::reservationEstimate()
 }
 
 // A load that runs out of memory fails with a reason instead of ending the program. The
-// address-space limit makes the allocation fail cleanly: a row with 300,000 cells after 2,000
-// rows of one cell asks for 300,000 column vectors of 2,000 entries (2.4 GB).
+// address-space limit makes the allocation fail cleanly: 3,000,000 rows of one cell (6 MB)
+// ask for about 36 MB of offsets, beyond the 16 MiB left.
 void TestLoaderBasic::allocationFailureFailsTheLoad()
 {
 #if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     QSKIP("needs an address-space limit, which sanitizers do not allow");
 #else
     QByteArray bytes;
-    for (int r = 0; r < 2000; ++r)
+    for (int r = 0; r < 3000000; ++r)
         bytes += "x\n";
-    bytes += QByteArray(300000, ',') + '\n';
     EditableDataContainer container;
     container.setFilePath(writeFile(QStringLiteral("wide.csv"), bytes));
     QSignalSpy failed(&container, &EditableDataContainer::loadFailedSignal);
@@ -565,7 +567,7 @@ void TestLoaderBasic::allocationFailureFailsTheLoad()
     }
     QVERIFY(virtualBytes > 0);
     rlimit limited = old;
-    limited.rlim_cur = rlim_t(virtualBytes + (qint64(512) << 20));
+    limited.rlim_cur = rlim_t(virtualBytes + (qint64(16) << 20));
     QCOMPARE(setrlimit(RLIMIT_AS, &limited), 0);
     const bool loaded = container.loadCSV();
     setrlimit(RLIMIT_AS, &old);
@@ -574,7 +576,7 @@ void TestLoaderBasic::allocationFailureFailsTheLoad()
     QCOMPARE(failed.count(), 1);
     QVERIFY(!container.loadErrorText.isEmpty());
     QCOMPARE(container.rowCount(), 0);
-    QVERIFY(container.columnOffsets.empty());
+    QVERIFY(container.cellOffsets.offsets.empty());
 #endif
 }
 

@@ -221,7 +221,10 @@ void TestRemovedCols::untouchedLoadedColumn()
     QVERIFY(c.removeCols(1, 1));
     QVERIFY(c.releaseRemovedColCells(raw));
     QVERIFY(c.insertRawCol(1, raw));
-    // Statistics that claim something are set from the capture: nothing.
+    // Statistics that claim something are set from the capture: nothing. (They grow with the
+    // first edit of a column; none was made.)
+    c.baseCellCounts.resize(2);
+    c.addedRowsBaseCellByteSums.resize(2);
     c.baseCellCounts[1] = 5;
     c.addedRowsBaseCellByteSums[1] = 9;
     const auto tablesBefore = c.addedRowsBaseCols;

@@ -60,11 +60,13 @@ QByteArray generatedCsv(quint32 seed, int rows, const QByteArray &rowEnd)
 bool rowHolds(const EditableDataContainer &m, std::size_t r, std::string_view needle,
               bool ignoreCase)
 {
-    const std::vector<quint32> &starts = m.columnOffsets.front();
-    const std::vector<quint32> &ends = m.columnOffsets.back();
+    qint64 begin = 0;
+    qint64 end = 0;
+    m.cellOffsets.rowSpan(qint64(r), begin, end);
+    const quint32 start = m.cellOffsets.offsets[std::size_t(begin)];
+    const quint32 rowEnd = m.cellOffsets.offsets[std::size_t(end) - 1];
     const qint64 base = m.blockBases[r / std::size_t(EditableDataContainer::blockRows)];
-    const std::string_view bytes(m.buffer.data() + base + starts[r],
-                                 std::size_t(ends[r] - starts[r]));
+    const std::string_view bytes(m.buffer.data() + base + start, std::size_t(rowEnd - start));
     return RowByteSearch::mayHold(bytes, needle, ignoreCase);
 }
 

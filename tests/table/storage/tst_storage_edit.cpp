@@ -181,6 +181,8 @@ private Q_SLOTS:
 
     void loadedReads_data();
     void loadedReads();
+    void rowLengthOfShortRows_data();
+    void rowLengthOfShortRows();
     void unquoteCell_data();
     void unquoteCell();
     void outOfRangeReads();
@@ -311,6 +313,34 @@ void TestStorageEdit::loadedReads()
     QCOMPARE(show(c.cellBytes(row, col)), show(heldText(c, expected)));
     QCOMPARE(c.isCellNonEmpty(row, col), nonEmpty);
     QCOMPARE(c.rowLength(row), rowLength);
+}
+
+void TestStorageEdit::rowLengthOfShortRows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<std::vector<int>>("lengths");
+    QTest::newRow("as loaded") << "" << std::vector<int> { 4, 1, 0, 2 };
+    QTest::newRow("edited beyond a short row") << "edit" << std::vector<int> { 4, 4, 0, 2 };
+    QTest::newRow("last column moved first") << "move" << std::vector<int> { 4, 2, 0, 3 };
+    QTest::newRow("column inserted first") << "insert" << std::vector<int> { 5, 2, 0, 3 };
+}
+
+// A short row's length is its last non-empty cell's, whatever the edits and moves since the
+// load made of the cells beyond its own.
+void TestStorageEdit::rowLengthOfShortRows()
+{
+    QFETCH(QString, change);
+    QFETCH(std::vector<int>, lengths);
+    EditableDataContainer c;
+    QVERIFY2(load(c, "a,b,c,d\nx\n\n,y\n"), qPrintable(c.loadErrorText));
+    if (change == QLatin1String("edit"))
+        QVERIFY(c.setCellBytes(1, 3, CharVec { 'e' }));
+    else if (change == QLatin1String("move"))
+        c.moveCol(3, 0);
+    else if (change == QLatin1String("insert"))
+        QVERIFY(c.insertCols(0, 1));
+    for (int r = 0; r < c.rowCount(); ++r)
+        QCOMPARE(c.rowLength(r), lengths[std::size_t(r)]);
 }
 
 void TestStorageEdit::unquoteCell_data()

@@ -1,8 +1,8 @@
 // Memory in proportion to the file: what the loaders reserve for tables of few rows and many
-// columns, the guard against ragged files whose index would not fit, a reset after running
-// out of memory, the stream-edit reload, the read windows a split load gives back, the file
-// buffer's bytes across the size from which it maps its pages, and the texts that name what
-// is too large.
+// columns, the guard against files whose index would not fit, a row of millions of cells read
+// back and saved, a reset after running out of memory, the stream-edit reload, the read
+// windows a split load gives back, the file buffer's bytes across the size from which it maps
+// its pages, and the texts that name what is too large.
 
 #include "core/threadpool.h"
 #include "core/utilities_fileparams.h"
@@ -92,6 +92,8 @@ private Q_SLOTS:
     void reservationFollowsCells();
     void raggedIndexRefused_data();
     void raggedIndexRefused();
+    void wideRowReadsBackAndSaves_data();
+    void wideRowReadsBackAndSaves();
     void readOnlyMeasuresFillerAsEdit_data();
     void readOnlyMeasuresFillerAsEdit();
     void outOfMemoryLoadGivesMemoryBack_data();
@@ -129,7 +131,7 @@ void TestStorageMemory::reservationFollowsCells_data()
     }
 }
 
-// Every column vector holds little more than its entries, however few rows there are.
+// The offsets hold little more than their entries, however few rows there are.
 void TestStorageMemory::reservationFollowsCells()
 {
     QFETCH(Kind, kind);
@@ -145,7 +147,8 @@ void TestStorageMemory::reservationFollowsCells()
     qint64 built = -1;
     {
         const ProbeOverride probe([&](const EditableDataContainer &loading) {
-            if (&loading == &c && loading.loadedRowCount == 0 && !loading.columnOffsets.empty())
+            if (&loading == &c && loading.loadedRowCount == 0
+                && !loading.cellOffsets.offsets.empty())
                 built = loading.reservedIndexBytes();
         });
         QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
@@ -155,17 +158,16 @@ void TestStorageMemory::reservationFollowsCells()
     QCOMPARE(cell(c, rows - 1, cols - 1),
              QByteArray::number(rows - 1) + '.' + QByteArray::number(cols - 1));
 
-    QCOMPARE(c.columnOffsets.size(), size_t(cols) + 1);
-    QVERIFY(c.columnOffsets.capacity() <= size_t(cols) + 1 + size_t(cols) / 2);
-    for (const std::vector<quint32> &v : c.columnOffsets) {
-        QCOMPARE(v.size(), size_t(rows));
-        QVERIFY2(v.capacity() <= v.size() + v.size() / 2 + 16,
-                 qPrintable(
-                     QStringLiteral("capacity %1 for %2 entries").arg(v.capacity()).arg(v.size())));
-    }
-    const qint64 perColumn = qint64(sizeof(std::vector<quint32>))
-        + qint64(rows + rows / 2 + 16) * qint64(sizeof(quint32));
-    const qint64 bound = qint64(c.buffer.capacity()) + 1024 + qint64(cols + 1) * perColumn * 3 / 2;
+    const CellOffsetTable &index = c.cellOffsets;
+    QCOMPARE(index.offsets.size(), size_t(rows) * size_t(cols + 1));
+    QCOMPARE(index.rowFirsts.size(), size_t(rows) + 1);
+    for (const auto *v : { &index.offsets, &index.rowFirsts })
+        QVERIFY2(
+            v->capacity() <= v->size() + v->size() / 2 + 16,
+            qPrintable(
+                QStringLiteral("capacity %1 for %2 entries").arg(v->capacity()).arg(v->size())));
+    const qint64 bound = qint64(c.buffer.capacity()) + 1024
+        + CellOffsetTable::bytesFor(rows, qint64(rows) * cols) * 3 / 2;
     QVERIFY(c.reservedIndexBytes() <= bound);
     QVERIFY2(built > 0 && built <= bound, qPrintable(QString::number(built)));
 }
@@ -176,63 +178,181 @@ void TestStorageMemory::raggedIndexRefused_data()
     QTest::addColumn<bool>("split");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cols");
 
     QByteArray shortRows;
     for (int r = 0; r < 1000; ++r)
         shortRows += "x\n";
+    // Short rows beside a wide one cost their own cells only: 1001 × 2000 cells as a full
+    // table would need 8 MB, these 3000 cells take a few kB.
     const QByteArray wideLast = shortRows + row(2000);
     const QByteArray wideFirst = row(2000) + shortRows;
-    const QString last = QStringLiteral("The file cannot be loaded: row 1001 has 2000 cells, and a "
-                                        "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
-    const QString first
-        = QStringLiteral("The file cannot be loaded: row 1 has 2000 cells, and a "
-                         "table of 1001 × 2000 cells needs about 8.0 MB of memory.");
-    QTest::newRow("edit, wide last row") << Kind::Edit << false << wideLast << last;
-    QTest::newRow("edit, wide first row") << Kind::Edit << false << wideFirst << first;
-    QTest::newRow("edit, split scan") << Kind::Edit << true << wideFirst << first;
-    QTest::newRow("long delimiter, wide last row")
-        << Kind::LongDelimiter << false << QByteArray(wideLast).replace(',', "::") << last;
-    QTest::newRow("stream edit, wide last row") << Kind::StreamEdit << false << wideLast << last;
-    QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true << wideLast << last;
-    // Streamed, the rows still to come are counted by reading the rest of the file again.
-    QTest::newRow("stream edit, wide first row") << Kind::StreamEdit << false << wideFirst << first;
-    QTest::newRow("long delimiter, wide first row")
-        << Kind::LongDelimiter << false << QByteArray(wideFirst).replace(',', "::") << first;
+    // 600000 cells of 2 bytes: their offsets alone need more than the 1 MiB left.
+    const QByteArray tooWide = shortRows + row(600000);
+    const QString tooMany = QStringLiteral("The file cannot be loaded: the positions of its "
+                                           "601000 cells need about 2.4 MB of memory");
+    const struct
+    {
+        const char *name;
+        Kind kind;
+        bool split;
+    } kinds[] = { { "edit", Kind::Edit, false },
+                  { "edit, split scan", Kind::Edit, true },
+                  { "long delimiter", Kind::LongDelimiter, false },
+                  { "stream edit", Kind::StreamEdit, false },
+                  { "stream edit, split scan", Kind::StreamEdit, true } };
+    for (const auto &k : kinds) {
+        auto bytesOf = [&](const QByteArray &b) {
+            return k.kind == Kind::LongDelimiter ? QByteArray(b).replace(',', "::") : b;
+        };
+        QTest::addRow("%s, wide last row", k.name)
+            << k.kind << k.split << bytesOf(wideLast) << QString() << 2000;
+        QTest::addRow("%s, wide first row", k.name)
+            << k.kind << k.split << bytesOf(wideFirst) << QString() << 2000;
+        QTest::addRow("%s, more cells than memory", k.name)
+            << k.kind << k.split << bytesOf(tooWide) << tooMany << 600000;
+    }
     const QString checkpoints = QStringLiteral(
         "The file cannot be loaded: row 1001 has 2000 cells, and a table of 1001 × 2000 cells "
         "needs about 1.3 MB of memory.");
-    QTest::newRow("read-only") << Kind::ReadOnly << false << wideLast << checkpoints;
-    QTest::newRow("read-only, split scan") << Kind::ReadOnly << true << wideLast << checkpoints;
+    QTest::newRow("read-only") << Kind::ReadOnly << false << wideLast << checkpoints << 2000;
+    QTest::newRow("read-only, split scan")
+        << Kind::ReadOnly << true << wideLast << checkpoints << 2000;
 }
 
-// A file of short rows and one long one is refused, naming the long row, before its index is
-// built; with memory enough the same file loads.
+// With 1 MiB available, an index larger than that is refused before it is built, with the
+// reason; a ragged file whose cells fit loads, however wide its widest row. With memory
+// enough every file loads.
 void TestStorageMemory::raggedIndexRefused()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, split);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
+    QFETCH(int, cols);
     const AtLeastThreads threads(split ? 2 : 1);
     const QString path = writeFileIn(dir, QStringLiteral("ragged.csv"), bytes);
     QVERIFY(!path.isEmpty());
     const ChunkOverride chunks(split ? 512 : 0);
+    const int rows = 1001;
     {
         const MemoryOverride memory(1);
         auto c = makeContainer(kind);
         configure(*c, path, kind);
         QSignalSpy failed(c.get(), &AbstractDataContainer::loadFailedSignal);
-        QVERIFY(!c->loadCSV());
-        QVERIFY2(c->loadErrorText.startsWith(message), qPrintable(c->loadErrorText));
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(c->rowCount(), 0);
+        if (message.isEmpty()) {
+            QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
+            QCOMPARE(c->rowCount(), rows);
+            QCOMPARE(c->colCount(), cols);
+            QCOMPARE(failed.count(), 0);
+        } else {
+            QVERIFY(!c->loadCSV());
+            QVERIFY2(c->loadErrorText.startsWith(message), qPrintable(c->loadErrorText));
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(c->rowCount(), 0);
+        }
     }
     const MemoryOverride memory(1 << 20);
     auto c = makeContainer(kind);
     configure(*c, path, kind);
     QVERIFY2(c->loadCSV(), qPrintable(c->loadErrorText));
-    QCOMPARE(c->rowCount(), 1001);
-    QCOMPARE(c->colCount(), 2000);
+    QCOMPARE(c->rowCount(), rows);
+    QCOMPARE(c->colCount(), cols);
+}
+
+void TestStorageMemory::wideRowReadsBackAndSaves_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("edit") << Kind::Edit << false;
+    QTest::newRow("edit, split scan") << Kind::Edit << true;
+    QTest::newRow("long delimiter") << Kind::LongDelimiter << false;
+    QTest::newRow("stream edit") << Kind::StreamEdit << false;
+    QTest::newRow("stream edit, split scan") << Kind::StreamEdit << true;
+}
+
+// One row of two million cells between two short rows: every cell reads back as written,
+// the short rows read empty beyond their own cells, the index takes a few bytes per cell,
+// and a save writes the file's bytes again.
+void TestStorageMemory::wideRowReadsBackAndSaves()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, split);
+    const AtLeastThreads threads(split ? 4 : 1);
+    const ChunkOverride chunks(split ? 262144 : 0);
+    const QByteArray d = delimiterOf(kind).toLatin1();
+    // Empty, short, quoted and numbered cells in turn; the last cell is not empty.
+    constexpr qint64 cells = 2000002;
+    std::vector<QByteArray> expected;
+    expected.reserve(size_t(cells));
+    QByteArray bytes = "a" + d + "b\n";
+    bytes.reserve(qsizetype(cells) * 4);
+    for (qint64 k = 0; k < cells; ++k) {
+        if (k > 0)
+            bytes += d;
+        switch (k % 5) {
+        case 0:
+            expected.emplace_back();
+            break;
+        case 1:
+            expected.emplace_back("x");
+            break;
+        case 2:
+            expected.push_back("q" + d + "r");
+            bytes += '"' + expected.back() + '"';
+            continue;
+        default:
+            expected.push_back(QByteArray::number(k));
+            break;
+        }
+        bytes += expected.back();
+    }
+    bytes += "\nz\n";
+    const QString path = writeFileIn(dir, QStringLiteral("widerow.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+    auto owner = makeContainer(kind);
+    auto &c = static_cast<EditableDataContainer &>(*owner);
+    configure(c, path, kind);
+    c.setLineEnding(UNIX);
+    QVERIFY2(c.loadCSV(), qPrintable(c.loadErrorText));
+    QCOMPARE(c.rowCount(), 3);
+    QCOMPARE(c.colCount(), int(cells));
+    for (qint64 k = 0; k < cells; ++k) {
+        const QByteArray read = cell(c, 1, int(k));
+        if (read != expected[size_t(k)])
+            QFAIL(qPrintable(
+                QStringLiteral("cell %1 reads '%2', not '%3'")
+                    .arg(k)
+                    .arg(QString::fromLatin1(read), QString::fromLatin1(expected[size_t(k)]))));
+    }
+    QCOMPARE(cell(c, 0, 1), QByteArray("b"));
+    QCOMPARE(cell(c, 2, 0), QByteArray("z"));
+    for (const int col : { 2, 3, int(cells) - 1 }) {
+        QVERIFY(!c.isCellNonEmpty(0, col));
+        QVERIFY(!c.isCellNonEmpty(2, col - 1));
+    }
+    QCOMPARE(c.rowLength(0), 2);
+    QCOMPARE(c.rowLength(1), int(cells));
+    // Four bytes a cell and the usual headroom; nothing kept per column.
+    QVERIFY2(c.cellOffsets.reservedBytes() <= 6 * cells,
+             qPrintable(QString::number(c.cellOffsets.reservedBytes())));
+    QVERIFY(c.baseCellCounts.empty() && c.addedRowsBaseCellByteSums.empty());
+
+    // Short rows are written with their own cells only, as in the file.
+    c.setSaveWithTrailingDelimiters(false);
+    const QString out = dir.filePath(QStringLiteral("widerow-saved.csv"));
+    QVERIFY2(c.saveAs(out, false, false, {}, {}), qPrintable(c.errorText));
+    const QByteArray saved = readFile(out);
+    qsizetype at = 0;
+    while (at < saved.size() && at < bytes.size() && saved[at] == bytes[at])
+        ++at;
+    QVERIFY2(
+        saved == bytes,
+        qPrintable(QStringLiteral("%1 bytes saved for %2, first differing at %3: '%4'")
+                       .arg(saved.size())
+                       .arg(bytes.size())
+                       .arg(at)
+                       .arg(QString::fromLatin1(saved.mid(std::max<qsizetype>(0, at - 20), 40)))));
 }
 
 void TestStorageMemory::readOnlyMeasuresFillerAsEdit_data()
