@@ -106,7 +106,11 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
 
     worker = new ChartWidgetWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    // Deleted on its thread as the thread ends and before that end is published to this one: a
+    // deferred deletion ran after the publication, so the worker's last reads of this widget's
+    // connections were unordered with whatever reused the widget's memory next.
+    ChartWidgetWorker *ending = worker;
+    connect(&thread, &QThread::finished, [ending] { delete ending; });
     ThreadHandoff::publishAtEnd(thread);
     thread.start();
 
