@@ -106,11 +106,6 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
 
     worker = new ChartWidgetWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&thread);
-    // Deleted on its thread as the thread ends and before that end is published to this one: a
-    // deferred deletion ran after the publication, so the worker's last reads of this widget's
-    // connections were unordered with whatever reused the widget's memory next.
-    ChartWidgetWorker *ending = worker;
-    connect(&thread, &QThread::finished, [ending] { delete ending; });
     ThreadHandoff::publishAtEnd(thread);
     thread.start();
 
@@ -141,6 +136,10 @@ ChartWidget::~ChartWidget()
     thread.quit();
     thread.wait();
     ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // the tab's.
+    delete worker;
+    worker = nullptr;
 }
 
 bool ChartWidget::event(QEvent *event)
