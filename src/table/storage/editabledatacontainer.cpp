@@ -213,6 +213,18 @@ qint64 EditableDataContainer::reservedIndexBytes() const
         + cellOffsets.reservedBytes();
 }
 
+void EditableDataContainer::releaseEditStatistics() noexcept
+{
+    release(baseCellCounts);
+    release(baseCellByteSums);
+    release(addedRowsBaseCellCounts);
+    release(addedRowsBaseCellByteSums);
+    release(addedColsCellCounts);
+    release(addedColsCellByteSums);
+    release(addedRowsAddedColsCellCounts);
+    release(addedRowsAddedColsCellByteSums);
+}
+
 void EditableDataContainer::reset()
 {
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
@@ -227,14 +239,7 @@ void EditableDataContainer::reset()
     release(addedRowsAddedCols);
     rowMapping = IndexMapping();
     colMapping = IndexMapping();
-    release(baseCellCounts);
-    release(baseCellByteSums);
-    release(addedRowsBaseCellCounts);
-    release(addedRowsBaseCellByteSums);
-    release(addedColsCellCounts);
-    release(addedColsCellByteSums);
-    release(addedRowsAddedColsCellCounts);
-    release(addedRowsAddedColsCellByteSums);
+    releaseEditStatistics();
     version = drawResetCount();
     bytesHashed = 0;
     savedSinceLoad = false;
