@@ -239,10 +239,10 @@ void SingleApplicationPrivate::startListenerThread()
         while (QLocalSocket *accepted = listening->nextPendingConnection())
             taking->addConnection(accepted);
     });
-    listenerThread = new QThread();
+    listenerThread = std::make_unique<QThread>();
     listenerThread->setObjectName(QStringLiteral("SingleInstanceListener"));
-    server->moveToThread(listenerThread);
-    receiver->moveToThread(listenerThread);
+    server->moveToThread(listenerThread.get());
+    receiver->moveToThread(listenerThread.get());
     listenerThread->start();
 }
 
@@ -263,8 +263,7 @@ void SingleApplicationPrivate::stopListenerThread()
     receiver = nullptr;
     listenerThread->quit();
     listenerThread->wait();
-    delete listenerThread;
-    listenerThread = nullptr;
+    listenerThread.reset();
 }
 
 bool SingleApplicationPrivate::listen()

@@ -42,7 +42,7 @@ public:
     SingleInstanceReceiver *receiver = nullptr;
     // The server and the receiver live here, so that every acknowledgement of a start's
     // exchange is given at once, whatever the GUI thread is doing.
-    QThread *listenerThread = nullptr;
+    std::unique_ptr<QThread> listenerThread;
     QStringList keyDataList;
     std::unique_ptr<QLockFile> startLock;
 

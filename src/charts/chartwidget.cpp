@@ -106,7 +106,6 @@ ChartWidget::ChartWidget(TableModel *tableModel, const Settings &tabSettings, QW
 
     worker = new ChartWidgetWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&thread);
-    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     ThreadHandoff::publishAtEnd(thread);
     thread.start();
 
@@ -137,6 +136,10 @@ ChartWidget::~ChartWidget()
     thread.quit();
     thread.wait();
     ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // the tab's.
+    delete worker;
+    worker = nullptr;
 }
 
 bool ChartWidget::event(QEvent *event)

@@ -77,7 +77,6 @@ CompareColumnsWindow::CompareColumnsWindow(Settings windowSettings, const QStrin
     cancelMutex = std::make_shared<QMutex>();
     worker = new CompareColumnsWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&workerThread);
-    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
     ThreadHandoff::connectQueued(this, &CompareColumnsWindow::runComparisonSignal, worker,
                                  &CompareColumnsWorker::executeComparison);
     ThreadHandoff::connectQueued(worker, &CompareColumnsWorker::updateProgressSignal, this,
@@ -102,6 +101,11 @@ CompareColumnsWindow::~CompareColumnsWindow()
     pickerB->disconnect(this);
     workerThread.quit();
     workerThread.wait();
+    ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // the window's.
+    delete worker;
+    worker = nullptr;
 }
 
 bool CompareColumnsWindow::event(QEvent *event)

@@ -60,6 +60,10 @@ ExcelExportWindow::~ExcelExportWindow()
         ThreadHandoff::post(worker, [this] { workerThread.quit(); });
     workerThread.wait();
     ThreadHandoff::receive();
+    // Deleted here rather than on its own thread as that ends, so its end is ordered before
+    // the window's.
+    delete worker;
+    worker = nullptr;
 }
 
 std::vector<TableView *> ExcelExportWindow::tables() const

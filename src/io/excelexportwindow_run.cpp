@@ -57,7 +57,6 @@ void ExcelExportWindow::setupWorker()
     cancelMutex = std::make_shared<QMutex>();
     worker = new ExcelExportWorker(cancelFlag, cancelMutex);
     worker->moveToThread(&workerThread);
-    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
     // The request travels as one posted call holding its own copies, so the worker's first
     // look at them is ordered after everything this side did before asking.
     connect(

@@ -25,20 +25,6 @@ int EditableDataContainer::colCount() const
     return currentColCount;
 }
 
-namespace {
-
-bool isIdentity(const IndexMapping &mapping)
-{
-    for (std::size_t k = 0; k < mapping.chunks.size(); ++k) {
-        const IndexMapping::Chunk &chunk = mapping.chunks[k];
-        if (!chunk.values.empty() || chunk.base != int(k) * IndexMapping::chunkSize)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 int EditableDataContainer::rowLength(int row) const
 {
     if (row < 0 || row >= currentRowCount)
@@ -50,7 +36,7 @@ int EditableDataContainer::rowLength(int row) const
     const int rawRow = rowMapping.mapOrSelf(row);
     if (overlay.isEmpty() && rawColCount == loadedColCount && currentColCount == loadedColCount
         && rawRow >= 0 && rawRow < loadedRowCount && cellOffsets.holdsRow(rawRow)
-        && colMapping.size() == loadedColCount && isIdentity(colMapping)) {
+        && colMapping.size() == loadedColCount && colMapping.isIdentity()) {
         qint64 begin = 0;
         qint64 end = 0;
         cellOffsets.rowSpan(rawRow, begin, end);
@@ -243,6 +229,18 @@ qint64 EditableDataContainer::reservedIndexBytes() const
         + cellOffsets.reservedBytes();
 }
 
+void EditableDataContainer::releaseEditStatistics() noexcept
+{
+    release(baseCellCounts);
+    release(baseCellByteSums);
+    release(addedRowsBaseCellCounts);
+    release(addedRowsBaseCellByteSums);
+    release(addedColsCellCounts);
+    release(addedColsCellByteSums);
+    release(addedRowsAddedColsCellCounts);
+    release(addedRowsAddedColsCellByteSums);
+}
+
 void EditableDataContainer::reset()
 {
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
@@ -257,14 +255,7 @@ void EditableDataContainer::reset()
     release(addedRowsAddedCols);
     rowMapping = IndexMapping();
     colMapping = IndexMapping();
-    release(baseCellCounts);
-    release(baseCellByteSums);
-    release(addedRowsBaseCellCounts);
-    release(addedRowsBaseCellByteSums);
-    release(addedColsCellCounts);
-    release(addedColsCellByteSums);
-    release(addedRowsAddedColsCellCounts);
-    release(addedRowsAddedColsCellByteSums);
+    releaseEditStatistics();
     version = drawResetCount();
     bytesHashed = 0;
     savedSinceLoad = false;

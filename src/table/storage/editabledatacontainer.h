@@ -378,6 +378,9 @@ private:
     bool runGuarded(const std::function<bool()> &load);
     void startLoadProgress(bool pause);
     void finishLoad(int rows, int cols, bool reporting, int mib);
+    // Gives back the per-column statistics of edits, which grow with the first edit of a
+    // column; by swaps, which allocate nothing.
+    void releaseEditStatistics() noexcept;
     // Runs the probe of setMemoryProbeForTesting, when one is set.
     void memoryCheckpoint() const;
 

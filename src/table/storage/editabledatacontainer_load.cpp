@@ -94,11 +94,6 @@ namespace {
 
 constexpr qint64 mebibyte = 1048576;
 
-template<class T> void release(std::vector<T> &v) noexcept
-{
-    std::vector<T>().swap(v);
-}
-
 } // namespace
 
 QString CsvLoadRun::tooManyRowsText()
@@ -850,16 +845,8 @@ void EditableDataContainer::finishLoad(int rows, int cols, bool reporting, int m
     };
     trim(index.offsets);
     trim(index.rowFirsts);
-    // The per-column statistics of edits grow with the first edit of a column: a table of a
-    // few very wide rows would otherwise hold them for every cell.
-    release(baseCellCounts);
-    release(baseCellByteSums);
-    release(addedRowsBaseCellCounts);
-    release(addedRowsBaseCellByteSums);
-    addedColsCellCounts.clear();
-    addedColsCellByteSums.clear();
-    addedRowsAddedColsCellCounts.clear();
-    addedRowsAddedColsCellByteSums.clear();
+    // None kept per column yet: a table of a few very wide rows would hold them for every cell.
+    releaseEditStatistics();
     overlayValues.clear();
     // A load that fed every byte of the file to the running hash knows its digest already.
     if (!preview && bytesHashed == quint64(std::max<qint64>(fileSize, 0)))

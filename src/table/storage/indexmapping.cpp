@@ -242,6 +242,15 @@ void IndexMapping::compressChunk(Chunk &chunk)
         v.shrink_to_fit();
 }
 
+bool IndexMapping::isIdentity() const
+{
+    for (std::size_t k = 0; k < chunks.size(); ++k) {
+        if (!chunks[k].values.empty() || chunks[k].base != int(k) * chunkSize)
+            return false;
+    }
+    return true;
+}
+
 bool IndexMapping::chunkIsMinimal(const Chunk &chunk)
 {
     const std::vector<int> &v = chunk.values;

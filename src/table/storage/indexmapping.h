@@ -49,6 +49,9 @@ public:
     void clear();
     // The identity over n positions: one chunk without explicit values per 4096 positions.
     void setIdentity(int n);
+    // Whether the mapping is held in the form setIdentity gives. One that came back to the
+    // identity through moves may hold explicit values and answer false.
+    bool isIdentity() const;
     // The entry at position i moves to order[i], for all i at once, in the layout appending
     // the moved values one by one would build. A list that is not a permutation of the
     // positions would make two positions share one raw index: it changes nothing and gives

@@ -174,9 +174,17 @@ void TestIndexMapping::identity()
     QCOMPARE(m.chunks.size(), size_t(2));
     QVERIFY(m.chunks[1].values.empty());
     QCOMPARE(m.map(4096), 4096);
+    QVERIFY(m.isIdentity());
+    m.move(0, 1);
+    QVERIFY(!m.isIdentity());
     m.setIdentity(0);
     QCOMPARE(m.size(), 0);
     QVERIFY(m.chunks.empty());
+    QVERIFY(m.isIdentity());
+    // A later chunk that starts elsewhere is no identity although its values are implicit.
+    m.appendRun(0, 4096);
+    m.appendRun(5000, 10);
+    QVERIFY(!m.isIdentity());
 }
 
 void TestIndexMapping::reserveAndMove()
