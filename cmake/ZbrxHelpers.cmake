@@ -59,6 +59,30 @@ function(zbrx_target_defaults target)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   zbrx_use_library_precompiled_headers(${target})
+  zbrx_use_unity_build(${target})
+endfunction()
+
+# A project library compiles as a few batches of its sources (ZBRX_UNITY_BUILD): each library
+# source parses much the same Qt and project headers, and a batch parses them once. Suites and
+# programs compile one file each, as before. The files listed in cmake/UnitySkips.cmake define a
+# file-local name that another file of their library defines too; they compile on their own.
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkips.cmake)
+
+function(zbrx_use_unity_build target)
+  get_target_property(type ${target} TYPE)
+  if(NOT ZBRX_UNITY_BUILD OR target MATCHES "_pch$"
+     OR NOT type STREQUAL "${ZBRX_LIBRARY_TYPE}_LIBRARY")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${ZBRX_UNITY_BUILD_BATCH_SIZE})
+  foreach(source IN LISTS ZBRX_UNITY_SKIPS)
+    set(path ${PROJECT_SOURCE_DIR}/src/${source})
+    string(FIND "${path}" "${CMAKE_CURRENT_SOURCE_DIR}/" at)
+    if(at EQUAL 0)
+      set_source_files_properties(${path} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
 endfunction()
 
 # One precompiled set of Qt's and the standard library's headers serves every project library
@@ -97,6 +121,8 @@ function(zbrx_add_precompiled_header_target name kind)
     add_library(${name} ${kind} ${source})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  # It has no class of its own: an empty moc file would only load the header once more.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   zbrx_target_defaults(${name})
   target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
@@ -190,15 +216,66 @@ function(zbrx_test_optimisation target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
 endfunction()
 
+set(ZBRX_TEST_PCH_HEADERS <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
+    <QAction> <QApplication> <QLabel> <QLineEdit> <QPushButton> <QScrollBar>
+    <algorithm> <functional> <memory> <optional> <string> <utility> <vector>)
+
 function(zbrx_add_test_precompiled_headers)
   if(NOT ZBRX_TEST_PCH)
     return()
   endif()
   zbrx_add_precompiled_header_target(zbrx_test_pch EXECUTABLE LINKS ${ZBRX_TEST_QT_MODULES}
-      HEADERS <QtTest/QtTest> <QAbstractItemModelTester> <QSignalSpy> <QTemporaryDir>
-      <QAction> <QApplication> <QLabel> <QLineEdit> <QPushButton> <QScrollBar>
-      <algorithm> <functional> <memory> <optional> <string> <utility> <vector>)
+      HEADERS ${ZBRX_TEST_PCH_HEADERS})
   zbrx_test_optimisation(zbrx_test_pch)
+endfunction()
+
+# zbrx_test_folder_precompiled_headers(LIBS <libraries...> HEADERS <project headers...>)
+# The suites that link the window or the table view parse the same few wide project headers
+# (the window, the table view, the table model), a second or more of each suite's compile; this
+# compiles them once with Qt's, for the suites of the current test folder and the folders below
+# it that link all of LIBS. Called more than once, the first one whose LIBS a suite links serves
+# it, so the widest comes first. A suite that links none keeps the precompiled header of every
+# suite: a precompiled header serves only a compile with the macros it was made with, and the
+# libraries bring theirs.
+macro(zbrx_test_folder_precompiled_headers)
+  zbrx_add_test_folder_pch_target(zbrxFolderPch ${ARGN})
+  list(APPEND ZBRX_TEST_FOLDER_PCHS ${zbrxFolderPch})
+endmacro()
+
+function(zbrx_add_test_folder_pch_target out)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(${out} "" PARENT_SCOPE)
+  if(NOT ZBRX_TEST_PCH)
+    return()
+  endif()
+  string(JOIN _ name zbrx_test_pch ${ARG_LIBS})
+  set(headers "")
+  foreach(header IN LISTS ARG_HEADERS)
+    list(APPEND headers "\"${header}\"")
+  endforeach()
+  zbrx_add_precompiled_header_target(${name} EXECUTABLE LINKS ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS}
+      HEADERS ${ZBRX_TEST_PCH_HEADERS} ${headers})
+  zbrx_test_optimisation(${name})
+  set_target_properties(${name} PROPERTIES ZBRX_PCH_LIBS "${ARG_LIBS}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# The precompiled header a suite reuses: the first folder one whose libraries it links all of,
+# else the one of every suite.
+function(zbrx_test_precompiled_header target out)
+  zbrx_linked_targets(${target} linked)
+  foreach(pch IN LISTS ZBRX_TEST_FOLDER_PCHS)
+    get_target_property(needed ${pch} ZBRX_PCH_LIBS)
+    set(missing ${needed})
+    if(linked)
+      list(REMOVE_ITEM missing ${linked})
+    endif()
+    if(NOT missing)
+      set(${out} ${pch} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} zbrx_test_pch PARENT_SCOPE)
 endfunction()
 
 function(zbrx_add_test name)
@@ -206,7 +283,8 @@ function(zbrx_add_test name)
   add_executable(${name} ${name}.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZBRX_TEST_QT_MODULES} ${ARG_LIBS})
   if(TARGET zbrx_test_pch)
-    target_precompile_headers(${name} REUSE_FROM zbrx_test_pch)
+    zbrx_test_precompiled_header(${name} pch)
+    target_precompile_headers(${name} REUSE_FROM ${pch})
     # A suite's moc output is included by its source; the generated file left over is empty,
     # and loading the header for it alone cost a second per suite.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp

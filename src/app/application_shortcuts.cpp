@@ -12,7 +12,7 @@
 
 namespace {
 
-QString applicationText(const char *text)
+QString shortcutsText(const char *text)
 {
     return QCoreApplication::translate("Application", text);
 }
@@ -87,8 +87,8 @@ QString Application::shortcutConflictText(const Command &candidate,
 {
     std::vector<Command> commands;
     int index = -1;
-    const QList<ShortcutConflictGroup> groups =
-        findShortcutConflicts(commandTable, candidate, previousStableId, commands, index);
+    const QList<ShortcutConflictGroup> groups
+        = findShortcutConflicts(commandTable, candidate, previousStableId, commands, index);
     QString text;
     QSet<QString> seen;
     for (const ShortcutConflictGroup &group : groups) {
@@ -114,9 +114,8 @@ QString Application::shortcutConflictText(const Command &candidate,
 }
 
 int Application::promptShortcutConflictAction(const QString &owner, const QString &stableId,
-                                              const QString &commandName,
-                                              const QString &shortcut, int requiredContext,
-                                              const QString &executionHost,
+                                              const QString &commandName, const QString &shortcut,
+                                              int requiredContext, const QString &executionHost,
                                               const QString &previousStableId)
 {
     const QString keys = shortcut.trimmed().toLower();
@@ -125,8 +124,8 @@ int Application::promptShortcutConflictAction(const QString &owner, const QStrin
     Command candidate;
     candidate.name = commandName.trimmed();
     if (candidate.name.isEmpty())
-        candidate.name = applicationText("Plugin Command");
-    candidate.category = applicationText("Plugins");
+        candidate.name = shortcutsText("Plugin Command");
+    candidate.category = shortcutsText("Plugins");
     candidate.kind = 0;
     candidate.inLauncher = false;
     candidate.requiredContext = requiredContext;
@@ -146,16 +145,16 @@ int Application::promptShortcutConflictAction(const QString &owner, const QStrin
     if (!parent)
         parent = currentMainWindow;
     MsgBox box(parent);
-    box.setStyledText(applicationText("This shortcut conflicts with the following command(s):")
+    box.setStyledText(shortcutsText("This shortcut conflicts with the following command(s):")
                       + QStringLiteral("<br><br>") + conflicts
-                      + applicationText("If left unresolved, the shortcut won't work on any "
-                                        "conflicting command."));
-    QPushButton *goBack = box.addStyledButton(applicationText("&Go Back and Edit"),
-                                              QMessageBox::RejectRole);
-    QPushButton *edit = box.addStyledButton(applicationText("Edit in &Shortcuts"),
-                                            QMessageBox::ActionRole);
-    QPushButton *save = box.addStyledButton(applicationText("&Save Anyway"),
-                                            QMessageBox::DestructiveRole);
+                      + shortcutsText("If left unresolved, the shortcut won't work on any "
+                                      "conflicting command."));
+    QPushButton *goBack
+        = box.addStyledButton(shortcutsText("&Go Back and Edit"), QMessageBox::RejectRole);
+    QPushButton *edit
+        = box.addStyledButton(shortcutsText("Edit in &Shortcuts"), QMessageBox::ActionRole);
+    QPushButton *save
+        = box.addStyledButton(shortcutsText("&Save Anyway"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goBack);
     box.styleButtons();
     box.exec();

@@ -220,7 +220,7 @@ void boundPanelSizes(MainWindowConfig &config, const QRect &area)
         *size = boundedWindowSize(*size, area.size());
 }
 
-QString tr(const char *text)
+QString configIniText(const char *text)
 {
     return QCoreApplication::translate("ConfigIni", text);
 }
@@ -290,7 +290,8 @@ QStringList writtenKeys()
 bool writeFile(const QString &path, const QString &updateIgnoreVersion,
                const MainWindowConfig &config, QString *error)
 {
-    const QString cutShort = tr("the file could not be written in full (the disk may be full)");
+    const QString cutShort
+        = configIniText("the file could not be written in full (the disk may be full)");
     QByteArray old;
     const RegularFileRead read = readRegularFile(path, StagedIniFile::maxBytes, old);
     if (read != RegularFileRead::Read && read != RegularFileRead::Missing) {

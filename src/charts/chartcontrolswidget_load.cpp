@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double rangeLimit = 1e18;
+constexpr double loadedRangeLimit = 1e18;
 // Beyond about 270,000 years either side of 1970 a QDateTime no longer writes sensibly.
 constexpr double dateTimeLimitMs = 8.64e15;
 
@@ -172,8 +172,8 @@ void ChartControlsWidget::loadYRange(const ChartConfiguration &c)
         ui.yMin->setMinimum(0);
     } else {
         setRangeFieldPrecision(ui.yMin, ui.yMax, y.min, y.max, fitMin, fitMax);
-        ui.yMin->setMinimum(-rangeLimit);
-        ui.yMax->setMaximum(rangeLimit);
+        ui.yMin->setMinimum(-loadedRangeLimit);
+        ui.yMax->setMaximum(loadedRangeLimit);
     }
     ui.yMin->setValue(y.min);
     ui.yMax->setValue(y.max);

@@ -33,14 +33,14 @@ namespace {
 constexpr qint64 largeComputationCells = 200000;
 constexpr int commandCellLimit = 100000;
 
-bool contains(const std::vector<int> &list, int value)
+bool containsValue(const std::vector<int> &list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 void appendOnce(std::vector<int> &list, int value)
 {
-    if (!contains(list, value))
+    if (!containsValue(list, value))
         list.push_back(value);
 }
 
@@ -323,7 +323,7 @@ bool ChartWidget::isLargeComputation() const
         = histogram ? configuration.hiddenHistogramSeries : configuration.hiddenYSeries;
     qint64 shown = 0;
     for (std::size_t position = 0; position < series.size(); ++position)
-        if (!contains(hidden, int(position)))
+        if (!containsValue(hidden, int(position)))
             ++shown;
     if (shown == 0)
         return false;
@@ -764,10 +764,10 @@ void ChartWidget::setUpChartFromSelection(ChartType kind)
     std::vector<int> text;
     std::vector<int> textOnly;
     for (int column : selected) {
-        const bool isNumeric = contains(numericColumns, column);
+        const bool isNumeric = containsValue(numericColumns, column);
         if (isNumeric)
             numeric.push_back(column);
-        if (contains(textColumns, column)) {
+        if (containsValue(textColumns, column)) {
             text.push_back(column);
             if (!isNumeric)
                 textOnly.push_back(column);
@@ -829,7 +829,7 @@ void ChartWidget::addSelectedColumns()
     std::vector<int> added;
     if (model)
         for (int column : model->getSelectedCols(1, false))
-            if (!contains(inUse, column))
+            if (!containsValue(inUse, column))
                 added.push_back(column);
     if (added.empty())
         return;

@@ -15,7 +15,7 @@
 namespace {
 
 const QString unsavedModelKey = QStringLiteral("__compare_unsaved_model:");
-const QString untitledName = QStringLiteral("untitled");
+const QString launcherUntitledName = QStringLiteral("untitled");
 
 } // namespace
 
@@ -113,7 +113,7 @@ std::vector<OptionData> ColumnPickerWidget::buildFileOptions()
             }
             const QString key = unsavedModelKey + QString::number(unsavedModels.size());
             unsavedModels.insert(key, model);
-            options.emplace_back(untitledName, describeUnsavedModel(model), key);
+            options.emplace_back(launcherUntitledName, describeUnsavedModel(model), key);
         }
     } else {
         for (const QString &path : openFilePaths)
@@ -157,7 +157,7 @@ void ColumnPickerWidget::onLauncherFileSelected(const QString &response)
 {
     if (response.startsWith(unsavedModelKey)) {
         if (TableModel *model = unsavedModels.value(response))
-            adoptModel(model, untitledName, QString());
+            adoptModel(model, launcherUntitledName, QString());
     } else if (!response.isEmpty()) {
         setSourceFile(response);
     }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int checkInterval = 1024;
-constexpr std::size_t smallestBlock = 65536;
+constexpr std::size_t smallestHistogramBlock = 65536;
 
 // The numbers of one block of rows, in row order, with their range.
 struct NumberBlock
@@ -152,7 +152,7 @@ void ColumnToolsHistogramWorker::computeHistogram(ColumnToolsHistogramRequest re
 
     // Reading: blocks of rows side by side, each keeping its numbers in row order.
     const std::size_t rows = std::size_t(std::max(end - first, 0));
-    const int blocks = std::max(1, ThreadPool::blockCount(rows, smallestBlock));
+    const int blocks = std::max(1, ThreadPool::blockCount(rows, smallestHistogramBlock));
     std::vector<NumberBlock> parts(static_cast<std::size_t>(blocks));
     BlockProgress reading(this, qint64(rows));
     ThreadPool::runBlocks(blocks, [&](int block) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t smallestBlock = std::size_t(1) << 14;
+constexpr std::size_t smallestKeyBlock = std::size_t(1) << 14;
 // On one thread the rows still come in blocks of at most this many, as a block is where a
 // phase looks at the cancel first.
 constexpr std::size_t largestBlock = std::size_t(1) << 17;
@@ -193,7 +193,7 @@ bool CompareKeyIndex::build(const CompareColumnsConfig &config, BlockProgress &p
     const std::size_t partitions = std::size_t(1) << bits;
     const auto partitionOf
         = [bits](quint64 hash) { return bits ? std::size_t(hash >> (64 - bits)) : std::size_t(0); };
-    const int blocks = std::max(ThreadPool::blockCount(n, smallestBlock),
+    const int blocks = std::max(ThreadPool::blockCount(n, smallestKeyBlock),
                                 int((n + largestBlock - 1) / largestBlock));
     const auto blockStart = [&](int block) { return n * std::size_t(block) / std::size_t(blocks); };
 

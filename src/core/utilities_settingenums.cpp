@@ -8,20 +8,20 @@ namespace Utilities {
 
 namespace {
 
-QString tr(const char *text)
+QString settingEnumText(const char *text)
 {
     return QCoreApplication::translate("Utilities", text);
 }
 
 QString name(const char *text, bool translate)
 {
-    return translate ? tr(text) : QString::fromLatin1(text);
+    return translate ? settingEnumText(text) : QString::fromLatin1(text);
 }
 
 // The parsers compare against the translation as it is folded for comparison.
 QString foldedTr(const char *text)
 {
-    return tr(text).toLower().trimmed();
+    return settingEnumText(text).toLower().trimmed();
 }
 
 QString folded(const QString &text)
@@ -218,8 +218,8 @@ QString fileChangeBehaviorToString(FileChangeBehavior behavior, bool lowerCase, 
 {
     if (translate) {
         if (behavior == ASK || behavior == IGNORE)
-            return tr(fileChangeNames[behavior]);
-        return tr(fileChangeNames[AUTO_REFRESH]);
+            return settingEnumText(fileChangeNames[behavior]);
+        return settingEnumText(fileChangeNames[AUTO_REFRESH]);
     }
     const QString text = behavior >= 0 && behavior < int(fileChangeNames.size())
         ? QString::fromLatin1(fileChangeNames[behavior])

@@ -11,7 +11,7 @@ void appendLineBreak(QByteArray &out, int lineEnding)
         out.append('\n');
 }
 
-void appendIndent(QByteArray &out, int depth)
+void appendXmlIndent(QByteArray &out, int depth)
 {
     if (depth > 0)
         out.append(qsizetype(depth) * 4, ' ');
@@ -155,7 +155,7 @@ void XmlNode::setParent(XmlNode *node, XmlNode *parent, bool move)
 void XmlNode::write(QByteArray &out, bool indent, int lineEnding) const
 {
     if (indent)
-        appendIndent(out, depth);
+        appendXmlIndent(out, depth);
     switch (kind) {
     case Element:
         out.append('<');
@@ -170,7 +170,7 @@ void XmlNode::write(QByteArray &out, bool indent, int lineEnding) const
             for (const XmlNode *child : children)
                 child->write(out, indent, lineEnding);
             if (indent)
-                appendIndent(out, depth);
+                appendXmlIndent(out, depth);
         }
         out.append("</", 2);
         out.append(name.toUtf8());

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint64 msPerDay = 86'400'000;
 
-QString tr(const char *text)
+QString worksheetText(const char *text)
 {
     return QCoreApplication::translate("ExcelImport", text);
 }
@@ -100,7 +100,7 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
         return false;
     };
     const auto outside = [&](const QString &reference) {
-        return fail(tr("Worksheet '%1' refers to a cell outside the sheet limits (%2).")
+        return fail(worksheetText("Worksheet '%1' refers to a cell outside the sheet limits (%2).")
                         .arg(sheet->name, reference));
     };
 
@@ -162,7 +162,7 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
                 const qint64 added = std::max<qint64>(cell.column + 1 - have, 0)
                     + std::max<qint64>(qint64(cell.row) + 1 - rows.size(), 0);
                 if (added > budget->remaining)
-                    return fail(tr("Workbook '%1' has too many cells to import.")
+                    return fail(worksheetText("Workbook '%1' has too many cells to import.")
                                     .arg(budget->workbookName.isEmpty() ? sheet->name
                                                                         : budget->workbookName));
                 budget->remaining -= added;
@@ -178,8 +178,8 @@ bool parseWorksheet(const QByteArray &bytes, Sheet *sheet, const QStringList &sh
         }
     }
     if (reader.hasError())
-        return fail(
-            tr("Failed to parse worksheet '%1': %2").arg(sheet->name, reader.errorString()));
+        return fail(worksheetText("Failed to parse worksheet '%1': %2")
+                        .arg(sheet->name, reader.errorString()));
     return true;
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString noneExtension = QStringLiteral("(none)");
+const QString noExtensionEntry = QStringLiteral("(none)");
 
 int findItem(const QComboBox *combo, const QString &value)
 {
@@ -138,7 +138,7 @@ void ImportWindow::onExtensionComboChanged()
 void ImportWindow::setImportOptions(const ExtensionData &data, bool saveLocalInOriginatingDir,
                                     bool openFilesAfterImport, bool preserveStructure)
 {
-    QString text = data.extension == noneExtension ? displayedNoneOption() : data.extension;
+    QString text = data.extension == noExtensionEntry ? displayedNoneOption() : data.extension;
     if (text.isEmpty() || extensionCombo->findText(text, Qt::MatchFixedString) < 0)
         text = QStringLiteral("csv");
     extensionCombo->setCurrentText(text);

@@ -13,14 +13,14 @@
 
 namespace {
 
-QString tr(const char *text)
+QString endpointText(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
 
 QString unparsableText(const QString &text)
 {
-    return tr("Could not parse \"%1\" as a cell, row, or column.").arg(text);
+    return endpointText("Could not parse \"%1\" as a cell, row, or column.").arg(text);
 }
 
 void setError(QString *error, const QString &text)
@@ -118,7 +118,7 @@ bool parseRangeEndpoint(const QString &text, bool letters, const TableModel *mod
     out.text = text.trimmed();
     const QString &t = out.text;
     if (t.isEmpty()) {
-        setError(error, tr("The range is incomplete."));
+        setError(error, endpointText("The range is incomplete."));
         return false;
     }
     static const struct
@@ -202,7 +202,8 @@ bool parseQuotedColumnEndpoint(const QString &text, bool letters, const TableMod
         if (!word.quoted) {
             others.append(word.raw);
         } else if (name) {
-            setError(error, tr("Use a quoted column name by itself or with one row number."));
+            setError(error,
+                     endpointText("Use a quoted column name by itself or with one row number."));
             return false;
         } else {
             name = &word;
@@ -226,7 +227,8 @@ bool parseQuotedColumnEndpoint(const QString &text, bool letters, const TableMod
     if (!parseRangeEndpoint(others.join(u' '), letters, model, rest, nullptr)
         || rest.kind != RangeEndpointKind::Row) {
         out.kind = RangeEndpointKind::None;
-        setError(error, tr("Use a row number with quoted column name \"%1\".").arg(name->value));
+        setError(error,
+                 endpointText("Use a row number with quoted column name \"%1\".").arg(name->value));
         return false;
     }
     out.kind = RangeEndpointKind::Cell;
@@ -243,13 +245,13 @@ bool findColumnByName(const QString &name, const TableModel *model, int &column,
             continue;
         if (column >= 0) {
             column = -1;
-            error = tr("Column name \"%1\" is duplicated.").arg(name);
+            error = endpointText("Column name \"%1\" is duplicated.").arg(name);
             return false;
         }
         column = int(i);
     }
     if (column < 0) {
-        error = tr("Column name \"%1\" was not found.").arg(name);
+        error = endpointText("Column name \"%1\" was not found.").arg(name);
         return false;
     }
     return true;
@@ -271,7 +273,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
     case RangeEndpointKind::Row:
         row = visibleRowOf(model, e.row);
         if (row < 0) {
-            error = tr("Row %1 is not valid.").arg(e.row);
+            error = endpointText("Row %1 is not valid.").arg(e.row);
             return false;
         }
         break;
@@ -282,7 +284,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
         return true;
     if (e.columnResolved || letters) {
         if (e.column < 0) {
-            error = tr("That column is not valid.");
+            error = endpointText("That column is not valid.");
             return false;
         }
         column = e.column;
@@ -290,7 +292,7 @@ bool resolveCellToken(const RangeEndpoint &e, bool letters, const TableModel *mo
     }
     column = visibleColOf(model, e.column);
     if (column < 0) {
-        error = tr("Column %1 is not valid.").arg(e.column);
+        error = endpointText("Column %1 is not valid.").arg(e.column);
         return false;
     }
     return true;
@@ -300,7 +302,7 @@ bool RangeEndpoint::toRange(const RangeEndpoint &e, bool letters, const TableMod
                             const Range &mainCell, Range &range, Range &anchor, QString &error)
 {
     if (e.isInfinity()) {
-        error = tr("A lone infinity token needs a finite start.");
+        error = endpointText("A lone infinity token needs a finite start.");
         return false;
     }
     int row = -1;
@@ -324,7 +326,7 @@ bool RangeEndpoint::toOpenRange(RangeEndpointKind infinityKind, const RangeEndpo
                                 Range &range, Range &anchor, QString &error)
 {
     if (finite.kind == RangeEndpointKind::None || finite.isInfinity()) {
-        error = tr("A range needs a finite start.");
+        error = endpointText("A range needs a finite start.");
         return false;
     }
     int row = -1;
@@ -360,7 +362,7 @@ bool RangeEndpoint::combine(const RangeEndpoint &start, const RangeEndpoint &end
                             Range &anchor, QString &error)
 {
     if (start.isInfinity() && end.isInfinity()) {
-        error = tr("A range needs a finite start.");
+        error = endpointText("A range needs a finite start.");
         return false;
     }
     if (start.isInfinity() || end.isInfinity()) {
@@ -389,12 +391,12 @@ bool RangeEndpoint::combine(const RangeEndpoint &start, const RangeEndpoint &end
     } else if ((aRow && bCol) || (aCol && bRow)) {
         const RangeEndpoint &col = aCol ? start : end;
         if (!col.namedColumn) {
-            error = tr("Row-to-column ranges are not supported.");
+            error = endpointText("Row-to-column ranges are not supported.");
             return false;
         }
         range = Range(aRow ? r1 : r2, aCol ? c1 : c2, 1);
     } else {
-        error = tr("That range is not supported.");
+        error = endpointText("That range is not supported.");
         return false;
     }
     anchor = anchorOf(range);
@@ -433,7 +435,7 @@ bool parseBlockRangeItem(const QString &item, bool letters, const TableModel *mo
     const Range &columns = spans[1];
     if (!coversAllColumns(rows) || coversAllRows(rows) || !coversAllRows(columns)
         || coversAllColumns(columns)) {
-        error = tr("Use one row range and one column range.");
+        error = endpointText("Use one row range and one column range.");
         return false;
     }
     range = Range(rows.startRow, columns.startCol, rows.endRow, columns.endCol, 1);
@@ -446,11 +448,11 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
 {
     LauncherRangeParseResult result;
     if (!model) {
-        result.errorText = tr("No table is active.");
+        result.errorText = endpointText("No table is active.");
         return result;
     }
     if (text.trimmed().isEmpty()) {
-        result.errorText = tr("Enter a range.");
+        result.errorText = endpointText("Enter a range.");
         return result;
     }
     QStringList parts;
@@ -460,7 +462,7 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
     for (const QString &rawPart : parts) {
         const QString part = rawPart.trimmed();
         if (part.isEmpty()) {
-            result.errorText = tr("There is an empty range between commas.");
+            result.errorText = endpointText("There is an empty range between commas.");
             break;
         }
         Range range;
@@ -487,9 +489,10 @@ LauncherRangeParseResult parseLauncherRangeListInput(const QString &text, bool l
         }
         if (!parsed) {
             if (reason.isEmpty())
-                reason = tr("Use one cell, row, or column, or two of them separated by a space "
-                            "or '-'.");
-            result.errorText = tr("Invalid range \"%1\": %2").arg(part, reason);
+                reason = endpointText(
+                    "Use one cell, row, or column, or two of them separated by a space "
+                    "or '-'.");
+            result.errorText = endpointText("Invalid range \"%1\": %2").arg(part, reason);
             break;
         }
         if (result.ranges.empty())
@@ -528,19 +531,19 @@ QString rangeDescriptionText(const Range &range, bool letters, const TableModel 
     const QString columns = spanToText(range.startCol, range.endCol, false, letters, model);
     switch (range.type) {
     case RangeType::Cell:
-        return letters ? tr("Cell %1%2").arg(column, row)
-                       : tr("Row %1, Column %2").arg(row, column);
+        return letters ? endpointText("Cell %1%2").arg(column, row)
+                       : endpointText("Row %1, Column %2").arg(row, column);
     case RangeType::Row:
-        return coversAllColumns(range) ? tr("Row %1").arg(row)
-                                       : tr("Row %1, Columns %2").arg(row, columns);
+        return coversAllColumns(range) ? endpointText("Row %1").arg(row)
+                                       : endpointText("Row %1, Columns %2").arg(row, columns);
     case RangeType::Column:
-        return coversAllRows(range) ? tr("Column %1").arg(column)
-                                    : tr("Rows %1, Column %2").arg(rows, column);
+        return coversAllRows(range) ? endpointText("Column %1").arg(column)
+                                    : endpointText("Rows %1, Column %2").arg(rows, column);
     default:
         if (coversAllColumns(range))
-            return tr("Rows %1").arg(rows);
+            return endpointText("Rows %1").arg(rows);
         if (!coversAllRows(range))
-            return tr("Rows %1, Columns %2").arg(rows, columns);
-        return tr("Columns %1").arg(columns);
+            return endpointText("Rows %1, Columns %2").arg(rows, columns);
+        return endpointText("Columns %1").arg(columns);
     }
 }

@@ -35,17 +35,17 @@ void trustUnless(bool ok, const QString &path)
         throw UntrustedJournal(failureText(path).toUtf8().toStdString());
 }
 
-QString tr(const char *text)
+QString migrationText(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
 
-QString cleanFolder(const QString &folder)
+QString cleanMigrationFolder(const QString &folder)
 {
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-bool exists(const QString &path)
+bool migrationPathExists(const QString &path)
 {
     return QFileInfo::exists(path);
 }
@@ -79,7 +79,7 @@ Journal readJournal(const QString &config)
 bool isOwnStage(const QString &stage, const QString &config)
 {
     return !stage.isEmpty() && isInsideFolder(stage, config)
-        && cleanFolder(stage) != cleanFolder(config)
+        && cleanMigrationFolder(stage) != cleanMigrationFolder(config)
         && QFileInfo(stage).fileName().startsWith(
             QLatin1String(MigrationNames::stagingFolderPrefix));
 }
@@ -98,10 +98,11 @@ bool writePending(const Journal &journal, const QString &config, const QJsonValu
     trustUnless(isInsideFolder(destination, config) && isInsideFolder(staged, journal.stage),
                 journal.path);
     const QString after = recordText(record, "after");
-    const QString current = fileSha256Hex(destination);
+    const QString current = MigrationFiles::fileSha256Hex(destination);
     if (current == after)
         return false;
-    trustUnless(current == recordText(record, "before") && fileSha256Hex(staged) == after,
+    trustUnless(current == recordText(record, "before")
+                    && MigrationFiles::fileSha256Hex(staged) == after,
                 destination);
     return true;
 }
@@ -111,9 +112,9 @@ bool removalPending(const Journal &journal, const QString &config, const QJsonVa
 {
     const QString path = recordText(record, "path");
     trustUnless(isInsideFolder(path, config), journal.path);
-    if (!exists(path))
+    if (!migrationPathExists(path))
         return false;
-    trustUnless(fileSha256Hex(path) == recordText(record, "hash"), path);
+    trustUnless(MigrationFiles::fileSha256Hex(path) == recordText(record, "hash"), path);
     return true;
 }
 
@@ -151,7 +152,7 @@ void completeJournal(const Journal &journal, const QString &config)
 void appendToLog(const QString &config, const QString &line)
 {
     const QString log = config + QLatin1Char('/') + QLatin1String(MigrationNames::logFileName);
-    const QByteArray before = exists(log) ? readFileBytes(log) : QByteArray();
+    const QByteArray before = migrationPathExists(log) ? readFileBytes(log) : QByteArray();
     writeFileAtomically(log, before + line.toUtf8() + '\n');
 }
 
@@ -161,11 +162,11 @@ void setAsideJournal(const Journal &journal, const QString &config, const QStrin
 {
     const QString folder = config + QLatin1Char('/')
         + QLatin1String(MigrationNames::backupFolderName) + QStringLiteral("/stale-journal-")
-        + fileSha256Hex(journal.path);
+        + MigrationFiles::fileSha256Hex(journal.path);
     requireMigrationStep(QDir().mkpath(folder), folder);
     const QString movedJournal = folder + QLatin1Char('/') + QFileInfo(journal.path).fileName();
     // The folder is named after the journal's hash, so an existing copy holds the same bytes.
-    if (exists(movedJournal))
+    if (migrationPathExists(movedJournal))
         requireMigrationStep(QFile::remove(journal.path), journal.path);
     else
         requireMigrationStep(QFile::rename(journal.path, movedJournal), journal.path);
@@ -174,27 +175,28 @@ void setAsideJournal(const Journal &journal, const QString &config, const QStrin
     if (isOwnStage(journal.stage, config) && stage.isDir() && !stage.isSymLink()) {
         const QString movedStage = folder + QLatin1Char('/') + stage.fileName();
         // A stage that cannot be moved references nothing any more; it only takes room.
-        if (!exists(movedStage))
+        if (!migrationPathExists(movedStage))
             QDir().rename(stage.absoluteFilePath(), movedStage);
     }
 
     appendToLog(config,
                 QStringLiteral("Set aside migration journal %1 in %2: %3")
                     .arg(journal.path, folder, reason));
-    MsgBox::showMessage(nullptr, tr("Configuration Migration"),
-                        tr("An unfinished configuration migration no longer matched the "
-                           "configuration files. It was set aside in %1, and the files were "
-                           "left as they are.\n\n%2")
-                            .arg(QDir::toNativeSeparators(folder), reason),
-                        QMessageBox::Ok, QMessageBox::NoButton);
+    MsgBox::showMessage(
+        nullptr, migrationText("Configuration Migration"),
+        migrationText("An unfinished configuration migration no longer matched the "
+                      "configuration files. It was set aside in %1, and the files were "
+                      "left as they are.\n\n%2")
+            .arg(QDir::toNativeSeparators(folder), reason),
+        QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace
 
 void applyPendingMigration(const QString &configFolder)
 {
-    const QString config = cleanFolder(configFolder);
-    if (!exists(journalPath(config)))
+    const QString config = cleanMigrationFolder(configFolder);
+    if (!migrationPathExists(journalPath(config)))
         return;
     const Journal journal = readJournal(config);
     try {
@@ -226,11 +228,12 @@ QString migrateConfigurationIfNeeded(bool primaryInstance, const Settings &setti
         try {
             runConfigurationMigration(config, settings, commands);
         } catch (const std::exception &error) {
-            MsgBox::showMessage(nullptr, tr("Configuration Migration"),
-                                tr("Configuration migration could not finish. Your original "
-                                   "files have been preserved.\n\n%1")
-                                    .arg(QString::fromUtf8(error.what())),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+            MsgBox::showMessage(
+                nullptr, migrationText("Configuration Migration"),
+                migrationText("Configuration migration could not finish. Your original "
+                              "files have been preserved.\n\n%1")
+                    .arg(QString::fromUtf8(error.what())),
+                QMessageBox::Ok, QMessageBox::NoButton);
             throw;
         }
     }

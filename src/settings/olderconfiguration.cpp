@@ -25,7 +25,7 @@ const QString versionKey = QStringLiteral("main/preference_file_version");
 const QString showTabBarKey = QStringLiteral("main/show_tab_bar");
 const QString importedVersion = QStringLiteral("3.0.2");
 const QString onlyInVersion2 = QStringLiteral("Minimum File Size for Read-Only Mode Query (MB)");
-const QString stableIdHeader = QStringLiteral("Stable ID");
+const QString olderStableIdHeader = QStringLiteral("Stable ID");
 const QString showTabBarId = QStringLiteral("SHOW_TAB_BAR_SETTING");
 const QString readOnlyName = QStringLiteral("Read-Only");
 // A version 2 name of the same command as "Unique Values - Selected Column"; it never wins.
@@ -38,7 +38,7 @@ constexpr std::array<std::pair<const char *, const char *>, 3> movedIniKeys = { 
     { "main/editor_pane_show_height", "main/cell_editor_panel_show_height" },
 } };
 
-bool exists(const QString &path)
+bool olderPathExists(const QString &path)
 {
     return QFileInfo::exists(path);
 }
@@ -51,7 +51,7 @@ QString inFolder(const QString &folder, const QString &name)
 // The INI value, invalid when the file or the key is missing; never creates the file.
 QVariant iniValue(const QString &path, const QString &key)
 {
-    if (!exists(path))
+    if (!olderPathExists(path))
         return QVariant();
     // Read through a copy: a FIFO or a huge file in its place must not hold the start.
     StagedIniFile ini(path);
@@ -175,7 +175,7 @@ bool isV2Configuration(const QString &folder)
         return version == QLatin1String("2") || version.startsWith(QLatin1String("2."));
 
     const QString older = inFolder(folder, MigrationNames::olderPreferenceFileNames().at(0));
-    if (!exists(older))
+    if (!olderPathExists(older))
         return false;
     TableModel model(false);
     loadPreferenceTable(model, older);
@@ -196,7 +196,7 @@ QStringList listV2ArchiveFiles(const QString &folder)
     QStringList names = MigrationNames::olderPreferenceFileNames();
     names << QLatin1String(MigrationNames::configIniFileName);
     for (const QString &name : std::as_const(names)) {
-        if (exists(inFolder(folder, name)))
+        if (olderPathExists(inFolder(folder, name)))
             files << name;
     }
     QStringList themes;
@@ -216,7 +216,7 @@ void importV2Configuration(ConfigurationMigration &run, const Settings &settings
     QString archive = inFolder(config, QStringLiteral("v2"));
     for (const QString &file : files) {
         const QString copy = inFolder(archive, file);
-        if (exists(copy)
+        if (olderPathExists(copy)
             && Files::fileSha256Hex(copy) != Files::fileSha256Hex(inFolder(config, file))) {
             archive = inFolder(archive,
                                QStringLiteral("import-")
@@ -235,7 +235,8 @@ void importV2Configuration(ConfigurationMigration &run, const Settings &settings
     const QStringList olderNames = MigrationNames::olderPreferenceFileNames();
     for (int i = 0; i < int(currentNames.size()); ++i) {
         const QString current = inFolder(config, currentNames.at(i));
-        if (!exists(inFolder(config, olderNames.at(i))) || run.isStaged(current) || exists(current))
+        if (!olderPathExists(inFolder(config, olderNames.at(i))) || run.isStaged(current)
+            || olderPathExists(current))
             continue;
         const QString archived = inFolder(archive, olderNames.at(i));
         QByteArray content;
@@ -252,9 +253,9 @@ void importV2Configuration(ConfigurationMigration &run, const Settings &settings
     }
 
     const QString settingsFile = inFolder(config, currentNames.at(0));
-    if (!run.isStaged(settingsFile) && !exists(settingsFile) && showTabBar.isValid()) {
+    if (!run.isStaged(settingsFile) && !olderPathExists(settingsFile) && showTabBar.isValid()) {
         TableModel model(false);
-        setPreferenceRow(model, 0, { stableIdHeader, QStringLiteral("User Value") });
+        setPreferenceRow(model, 0, { olderStableIdHeader, QStringLiteral("User Value") });
         setPreferenceRow(model, 1, { showTabBarId, booleanText(showTabBar) });
         run.stageWrite(settingsFile, stagedTableBytes(run, model, QStringLiteral("tab-bar.csv")));
     }
@@ -263,7 +264,7 @@ void importV2Configuration(ConfigurationMigration &run, const Settings &settings
         = inFolder(run.stagingPath(), QLatin1String(MigrationNames::configIniFileName));
     {
         QSettings ini(stagedIni, QSettings::IniFormat);
-        if (exists(archivedIni)) {
+        if (olderPathExists(archivedIni)) {
             const QSettings older(archivedIni, QSettings::IniFormat);
             for (const QString &key : older.allKeys())
                 ini.setValue(key, older.value(key));
@@ -302,7 +303,7 @@ QByteArray convertPreferenceTable(ConfigurationMigration &run, const QString &pa
     const int valueCol = columns[1];
     // Right of every column the model shows, so no column of the user's is overwritten.
     const int idCol = model.columnCount();
-    setPreferenceCell(model, headerRow, idCol, stableIdHeader);
+    setPreferenceCell(model, headerRow, idCol, olderStableIdHeader);
 
     const QHash<QString, QStringList> candidates = settingsTable && !olderNames
         ? settingsByDisplayName(settings)

@@ -27,7 +27,7 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-QString tr(const char *text)
+QString preferenceFilesText(const char *text)
 {
     return QCoreApplication::translate("PreferenceFiles", text);
 }
@@ -55,14 +55,14 @@ void loadPreferenceTable(TableModel &model, const QString &path)
 bool savePreferenceTable(TableModel &model, const QString &path, QString *error)
 {
     if (path.isEmpty()) {
-        setError(error, tr("The configuration folder is unknown."));
+        setError(error, preferenceFilesText("The configuration folder is unknown."));
         return false;
     }
     if (model.save(path, false, false))
         return true;
     QString reason = model.tableData.saveError;
     if (reason.isEmpty())
-        reason = tr("The file could not be written.");
+        reason = preferenceFilesText("The file could not be written.");
     setError(error, reason);
     return false;
 }
@@ -174,7 +174,7 @@ bool backupPreferenceFile(const QString &path, QString *error)
 {
     const QString config = Utilities::appConfigLocation();
     if (config.isEmpty()) {
-        setError(error, tr("The configuration folder is unknown."));
+        setError(error, preferenceFilesText("The configuration folder is unknown."));
         return false;
     }
     QFile source;
@@ -190,11 +190,12 @@ bool backupPreferenceFile(const QString &path, QString *error)
     if (QFileInfo::exists(target)) {
         if (fileSha256Hex(target) == hash)
             return true;
-        setError(error, tr("A different backup already exists at \"%1\".").arg(target));
+        setError(error,
+                 preferenceFilesText("A different backup already exists at \"%1\".").arg(target));
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        setError(error, tr("The folder \"%1\" could not be created.").arg(folder));
+        setError(error, preferenceFilesText("The folder \"%1\" could not be created.").arg(folder));
         return false;
     }
     return writeFileAtomically(target, bytes, error);

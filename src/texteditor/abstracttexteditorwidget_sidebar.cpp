@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int defaultSideBarWidth = 180;
+constexpr int sideBarDefaultWidth = 180;
 
 } // namespace
 
@@ -27,8 +27,8 @@ void AbstractTextEditorWidget::setSideBarVisible(bool visible, bool animated)
             return;
         if (sideBarWidth <= 0) {
             const QWidget *sideBar = splitter->widget(0);
-            sideBarWidth = sideBar ? std::max(sideBar->minimumWidth(), defaultSideBarWidth)
-                                   : defaultSideBarWidth;
+            sideBarWidth = sideBar ? std::max(sideBar->minimumWidth(), sideBarDefaultWidth)
+                                   : sideBarDefaultWidth;
         }
         target = sideBarWidth;
     } else {
@@ -63,8 +63,8 @@ bool AbstractTextEditorWidget::commandToggleShowSideBar()
 {
     // An editor whose side bar has not arrived yet keeps the choice for when it does.
     const bool hasSideBar = splitter && splitter->count() >= 2;
-    const bool visible = hasSideBar ? !isSideBarVisible()
-                                    : !settings.boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING);
+    const bool visible
+        = hasSideBar ? !isSideBarVisible() : !settings.boolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING);
     settings.setBoolValue(TEXT_EDITOR_SHOW_SIDE_BAR_SETTING, visible);
     setSideBarVisible(visible, true);
     return true;

@@ -12,16 +12,16 @@
 
 namespace {
 
-struct TestSeam
+struct CaptureTestSeam
 {
     bool on = false;
     QList<ShortcutCaptureDialog::TestAnswer> answers;
     QList<ShortcutCaptureDialog::TestRequest> requests;
 };
 
-TestSeam &testSeam()
+CaptureTestSeam &captureTestSeam()
 {
-    static TestSeam seam;
+    static CaptureTestSeam seam;
     return seam;
 }
 
@@ -100,7 +100,7 @@ void ShortcutCaptureDialog::showEvent(QShowEvent *event)
 
 int ShortcutCaptureDialog::run()
 {
-    TestSeam &seam = testSeam();
+    CaptureTestSeam &seam = captureTestSeam();
     if (!seam.on)
         return exec();
     seam.requests.append({ windowTitle(), openedWith });
@@ -117,17 +117,17 @@ int ShortcutCaptureDialog::run()
 
 void ShortcutCaptureDialog::enableTestSeam(const QList<TestAnswer> &answers)
 {
-    testSeam() = TestSeam { true, answers, {} };
+    captureTestSeam() = CaptureTestSeam { true, answers, {} };
 }
 
 void ShortcutCaptureDialog::disableTestSeam()
 {
-    testSeam() = TestSeam();
+    captureTestSeam() = CaptureTestSeam();
 }
 
 QList<ShortcutCaptureDialog::TestRequest> ShortcutCaptureDialog::takeTestRequests()
 {
     QList<TestRequest> requests;
-    requests.swap(testSeam().requests);
+    requests.swap(captureTestSeam().requests);
     return requests;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct Rule
+struct StandardRule
 {
     const char *selectors; // null where the menu rules go
     const char *declarations;
@@ -12,7 +12,7 @@ struct Rule
 
 // The standard widget classes, in the order Qt must apply them: a later rule of equal weight
 // wins.
-const Rule standardRules[] = {
+const StandardRule standardRules[] = {
     { "QWidget", "background-color: {Background1Color}; color: {TextColor}" },
     { "QToolTip", "background-color: {rgb Background2Color}; background: {rgb Background2Color}; color: {TextColor}; border: 1px solid {effective GridlineColor}; border-style: solid; border-radius: 4px; padding: 4px 6px; font-size: 12px; opacity: 255" },
     { "QCheckBox", "color: {TextColor}; background: transparent" },
@@ -205,7 +205,7 @@ const Rule standardRules[] = {
 QString Theme::styleSheet() const
 {
     StyleSheetWriter writer(*this);
-    for (const Rule &rule : standardRules) {
+    for (const StandardRule &rule : standardRules) {
         if (rule.selectors)
             writer.addRule(rule.selectors, rule.declarations);
         else

@@ -13,13 +13,13 @@
 
 namespace {
 
-QString fileNameOf(const TableView *table)
+QString openFileName(const TableView *table)
 {
     const TableModel *model = table->tableModel();
     return model ? model->getFileName() : QStringLiteral("untitled");
 }
 
-QString filePathOf(const TableView *table)
+QString openFilePath(const TableView *table)
 {
     const TableModel *model = table->tableModel();
     return model ? model->filePath() : QString();
@@ -48,9 +48,9 @@ void SideBar::addTableView(TableView *table)
         return;
     const QSignalBlocker blockSideBar(this);
     const QSignalBlocker blockView(openFilesView);
-    const QString path = filePathOf(table);
+    const QString path = openFilePath(table);
 
-    auto *entry = new QStandardItem(fileNameOf(table));
+    auto *entry = new QStandardItem(openFileName(table));
     entry->setEditable(false);
     entry->setFont(sideBarFont);
     entry->setData(path, SideBarOpenFilesModel::FilePathRole);
@@ -74,10 +74,10 @@ void SideBar::updateTableViewItem(TableView *table)
     {
         const QSignalBlocker blockSideBar(this);
         const QSignalBlocker blockView(openFilesView);
-        const QString path = filePathOf(table);
+        const QString path = openFilePath(table);
         if (QStandardItem *entry = tableEntries.value(table)) {
             wasCurrent = openFilesView->currentIndex() == entry->index();
-            entry->setText(fileNameOf(table));
+            entry->setText(openFileName(table));
             entry->setData(path, SideBarOpenFilesModel::FilePathRole);
         }
         setTableViewPath(table, path);
@@ -114,7 +114,7 @@ void SideBar::selectTableView(TableView *table)
             openFilesView->scrollTo(index, QAbstractItemView::EnsureVisible);
         }
     }
-    const QString path = filePathOf(table);
+    const QString path = openFilePath(table);
     for (SideBarFolderTree &record : folderTrees) {
         if (QItemSelectionModel *selection = record.tree->selectionModel()) {
             selection->clearSelection();

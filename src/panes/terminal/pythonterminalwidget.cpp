@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int startWaitMs = 5000;
-constexpr int endWaitMs = 3000;
+constexpr int pythonEndWaitMs = 3000;
 
 const QString primaryPrompt = QStringLiteral(">>> ");
 
@@ -61,7 +61,7 @@ PythonTerminalWidget::PythonTerminalWidget(QWidget *parent)
 PythonTerminalWidget::~PythonTerminalWidget()
 {
     process->disconnect(this);
-    process->endGroup(endWaitMs, endWaitMs);
+    process->endGroup(pythonEndWaitMs, pythonEndWaitMs);
 }
 
 void PythonTerminalWidget::setPythonPath(const QString &path)
