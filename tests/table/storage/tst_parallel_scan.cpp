@@ -17,11 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <climits>
-#include <cstring>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -52,7 +49,9 @@ struct Snapshot
     QString error;
     int rows = 0;
     int cols = 0;
-    std::vector<std::vector<quint32>> offsets;
+    std::vector<quint32> offsets;
+    std::vector<quint32> rowFirsts;
+    std::vector<qint64> blockFirsts;
     std::vector<qint64> bases;
     int lineEndings = 0;
     bool partial = false;
@@ -77,12 +76,15 @@ QString describe(const Snapshot &s)
     text += QStringLiteral(" bases");
     for (qint64 b : s.bases)
         text += QLatin1Char(' ') + QString::number(b);
-    for (size_t k = 0; k < s.offsets.size(); ++k) {
-        text += QStringLiteral(" | col %1:").arg(k);
-        const size_t shown = std::min<size_t>(s.offsets[k].size(), 40);
-        for (size_t r = 0; r < shown; ++r)
-            text += QLatin1Char(' ') + QString::number(s.offsets[k][r]);
-    }
+    text += QStringLiteral(" | block firsts");
+    for (qint64 b : s.blockFirsts)
+        text += QLatin1Char(' ') + QString::number(b);
+    text += QStringLiteral(" | row firsts");
+    for (size_t r = 0; r < std::min<size_t>(s.rowFirsts.size(), 40); ++r)
+        text += QLatin1Char(' ') + QString::number(s.rowFirsts[r]);
+    text += QStringLiteral(" | offsets");
+    for (size_t k = 0; k < std::min<size_t>(s.offsets.size(), 200); ++k)
+        text += QLatin1Char(' ') + QString::number(s.offsets[k]);
     return text;
 }
 
@@ -264,7 +266,10 @@ Snapshot TestParallelScan::load(Storage storage, const Setup &setup, const QStri
     s.error = container.loadErrorText;
     s.rows = container.loadedRowCount;
     s.cols = container.loadedColCount;
-    s.offsets = container.columnOffsets;
+    const CellOffsetTable &index = container.cellOffsets;
+    s.offsets.assign(index.offsets.begin(), index.offsets.end());
+    s.rowFirsts.assign(index.rowFirsts.begin(), index.rowFirsts.end());
+    s.blockFirsts = index.blockFirsts;
     s.bases = container.blockBases;
     s.lineEndings = container.lineEndingsSeen;
     s.partial = container.partialLoad;
