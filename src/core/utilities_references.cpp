@@ -1,5 +1,6 @@
 #include "core/utilities_references.h"
 
+#include "core/threadpool.h"
 #include "core/utilities_numbers.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <iterator>
 
@@ -384,18 +386,67 @@ void sortUnique(std::vector<int> &output, std::vector<int> &input)
     output = std::move(distinct);
 }
 
+// Both run over the pool: the sort of millions of lines and its undo call them on the GUI
+// thread. The writes of distinct entries never meet; the atomic references keep an input
+// with repeats, whose writes may meet, defined.
 void invertPermutation(const std::vector<int> &permutation, std::vector<int> &output)
 {
     output.clear();
-    const size_t n = permutation.size();
-    std::vector<int> inverse(n, -1);
-    for (size_t i = 0; i < n; ++i) {
+    const std::size_t n = permutation.size();
+    std::vector<int> inverse(n);
+    const int blocks = ThreadPool::blockCount(n, std::size_t(1) << 16);
+    std::atomic_bool refused { false };
+    const auto eachEntry = [&](const auto &body) {
+        ThreadPool::runBlocks(blocks, [&](int block) {
+            const std::size_t last = n * (std::size_t(block) + 1) / std::size_t(blocks);
+            for (std::size_t i = n * std::size_t(block) / std::size_t(blocks); i < last; ++i) {
+                if (!body(i)) {
+                    refused.store(true, std::memory_order_relaxed);
+                    return;
+                }
+            }
+        });
+    };
+    eachEntry([&](std::size_t i) {
         const int target = permutation[i];
-        if (target < 0 || size_t(target) >= n || inverse[size_t(target)] != -1)
-            return;
-        inverse[size_t(target)] = int(i);
-    }
-    output = std::move(inverse);
+        if (target < 0 || std::size_t(target) >= n)
+            return false;
+        std::atomic_ref<int>(inverse[std::size_t(target)]).store(int(i), std::memory_order_relaxed);
+        return true;
+    });
+    if (refused.load())
+        return;
+    // Every entry found where it wrote: no two entries share a target, so all n were written.
+    eachEntry([&](std::size_t i) { return inverse[std::size_t(permutation[i])] == int(i); });
+    if (!refused.load())
+        output = std::move(inverse);
+}
+
+bool isPermutation(const std::vector<int> &permutation)
+{
+    const std::size_t n = permutation.size();
+    // One bit per entry: for millions of lines the marks stay in the cache.
+    std::vector<quint64> seen((n + 63) / 64, 0);
+    const int blocks = ThreadPool::blockCount(n, std::size_t(1) << 16);
+    std::atomic_bool refused { false };
+    ThreadPool::runBlocks(blocks, [&](int block) {
+        const std::size_t last = n * (std::size_t(block) + 1) / std::size_t(blocks);
+        for (std::size_t i = n * std::size_t(block) / std::size_t(blocks); i < last; ++i) {
+            const int entry = permutation[i];
+            if (entry < 0 || std::size_t(entry) >= n) {
+                refused.store(true, std::memory_order_relaxed);
+                return;
+            }
+            const quint64 bit = quint64(1) << (std::size_t(entry) % 64);
+            if (std::atomic_ref<quint64>(seen[std::size_t(entry) / 64])
+                    .fetch_or(bit, std::memory_order_relaxed)
+                & bit) {
+                refused.store(true, std::memory_order_relaxed);
+                return;
+            }
+        }
+    });
+    return !refused.load();
 }
 
 void keepIndexesIn(std::vector<int> &list, std::vector<int> allowed)

@@ -67,6 +67,8 @@ QString indexPairsToText(const IntPairVec &pairs, bool letters, NumberFormatType
 void sortUnique(std::vector<int> &output, std::vector<int> &input);
 // output[permutation[i]] = i. Input that is not a permutation of 0 ... n-1 leaves output empty.
 void invertPermutation(const std::vector<int> &permutation, std::vector<int> &output);
+// Whether every value of 0 ... n-1 occurs once among the n entries.
+bool isPermutation(const std::vector<int> &permutation);
 // Keeps, in order and with repeats, the values of list that occur among allowed.
 void keepIndexesIn(std::vector<int> &list, std::vector<int> allowed);
 

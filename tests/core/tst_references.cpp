@@ -1,3 +1,4 @@
+#include "core/threadpool.h"
 #include "core/utilities_references.h"
 
 #include <QRandomGenerator>
@@ -524,15 +525,29 @@ void TestReferences::invertPermutation_data()
     QTest::newRow("value too large refused") << Ints { 1, 2 } << Ints {};
     QTest::newRow("negative refused") << Ints { -1, 0 } << Ints {};
     QTest::newRow("INT_MIN refused") << Ints { INT_MIN } << Ints {};
+    QTest::newRow("repeat far apart refused") << Ints { 0, 1, 2, 3, 4, 5, 6, 0 } << Ints {};
+    QTest::newRow("value too large at the end refused")
+        << Ints { 1, 0, 3, 2, 5, 4, 7, 8 } << Ints {};
+    QTest::newRow("eight") << Ints { 7, 6, 5, 4, 3, 2, 1, 0 } << Ints { 7, 6, 5, 4, 3, 2, 1, 0 };
 }
 
+// On one thread, and on four with blocks of one entry, so that a repeat is told whether its
+// two entries fall in one block or in two.
 void TestReferences::invertPermutation()
 {
     QFETCH(Ints, permutation);
     QFETCH(Ints, expected);
-    Ints output { 7, 7, 7, 7 };
-    Utilities::invertPermutation(permutation, output);
-    QCOMPARE(output, expected);
+    for (const int threads : { 1, 4 }) {
+        ThreadPool::setThreadLimit(threads);
+        ThreadPool::setSmallestBlock(threads == 1 ? 0 : 1);
+        Ints output { 7, 7, 7, 7 };
+        Utilities::invertPermutation(permutation, output);
+        const bool told = Utilities::isPermutation(permutation);
+        ThreadPool::setThreadLimit(0);
+        ThreadPool::setSmallestBlock(0);
+        QCOMPARE(output, expected);
+        QCOMPARE(told, expected.size() == permutation.size());
+    }
 }
 
 void TestReferences::invertShuffledPermutation()

@@ -52,6 +52,7 @@ public:
     // keeps room for buffer rows behind the last one.
     static constexpr int maxTableIndex = INT_MAX - (1 << 20);
     static constexpr qint64 defaultLargeFileThreshold = 25165824;
+    static constexpr int defaultLargeReorderLines = 1 << 20;
     static constexpr qint64 gzipCopyPieceBytes = 1048576;
 
     explicit TableData(QObject *parent = nullptr);
@@ -264,10 +265,12 @@ public:
     // when there is no key cell or the job was cancelled, and indexes is then empty.
     bool getSortIndexes(std::vector<int> &indexes, int index, Axis axis, SortType order,
                         int headerCount, DateOrderingType dateOrdering, bool async);
-    void sortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
-    void sortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
-    void unsortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
-    void unsortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    // Reorder the lines by a sort's permutation, or take one back; false, with nothing
+    // changed, when permutation is not one of the lines.
+    bool sortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    bool sortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    bool unsortRows(const std::vector<int> &permutation, bool ignoreTransposition = false);
+    bool unsortCols(const std::vector<int> &permutation, bool ignoreTransposition = false);
 
     bool findTextMatches(const FindReplaceQuery &query, const QString &text,
                          std::vector<int> *positions = nullptr) const;
@@ -429,6 +432,8 @@ public:
     QString loadErrorDetail;
     // Size from which a file counts as large; only tests lower it.
     qint64 largeFileThreshold = defaultLargeFileThreshold;
+    // Lines from which a reorder asked on the GUI thread runs as a job; only tests lower it.
+    int largeReorderLines = defaultLargeReorderLines;
 
 public Q_SLOTS:
     void onLoadFinished();
@@ -554,6 +559,9 @@ private:
     bool reinsertRawSection(Axis axis, int index, int storageIndex, bool ignoreTransposition);
 
     void emitTableSize();
+    // The thread of the application's event loop, or null without an application.
+    static QThread *applicationThread();
+    bool reorderLines(Axis axis, const std::vector<int> &permutation, bool revert);
     // The message of a cell whose text the encoding cannot hold, for a conversion of the
     // table or for a write of one cell.
     QString unrepresentableTextError(int storedRow, int storedCol, EncodingType type,

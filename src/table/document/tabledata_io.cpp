@@ -23,12 +23,6 @@
 
 namespace {
 
-QThread *applicationThread()
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    return app ? app->thread() : nullptr;
-}
-
 // Temporary copies of the user's data are for the user alone.
 void restrictToOwner(const QString &path)
 {
@@ -315,6 +309,12 @@ QString TableData::createTempFile(const QString &nameTemplate, QString *error)
     file.close();
     restrictToOwner(name);
     return name;
+}
+
+QThread *TableData::applicationThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app ? app->thread() : nullptr;
 }
 
 bool TableData::isLargeFile(const QString &path) const

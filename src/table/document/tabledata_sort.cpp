@@ -2,26 +2,22 @@
 
 #include "core/threadhandoff.h"
 #include "core/utilities_references.h"
+#include "table/document/tabledataworker.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/readonlydatacontainer.h"
-#include "table/document/tabledataworker.h"
 
 #include <QSemaphore>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
-
-bool isPermutation(const std::vector<int> &permutation)
-{
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
-    return inverse.size() == permutation.size();
-}
 
 // L'[p[i]] = L[i], with positions past the old list standing for themselves.
 void composeOrder(std::vector<qint32> &order, bool &active, const std::vector<int> &permutation,
                   int count)
 {
-    if (int(permutation.size()) != count || !isPermutation(permutation))
+    if (int(permutation.size()) != count)
         return;
     std::vector<qint32> next(permutation.size());
     for (std::size_t i = 0; i < permutation.size(); ++i) {
@@ -37,7 +33,7 @@ void composeOrder(std::vector<qint32> &order, bool &active, const std::vector<in
 void revertOrder(std::vector<qint32> &order, bool &active, const std::vector<int> &permutation,
                  int count)
 {
-    if (!active || int(permutation.size()) != count || !isPermutation(permutation))
+    if (!active || int(permutation.size()) != count)
         return;
     std::vector<qint32> previous(permutation.size());
     bool identity = true;
@@ -90,74 +86,77 @@ bool TableData::getSortIndexes(std::vector<int> &indexes, int index, Axis axis, 
     return seen && completed;
 }
 
-void TableData::sortRows(const std::vector<int> &permutation, bool ignoreTransposition)
+bool TableData::sortRows(const std::vector<int> &permutation, bool ignoreTransposition)
 {
-    if (transposed && !ignoreTransposition) {
-        sortCols(permutation, true);
-        return;
-    }
-    StatusBarStatsInvalidationGuard guard(this);
-    if (!container)
-        return;
-    if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
-        composeOrder(readOnlyStore->rowOrder, readOnlyStore->rowOrderActive, permutation,
-                     readOnlyStore->rowCount());
-        return;
-    }
-    container->permuteRows(permutation);
+    if (transposed && !ignoreTransposition)
+        return sortCols(permutation, true);
+    return reorderLines(Axis::Row, permutation, false);
 }
 
-void TableData::sortCols(const std::vector<int> &permutation, bool ignoreTransposition)
+bool TableData::sortCols(const std::vector<int> &permutation, bool ignoreTransposition)
 {
-    if (transposed && !ignoreTransposition) {
-        sortRows(permutation, true);
-        return;
-    }
-    StatusBarStatsInvalidationGuard guard(this);
-    if (!container)
-        return;
-    if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
-        composeOrder(readOnlyStore->colOrder, readOnlyStore->colOrderActive, permutation,
-                     readOnlyStore->colCount());
-        return;
-    }
-    container->permuteCols(permutation);
+    if (transposed && !ignoreTransposition)
+        return sortRows(permutation, true);
+    return reorderLines(Axis::Column, permutation, false);
 }
 
-void TableData::unsortRows(const std::vector<int> &permutation, bool ignoreTransposition)
+bool TableData::unsortRows(const std::vector<int> &permutation, bool ignoreTransposition)
 {
-    if (transposed && !ignoreTransposition) {
-        unsortCols(permutation, true);
-        return;
-    }
-    StatusBarStatsInvalidationGuard guard(this);
-    if (!container)
-        return;
-    if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
-        revertOrder(readOnlyStore->rowOrder, readOnlyStore->rowOrderActive, permutation,
-                    readOnlyStore->rowCount());
-        return;
-    }
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
-    container->permuteRows(inverse);
+    if (transposed && !ignoreTransposition)
+        return unsortCols(permutation, true);
+    return reorderLines(Axis::Row, permutation, true);
 }
 
-void TableData::unsortCols(const std::vector<int> &permutation, bool ignoreTransposition)
+bool TableData::unsortCols(const std::vector<int> &permutation, bool ignoreTransposition)
 {
-    if (transposed && !ignoreTransposition) {
-        unsortRows(permutation, true);
-        return;
-    }
+    if (transposed && !ignoreTransposition)
+        return unsortRows(permutation, true);
+    return reorderLines(Axis::Column, permutation, true);
+}
+
+bool TableData::reorderLines(Axis axis, const std::vector<int> &permutation, bool revert)
+{
     StatusBarStatsInvalidationGuard guard(this);
     if (!container)
-        return;
-    if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
-        revertOrder(readOnlyStore->colOrder, readOnlyStore->colOrderActive, permutation,
-                    readOnlyStore->colCount());
-        return;
+        return false;
+    bool applied = false;
+    const auto reorder = [&] {
+        if (!Utilities::isPermutation(permutation))
+            return;
+        applied = true;
+        if (auto *readOnlyStore = dynamic_cast<ReadOnlyDataContainer *>(container)) {
+            const bool rows = axis == Axis::Row;
+            std::vector<qint32> &order = rows ? readOnlyStore->rowOrder : readOnlyStore->colOrder;
+            bool &active = rows ? readOnlyStore->rowOrderActive : readOnlyStore->colOrderActive;
+            const int count = rows ? readOnlyStore->rowCount() : readOnlyStore->colCount();
+            if (revert)
+                revertOrder(order, active, permutation, count);
+            else
+                composeOrder(order, active, permutation, count);
+            return;
+        }
+        std::vector<int> inverse;
+        if (revert)
+            Utilities::invertPermutation(permutation, inverse);
+        const std::vector<int> &order = revert ? inverse : permutation;
+        if (axis == Axis::Row)
+            container->permuteRows(order);
+        else
+            container->permuteCols(order);
+    };
+    // Millions of lines take a good part of a second to reorder even spread over the pool;
+    // as a job the window keeps painting meanwhile. Inside another job's wait, or off the
+    // GUI thread, the reorder runs here as it always did.
+    if (permutation.size() >= std::size_t(std::max(largeReorderLines, 0))
+        && QThread::currentThread() == applicationThread() && !gate.isActive()) {
+        runCellOperation(
+            [&reorder](const Worker::ProgressCallback &) {
+                reorder();
+                return true;
+            },
+            true);
+    } else {
+        reorder();
     }
-    std::vector<int> inverse;
-    Utilities::invertPermutation(permutation, inverse);
-    container->permuteCols(inverse);
+    return applied;
 }

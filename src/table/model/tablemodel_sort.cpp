@@ -49,26 +49,6 @@ void remapHidden(std::vector<int> &hidden, const std::vector<int> &permutation,
     std::sort(hidden.begin(), hidden.end());
 }
 
-// Entries that repeat or fall outside 0 ... n-1 would turn the hidden lists into lists with
-// repeats and out-of-range entries; the storage refuses such an order as well.
-// One bit per line: for millions of lines the marks stay in the cache, where an inverse
-// permutation would be written at random across memory on the GUI thread.
-bool isPermutation(const std::vector<int> &permutation)
-{
-    const std::size_t n = permutation.size();
-    std::vector<quint64> seen((n + 63) / 64, 0);
-    for (const int entry : permutation) {
-        if (entry < 0 || std::size_t(entry) >= n)
-            return false;
-        quint64 &word = seen[std::size_t(entry) / 64];
-        const quint64 bit = quint64(1) << (std::size_t(entry) % 64);
-        if (word & bit)
-            return false;
-        word |= bit;
-    }
-    return true;
-}
-
 } // namespace
 
 bool TableModel::getSortIndexes(std::vector<int> &permutation, const SortKey &key, int headerCount,
@@ -84,15 +64,14 @@ bool TableModel::getSortIndexes(std::vector<int> &permutation, const SortKey &ke
 void TableModel::sortRows(const std::vector<int> &permutation, SortType order, int keyCol,
                           bool async)
 {
-    // The reorder always runs here to its end; only the permutation's computation is a job.
+    // The reorder always runs to its end; only the permutation's computation is a job.
     Q_UNUSED(async);
-    if (!isPermutation(permutation))
+    const QMetaObject::Connection relay = startProgressRelay();
+    const bool applied = tableData.sortRows(permutation);
+    disconnect(relay);
+    if (!applied)
         return;
     colSortIndicator = SortKey { order, Axis::Row, keyCol };
-
-    const QMetaObject::Connection relay = startProgressRelay();
-    tableData.sortRows(permutation);
-    disconnect(relay);
 
     const int visibleKeyCol = tableData.getVisibleColIndex(keyCol, false);
     if (visibleKeyCol >= 0)
@@ -111,10 +90,9 @@ void TableModel::sortRows(const std::vector<int> &permutation, SortType order, i
 
 void TableModel::sortCols(const std::vector<int> &permutation, SortType order, int keyRow)
 {
-    if (!isPermutation(permutation))
+    if (!tableData.sortCols(permutation))
         return;
     rowSortIndicator = SortKey { order, Axis::Column, keyRow };
-    tableData.sortCols(permutation);
 
     remapFilters(filters, RangeType::Column, permutation, permutation);
     // User-hidden columns move with their data, as user-hidden rows do in a row sort; left in
@@ -130,13 +108,12 @@ void TableModel::sortCols(const std::vector<int> &permutation, SortType order, i
 void TableModel::unsortRows(const std::vector<int> &permutation, bool async)
 {
     Q_UNUSED(async);
-    if (!isPermutation(permutation))
+    const QMetaObject::Connection relay = startProgressRelay();
+    const bool applied = tableData.unsortRows(permutation);
+    disconnect(relay);
+    if (!applied)
         return;
     colSortIndicator = SortKey { SortKey::noOrder, Axis::Row, -1 };
-
-    const QMetaObject::Connection relay = startProgressRelay();
-    tableData.unsortRows(permutation);
-    disconnect(relay);
 
     std::vector<int> inverse;
     Utilities::invertPermutation(permutation, inverse);

@@ -3,6 +3,7 @@
 // sort key) with the data.
 
 #include "support/tabledatafixture.h"
+#include "table/document/jobgate.h"
 #include "table/model/tablemodel.h"
 
 #include <QAbstractItemModelTester>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void sortColsMovesModelState();
     void notAPermutationChangesNothing_data();
     void notAPermutationChangesNothing();
+    void reorderRunsAsAJobFromLines_data();
+    void reorderRunsAsAJobFromLines();
     void sortRowsByKey();
     void sortRowsByKeyWithoutKeyCells();
 };
@@ -306,6 +309,39 @@ void TestTableModelSort::notAPermutationChangesNothing()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(m.cell(i, 0), QStringLiteral("r%1c0").arg(i));
     QCOMPARE(m.cell(0, 2), QStringLiteral("r0c2"));
+}
+
+void TestTableModelSort::reorderRunsAsAJobFromLines_data()
+{
+    QTest::addColumn<int>("largeReorderLines");
+    QTest::addColumn<bool>("asJob");
+    QTest::newRow("few lines, here") << TableData::defaultLargeReorderLines << false;
+    QTest::newRow("as many lines as the bound, a job") << 6 << true;
+    QTest::newRow("more lines than the bound, a job") << 1 << true;
+}
+
+// A job reorders exactly as the reorder in place does, and a refused order stays refused.
+void TestTableModelSort::reorderRunsAsAJobFromLines()
+{
+    QFETCH(int, largeReorderLines);
+    QFETCH(bool, asJob);
+
+    LoadedModel m;
+    m.model.tableData.largeReorderLines = largeReorderLines;
+    QSignalSpy jobs(&m.model.tableData.jobGate(), &JobGate::gateOpenedSignal);
+
+    m.model.sortRows(rowPermutation, SortType::Ascending, 3, true);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(m.cell(rowPermutation[std::size_t(i)], 0), QStringLiteral("r%1c0").arg(i));
+    QCOMPARE(m.model.colSortIndicator, (SortKey { SortType::Ascending, Axis::Row, 3 }));
+
+    m.model.sortRows({ 0, 0, 1, 2, 3, 4 }, SortType::Descending, 2, true);
+    QCOMPARE(m.model.colSortIndicator, (SortKey { SortType::Ascending, Axis::Row, 3 }));
+
+    m.model.unsortRows(rowPermutation, true);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(m.cell(i, 0), QStringLiteral("r%1c0").arg(i));
+    QCOMPARE(jobs.count(), asJob ? 3 : 0);
 }
 
 void TestTableModelSort::sortRowsByKey()
