@@ -353,6 +353,80 @@ std::vector<std::pair<int, quint32>> CellOverlay::columnEntries(int col) const
     return result;
 }
 
+void CellOverlay::rowsEntries(const std::vector<int> &rawRows, int colLimit,
+                              std::vector<RowEntry> &out) const
+{
+    out.clear();
+    if (blocks.empty() || colLimit <= 0)
+        return;
+    // (raw row, slot) in raw row order, so that the rows of one band of blocks come together.
+    std::vector<std::pair<int, int>> order;
+    order.reserve(rawRows.size());
+    for (std::size_t slot = 0; slot < rawRows.size(); ++slot) {
+        if (rawRows[slot] >= 0)
+            order.emplace_back(rawRows[slot], int(slot));
+    }
+    if (!std::is_sorted(order.begin(), order.end()))
+        std::sort(order.begin(), order.end());
+    const int colBlocks = (colLimit - 1) / blockSize + 1;
+    // Per row offset inside the band: where its first pair lies in order, or -1.
+    std::vector<int> firstOfRow(std::size_t(blockSize), -1);
+    for (std::size_t bandStart = 0; bandStart < order.size();) {
+        const quint32 band = quint32(order[bandStart].first) / blockSize;
+        std::size_t bandEnd = bandStart;
+        while (bandEnd < order.size() && quint32(order[bandEnd].first) / blockSize == band)
+            ++bandEnd;
+        bool rowsIndexed = false;
+        for (int cb = 0; cb < colBlocks; ++cb) {
+            const auto found = blocks.find((quint64(band) << 32) | quint32(cb));
+            if (found == blocks.end())
+                continue;
+            const Block &block = found->second;
+            const int colBase = cb * blockSize;
+            const int cols = std::min(block.colExtent, colLimit - colBase);
+            const auto emitRow = [&](std::size_t at, int ro) {
+                if (ro >= block.rowExtent)
+                    return;
+                for (int co = 0; co < cols; ++co) {
+                    const quint32 index = entryIn(block, ro, co);
+                    if (index != noEntry)
+                        out.push_back({ order[at].second, colBase + co, index });
+                }
+            };
+            const quint64 probes = quint64(bandEnd - bandStart) * quint64(std::max(cols, 0));
+            if (!block.thin || probes <= block.used) {
+                for (std::size_t at = bandStart; at < bandEnd; ++at)
+                    emitRow(at, int(quint32(order[at].first) % blockSize));
+                continue;
+            }
+            // Fewer used cells than cells asked for: one walk over them.
+            if (!rowsIndexed) {
+                for (std::size_t at = bandEnd; at-- > bandStart;)
+                    firstOfRow[quint32(order[at].first) % blockSize] = int(at);
+                rowsIndexed = true;
+            }
+            for (const auto &[ck, index] : block.cells) {
+                const int co = int(ck / blockSize);
+                const int ro = int(ck % blockSize);
+                if (co >= cols || ro >= block.rowExtent)
+                    continue;
+                for (int at = firstOfRow[std::size_t(ro)]; at >= 0 && std::size_t(at) < bandEnd
+                     && quint32(order[std::size_t(at)].first) % blockSize == quint32(ro);
+                     ++at)
+                    out.push_back({ order[std::size_t(at)].second, colBase + co, index });
+            }
+        }
+        if (rowsIndexed) {
+            for (std::size_t at = bandStart; at < bandEnd; ++at)
+                firstOfRow[quint32(order[at].first) % blockSize] = -1;
+        }
+        bandStart = bandEnd;
+    }
+    std::sort(out.begin(), out.end(), [](const RowEntry &a, const RowEntry &b) {
+        return a.slot != b.slot ? a.slot < b.slot : a.col < b.col;
+    });
+}
+
 void CellOverlay::beginBatch()
 {
     ++depth;

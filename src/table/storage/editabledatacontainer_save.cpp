@@ -5,6 +5,7 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/saveblockedits.h"
 #include "table/storage/sourcewindow.h"
 
 #include <QtDebug>
@@ -20,15 +21,25 @@ using IndexSelection::forEachChosen;
 // a quoted field is handed over straight from where its bytes lie (the loaded buffer, or the
 // read-ahead window of a storage that reads its file): its unquoting would change nothing,
 // and a save then copies no cell it does not have to. Everything else goes through cellBytes.
-// rawRow and rawCol are the mapped indexes of a cell inside the table, or -1.
+// An edited loaded cell is handed over from its overlay value, as cellBytes would copy it.
+// rawRow and rawCol are the mapped indexes of a cell inside the table, or -1. edits, when
+// given, holds the row's edited cells, which spares a lookup in the overlay.
 void appendCell(const EditableDataContainer &container, CharVec &line, int row, int col, int rawRow,
-                int rawCol, const CsvWriter::SpecialBytes &chars, SourceWindow *window)
+                int rawCol, const CsvWriter::SpecialBytes &chars, SourceWindow *window,
+                const SaveBlockEdits *edits)
 {
     const int standard = container.parsingStandard;
     const int unitSize = container.codeUnitSize;
-    if (rawRow >= 0 && rawCol >= 0 && rawRow < container.loadedRowCount
-        && rawCol < container.loadedColCount
-        && container.overlay.lookup(rawRow, rawCol) == CellOverlay::noEntry) {
+    const bool loaded = rawRow >= 0 && rawCol >= 0 && rawRow < container.loadedRowCount
+        && rawCol < container.loadedColCount;
+    const quint32 entry = !loaded ? CellOverlay::noEntry
+        : edits                   ? edits->lookup(row, rawCol)
+                                  : container.overlay.lookup(rawRow, rawCol);
+    if (loaded && entry != CellOverlay::noEntry && entry < container.overlayValues.size()) {
+        CsvWriter::appendCsvCell(line, container.overlayValues[entry], standard, chars, unitSize);
+        return;
+    }
+    if (loaded && entry == CellOverlay::noEntry) {
         const char *data = nullptr;
         qint64 size = 0;
         switch (container.loadedCellSpan(rawRow, rawCol, window, data, size)) {
@@ -75,10 +86,13 @@ void EditableDataContainer::appendRowCsv(CharVec &out, int row, int mode,
         = saveWithTrailingDelimiters ? tableCols : EditableDataContainer::rowLength(row);
     const int rawRow = EditableDataContainer::rawRowIndex(row);
     SourceWindow *window = SourceWindow::activeFor(this);
+    const SaveBlockEdits *edits = SaveBlockEdits::activeFor(this);
+    if (edits && !edits->holds(row))
+        edits = nullptr;
     forEachChosen(0, limit, mode, cols, [&](int col) {
         const int rawCol
             = col >= 0 && col < tableCols ? EditableDataContainer::rawColIndex(col) : -1;
-        appendCell(*this, out, row, col, rawRow, rawCol, chars, window);
+        appendCell(*this, out, row, col, rawRow, rawCol, chars, window, edits);
         return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
@@ -110,7 +124,7 @@ void EditableDataContainer::appendColCsv(CharVec &out, int col, int mode,
     forEachChosen(0, tableRows, mode, rows, [&](int row) {
         const int rawRow
             = row >= 0 && row < tableRows ? EditableDataContainer::rawRowIndex(row) : -1;
-        appendCell(*this, out, row, col, rawRow, rawCol, chars, window);
+        appendCell(*this, out, row, col, rawRow, rawCol, chars, window, nullptr);
         return true;
     });
     CsvWriter::endCsvLine(out, lineEnding, chars);
