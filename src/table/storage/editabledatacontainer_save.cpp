@@ -17,11 +17,13 @@ namespace {
 
 using IndexSelection::forEachChosen;
 
-// One cell as cellBytes reads it, passed to the writer. An unedited loaded cell that cannot be
-// a quoted field is handed over straight from where its bytes lie (the loaded buffer, or the
-// read-ahead window of a storage that reads its file): its unquoting would change nothing,
-// and a save then copies no cell it does not have to. Everything else goes through cellBytes.
-// An edited loaded cell is handed over from its overlay value, as cellBytes would copy it.
+constexpr std::size_t keptUnquotedBytes = 1048576;
+
+// One cell as cellBytes reads it, passed to the writer. An unedited loaded cell is handed over
+// from where its bytes lie (the loaded buffer, or the read-ahead window of a storage that
+// reads its file), unquoted first when it may be a quoted field, and an edited one from its
+// overlay value, so that a save copies no cell it does not have to. Everything else goes
+// through cellBytes.
 // rawRow and rawCol are the mapped indexes of a cell inside the table, or -1. edits, when
 // given, holds the row's edited cells, which spares a lookup in the overlay.
 void appendCell(const EditableDataContainer &container, CharVec &line, int row, int col, int rawRow,
@@ -50,12 +52,24 @@ void appendCell(const EditableDataContainer &container, CharVec &line, int row, 
             const CharVec &quote = container.encodedQuote;
             const bool mayBeQuoted = container.loadParsingStandard != DELIMITER
                 && size >= qint64(quote.size()) && !quote.empty()
-                && std::memcmp(data, quote.data(), quote.size()) == 0;
+                && (quote.size() == 1 ? data[0] == quote[0]
+                                      : std::memcmp(data, quote.data(), quote.size()) == 0);
             if (!mayBeQuoted) {
                 CsvWriter::appendCsvCell(line, data, size, standard, chars, unitSize);
                 return;
             }
-            break;
+            // Unquoted from where it lies, as cellBytes reads it, into a buffer this thread
+            // keeps: through cellBytes each such cell cost a lookup in the overlay and a copy.
+            thread_local CharVec unquoted;
+            unquoted.assign(data, data + size);
+            unquoted = EditableDataContainer::unquoteCell(
+                std::move(unquoted), container.loadParsingStandard, unitSize,
+                container.encodedQuote, container.encodedDoubledQuote, container.encoding);
+            CsvWriter::appendCsvCell(line, unquoted, standard, chars, unitSize);
+            // One very long field keeps no memory on a pool thread after the save.
+            if (unquoted.capacity() > keptUnquotedBytes)
+                CharVec().swap(unquoted);
+            return;
         }
         case EditableDataContainer::CellSpan::Elsewhere:
             break;
