@@ -124,20 +124,6 @@ public:
     // The column's entries as (raw row, overlay index), rows ascending.
     std::vector<std::pair<int, quint32>> columnEntries(int col) const;
 
-    // One entry of a list of rows: which row of the list, the raw column, the overlay index.
-    struct RowEntry
-    {
-        int slot = 0;
-        int col = 0;
-        quint32 index = noEntry;
-    };
-    // The entries of the raw rows listed (any order, repeats allowed, negative ones have none)
-    // in the raw columns below colLimit, sorted by slot and then column. Each block the rows
-    // touch is looked up once, and a thin one is walked once when that costs less than a
-    // lookup per cell: what a save of many rows takes instead of a lookup for every cell.
-    void rowsEntries(const std::vector<int> &rawRows, int colLimit,
-                     std::vector<RowEntry> &out) const;
-
     void beginBatch();
     // Closes one batch level. Records, when given, are restored: each recorded cell gets its
     // recorded index and each recorded block its recorded extents and representation. The

@@ -22,6 +22,7 @@ struct SpecialBytes;
 }
 
 class QIODevice;
+class OverlayRowIndex;
 class SourceWindow;
 class RecoveryArchive;
 
@@ -161,6 +162,9 @@ public:
     bool growColsToReach(int col);
 
     CellOverlay overlay;
+    // The overlay's entries by row while a save of rows runs, for its blocks to take theirs
+    // from; null otherwise.
+    const OverlayRowIndex *saveRowIndex = nullptr;
     // Values the overlay may hold before new entries are refused. Only tests lower it.
     std::size_t overlayIndexSpace = CellOverlay::noEntry;
 

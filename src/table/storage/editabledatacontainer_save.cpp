@@ -5,13 +5,16 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/editabledatacontainer.h"
 #include "table/storage/indexselection.h"
+#include "table/storage/overlayrowindex.h"
 #include "table/storage/saveblockedits.h"
 #include "table/storage/sourcewindow.h"
 
+#include <QScopeGuard>
 #include <QtDebug>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -192,6 +195,12 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
         return false;
     }
 
+    // The table does not change while it is saved, so the edits are sorted by row once.
+    std::optional<OverlayRowIndex> rowIndex;
+    if (!transposed && !overlay.isEmpty())
+        rowIndex.emplace(overlay, loadedRowCount, loadedColCount);
+    saveRowIndex = rowIndex ? &*rowIndex : nullptr;
+    const auto dropIndex = qScopeGuard([this] { saveRowIndex = nullptr; });
     // Stream Edit's writers only add the read lock, which the save holds for each block.
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
     const bool written = writeCsv(

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "table/storage/celloverlay.h"
+#include "table/storage/overlayrowindex.h"
 #include "table/storage/threadactive.h"
 
 #include <vector>
 
-// The edited cells of the lines of one block of a save, taken from the overlay once for the
-// block: after a sort a row's cells each sit in another overlay block than the row before,
-// and a lookup per cell was most of an edited save's time. Active on the thread that made it,
-// for the storage it was made for, until it is destroyed; a line it does not hold is looked up
-// cell by cell as before.
+// The edited cells of the lines of one block of a save, taken once for the block from the
+// save's OverlayRowIndex: a lookup in the overlay per cell was most of an edited save's time.
+// Active on the thread that made it, for the storage it was made for, until it is destroyed; a line
+// it does not hold is looked up cell by cell as before.
 class SaveBlockEdits : public ThreadActive<SaveBlockEdits>
 {
 public:
@@ -18,9 +18,8 @@ public:
     { }
 
     // Takes the entries of the lines first .. first + rawRows.size() - 1, whose raw rows are
-    // rawRows (-1 for a line that has no loaded row), in the raw columns below colLimit.
-    void gather(const CellOverlay &overlay, int first, const std::vector<int> &rawRows,
-                int colLimit);
+    // rawRows (-1 for a line that has no loaded row).
+    void gather(const OverlayRowIndex &index, int first, const std::vector<int> &rawRows);
     bool holds(int line) const
     {
         return line >= first && line - first < int(lineStarts.size()) - 1;
@@ -36,7 +35,7 @@ public:
 
 private:
     int first = 0;
-    std::vector<CellOverlay::RowEntry> entries;
+    std::vector<OverlayRowIndex::RowEntry> entries;
     // Per line and once more after the last: where its entries begin.
     std::vector<int> lineStarts;
 };

@@ -20,8 +20,7 @@ void rows(const AbstractDataContainer *store, int first, int end, const std::vec
     const auto *editable = dynamic_cast<const EditableDataContainer *>(store);
     if (!editable || first >= end)
         return;
-    if (SaveBlockEdits *edits = SaveBlockEdits::activeFor(store);
-        edits && !editable->overlay.isEmpty()) {
+    if (SaveBlockEdits *edits = SaveBlockEdits::activeFor(store); edits && editable->saveRowIndex) {
         // Left-out rows are taken too: they cost nothing, and the lines keep their indexes.
         std::vector<int> rawRows(std::size_t(end - first));
         for (int line = first; line < end; ++line) {
@@ -29,7 +28,7 @@ void rows(const AbstractDataContainer *store, int first, int end, const std::vec
             rawRows[std::size_t(line - first)]
                 = rawRow >= 0 && rawRow < editable->loadedRowCount ? rawRow : -1;
         }
-        edits->gather(editable->overlay, first, rawRows, editable->loadedColCount);
+        edits->gather(*editable->saveRowIndex, first, rawRows);
     }
     if (const auto *stream = dynamic_cast<const StreamEditDataContainer *>(store))
         stream->readAheadRows(first, end, leftOut);

@@ -167,8 +167,6 @@ private Q_SLOTS:
     void batchSettlesAtTheEnd();
     void compactInsideBatch();
     void columnEntriesOrder();
-    void rowsEntriesMatchLookups_data();
-    void rowsEntriesMatchLookups();
     void twoEditsLeaveOneEntry_data();
     void twoEditsLeaveOneEntry();
     void nestedBatches();
@@ -377,61 +375,6 @@ void TestOverlayJournal::compactInsideBatch()
     QCOMPARE(record.entries[0].previousIndex, 9u);
     QCOMPARE(record.entries[1].cellKey, qint32(CellOverlay::cellKey(7, 0)));
     QCOMPARE(record.entries[1].previousIndex, none);
-}
-
-void TestOverlayJournal::rowsEntriesMatchLookups_data()
-{
-    // Cells per thousand of the area, the rows asked for at once, and the columns used.
-    QTest::addColumn<int>("perThousand");
-    QTest::addColumn<int>("askedRows");
-    QTest::addColumn<int>("cols");
-    QTest::addColumn<int>("colLimit");
-    QTest::newRow("thin blocks, many rows asked: one walk") << 4 << 900 << 12 << 12;
-    QTest::newRow("thin blocks, few rows asked: lookups") << 100 << 20 << 12 << 12;
-    QTest::newRow("dense blocks") << 400 << 300 << 12 << 12;
-    QTest::newRow("columns past the limit left out") << 100 << 600 << 12 << 7;
-    QTest::newRow("two column blocks") << 3 << 400 << 1500 << 1500;
-}
-
-void TestOverlayJournal::rowsEntriesMatchLookups()
-{
-    QFETCH(int, perThousand);
-    QFETCH(int, askedRows);
-    QFETCH(int, cols);
-    QFETCH(int, colLimit);
-    const quint32 seed = 93000u + quint32(perThousand * 7 + askedRows + cols);
-    std::mt19937 random(seed);
-    constexpr int rows = 3000;
-    CellOverlay overlay;
-    // Cells set one by one, so each block takes the form its own growth gives it.
-    quint32 next = 0;
-    const qint64 cells = qint64(rows) * cols * perThousand / 1000;
-    for (qint64 i = 0; i < cells; ++i)
-        overlay.set(int(random() % rows), int(random() % unsigned(cols)), next++);
-    // Some rows twice, some without a loaded row, in an order of their own as after a sort.
-    std::vector<int> asked;
-    for (int i = 0; i < askedRows; ++i)
-        asked.push_back(random() % 16 == 0 ? -1 : int(random() % rows));
-    asked.push_back(asked.front());
-    std::vector<CellOverlay::RowEntry> got;
-    overlay.rowsEntries(asked, colLimit, got);
-    std::vector<CellOverlay::RowEntry> expected;
-    for (std::size_t slot = 0; slot < asked.size(); ++slot) {
-        for (int col = 0; col < colLimit && asked[slot] >= 0; ++col) {
-            const quint32 index = overlay.lookup(asked[slot], col);
-            if (index != none)
-                expected.push_back({ int(slot), col, index });
-        }
-    }
-    QVERIFY2(!expected.empty(), "the case asks for no edited cell");
-    QCOMPARE(got.size(), expected.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        const QByteArray where
-            = "seed " + QByteArray::number(seed) + ", entry " + QByteArray::number(qulonglong(i));
-        QVERIFY2(got[i].slot == expected[i].slot && got[i].col == expected[i].col
-                     && got[i].index == expected[i].index,
-                 where.constData());
-    }
 }
 
 void TestOverlayJournal::columnEntriesOrder()
