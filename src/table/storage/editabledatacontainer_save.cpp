@@ -81,6 +81,60 @@ void appendCell(const EditableDataContainer &container, CharVec &line, int row, 
     CsvWriter::appendCsvCell(line, container.cellBytes(row, col), standard, chars, unitSize);
 }
 
+// The loaded row at position row: its raw index, or -1 when its cells are not in the offsets.
+int loadedRawRow(const EditableDataContainer &container, int row)
+{
+    if (row < 0 || row >= container.currentRowCount)
+        return -1;
+    const int rawRow = container.rowMapping.mapOrSelf(row);
+    return rawRow >= 0 && rawRow < container.loadedRowCount
+            && container.cellOffsets.holdsRow(rawRow)
+            && std::size_t(rawRow) / EditableDataContainer::blockRows < container.blockBases.size()
+        ? rawRow
+        : -1;
+}
+
+// Asks for the memory of rows a save of rows reaches soon. After a sort each row's offsets and
+// bytes lie anywhere in memory and every row waited for them, three times over, since each
+// step needs what the one before read: its first entry, its offsets, its bytes. So each line
+// brings in the first entry of the row 24 ahead, the offsets of the row 12 ahead (whose first
+// entry came in by now) and the bytes of the row 4 ahead (whose offsets did).
+void prefetchRowsAhead(const EditableDataContainer &container, int row)
+{
+    constexpr int entryAhead = 24;
+    constexpr int offsetsAhead = 12;
+    constexpr int bytesAhead = 4;
+    constexpr qint64 bytesAsked = 256;
+    const CellOffsetTable &offsets = container.cellOffsets;
+    if (const int raw = loadedRawRow(container, row + entryAhead); raw >= 0)
+        __builtin_prefetch(offsets.rowFirsts.data() + raw);
+    if (const int raw = loadedRawRow(container, row + offsetsAhead); raw >= 0) {
+        qint64 begin = 0;
+        qint64 end = 0;
+        offsets.rowSpan(raw, begin, end);
+        if (begin < end && end <= qint64(offsets.offsets.size())) {
+            __builtin_prefetch(offsets.offsets.data() + begin);
+            __builtin_prefetch(offsets.offsets.data() + end - 1);
+        }
+    }
+    if (container.buffer.empty())
+        return;
+    if (const int raw = loadedRawRow(container, row + bytesAhead); raw >= 0) {
+        qint64 begin = 0;
+        qint64 end = 0;
+        offsets.rowSpan(raw, begin, end);
+        if (begin >= end || end > qint64(offsets.offsets.size()))
+            return;
+        const qint64 base
+            = container.blockBases[std::size_t(raw) / EditableDataContainer::blockRows];
+        const qint64 from = base + offsets.offsets[std::size_t(begin)];
+        const qint64 to = std::min({ base + qint64(offsets.offsets[std::size_t(end - 1)]),
+                                     from + bytesAsked, qint64(container.buffer.size()) });
+        for (qint64 at = from; at < to; at += 64)
+            __builtin_prefetch(container.buffer.data() + at);
+    }
+}
+
 } // namespace
 
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -206,10 +260,12 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     const bool written = writeCsv(
         path, fileSize, transposed, skipRows, skipCols,
         [this, transposed, &chars](CharVec &line, int index, const std::vector<int> &leftOut) {
-            if (transposed)
+            if (transposed) {
                 appendColCsv(line, index, 1, leftOut, chars);
-            else
+            } else {
+                prefetchRowsAhead(*this, index);
                 appendRowCsv(line, index, 1, leftOut, chars);
+            }
             return true;
         });
     if (written)
