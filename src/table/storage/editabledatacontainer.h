@@ -22,7 +22,6 @@ struct SpecialBytes;
 }
 
 class QIODevice;
-class OverlayRowIndex;
 class SourceWindow;
 class RecoveryArchive;
 
@@ -162,9 +161,6 @@ public:
     bool growColsToReach(int col);
 
     CellOverlay overlay;
-    // The overlay's entries by row while a save of rows runs, for its blocks to take theirs
-    // from; null otherwise.
-    const OverlayRowIndex *saveRowIndex = nullptr;
     // Values the overlay may hold before new entries are refused. Only tests lower it.
     std::size_t overlayIndexSpace = CellOverlay::noEntry;
 

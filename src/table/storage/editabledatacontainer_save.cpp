@@ -9,7 +9,6 @@
 #include "table/storage/saveblockedits.h"
 #include "table/storage/sourcewindow.h"
 
-#include <QScopeGuard>
 #include <QtDebug>
 
 #include <algorithm>
@@ -135,6 +134,25 @@ void prefetchRowsAhead(const EditableDataContainer &container, int row)
     }
 }
 
+// Makes sure the block's edits this thread builds lines with hold the line at row: a block
+// takes the entries of its lines in runs, from the first line it builds on, and a run that
+// reaches into the next block costs no more than a few searches.
+void takeBlockEdits(const EditableDataContainer &container, const OverlayRowIndex &index, int row)
+{
+    constexpr int runLines = 512;
+    SaveBlockEdits *edits = SaveBlockEdits::activeFor(&container);
+    if (!edits || edits->holds(row))
+        return;
+    const int end = int(std::min<qint64>(container.currentRowCount, qint64(row) + runLines));
+    thread_local std::vector<int> rawRows;
+    rawRows.clear();
+    for (int line = row; line < end; ++line) {
+        const int rawRow = container.rowMapping.mapOrSelf(line);
+        rawRows.push_back(rawRow >= 0 && rawRow < container.loadedRowCount ? rawRow : -1);
+    }
+    edits->gather(index, row, rawRows);
+}
+
 } // namespace
 
 void EditableDataContainer::rowCsvBytes(CharVec &out, int row, int mode,
@@ -253,21 +271,22 @@ bool EditableDataContainer::save(bool, bool transposed, const std::vector<int> &
     std::optional<OverlayRowIndex> rowIndex;
     if (!transposed && !overlay.isEmpty())
         rowIndex.emplace(overlay, loadedRowCount, loadedColCount);
-    saveRowIndex = rowIndex ? &*rowIndex : nullptr;
-    const auto dropIndex = qScopeGuard([this] { saveRowIndex = nullptr; });
+    const OverlayRowIndex *editIndex = rowIndex ? &*rowIndex : nullptr;
     // Stream Edit's writers only add the read lock, which the save holds for each block.
     const CsvWriter::SpecialBytes chars = CsvWriter::containerSpecialBytes(*this);
-    const bool written = writeCsv(
-        path, fileSize, transposed, skipRows, skipCols,
-        [this, transposed, &chars](CharVec &line, int index, const std::vector<int> &leftOut) {
-            if (transposed) {
-                appendColCsv(line, index, 1, leftOut, chars);
-            } else {
-                prefetchRowsAhead(*this, index);
-                appendRowCsv(line, index, 1, leftOut, chars);
-            }
+    const auto lineWriter = [this, transposed, &chars, editIndex](CharVec &line, int index,
+                                                                  const std::vector<int> &leftOut) {
+        if (transposed) {
+            appendColCsv(line, index, 1, leftOut, chars);
             return true;
-        });
+        }
+        prefetchRowsAhead(*this, index);
+        if (editIndex)
+            takeBlockEdits(*this, *editIndex, index);
+        appendRowCsv(line, index, 1, leftOut, chars);
+        return true;
+    };
+    const bool written = writeCsv(path, fileSize, transposed, skipRows, skipCols, lineWriter);
     if (written)
         savedSinceLoad = true;
     return written;

@@ -17,19 +17,8 @@ void holdFor(const AbstractDataContainer *store, const std::function<void()> &bu
 
 void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut)
 {
-    const auto *editable = dynamic_cast<const EditableDataContainer *>(store);
-    if (!editable || first >= end)
+    if (first >= end)
         return;
-    if (SaveBlockEdits *edits = SaveBlockEdits::activeFor(store); edits && editable->saveRowIndex) {
-        // Left-out rows are taken too: they cost nothing, and the lines keep their indexes.
-        std::vector<int> rawRows(std::size_t(end - first));
-        for (int line = first; line < end; ++line) {
-            const int rawRow = editable->rowMapping.mapOrSelf(line);
-            rawRows[std::size_t(line - first)]
-                = rawRow >= 0 && rawRow < editable->loadedRowCount ? rawRow : -1;
-        }
-        edits->gather(*editable->saveRowIndex, first, rawRows);
-    }
     if (const auto *stream = dynamic_cast<const StreamEditDataContainer *>(store))
         stream->readAheadRows(first, end, leftOut);
 }

@@ -7,9 +7,8 @@ class AbstractDataContainer;
 
 // What a block of a save holds and reads before it builds its lines. A storage that reads its
 // cells from its file reads the rows of the block into the thread's SourceWindow first, in
-// file order, since after a sort each row would otherwise be a jump of its own; a storage with
-// edits takes the block's edited cells from its overlay at once, where a lookup per cell cost
-// most of the save. Nothing for the other storages.
+// file order, since after a sort each row would otherwise be a jump of its own. Nothing for
+// the other storages.
 namespace SaveReadAhead {
 
 // Runs build inside what a block holds for its whole length: the storage's read lock, a window
