@@ -7,8 +7,6 @@
 #include "table/storage/indexselection.h"
 #include "table/storage/savelineblocks.h"
 #include "table/storage/savereadahead.h"
-#include "table/storage/sourcewindow.h"
-#include "table/storage/storagereadhold.h"
 
 #include <QDir>
 #include <QFile>
@@ -718,13 +716,7 @@ bool AbstractDataContainer::writeCsv(const QString &path, qint64 sourceSize, boo
             }
             return true;
         },
-        [this](const std::function<void()> &build) {
-            // A storage that reads its cells from its file takes its lock once per block and
-            // reads the rows through one window instead of a seek and a read per cell.
-            const StorageReadHold hold(this);
-            const SourceWindow window(this);
-            build();
-        },
+        [this](const std::function<void()> &build) { SaveReadAhead::holdFor(this, build); },
         [this, transposed, &leftOut](int first, int end) {
             if (!transposed)
                 SaveReadAhead::rows(this, first, end, leftOut);

@@ -5,8 +5,6 @@
 #include "table/storage/csvwriter.h"
 #include "table/storage/savelineblocks.h"
 #include "table/storage/savereadahead.h"
-#include "table/storage/sourcewindow.h"
-#include "table/storage/storagereadhold.h"
 
 #include <QIODevice>
 
@@ -126,13 +124,7 @@ void AbstractDataContainer::writeCsv(QIODevice &device, bool transposed,
             }
             return true;
         },
-        [this](const std::function<void()> &build) {
-            // A storage that reads its cells from its file would otherwise seek and read once
-            // per cell; it is read through one window per block, under one read lock.
-            const StorageReadHold hold(this);
-            const SourceWindow window(this);
-            build();
-        },
+        [this](const std::function<void()> &build) { SaveReadAhead::holdFor(this, build); },
         [this, transposed](int first, int end) {
             if (!transposed)
                 SaveReadAhead::rows(this, first, end, {});

@@ -12,11 +12,22 @@ namespace FileBufferPages {
 
 #ifdef Q_OS_UNIX
 
+constexpr std::size_t hugePageBytes = 2097152;
+
 void *map(std::size_t bytes) noexcept
 {
     void *pages
         = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return pages == MAP_FAILED ? nullptr : pages;
+    if (pages == MAP_FAILED)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    // A loaded file and its offsets are read row by row in any order once a table is sorted:
+    // with small pages nearly every row of a sorted save, sort or search missed the address
+    // cache as well as the data cache. A hint only; the kernel may keep small pages.
+    if (bytes >= hugePageBytes)
+        ::madvise(pages, bytes, MADV_HUGEPAGE);
+#endif
+    return pages;
 }
 
 void unmap(void *pages, std::size_t bytes) noexcept

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class AbstractDataContainer;
 
-// What a block of a save reads before it builds its lines: a storage that reads its cells
-// from its file reads the rows of the block into the thread's SourceWindow first, in file
-// order, since after a sort each row would otherwise be a jump of its own. Nothing for the
-// other storages.
+// What a block of a save holds and reads before it builds its lines. A storage that reads its
+// cells from its file reads the rows of the block into the thread's SourceWindow first, in
+// file order, since after a sort each row would otherwise be a jump of its own. Nothing for
+// the other storages.
 namespace SaveReadAhead {
 
-// The rows first .. end - 1 of store, without those in leftOut (sorted ascending).
+// Runs build inside what a block holds for its whole length: the storage's read lock, a window
+// over its file and the block's edits.
+void holdFor(const AbstractDataContainer *store, const std::function<void()> &build);
+
+// The rows first .. end - 1 of store, without those in leftOut (sorted ascending); called
+// inside holdFor.
 void rows(const AbstractDataContainer *store, int first, int end, const std::vector<int> &leftOut);
 
 } // namespace SaveReadAhead

@@ -5,8 +5,6 @@
 
 namespace {
 
-thread_local SourceWindow *innermost = nullptr;
-
 // The gathered bytes of the window that ended last on this thread: a save makes a window for
 // each block, and fresh pages for every one of them cost as much as the reads into them. Only
 // a block's worth is kept, so that a pool thread does not hold more for the process's life.
@@ -16,32 +14,13 @@ thread_local FileBuffer spareGathered;
 } // namespace
 
 SourceWindow::SourceWindow(const void *source)
-    : source(source)
-    , previous(innermost)
-{
-    innermost = this;
-}
+    : ThreadActive(source)
+{ }
 
 SourceWindow::~SourceWindow()
 {
     if (gathered.capacity() > spareGathered.capacity() && gathered.capacity() <= spareKept)
         spareGathered.swap(gathered);
-    // Windows normally end in the reverse order of their making; any other order unlinks too.
-    for (SourceWindow **link = &innermost; *link; link = &(*link)->previous) {
-        if (*link == this) {
-            *link = previous;
-            return;
-        }
-    }
-}
-
-SourceWindow *SourceWindow::activeFor(const void *source)
-{
-    for (SourceWindow *window = innermost; window; window = window->previous) {
-        if (window->source == source)
-            return window;
-    }
-    return nullptr;
 }
 
 bool SourceWindow::read(qint64 position, char *data, qint64 length, quint64 generation, qint64 end,

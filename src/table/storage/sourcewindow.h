@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/storage/filebuffer.h"
+#include "table/storage/threadactive.h"
 
 #include <QtGlobal>
 
@@ -13,18 +14,13 @@
 // to a MiB stands for thousands of single-cell reads. The window is active on the thread that
 // made it, for the storage it was made for, until it is destroyed; reads elsewhere, and reads
 // while none is active, go to the file as before.
-class SourceWindow
+class SourceWindow : public ThreadActive<SourceWindow>
 {
 public:
     using Fill = std::function<qint64(qint64 position, char *data, qint64 length)>;
 
     explicit SourceWindow(const void *source);
     ~SourceWindow();
-    SourceWindow(const SourceWindow &) = delete;
-    SourceWindow &operator=(const SourceWindow &) = delete;
-
-    // The window this thread reads source through, or null.
-    static SourceWindow *activeFor(const void *source);
 
     // Copies the length bytes at position into data, from the window or from a new window
     // that fill reads at position (at most end - position bytes: end is where the source's
@@ -71,8 +67,6 @@ private:
         qint64 offset = 0; // in gathered
     };
 
-    const void *source;
-    SourceWindow *previous;
     std::unique_ptr<char[]> buffer;
     qint64 capacity = 0;
     qint64 start = 0;

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -91,6 +92,48 @@ bool prepare(AbstractDataContainer &storage, int kind, const QString &source,
     return true;
 }
 
+// A table of texts as the reader shows them, written as RFC 4180 with LF line ends: the bytes
+// every save of it must give, whatever its storage, blocks and threads.
+using Texts = std::vector<std::vector<QByteArray>>;
+
+QByteArray rfcBytes(const Texts &texts)
+{
+    QByteArray out;
+    for (const std::vector<QByteArray> &row : texts) {
+        for (std::size_t col = 0; col < row.size(); ++col) {
+            const QByteArray &cell = row[col];
+            if (col > 0)
+                out += ',';
+            if (cell.contains(',') || cell.contains('"') || cell.contains('\n')
+                || cell.contains('\r'))
+                out += '"' + QByteArray(cell).replace("\"", "\"\"") + '"';
+            else
+                out += cell;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray randomText(std::mt19937 &random)
+{
+    static const char *const pieces[] = { "a", "bc", "12", ",", "\"", "\n", " ", "x\"y" };
+    QByteArray text;
+    // Most cells plain, so that the save hands their bytes over as they lie.
+    const int count = random() % 3 == 0 ? int(random() % 4) : 1;
+    for (int n = 0; n < count; ++n)
+        text += pieces[random() % (random() % 2 ? 3 : 8)];
+    return text;
+}
+
+template<typename T> void applyOrder(std::vector<T> &items, const std::vector<int> &order)
+{
+    std::vector<T> moved(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        moved[std::size_t(order[i])] = std::move(items[i]);
+    items.swap(moved);
+}
+
 } // namespace
 
 class TestStorageParallelSave : public QObject
@@ -100,6 +143,8 @@ class TestStorageParallelSave : public QObject
 private Q_SLOTS:
     void sameBytes_data();
     void sameBytes();
+    void editedBlocks_data();
+    void editedBlocks();
 };
 
 void TestStorageParallelSave::sameBytes_data()
@@ -202,6 +247,131 @@ void TestStorageParallelSave::sameBytes()
         }
         QVERIFY(loaded);
     }
+}
+
+void TestStorageParallelSave::editedBlocks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    // Edited cells per thousand, before the sort and after it.
+    QTest::addColumn<int>("perThousand");
+    QTest::addColumn<bool>("movedCols");
+    struct Shape
+    {
+        const char *name;
+        int rows;
+        int cols;
+        int perThousand;
+        bool movedCols;
+    };
+    const Shape shapes[] = {
+        { "few edits per overlay block", 2600, 6, 4, false },
+        { "many edits per overlay block", 2600, 6, 90, false },
+        { "most cells edited", 2600, 6, 600, false },
+        { "moved columns", 2600, 6, 90, true },
+        { "two overlay column blocks", 40, 1100, 20, true },
+    };
+    for (const int kind : { int(StorageRoundTrip::Edit), int(StorageRoundTrip::Stream) }) {
+        for (const Shape &shape : shapes) {
+            QTest::addRow("%s, %s", StorageRoundTrip::kindName(kind), shape.name)
+                << kind << shape.rows << shape.cols << shape.perThousand << shape.movedCols;
+        }
+    }
+}
+
+// The edits of a sorted table go through the overlay a block of lines at a time: the bytes must
+// be the table's, on one thread, on several in small blocks and on every core, with edits made
+// before the rows moved and after, and edited cells that need quoting.
+void TestStorageParallelSave::editedBlocks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(int, perThousand);
+    QFETCH(bool, movedCols);
+    const quint32 seed = 9393u + quint32(rows + cols + perThousand + kind * 7 + int(movedCols));
+    std::mt19937 random(seed);
+    Texts texts(static_cast<std::size_t>(rows),
+                std::vector<QByteArray>(static_cast<std::size_t>(cols)));
+    for (auto &row : texts) {
+        for (QByteArray &cell : row)
+            cell = randomText(random);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("source.csv"));
+    QVERIFY(writeBytes(source, rfcBytes(texts)));
+
+    const quint32 editSeed = random();
+    const int edits = int(qint64(rows) * cols * perThousand / 1000 / 2);
+    // The same edits and orders on the model and on each storage.
+    const auto edit
+        = [&](std::mt19937 &draw, const std::function<void(int, int, QByteArray)> &set) {
+              for (int i = 0; i < edits; ++i) {
+                  const int row = int(draw() % unsigned(rows));
+                  const int col = int(draw() % unsigned(cols));
+                  set(row, col, randomText(draw));
+              }
+          };
+    const auto orderOf = [](std::mt19937 &draw, int n) {
+        std::vector<int> order(static_cast<std::size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), draw);
+        return order;
+    };
+    {
+        std::mt19937 draw(editSeed);
+        const auto setText = [&](int row, int col, QByteArray text) {
+            texts[std::size_t(row)][std::size_t(col)] = std::move(text);
+        };
+        edit(draw, setText);
+        applyOrder(texts, orderOf(draw, rows));
+        if (movedCols) {
+            const std::vector<int> colOrder = orderOf(draw, cols);
+            for (auto &row : texts)
+                applyOrder(row, colOrder);
+        }
+        edit(draw, setText);
+    }
+    const QByteArray expected = rfcBytes(texts);
+
+    int saveNumber = 0;
+    const auto saveOnce = [&]() -> QString {
+        std::unique_ptr<AbstractDataContainer> storage = StorageRoundTrip::makeStorage(kind);
+        storage->setFilePath(source);
+        storage->setDelimiters(QStringLiteral(","), QStringLiteral(","));
+        storage->setEncoding(UTF8);
+        storage->setParsingStandard(RFC_4180);
+        storage->setLineEnding(UNIX);
+        if (!storage->loadCSV())
+            return QStringLiteral("load failed: ") + storage->loadErrorText;
+        std::mt19937 draw(editSeed);
+        const auto setText = [&](int row, int col, QByteArray text) {
+            storage->setCellBytes(row, col, CharVec(text.begin(), text.end()));
+        };
+        edit(draw, setText);
+        storage->permuteRows(orderOf(draw, rows));
+        if (movedCols)
+            storage->permuteCols(orderOf(draw, cols));
+        edit(draw, setText);
+        const QString path = dir.filePath(QStringLiteral("save-%1.csv").arg(++saveNumber));
+        if (!storage->saveAs(path, false, false, {}, {}))
+            return QStringLiteral("save failed: ") + storage->errorText;
+        const QByteArray saved = readAll(path);
+        if (saved == expected)
+            return QStringLiteral("as the table");
+        qsizetype at = 0;
+        while (at < saved.size() && at < expected.size() && saved[at] == expected[at])
+            ++at;
+        return QStringLiteral("seed %1: differs at byte %2: %3 where the table gives %4")
+            .arg(seed)
+            .arg(at)
+            .arg(QString::fromLatin1(saved.mid(at, 40).toHex()),
+                 QString::fromLatin1(expected.mid(at, 40).toHex()));
+    };
+    compareOneAndSeveralThreads([&] { return QStringList { saveOnce() }; });
+    QCOMPARE(saveOnce(), QStringLiteral("as the table"));
 }
 
 QTEST_GUILESS_MAIN(TestStorageParallelSave)
