@@ -246,6 +246,7 @@ void EditableDataContainer::reset()
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
     // out of memory must still give all of it back, and only then builds anything new.
     FileBuffer().swap(buffer);
+    parsedNumbers.clear();
     release(blockBases);
     cellOffsets.release();
     overlay.clear();

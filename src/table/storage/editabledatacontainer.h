@@ -6,6 +6,7 @@
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/indexmapping.h"
+#include "table/storage/parsednumbercache.h"
 #include "table/storage/removedcols.h"
 
 #include <QByteArray>
@@ -330,6 +331,8 @@ public:
     IndexMapping rowMapping;
     IndexMapping colMapping;
     quint64 version = 0;
+    // Numbers that jobs read from loaded columns, for the jobs after them; a reset drops them.
+    mutable ParsedNumberCache parsedNumbers;
     bool preserveBeforeSave = false;
     bool savedSinceLoad = false;
     QString recoverySourcePath;
