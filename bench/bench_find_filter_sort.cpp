@@ -10,8 +10,9 @@
 // edited table, whose every cell read passes the store of edited cells; last (8) the
 // violation list of the integer filter over every row, the filters taken off. The first
 // integer filter keeps the numbers it read of its column (in Edit mode), so that (5b) the same
-// filter again and (5c) a row sort by the integer column after it read them instead of the
-// cells; the first filter's figure is the cold one.
+// filter again and (5c) a row sort job by the integer column after it read them instead of
+// the cells; the first filter's figure is the cold one, and the sort job runs cold as well,
+// on the same table, once the numbers are dropped.
 // Usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]
 // (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures;
 // --repeat runs (5) and (6) N times in a row, for figures on a machine that others share)
@@ -21,6 +22,7 @@
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
+#include "table/storage/editabledatacontainer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -237,18 +239,28 @@ int main(int argc, char *argv[])
         filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer") && filtered;
         filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer (second, numbers kept)")
             && filtered;
+        // The same sort job cold, its table unchanged, once the kept numbers are dropped.
         timer.restart();
         const bool resorted
             = data.getSortIndexes(permutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);
         const double resortIndexSeconds = seconds(timer);
+        std::vector<int> coldPermutation;
+        if (auto *store = dynamic_cast<EditableDataContainer *>(data.container))
+            store->parsedNumbers.clear();
+        timer.restart();
+        const bool coldSorted
+            = data.getSortIndexes(coldPermutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);
+        const double coldIndexSeconds = seconds(timer);
+        timer.restart();
         if (resorted)
             data.sortRows(permutation);
-        const double resortSeconds = seconds(timer);
-        const bool reordered = resorted && integerOrdered();
-        std::printf("row sort by the integer column after the filter (numbers kept): %.2f s "
-                    "(sort job %.2f s, reorder %.2f s)%s\n",
-                    resortSeconds, resortIndexSeconds, resortSeconds - resortIndexSeconds,
-                    reordered ? "" : " NOT ORDERED");
+        const double reorderSeconds = seconds(timer);
+        const bool reordered
+            = resorted && coldSorted && coldPermutation == permutation && integerOrdered();
+        std::printf("row sort by the integer column after the filter: sort job %.2f s with the "
+                    "numbers kept, %.2f s without; reorder %.2f s%s\n",
+                    resortIndexSeconds, coldIndexSeconds, reorderSeconds,
+                    reordered ? "" : " NOT ORDERED OR NOT THE SAME");
         ordered = ordered && reordered;
         regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word") && regexFiltered;
     }
