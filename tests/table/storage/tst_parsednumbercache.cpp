@@ -10,13 +10,14 @@ namespace {
 
 constexpr qint64 plenty = qint64(64) << 30;
 
-std::shared_ptr<const ParsedNumberColumn> filled(ParsedNumberCache &cache, int rawCol, int rows,
-                                                 quint64 version)
+// A column begun and kept; with filled, its rows recorded as their own numbers first.
+std::shared_ptr<const ParsedNumberColumn> kept(ParsedNumberCache &cache, int rawCol, int rows,
+                                               quint64 version, bool filled = false)
 {
     std::shared_ptr<ParsedNumberColumn> column = cache.begin(rawCol, rows, version);
     if (!column)
         return {};
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; filled && r < rows; ++r)
         column->record(r, QByteArray::number(r).toStdString());
     cache.keep(column, version);
     return column;
@@ -42,10 +43,10 @@ void TestParsedNumberCache::keepsTheColumnsUsedLast()
     ParsedNumberCache cache;
     cache.availableMemory = [] { return plenty; };
     for (int col = 0; col < ParsedNumberCache::maxColumns; ++col)
-        QVERIFY(filled(cache, col, 100, 1));
+        QVERIFY(kept(cache, col, 100, 1));
     // Column 0 used again, so column 1 is the one used longest ago.
     QVERIFY(cache.find(0, 1));
-    QVERIFY(filled(cache, 10, 100, 1));
+    QVERIFY(kept(cache, 10, 100, 1));
     QVERIFY(cache.find(0, 1));
     QVERIFY(!cache.find(1, 1));
     QVERIFY(cache.find(10, 1));
@@ -55,7 +56,7 @@ void TestParsedNumberCache::newerContentsDropOlderNumbers()
 {
     ParsedNumberCache cache;
     cache.availableMemory = [] { return plenty; };
-    QVERIFY(filled(cache, 0, 100, 1));
+    QVERIFY(kept(cache, 0, 100, 1));
     QVERIFY(!cache.find(0, 2));
     // A column read before a reload is not kept after it.
     std::shared_ptr<ParsedNumberColumn> stale = cache.begin(1, 100, 1);
@@ -63,7 +64,7 @@ void TestParsedNumberCache::newerContentsDropOlderNumbers()
     cache.keep(stale, 2);
     QVERIFY(!cache.find(1, 1));
     QVERIFY(!cache.find(1, 2));
-    QVERIFY(filled(cache, 1, 100, 2));
+    QVERIFY(kept(cache, 1, 100, 2));
     QVERIFY(!cache.find(0, 1));
     cache.clear();
     QVERIFY(cache.isEmpty());
@@ -74,7 +75,7 @@ void TestParsedNumberCache::lowMemoryDropsEveryColumn()
     ParsedNumberCache cache;
     qint64 available = plenty;
     cache.availableMemory = [&] { return available; };
-    QVERIFY(filled(cache, 0, 1000, 1));
+    QVERIFY(kept(cache, 0, 1000, 1, true));
     std::shared_ptr<const ParsedNumberColumn> inUse = cache.find(0, 1);
     available = ParsedNumberCache::lowMemoryBytes - 1;
     QVERIFY(!cache.begin(1, 1000, 1));
@@ -92,9 +93,9 @@ void TestParsedNumberCache::columnTooLargeForTheFreeMemoryIsNotRead()
     const qint64 available = ParsedNumberCache::lowMemoryBytes * 2;
     cache.availableMemory = [&] { return available; };
     const int share = int(available / ParsedNumberCache::freeMemoryShare / 8);
-    QVERIFY(filled(cache, 0, share / 2, 1));
+    QVERIFY(kept(cache, 0, share / 2, 1));
     // Together with the kept one it would pass the share: the kept one goes first.
-    QVERIFY(filled(cache, 1, share * 3 / 4, 1));
+    QVERIFY(kept(cache, 1, share * 3 / 4, 1));
     QVERIFY(!cache.find(0, 1));
     QVERIFY(!cache.begin(2, share * 2, 1));
     QVERIFY(cache.isEmpty());
