@@ -278,8 +278,10 @@ int main(int argc, char *argv[])
     }
     std::printf("writing the %lld replacements: %.2f s%s\n", static_cast<long long>(written),
                 seconds(timer), written == toWrite ? "" : " WRITE FAILED");
+    // The numbers were dropped for the cold sort, so the first of these reads them again.
     const bool editedFiltered
         = applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table)")
+        && applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table, numbers kept)")
         && applyFilter(3, QStringLiteral("#^q"), "word (edited table)");
 
     // The violation list tests every shown row, so the filters go first.

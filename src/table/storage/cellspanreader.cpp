@@ -131,7 +131,8 @@ std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
 
 int CellSpanReader::inMemoryLoadedRawCol(int col) const
 {
-    // Stream Edit reads its loaded cells from its file, which may change beneath it.
+    // Only the in-memory storage keeps numbers: Stream Edit reads its loaded cells from its
+    // file, through the window.
     if (!memory || window || col < 0 || col >= memory->currentColCount)
         return -1;
     const int rawCol = memory->colMapping.mapOrSelf(col);
