@@ -23,6 +23,7 @@
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -246,7 +247,7 @@ int main(int argc, char *argv[])
         const double resortIndexSeconds = seconds(timer);
         std::vector<int> coldPermutation;
         if (auto *store = dynamic_cast<EditableDataContainer *>(data.container))
-            store->parsedNumbers.clear();
+            ParsedNumberCache::shared().drop(store->resetCount());
         timer.restart();
         const bool coldSorted
             = data.getSortIndexes(coldPermutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);

@@ -1,6 +1,7 @@
 #include "table/storage/cellspanreader.h"
 
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
 #include "table/storage/sourcewindow.h"
 #include "table/storage/streameditdatacontainer.h"
@@ -142,21 +143,22 @@ int CellSpanReader::inMemoryLoadedRawCol(int col) const
 std::shared_ptr<const ParsedNumberColumn> CellSpanReader::heldNumbers(int col) const
 {
     const int rawCol = inMemoryLoadedRawCol(col);
-    return rawCol < 0 ? nullptr : memory->parsedNumbers.find(rawCol, memory->resetCount());
+    return rawCol < 0 ? nullptr : ParsedNumberCache::shared().find(rawCol, memory->resetCount());
 }
 
 std::shared_ptr<ParsedNumberColumn> CellSpanReader::beginNumbers(int col) const
 {
     const int rawCol = inMemoryLoadedRawCol(col);
-    return rawCol < 0
+    // Contents 0 are those of a storage that never loaded.
+    return rawCol < 0 || memory->resetCount() == 0
         ? nullptr
-        : memory->parsedNumbers.begin(rawCol, memory->loadedRowCount, memory->resetCount());
+        : ParsedNumberCache::shared().begin(rawCol, memory->loadedRowCount, memory->resetCount());
 }
 
 void CellSpanReader::keepNumbers(std::shared_ptr<const ParsedNumberColumn> numbers) const
 {
     if (memory && !window && numbers && numbers->rowCount() == memory->loadedRowCount)
-        memory->parsedNumbers.keep(std::move(numbers), memory->resetCount());
+        ParsedNumberCache::shared().keep(std::move(numbers), memory->resetCount());
 }
 
 bool CellSpanReader::heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col,
@@ -181,12 +183,14 @@ void CellSpanReader::walkNumberColumn(int from, int to, int col, const ParsedNum
         return;
     }
     const int heldTo = std::min({ to, memory->loadedRowCount, numbers.rowCount() });
+    // A table without edits, the common case, asks nothing of the overlay per cell.
+    const bool edited = !memory->overlay.isEmpty();
     int row = from;
     for (; row < heldTo; ++row) {
         std::string_view bytes;
         // An edited cell is neither answered from the numbers nor recorded: the loaded bytes
         // read again once the edit is undone.
-        if (row < 0 || editedCell(row, rawCol, bytes))
+        if (row < 0 || (edited && editedCell(row, rawCol, bytes)))
             visit(row, bytes);
         else
             unedited(row, rawCol);

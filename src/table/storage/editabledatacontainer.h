@@ -6,7 +6,6 @@
 #include "table/storage/celloverlay.h"
 #include "table/storage/filebuffer.h"
 #include "table/storage/indexmapping.h"
-#include "table/storage/parsednumbercache.h"
 #include "table/storage/removedcols.h"
 
 #include <QByteArray>
@@ -331,8 +330,6 @@ public:
     IndexMapping rowMapping;
     IndexMapping colMapping;
     quint64 version = 0;
-    // Numbers that jobs read from loaded columns, for the jobs after them; a reset drops them.
-    mutable ParsedNumberCache parsedNumbers;
     bool preserveBeforeSave = false;
     bool savedSinceLoad = false;
     QString recoverySourcePath;

@@ -12,6 +12,12 @@ ParsedNumberCache::ParsedNumberCache()
 
 ParsedNumberCache::~ParsedNumberCache() = default;
 
+ParsedNumberCache &ParsedNumberCache::shared()
+{
+    static ParsedNumberCache cache;
+    return cache;
+}
+
 std::shared_ptr<const ParsedNumberColumn> ParsedNumberCache::find(int rawCol, quint64 version)
 {
     if (isEmpty())
@@ -57,8 +63,8 @@ void ParsedNumberCache::keep(std::shared_ptr<const ParsedNumberColumn> column, q
     if (!column || column->version() != version)
         return;
     const std::lock_guard<QMutex> lock(mutex);
-    std::erase_if(columns, [&](const auto &kept) {
-        return kept->rawCol() == column->rawCol() || kept->version() != version;
+    std::erase_if(columns, [&](const auto &held) {
+        return held->rawCol() == column->rawCol() && held->version() == version;
     });
     if (int(columns.size()) >= maxColumns)
         columns.erase(columns.begin());
@@ -66,10 +72,26 @@ void ParsedNumberCache::keep(std::shared_ptr<const ParsedNumberColumn> column, q
     kept.store(int(columns.size()), std::memory_order_release);
 }
 
+void ParsedNumberCache::drop(quint64 version)
+{
+    if (isEmpty())
+        return;
+    const std::lock_guard<QMutex> lock(mutex);
+    std::erase_if(columns, [&](const auto &held) { return held->version() == version; });
+    kept.store(int(columns.size()), std::memory_order_release);
+}
+
 void ParsedNumberCache::clear()
 {
     const std::lock_guard<QMutex> lock(mutex);
     clearLocked();
+}
+
+bool ParsedNumberCache::holds(quint64 version) const
+{
+    const std::lock_guard<QMutex> lock(mutex);
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const auto &held) { return held->version() == version; });
 }
 
 qint64 ParsedNumberCache::byteSize() const

@@ -11,11 +11,14 @@
 
 class ParsedNumberColumn;
 
-// The parsed numbers an in-memory storage keeps of its columns (see ParsedNumberColumn),
-// for jobs on any thread. A job asks for a column's numbers with the storage's current
-// contents; one that finds none may read them while it walks the column and keep them once it
-// has walked every loaded row. Bounded: a few columns, together never more than a share of the
-// memory the system has free when one is added, and all are dropped once free memory runs low.
+// The parsed numbers the process keeps of in-memory tables' columns (see ParsedNumberColumn),
+// for jobs on any thread, each found by the column and the contents it was read from (an
+// in-memory storage's reset count, unique across the process, so that no table ever meets
+// another's numbers). A job asks for a column's numbers with the storage's current contents;
+// one that finds none may read them while it walks the column and keep them once it has
+// walked every loaded row. Bounded: a few columns over all tables, together never more than a
+// share of the memory the system has free when one is added, and all are dropped once free
+// memory runs low. A storage drops those of its contents when it resets or goes.
 class ParsedNumberCache
 {
 public:
@@ -29,6 +32,9 @@ public:
     ParsedNumberCache();
     ~ParsedNumberCache();
 
+    // The process's one cache, which the in-memory storages use.
+    static ParsedNumberCache &shared();
+
     // The numbers of raw column rawCol read from contents version; null when none are kept.
     std::shared_ptr<const ParsedNumberColumn> find(int rawCol, quint64 version);
     // An empty column to record rows loaded rows into, or null when memory is too short for
@@ -36,9 +42,13 @@ public:
     std::shared_ptr<ParsedNumberColumn> begin(int rawCol, int rows, quint64 version);
     // Keeps a column recorded in full; one read from other contents than version is dropped.
     void keep(std::shared_ptr<const ParsedNumberColumn> column, quint64 version);
-    // Drops every column, as a reload or a reset of the storage does.
+    // Drops the columns read from contents version, as a reload, a reset or the end of the
+    // storage does; clear drops every column.
+    void drop(quint64 version);
     void clear();
     bool isEmpty() const { return kept.load(std::memory_order_acquire) == 0; }
+    // Whether some column read from contents version is kept.
+    bool holds(quint64 version) const;
     // Bytes held by the kept columns.
     qint64 byteSize() const;
 

@@ -12,6 +12,7 @@
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -122,7 +123,7 @@ QString columnStats(TableModel &model, int col)
 bool keepsNumbers(const TableModel &model)
 {
     const auto *store = dynamic_cast<const EditableDataContainer *>(model.tableData.container);
-    return store && !store->parsedNumbers.isEmpty();
+    return store && ParsedNumberCache::shared().holds(store->resetCount());
 }
 
 class LoadedModel
@@ -319,7 +320,7 @@ void TestParsedNumbers::changeBetweenTwoFiltersReachesTheSecond()
     const QString stats = columnStats(model, 0);
     auto *store = dynamic_cast<EditableDataContainer *>(model.tableData.container);
     QVERIFY(store);
-    store->parsedNumbers.clear();
+    ParsedNumberCache::shared().drop(store->resetCount());
     QCOMPARE(sorted, sortOrder(model, 0, SortType::Ascending));
     QCOMPARE(stats, columnStats(model, 0));
 }
@@ -344,8 +345,12 @@ void TestParsedNumbers::onlyInMemoryTablesKeepNumbers()
     QCOMPARE(rejectedRows(loaded.model, 0, pattern), rejectedAsText(loaded.model, 0, pattern));
     QCOMPARE(keepsNumbers(loaded.model), kept);
     // Closing the table gives them back.
+    const auto *store
+        = dynamic_cast<const EditableDataContainer *>(loaded.model.tableData.container);
+    QVERIFY(store);
+    const quint64 contents = store->resetCount();
     loaded.model.tableData.clear();
-    QVERIFY(!keepsNumbers(loaded.model));
+    QVERIFY(!ParsedNumberCache::shared().holds(contents));
 }
 
 // A filter stopped before it read every row keeps none of the numbers it read.

@@ -1,5 +1,5 @@
-// The bounds of the parsed numbers a storage keeps: a few columns, a share of the free memory,
-// nothing once free memory runs low, and nothing read from other contents.
+// The bounds of the parsed numbers the process keeps: a few columns, a share of the free
+// memory, nothing once free memory runs low, and nothing read from other contents.
 
 #include "table/storage/parsednumbercache.h"
 #include "table/storage/parsednumbercolumn.h"
@@ -31,7 +31,7 @@ class TestParsedNumberCache : public QObject
 
 private Q_SLOTS:
     void keepsTheColumnsUsedLast();
-    void newerContentsDropOlderNumbers();
+    void numbersAnswerOnlyForTheirContents();
     void lowMemoryDropsEveryColumn();
     void columnTooLargeForTheFreeMemoryIsNotRead();
     void numbersKeptOnlyForHeldCells_data();
@@ -52,7 +52,7 @@ void TestParsedNumberCache::keepsTheColumnsUsedLast()
     QVERIFY(cache.find(10, 1));
 }
 
-void TestParsedNumberCache::newerContentsDropOlderNumbers()
+void TestParsedNumberCache::numbersAnswerOnlyForTheirContents()
 {
     ParsedNumberCache cache;
     cache.availableMemory = [] { return plenty; };
@@ -64,8 +64,14 @@ void TestParsedNumberCache::newerContentsDropOlderNumbers()
     cache.keep(stale, 2);
     QVERIFY(!cache.find(1, 1));
     QVERIFY(!cache.find(1, 2));
-    QVERIFY(kept(cache, 1, 100, 2));
+    // Another table's column of the same index stands beside the first table's.
+    QVERIFY(kept(cache, 0, 100, 2));
+    QVERIFY(cache.find(0, 1));
+    QVERIFY(cache.find(0, 2));
+    cache.drop(1);
+    QVERIFY(!cache.holds(1));
     QVERIFY(!cache.find(0, 1));
+    QVERIFY(cache.find(0, 2));
     cache.clear();
     QVERIFY(cache.isEmpty());
 }

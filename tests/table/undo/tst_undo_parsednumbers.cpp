@@ -5,6 +5,7 @@
 #include "table/document/filterevaluation.h"
 #include "table/model/tablemodelworker.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 #include "table/undo/removerowscommand.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "undofixture.h"
@@ -41,7 +42,7 @@ std::vector<int> rejectedAsText(const TableModel &model, const QString &pattern)
 bool keepsNumbers(const TableModel &model)
 {
     const auto *store = dynamic_cast<const EditableDataContainer *>(model.tableData.container);
-    return store && !store->parsedNumbers.isEmpty();
+    return store && ParsedNumberCache::shared().holds(store->resetCount());
 }
 
 TableUndoCommand *cellEdit(TableModel &model, int row, const QString &text)
