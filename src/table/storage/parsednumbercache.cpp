@@ -14,8 +14,9 @@ ParsedNumberCache::~ParsedNumberCache() = default;
 
 ParsedNumberCache &ParsedNumberCache::shared()
 {
-    static ParsedNumberCache cache;
-    return cache;
+    // Never destroyed: a storage that outlives the end of main still drops its numbers here.
+    static ParsedNumberCache *const cache = new ParsedNumberCache;
+    return *cache;
 }
 
 std::shared_ptr<const ParsedNumberColumn> ParsedNumberCache::find(int rawCol, quint64 version)
