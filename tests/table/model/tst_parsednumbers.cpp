@@ -67,32 +67,9 @@ QByteArray numberKindsCsv()
 }
 
 using ModelJobs::columnFilter;
-
-// The rows a filter on column col rejects, as the model's job answers them.
-std::vector<int> rejectedRows(TableModel &model, int col, const QString &pattern)
-{
-    std::vector<FilterData> filters { columnFilter(col, pattern) };
-    const std::vector<int> none;
-    std::vector<int> rejected;
-    TableModelWorker worker;
-    QSignalSpy finished(&worker, &TableModelWorker::applyColumnFiltersFinishedSignal);
-    worker.applyColumnFilters(&rejected, &filters, &model, &none, &none);
-    if (finished.count() != 1 || !finished.at(0).at(0).toBool())
-        rejected.assign(1, -1);
-    return rejected;
-}
-
-// The rows the filter rejects when each cell is read as its text.
-std::vector<int> rejectedAsText(const TableModel &model, int col, const QString &pattern)
-{
-    const FilterData filter = columnFilter(col, pattern);
-    std::vector<int> rejected;
-    for (int r = 0; r < model.getDataRowCount(); ++r) {
-        if (!FilterEvaluation::filterAcceptsText(filter, model.tableData.rawCellText(r, col)))
-            rejected.push_back(r);
-    }
-    return rejected;
-}
+using ModelJobs::keepsNumbers;
+using ModelJobs::rejectedAsText;
+using ModelJobs::rejectedRows;
 
 std::vector<int> sortOrder(TableModel &model, int col, SortType order)
 {
@@ -118,12 +95,6 @@ QString columnStats(TableModel &model, int col)
     return QStringLiteral("%1 in %2")
         .arg(Utilities::doubleToLocaleString(result.sum, true, u'.', u','))
         .arg(result.count);
-}
-
-bool keepsNumbers(const TableModel &model)
-{
-    const auto *store = dynamic_cast<const EditableDataContainer *>(model.tableData.container);
-    return store && ParsedNumberCache::shared().holds(store->resetCount());
 }
 
 class LoadedModel

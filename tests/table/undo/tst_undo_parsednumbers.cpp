@@ -2,15 +2,10 @@
 // another text: the next filter reads each cell as the table holds it then.
 
 #include "support/modeljobs.h"
-#include "table/document/filterevaluation.h"
-#include "table/model/tablemodelworker.h"
-#include "table/storage/editabledatacontainer.h"
-#include "table/storage/parsednumbercache.h"
 #include "table/undo/removerowscommand.h"
 #include "table/undo/setmodeldatacommand.h"
 #include "undofixture.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -20,30 +15,15 @@ namespace {
 
 std::vector<int> rejectedRows(TableModel &model, const QString &pattern)
 {
-    std::vector<FilterData> filters { ModelJobs::columnFilter(0, pattern) };
-    const std::vector<int> none;
-    std::vector<int> rejected;
-    TableModelWorker worker;
-    worker.applyColumnFilters(&rejected, &filters, &model, &none, &none);
-    return rejected;
+    return ModelJobs::rejectedRows(model, 0, pattern);
 }
 
 std::vector<int> rejectedAsText(const TableModel &model, const QString &pattern)
 {
-    const FilterData filter = ModelJobs::columnFilter(0, pattern);
-    std::vector<int> rejected;
-    for (int r = 0; r < model.getDataRowCount(); ++r) {
-        if (!FilterEvaluation::filterAcceptsText(filter, model.tableData.rawCellText(r, 0)))
-            rejected.push_back(r);
-    }
-    return rejected;
+    return ModelJobs::rejectedAsText(model, 0, pattern);
 }
 
-bool keepsNumbers(const TableModel &model)
-{
-    const auto *store = dynamic_cast<const EditableDataContainer *>(model.tableData.container);
-    return store && ParsedNumberCache::shared().holds(store->resetCount());
-}
+using ModelJobs::keepsNumbers;
 
 TableUndoCommand *cellEdit(TableModel &model, int row, const QString &text)
 {
