@@ -8,7 +8,11 @@
 // expression filter "#^q" on the word column in its place; then (7) the replacements are
 // written into the table, as accepting them leaves it, and both filters run again on the
 // edited table, whose every cell read passes the store of edited cells; last (8) the
-// violation list of the integer filter over every row, the filters taken off.
+// violation list of the integer filter over every row, the filters taken off. The first
+// integer filter keeps the numbers it read of its column (in Edit mode), so that (5b) the same
+// filter again and (5c) a row sort job by the integer column after it read them instead of
+// the cells; the first filter's figure is the cold one, and the sort job runs cold as well,
+// on the same table, once the numbers are dropped.
 // Usage: bench_find_filter_sort [--rows N] [--threads N] [--repeat N]
 // (10,000,000 rows and every core by default; --threads 1 gives the one-thread figures;
 // --repeat runs (5) and (6) N times in a row, for figures on a machine that others share)
@@ -18,6 +22,8 @@
 #include "table/document/tabledata.h"
 #include "table/model/tablemodel.h"
 #include "table/model/tablemodelworker.h"
+#include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -148,11 +154,16 @@ int main(int argc, char *argv[])
     }
     data.sortRows(permutation);
     const double sortSeconds = seconds(timer);
-    bool ordered = true;
-    for (int r = 1; r < 1000 && r < data.getDataRowCount(); ++r)
-        ordered = ordered
-            && data.getRawCellData(r - 1, 1).toString().toLongLong()
-                <= data.getRawCellData(r, 1).toString().toLongLong();
+    // Whether the first rows are in the order of the integer column.
+    const auto integerOrdered = [&] {
+        bool ascending = true;
+        for (int r = 1; r < 1000 && r < data.getDataRowCount(); ++r)
+            ascending = ascending
+                && data.getRawCellData(r - 1, 1).toString().toLongLong()
+                    <= data.getRawCellData(r, 1).toString().toLongLong();
+        return ascending;
+    };
+    bool ordered = integerOrdered();
     std::printf("row sort by the integer column: %.2f s (sort job %.2f s, reorder %.2f s)%s\n",
                 sortSeconds, sortIndexSeconds, sortSeconds - sortIndexSeconds,
                 ordered ? "" : " NOT ORDERED");
@@ -227,6 +238,31 @@ int main(int argc, char *argv[])
     bool regexFiltered = true;
     for (int run = 0; run < repeats; ++run) {
         filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer") && filtered;
+        filtered = applyFilter(1, QStringLiteral("< 100000000"), "integer (second, numbers kept)")
+            && filtered;
+        // The same sort job cold, its table unchanged, once the kept numbers are dropped.
+        timer.restart();
+        const bool resorted
+            = data.getSortIndexes(permutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);
+        const double resortIndexSeconds = seconds(timer);
+        std::vector<int> coldPermutation;
+        if (auto *store = dynamic_cast<EditableDataContainer *>(data.container))
+            ParsedNumberCache::shared().drop(store->resetCount());
+        timer.restart();
+        const bool coldSorted
+            = data.getSortIndexes(coldPermutation, 1, Axis::Row, SortType::Ascending, 0, MDY, true);
+        const double coldIndexSeconds = seconds(timer);
+        timer.restart();
+        if (resorted)
+            data.sortRows(permutation);
+        const double reorderSeconds = seconds(timer);
+        const bool reordered
+            = resorted && coldSorted && coldPermutation == permutation && integerOrdered();
+        std::printf("row sort by the integer column after the filter: sort job %.2f s with the "
+                    "numbers kept, %.2f s without; reorder %.2f s%s\n",
+                    resortIndexSeconds, coldIndexSeconds, reorderSeconds,
+                    reordered ? "" : " NOT ORDERED OR NOT THE SAME");
+        ordered = ordered && reordered;
         regexFiltered = applyFilter(3, QStringLiteral("#^q"), "word") && regexFiltered;
     }
 
@@ -243,8 +279,10 @@ int main(int argc, char *argv[])
     }
     std::printf("writing the %lld replacements: %.2f s%s\n", static_cast<long long>(written),
                 seconds(timer), written == toWrite ? "" : " WRITE FAILED");
+    // The numbers were dropped for the cold sort, so the first of these reads them again.
     const bool editedFiltered
         = applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table)")
+        && applyFilter(1, QStringLiteral("< 100000000"), "integer (edited table, numbers kept)")
         && applyFilter(3, QStringLiteral("#^q"), "word (edited table)");
 
     // The violation list tests every shown row, so the filters go first.

@@ -3,6 +3,7 @@
 #include "core/utilities_numbers.h"
 #include "table/document/filterevaluation.h"
 #include "table/document/tabledata.h"
+#include "table/storage/parsednumbercolumn.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ bool FilterCellReader::accepts(const FilterData &filter, int rawRow, int rawCol,
 }
 
 void FilterCellReader::markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
-                                          quint64 *rejected)
+                                          quint64 *rejected, const ParsedNumberColumn *held,
+                                          ParsedNumberColumn *record)
 {
     if (numberTest.filter != &filter)
         prepare(filter);
@@ -77,10 +79,40 @@ void FilterCellReader::markRejectedStored(const FilterData &filter, int from, in
             rejected[(s - from) / 64] |= quint64(1) << ((s - from) % 64);
         return;
     }
-    spans.forEachCellAtStorageRows(from, to, rawCol, [&](int s, std::string_view bytes) {
+    const auto reject
+        = [&](int s) { rejected[(s - from) / 64] |= quint64(1) << ((s - from) % 64); };
+    const auto visit = [&](int s, std::string_view bytes) {
         if (!acceptsBytes(filter, bytes))
-            rejected[(s - from) / 64] |= quint64(1) << ((s - from) % 64);
-    });
+            reject(s);
+    };
+    if (!numberTest.term) {
+        spans.forEachCellAtStorageRows(from, to, rawCol, visit);
+    } else if (held) {
+        // A held number is what the bytes would read as here: a plain decimal shorter than
+        // the longest compared as a double.
+        const FilterTerm &term = *numberTest.term;
+        spans.forEachNumberAtStorageRows(
+            from, to, rawCol, *held,
+            [&](int s, double value) {
+                if (FilterEvaluation::numberHolds(term, value, numberTest.lower, numberTest.upper)
+                    == term.negated)
+                    reject(s);
+            },
+            visit);
+    } else if (record) {
+        spans.recordNumbersAtStorageRows(from, to, rawCol, *record, visit);
+    } else {
+        spans.forEachCellAtStorageRows(from, to, rawCol, visit);
+    }
+}
+
+bool FilterCellReader::readsNumbers(const FilterData &filter)
+{
+    if (numberTest.filter != &filter)
+        prepare(filter);
+    static_assert(ParsedNumberColumn::maxHeldLength
+                  <= std::size_t(FilterEvaluation::maxExactNumberLength));
+    return numberTest.term != nullptr;
 }
 
 bool FilterCellReader::acceptsBytes(const FilterData &filter, std::string_view bytes)

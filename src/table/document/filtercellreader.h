@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class ParsedNumberColumn;
 class TableData;
 
 // Tests cells of a table document against filters. Each cell is read as a view of its stored
@@ -27,8 +28,15 @@ public:
     // whose cell of raw column rawCol the filter refuses (see
     // CellSpanReader::cellAtStorageRow), in a document that is not transposed: what accepts
     // answers for every row stored there. The other bits stay as they are.
+    // A filter that reads its cells as numbers (see readsNumbers) takes the numbers of held
+    // where they are kept, and records those it reads into record; both null otherwise.
     void markRejectedStored(const FilterData &filter, int from, int to, int rawCol,
-                            quint64 *rejected);
+                            quint64 *rejected, const ParsedNumberColumn *held = nullptr,
+                            ParsedNumberColumn *record = nullptr);
+    // Whether filter is a single number comparison that reads each plain decimal cell as
+    // its number, where parsed numbers kept of a column stand for the cells (see
+    // ParsedNumberColumn).
+    bool readsNumbers(const FilterData &filter);
     // The reader's view of the storage, for walks in storage order.
     const CellSpanReader &cells() const { return spans; }
 

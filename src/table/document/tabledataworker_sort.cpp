@@ -11,6 +11,7 @@
 #include "table/document/tabledata.h"
 #include "table/storage/abstractdatacontainer.h"
 #include "table/storage/cellspanreader.h"
+#include "table/storage/parsednumbercolumn.h"
 
 #include <QThread>
 
@@ -222,6 +223,10 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
                 return;
         }
     };
+    // Numbers a job before read from the key column stand for its plain decimal cells, which
+    // are what the byte reading below would make of them.
+    const std::shared_ptr<const ParsedNumberColumn> heldKeys
+        = keyIsColumn && asciiBytes ? CellSpanReader(store).heldNumbers(line) : nullptr;
     std::vector<KeyBlock> keyBlocks(static_cast<std::size_t>(blocks));
     // Reading the keys reports no progress of its own; it only stops on a cancel.
     std::atomic_bool keysStopped { false };
@@ -243,6 +248,16 @@ void TableDataWorker::getSortIndexes(std::vector<int> *indexes, int line, Axis a
             // A number in ASCII reads the same from the bytes as from the text, and it is not
             // a date unless it is a date format's digits.
             if (asciiBytes && !(part.allDates && i >= h)) {
+                double held = 0;
+                if (heldKeys
+                    && reader.spans.heldNumber(
+                        *heldKeys, storeRow >= 0 ? storeRow : reader.spans.storageRow(i), line,
+                        held)) {
+                    record.kind = Utilities::ValueSortKey::Number;
+                    record.number = held;
+                    part.noteNumber(held);
+                    return true;
+                }
                 const std::string_view bytes = keyBytes(reader, i, storeRow);
                 if (bytes.empty())
                     return true;

@@ -4,9 +4,11 @@
 #include "core/threadpool.h"
 #include "table/document/filtercellreader.h"
 #include "table/model/tablemodel.h"
+#include "table/storage/parsednumbercolumn.h"
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -101,6 +103,15 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
 {
     const std::size_t words = (std::size_t(storageRows) + 63) / 64;
     rejected.assign(words, 0);
+    // A number comparison reads the numbers kept of the column by a job before, or else keeps
+    // the numbers it reads for the jobs after it.
+    std::shared_ptr<const ParsedNumberColumn> held;
+    std::shared_ptr<ParsedNumberColumn> recorded;
+    if (FilterCellReader probe(data); probe.readsNumbers(filter)) {
+        held = probe.cells().heldNumbers(col);
+        if (!held)
+            recorded = probe.cells().beginNumbers(col);
+    }
     // Blocks cover whole words, so that no two threads write one.
     const int blocks = ThreadPool::blockCount(words, 256);
     ThreadPool::runBlocks(blocks, [&](int block) {
@@ -117,12 +128,17 @@ bool markStoredRejections(const TableData &data, const FilterData &filter, int c
             reported = tested;
             const int base = int(w * 64);
             const int end = int(std::min(std::size_t(storageRows), std::min(to, w + stretch) * 64));
-            reader.markRejectedStored(filter, base, end, col, rejected.data() + w);
+            reader.markRejectedStored(filter, base, end, col, rejected.data() + w, held.get(),
+                                      recorded.get());
             tested += end - base;
         }
         progress.advance(tested - reported);
     });
-    return !progress.isStopped();
+    if (progress.isStopped())
+        return false;
+    if (recorded)
+        FilterCellReader(data).cells().keepNumbers(std::move(recorded));
+    return true;
 }
 
 // marks becomes n entries, set for every position at whose row rowOf(at) the filter refuses

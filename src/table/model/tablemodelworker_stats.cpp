@@ -5,6 +5,7 @@
 #include "table/document/statusbarstatsstate.h"
 #include "table/document/tabledata.h"
 #include "table/storage/cellspanreader.h"
+#include "table/storage/parsednumbercolumn.h"
 
 #include <QMutex>
 #include <QTextCodec>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -162,6 +164,7 @@ struct StatusBarStatsAccumulator
                 const std::lock_guard<QMutex> lock(params.state->mutex);
                 if (!isCurrent())
                     return false;
+                findHeldNumbers(firstCol, lastCol);
                 ThreadPool::runBlocks(blocks, [&](int block) {
                     const std::int64_t from = chunk + rows * block / blocks;
                     const std::int64_t to = chunk + rows * (block + 1) / blocks;
@@ -185,6 +188,20 @@ struct StatusBarStatsAccumulator
         int count = 0;
     };
 
+    // The numbers kept of columns [firstCol, lastCol] (see ParsedNumberColumn), by column,
+    // null where none are; read under the state's mutex. None in a transposed table, whose
+    // columns are stored as rows.
+    void findHeldNumbers(std::int64_t firstCol, std::int64_t lastCol)
+    {
+        const TableData &data = *params.tableData;
+        held.assign(std::size_t(lastCol - firstCol + 1), nullptr);
+        if (data.transposed || !data.asciiTransparent())
+            return;
+        const CellSpanReader reader(data.container);
+        for (std::int64_t c = firstCol; c <= lastCol; ++c)
+            held[std::size_t(c - firstCol)] = reader.heldNumbers(colMap[std::size_t(c)]);
+    }
+
     // Rows [from, to) of one block; runs on any of the pool's threads.
     void addBlock(std::int64_t from, std::int64_t to, std::int64_t firstCol, std::int64_t lastCol,
                   Partial &part, std::atomic_bool &stale) const
@@ -201,13 +218,22 @@ struct StatusBarStatsAccumulator
                     stale.store(true);
                     return;
                 }
+                const int row = rowMap.empty() ? int(r) : rowMap[std::size_t(r)];
+                const ParsedNumberColumn *numbers = held[std::size_t(c - firstCol)].get();
+                double x = 0;
+                // A held number is what the byte reading below makes of its cell.
+                if (numbers
+                    && reader.heldNumber(*numbers, reader.storageRow(row), colMap[std::size_t(c)],
+                                         x)) {
+                    part.sum.add(x);
+                    ++part.count;
+                    continue;
+                }
                 const std::string_view bytes
-                    = data.readRawCellSpan(rowMap.empty() ? int(r) : rowMap[std::size_t(r)],
-                                           colMap[std::size_t(c)], reader);
+                    = data.readRawCellSpan(row, colMap[std::size_t(c)], reader);
                 // An empty text is no number; parseNumber must not see a null view.
                 if (bytes.empty())
                     continue;
-                double x = 0;
                 if (ascii && Utilities::isAscii(bytes)) {
                     x = Utilities::parseNumberAscii(bytes, true);
                 } else if (ascii && cannotStartNumber(bytes, utf8)) {
@@ -229,6 +255,7 @@ struct StatusBarStatsAccumulator
     std::vector<int> rowMap;
     int rowCount = 0;
     std::vector<int> colMap;
+    std::vector<std::shared_ptr<const ParsedNumberColumn>> held;
     StatusBarStatsResult result;
     Utilities::CompensatedSum sum;
 };

@@ -1,6 +1,8 @@
 #include "table/storage/cellspanreader.h"
 
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
+#include "table/storage/parsednumbercolumn.h"
 #include "table/storage/sourcewindow.h"
 #include "table/storage/streameditdatacontainer.h"
 
@@ -128,14 +130,123 @@ std::string_view CellSpanReader::cellAtStorageRow(int rawRow, int col)
     return viewOf((*list)[std::size_t(index)]);
 }
 
-std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
+int CellSpanReader::inMemoryLoadedRawCol(int col) const
+{
+    // Only the in-memory storage keeps numbers: Stream Edit reads its loaded cells from its
+    // file, through the window.
+    if (!memory || window || col < 0 || col >= memory->currentColCount)
+        return -1;
+    const int rawCol = memory->colMapping.mapOrSelf(col);
+    return rawCol >= 0 && rawCol < memory->loadedColCount ? rawCol : -1;
+}
+
+std::shared_ptr<const ParsedNumberColumn> CellSpanReader::heldNumbers(int col) const
+{
+    const int rawCol = inMemoryLoadedRawCol(col);
+    return rawCol < 0 ? nullptr : ParsedNumberCache::shared().find(rawCol, memory->resetCount());
+}
+
+std::shared_ptr<ParsedNumberColumn> CellSpanReader::beginNumbers(int col) const
+{
+    const int rawCol = inMemoryLoadedRawCol(col);
+    // Contents 0 are those of a storage that never loaded.
+    return rawCol < 0 || memory->resetCount() == 0
+        ? nullptr
+        : ParsedNumberCache::shared().begin(rawCol, memory->loadedRowCount, memory->resetCount());
+}
+
+void CellSpanReader::keepNumbers(std::shared_ptr<const ParsedNumberColumn> numbers) const
+{
+    if (memory && !window && numbers && numbers->rowCount() == memory->loadedRowCount)
+        ParsedNumberCache::shared().keep(std::move(numbers), memory->resetCount());
+}
+
+bool CellSpanReader::heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col,
+                                double &value)
+{
+    const int rawCol = inMemoryLoadedRawCol(col);
+    if (rawCol < 0 || rawCol != numbers.rawCol() || rawRow < 0 || rawRow >= numbers.rowCount()
+        || rawRow >= memory->loadedRowCount || numbers.version() != memory->resetCount())
+        return false;
+    std::string_view edited;
+    return !editedCell(rawRow, rawCol, edited) && numbers.number(rawRow, value);
+}
+
+template<typename Unedited>
+void CellSpanReader::walkNumberColumn(int from, int to, int col, const ParsedNumberColumn &numbers,
+                                      const std::function<void(int, std::string_view)> &visit,
+                                      Unedited &&unedited)
+{
+    const int rawCol = inMemoryLoadedRawCol(col);
+    if (rawCol < 0 || rawCol != numbers.rawCol() || numbers.version() != memory->resetCount()) {
+        forEachCellAtStorageRows(from, to, col, visit);
+        return;
+    }
+    const int heldTo = std::min({ to, memory->loadedRowCount, numbers.rowCount() });
+    // A table without edits, the common case, asks nothing of the overlay per cell.
+    const bool edited = !memory->overlay.isEmpty();
+    int row = from;
+    for (; row < heldTo; ++row) {
+        std::string_view bytes;
+        // An edited cell is neither answered from the numbers nor recorded: the loaded bytes
+        // read again once the edit is undone.
+        if (row < 0 || (edited && editedCell(row, rawCol, bytes)))
+            visit(row, bytes);
+        else
+            unedited(row, rawCol);
+    }
+    for (; row < to; ++row)
+        visit(row, cellAtStorageRow(row, col));
+}
+
+void CellSpanReader::forEachNumberAtStorageRows(
+    int from, int to, int col, const ParsedNumberColumn &numbers,
+    const std::function<void(int, double)> &visitNumber,
+    const std::function<void(int, std::string_view)> &visit)
+{
+    walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
+        double value = 0;
+        if (numbers.number(row, value))
+            visitNumber(row, value);
+        else
+            visit(row, baseCell(row, rawCol));
+    });
+}
+
+void CellSpanReader::recordNumbersAtStorageRows(
+    int from, int to, int col, ParsedNumberColumn &numbers,
+    const std::function<void(int, std::string_view)> &visit)
+{
+    walkNumberColumn(from, to, col, numbers, visit, [&](int row, int rawCol) {
+        const std::string_view bytes = baseCell(row, rawCol);
+        numbers.record(row, bytes);
+        visit(row, bytes);
+    });
+}
+
+bool CellSpanReader::editedCell(int rawRow, int rawCol, std::string_view &bytes)
 {
     const EditableDataContainer &m = *memory;
-    if (!m.overlay.isEmpty()) {
-        const quint32 entry = m.overlay.lookup(rawRow, rawCol, overlayCursor);
-        if (entry < m.overlayValues.size())
-            return viewOf(m.overlayValues[entry]);
-    }
+    if (m.overlay.isEmpty())
+        return false;
+    const quint32 entry = m.overlay.lookup(rawRow, rawCol, overlayCursor);
+    if (entry >= m.overlayValues.size())
+        return false;
+    bytes = viewOf(m.overlayValues[entry]);
+    return true;
+}
+
+std::string_view CellSpanReader::loadedCell(int rawRow, int rawCol)
+{
+    std::string_view edited;
+    if (editedCell(rawRow, rawCol, edited))
+        return edited;
+    return baseCell(rawRow, rawCol);
+}
+
+std::string_view CellSpanReader::baseCell(int rawRow, int rawCol)
+{
+    const EditableDataContainer &m = *memory;
     const char *d = nullptr;
     qint64 size = 0;
     if (!window) {

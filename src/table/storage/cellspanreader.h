@@ -10,6 +10,7 @@
 
 class AbstractDataContainer;
 class EditableDataContainer;
+class ParsedNumberColumn;
 class SourceWindow;
 
 // Cell reads for loops over whole columns and tables. A cell comes back as a view of the bytes
@@ -56,8 +57,43 @@ public:
     void forEachCellAtStorageRows(int from, int to, int col,
                                   const std::function<void(int, std::string_view)> &visit);
 
+    // Parsed numbers of a loaded column (see ParsedNumberColumn), kept by the in-memory
+    // storage only; every other storage and every other column has none. heldNumbers answers
+    // the numbers kept of column col for the current contents, or null; beginNumbers an empty
+    // column to record them into (null where none may be kept); keepNumbers keeps one that
+    // recordNumbersAtStorageRows has filled for every loaded row.
+    std::shared_ptr<const ParsedNumberColumn> heldNumbers(int col) const;
+    std::shared_ptr<ParsedNumberColumn> beginNumbers(int col) const;
+    void keepNumbers(std::shared_ptr<const ParsedNumberColumn> numbers) const;
+    // The number numbers holds for the cell of column col at storage row rawRow, when numbers
+    // is that column's and the cell is loaded and not edited; false for every other cell,
+    // which the caller reads as any other.
+    bool heldNumber(const ParsedNumberColumn &numbers, int rawRow, int col, double &value);
+    // forEachCellAtStorageRows, where a cell that numbers holds (see heldNumber) goes to
+    // visitNumber(rawRow, number) without being read.
+    void forEachNumberAtStorageRows(int from, int to, int col, const ParsedNumberColumn &numbers,
+                                    const std::function<void(int, double)> &visitNumber,
+                                    const std::function<void(int, std::string_view)> &visit);
+    // forEachCellAtStorageRows, recording into numbers, made by beginNumbers for col, the
+    // bytes of every loaded cell visited that is not edited.
+    void recordNumbersAtStorageRows(int from, int to, int col, ParsedNumberColumn &numbers,
+                                    const std::function<void(int, std::string_view)> &visit);
+
 private:
     std::string_view loadedCell(int rawRow, int rawCol);
+    // The edited bytes of a loaded cell, when it has some.
+    bool editedCell(int rawRow, int rawCol, std::string_view &bytes);
+    // The loaded bytes of a loaded cell, whatever the overlay holds.
+    std::string_view baseCell(int rawRow, int rawCol);
+    // The raw column of column col when it is a loaded column of the in-memory storage, else
+    // -1.
+    int inMemoryLoadedRawCol(int col) const;
+    // The walk of both number walks: unedited(rawRow, rawCol) for each loaded cell that is not
+    // edited, visit for every other cell.
+    template<typename Unedited>
+    void walkNumberColumn(int from, int to, int col, const ParsedNumberColumn &numbers,
+                          const std::function<void(int, std::string_view)> &visit,
+                          Unedited &&unedited);
 
     const AbstractDataContainer *store;
     // Set for the in-memory storage itself, whose cells all live in memory, and for Stream

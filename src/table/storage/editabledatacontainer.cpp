@@ -1,6 +1,7 @@
 #include "table/storage/editabledatacontainer.h"
 
 #include "core/utilities_fileparams.h"
+#include "table/storage/parsednumbercache.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -13,7 +14,11 @@
 
 EditableDataContainer::EditableDataContainer() = default;
 
-EditableDataContainer::~EditableDataContainer() = default;
+EditableDataContainer::~EditableDataContainer()
+{
+    // The numbers read of its columns go with the table.
+    ParsedNumberCache::shared().drop(version);
+}
 
 int EditableDataContainer::rowCount() const
 {
@@ -246,6 +251,7 @@ void EditableDataContainer::reset()
     // The memory goes first, by swaps that allocate nothing: a reset after a load that ran
     // out of memory must still give all of it back, and only then builds anything new.
     FileBuffer().swap(buffer);
+    ParsedNumberCache::shared().drop(version);
     release(blockBases);
     cellOffsets.release();
     overlay.clear();

@@ -5,6 +5,7 @@
 #include "core/recoveryerror.h"
 #include "core/recoveryfiles.h"
 #include "table/storage/editabledatacontainer.h"
+#include "table/storage/parsednumbercache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -390,7 +391,9 @@ void EditableDataContainer::readRecoveryState(RecoveryArchive &archive)
     const quint64 maximumBlocks
         = (quint64(loadedCols) / blockSize + 1) * (quint64(loadedRows) / blockSize + 1);
     const qint64 blockCount = reader.count(maximumBlocks, 17);
-    // The overlay is replaced: slots recorded for the contents before mean nothing now.
+    // The overlay is replaced: slots recorded for the contents before mean nothing now, and
+    // the numbers read of them are given back.
+    ParsedNumberCache::shared().drop(version);
     version = drawResetCount();
     overlay.clear();
     std::vector<quint32> grid;

@@ -4,6 +4,7 @@
 
 #include "core/threadpool.h"
 #include "core/utilities_numbers.h"
+#include "support/modeljobs.h"
 #include "support/randomtable.h"
 #include "support/tabledatafixture.h"
 #include "support/threadcounts.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-FilterData columnFilter(int col, const QString &pattern)
-{
-    FilterData filter;
-    filter.kind = FilterData::Pattern;
-    filter.location = Range(col, RangeType::Column, 0);
-    filter.pattern = pattern;
-    filter.compile();
-    return filter;
-}
+using ModelJobs::columnFilter;
 
 QString joined(const std::vector<int> &values)
 {
@@ -115,13 +108,7 @@ QStringList runJobs(TableModel &model)
         out << QStringLiteral("duplicate rows %1: %2").arg(int(mask)).arg(joined(duplicates));
     }
 
-    StatusBarStatsParams params;
-    params.state = model.tableData.statusBarStatsState;
-    params.requestId = quint64(params.state->requestId.load());
-    params.generation = params.state->generation.load();
-    params.tableData = &model.tableData;
-    params.visibleRowCount = model.getVisibleRowCount();
-    params.visibleColCount = model.getVisibleColCount();
+    StatusBarStatsParams params = ModelJobs::statusBarStats(model, {});
     Range all(0, 0, params.visibleRowCount - 1, params.visibleColCount - 1, 1);
     all.type = RangeType::Block;
     Range lower(params.visibleRowCount / 2, 1, params.visibleRowCount - 1, 2, 1);

@@ -1,0 +1,145 @@
+// The bounds of the parsed numbers the process keeps: a few columns, a share of the free
+// memory, nothing once free memory runs low, and nothing read from other contents.
+
+#include "table/storage/parsednumbercache.h"
+#include "table/storage/parsednumbercolumn.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 plenty = qint64(64) << 30;
+
+// A column begun and kept; with filled, its rows recorded as their own numbers first.
+std::shared_ptr<const ParsedNumberColumn> kept(ParsedNumberCache &cache, int rawCol, int rows,
+                                               quint64 version, bool filled = false)
+{
+    std::shared_ptr<ParsedNumberColumn> column = cache.begin(rawCol, rows, version);
+    if (!column)
+        return {};
+    for (int r = 0; filled && r < rows; ++r)
+        column->record(r, QByteArray::number(r).toStdString());
+    cache.keep(column, version);
+    return column;
+}
+
+} // namespace
+
+class TestParsedNumberCache : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsTheColumnsUsedLast();
+    void numbersAnswerOnlyForTheirContents();
+    void lowMemoryDropsEveryColumn();
+    void columnTooLargeForTheFreeMemoryIsNotRead();
+    void numbersKeptOnlyForHeldCells_data();
+    void numbersKeptOnlyForHeldCells();
+};
+
+void TestParsedNumberCache::keepsTheColumnsUsedLast()
+{
+    ParsedNumberCache cache;
+    cache.availableMemory = [] { return plenty; };
+    for (int col = 0; col < ParsedNumberCache::maxColumns; ++col)
+        QVERIFY(kept(cache, col, 100, 1));
+    // Column 0 used again, so column 1 is the one used longest ago.
+    QVERIFY(cache.find(0, 1));
+    QVERIFY(kept(cache, 10, 100, 1));
+    QVERIFY(cache.find(0, 1));
+    QVERIFY(!cache.find(1, 1));
+    QVERIFY(cache.find(10, 1));
+}
+
+void TestParsedNumberCache::numbersAnswerOnlyForTheirContents()
+{
+    ParsedNumberCache cache;
+    cache.availableMemory = [] { return plenty; };
+    QVERIFY(kept(cache, 0, 100, 1));
+    QVERIFY(!cache.find(0, 2));
+    // A column read before a reload is not kept after it.
+    std::shared_ptr<ParsedNumberColumn> stale = cache.begin(1, 100, 1);
+    QVERIFY(stale);
+    cache.keep(stale, 2);
+    QVERIFY(!cache.find(1, 1));
+    QVERIFY(!cache.find(1, 2));
+    // Another table's column of the same index stands beside the first table's.
+    QVERIFY(kept(cache, 0, 100, 2));
+    QVERIFY(cache.find(0, 1));
+    QVERIFY(cache.find(0, 2));
+    cache.drop(1);
+    QVERIFY(!cache.holds(1));
+    QVERIFY(!cache.find(0, 1));
+    QVERIFY(cache.find(0, 2));
+    cache.clear();
+    QVERIFY(cache.isEmpty());
+}
+
+void TestParsedNumberCache::lowMemoryDropsEveryColumn()
+{
+    ParsedNumberCache cache;
+    qint64 available = plenty;
+    cache.availableMemory = [&] { return available; };
+    QVERIFY(kept(cache, 0, 1000, 1, true));
+    std::shared_ptr<const ParsedNumberColumn> inUse = cache.find(0, 1);
+    available = ParsedNumberCache::lowMemoryBytes - 1;
+    QVERIFY(!cache.begin(1, 1000, 1));
+    QVERIFY(cache.isEmpty());
+    QCOMPARE(cache.byteSize(), 0);
+    // A job that was reading the column still reads it.
+    double value = 0;
+    QVERIFY(inUse->number(999, value));
+    QCOMPARE(value, 999.0);
+}
+
+void TestParsedNumberCache::columnTooLargeForTheFreeMemoryIsNotRead()
+{
+    ParsedNumberCache cache;
+    const qint64 available = ParsedNumberCache::lowMemoryBytes * 2;
+    cache.availableMemory = [&] { return available; };
+    const int share = int(available / ParsedNumberCache::freeMemoryShare / 8);
+    QVERIFY(kept(cache, 0, share / 2, 1));
+    // Together with the kept one it would pass the share: the kept one goes first.
+    QVERIFY(kept(cache, 1, share * 3 / 4, 1));
+    QVERIFY(!cache.find(0, 1));
+    QVERIFY(!cache.begin(2, share * 2, 1));
+    QVERIFY(cache.isEmpty());
+}
+
+void TestParsedNumberCache::numbersKeptOnlyForHeldCells_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << QByteArray("42") << true << 42.0;
+    QTest::newRow("negative decimal") << QByteArray("-0.125") << true << -0.125;
+    QTest::newRow("plus sign") << QByteArray("+7") << true << 7.0;
+    QTest::newRow("zero") << QByteArray("0") << true << 0.0;
+    QTest::newRow("fifteen digits") << QByteArray("123456789012345") << true << 123456789012345.0;
+    QTest::newRow("sixteen digits") << QByteArray("1234567890123456") << false << 0.0;
+    QTest::newRow("leading zero, a text to the sort") << QByteArray("007") << false << 0.0;
+    QTest::newRow("zero point") << QByteArray("0.5") << true << 0.5;
+    QTest::newRow("thousands separator") << QByteArray("1,500") << false << 0.0;
+    QTest::newRow("blank in front") << QByteArray(" 7") << false << 0.0;
+    QTest::newRow("exponent") << QByteArray("1e3") << false << 0.0;
+    QTest::newRow("empty") << QByteArray() << false << 0.0;
+    QTest::newRow("text") << QByteArray("abc") << false << 0.0;
+}
+
+void TestParsedNumberCache::numbersKeptOnlyForHeldCells()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, held);
+    QFETCH(double, value);
+    ParsedNumberColumn column(0, 70, 1);
+    column.record(65, bytes.toStdString());
+    double read = -1;
+    QCOMPARE(column.number(65, read), held);
+    if (held)
+        QCOMPARE(read, value);
+    QVERIFY(!column.number(64, read));
+}
+
+QTEST_MAIN(TestParsedNumberCache)
+#include "tst_parsednumbercache.moc"
