@@ -50,11 +50,36 @@ struct CopyMimeDataPayload
     bool completed = false;
 };
 
+// What the clipboard offers for a paste as a table, taken from it on the GUI thread so that
+// the reading of it as cells (TableModel::clipboardTableToRanges) can run anywhere.
+struct ClipboardTable
+{
+    QByteArray itemModelData;
+    bool hasItemModelData = false;
+    QByteArray text;
+    char delimiter = '\t';
+    bool hasText = false;
+    bool hasHtmlFormat = false;
+    // Only taken when the text cannot yield a cell.
+    QByteArray html;
+};
+
 struct PreparePasteCellsParams
 {
     RangeVector targetRanges;
     RangeVector clipboardCells;
     Range anchor;
+    // When set, clipboardCells are read from it first, on the worker.
+    std::shared_ptr<const ClipboardTable> clipboard;
+    bool skipBlankCells = false;
+    // Runs on the worker over the prepared cells and clipboardCells, so that what the caller
+    // keeps of large lists (a compact undo store) is made, and the rest freed, off the GUI
+    // thread too.
+    std::function<void(RangeVector &prepared, RangeVector &clipboardCells)> afterPrepare;
+    // How many cells the paste covers: the clipboard's, or the targets' when one cell fills
+    // them; and how many were prepared, the blank ones left out when skipped.
+    qint64 pastedCount = 0;
+    qint64 preparedCount = 0;
 };
 
 struct PrepareCellTransformParams

@@ -11,34 +11,40 @@
 
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                            RangeVector pasteRanges, bool changeSelection, QUndoCommand *parent)
+    : PasteCommand(model, std::move(targetRanges),
+                   compactValues(std::move(cells), std::move(pasteRanges)), changeSelection, parent)
+{ }
+
+PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, Values values,
+                           bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(targetRanges), changeSelection, parent)
-    , cells(std::move(cells))
-    , pasteRanges(std::move(pasteRanges))
+    , values(std::move(values))
 {
     setText(QStringLiteral("PasteCommand"));
-    compactValues();
 }
 
 PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                            bool changeSelection, QUndoCommand *parent)
     : TableUndoCommand(model, std::move(targetRanges), changeSelection, parent)
-    , cells(std::move(cells))
 {
     setText(QStringLiteral("PasteCommand"));
-    if (!model)
+    if (!model) {
+        values.cells = std::move(cells);
         return;
+    }
     makeRangesVisible(ranges);
-    const bool single = rangesAreSingleCell(this->cells);
+    const bool single = rangesAreSingleCell(cells);
+    RangeVector pasteRanges;
     model->populateModelRanges(ranges, false, true);
     for (Range &range : ranges)
         range.value = QVariant();
     if (single) {
         pasteRanges = ranges;
         for (Range &range : pasteRanges)
-            range.value = this->cells.front().value;
+            range.value = cells.front().value;
     } else {
         const Range &main = model->mainCell;
-        for (const Range &cell : this->cells) {
+        for (const Range &cell : cells) {
             Range placed = cell;
             placed.translate(main.startRow, main.startCol, false);
             placed.indexType = 1;
@@ -59,19 +65,23 @@ PasteCommand::PasteCommand(TableModel *model, RangeVector targetRanges, RangeVec
                 += (qint64(lastRow) - range.startRow + 1) * (qint64(lastCol) - range.startCol + 1);
     }
     large = written >= largeCellCount;
-    compactValues();
+    values = compactValues(std::move(cells), std::move(pasteRanges));
 }
 
-void PasteCommand::compactValues()
+PasteCommand::Values PasteCommand::compactValues(RangeVector cells, RangeVector pasteRanges)
 {
-    if (qint64(cells.size()) >= compactFromCells)
-        cells = RangeVector();
-    if (qint64(pasteRanges.size()) >= compactFromCells && !takeAsBlock())
-        compactPasteRanges.take(pasteRanges);
+    Values values;
+    if (qint64(cells.size()) < compactFromCells)
+        values.cells = std::move(cells);
+    values.pasteRanges = std::move(pasteRanges);
+    if (qint64(values.pasteRanges.size()) >= compactFromCells && !takeAsBlock(values))
+        values.compactPasteRanges.take(values.pasteRanges);
+    return values;
 }
 
-bool PasteCommand::takeAsBlock()
+bool PasteCommand::takeAsBlock(Values &values)
 {
+    RangeVector &pasteRanges = values.pasteRanges;
     const Range &first = pasteRanges.front();
     // Texts, or bytes pasted as text: both write, and record, as their text.
     const auto plain = [](const Range &cell) {
@@ -109,23 +119,25 @@ bool PasteCommand::takeAsBlock()
         block.blockValues[i / width][i % width] = asText(cell.value);
         block.previousBlockValues[i / width][i % width] = asText(cell.previousValue);
     }
-    pastedBlock = RangeVector { std::move(block) };
-    pastedBlockValues.take(pastedBlock);
+    values.pastedBlock = RangeVector { std::move(block) };
+    values.pastedBlockValues.take(values.pastedBlock);
     pasteRanges = RangeVector();
     return true;
 }
 
 RangeVector PasteCommand::writtenRanges() const
 {
-    if (!pastedBlock.empty())
-        return pastedBlockValues.withValues(pastedBlockValues.withValues(pastedBlock, 0), 1);
-    return compactPasteRanges.isEmpty() ? pasteRanges : compactPasteRanges.cells();
+    if (!values.pastedBlock.empty())
+        return values.pastedBlockValues.withValues(
+            values.pastedBlockValues.withValues(values.pastedBlock, 0), 1);
+    return values.compactPasteRanges.isEmpty() ? values.pasteRanges
+                                               : values.compactPasteRanges.cells();
 }
 
 bool PasteCommand::writeValues(int valueSet, bool async)
 {
-    if (!pastedBlock.empty())
-        return model->setModelData(pastedBlock, valueSet, async, &pastedBlockValues);
+    if (!values.pastedBlock.empty())
+        return model->setModelData(values.pastedBlock, valueSet, async, &values.pastedBlockValues);
     return model->setModelData(writtenRanges(), valueSet, async);
 }
 
@@ -245,17 +257,13 @@ QJsonObject PasteCommand::toJson() const
 
 qint64 PasteCommand::storedDataSize() const
 {
-    return TableUndoCommand::storedDataSize() + StoredDataSize::of(cells)
-        + StoredDataSize::of(pasteRanges) + compactPasteRanges.byteSize()
-        + StoredDataSize::of(pastedBlock) + pastedBlockValues.byteSize();
+    return TableUndoCommand::storedDataSize() + StoredDataSize::of(values.cells)
+        + StoredDataSize::of(values.pasteRanges) + values.compactPasteRanges.byteSize()
+        + StoredDataSize::of(values.pastedBlock) + values.pastedBlockValues.byteSize();
 }
 
 void PasteCommand::releaseStoredData()
 {
     TableUndoCommand::releaseStoredData();
-    cells = decltype(cells)();
-    pasteRanges = decltype(pasteRanges)();
-    compactPasteRanges.clear();
-    pastedBlock = RangeVector();
-    pastedBlockValues.clear();
+    values = Values();
 }

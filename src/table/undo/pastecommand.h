@@ -17,6 +17,24 @@ public:
     // Prepared by the view: the paste ranges already carry both value sets.
     PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
                  RangeVector pasteRanges, bool changeSelection, QUndoCommand *parent = nullptr);
+    // The cells and paste ranges as the command keeps them: from compactFromCells on, the
+    // placed cells are let go and the paste ranges held compactly.
+    struct Values
+    {
+        RangeVector cells;
+        RangeVector pasteRanges;
+        CellValueStore compactPasteRanges;
+        // Paste ranges that fill a rectangle row by row, held as one block whose lists are
+        // packed: written from the packed lists on the worker, with no range or text object
+        // per cell.
+        RangeVector pastedBlock;
+        RangeValueStore pastedBlockValues;
+    };
+    // Needs no model, so a large paste makes its values on the thread that prepared the
+    // ranges, and the GUI thread neither packs nor frees a range per cell.
+    static Values compactValues(RangeVector cells, RangeVector pasteRanges);
+    PasteCommand(TableModel *model, RangeVector targetRanges, Values values, bool changeSelection,
+                 QUndoCommand *parent = nullptr);
     // From a record: one value fills the targets, otherwise the cells are placed relative to
     // the main cell.
     PasteCommand(TableModel *model, RangeVector targetRanges, RangeVector cells,
@@ -35,8 +53,6 @@ public:
     // only placed them, are let go.
     static constexpr qint64 compactFromCells = 1000;
 
-    RangeVector cells;
-    RangeVector pasteRanges;
     bool large = false;
 
     // The paste ranges with both value sets, from the compact store when they are held there.
@@ -48,14 +64,9 @@ private:
     bool redoInScope();
     bool restore(bool rollingBack);
     void autoFit();
-    void compactValues();
-    bool takeAsBlock();
+    static bool takeAsBlock(Values &values);
     // Writes one value set of the paste ranges; see TableModel::setModelData.
     bool writeValues(int valueSet, bool async);
 
-    CellValueStore compactPasteRanges;
-    // Paste ranges that fill a rectangle row by row, held as one block whose lists are packed:
-    // written from the packed lists on the worker, with no range or text object per cell.
-    RangeVector pastedBlock;
-    RangeValueStore pastedBlockValues;
+    Values values;
 };

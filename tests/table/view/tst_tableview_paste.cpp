@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 // Paste, paste special and parsing selected cells as a table.
 class TestTableViewPaste : public QObject
 {
@@ -32,7 +34,10 @@ private Q_SLOTS:
     void parseRefusesNonAsciiDelimiter();
     void largePasteUsesTheCellOperation_data();
     void largePasteUsesTheCellOperation();
+    void cancelledLargePasteChangesNothing_data();
     void cancelledLargePasteChangesNothing();
+    void clipboardReadOnTheWorkerPastesAsReadAtOnce_data();
+    void clipboardReadOnTheWorkerPastesAsReadAtOnce();
     void progressPlanFollowsFitFlags_data();
     void progressPlanFollowsFitFlags();
 
@@ -51,6 +56,60 @@ private:
             lines << cells.join(QLatin1Char('\t'));
         }
         return lines.join(QLatin1Char('\n'));
+    }
+    // Enough text that the clipboard is read as cells on the worker.
+    static constexpr qsizetype workerTextChars = 320 * 1024;
+    // Lines from line(row) until the text is long enough for the worker.
+    static QString workerText(const std::function<QString(int)> &line, const QString &lineEnd)
+    {
+        QString text;
+        for (int row = 0; text.size() < workerTextChars; ++row) {
+            if (row > 0)
+                text += lineEnd;
+            text += line(row);
+        }
+        return text;
+    }
+    static std::vector<QStringList> tableCells(const OpsFixture &f)
+    {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < f.model->getDataRowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < f.model->getDataColCount(); ++c)
+                row << f.cell(r, c);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    // What the paste of text makes of table, read the way a small paste reads it: laid out
+    // from the main cell, or one cell over the selection box.
+    static std::vector<QStringList> pastedReference(std::vector<QStringList> table,
+                                                    const QString &text, const QRect &selection)
+    {
+        QMimeData data;
+        data.setText(text);
+        RangeVector block;
+        TableModel::convertMimeDataToRanges(&data, &block);
+        const auto put = [&](int row, int col, const QString &value) {
+            const int width = table.empty() ? 0 : int(table.front().size());
+            while (int(table.size()) <= row)
+                table.push_back(QStringList(QList<QString>(width)));
+            if (col >= width) {
+                for (QStringList &line : table)
+                    line.resize(col + 1);
+            }
+            table[std::size_t(row)][col] = value;
+        };
+        if (block.size() == 1) {
+            for (int r = selection.top(); r <= selection.bottom(); ++r)
+                for (int c = selection.left(); c <= selection.right(); ++c)
+                    put(r, c, block.front().value.toString());
+        } else {
+            for (const Range &cell : block)
+                put(selection.top() + cell.startRow, selection.left() + cell.startCol,
+                    cell.value.toString());
+        }
+        return table;
     }
 };
 
@@ -284,18 +343,83 @@ void TestTableViewPaste::largePasteUsesTheCellOperation()
     QVERIFY(!f.model->progressDialog);
 }
 
+void TestTableViewPaste::cancelledLargePasteChangesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text read at once") << tabBlock(100, 10);
+    QTest::newRow("text read on the worker") << workerText(
+        [](int row) { return QStringLiteral("w%1\tx\ty").arg(row); }, QStringLiteral("\n"));
+}
+
 void TestTableViewPaste::cancelledLargePasteChangesNothing()
 {
+    QFETCH(QString, text);
     OpsFixture f(OpsFixture::grid(100, 10));
-    setClipboardText(tabBlock(100, 10));
+    const std::vector<QStringList> before = tableCells(f);
+    setClipboardText(text);
     f.select(0, 0, 0, 0);
     connect(f.model, &TableModel::closeLauncherAggresivelySignal, this,
             [&] { f.model->requestCellOperationCancel(false, false); });
     f.view.pasteCells(false);
-    QCOMPARE(f.cell(0, 0), OpsFixture::gridText(0, 0));
-    QCOMPARE(f.cell(99, 9), OpsFixture::gridText(99, 9));
+    QCOMPARE(tableCells(f), before);
     QCOMPARE(f.undoCount(), 0);
     QVERIFY(!f.model->progressDialog);
+}
+
+void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("selection");
+    const QRect mainCell(1, 2, 1, 1);
+    QTest::newRow("tabs") << workerText(
+        [](int row) {
+            QStringList cells;
+            for (int c = 0; c < 6; ++c)
+                cells << QStringLiteral("r%1c%2").arg(row).arg(c);
+            return cells.join(u'\t');
+        },
+        QStringLiteral("\n"))
+                          << mainCell;
+    QTest::newRow("quoted cells with line breaks and tabs") << workerText(
+        [](int row) {
+            return QStringLiteral("\"q%1\tin\nside\"\tplain%1\t\"say \"\"hi\"\"\r\n\"\t").arg(row);
+        },
+        QStringLiteral("\r\n")) << mainCell;
+    QTest::newRow("ragged rows") << workerText(
+        [](int row) {
+            QStringList cells;
+            for (int c = 0; c <= row % 5; ++c)
+                cells << QStringLiteral("g%1.%2").arg(row).arg(c);
+            return cells.join(u'\t');
+        },
+        QStringLiteral("\n")) << mainCell;
+    QTest::newRow("one cell over the selection")
+        << QString(workerTextChars, u'o') << QRect(1, 1, 3, 4);
+    QTest::newRow("trailing line break")
+        << workerText([](int row) { return QStringLiteral("t%1\t\tend").arg(row); },
+                      QStringLiteral("\n"))
+            + QStringLiteral("\n")
+        << mainCell;
+}
+
+void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, selection);
+    OpsFixture f(OpsFixture::grid(30, 8));
+    const std::vector<QStringList> before = tableCells(f);
+    const std::vector<QStringList> expected = pastedReference(before, text, selection);
+    setClipboardText(text);
+    f.select(selection.top(), selection.left(), selection.bottom(), selection.right());
+    f.view.pasteCells(false);
+    QVERIFY(!f.model->progressDialog);
+    QCOMPARE(f.undoCount(), 1);
+    QCOMPARE(tableCells(f), expected);
+    // One step, and every cell back, the rows and columns the paste added gone.
+    f.view.undo();
+    QCOMPARE(tableCells(f), before);
+    f.view.redo();
+    QCOMPARE(tableCells(f), expected);
 }
 
 void TestTableViewPaste::progressPlanFollowsFitFlags_data()
