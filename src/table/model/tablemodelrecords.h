@@ -14,6 +14,7 @@
 #include <vector>
 
 class TableData;
+class TableModel;
 
 // Records of the model worker's jobs. The pointer-passed ones live on the waiting caller's
 // stack and outlive the job; only the status-bar records travel by value, since nobody waits
@@ -76,6 +77,13 @@ struct PreparePasteCellsParams
     // keeps of large lists (a compact undo store) is made, and the rest freed, off the GUI
     // thread too.
     std::function<void(RangeVector &prepared, RangeVector &clipboardCells)> afterPrepare;
+    // When given, tried on the worker with the clipboard before it is read as cells: makes
+    // what the caller keeps straight from the text and returns the cell count, or 0 when it
+    // cannot (the cells' way follows), or -1 once due, which reports progress and answers
+    // false when cancelled, did.
+    std::function<qint64(const ClipboardTable &clipboard, const TableModel &model,
+                         const std::function<bool(qint64 done, qint64 total)> &due)>
+        prepareFromClipboard;
     // How many cells the paste covers: the clipboard's, or the targets' when one cell fills
     // them; and how many were prepared, the blank ones left out when skipped.
     qint64 pastedCount = 0;

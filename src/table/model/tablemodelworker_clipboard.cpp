@@ -223,6 +223,18 @@ void TableModelWorker::preparePasteCells(RangeVector *out, PreparePasteCellsPara
     }
     out->clear();
     resetProgress();
+    if (params->clipboard && params->prepareFromClipboard) {
+        const qint64 cells = params->prepareFromClipboard(
+            *params->clipboard, *model,
+            [this](qint64 done, qint64 total) { return reportIfDue(done, total); });
+        if (cells != 0) {
+            params->clipboard.reset();
+            params->pastedCount = std::max<qint64>(cells, 0);
+            params->preparedCount = params->pastedCount;
+            Q_EMIT preparePasteCellsFinishedSignal(cells > 0);
+            return;
+        }
+    }
     if (params->clipboard) {
         TableModel::clipboardTableToRanges(*params->clipboard, &params->clipboardCells);
         // The clipboard's bytes are the largest thing the job holds; they are let go here.

@@ -172,6 +172,14 @@ void TableView::pastePrepared(PreparePasteCellsParams &params, bool skipBlankCel
     params.afterPrepare = [&values](RangeVector &prepared, RangeVector &cells) {
         values = PasteCommand::compactValues(std::move(cells), std::move(prepared));
     };
+    // Blank cells are skipped one by one, so only a paste of every cell goes straight.
+    if (!skipBlankCells) {
+        params.prepareFromClipboard = [&values, anchor = m->mainCell](
+                                          const ClipboardTable &clipboard, const TableModel &model,
+                                          const std::function<bool(qint64, qint64)> &due) {
+            return PasteCommand::valuesFromText(clipboard, anchor, model, due, values);
+        };
+    }
     RangeVector targets;
     if (!m->preparePasteCells(&targets, params, large) || params.preparedCount == 0) {
         if (large)

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // Paste, paste special and parsing selected cells as a table.
 class TestTableViewPaste : public QObject
@@ -70,6 +71,11 @@ private:
         }
         return text;
     }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     static std::vector<QStringList> tableCells(const OpsFixture &f)
     {
         std::vector<QStringList> rows;
@@ -83,11 +89,15 @@ private:
     }
     // What the paste of text makes of table, read the way a small paste reads it: laid out
     // from the main cell, or one cell over the selection box.
-    static std::vector<QStringList> pastedReference(std::vector<QStringList> table,
-                                                    const QString &text, const QRect &selection)
+    static QMimeData *mimeData(const QString &format, const QByteArray &bytes)
     {
-        QMimeData data;
-        data.setText(text);
+        auto *data = new QMimeData;
+        data->setData(format, bytes);
+        return data;
+    }
+    static std::vector<QStringList> pastedReference(std::vector<QStringList> table,
+                                                    const QMimeData &data, const QRect &selection)
+    {
         RangeVector block;
         TableModel::convertMimeDataToRanges(&data, &block);
         const auto put = [&](int row, int col, const QString &value) {
@@ -368,58 +378,101 @@ void TestTableViewPaste::cancelledLargePasteChangesNothing()
 
 void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QRect>("selection");
+    const QString plain = QStringLiteral("text/plain");
     const QRect mainCell(1, 2, 1, 1);
-    QTest::newRow("tabs") << workerText(
-        [](int row) {
-            QStringList cells;
-            for (int c = 0; c < 6; ++c)
-                cells << QStringLiteral("r%1c%2").arg(row).arg(c);
-            return cells.join(u'\t');
-        },
-        QStringLiteral("\n"))
+    const auto lines = [](const std::function<QString(int)> &line, const QString &lineEnd) {
+        return workerText(line, lineEnd).toUtf8();
+    };
+    QTest::newRow("tabs") << plain
+                          << lines(
+                                 [](int row) {
+                                     QStringList cells;
+                                     for (int c = 0; c < 6; ++c)
+                                         cells << QStringLiteral("r%1c%2").arg(row).arg(c);
+                                     return cells.join(u'\t');
+                                 },
+                                 QStringLiteral("\n"))
                           << mainCell;
-    QTest::newRow("quoted cells with line breaks and tabs") << workerText(
-        [](int row) {
-            return QStringLiteral("\"q%1\tin\nside\"\tplain%1\t\"say \"\"hi\"\"\r\n\"\t").arg(row);
-        },
-        QStringLiteral("\r\n")) << mainCell;
-    QTest::newRow("ragged rows") << workerText(
-        [](int row) {
-            QStringList cells;
-            for (int c = 0; c <= row % 5; ++c)
-                cells << QStringLiteral("g%1.%2").arg(row).arg(c);
-            return cells.join(u'\t');
-        },
-        QStringLiteral("\n")) << mainCell;
-    QTest::newRow("one cell over the selection")
-        << QString(workerTextChars, u'o') << QRect(1, 1, 3, 4);
-    QTest::newRow("trailing line break")
-        << workerText([](int row) { return QStringLiteral("t%1\t\tend").arg(row); },
-                      QStringLiteral("\n"))
-            + QStringLiteral("\n")
+    QTest::newRow("quoted cells with line breaks and tabs")
+        << plain
+        << lines(
+               [](int row) {
+                   return QStringLiteral("\"q%1\tin\nside\"\tplain%1\t\"say \"\"hi\"\"\r\n\"\t")
+                       .arg(row);
+               },
+               QStringLiteral("\r\n"))
         << mainCell;
+    QTest::newRow("ragged rows") << plain
+                                 << lines(
+                                        [](int row) {
+                                            QStringList cells;
+                                            for (int c = 0; c <= row % 5; ++c)
+                                                cells << QStringLiteral("g%1.%2").arg(row).arg(c);
+                                            return cells.join(u'\t');
+                                        },
+                                        QStringLiteral("\n"))
+                                 << mainCell;
+    QTest::newRow("a short last line")
+        << plain
+        << lines([](int row) { return QStringLiteral("s%1\tt\tu").arg(row); }, QStringLiteral("\n"))
+            + "\nonly"
+        << mainCell;
+    QTest::newRow("one cell over the selection")
+        << plain << QByteArray(workerTextChars, 'o') << QRect(1, 1, 3, 4);
+    QTest::newRow("trailing line break")
+        << plain
+        << lines([](int row) { return QStringLiteral("t%1\t\tend").arg(row); },
+                 QStringLiteral("\n"))
+            + "\n"
+        << mainCell;
+    QTest::newRow("byte order mark and non-ASCII text") << plain
+                                                        << "\xEF\xBB\xBF"
+            + lines([](int row) { return QStringLiteral("caf\u00e9%1\t\u20ac").arg(row); },
+                    QStringLiteral("\n")) << mainCell;
+    QByteArray notUtf8 = "\xC3";
+    while (notUtf8.size() < workerTextChars)
+        notUtf8 += "\nbad\xFF,\xC3\xA9t\xE2\x82,\"\xED\xA0\x80\"";
+    QTest::newRow("comma text with bytes that are no UTF-8")
+        << QStringLiteral("text/csv") << notUtf8 << mainCell;
+    QByteArray html = "<table>";
+    while (html.size() < workerTextChars)
+        html += "<tr><td>h</td><td>tml</td></tr>";
+    html += "</table>";
+    QTest::newRow("an HTML table as plain text") << plain << html << mainCell;
 }
 
 void TestTableViewPaste::clipboardReadOnTheWorkerPastesAsReadAtOnce()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
     QFETCH(QRect, selection);
     OpsFixture f(OpsFixture::grid(30, 8));
+    // What a save writes before the paste, after it, after its undo and after its redo.
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    const QByteArray original = fileBytes(f.path);
     const std::vector<QStringList> before = tableCells(f);
-    const std::vector<QStringList> expected = pastedReference(before, text, selection);
-    setClipboardText(text);
+    const std::unique_ptr<QMimeData> reference(mimeData(format, bytes));
+    const std::vector<QStringList> expected = pastedReference(before, *reference, selection);
+    QGuiApplication::clipboard()->setMimeData(mimeData(format, bytes));
     f.select(selection.top(), selection.left(), selection.bottom(), selection.right());
     f.view.pasteCells(false);
     QVERIFY(!f.model->progressDialog);
     QCOMPARE(f.undoCount(), 1);
     QCOMPARE(tableCells(f), expected);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    const QByteArray pasted = fileBytes(f.path);
     // One step, and every cell back, the rows and columns the paste added gone.
     f.view.undo();
     QCOMPARE(tableCells(f), before);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    QCOMPARE(fileBytes(f.path), original);
     f.view.redo();
     QCOMPARE(tableCells(f), expected);
+    QVERIFY(f.model->tableData.save(f.path, false, false));
+    QCOMPARE(fileBytes(f.path), pasted);
 }
 
 void TestTableViewPaste::progressPlanFollowsFitFlags_data()
