@@ -78,9 +78,9 @@ struct PreparePasteCellsParams
     // thread too.
     std::function<void(RangeVector &prepared, RangeVector &clipboardCells)> afterPrepare;
     // When given, tried on the worker with the clipboard before it is read as cells: makes
-    // what the caller keeps straight from the text and returns the cell count, or 0 when it
-    // cannot (the cells' way follows), or -1 once due, which reports progress and answers
-    // false when cancelled, did.
+    // what the caller keeps straight from the text and returns the cell count; 0 when it
+    // cannot, and the cells' way follows; -1 when cancelled. due reports progress and answers
+    // false once the job is cancelled.
     std::function<qint64(const ClipboardTable &clipboard, const TableModel &model,
                          const std::function<bool(qint64 done, qint64 total)> &due)>
         prepareFromClipboard;
